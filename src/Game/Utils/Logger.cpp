@@ -1,0 +1,276 @@
+#include "Game/Utils/Logger.h"
+
+#include <execinfo.h>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "Engine/Debug/Debug.h"
+#include "Engine/Resources/Resources.h"
+
+namespace Game {
+
+namespace {
+
+struct Registry {
+    std::vector<std::unique_ptr<Logger>> loggers;
+    std::set<std::string, std::less<>> enabledLoggers;
+    std::map<std::string, std::string, std::less<>> colors;
+    std::map<std::string, std::string, std::less<>> channels;
+    bool initialized = false;
+};
+
+Registry& State()
+{
+    static Registry registry;
+    return registry;
+}
+
+void PlainPrinter(std::string_view text) { Engine::Debug::Log(text); }
+void WarnPrinter(std::string_view text) { Engine::Debug::LogWarning(text); }
+void ErrorPrinter(std::string_view text) { Engine::Debug::LogError(text); }
+
+struct ParsedConfig {
+    std::vector<std::string> enabled;
+    std::map<std::string, std::string, std::less<>> colors;
+    std::map<std::string, std::string, std::less<>> channels;
+};
+
+// One entry: "!name" (disabled), "name", "name#color", "name->channel", "name#color->channel".
+void ParseEntry(std::string entry, ParsedConfig& config)
+{
+    if (entry.empty()) throw std::invalid_argument("logging_config: empty entry in \"Logs\"");
+    if (entry[0] == '!') return;
+
+    auto arrow = entry.find('-');
+    if (arrow != std::string::npos && arrow > 0 && arrow + 1 < entry.size() && entry[arrow + 1] == '>') {
+        std::string channel = entry.substr(arrow + 2);
+        if (!channel.empty()) {
+            entry.resize(arrow);
+            auto hash = entry.find('#');
+            std::string name = hash != std::string::npos && hash > 0 ? entry.substr(0, hash) : entry;
+            if (!config.channels.emplace(name, channel).second)
+                throw std::invalid_argument("logging_config: second channel for '" + name + "'");
+        }
+    }
+    auto hash = entry.find('#');
+    if (hash != std::string::npos && hash > 0) {
+        std::string name = entry.substr(0, hash);
+        if (!config.colors.emplace(name, entry.substr(hash)).second)
+            throw std::invalid_argument("logging_config: second colour for '" + name + "'");
+        entry = name;
+    }
+    config.enabled.push_back(std::move(entry));
+}
+
+ParsedConfig ParseConfig(const std::string& text)
+{
+    ParsedConfig config;
+    const nlohmann::json json = nlohmann::json::parse(text);
+    if (!json.is_object()) throw std::invalid_argument("logging_config: not a JSON object");
+    auto logs = json.find("Logs");
+    if (logs == json.end() || logs->is_null()) return config;
+    for (const auto& entry : logs->get<std::vector<std::string>>()) ParseEntry(entry, config);
+    return config;
+}
+
+std::string CaptureStack(int skipFrames)
+{
+    void* frames[64];
+    const int count = backtrace(frames, 64);
+    char** symbols = backtrace_symbols(frames, count);
+    std::string text;
+    for (int i = skipFrames; i < count; ++i) {
+        text += "  at ";
+        text += symbols ? symbols[i] : "?";
+        text += '\n';
+    }
+    std::free(symbols);
+    return text;
+}
+
+} // namespace
+
+Logger::Logger(std::string loggerName) : name(std::move(loggerName)), coloredName(name)
+{
+    auto& state = State();
+    enabled = state.enabledLoggers.contains(name);
+    if (auto color = state.colors.find(name); color != state.colors.end()) SetColor(color->second);
+    auto channelIt = state.channels.find(name);
+    SetChannel(channelIt != state.channels.end() ? channelIt->second : std::string());
+}
+
+Logger& Logger::Create(std::string_view loggerName)
+{
+    auto& loggers = State().loggers;
+    for (auto& logger : loggers) {
+        if (logger->name == loggerName) return *logger;
+    }
+    loggers.push_back(std::make_unique<Logger>(std::string(loggerName)));
+    return *loggers.back();
+}
+
+void Logger::SetChannel(std::string value) { channel = std::move(value); }
+
+void Logger::SetColor(std::string value)
+{
+    color = std::move(value);
+    coloredName = color.empty() ? name : "<color=" + color + ">" + name + "</color>";
+}
+
+std::string Logger::MemberName(std::string_view signature)
+{
+    auto paren = signature.find('(');
+    std::string_view head = signature.substr(0, paren);
+    // Skip template arguments of the member itself ("Run<int>") when looking for its scope.
+    auto scope = head.rfind("::");
+    auto space = head.rfind(' ');
+    std::size_t begin = 0;
+    if (scope != std::string_view::npos) begin = scope + 2;
+    else if (space != std::string_view::npos) begin = space + 1;
+    return std::string(head.substr(begin));
+}
+
+std::string Logger::FormatRecord(std::string_view message, const std::source_location& caller) const
+{
+    return fmt::format("[{}] {}\n{} (at {}:{})", coloredName, message, MemberName(caller.function_name()),
+                       caller.file_name(), caller.line());
+}
+
+void Logger::Log(std::string_view message, std::source_location caller) const
+{
+    if (LogEnabled && enabled) PlainPrinter(FormatRecord(message, caller));
+}
+
+void Logger::Log(bool, std::string_view, std::source_location) const {}
+
+void Logger::LogWarning(std::string_view message, std::source_location caller) const
+{
+    if (WarningsEnabled) WarnPrinter(FormatRecord(message, caller));
+}
+
+void Logger::LogWarning(bool condition, std::string_view message, std::source_location caller) const
+{
+    if (condition) LogWarning(message, caller);
+}
+
+void Logger::LogError(std::string_view message, std::source_location caller) const
+{
+    ErrorPrinter(FormatRecord(message, caller));
+}
+
+void Logger::LogError(bool condition, std::string_view message, std::source_location caller) const
+{
+    if (condition) LogError(message, caller);
+}
+
+void Logger::LogException(const std::exception_ptr& exception, std::source_location) const
+{
+    Engine::Debug::LogException(exception);
+}
+
+void Logger::LogErrorStatic(std::string_view message) { Engine::Debug::LogError(message); }
+
+void Logger::LogErrorStatic(bool condition, std::string_view message)
+{
+    if (condition) Engine::Debug::LogError(message);
+}
+
+void Logger::LogWarningStatic(std::string_view message) { WarnPrinter(message); }
+
+void Logger::LogExceptionStatic(const std::exception_ptr& exception) { Engine::Debug::LogException(exception); }
+
+void Logger::Init()
+{
+    auto& state = State();
+    if (state.initialized) {
+        Engine::Debug::LogWarning("stop because already initialized");
+        return;
+    }
+    state.initialized = true;
+
+    std::vector<std::string> enabledNames;
+    if (auto text = Engine::Resources::LoadText("logging_config")) {
+        ParsedConfig config;
+        try {
+            config = ParseConfig(*text);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(fmt::format("Logger.Init: invalid \"logging_config\", no logger enabled: {}",
+                                                e.what()));
+            return;
+        }
+        state.colors.merge(config.colors);
+        state.channels.merge(config.channels);
+        enabledNames = std::move(config.enabled);
+    } else if (auto settings = Engine::Resources::LoadSettings("LoggingConfig")) {
+        try {
+            enabledNames = settings->at("Logs").get<std::vector<std::string>>();
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(fmt::format("Logger.Init: invalid \"LoggingConfig\", no logger enabled: {}",
+                                                e.what()));
+            return;
+        }
+    } else {
+        return;
+    }
+    EnableLoggers(enabledNames);
+}
+
+void Logger::EnableLoggers(const std::vector<std::string>& names)
+{
+    auto& state = State();
+    state.enabledLoggers.insert(names.begin(), names.end());
+    for (auto& logger : state.loggers) {
+        if (state.enabledLoggers.contains(logger->name)) logger->enabled = true;
+        if (auto color = state.colors.find(logger->name); color != state.colors.end()) logger->SetColor(color->second);
+        if (auto channel = state.channels.find(logger->name); channel != state.channels.end())
+            logger->SetChannel(channel->second);
+    }
+}
+
+void Logger::SetLoggerColor(const std::string& label, const std::string& newColor)
+{
+    auto& state = State();
+    state.colors[label] = newColor;
+    for (auto& logger : state.loggers) {
+        if (logger->name == label) {
+            logger->SetColor(newColor);
+            break;
+        }
+    }
+}
+
+void Logger::ResetConfiguration()
+{
+    auto& state = State();
+    state.enabledLoggers.clear();
+    state.colors.clear();
+    state.channels.clear();
+    state.initialized = false;
+    for (auto& logger : state.loggers) {
+        logger->enabled = false;
+        logger->SetColor({});
+        logger->SetChannel({});
+    }
+}
+
+void Logger::Assert(bool condition, std::source_location caller)
+{
+    if (!condition) ThrowAssert(fmt::format("at {}:{}", caller.file_name(), caller.line()));
+}
+
+void Logger::Assert(bool condition, std::string_view message, std::source_location caller)
+{
+    if (!condition) ThrowAssert(fmt::format("{}\nat {}:{}", message, caller.file_name(), caller.line()));
+}
+
+void Logger::ThrowAssert(const std::string& message)
+{
+    AssertException exception(message);
+    // Leave out CaptureStack itself, ThrowAssert and its caller (normally Assert), so the trace starts
+    // at the code that asserted.
+    exception.SetStackTrace(CaptureStack(3));
+    throw exception;
+}
+
+} // namespace Game

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <source_location>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Game/Utils/TypeName.h"
+
+namespace Game {
+
+// The game's logging front. Every class that logs owns one named logger, usually a static member made by
+// `Create`; each record carries the logger's name, the message and the caller's member, file and line.
+// Which loggers print their plain records, their colours and channels come from the "logging_config"
+// text asset read once by `Init`. Warnings and errors print regardless of it.
+class Logger {
+public:
+    using Printer = std::function<void(std::string_view)>;
+
+    // A failed `Assert`: stops the running operation. Carries the call stack of the failure.
+    class AssertException : public std::runtime_error {
+    public:
+        AssertException() : std::runtime_error("") {}
+        explicit AssertException(const std::string& message) : std::runtime_error(message) {}
+        const std::string& StackTrace() const { return stackTrace; }
+        void SetStackTrace(std::string trace) { stackTrace = std::move(trace); }
+
+    private:
+        std::string stackTrace;
+    };
+
+    static inline bool LogEnabled = true;
+    static inline bool WarningsEnabled = true;
+
+    // The first logger made with this name, else a new one. Loggers live as long as the process.
+    static Logger& Create(std::string_view name);
+    // The logger named after a type's full name (see TypeName).
+    template <class T>
+    static Logger& Create() { return Create(TypeName<T>()); }
+
+    const std::string& Name() const { return name; }
+    const std::string& ColoredName() const { return coloredName; }
+    const std::string& Channel() const { return channel; }
+    bool Enabled() const { return enabled; }
+    // Whether a plain record would print; lets hot paths skip building their message.
+    bool IsLogEnabled() const { return LogEnabled && enabled; }
+
+    void Log(std::string_view message, std::source_location caller = std::source_location::current()) const;
+    // Kept for callers written against it; it prints nothing.
+    void Log(bool condition, std::string_view message,
+             std::source_location caller = std::source_location::current()) const;
+    void LogWarning(std::string_view message, std::source_location caller = std::source_location::current()) const;
+    void LogWarning(bool condition, std::string_view message,
+                    std::source_location caller = std::source_location::current()) const;
+    void LogError(std::string_view message, std::source_location caller = std::source_location::current()) const;
+    void LogError(bool condition, std::string_view message,
+                  std::source_location caller = std::source_location::current()) const;
+    void LogException(const std::exception_ptr& exception,
+                      std::source_location caller = std::source_location::current()) const;
+
+    // Records without a logger name or caller place.
+    static void LogErrorStatic(std::string_view message);
+    static void LogErrorStatic(bool condition, std::string_view message);
+    static void LogWarningStatic(std::string_view message);
+    static void LogExceptionStatic(const std::exception_ptr& exception);
+
+    // Reads the logging configuration once. A missing configuration leaves every plain record silent; a
+    // malformed one is reported as an error and enables nothing.
+    static void Init();
+    static void EnableLoggers(const std::vector<std::string>& names);
+    static void SetLoggerColor(const std::string& label, const std::string& color);
+
+    static void Assert(bool condition, std::source_location caller = std::source_location::current());
+    static void Assert(bool condition, std::string_view message,
+                       std::source_location caller = std::source_location::current());
+    [[noreturn]] static void ThrowAssert(const std::string& message);
+
+    // "[{name}] {message}\n{member} (at {file}:{line})"
+    std::string FormatRecord(std::string_view message, const std::source_location& caller) const;
+    // The member's bare name out of a compiler's function signature ("void Game::Battle::Run(int)" -> "Run").
+    static std::string MemberName(std::string_view functionSignature);
+
+    // Forgets every configuration and the initialized flag; loggers stay registered. For tests and the
+    // soft restart of tools that re-read the configuration.
+    static void ResetConfiguration();
+
+    explicit Logger(std::string name);
+
+private:
+    void SetChannel(std::string value);
+    void SetColor(std::string value);
+
+    bool enabled = false;
+    std::string name;
+    std::string channel;
+    std::string color;
+    std::string coloredName;
+};
+
+} // namespace Game
