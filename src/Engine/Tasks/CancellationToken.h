@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace Engine {
+
+// Thrown by operations that end early because their token was cancelled (never by the waits that complete
+// with false on cancellation).
+class OperationCanceledException : public std::runtime_error {
+public:
+    OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
+};
+
+namespace Detail {
+struct CancellationState;
+}
+
+class CancellationTokenSource;
+
+// Unregisters its callback when disposed or destroyed, so no callback outlives its owner.
+class CancellationTokenRegistration {
+public:
+    CancellationTokenRegistration() = default;
+    CancellationTokenRegistration(CancellationTokenRegistration&& other) noexcept;
+    CancellationTokenRegistration& operator=(CancellationTokenRegistration&& other) noexcept;
+    CancellationTokenRegistration(const CancellationTokenRegistration&) = delete;
+    CancellationTokenRegistration& operator=(const CancellationTokenRegistration&) = delete;
+    ~CancellationTokenRegistration() { Dispose(); }
+
+    void Dispose();
+
+private:
+    friend class CancellationToken;
+    CancellationTokenRegistration(std::weak_ptr<Detail::CancellationState> state, std::uint64_t id)
+        : state(std::move(state)), id(id) {}
+
+    std::weak_ptr<Detail::CancellationState> state;
+    std::uint64_t id = 0;
+};
+
+// A view of a source's cancellation. The default token can never be cancelled.
+class CancellationToken {
+public:
+    CancellationToken() = default;
+    static CancellationToken None() { return {}; }
+
+    bool IsCancellationRequested() const;
+    bool CanBeCanceled() const { return state != nullptr; }
+    void ThrowIfCancellationRequested() const;
+
+    // Runs the callback when the token is cancelled, synchronously inside `Cancel()`; at once when the
+    // token is already cancelled. Callbacks run in reverse order of registration.
+    [[nodiscard]] CancellationTokenRegistration Register(std::function<void()> callback) const;
+
+    bool operator==(const CancellationToken& other) const { return state == other.state; }
+
+private:
+    friend class CancellationTokenSource;
+    explicit CancellationToken(std::shared_ptr<Detail::CancellationState> state) : state(std::move(state)) {}
+
+    std::shared_ptr<Detail::CancellationState> state;
+};
+
+class CancellationTokenSource {
+public:
+    CancellationTokenSource();
+    ~CancellationTokenSource();
+    CancellationTokenSource(const CancellationTokenSource&) = delete;
+    CancellationTokenSource& operator=(const CancellationTokenSource&) = delete;
+
+    // A source that is cancelled when any of the given tokens is, or by its own `Cancel()`.
+    static std::unique_ptr<CancellationTokenSource> CreateLinkedTokenSource(std::initializer_list<CancellationToken> tokens);
+    static std::unique_ptr<CancellationTokenSource> CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens);
+
+    CancellationToken Token() const { return CancellationToken(state); }
+    bool IsCancellationRequested() const;
+    // Runs every registered callback before it returns. A second call does nothing. When callbacks throw,
+    // all still run and the first exception is rethrown afterwards.
+    void Cancel();
+
+private:
+    static void CancelState(std::shared_ptr<Detail::CancellationState> state);
+
+    std::shared_ptr<Detail::CancellationState> state;
+    std::vector<CancellationTokenRegistration> links;
+};
+
+} // namespace Engine

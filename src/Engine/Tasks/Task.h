@@ -1,0 +1,231 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+// Where exceptions of tasks nobody awaited end up. The default reports them to the engine's exception log;
+// cancellations are never reported.
+class UnobservedTaskExceptions {
+public:
+    using Handler = std::function<void(const std::exception_ptr&)>;
+    static void SetHandler(Handler handler);
+    static void Report(const std::exception_ptr& exception);
+};
+
+template <class T = void>
+class Task;
+
+// Resumes a suspended coroutine from plain code (a timer firing, a source completing, a token cancelling):
+// it runs inside this call, and so does every coroutine it completes that was waiting on it. Every
+// awaitable of the engine and the game resumes its waiter through this call.
+void ResumeContinuation(std::coroutine_handle<> continuation);
+
+namespace Detail {
+
+// A coroutine that finishes hands control to its waiter. Returning the waiter from the final suspension
+// would do that without growing the stack, but only where the compiler turns it into a tail call, which
+// sanitizer builds do not. So the nearest `ResumeContinuation` runs a small loop and the finishing
+// coroutine parks its waiter there: same order, flat stack.
+std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcept;
+
+// What a task and everyone who waits for it share. The coroutine frame (if any) dies when the body ends;
+// this state lives on while a `Task` handle or a completion source refers to it.
+class TaskStateBase {
+public:
+    TaskStateBase() = default;
+    TaskStateBase(const TaskStateBase&) = delete;
+    TaskStateBase& operator=(const TaskStateBase&) = delete;
+    ~TaskStateBase();
+
+    bool IsCompleted() const { return completed; }
+    bool IsFaulted() const { return completed && exception != nullptr; }
+    bool IsCanceled() const;
+
+    void AddContinuation(std::coroutine_handle<> continuation);
+    void SetException(std::exception_ptr e) { exception = std::move(e); }
+    void RethrowIfFaulted()
+    {
+        observed = true;
+        if (exception) std::rethrow_exception(exception);
+    }
+    void Forget();
+
+    // Marks the task completed and resumes everyone waiting, in the order they started waiting. The last
+    // waiter is handed back instead of resumed, so a coroutine completing a coroutine can transfer to it
+    // without growing the stack.
+    std::coroutine_handle<> Complete();
+    // The same for completions from plain code: every waiter is resumed inside this call.
+    void CompleteAndResume();
+
+private:
+    bool completed = false;
+    bool observed = false;
+    bool forgotten = false;
+    std::exception_ptr exception;
+    std::coroutine_handle<> firstContinuation;
+    std::vector<std::coroutine_handle<>> moreContinuations;
+};
+
+template <class T>
+class TaskState : public TaskStateBase {
+public:
+    template <class U>
+    void SetValue(U&& v) { value.emplace(std::forward<U>(v)); }
+    T GetResult()
+    {
+        if (!IsCompleted()) throw std::logic_error("Task result read before the task completed");
+        RethrowIfFaulted();
+        return *value;
+    }
+
+private:
+    std::optional<T> value;
+};
+
+template <>
+class TaskState<void> : public TaskStateBase {
+public:
+    void GetResult()
+    {
+        if (!IsCompleted()) throw std::logic_error("Task result read before the task completed");
+        RethrowIfFaulted();
+    }
+};
+
+template <class T>
+struct FinalAwaiter {
+    std::shared_ptr<TaskState<T>> state;
+
+    bool await_ready() noexcept { return false; }
+    template <class Promise>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> frame) noexcept
+    {
+        // Keep the state alive past the frame: the frame (and this awaiter in it) dies first, so the
+        // coroutine's parameters are released before anyone waiting on it runs.
+        auto keep = std::move(state);
+        frame.destroy();
+        return TransferToWaiter(keep->Complete());
+    }
+    void await_resume() noexcept {}
+};
+
+template <class T>
+struct TaskPromiseBase {
+    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    FinalAwaiter<T> final_suspend() noexcept { return {state}; }
+    void unhandled_exception() noexcept { state->SetException(std::current_exception()); }
+};
+
+template <class T>
+struct TaskPromise : TaskPromiseBase<T> {
+    Task<T> get_return_object() noexcept;
+    template <class U>
+    void return_value(U&& v) { this->state->SetValue(std::forward<U>(v)); }
+};
+
+template <>
+struct TaskPromise<void> : TaskPromiseBase<void> {
+    Task<void> get_return_object() noexcept;
+    void return_void() noexcept {}
+};
+
+} // namespace Detail
+
+// An asynchronous operation with a result. Coroutines returning `Task` start at once and run up to their
+// first real suspension; when what they wait for completes, they resume inside the call that completed it.
+// Several coroutines may await one task. A task whose handle is dropped runs on to its end; if it fails and
+// nobody awaited it, its exception goes to `UnobservedTaskExceptions`.
+template <class T>
+class [[nodiscard]] Task {
+public:
+    using promise_type = Detail::TaskPromise<T>;
+    using ValueType = T;
+
+    Task() = default;
+    explicit Task(std::shared_ptr<Detail::TaskState<T>> state) : state(std::move(state)) {}
+
+    static Task FromException(std::exception_ptr exception)
+    {
+        auto s = std::make_shared<Detail::TaskState<T>>();
+        s->SetException(std::move(exception));
+        s->CompleteAndResume();
+        return Task(std::move(s));
+    }
+
+    template <class U = T>
+        requires(!std::is_void_v<U>)
+    static Task FromResult(U value)
+    {
+        auto s = std::make_shared<Detail::TaskState<T>>();
+        s->SetValue(std::move(value));
+        s->CompleteAndResume();
+        return Task(std::move(s));
+    }
+
+    static Task CompletedTask()
+        requires std::is_void_v<T>
+    {
+        auto s = std::make_shared<Detail::TaskState<T>>();
+        s->CompleteAndResume();
+        return Task(std::move(s));
+    }
+
+    bool IsValid() const { return state != nullptr; }
+    bool IsCompleted() const { return state && state->IsCompleted(); }
+    bool IsFaulted() const { return state && state->IsFaulted(); }
+    bool IsCanceled() const { return state && state->IsCanceled(); }
+
+    // The result of a completed task; rethrows its exception.
+    T GetResult() const { return Checked().GetResult(); }
+
+    // Runs on unobserved: a failure is reported as soon as it happens (or now, when it already has).
+    void Forget()
+    {
+        if (state) state->Forget();
+        state.reset();
+    }
+
+    auto operator co_await() const noexcept
+    {
+        struct Awaiter {
+            std::shared_ptr<Detail::TaskState<T>> state;
+            bool await_ready() const noexcept { return state->IsCompleted(); }
+            void await_suspend(std::coroutine_handle<> continuation) { state->AddContinuation(continuation); }
+            T await_resume() { return state->GetResult(); }
+        };
+        if (!state) std::terminate(); // awaiting an empty task is a programming error
+        return Awaiter{state};
+    }
+
+private:
+    Detail::TaskState<T>& Checked() const
+    {
+        if (!state) throw std::logic_error("Empty task");
+        return *state;
+    }
+
+    std::shared_ptr<Detail::TaskState<T>> state;
+};
+
+namespace Detail {
+template <class T>
+Task<T> TaskPromise<T>::get_return_object() noexcept
+{
+    return Task<T>(this->state);
+}
+
+inline Task<void> TaskPromise<void>::get_return_object() noexcept { return Task<void>(this->state); }
+} // namespace Detail
+
+} // namespace Engine

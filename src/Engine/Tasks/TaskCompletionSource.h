@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/Task.h"
+
+namespace Engine {
+
+// Thrown into the waiters of a completion source that was dropped without ever being completed, so that no
+// coroutine is left suspended forever on it.
+class TaskAbandonedException : public std::logic_error {
+public:
+    TaskAbandonedException() : std::logic_error("The completion source was destroyed before it completed.") {}
+};
+
+// A task completed by hand. Copies share one task; waiters resume inside the call that completes it.
+template <class T = void>
+class TaskCompletionSource {
+public:
+    TaskCompletionSource() : holder(std::make_shared<Holder>()) {}
+
+    Task<T> GetTask() const { return Task<T>(holder->state); }
+    bool IsCompleted() const { return holder->state->IsCompleted(); }
+
+    template <class U = T>
+        requires(!std::is_void_v<U>)
+    bool TrySetResult(U value)
+    {
+        auto state = holder->state; // the waiters we resume may drop this source
+        if (state->IsCompleted()) return false;
+        state->SetValue(std::move(value));
+        state->CompleteAndResume();
+        return true;
+    }
+
+    bool TrySetResult()
+        requires std::is_void_v<T>
+    {
+        auto state = holder->state;
+        if (state->IsCompleted()) return false;
+        state->CompleteAndResume();
+        return true;
+    }
+
+    bool TrySetException(std::exception_ptr exception)
+    {
+        auto state = holder->state;
+        if (state->IsCompleted()) return false;
+        state->SetException(std::move(exception));
+        state->CompleteAndResume();
+        return true;
+    }
+
+    bool TrySetCanceled() { return TrySetException(std::make_exception_ptr(OperationCanceledException())); }
+
+private:
+    struct Holder {
+        std::shared_ptr<Detail::TaskState<T>> state = std::make_shared<Detail::TaskState<T>>();
+        Holder() = default;
+        Holder(const Holder&) = delete;
+        Holder& operator=(const Holder&) = delete;
+        ~Holder()
+        {
+            if (state->IsCompleted()) return;
+            auto keep = state;
+            keep->SetException(std::make_exception_ptr(TaskAbandonedException()));
+            keep->CompleteAndResume();
+        }
+    };
+
+    std::shared_ptr<Holder> holder;
+};
+
+} // namespace Engine

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Tasks/FrameQueue.h"
+#include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/TaskCompletionSource.h"
+#include "Engine/Tasks/WhenAll.h"
+
+using namespace Engine;
+
+namespace {
+
+// Collects what the unobserved-exception handler receives during one test.
+struct UnobservedSpy {
+    std::vector<std::string> messages;
+    UnobservedSpy()
+    {
+        UnobservedTaskExceptions::SetHandler([this](const std::exception_ptr& e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& ex) {
+                messages.emplace_back(ex.what());
+            }
+        });
+    }
+    ~UnobservedSpy() { UnobservedTaskExceptions::SetHandler(nullptr); }
+};
+
+Task<int> AwaitValue(Task<int> source, std::vector<std::string>& trace)
+{
+    trace.push_back("before");
+    int v = co_await source;
+    trace.push_back("after " + std::to_string(v));
+    co_return v * 2;
+}
+
+Task<> Throwing(Task<> gate)
+{
+    co_await gate;
+    throw std::runtime_error("boom");
+}
+
+} // namespace
+
+TEST(TaskTest, StartsEagerlyAndResumesInsideTheCompletingCall)
+{
+    std::vector<std::string> trace;
+    TaskCompletionSource<int> source;
+    Task<int> task = AwaitValue(source.GetTask(), trace);
+    EXPECT_EQ(trace, std::vector<std::string>{"before"});
+    EXPECT_FALSE(task.IsCompleted());
+
+    source.TrySetResult(21);
+    // The awaiting coroutine ran to its end during TrySetResult.
+    EXPECT_EQ(trace, (std::vector<std::string>{"before", "after 21"}));
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.GetResult(), 42);
+    EXPECT_FALSE(source.TrySetResult(1));
+}
+
+TEST(TaskTest, CompletedSourceDoesNotSuspend)
+{
+    std::vector<std::string> trace;
+    Task<int> task = AwaitValue(Task<int>::FromResult(5), trace);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.GetResult(), 10);
+}
+
+TEST(TaskTest, ExceptionsReachTheAwaiter)
+{
+    UnobservedSpy spy;
+    TaskCompletionSource<> gate;
+    Task<> failing = Throwing(gate.GetTask());
+    auto outer = [](Task<> inner) -> Task<std::string> {
+        try {
+            co_await inner;
+        } catch (const std::runtime_error& e) {
+            co_return std::string("caught ") + e.what();
+        }
+        co_return std::string("no error");
+    }(failing);
+    gate.TrySetResult();
+    EXPECT_EQ(outer.GetResult(), "caught boom");
+    EXPECT_TRUE(spy.messages.empty());
+}
+
+TEST(TaskTest, UnobservedFailuresAreReported)
+{
+    UnobservedSpy spy;
+    {
+        TaskCompletionSource<> gate;
+        auto dropped = Throwing(gate.GetTask());
+        Throwing(gate.GetTask()).Forget();
+        gate.TrySetResult();
+        // The forgotten task reports as it fails; the dropped one once its last handle goes.
+        EXPECT_EQ(spy.messages.size(), 1u);
+    }
+    EXPECT_EQ(spy.messages.size(), 2u);
+
+    // Cancellation is not an error worth reporting.
+    TaskCompletionSource<> cancelled;
+    cancelled.GetTask().Forget();
+    cancelled.TrySetCanceled();
+    EXPECT_EQ(spy.messages.size(), 2u);
+}
+
+TEST(TaskTest, SeveralAwaitersResumeInOrder)
+{
+    std::vector<std::string> trace;
+    TaskCompletionSource<int> source;
+    auto a = AwaitValue(source.GetTask(), trace);
+    auto b = AwaitValue(source.GetTask(), trace);
+    source.TrySetResult(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"before", "before", "after 1", "after 1"}));
+    EXPECT_TRUE(a.IsCompleted() && b.IsCompleted());
+}
+
+TEST(TaskTest, AbandonedSourceReleasesItsWaiters)
+{
+    Task<int> waiting;
+    std::vector<std::string> trace;
+    {
+        TaskCompletionSource<int> source;
+        waiting = AwaitValue(source.GetTask(), trace);
+    }
+    ASSERT_TRUE(waiting.IsFaulted());
+    EXPECT_THROW(waiting.GetResult(), TaskAbandonedException);
+}
+
+TEST(TaskTest, LongSynchronousChainsDoNotGrowTheStack)
+{
+    // Each task awaits the one before; completing the first hands control down 100000 awaiters by
+    // symmetric transfer instead of nested calls.
+    struct Chain {
+        static Task<int> Next(Task<int> previous) { co_return co_await previous + 1; }
+    };
+    TaskCompletionSource<int> source;
+    Task<int> last = source.GetTask();
+    for (int i = 0; i < 100000; ++i) last = Chain::Next(last);
+    source.TrySetResult(0);
+    EXPECT_EQ(last.GetResult(), 100000);
+}
+
+TEST(CancellationTest, CancelRunsCallbacksInsideTheCallInReverseOrder)
+{
+    CancellationTokenSource cts;
+    std::vector<int> order;
+    auto r1 = cts.Token().Register([&] { order.push_back(1); });
+    auto r2 = cts.Token().Register([&] { order.push_back(2); });
+    auto r3 = cts.Token().Register([&] { order.push_back(3); });
+    r2.Dispose();
+    cts.Cancel();
+    EXPECT_EQ(order, (std::vector<int>{3, 1}));
+    cts.Cancel();
+    EXPECT_EQ(order.size(), 2u);
+
+    // Registering on a cancelled token runs the callback at once.
+    bool ran = false;
+    auto late = cts.Token().Register([&] { ran = true; });
+    EXPECT_TRUE(ran);
+}
+
+TEST(CancellationTest, RegistrationEndsWithItsHandle)
+{
+    CancellationTokenSource cts;
+    int calls = 0;
+    {
+        auto r = cts.Token().Register([&] { ++calls; });
+    }
+    cts.Cancel();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(CancellationToken::None().CanBeCanceled());
+}
+
+TEST(CancellationTest, LinkedSourcesFollowTheirParents)
+{
+    CancellationTokenSource battle;
+    auto life = CancellationTokenSource::CreateLinkedTokenSource({battle.Token()});
+    auto action = CancellationTokenSource::CreateLinkedTokenSource({life->Token()});
+    std::vector<std::string> order;
+    auto ra = action->Token().Register([&] { order.push_back("action"); });
+    auto rl = life->Token().Register([&] { order.push_back("life"); });
+
+    action->Cancel(); // a child's cancel leaves its parents alone
+    EXPECT_FALSE(life->IsCancellationRequested());
+    EXPECT_EQ(order, std::vector<std::string>{"action"});
+
+    auto action2 = CancellationTokenSource::CreateLinkedTokenSource({life->Token()});
+    battle.Cancel();
+    EXPECT_TRUE(life->IsCancellationRequested());
+    EXPECT_TRUE(action2->IsCancellationRequested());
+
+    // A linked source made from a cancelled token starts cancelled.
+    EXPECT_TRUE(CancellationTokenSource::CreateLinkedTokenSource({battle.Token()})->IsCancellationRequested());
+}
+
+TEST(WhenAllTest, CompletesWithTheLastAndRethrowsTheFirstFailure)
+{
+    TaskCompletionSource<int> a, b;
+    auto all = WhenAll(std::vector<Task<int>>{a.GetTask(), b.GetTask()});
+    b.TrySetResult(2);
+    EXPECT_FALSE(all.IsCompleted());
+    a.TrySetResult(1);
+    ASSERT_TRUE(all.IsCompleted());
+    EXPECT_EQ(all.GetResult(), (std::vector<int>{1, 2}));
+
+    TaskCompletionSource<> c, d;
+    auto failing = WhenAll(std::vector<Task<>>{c.GetTask(), d.GetTask()});
+    c.TrySetException(std::make_exception_ptr(std::runtime_error("first")));
+    EXPECT_FALSE(failing.IsCompleted()); // still waits for d
+    d.TrySetException(std::make_exception_ptr(std::runtime_error("second")));
+    try {
+        failing.GetResult();
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "first");
+    }
+}
+
+TEST(WhenAnyTest, GivesTheIndexOfTheFirstToComplete)
+{
+    TaskCompletionSource<> a, b, c;
+    auto any = WhenAny(std::vector<Task<>>{a.GetTask(), b.GetTask(), c.GetTask()});
+    EXPECT_FALSE(any.IsCompleted());
+    b.TrySetResult();
+    ASSERT_TRUE(any.IsCompleted());
+    EXPECT_EQ(any.GetResult(), 1u);
+    a.TrySetResult();
+    EXPECT_EQ(any.GetResult(), 1u);
+}
+
+TEST(FrameQueueTest, NextFrameAndWaitUntil)
+{
+    FrameQueue frames;
+    std::vector<std::string> trace;
+    bool flag = false;
+    auto waitFrame = [](FrameQueue& q, std::vector<std::string>& t) -> Task<> {
+        co_await NextFrame({}, q);
+        t.push_back("frame 1");
+        co_await NextFrame({}, q);
+        t.push_back("frame 2");
+    }(frames, trace);
+    auto waitFlag = [](FrameQueue& q, bool& f, std::vector<std::string>& t) -> Task<> {
+        co_await WaitUntil([&f] { return f; }, {}, q);
+        t.push_back("flag");
+    }(frames, flag, trace);
+
+    frames.RunFrame();
+    EXPECT_EQ(trace, std::vector<std::string>{"frame 1"}); // the second NextFrame waits for the next run
+    flag = true;
+    frames.RunFrame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"frame 1", "frame 2", "flag"}));
+    EXPECT_TRUE(waitFrame.IsCompleted() && waitFlag.IsCompleted());
+    EXPECT_EQ(frames.PendingCount(), 0u);
+}
+
+TEST(FrameQueueTest, CancellationEndsAFrameWaitWithAnError)
+{
+    FrameQueue frames;
+    CancellationTokenSource cts;
+    auto wait = [](FrameQueue& q, CancellationToken token) -> Task<> {
+        co_await WaitUntil([] { return false; }, token, q);
+    }(frames, cts.Token());
+    cts.Cancel();
+    ASSERT_TRUE(wait.IsCompleted());
+    EXPECT_TRUE(wait.IsCanceled());
+    EXPECT_EQ(frames.PendingCount(), 0u);
+    frames.RunFrame();
+}
