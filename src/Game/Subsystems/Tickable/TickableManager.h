@@ -1,0 +1,291 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Tasks/Awaitable.h"
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Time/TimeSpan.h"
+#include "Game/Subsystems/Tickable/ITickable.h"
+#include "Game/Subsystems/Tickable/ITimer.h"
+#include "Game/Subsystems/Tickable/TimersQueue.h"
+
+namespace Game {
+
+// The time base of all timed work: numbered tick groups, each with its own clock in whole milliseconds,
+// time coefficient, pause flag, timers and tickable items. Groups are advanced from the frame callback or
+// the fixed-step callback according to their id's run mode, or by hand (`Manual`).
+class TickableManager {
+public:
+    enum class GroupRunMode : int { Update = 0, FixedUpdate = 1, Manual = 2 };
+
+    struct GroupConfig {
+        int groupId = 0;
+        GroupRunMode runMode = GroupRunMode::Update;
+    };
+
+    class Group;
+
+    // One container of items per priority per group. Started items lie below `lastItemIndex` (holes allowed);
+    // items added and not started yet lie from `newItemStartIndex` on. A pass compacts the started items in place.
+    class Tickables {
+    public:
+        class Item;
+        class TickableItemProxy;
+
+        Tickables();
+        ~Tickables();
+        Tickables(const Tickables&) = delete;
+        Tickables& operator=(const Tickables&) = delete;
+
+        void Add(Item& item);
+        void Tick(float deltaTime);
+        void ProcessNewItems();
+
+        // Started, attached items.
+        int Size() const { return size; }
+        int NewItemsCount() const { return newItemsCount; }
+        int Capacity() const { return static_cast<int>(items.size()); }
+
+        // Takes a started item over from another container without starting it again.
+        void AdoptStarted(Item& item);
+        bool IsStarted(const Item& item) const;
+        bool Contains(const Item& item) const;
+
+    private:
+        friend class Item;
+        void Remove(Item& item);
+        void RequestSync(Item& item);
+        void ForgetSync(Item& item);
+
+        int runningBoundary = 0;
+        std::vector<Item*> items;
+        int size = 0;
+        int runningTickedCount = 0;
+        int newItemsCount = 0;
+        int newItemStartIndex = 0;
+        int lastItemIndex = 0;
+        std::vector<Item*> afterTick;
+    };
+
+    // Groups created but not ticked yet, and groups in the order they were first ticked.
+    struct GroupsHolder {
+        std::deque<Group*> NewGroups;
+        std::vector<Group*> Groups;
+
+        bool Contains(const Group* group) const;
+        void Remove(const Group* group);
+        bool IsEmpty() const { return NewGroups.empty() && Groups.empty(); }
+    };
+
+    TickableManager();
+    ~TickableManager();
+    TickableManager(const TickableManager&) = delete;
+    TickableManager& operator=(const TickableManager&) = delete;
+
+    // The run-mode entries of group ids; ids without an entry tick from the frame callback.
+    std::vector<GroupConfig> groups;
+
+    Group& GetOrCreateGroup(int groupId);
+    Group& GetOrCreateGroup(GlobalTickableGroupIds groupId) { return GetOrCreateGroup(static_cast<int>(groupId)); }
+    GroupRunMode GetGroupRunMode(int groupId) const;
+
+    void Add(int groupId, Tickables::Item& tickableItem);
+    // Wraps a plain tickable item; the returned proxy ticks it until it is disposed or destroyed.
+    [[nodiscard]] std::unique_ptr<Tickables::TickableItemProxy> Add(int groupId, ITickableItem& tickableItem);
+
+    float GlobalTimeCoef() const { return timeCoef; }
+    void SetGlobalTimeCoef(float value) { timeCoef = value; }
+    // A globally paused manager ticks no group at all.
+    bool IsGlobalPaused() const { return globalPaused; }
+    void SetGlobalPaused(bool value) { globalPaused = value; }
+
+    float GetGroupTimeCoef(int groupId);
+    void SetGroupTimeCoef(int groupId, float value);
+    bool GetGroupPaused(int groupId);
+    void SetGroupPaused(int groupId, bool value);
+
+    // Moves a started item from one group to another without starting it again; it ticks on the target
+    // group's clock from then on (the ultimate's scene effect keeps its animation running on its own group
+    // while the world stands paused). Missing arguments are refused.
+    void MoveFromToGroup(Tickables::Item* obj, Group* from, Group* to);
+
+    // Takes a group off the frame callbacks: from now on it ticks once per `ManualUpdate` call.
+    void MoveGroupToManual(int groupId);
+    // Ticks every manual group once with the given delta in seconds, as recorded: no global coefficient.
+    void ManualUpdate(float deltaTime);
+    void SubscribeToEditorUpdate() {}
+    void UnsubscribeFromEditorUpdate() {}
+
+    // The frame drive, called by the scene component with the frame delta and the fixed step.
+    void OnUpdate(bool isPlaying, float frameDelta);
+    void OnFixedUpdate(float fixedDelta);
+
+private:
+    void Tick(GroupsHolder& holder, float originalDeltaTime);
+
+    float timeCoef = 1.0f;
+    bool globalPaused = false;
+    std::unordered_map<int, std::unique_ptr<Group>> groupsCache;
+    GroupsHolder updateGroups;
+    GroupsHolder fixedUpdateGroups;
+    GroupsHolder manualGroups;
+};
+
+class TickableManager::Group {
+public:
+    enum class Priority : int { Normal = 0, High = 1 };
+    enum class DebugMode : int { Disabled = 0, Enabled = 1, Play = 2, PlayWithFrameLength = 3 };
+
+    class ScheduledItem;
+    class ScheduledItemSimple;
+    class ScheduledItemWithTime;
+    class ScheduledPeriodicItem;
+    class ScheduledItemAsync;
+    class AsyncTimer;
+
+    static constexpr int InitItemsSize = 32;
+    static constexpr int TimersCapacity = 100;
+
+    explicit Group(int id, float timeCoef = 1.0f);
+    ~Group();
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+
+    const int Id;
+
+    // Adds by the item's priority. An item marked as started is taken in without being started again.
+    void Add(Tickables::Item& tickableItem, bool alreadyStarted = false);
+
+    bool IsPaused() const { return isPaused; }
+    void SetIsPaused(bool value) { isPaused = value; }
+    float TimeCoef() const { return timeCoef; }
+    void SetTimeCoef(float value) { timeCoef = value; }
+    // The clock in whole milliseconds, and in seconds.
+    std::int64_t CurrentTime() const { return elapsedTime; }
+    float Now() const { return static_cast<float>(elapsedTime) / 1000.0f; }
+    std::int64_t Ticks() const { return ticks; }
+    void SetTicks(std::int64_t value) { ticks = value; }
+
+    // One tick of the group through its current handler: `SimpleTick`, or the recording and replaying forms.
+    // A member pointer, so a handler may switch the handler while it runs.
+    using TickHandlerFn = void (Group::*)(float);
+    void Tick(float deltaTime) { (this->*tickHandler)(deltaTime); }
+    TickHandlerFn TickHandler() const { return tickHandler; }
+    void SetTickHandler(TickHandlerFn handler) { tickHandler = handler; }
+
+    // Timers. Due times are on this group's clock: the current time plus the whole milliseconds of the delay.
+    std::shared_ptr<ScheduledItemSimple> Schedule(std::function<void()> action);
+    std::shared_ptr<ScheduledItemSimple> Schedule(Engine::TimeSpan dueTime, std::function<void()> action);
+    std::shared_ptr<ITimeDisposable> ScheduleWithTimeDisposable(Engine::TimeSpan dueTime, std::function<void()> action);
+    // Runs every period, the next run one period after the clock at the previous run. A period below one
+    // millisecond counts as one millisecond, so a tick's timer loop always ends.
+    std::shared_ptr<ScheduledItemSimple> SchedulePeriodic(Engine::TimeSpan period, std::function<void()> action);
+    // True when due, false when the token was cancelled (never an error).
+    Engine::Awaitable<bool> ScheduleAsync(Engine::CancellationToken cancellationToken = {});
+    Engine::Awaitable<bool> ScheduleAsync(Engine::TimeSpan dueTime, Engine::CancellationToken cancellationToken = {});
+    std::shared_ptr<ITimer> StartTimer(Engine::TimeSpan dueTime, Engine::CancellationToken cancellationToken = {});
+
+    int PendingTimersCount() const { return scheduledItems.Count(); }
+
+    // Recording and replay of tick deltas, for the battle debugging and replay tools.
+    void EnableLogging();
+    bool IsLoggingEnabled() const { return debugMode == DebugMode::Enabled; }
+    const std::vector<float>& GetLogs() const { return tickLogs; }
+    void DisableDebug();
+    void PlayLogs(std::vector<float> logs);
+    void PlayLogsWithFrameLength(float framLength, std::vector<float> logs);
+    DebugMode GetDebugMode() const { return debugMode; }
+
+    void SimpleTick(float deltaTime);
+    void LoggingTick(float deltaTime);
+    void PlayTick(float deltaTime);
+    void PlayTickWithFrameLength(float deltaTime);
+
+    // The container of one priority, or null while the group has none of it.
+    Tickables* ItemsOf(Priority priority) const;
+
+private:
+    // Queues a timer; a full queue grows instead of failing, so a busy battle never loses a wait.
+    void Enqueue(ScheduledItem& item, std::int64_t dueTime);
+    std::shared_ptr<ScheduledItem> RemoveFromQueue(ScheduledItem& item);
+    bool IsQueued(const ScheduledItem& item) const;
+    std::int64_t DueAfter(Engine::TimeSpan delay) const { return elapsedTime + Engine::WholeMilliseconds(delay); }
+
+
+    TimersQueue<ScheduledItem> scheduledItems;
+    bool isPaused = false;
+    float timeCoef = 1.0f;
+    std::int64_t elapsedTime = 0;
+    std::int64_t ticks = 0;
+    TickHandlerFn tickHandler = &Group::SimpleTick;
+    std::vector<float> tickLogs;
+    DebugMode debugMode = DebugMode::Disabled;
+    float playTickFrameLength = 0;
+    std::size_t playTickIndex = 0;
+    float playTickDelta = 0;
+    std::unique_ptr<Tickables> highPriorityTickables;
+    std::unique_ptr<Tickables> normalTickables;
+};
+
+// Something a group ticks. Not owned by its container: whoever made it keeps it; destroying it detaches it.
+class TickableManager::Tickables::Item : public ITickable {
+public:
+    Item() = default;
+    ~Item() override;
+    Item(const Item&) = delete;
+    Item& operator=(const Item&) = delete;
+
+    // Detaches the item from its container; doing it again does nothing.
+    virtual void Dispose();
+    virtual bool IsPaused() const { return isPaused; }
+    virtual void SetIsPaused(bool value);
+    virtual float TimeScale() const { return timeScale; }
+    virtual void SetTimeScale(float value);
+    virtual void Start() = 0;
+    virtual Group::Priority Priority() const { return Group::Priority::Normal; }
+    virtual std::string DebugInfo() const = 0;
+
+    bool Disposed() const { return parent == nullptr; }
+    void TicksInit(Tickables* container, int index);
+    // Takes the requested pause and scale into the copies the passes read.
+    void Sync();
+
+    int Index = -1;
+    bool IsPausedInternal = false;
+    float TimeScaleInternal = 1.0f;
+
+private:
+    friend class Tickables;
+    Tickables* parent = nullptr;
+    // The container whose after-tick list holds this item (it may have been detached since).
+    Tickables* syncRequestedBy = nullptr;
+    bool skipStart = false;
+    bool isPaused = false;
+    float timeScale = 1.0f;
+};
+
+// Ticks a plain `ITickableItem`. Its pause and time scale are the wrapped item's own: the scheduler always
+// ticks it at scale 1 and never pauses it.
+class TickableManager::Tickables::TickableItemProxy final : public Item {
+public:
+    explicit TickableItemProxy(ITickableItem& tickableItem) : tickableItem(tickableItem) {}
+
+    void Start() override { tickableItem.Start(); }
+    void Tick(float deltaTime) override { tickableItem.Tick(deltaTime); }
+    std::string DebugInfo() const override { return tickableItem.DebugInfo(); }
+    bool IsPaused() const override { return tickableItem.IsPaused(); }
+    void SetIsPaused(bool value) override { tickableItem.SetIsPaused(value); }
+    float TimeScale() const override { return tickableItem.TimeScale(); }
+    void SetTimeScale(float value) override { tickableItem.SetTimeScale(value); }
+
+private:
+    ITickableItem& tickableItem;
+};
+
+} // namespace Game

@@ -1,0 +1,155 @@
+#include <algorithm>
+
+#include "Engine/Tasks/Task.h"
+#include "Game/Subsystems/Tickable/TickableManagerTimers.h"
+
+namespace Game {
+
+using Group = TickableManager::Group;
+
+void Group::ScheduledItemSimple::Execute()
+{
+    disposed = true;
+    action();
+}
+
+void Group::ScheduledItemSimple::Dispose()
+{
+    if (disposed) return;
+    disposed = true;
+    if (IsQueued()) RemoveFromQueue();
+}
+
+std::int64_t Group::ScheduledItemWithTime::DisposeWithRemainingTime()
+{
+    Dispose();
+    if (!parent) return 0;
+    return std::max<std::int64_t>(0, Priority - parent->CurrentTime());
+}
+
+void Group::ScheduledPeriodicItem::Execute()
+{
+    Logger::Assert(!disposed, "ScheduledPeriodicItem.Execute: the timer was disposed");
+    runAction = true;
+    action();
+    runAction = false;
+    if (disposed || !parent) return;
+    parent->Enqueue(*this, parent->CurrentTime() + period);
+}
+
+void Group::ScheduledPeriodicItem::Dispose()
+{
+    if (disposed) return;
+    disposed = true;
+    if (!runAction && IsQueued()) RemoveFromQueue();
+}
+
+void Group::ScheduledItemAsync::RegisterCancellation(const Engine::CancellationToken& token)
+{
+    if (!token.CanBeCanceled()) return;
+    cancellationTokenRegistration = token.Register([this] { Stop(); });
+}
+
+void Group::ScheduledItemAsync::Execute()
+{
+    if (status != Status::Pending) return;
+    status = Status::Succeeded;
+    result = true;
+    TryInvokeContinuation();
+}
+
+void Group::ScheduledItemAsync::Stop()
+{
+    Logger::Assert(status == Status::Pending, "ScheduledItemAsync.Stop: the wait is not pending");
+    auto self = shared_from_this();
+    status = Status::Succeeded;
+    result = false;
+    if (IsQueued()) RemoveFromQueue();
+    TryInvokeContinuation();
+}
+
+void Group::ScheduledItemAsync::TryInvokeContinuation()
+{
+    cancellationTokenRegistration.Dispose();
+    if (continuation) Engine::ResumeContinuation(std::exchange(continuation, {}));
+}
+
+namespace {
+const char* StatusName(Group::ScheduledItemAsync::Status status)
+{
+    switch (status) {
+    case Group::ScheduledItemAsync::Status::Pending: return "Pending";
+    case Group::ScheduledItemAsync::Status::Succeeded: return "Succeeded";
+    case Group::ScheduledItemAsync::Status::Faulted: return "Faulted";
+    case Group::ScheduledItemAsync::Status::Canceled: return "Canceled";
+    }
+    return "?";
+}
+} // namespace
+
+bool Group::ScheduledItemAsync::GetResult()
+{
+    cancellationTokenRegistration.Dispose();
+    if (status == Status::Succeeded) {
+        status = Status::Pending;
+        return result;
+    }
+    if (status == Status::Canceled) throw Engine::OperationCanceledException();
+    throw std::logic_error(std::string("Invalid Status:") + StatusName(status));
+}
+
+Engine::Awaitable<bool> Group::AsyncTimer::Wait()
+{
+    return Engine::Awaitable<bool>(std::static_pointer_cast<AsyncTimer>(shared_from_this()));
+}
+
+void Group::AsyncTimer::Pause()
+{
+    if (!parent) return;
+    remainingTime = Priority - parent->CurrentTime();
+    auto hold = RemoveFromQueue();
+}
+
+void Group::AsyncTimer::Resume()
+{
+    Logger::Assert(status == Status::Pending, "AsyncTimer.Resume: the timer is not pending");
+    if (!parent) return;
+    TimersQueue<ScheduledItem>::ResetNode(*this);
+    parent->Enqueue(*this, parent->CurrentTime() + remainingTime);
+    remainingTime = -1;
+}
+
+void Group::AsyncTimer::Stop()
+{
+    Logger::Assert(status == Status::Pending, "AsyncTimer.Stop: the timer is not pending");
+    auto self = shared_from_this();
+    status = Status::Succeeded;
+    result = false;
+    if (remainingTime < 0 && IsQueued()) RemoveFromQueue();
+    TryInvokeContinuation();
+}
+
+std::size_t Group::AsyncTimer::AddStopped(StoppedHanlder handler)
+{
+    const std::size_t id = nextHandlerId++;
+    stopped.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void Group::AsyncTimer::RemoveStopped(std::size_t handlerId)
+{
+    std::erase_if(stopped, [handlerId](const auto& entry) { return entry.first == handlerId; });
+}
+
+void Group::AsyncTimer::TryInvokeContinuation()
+{
+    cancellationTokenRegistration.Dispose();
+    if (!stopped.empty()) {
+        // Handlers may remove themselves (or others) while they run.
+        auto handlers = stopped;
+        for (auto& [id, handler] : handlers) handler(*this, result);
+    }
+    if (continuation) Engine::ResumeContinuation(std::exchange(continuation, {}));
+}
+
+} // namespace Game

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/Subsystems/Tickable/TickableManager.h"
+#include "Game/Subsystems/Tickable/TickableTestItems.h"
+
+using Game::TickableManager;
+using TestSupport::TraceItem;
+using Trace = std::vector<std::string>;
+
+namespace {
+constexpr int World = static_cast<int>(Game::GlobalTickableGroupIds::World);
+}
+
+TEST(TickableGroupTest, ClockRoundsToWholeMillisecondsTiesToEven)
+{
+    struct Case {
+        float delta;
+        std::int64_t expectedMs;
+    };
+    for (const Case& c : {Case{0.0625f, 62}, Case{0.1875f, 188}, Case{1.0f / 60.0f, 17}, Case{0.0f, 0}}) {
+        TickableManager::Group group(1);
+        group.SimpleTick(c.delta);
+        EXPECT_EQ(group.CurrentTime(), c.expectedMs) << c.delta;
+    }
+}
+
+TEST(TickableGroupTest, CoefficientsScaleClockAndItems)
+{
+    Trace trace;
+    TickableManager::Group group(1, 2.0f);
+    TraceItem full("full", trace), half("half", trace);
+    half.SetTimeScale(0.5f);
+    group.Add(full);
+    group.Add(half);
+    group.SimpleTick(0.01f); // starts both
+    group.SimpleTick(0.01f);
+    EXPECT_EQ(group.CurrentTime(), 40);
+    EXPECT_FLOAT_EQ(full.lastDelta, 0.02f);
+    EXPECT_FLOAT_EQ(half.lastDelta, 0.01f);
+}
+
+TEST(TickableManagerTest, PausedGroupsStandStill)
+{
+    Trace trace;
+    TickableManager manager;
+    auto& world = manager.GetOrCreateGroup(World);
+    TraceItem item("a", trace);
+    world.Add(item);
+    manager.OnUpdate(true, 0.1f);
+    manager.SetGroupPaused(World, true);
+    manager.OnUpdate(true, 0.1f);
+    EXPECT_EQ(world.CurrentTime(), 100);
+    EXPECT_EQ(world.Ticks(), 1);
+    EXPECT_EQ(item.ticks, 0);
+
+    manager.SetGroupPaused(World, false);
+    manager.SetGlobalPaused(true);
+    manager.OnUpdate(true, 0.1f);
+    EXPECT_EQ(world.Ticks(), 1);
+    manager.SetGlobalPaused(false);
+    manager.OnUpdate(false, 0.1f); // not playing: the frame callback does nothing
+    EXPECT_EQ(world.Ticks(), 1);
+    manager.SetGlobalTimeCoef(0.5f);
+    manager.OnUpdate(true, 0.1f);
+    EXPECT_EQ(world.CurrentTime(), 150);
+}
+
+TEST(TickableManagerTest, RunModesSelectTheCallback)
+{
+    TickableManager manager;
+    manager.groups = {{7, TickableManager::GroupRunMode::FixedUpdate}, {8, TickableManager::GroupRunMode::Manual}};
+    auto& fixed = manager.GetOrCreateGroup(7);
+    auto& frame = manager.GetOrCreateGroup(9);
+    auto& manual = manager.GetOrCreateGroup(8);
+    manager.OnUpdate(true, 0.016f);
+    manager.OnFixedUpdate(0.02f);
+    manager.ManualUpdate(0.005f);
+    EXPECT_EQ(frame.CurrentTime(), 16);
+    EXPECT_EQ(fixed.CurrentTime(), 20);
+    EXPECT_EQ(manual.CurrentTime(), 5);
+
+    // The replay tool takes a frame group over and feeds it recorded deltas by hand.
+    manager.MoveGroupToManual(9);
+    manager.OnUpdate(true, 0.016f);
+    manager.ManualUpdate(0.004f);
+    EXPECT_EQ(frame.CurrentTime(), 20);
+}
+
+TEST(TickableItemsTest, ItemsStartAtTheEndOfTheNextTickAndTickFromTheOneAfter)
+{
+    Trace trace;
+    TickableManager::Group group(1);
+    TraceItem a("a", trace), b("b", trace), never("never", trace);
+    a.onTick = [&] {
+        if (a.ticks == 1) group.Add(b); // added during a tick: started at the end of that tick
+    };
+    group.Add(a);
+    group.Add(never);
+    never.Dispose(); // added and disposed before its start
+    group.SimpleTick(0.01f);
+    EXPECT_EQ(trace, Trace{"a start"});
+    group.SimpleTick(0.01f);
+    EXPECT_EQ(trace, (Trace{"a start", "a tick", "b start"}));
+    group.SimpleTick(0.01f);
+    EXPECT_EQ(trace, (Trace{"a start", "a tick", "b start", "a tick", "b tick"}));
+}
+
+TEST(TickableItemsTest, RemovalDuringAPass)
+{
+    Trace trace;
+    TickableManager::Group group(1);
+    TraceItem a("a", trace), b("b", trace), c("c", trace), d("d", trace);
+    for (TraceItem* item : {&a, &b, &c, &d}) group.Add(*item);
+    group.SimpleTick(0.01f);
+    trace.clear();
+
+    a.onTick = [&] { a.Dispose(); };   // itself
+    b.onTick = [&] { c.Dispose(); };   // one not yet visited
+    group.SimpleTick(0.01f);
+    EXPECT_EQ(trace, (Trace{"a tick", "b tick", "d tick"}));
+    trace.clear();
+    group.SimpleTick(0.01f);
+    EXPECT_EQ(trace, (Trace{"b tick", "d tick"}));
+    EXPECT_EQ(group.ItemsOf(TickableManager::Group::Priority::Normal)->Size(), 2);
+
+    // One already visited, disposed later in the same pass.
+    d.onTick = [&] { b.Dispose(); };
+    trace.clear();
+    group.SimpleTick(0.01f);
+    group.SimpleTick(0.01f);
+    EXPECT_EQ(trace, (Trace{"b tick", "d tick", "d tick"}));
+}
+
+TEST(TickableItemsTest, PauseAndScaleApplyFromTheTickAfterNext)
+{
+    Trace trace;
+    TickableManager::Group group(1);
+    TraceItem a("a", trace);
+    group.Add(a);
+    group.SimpleTick(0.01f);
+    a.SetIsPaused(true);
+    group.SimpleTick(0.01f); // still ticks once with the old flag
+    group.SimpleTick(0.01f);
+    EXPECT_EQ(a.ticks, 1);
+
+    TraceItem b("b", trace);
+    b.SetIsPaused(true); // a new item picks its flag up when it starts
+    group.Add(b);
+    group.SimpleTick(0.01f);
+    group.SimpleTick(0.01f);
+    EXPECT_EQ(b.ticks, 0);
+}
+
+TEST(TickableItemsTest, HighPriorityItemsTickFirst)
+{
+    struct HighItem : TraceItem {
+        using TraceItem::TraceItem;
+        TickableManager::Group::Priority Priority() const override { return TickableManager::Group::Priority::High; }
+    };
+    Trace trace;
+    TickableManager::Group group(1);
+    TraceItem normal("normal", trace);
+    HighItem high("high", trace);
+    group.Add(normal);
+    group.Add(high);
+    group.SimpleTick(0.01f);
+    group.SimpleTick(0.01f);
+    EXPECT_EQ(trace, (Trace{"high start", "normal start", "high tick", "normal tick"}));
+}
+
+TEST(TickableItemsTest, ManyItemsGrowTheContainerAndCompact)
+{
+    Trace trace;
+    TickableManager::Group group(1);
+    std::vector<std::unique_ptr<TraceItem>> items;
+    for (int i = 0; i < 100; ++i) {
+        items.push_back(std::make_unique<TraceItem>(std::to_string(i), trace));
+        group.Add(*items.back());
+    }
+    group.SimpleTick(0.01f);
+    for (int i = 0; i < 100; i += 2) items[i].reset(); // destroying an item detaches it
+    trace.clear();
+    group.SimpleTick(0.01f);
+    EXPECT_EQ(trace.size(), 50u);
+    EXPECT_EQ(trace.front(), "1 tick");
+    EXPECT_EQ(group.ItemsOf(TickableManager::Group::Priority::Normal)->Size(), 50);
+}
+
+TEST(TickableManagerTest, MoveFromToGroupKeepsAStartedItemRunning)
+{
+    Trace trace;
+    TickableManager manager;
+    auto& world = manager.GetOrCreateGroup(World);
+    auto& ultima = manager.GetOrCreateGroup(static_cast<int>(Game::GlobalTickableGroupIds::WorldUltima));
+    TraceItem effect("effect", trace);
+    world.Add(effect);
+    manager.OnUpdate(true, 0.01f);
+    manager.SetGroupPaused(World, true);
+    manager.MoveFromToGroup(&effect, &world, &ultima);
+    manager.OnUpdate(true, 0.01f);
+    manager.OnUpdate(true, 0.01f);
+    EXPECT_EQ(trace, (Trace{"effect start", "effect tick"})); // adopted at the end of the first tick, no restart
+    EXPECT_THROW(manager.MoveFromToGroup(nullptr, &world, &ultima), std::invalid_argument);
+    try {
+        manager.MoveFromToGroup(&effect, &world, nullptr);
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("'to'"), std::string::npos);
+    }
+}
+
+TEST(TickableGroupTest, PlayLogsReplaysRecordedDeltas)
+{
+    TickableManager::Group group(1);
+    group.EnableLogging();
+    group.Tick(0.02f);
+    group.Tick(0.02f);
+    std::vector<float> logs = group.GetLogs();
+    ASSERT_EQ(logs, (std::vector<float>{0.02f, 0.02f}));
+
+    TickableManager::Group replay(2);
+    replay.PlayLogs(logs);
+    replay.Tick(0.015f);
+    EXPECT_EQ(replay.Ticks(), 0);
+    replay.Tick(0.015f);
+    EXPECT_EQ(replay.Ticks(), 1);
+    EXPECT_EQ(replay.CurrentTime(), 20);
+    replay.Tick(0.015f);
+    EXPECT_EQ(replay.Ticks(), 3); // the second recorded delta, then the 5 ms left over
+    EXPECT_EQ(replay.CurrentTime(), 45);
+    EXPECT_EQ(replay.GetDebugMode(), TickableManager::Group::DebugMode::Disabled);
+    replay.Tick(0.015f);
+    EXPECT_EQ(replay.Ticks(), 4);
+
+    EXPECT_THROW(replay.PlayLogs({}), std::invalid_argument);
+}
+
+TEST(TickableGroupTest, PlayLogsWithFrameLengthTicksOncePerFrame)
+{
+    TickableManager::Group group(1);
+    group.PlayLogsWithFrameLength(0.01f, {0.03f, 0.05f});
+    group.Tick(0.005f);
+    EXPECT_EQ(group.Ticks(), 0);
+    group.Tick(0.006f);
+    EXPECT_EQ(group.CurrentTime(), 30);
+    group.Tick(0.01f); // the last recorded delta, then what is left of the real time
+    EXPECT_EQ(group.CurrentTime(), 81);
+    EXPECT_EQ(group.GetDebugMode(), TickableManager::Group::DebugMode::Disabled);
+}
