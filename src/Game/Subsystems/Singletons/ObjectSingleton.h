@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace Game {
+
+class IObjectSingleton {
+public:
+    virtual ~IObjectSingleton() = default;
+    virtual void ClearSingleton() = 0;
+};
+
+// Every plain-object singleton alive, in registration order, so the soft restart can clear them together.
+class ObjectSingletonsContainer {
+public:
+    static std::vector<IObjectSingleton*>& objectSingletons();
+    // Clears every registered singleton in registration order (each leaves the list as it clears).
+    static void ClearAll();
+
+    // Instances made by `Singleton` and cleared since: destroyed at a safe point, never inside their own
+    // `ClearSingleton`.
+    static void Retire(std::shared_ptr<IObjectSingleton> instance);
+    static void ReleaseRetired();
+};
+
+// A plain object reached through `Singleton`, made on first access. Derived classes that hold subscriptions
+// or state override `ClearSingleton`, release them, and call this base operation.
+template <class T>
+class ObjectSingleton : public IObjectSingleton {
+public:
+    static T& Singleton()
+    {
+        if (!_singleton) {
+            ObjectSingletonsContainer::ReleaseRetired();
+            _singleton = std::make_shared<T>();
+        }
+        return *_singleton;
+    }
+
+    static T* TryGetSinglton() { return _singleton.get(); }
+
+    void ClearSingleton() override
+    {
+        Unregister();
+        if (_singleton.get() == this) ObjectSingletonsContainer::Retire(std::move(_singleton));
+    }
+
+protected:
+    ObjectSingleton() { ObjectSingletonsContainer::objectSingletons().push_back(this); }
+    ~ObjectSingleton() override { Unregister(); }
+    ObjectSingleton(const ObjectSingleton&) = delete;
+    ObjectSingleton& operator=(const ObjectSingleton&) = delete;
+
+private:
+    void Unregister() { std::erase(ObjectSingletonsContainer::objectSingletons(), static_cast<IObjectSingleton*>(this)); }
+
+    static inline std::shared_ptr<T> _singleton;
+};
+
+} // namespace Game
