@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "Engine/Reactive/HandlerList.h"
+#include "Engine/Reactive/IObserver.h"
+#include "Engine/Reactive/Subscription.h"
+
+namespace Engine::Detail {
+
+// The value and observers of a reactive property, shared with its subscriptions.
+//
+// A value set while a notification is running supersedes it: the older notification stops, and every
+// observer it had not reached gets the newer value from the newer notification instead. So every observer's
+// last value is always the property's current value, whatever the observers do in their callbacks.
+template <class T, class Equal>
+class PropertyCore {
+public:
+    using ObserverPtr = std::shared_ptr<IObserver<T>>;
+
+    PropertyCore() = default;
+    explicit PropertyCore(T initial) : value(std::move(initial)), hasValue(true) {}
+
+    const T& Value() const { return value; }
+    bool HasValue() const { return hasValue; }
+    bool HasObservers() const { return !observers->IsEmpty(); }
+
+    // The observer is registered before it gets the current value, so a change it makes in that first call
+    // reaches it as well.
+    Subscription Subscribe(ObserverPtr observer)
+    {
+        if (stopped) {
+            if (hasValue) observer->OnNext(T(value));
+            if (error) observer->OnError(error);
+            else observer->OnCompleted();
+            return {};
+        }
+        const auto id = observers->Add(observer);
+        Subscription subscription(std::make_shared<HandlerListSubscription<ObserverPtr>>(observers, id));
+        if (hasValue) {
+            const T current = value; // the observer may change the property while it looks at this
+            observer->OnNext(current);
+        }
+        return subscription;
+    }
+
+    void SetIfChanged(T next)
+    {
+        if (hasValue && Equal{}(value, next)) return;
+        SetAndNotify(std::move(next));
+    }
+
+    void SetAndNotify(T next)
+    {
+        if (stopped) return;
+        value = std::move(next);
+        hasValue = true;
+        const std::uint64_t round = ++version;
+        const T current = value;
+        auto list = observers; // an observer may destroy the property
+        list->ForEach([&](ObserverPtr& observer) {
+            if (version != round) return false;
+            observer->OnNext(current);
+            return true;
+        });
+    }
+
+    // Ends the stream (a property fed by a source that ended); the value stays readable.
+    void Stop(std::exception_ptr e)
+    {
+        if (stopped) return;
+        stopped = true;
+        error = std::move(e);
+        auto list = observers;
+        struct ReleaseAll {
+            HandlerList<ObserverPtr>& list;
+            ~ReleaseAll() { list.Clear(); }
+        } release{*list};
+        list->ForEach([&](ObserverPtr& observer) {
+            if (error) observer->OnError(error);
+            else observer->OnCompleted();
+            return true;
+        });
+    }
+
+    // The owner is gone: release every observer without telling them anything.
+    void Detach()
+    {
+        stopped = true;
+        observers->Clear();
+    }
+
+private:
+    std::shared_ptr<HandlerList<ObserverPtr>> observers = std::make_shared<HandlerList<ObserverPtr>>();
+    T value{};
+    bool hasValue = false;
+    bool stopped = false;
+    std::exception_ptr error;
+    std::uint64_t version = 0;
+};
+
+} // namespace Engine::Detail

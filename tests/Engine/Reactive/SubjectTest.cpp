@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "Engine/Reactive/Subject.h"
+#include "Engine/Reactive/Unit.h"
+#include "Recorder.h"
+
+using namespace Engine;
+using TestSupport::Events;
+using TestSupport::MakeRecorder;
+
+namespace {
+std::exception_ptr Failure(const char* what) { return std::make_exception_ptr(std::runtime_error(what)); }
+} // namespace
+
+TEST(SubjectTest, SendsValuesToTheObserversPresentUntilTheirHandleEnds)
+{
+    Subject<int> subject;
+    auto first = MakeRecorder<int>();
+    auto second = MakeRecorder<int>();
+    Subscription a = subject.Subscribe(first);
+    subject.OnNext(1);
+    Subscription b = subject.Subscribe(second);
+    subject.OnNext(2);
+    a.Dispose();
+    subject.OnNext(3);
+    EXPECT_EQ(first->events, (Events{"1", "2"}));
+    EXPECT_EQ(second->events, (Events{"2", "3"}));
+}
+
+TEST(SubjectTest, EndsOnceAndTellsLateSubscribersOnlyHowItEnded)
+{
+    struct Case {
+        const char* name;
+        void (*end)(Subject<int>&);
+        const char* told;
+    };
+    const Case cases[] = {
+        {"completed", [](Subject<int>& s) { s.OnCompleted(); }, "completed"},
+        {"failed", [](Subject<int>& s) { s.OnError(Failure("broken")); }, "error:broken"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Subject<int> subject;
+        auto early = MakeRecorder<int>();
+        Subscription a = subject.Subscribe(early);
+        subject.OnNext(1);
+        c.end(subject);
+        subject.OnNext(2);
+        subject.OnCompleted();
+        subject.OnError(Failure("again"));
+        EXPECT_EQ(early->events, (Events{"1", c.told}));
+        EXPECT_FALSE(subject.HasObservers());
+        EXPECT_TRUE(subject.IsStopped());
+
+        auto late = MakeRecorder<int>();
+        Subscription b = subject.Subscribe(late);
+        EXPECT_EQ(late->events, Events{c.told});
+    }
+}
+
+TEST(SubjectTest, WithoutAnErrorCallbackTheErrorReachesWhoeverReportedIt)
+{
+    Subject<Unit> subject;
+    Subscription s = subject.Subscribe([](const Unit&) {});
+    EXPECT_THROW(subject.OnError(Failure("unhandled")), std::runtime_error);
+    EXPECT_FALSE(subject.HasObservers());
+}
+
+TEST(SubjectTest, ADestroyedSubjectLeavesNothingToCallBack)
+{
+    auto subject = std::make_unique<Subject<int>>();
+    auto recorder = MakeRecorder<int>();
+    Subscription direct = subject->Subscribe(recorder);
+    Observable<int> handle = subject->AsObservable();
+    std::shared_ptr<IObserver<int>> feed = subject->AsObserver();
+    std::weak_ptr<TestSupport::Recorder<int>> watch = recorder;
+    recorder.reset();
+
+    subject.reset();
+    EXPECT_TRUE(watch.expired()); // the observer was released with the subject, not completed
+    feed->OnNext(1);              // a source still feeding the dead subject reaches no one
+    auto late = MakeRecorder<int>();
+    Subscription throughHandle = handle.Subscribe(late);
+    EXPECT_TRUE(throughHandle.IsEmpty());
+    EXPECT_TRUE(late->events.empty());
+    direct.Dispose();
+}
+
+TEST(SubjectTest, DestroyingTheSubjectDuringADeliveryEndsIt)
+{
+    auto subject = std::make_unique<Subject<int>>();
+    Events seen;
+    Subscription first = subject->Subscribe([&](const int& v) {
+        seen.push_back("first" + std::to_string(v));
+        subject.reset();
+    });
+    Subscription second = subject->Subscribe([&](const int& v) { seen.push_back("second" + std::to_string(v)); });
+    subject->OnNext(1);
+    EXPECT_EQ(seen, Events{"first1"});
+}
+
+TEST(SubjectTest, CanBeFedByAnotherSubject)
+{
+    Subject<int> upstream;
+    Subject<int> relay;
+    auto recorder = MakeRecorder<int>();
+    Subscription feed = upstream.Subscribe(relay.AsObserver());
+    Subscription out = relay.Subscribe(recorder);
+    upstream.OnNext(4);
+    upstream.OnCompleted();
+    EXPECT_EQ(recorder->events, (Events{"4", "completed"}));
+}
