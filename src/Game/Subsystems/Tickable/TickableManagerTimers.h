@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Reactive/IDisposable.h"
 #include "Engine/Tasks/Awaitable.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
@@ -37,14 +38,14 @@ protected:
 };
 
 // A one-shot action.
-class TickableManager::Group::ScheduledItemSimple : public ScheduledItem {
+class TickableManager::Group::ScheduledItemSimple : public ScheduledItem, public Engine::IDisposable {
 public:
     ScheduledItemSimple(Group& parent, std::function<void()> action)
         : ScheduledItem(parent), action(std::move(action)) {}
 
     void Execute() override;
     // Cancels the action if it has not run; doing it again does nothing.
-    virtual void Dispose();
+    void Dispose() override;
     bool IsDisposed() const { return disposed; }
 
 protected:
