@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Reactive/IScheduler.h"
 #include "Engine/Tasks/Awaitable.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Time/TimeSpan.h"
@@ -137,7 +138,8 @@ private:
     GroupsHolder manualGroups;
 };
 
-class TickableManager::Group {
+// Also the scheduler of reactive streams and the time source of eased animations: both follow the group's clock.
+class TickableManager::Group final : public Engine::IScheduler, public Engine::IEaseScheduler {
 public:
     enum class Priority : int { Normal = 0, High = 1 };
     enum class DebugMode : int { Disabled = 0, Enabled = 1, Play = 2, PlayWithFrameLength = 3 };
@@ -153,7 +155,7 @@ public:
     static constexpr int TimersCapacity = 100;
 
     explicit Group(int id, float timeCoef = 1.0f);
-    ~Group();
+    ~Group() override;
     Group(const Group&) = delete;
     Group& operator=(const Group&) = delete;
 
@@ -168,7 +170,7 @@ public:
     void SetTimeCoef(float value) { timeCoef = value; }
     // The clock in whole milliseconds, and in seconds.
     std::int64_t CurrentTime() const { return elapsedTime; }
-    float Now() const { return static_cast<float>(elapsedTime) / 1000.0f; }
+    float Now() const override { return static_cast<float>(elapsedTime) / 1000.0f; }
     std::int64_t Ticks() const { return ticks; }
     void SetTicks(std::int64_t value) { ticks = value; }
 
@@ -192,6 +194,13 @@ public:
     std::shared_ptr<ITimer> StartTimer(Engine::TimeSpan dueTime, Engine::CancellationToken cancellationToken = {});
 
     int PendingTimersCount() const { return scheduledItems.Count(); }
+
+    // The reactive scheduler: the clock as an instant after 1970-01-01 00:00:00 UTC, and the timers above.
+    std::chrono::sys_time<std::chrono::milliseconds> SchedulerNow() const override;
+    std::shared_ptr<Engine::IDisposable> ScheduleAction(std::function<void()> action) override;
+    std::shared_ptr<Engine::IDisposable> ScheduleAction(Engine::TimeSpan dueTime, std::function<void()> action) override;
+    std::shared_ptr<Engine::IDisposable> SchedulePeriodicAction(Engine::TimeSpan period,
+                                                               std::function<void()> action) override;
 
     // Recording and replay of tick deltas, for the battle debugging and replay tools.
     void EnableLogging();

@@ -149,6 +149,26 @@ std::shared_ptr<Group::ScheduledItemSimple> Group::SchedulePeriodic(Engine::Time
     return item;
 }
 
+std::chrono::sys_time<std::chrono::milliseconds> Group::SchedulerNow() const
+{
+    return std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(elapsedTime));
+}
+
+std::shared_ptr<Engine::IDisposable> Group::ScheduleAction(std::function<void()> action)
+{
+    return Schedule(std::move(action));
+}
+
+std::shared_ptr<Engine::IDisposable> Group::ScheduleAction(Engine::TimeSpan dueTime, std::function<void()> action)
+{
+    return Schedule(dueTime, std::move(action));
+}
+
+std::shared_ptr<Engine::IDisposable> Group::SchedulePeriodicAction(Engine::TimeSpan period, std::function<void()> action)
+{
+    return SchedulePeriodic(period, std::move(action));
+}
+
 Engine::Awaitable<bool> Group::ScheduleAsync(Engine::CancellationToken cancellationToken)
 {
     return ScheduleAsync(Engine::TimeSpan::zero(), std::move(cancellationToken));

@@ -205,3 +205,19 @@ TEST(GroupWaitsTest, ResultReadTwiceIsAnInvalidStatus)
         EXPECT_STREQ(e.what(), "Invalid Status:Pending");
     }
 }
+
+TEST(GroupTimersTest, GroupServesAsTheReactiveScheduler)
+{
+    TickableManager::Group group(1, 2.0f);
+    Engine::IScheduler& scheduler = group;
+    int runs = 0;
+    auto handle = scheduler.ScheduleAction(10ms, [&] { ++runs; });
+    TickMs(group, 5); // 10 ms on a group running twice as fast
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(scheduler.SchedulerNow().time_since_epoch(), 10ms);
+    EXPECT_FLOAT_EQ(static_cast<Engine::IEaseScheduler&>(group).Now(), 0.01f);
+    auto cancelled = scheduler.ScheduleAction(10ms, [&] { ++runs; });
+    cancelled->Dispose();
+    TickMs(group, 10);
+    EXPECT_EQ(runs, 1);
+}
