@@ -28,7 +28,7 @@ bench: release
 fuzz: deps
 	@[ -f build/fuzz/build.ninja ] || CXX=clang++ cmake -S . -B build/fuzz -G Ninja \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHM_BUILD_TESTS=OFF -DHM_BUILD_FUZZ=ON
-	cmake --build build/fuzz -j $(JOBS)
+	cmake --build build/fuzz --target hm_fuzz -j $(JOBS)
 
 clean:
 	rm -rf build
