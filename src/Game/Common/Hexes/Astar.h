@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "Game/Common/Hexes/Position.h"
+#include "Game/Extensions/MathUtils.h"
+
+namespace Game {
+
+// A* over positions, parameterised by a neighbour function and an estimate; the goal is any position whose
+// estimate is zero. Every step costs 1 while the estimates measure distances between hex centres, so the
+// search leans towards the target rather than guaranteeing a shortest path. Among equally good nodes the
+// heap's order (deeper first, then its own sift rules) decides which path comes out, so that order is fixed.
+//
+// The heap, the node store and the set of generated positions live in the object and are reused, so one
+// Astar serves every search of its board. One search at a time.
+class Astar {
+public:
+    struct Node {
+        Position state;
+        float path_cost = 0.0f;
+        float remaining_cost = 0.0f;
+        float total_cost = 0.0f;
+        // The node this one was reached from, as an index into the search's node store; -1 for the start.
+        int parent = -1;
+        // This node's own index in the node store.
+        int index = 0;
+    };
+
+    // Binary min-heap in the first `size` entries of `array`: root at 0, children of i at 2i + 1 and 2i + 2.
+    class Heap {
+    public:
+        // a comes before b: a smaller total, or an equal total reached by a longer path.
+        static bool Less(const Node& a, const Node& b)
+        {
+            return a.total_cost < b.total_cost || (a.total_cost == b.total_cost && a.path_cost > b.path_cost);
+        }
+
+        void Clear() { size = 0; }
+        void Push(const Node& node);
+        // The least node, or none when the heap is empty.
+        std::optional<Node> Pop();
+        int Size() const { return size; }
+
+    private:
+        int size = 0;
+        std::vector<Node> array = std::vector<Node>(2);
+    };
+
+    using GetNeighbours = std::function<std::vector<Position>(Position)>;
+    using EstimateCost = std::function<float(Position, Position)>;
+
+    // The path from fromState towards toState: the start excluded, the goal included. Empty when the start is
+    // already a goal and when no goal can be reached. getNeighbours(position) returns any range of positions,
+    // enumerated once in its order; estimateCost(position, toState) must return exactly 0 at a goal.
+    template <class Neighbours, class Estimate>
+    std::vector<Position> Find(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState, Position toState);
+
+private:
+    void Start(Position fromState, float estimate);
+    void Generate(const Node& from, Position state, float estimate);
+    std::vector<Position> PathTo(const Node& node) const;
+
+    Heap heap;
+    std::unordered_set<Position> usedStates;
+    std::vector<Node> nodes;
+};
+
+template <class Neighbours, class Estimate>
+std::vector<Position> Astar::Find(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState, Position toState)
+{
+    Start(fromState, estimateCost(fromState, toState));
+    Node current = nodes.front();
+    for (;;) {
+        if (MathUtils::IsEqual(current.remaining_cost, 0.0f)) return PathTo(current);
+        auto&& neighbours = getNeighbours(current.state);
+        for (Position next : neighbours) {
+            if (usedStates.contains(next)) continue;
+            Generate(current, next, estimateCost(next, toState));
+        }
+        std::optional<Node> popped = heap.Pop();
+        if (!popped) return {};
+        current = *popped;
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,354 @@
+#include <queue>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Game/Common/Hexes/Astar.h"
+#include "Game/Common/Hexes/HexBoard.h"
+#include "Game/Common/Hexes/PathFindBoard.h"
+#include "Game/Utils/NotImplementedException.h"
+#include "TestOccupant.h"
+
+using Game::Astar;
+using Game::HexBoard;
+using Game::HexMath;
+using Game::PathFindBoard;
+using Game::Position;
+using HexTests::Snapshot;
+using HexTests::TestOccupant;
+
+namespace {
+
+Astar::Node MakeNode(float total, float path, int tag)
+{
+    Astar::Node node;
+    node.total_cost = total;
+    node.path_cost = path;
+    node.remaining_cost = total - path;
+    node.index = tag;
+    return node;
+}
+
+std::vector<int> PopAll(Astar::Heap& heap)
+{
+    std::vector<int> tags;
+    while (auto node = heap.Pop()) tags.push_back(node->index);
+    return tags;
+}
+
+// Whether any free hex satisfying the goal can be reached from `from` over free hexes.
+template <class Goal>
+bool GoalReachable(const HexBoard& board, Position from, Goal isGoal)
+{
+    std::set<std::pair<int, int>> seen{{from.X, from.Y}};
+    std::queue<Position> open;
+    open.push(from);
+    while (!open.empty()) {
+        const Position p = open.front();
+        open.pop();
+        for (Position n : board.NeighboursFree(p)) {
+            if (!seen.insert({n.X, n.Y}).second) continue;
+            if (isGoal(n)) return true;
+            open.push(n);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// ---- the heap's order, which picks among equally good nodes ----
+
+TEST(AstarHeapTest, EqualTotalsPopTheDeeperNodeFirst)
+{
+    for (bool deeperFirst : {true, false}) {
+        Astar::Heap heap;
+        if (deeperFirst) {
+            heap.Push(MakeNode(5, 3, 3));
+            heap.Push(MakeNode(5, 2, 2));
+        } else {
+            heap.Push(MakeNode(5, 2, 2));
+            heap.Push(MakeNode(5, 3, 3));
+        }
+        EXPECT_EQ(PopAll(heap), (std::vector<int>{3, 2}));
+    }
+}
+
+TEST(AstarHeapTest, EqualNodesFollowTheSiftRulesNotInsertionOrder)
+{
+    Astar::Heap heap;
+    for (int tag : {1, 2, 3}) heap.Push(MakeNode(4, 1, tag));
+    // The last entry moves to the root on the first pop and stays ahead of its equal sibling.
+    EXPECT_EQ(PopAll(heap), (std::vector<int>{1, 3, 2}));
+}
+
+TEST(AstarHeapTest, PopsInOrderAndGrowsAsNeeded)
+{
+    std::mt19937 random(7);
+    Astar::Heap heap;
+    std::vector<Astar::Node> pushed;
+    for (int i = 0; i < 300; ++i) {
+        const auto node = MakeNode(static_cast<float>(random() % 20), static_cast<float>(random() % 5), i);
+        pushed.push_back(node);
+        heap.Push(node);
+    }
+    EXPECT_EQ(heap.Size(), 300);
+    std::optional<Astar::Node> previous;
+    int count = 0;
+    while (auto node = heap.Pop()) {
+        if (previous) {
+            EXPECT_FALSE(Astar::Heap::Less(*node, *previous));
+        }
+        previous = node;
+        ++count;
+    }
+    EXPECT_EQ(count, 300);
+    EXPECT_FALSE(heap.Pop().has_value());
+    heap.Push(MakeNode(1, 1, 9));
+    heap.Clear();
+    EXPECT_FALSE(heap.Pop().has_value());
+}
+
+// ---- the search itself ----
+
+TEST(AstarTest, FirstGeneratedOfEqualNodesWins)
+{
+    // A diamond: S reaches G through A or B, equally good. The neighbour order decides.
+    const Position S{0, 0}, A{1, 0}, B{0, 1}, G{1, 1};
+    auto estimate = [&](Position p, Position) { return p == G ? 0.0f : (p == S ? 2.0f : 1.0f); };
+    auto graph = [&](bool aFirst) {
+        return [=](Position p) {
+            if (p == S) return aFirst ? std::vector<Position>{A, B} : std::vector<Position>{B, A};
+            if (p == A || p == B) return std::vector<Position>{G};
+            return std::vector<Position>{};
+        };
+    };
+    Astar astar;
+    EXPECT_EQ(astar.Find(graph(true), estimate, S, G), (std::vector<Position>{A, G}));
+    EXPECT_EQ(astar.Find(graph(false), estimate, S, G), (std::vector<Position>{B, G}));
+}
+
+TEST(AstarTest, EmptyWhenStartIsAGoalOrNoGoalCanBeReached)
+{
+    auto line = [](Position p) {
+        std::vector<Position> out;
+        if (p.X > 0) out.push_back({p.X - 1, 0});
+        if (p.X < 5) out.push_back({p.X + 1, 0});
+        return out;
+    };
+    auto distance = [](Position p, Position goal) { return static_cast<float>(std::abs(goal.X - p.X)); };
+    Astar astar;
+    EXPECT_EQ(astar.Find(line, distance, {1, 0}, {4, 0}), (std::vector<Position>{{2, 0}, {3, 0}, {4, 0}}));
+    EXPECT_TRUE(astar.Find(line, distance, {4, 0}, {4, 0}).empty());
+    EXPECT_TRUE(astar.Find(line, distance, {1, 0}, {9, 0}).empty());
+    // The object is reused: a later search starts afresh.
+    EXPECT_EQ(astar.Find(line, distance, {3, 0}, {1, 0}), (std::vector<Position>{{2, 0}, {1, 0}}));
+}
+
+// ---- searches on the board ----
+
+TEST(HexBoardPathTest, PathToNeighbourOnAnEmptyBoard)
+{
+    HexBoard board(7, 7);
+    const auto path = board.FindPathToNeighbour({1, 3}, {5, 3});
+    // Traced by hand from the estimates and the heap's tie rules.
+    EXPECT_EQ(path, (std::vector<Position>{{2, 2}, {3, 3}, {4, 3}}));
+    EXPECT_TRUE(board.CheckPathToNeighbour(path, {5, 3}));
+}
+
+TEST(HexBoardPathTest, PathToDistanceEndsAtTheFirstHexWithinReach)
+{
+    HexBoard board(7, 7);
+    ASSERT_EQ(HexBoard::HexDistance({1, 3}, {5, 3}), 4);
+    EXPECT_EQ(board.FindPathToDistance({1, 3}, {5, 3}, 2), (std::vector<Position>{{2, 2}, {3, 3}}));
+    EXPECT_TRUE(board.FindPathToDistance({3, 3}, {5, 3}, 2).empty());
+}
+
+TEST(HexBoardPathTest, EmptyWhenAlreadyThereOrWalledOff)
+{
+    HexBoard board(7, 7);
+    EXPECT_TRUE(board.FindPathToNeighbour({4, 3}, {5, 3}).empty());
+    EXPECT_TRUE(board.FindPathToNeighbour({5, 3}, {5, 3}).empty());
+
+    std::vector<Position> wall;
+    for (Position p : board.Neighbours(Position(5, 3))) wall.push_back(p);
+    HexBoard walled(7, 7, false, wall);
+    EXPECT_TRUE(walled.FindPathToNeighbour({1, 3}, {5, 3}).empty());
+    EXPECT_TRUE(walled.FindPathToDistance({1, 3}, {5, 3}, 1).empty());
+}
+
+TEST(HexBoardPathTest, TargetsThatCoverSeveralHexes)
+{
+    HexBoard board(7, 7);
+    TestOccupant big({3, 3}, {{0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}});
+    ASSERT_TRUE(board.AddOccupant(big));
+    const auto covered = HexBoard::OccupiedPositions(big);
+    auto touches = [&](Position p) {
+        for (Position q : covered)
+            if (HexBoard::IsNeighbour(p, q)) return true;
+        return false;
+    };
+
+    const auto toNeighbour = board.FindPathToNeighbour({0, 6}, big);
+    ASSERT_FALSE(toNeighbour.empty());
+    EXPECT_TRUE(touches(toNeighbour.back()));
+
+    const auto toDistance = board.FindPathToDistance({6, 6}, big, 2);
+    ASSERT_FALSE(toDistance.empty());
+    EXPECT_LE(HexBoard::HexDistance(toDistance.back(), big), 2);
+    EXPECT_EQ(board.FindPathToNeighbour({0, 6}, TestOccupant({5, 3})), board.FindPathToNeighbour({0, 6}, {5, 3}));
+}
+
+TEST(HexBoardPathTest, CheckPathToNeighbour)
+{
+    HexBoard board(7, 7);
+    TestOccupant blocker({2, 2});
+    EXPECT_FALSE(board.CheckPathToNeighbour({}, {5, 3}));
+    EXPECT_FALSE(board.CheckPathToNeighbour({{2, 2}, {3, 3}}, {5, 3}));
+    ASSERT_TRUE(board.AddOccupant(blocker));
+    EXPECT_FALSE(board.CheckPathToNeighbour({{2, 2}, {3, 3}, {4, 3}}, {5, 3}));
+    EXPECT_TRUE(board.CheckPathToNeighbour({{2, 3}, {3, 3}, {4, 3}}, {5, 3}));
+}
+
+TEST(HexBoardPathTest, RandomBoardsPathsStayOnFreeHexesAndStopAtTheFirstGoal)
+{
+    std::mt19937 random(2024);
+    int found = 0;
+    for (int round = 0; round < 200; ++round) {
+        std::vector<Position> obstacles;
+        for (int i = 0; i < 12; ++i) obstacles.push_back({static_cast<int>(random() % 7), static_cast<int>(random() % 7)});
+        HexBoard board(7, 7, false, obstacles);
+        const Position from{static_cast<int>(random() % 7), static_cast<int>(random() % 7)};
+        const Position to{static_cast<int>(random() % 7), static_cast<int>(random() % 7)};
+        const int reach = static_cast<int>(random() % 3);
+        SCOPED_TRACE(from.ToString() + " -> " + to.ToString() + " within " + std::to_string(reach));
+
+        // The neighbour estimate is also zero on the target hex itself (its distance to itself), so a search
+        // that starts there is already at its goal.
+        auto isGoal = [&](Position p) {
+            return reach == 0 ? HexBoard::IsNeighbour(p, to) || p == to : HexBoard::HexDistance(p, to) <= reach;
+        };
+        const auto path = reach == 0 ? board.FindPathToNeighbour(from, to) : board.FindPathToDistance(from, to, reach);
+        if (path.empty()) {
+            EXPECT_TRUE(isGoal(from) || !GoalReachable(board, from, isGoal));
+            continue;
+        }
+        ++found;
+        EXPECT_FALSE(isGoal(from));
+        Position previous = from;
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            EXPECT_TRUE(HexBoard::IsNeighbour(previous, path[i]));
+            EXPECT_TRUE(board.IsHexFree(path[i]));
+            EXPECT_EQ(isGoal(path[i]), i + 1 == path.size());
+            previous = path[i];
+        }
+    }
+    EXPECT_GT(found, 50);
+}
+
+// ---- the fine grid ----
+
+TEST(PathFindBoardTest, DiscsAndTheirLimits)
+{
+    PathFindBoard grid(20, 20);
+    EXPECT_FALSE(grid.SetOccupied({-1, 3}, 2));
+    EXPECT_FALSE(grid.SetFree({20, 3}, 2));
+
+    ASSERT_TRUE(grid.SetOccupied({10, 10}, 1));
+    EXPECT_FALSE(grid.IsPassable({10, 10}));
+    for (Position p : grid.Neighbours({10, 10})) EXPECT_FALSE(grid.IsPassable(p));
+    for (Position p : grid.Circle({10, 10}, 2)) EXPECT_TRUE(grid.IsPassable(p));
+    EXPECT_TRUE(grid.NeighboursFree({10, 10}).empty());
+
+    const std::string before = Snapshot(grid);
+    try {
+        grid.SetOccupied({5, 5}, 4);
+        FAIL() << "expected NotImplementedException";
+    } catch (const Game::NotImplementedException& e) {
+        EXPECT_STREQ(e.what(), "PathFindBoard circle more than 3 radius");
+    }
+    EXPECT_EQ(Snapshot(grid), before);
+    EXPECT_THROW(grid.Circle({5, 5}, -1), Game::NotImplementedException);
+    EXPECT_TRUE(grid.Circle({5, 5}, 0).empty());
+    // At a corner only the cells inside the grid remain, in table order.
+    EXPECT_EQ(grid.Neighbours({0, 0}).size(), 3u);
+}
+
+TEST(PathFindBoardTest, StraightPathAlongARow)
+{
+    PathFindBoard grid(12, 6);
+    const auto points = grid.FindPath({2, 2}, {6, 2}, false);
+    std::vector<Engine::Vector2> expected;
+    for (int x = 3; x <= 6; ++x) expected.push_back(HexMath::Pointly::ToPoint({x, 2}));
+    EXPECT_EQ(points, expected);
+    EXPECT_EQ(grid.FindPath({2, 2}, {6, 2}, true),
+              (std::vector<Engine::Vector2>{HexMath::Pointly::ToPoint({3, 2}), HexMath::Pointly::ToPoint({6, 2})}));
+    EXPECT_TRUE(grid.FindPath({2, 2}, {2, 2}, false).empty());
+}
+
+TEST(PathFindBoardTest, PathAlignment)
+{
+    struct Case {
+        const char* name;
+        std::vector<Position> path;
+        std::vector<Position> expected;
+    };
+    const Case cases[] = {
+        {"two cells", {{1, 2}, {4, 4}}, {{1, 2}, {4, 4}}},
+        {"straight line of five", {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}, {{1, 2}, {5, 2}}},
+        {"one gentle turn", {{1, 2}, {2, 2}, {3, 2}, {4, 3}}, {{1, 2}, {2, 2}, {4, 3}}},
+        {"one sharp turn", {{2, 2}, {3, 2}, {3, 3}}, {{2, 2}, {3, 2}, {3, 3}}},
+        // After a corner is cut its successor is not examined, although it would now look like a corner too.
+        {"cut corner skips its successor", {{1, 2}, {2, 2}, {3, 3}, {4, 3}, {5, 3}}, {{1, 2}, {3, 3}, {5, 3}}},
+        // A diagonal run across rows straightens to its ends too.
+        {"diagonal", {{2, 2}, {3, 3}, {3, 4}, {4, 5}, {4, 6}}, {{2, 2}, {4, 6}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PathFindBoard::PathAlignment(c.path), c.expected) << c.name;
+}
+
+// ---- smooth paths on a board with the fine grid ----
+
+TEST(HexBoardSmoothPathTest, WalkerOnTheStartIsLiftedForTheSearchAndPutBack)
+{
+    HexBoard board(7, 7, true);
+    TestOccupant walker({1, 3});
+    ASSERT_TRUE(board.AddOccupant(walker));
+    const std::string cellsBefore = Snapshot(board);
+    const std::string gridBefore = Snapshot(*board.PathFindBoard());
+    const Position fineFrom = HexMath::MapFlatToPointly({1, 3});
+    const Position fineTo = HexMath::MapFlatToPointly({5, 3});
+    // With its own disc in place the walker could not leave its cell.
+    ASSERT_TRUE(board.PathFindBoard()->FindPath(fineFrom, fineTo, false).empty());
+
+    const auto raw = board.FindSmoothPath({1, 3}, {5, 3}, false);
+    ASSERT_FALSE(raw.empty());
+    EXPECT_EQ(raw.back(), HexMath::Pointly::ToPoint(fineTo));
+    EXPECT_EQ(Snapshot(board), cellsBefore);
+    EXPECT_EQ(Snapshot(*board.PathFindBoard()), gridBefore);
+    EXPECT_EQ(board.GetOccupant({1, 3}), &walker);
+
+    const auto smooth = board.FindSmoothPath({1, 3}, {5, 3}, true);
+    EXPECT_LT(smooth.size(), raw.size());
+    EXPECT_EQ(smooth.back(), raw.back());
+}
+
+TEST(HexBoardSmoothPathTest, RefusedStartsAndTargets)
+{
+    HexBoard board(7, 7, true, {{4, 4}});
+    TestOccupant other({5, 3});
+    ASSERT_TRUE(board.AddOccupant(other));
+    EXPECT_TRUE(board.FindSmoothPath({1, 3}, {5, 3}, false).empty());
+    EXPECT_TRUE(board.FindSmoothPath({1, 3}, {4, 4}, false).empty());
+    EXPECT_TRUE(board.FindSmoothPath({-1, 3}, {2, 3}, false).empty());
+    board.BlockVerical(0);
+    EXPECT_TRUE(board.FindSmoothPath({0, 3}, {2, 3}, false).empty());
+
+    HexBoard plain(7, 7);
+    TestOccupant walker({1, 3});
+    ASSERT_TRUE(plain.AddOccupant(walker));
+    EXPECT_THROW(plain.FindSmoothPath({1, 3}, {5, 3}, false), std::logic_error);
+    EXPECT_EQ(plain.GetOccupant({1, 3}), &walker);
+}
