@@ -1,0 +1,44 @@
+#include "Engine/Runtime/Application.h"
+
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Storage/DataFolder.h"
+#include "Engine/Storage/DeviceIdentifier.h"
+
+namespace Engine {
+
+bool Application::IsPlaying() { return Runtime::Current().IsPlaying(); }
+bool Application::IsEditor() { return Runtime::Current().Settings().isEditor; }
+
+bool Application::IsMobilePlatform()
+{
+    const RuntimePlatform platform = Platform();
+    return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
+}
+
+RuntimePlatform Application::Platform() { return Runtime::Current().Settings().platform; }
+
+std::string_view Application::PlatformName()
+{
+    switch (Platform()) {
+    case RuntimePlatform::LinuxPlayer: return "Linux";
+    case RuntimePlatform::WindowsPlayer: return "Windows";
+    case RuntimePlatform::OSXPlayer: return "OSX";
+    case RuntimePlatform::Android: return "Android";
+    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+    }
+    return "Unknown";
+}
+
+const std::string& Application::Version() { return Runtime::Current().Settings().version; }
+const std::string& Application::ProductName() { return Runtime::Current().Settings().productName; }
+const std::filesystem::path& Application::PersistentDataPath() { return Runtime::Current().Data().Path(); }
+int Application::TargetFrameRate() { return Runtime::Current().TargetFrameRate(); }
+void Application::SetTargetFrameRate(int value) { Runtime::Current().SetTargetFrameRate(value); }
+void Application::Quit(int exitCode) { Runtime::Current().RequestQuit(exitCode); }
+Event<bool>& Application::PauseChanged() { return Runtime::Current().PauseChanged(); }
+Event<bool>& Application::FocusChanged() { return Runtime::Current().FocusChanged(); }
+Event<>& Application::Quitting() { return Runtime::Current().Quitting(); }
+
+const std::string& SystemInfo::DeviceUniqueIdentifier() { return Runtime::Current().Device().Value(); }
+
+} // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "Engine/Reactive/Event.h"
+#include "Engine/Runtime/RuntimeSettings.h"
+
+namespace Engine {
+
+// Facts about the running application and its platform, and the way to end it, for game code. They read
+// the current runtime.
+class Application {
+public:
+    static bool IsPlaying();
+    static bool IsEditor();
+    static bool IsMobilePlatform();
+    static RuntimePlatform Platform();
+    // "Linux", "Android", ...
+    static std::string_view PlatformName();
+
+    static const std::string& Version();
+    static const std::string& ProductName();
+    // The folder for the application's own files (saves, dumps, logs); made on first use.
+    static const std::filesystem::path& PersistentDataPath();
+
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int value);
+
+    // Ends the frame loop after the current frame; the quit notifications follow.
+    static void Quit(int exitCode = 0);
+
+    // For code that is not a component; components get OnApplicationPause/Focus/Quit instead.
+    static Event<bool>& PauseChanged();
+    static Event<bool>& FocusChanged();
+    static Event<>& Quitting();
+};
+
+// Facts about the device.
+class SystemInfo {
+public:
+    // Stable for this device and data folder. Treat it as personal data: it is not for the log.
+    static const std::string& DeviceUniqueIdentifier();
+};
+
+} // namespace Engine

@@ -1,0 +1,140 @@
+#include "Engine/Runtime/Runtime.h"
+
+#include <exception>
+
+#include "Engine/Backends/HeadlessBackend.h"
+#include "Engine/Debug/Debug.h"
+#include "Engine/Scenes/ComponentTypes.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Engine/Storage/DataFolder.h"
+#include "Engine/Storage/DeviceIdentifier.h"
+#include "Engine/Storage/PreferenceStore.h"
+#include "Engine/Tasks/FrameQueue.h"
+
+namespace Engine {
+
+namespace {
+Runtime* current = nullptr;
+
+constexpr const char* preferencesFile = "PlayerPrefs.json";
+constexpr const char* deviceIdentifierFile = "device_id";
+
+// Application events are raised from the frame loop's side: a throwing handler is logged, not let loose.
+template <class... Args>
+void RaiseLogged(Event<Args...>& event, Args... args)
+{
+    try {
+        event.Raise(args...);
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+}
+} // namespace
+
+Runtime::Runtime(RuntimeSettings settingsIn)
+    : settings(std::move(settingsIn)),
+      previous(current),
+      targetFrameRate(settings.targetFrameRate),
+      clock(settings.fixedDeltaTime, settings.maximumDeltaTime),
+      types(std::make_unique<ComponentTypes>()),
+      data(std::make_unique<DataFolder>(settings.dataPath)),
+      prefs(std::make_unique<PreferenceStore>([this] { return data->Path() / preferencesFile; })),
+      device(std::make_unique<DeviceIdentifier>([this] { return data->Path() / deviceIdentifierFile; })),
+      backend(std::make_unique<HeadlessBackend>(*this))
+{
+    current = this;
+    scenes = std::make_unique<SceneManager>(*this);
+}
+
+Runtime::~Runtime()
+{
+    if (!shutDown) DestroyEverything();
+    if (current == this) current = previous;
+}
+
+Runtime& Runtime::Current()
+{
+    if (!current) throw std::logic_error("There is no engine runtime: create an Engine::Runtime first");
+    return *current;
+}
+
+Runtime* Runtime::TryCurrent() { return current; }
+
+Backend& Runtime::SetBackend(std::unique_ptr<Backend> value)
+{
+    if (!value) throw std::invalid_argument("A runtime needs a backend");
+    backend = std::move(value);
+    return *backend;
+}
+
+int Runtime::Run() { return backend->Run(); }
+
+void Runtime::RunFrame(float deltaTime)
+{
+    if (shutDown) {
+        Debug::LogError("No frame runs after the application has shut down");
+        return;
+    }
+    if (inFrame) {
+        Debug::LogError("A frame cannot be run from inside a frame");
+        return;
+    }
+    inFrame = true;
+    struct FrameGuard {
+        bool& flag;
+        ~FrameGuard() { flag = false; }
+    } guard{inFrame};
+
+    clock.BeginFrame(deltaTime);
+    scenes->RunPendingLoads();
+    while (clock.NextFixedStep()) lifecycle.RunFixedUpdates();
+    try {
+        FrameQueue::Main().RunFrame();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+    lifecycle.RunStarts();
+    lifecycle.RunUpdates();
+    lifecycle.RunLateUpdates();
+    lifecycle.FlushDestroys();
+}
+
+void Runtime::RequestQuit(int code)
+{
+    if (quitRequested) return;
+    quitRequested = true;
+    exitCode = code;
+}
+
+void Runtime::NotifyPause(bool paused)
+{
+    if (shutDown) return;
+    lifecycle.BroadcastPause(paused);
+    RaiseLogged(pauseChanged, paused);
+}
+
+void Runtime::NotifyFocus(bool focused)
+{
+    if (shutDown) return;
+    lifecycle.BroadcastFocus(focused);
+    RaiseLogged(focusChanged, focused);
+}
+
+void Runtime::Shutdown()
+{
+    if (shutDown) return;
+    lifecycle.BroadcastQuit();
+    RaiseLogged(quitting);
+    DestroyEverything();
+    prefs->SaveIfChanged();
+    shutDown = true;
+}
+
+void Runtime::DestroyEverything()
+{
+    lifecycle.FlushDestroys();
+    scenes->UnloadAll();
+    lifecycle.FlushDestroys();
+}
+
+} // namespace Engine

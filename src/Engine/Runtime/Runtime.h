@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+#include "Engine/Reactive/Event.h"
+#include "Engine/Runtime/FrameClock.h"
+#include "Engine/Runtime/Lifecycle.h"
+#include "Engine/Runtime/RuntimeSettings.h"
+
+namespace Engine {
+
+class Backend;
+class ComponentTypes;
+class DataFolder;
+class DeviceIdentifier;
+class PreferenceStore;
+class SceneManager;
+
+// The engine as one object: scenes, component callbacks, frame time, the data folder, preferences and the
+// backend that drives the frames. `main` (or a test fixture) creates one; while it exists it is the
+// current runtime that the static fronts (Application, Time, PlayerPrefs, GameObject::Create) reach.
+// A runtime made while another exists becomes current until it goes, then the other is current again.
+//
+// One frame (`RunFrame`): the scene loads requested for it, the due fixed steps (FixedUpdate), the task
+// frame queue, Start of newly enabled components, Update, LateUpdate, and the destructions deferred to the
+// end of the frame.
+class Runtime {
+public:
+    explicit Runtime(RuntimeSettings settings = {});
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    // Destroys what is left (every component gets OnDisable and OnDestroy) without the quit notifications.
+    ~Runtime();
+
+    // Throws std::logic_error when there is no runtime.
+    static Runtime& Current();
+    static Runtime* TryCurrent();
+
+    const RuntimeSettings& Settings() const { return settings; }
+    bool IsPlaying() const { return settings.playMode; }
+    int TargetFrameRate() const { return targetFrameRate; }
+    void SetTargetFrameRate(int value) { targetFrameRate = value; }
+
+    SceneManager& Scenes() { return *scenes; }
+    ComponentTypes& Types() { return *types; }
+    Lifecycle& GetLifecycle() { return lifecycle; }
+    FrameClock& Clock() { return clock; }
+    const FrameClock& Clock() const { return clock; }
+    DataFolder& Data() { return *data; }
+    PreferenceStore& Prefs() { return *prefs; }
+    DeviceIdentifier& Device() { return *device; }
+
+    // Application notifications for code that is not a component; raised after the components got theirs.
+    Event<bool>& PauseChanged() { return pauseChanged; }
+    Event<bool>& FocusChanged() { return focusChanged; }
+    Event<>& Quitting() { return quitting; }
+
+    // The backend drives the frames; a headless one (real clock) until another is installed.
+    Backend& GetBackend() { return *backend; }
+    Backend& SetBackend(std::unique_ptr<Backend> value);
+    template <class B, class... Args>
+    B& EmplaceBackend(Args&&... args)
+    {
+        return static_cast<B&>(SetBackend(std::make_unique<B>(*this, std::forward<Args>(args)...)));
+    }
+    // Runs frames through the backend until the application quits; the exit code.
+    int Run();
+
+    void RunFrame(float deltaTime);
+    bool IsInFrame() const { return inFrame; }
+
+    void RequestQuit(int exitCode = 0);
+    bool QuitRequested() const { return quitRequested; }
+    int ExitCode() const { return exitCode; }
+
+    // From the backend: the platform paused or resumed the application, or it gained or lost focus.
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+    // Ends the application: OnApplicationQuit and the quitting event, then every scene is unloaded and
+    // changed preferences are saved. Once only; no frame runs afterwards.
+    void Shutdown();
+    bool IsShutDown() const { return shutDown; }
+
+private:
+    void DestroyEverything();
+
+    RuntimeSettings settings;
+    Runtime* previous;
+    int targetFrameRate;
+    FrameClock clock;
+    Lifecycle lifecycle;
+    std::unique_ptr<ComponentTypes> types;
+    std::unique_ptr<DataFolder> data;
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<DeviceIdentifier> device;
+    Event<bool> pauseChanged;
+    Event<bool> focusChanged;
+    Event<> quitting;
+    std::unique_ptr<SceneManager> scenes;
+    std::unique_ptr<Backend> backend;
+    bool inFrame = false;
+    bool quitRequested = false;
+    bool shutDown = false;
+    int exitCode = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer };
+
+// What the game (or a test) fixes when it creates the engine runtime.
+struct RuntimeSettings {
+    // Play mode: destruction is deferred to the end of the frame and objects may survive scene loads.
+    // Outside it (tools that edit content) destruction is immediate.
+    bool playMode = true;
+    bool isEditor = false;
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    // Frames per second the real-time loop aims at; -1 is the backend's default.
+    int targetFrameRate = -1;
+    // The application's data folder; empty: HM_DATA_DIR, else $XDG_DATA_HOME/hollowmere, else
+    // ~/.local/share/hollowmere.
+    std::filesystem::path dataPath;
+    std::string version = "1.0";
+    std::string productName = "Hollowmere";
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+};
+
+} // namespace Engine

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "MathMatchers.h"
+
+namespace EngineTest {
+namespace {
+
+using Engine::Quaternion;
+using Engine::Vector3;
+
+constexpr Vector3 forward{0.0f, 0.0f, 1.0f};
+constexpr Vector3 up{0.0f, 1.0f, 0.0f};
+constexpr Vector3 right{1.0f, 0.0f, 0.0f};
+
+struct EulerCase {
+    Vector3 degrees;
+    Vector3 forwardBecomes;
+};
+
+class EulerTest : public ::testing::TestWithParam<EulerCase> {};
+
+TEST_P(EulerTest, AnglesRotateAsYawPitchRollAndComeBack)
+{
+    const Quaternion q = Quaternion::Euler(GetParam().degrees);
+    EXPECT_THAT(q * forward, NearVector(GetParam().forwardBecomes));
+    EXPECT_THAT(Quaternion::Euler(q.EulerAngles()), SameRotation(q));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EulerTest,
+                         ::testing::Values(EulerCase{{0, 0, 0}, forward}, EulerCase{{0, 90, 0}, right},
+                                           EulerCase{{0, -90, 0}, -right}, EulerCase{{90, 0, 0}, -up},
+                                           EulerCase{{-90, 0, 0}, up}, EulerCase{{0, 0, 90}, forward},
+                                           EulerCase{{30, 45, 60}, Vector3{0.612372f, -0.5f, 0.612372f}},
+                                           EulerCase{{90, 30, 0}, -up}, EulerCase{{10, 200, 350}, Vector3{-0.336824f, -0.173648f, -0.925417f}}));
+
+TEST(QuaternionTest, ProductsApplyTheRightOperandFirst)
+{
+    const Quaternion yaw = Quaternion::Euler(0, 90, 0);
+    const Quaternion pitch = Quaternion::Euler(90, 0, 0);
+    EXPECT_THAT((yaw * pitch) * forward, NearVector(-up));
+    EXPECT_THAT((pitch * yaw) * forward, NearVector(right));
+    EXPECT_THAT(yaw.Inverse() * yaw, SameRotation(Quaternion::Identity()));
+    EXPECT_NEAR(Quaternion::Angle(yaw, Quaternion::Identity()), 90.0f, 1e-3f);
+}
+
+struct LookCase {
+    Vector3 direction;
+    Vector3 expectedForward;
+};
+
+class LookRotationTest : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(LookRotationTest, TurnsForwardOntoTheDirection)
+{
+    const Quaternion q = Quaternion::LookRotation(GetParam().direction);
+    EXPECT_THAT(q * forward, NearVector(GetParam().expectedForward));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LookRotationTest,
+                         ::testing::Values(LookCase{{0, 0, 5}, forward}, LookCase{{3, 0, 0}, right}, LookCase{{0, 0, -1}, -forward},
+                                           LookCase{{1, 1, 0}, Vector3{0.707107f, 0.707107f, 0}},
+                                           // Straight up: parallel to the up axis, still a valid rotation.
+                                           LookCase{{0, 2, 0}, up}, LookCase{{0, 0, 0}, forward}));
+
+TEST(QuaternionTest, LookRotationKeepsUpAsUpAsItCan)
+{
+    const Quaternion q = Quaternion::LookRotation({1, 0, 1});
+    EXPECT_THAT(q * up, NearVector(up));
+    EXPECT_THAT(Quaternion::AngleAxis(45, {0, 0, 0}), SameRotation(Quaternion::Identity()));
+}
+
+} // namespace
+} // namespace EngineTest
