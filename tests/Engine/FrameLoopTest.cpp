@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "EngineTestSupport.h"
+#include "Support/EngineTestSupport.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scenes/SceneManager.h"

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "EngineTestSupport.h"
+#include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 
 namespace EngineTest {

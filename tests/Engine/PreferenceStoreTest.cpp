@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "EngineTestSupport.h"
+#include "Support/EngineTestSupport.h"
 #include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/PlayerPrefs.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "EngineTestSupport.h"
+#include "Support/EngineTestSupport.h"
 #include "MathMatchers.h"
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/Scenes/ObjectBuilder.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "EngineTestSupport.h"
+#include "Support/EngineTestSupport.h"
 #include "MathMatchers.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"

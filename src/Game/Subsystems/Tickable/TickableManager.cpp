@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Runtime/Application.h"
+#include "Engine/Runtime/Time.h"
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
 
 namespace Game {
@@ -118,15 +120,25 @@ void TickableManager::ManualUpdate(float deltaTime)
     }
 }
 
+void TickableManager::Update() { OnUpdate(Engine::Application::IsPlaying(), Engine::Time::DeltaTime()); }
+
+void TickableManager::FixedUpdate() { OnFixedUpdate(Engine::Time::DeltaTime()); }
+
+void TickableManager::ReadSettings(const nlohmann::json& settings)
+{
+    groups.clear();
+    for (const auto& entry : settings.value("groups", nlohmann::json::array())) {
+        groups.push_back({entry.at("groupId").get<int>(), static_cast<GroupRunMode>(entry.at("runMode").get<int>())});
+    }
+}
+
 void TickableManager::OnUpdate(bool isPlaying, float frameDelta)
 {
-    if (globalPaused) return;
     if (isPlaying && !updateGroups.IsEmpty()) Tick(updateGroups, frameDelta);
 }
 
 void TickableManager::OnFixedUpdate(float fixedDelta)
 {
-    if (globalPaused) return;
     if (!fixedUpdateGroups.IsEmpty()) Tick(fixedUpdateGroups, fixedDelta);
 }
 

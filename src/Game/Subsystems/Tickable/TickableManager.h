@@ -8,6 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "Engine/Objects/Component.h"
 #include "Engine/Reactive/IScheduler.h"
 #include "Engine/Tasks/Awaitable.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -19,9 +22,9 @@
 namespace Game {
 
 // The time base of all timed work: numbered tick groups, each with its own clock in whole milliseconds,
-// time coefficient, pause flag, timers and tickable items. Groups are advanced from the frame callback or
-// the fixed-step callback according to their id's run mode, or by hand (`Manual`).
-class TickableManager {
+// time coefficient, pause flag, timers and tickable items. A scene component: groups are advanced from its
+// frame callback or its fixed-step callback according to their id's run mode, or by hand (`Manual`).
+class TickableManager : public Engine::Component {
 public:
     enum class GroupRunMode : int { Update = 0, FixedUpdate = 1, Manual = 2 };
 
@@ -85,7 +88,7 @@ public:
     };
 
     TickableManager();
-    ~TickableManager();
+    ~TickableManager() override;
     TickableManager(const TickableManager&) = delete;
     TickableManager& operator=(const TickableManager&) = delete;
 
@@ -102,9 +105,9 @@ public:
 
     float GlobalTimeCoef() const { return timeCoef; }
     void SetGlobalTimeCoef(float value) { timeCoef = value; }
-    // A globally paused manager ticks no group at all.
-    bool IsGlobalPaused() const { return globalPaused; }
-    void SetGlobalPaused(bool value) { globalPaused = value; }
+    // A globally paused manager is a disabled component: it gets no frame callbacks, so no group ticks.
+    bool IsGlobalPaused() const { return !IsActiveAndEnabled(); }
+    void SetGlobalPaused(bool value) { SetEnabled(!value); }
 
     float GetGroupTimeCoef(int groupId);
     void SetGroupTimeCoef(int groupId, float value);
@@ -123,15 +126,21 @@ public:
     void SubscribeToEditorUpdate() {}
     void UnsubscribeFromEditorUpdate() {}
 
-    // The frame drive, called by the scene component with the frame delta and the fixed step.
+    // The frame drive: the frame delta (only while the engine is playing) and the fixed step.
     void OnUpdate(bool isPlaying, float frameDelta);
     void OnFixedUpdate(float fixedDelta);
+
+    // The run-mode entries from a scene description: {"groups": [{"groupId": 1, "runMode": 1}, ...]}.
+    void ReadSettings(const nlohmann::json& settings);
+
+protected:
+    void Update() override;
+    void FixedUpdate() override;
 
 private:
     void Tick(GroupsHolder& holder, float originalDeltaTime);
 
     float timeCoef = 1.0f;
-    bool globalPaused = false;
     std::unordered_map<int, std::unique_ptr<Group>> groupsCache;
     GroupsHolder updateGroups;
     GroupsHolder fixedUpdateGroups;

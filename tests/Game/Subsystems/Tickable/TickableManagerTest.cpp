@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Game/Subsystems/Tickable/TickableManager.h"
+#include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
+#include "Support/EngineTestSupport.h"
 #include "Game/Subsystems/Tickable/TickableTestItems.h"
 
 using Game::TickableManager;
@@ -43,30 +45,47 @@ TEST(TickableGroupTest, CoefficientsScaleClockAndItems)
     EXPECT_FLOAT_EQ(half.lastDelta, 0.01f);
 }
 
-TEST(TickableManagerTest, PausedGroupsStandStill)
+class TickableManagerFrameTest : public EngineTest::RuntimeTest {};
+
+TEST_F(TickableManagerFrameTest, FramesDriveTheGroupsUnlessPaused)
 {
     Trace trace;
-    TickableManager manager;
+    TickableManager& manager = Game::TickableManagerSingleton::Component();
     auto& world = manager.GetOrCreateGroup(World);
     TraceItem item("a", trace);
     world.Add(item);
-    manager.OnUpdate(true, 0.1f);
+    Frame(0.1f);
     manager.SetGroupPaused(World, true);
-    manager.OnUpdate(true, 0.1f);
+    Frame(0.1f);
     EXPECT_EQ(world.CurrentTime(), 100);
     EXPECT_EQ(world.Ticks(), 1);
     EXPECT_EQ(item.ticks, 0);
 
     manager.SetGroupPaused(World, false);
     manager.SetGlobalPaused(true);
-    manager.OnUpdate(true, 0.1f);
+    EXPECT_TRUE(manager.IsGlobalPaused());
+    Frame(0.1f);
     EXPECT_EQ(world.Ticks(), 1);
     manager.SetGlobalPaused(false);
-    manager.OnUpdate(false, 0.1f); // not playing: the frame callback does nothing
-    EXPECT_EQ(world.Ticks(), 1);
     manager.SetGlobalTimeCoef(0.5f);
-    manager.OnUpdate(true, 0.1f);
+    Frame(0.1f);
     EXPECT_EQ(world.CurrentTime(), 150);
+    EXPECT_EQ(item.ticks, 1);
+
+    // Not playing: the frame callback leaves the groups alone.
+    manager.OnUpdate(false, 0.1f);
+    EXPECT_EQ(world.Ticks(), 2);
+}
+
+TEST_F(TickableManagerFrameTest, FixedStepGroupsFollowTheFixedCallback)
+{
+    TickableManager& manager = Game::TickableManagerSingleton::Component();
+    manager.ReadSettings(nlohmann::json::parse(R"({"groups": [{"groupId": 7, "runMode": 1}]})"));
+    auto& fixed = manager.GetOrCreateGroup(7);
+    Frame(0.02f); // the manager starts; fixed steps reach it from the next frame
+    Frame(0.05f); // two fixed steps of 20 ms
+    EXPECT_EQ(fixed.CurrentTime(), 40);
+    EXPECT_EQ(fixed.Ticks(), 2);
 }
 
 TEST(TickableManagerTest, RunModesSelectTheCallback)

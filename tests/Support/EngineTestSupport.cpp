@@ -1,4 +1,4 @@
-#include "EngineTestSupport.h"
+#include "Support/EngineTestSupport.h"
 
 #include <cstdlib>
 #include <fstream>
