@@ -1,0 +1,90 @@
+// The cost of raising a priority event with 10 handlers, and a count of the heap allocations a raise makes
+// (there should be none): operator new is replaced in this program to count them.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "Engine/Reactive/Subscription.h"
+#include "Game/Battle/BattleLogic/PriorityEvent.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// GCC pairs the inlined malloc of the replacement above with these frees and warns of a mismatch; the pair
+// is the usual way to replace the global allocator.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+using Game::BattleLogic::PriorityEvent;
+
+namespace {
+
+struct DamageLike {
+    int value = 0;
+};
+
+void BM_Raise10Handlers(benchmark::State& state)
+{
+    PriorityEvent<DamageLike&> event;
+    std::vector<Engine::Subscription> subscriptions;
+    for (int i = 0; i < 10; ++i)
+        subscriptions.push_back(event.Subscribe([i](DamageLike& damage) { damage.value += i; }, 100 + (i % 3) * 20));
+    DamageLike damage;
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        event.Raise(damage);
+        benchmark::DoNotOptimize(damage.value);
+    }
+    const long long made = allocations.load() - before;
+    state.counters["allocs_per_raise"] =
+        benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+    state.counters["allocs_total"] = static_cast<double>(made);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Raise10Handlers);
+
+void BM_Raise10HandlersNoArgument(benchmark::State& state)
+{
+    PriorityEvent<> event;
+    std::vector<Engine::Subscription> subscriptions;
+    int counter = 0;
+    for (int i = 0; i < 10; ++i) subscriptions.push_back(event.Subscribe([&counter] { ++counter; }, 100 - i));
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        event.Raise();
+        benchmark::DoNotOptimize(counter);
+    }
+    state.counters["allocs_per_raise"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_Raise10HandlersNoArgument);
+
+// Subscribing and dropping the handle again: where the allocations are (two per subscription), for
+// comparison with a raise, which makes none.
+void BM_SubscribeUnsubscribe(benchmark::State& state)
+{
+    PriorityEvent<int> event;
+    for (auto _ : state) {
+        auto subscription = event.Subscribe([](int) {});
+        benchmark::DoNotOptimize(&subscription);
+    }
+}
+BENCHMARK(BM_SubscribeUnsubscribe);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Game::BattleCommon {
+
+// The error kinds the battle content raises, so that callers and tests can tell a missing key from a value
+// of the wrong type or a malformed text. Each derives from the nearest standard exception.
+
+// A lookup by key or name that found nothing.
+class KeyNotFoundException : public std::out_of_range {
+public:
+    explicit KeyNotFoundException(const std::string& message) : std::out_of_range(message) {}
+};
+
+// A stored value read as a type it does not have.
+class InvalidCastException : public std::runtime_error {
+public:
+    explicit InvalidCastException(const std::string& message) : std::runtime_error(message) {}
+};
+
+// An argument (or an input text) that the operation cannot accept.
+class ArgumentException : public std::invalid_argument {
+public:
+    explicit ArgumentException(const std::string& message) : std::invalid_argument(message) {}
+};
+
+// A numeric argument outside the range the operation accepts; names the parameter.
+class ArgumentOutOfRangeException : public ArgumentException {
+public:
+    ArgumentOutOfRangeException(const std::string& paramName, const std::string& message)
+        : ArgumentException(message + " (Parameter '" + paramName + "')"), paramName(paramName) {}
+    const std::string& ParamName() const { return paramName; }
+
+private:
+    std::string paramName;
+};
+
+// An index outside a collection.
+class IndexOutOfRangeException : public std::out_of_range {
+public:
+    explicit IndexOutOfRangeException(const std::string& message) : std::out_of_range(message) {}
+};
+
+// An operation that the object's current state does not allow (reading an empty queue).
+class InvalidOperationException : public std::logic_error {
+public:
+    explicit InvalidOperationException(const std::string& message) : std::logic_error(message) {}
+};
+
+} // namespace Game::BattleCommon

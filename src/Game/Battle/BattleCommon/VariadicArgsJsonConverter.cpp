@@ -1,0 +1,200 @@
+#include "Game/Battle/BattleCommon/VariadicArgsJsonConverter.h"
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "Game/Battle/BattleCommon/Errors.h"
+#include "Game/Battle/BattleCommon/NumberText.h"
+
+namespace Game::BattleCommon {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::int32_t ReadInt32(const Json& value, std::string_view key)
+{
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)
+                          : value.get<std::int64_t>() >= INT32_MIN && value.get<std::int64_t>() <= INT32_MAX;
+    if (!fits)
+        throw ArgumentException("VariadicArgs value of '" + std::string(key) + "' is outside the 32-bit range: " + value.dump());
+    return static_cast<std::int32_t>(value.get<std::int64_t>());
+}
+
+enum class TokenKind { Integer, Float, String, Other };
+
+TokenKind KindOf(const Json& value)
+{
+    if (value.is_number_integer()) return TokenKind::Integer;
+    if (value.is_number_float()) return TokenKind::Float;
+    if (value.is_string()) return TokenKind::String;
+    return TokenKind::Other;
+}
+
+VariadicValue ReadArray(const Json& array, std::string_view key)
+{
+    if (array.empty()) return std::vector<std::string>{};
+    const TokenKind kind = KindOf(array.front());
+    if (kind == TokenKind::Other) throw ArgumentException("VariadicArgs arrays must contain simple types");
+    for (const auto& element : array)
+        if (KindOf(element) != kind) throw ArgumentException("VariadicArgs arrays must by homogenous");
+    switch (kind) {
+    case TokenKind::Integer: {
+        std::vector<std::int32_t> values;
+        values.reserve(array.size());
+        for (const auto& element : array) values.push_back(ReadInt32(element, key));
+        return values;
+    }
+    case TokenKind::Float: {
+        std::vector<float> values;
+        values.reserve(array.size());
+        for (const auto& element : array) values.push_back(static_cast<float>(element.get<double>()));
+        return values;
+    }
+    default: {
+        std::vector<std::string> values;
+        values.reserve(array.size());
+        for (const auto& element : array) values.push_back(element.get<std::string>());
+        return values;
+    }
+    }
+}
+
+// An object written by a type-naming writer: {"$type": name, "$values": [...]} for the three array types.
+VariadicValue ReadTypedObject(const Json& object, std::string_view key)
+{
+    const auto typeIt = object.find("$type");
+    if (typeIt == object.end() || !typeIt->is_string())
+        return OtherJsonValue{std::make_shared<const Json>(object)};
+    const auto& typeName = typeIt->get_ref<const std::string&>();
+    const auto valuesIt = object.find("$values");
+    if (valuesIt == object.end() || !valuesIt->is_array())
+        throw ArgumentException("VariadicArgs value of '" + std::string(key) + "' names the type " + typeName + " but has no \"$values\" array");
+    const Json& values = *valuesIt;
+    if (typeName == VariadicArgsJsonConverter::IntArrayTypeName) {
+        std::vector<std::int32_t> out;
+        for (const auto& element : values) {
+            if (!element.is_number_integer()) throw ArgumentException("An int[] of '" + std::string(key) + "' holds " + element.dump());
+            out.push_back(ReadInt32(element, key));
+        }
+        return out;
+    }
+    if (typeName == VariadicArgsJsonConverter::FloatArrayTypeName) {
+        std::vector<float> out;
+        for (const auto& element : values) {
+            if (!element.is_number()) throw ArgumentException("A float[] of '" + std::string(key) + "' holds " + element.dump());
+            out.push_back(static_cast<float>(element.get<double>()));
+        }
+        return out;
+    }
+    if (typeName == VariadicArgsJsonConverter::StringArrayTypeName) {
+        std::vector<std::string> out;
+        for (const auto& element : values) {
+            if (!element.is_string()) throw ArgumentException("A string[] of '" + std::string(key) + "' holds " + element.dump());
+            out.push_back(element.get<std::string>());
+        }
+        return out;
+    }
+    throw ArgumentException("VariadicArgs value of '" + std::string(key) + "' names an unknown type: " + typeName);
+}
+
+VariadicValue ReadValue(const Json& value, std::string_view key)
+{
+    switch (value.type()) {
+    case Json::value_t::array: return ReadArray(value, key);
+    case Json::value_t::number_float: return static_cast<float>(value.get<double>());
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: return ReadInt32(value, key);
+    case Json::value_t::string: return value.get<std::string>();
+    case Json::value_t::boolean: return value.get<bool>();
+    case Json::value_t::object: return ReadTypedObject(value, key);
+    default: return nullptr;
+    }
+}
+
+template <class T>
+Json WriteArray(const std::vector<T>& values, std::string_view typeName, JsonStyle style)
+{
+    Json array = Json::array();
+    for (const auto& v : values) {
+        if constexpr (std::is_same_v<T, float>) array.push_back(NumberText::ForJson(v));
+        else array.push_back(v);
+    }
+    if (!style.typeNames) return array;
+    Json wrapped = Json::object();
+    wrapped["$type"] = std::string(typeName);
+    wrapped["$values"] = std::move(array);
+    return wrapped;
+}
+
+Json WriteValue(const VariadicValue& value, JsonStyle style)
+{
+    return std::visit(
+        [style](const auto& v) -> Json {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::nullptr_t>) return nullptr;
+            else if constexpr (std::is_same_v<V, float>) return NumberText::ForJson(v);
+            else if constexpr (std::is_same_v<V, std::vector<std::int32_t>>)
+                return WriteArray(v, VariadicArgsJsonConverter::IntArrayTypeName, style);
+            else if constexpr (std::is_same_v<V, std::vector<float>>)
+                return WriteArray(v, VariadicArgsJsonConverter::FloatArrayTypeName, style);
+            else if constexpr (std::is_same_v<V, std::vector<std::string>>)
+                return WriteArray(v, VariadicArgsJsonConverter::StringArrayTypeName, style);
+            else if constexpr (std::is_same_v<V, OtherJsonValue>) return v.json ? *v.json : Json(nullptr);
+            else return v;
+        },
+        value);
+}
+
+} // namespace
+
+VariadicArgs VariadicArgsJsonConverter::Read(const Json& json)
+{
+    VariadicArgs args;
+    if (json.is_null()) return args;
+    if (!json.is_object()) throw ArgumentException("VariadicArgs must be a JSON object, not " + json.dump());
+    for (const auto& [key, value] : json.items()) args.Add(key, ReadValue(value, key));
+    return args;
+}
+
+Json VariadicArgsJsonConverter::Write(const VariadicArgs& args, JsonStyle style)
+{
+    Json object = Json::object();
+    for (const auto& [key, value] : args) object[key] = WriteValue(value, style);
+    return object;
+}
+
+VariadicArgs VariadicArgsJsonConverter::Parse(std::string_view text) { return Read(ParseJsonStrict(text)); }
+
+Json ParseJsonStrict(std::string_view text)
+{
+    std::vector<std::vector<std::string>> openObjects;
+    const Json::parser_callback_t checkKeys = [&openObjects](int, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+        case Json::parse_event_t::object_start: openObjects.emplace_back(); break;
+        case Json::parse_event_t::object_end: openObjects.pop_back(); break;
+        case Json::parse_event_t::key: {
+            auto& keys = openObjects.back();
+            const auto& key = parsed.get_ref<const std::string&>();
+            for (const auto& seen : keys)
+                if (seen == key) throw ArgumentException("An item with the same key has already been added. Key: " + key);
+            keys.push_back(key);
+            break;
+        }
+        default: break;
+        }
+        return true;
+    };
+    try {
+        return Json::parse(text.begin(), text.end(), checkKeys);
+    } catch (const Json::parse_error& e) {
+        throw ArgumentException(std::string("Malformed JSON: ") + e.what());
+    }
+}
+
+void to_json(nlohmann::ordered_json& json, const VariadicArgs& args) { json = VariadicArgsJsonConverter::Write(args); }
+void from_json(const nlohmann::ordered_json& json, VariadicArgs& args) { args = VariadicArgsJsonConverter::Read(json); }
+
+} // namespace Game::BattleCommon

@@ -1,0 +1,108 @@
+#include "Game/Battle/BattleLogic/BRandom.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "Game/Battle/BattleCommon/Errors.h"
+#include "Game/Battle/BattleCommon/NumberText.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::BattleLogic {
+
+namespace {
+
+int TimeSeed()
+{
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    const auto folded = static_cast<std::uint64_t>(ticks) ^ (static_cast<std::uint64_t>(ticks) >> 32);
+    return static_cast<int>(static_cast<std::uint32_t>(folded));
+}
+
+bool HasCaller(const std::source_location& place) { return place.line() != 0 || place.file_name()[0] != '\0'; }
+
+} // namespace
+
+namespace Detail {
+
+TextBlocks::Ref TextBlocks::Append(std::string_view text)
+{
+    if (text.size() > UINT32_MAX) throw std::length_error("TextBlocks: a text of more than 4 GB");
+    if (text.size() > capacity - used) {
+        const std::size_t size = std::max(BlockSize, text.size());
+        if (blocks.size() >= UINT32_MAX) throw std::length_error("TextBlocks: too many blocks");
+        blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+        capacity = size;
+        used = 0;
+    }
+    const Ref ref{static_cast<std::uint32_t>(blocks.size() - 1), static_cast<std::uint32_t>(used),
+                  static_cast<std::uint32_t>(text.size())};
+    std::copy(text.begin(), text.end(), blocks.back().get() + used);
+    used += text.size();
+    return ref;
+}
+
+} // namespace Detail
+
+const RandomCallLog::Entry& RandomCallLog::At(std::size_t index) const
+{
+    if (index >= entries.Size()) throw std::out_of_range("RandomCallLog: no draw " + std::to_string(index));
+    return entries[index];
+}
+
+const RandomCallLog::CheckInfo* RandomCallLog::FindCheck(std::size_t entry) const
+{
+    std::size_t low = 0, high = checks.Size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (checks[middle].entry < entry) low = middle + 1;
+        else high = middle;
+    }
+    return low < checks.Size() && checks[low].entry == entry ? &checks[low] : nullptr;
+}
+
+std::string RandomCallLog::Place(std::size_t index) const
+{
+    const Entry& entry = At(index);
+    if (!HasCaller(entry.place)) return "at unknown:0[unknown]";
+    const std::string member = Logger::MemberName(entry.place.function_name());
+    const CheckInfo* check = FindCheck(index);
+    if (!check)
+        return fmt::format("at {}:{}[{}]", entry.place.file_name(), entry.place.line(), member);
+    const std::string_view message = messages.Get(check->message);
+    return fmt::format("check:{}:{} at [{}:{}[{}]", BattleCommon::NumberText::Format(check->probability), message,
+                       entry.place.file_name(), entry.place.line(), member);
+}
+
+std::vector<RandomCall> RandomCallLog::ToList() const
+{
+    std::vector<RandomCall> list;
+    list.reserve(Count());
+    for (std::size_t i = 0; i < Count(); ++i) list.push_back((*this)[i]);
+    return list;
+}
+
+BRandom::BRandom() : BRandom(SubtractiveRandom(TimeSeed()).Next(INT_MIN, INT_MAX)) {}
+
+BRandom::BRandom(int seed) : seed(seed), random(seed) {}
+
+int BRandom::Range(int min, int max)
+{
+    const int value = random.Next(min, max);
+    randomCalls.Add(value, std::source_location());
+    return value;
+}
+
+std::size_t BRandom::ElementIndex(std::size_t count, std::source_location place)
+{
+    if (count == 0) throw BattleCommon::ArgumentException("BRandom.Element: the collection is empty");
+    if (count == 1) return 0;
+    if (count > static_cast<std::size_t>(INT_MAX))
+        throw BattleCommon::ArgumentException("BRandom.Element: the collection has more than 2147483647 elements");
+    return static_cast<std::size_t>(Range(static_cast<int>(count), place));
+}
+
+} // namespace Game::BattleLogic

@@ -1,0 +1,196 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <ranges>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Game/Battle/BattleLogic/SubtractiveRandom.h"
+
+namespace Game::BattleLogic {
+
+// One draw of the battle's generator as the replay check reads it: the value and the place that drew it.
+struct RandomCall {
+    double Value;
+    std::string Place;
+    friend bool operator==(const RandomCall&, const RandomCall&) = default;
+};
+
+namespace Detail {
+
+// An append-only sequence in blocks of fixed size: growing never copies what is stored, and the blocks are
+// small enough for the allocator to reuse them from one battle to the next.
+template <class T, std::size_t BlockSize = 4096>
+class BlockList {
+public:
+    void PushBack(const T& value)
+    {
+        if (!current || current->size() == BlockSize) {
+            current = &blocks.emplace_back();
+            current->reserve(BlockSize);
+        }
+        current->push_back(value);
+        ++count;
+    }
+    std::size_t Size() const { return count; }
+    const T& operator[](std::size_t index) const { return blocks[index / BlockSize][index % BlockSize]; }
+
+private:
+    std::vector<std::vector<T>> blocks;
+    std::vector<T>* current = nullptr;
+    std::size_t count = 0;
+};
+
+// Texts appended one after the other into blocks of fixed size (a text longer than a block gets its own),
+// so that keeping many short texts neither copies them again nor allocates per text.
+class TextBlocks {
+public:
+    struct Ref {
+        std::uint32_t block = 0;
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
+    };
+    static constexpr std::size_t BlockSize = 64 * 1024;
+
+    Ref Append(std::string_view text);
+    std::string_view Get(Ref ref) const
+    {
+        return ref.length == 0 ? std::string_view() : std::string_view(blocks[ref.block].get() + ref.offset, ref.length);
+    }
+
+private:
+    std::vector<std::unique_ptr<char[]>> blocks;
+    std::size_t capacity = 0; // of the last block
+    std::size_t used = 0;     // of the last block
+};
+
+} // namespace Detail
+
+// Every draw of a battle, in draw order. A simulator draws millions of times, so a draw stores only its
+// value and where it came from (16 bytes, in blocks that are never copied as the log grows); the place texts
+// are made when they are read. Probability checks keep their probability and message aside.
+class RandomCallLog {
+public:
+    std::size_t Count() const { return entries.Size(); }
+    bool Empty() const { return entries.Size() == 0; }
+    double Value(std::size_t index) const { return At(index).value; }
+    // "at {file}:{line}[{member}]", "at unknown:0[unknown]" for a draw without a caller, and for a check
+    // "check:{probability}:{message} at [{file}:{line}[{member}]".
+    std::string Place(std::size_t index) const;
+    RandomCall operator[](std::size_t index) const { return {Value(index), Place(index)}; }
+    std::vector<RandomCall> ToList() const;
+
+private:
+    friend class BRandom;
+
+    struct Entry {
+        double value;
+        std::source_location place; // default-made for a draw without a caller
+    };
+    struct CheckInfo {
+        std::size_t entry;
+        float probability;
+        Detail::TextBlocks::Ref message;
+    };
+
+    void Add(double value, const std::source_location& place) { entries.PushBack(Entry{value, place}); }
+    void AddCheck(double value, const std::source_location& place, float probability, std::string_view message)
+    {
+        const auto text = message.empty() ? Detail::TextBlocks::Ref{} : messages.Append(message);
+        checks.PushBack(CheckInfo{entries.Size(), probability, text});
+        entries.PushBack(Entry{value, place});
+    }
+    const Entry& At(std::size_t index) const;
+    const CheckInfo* FindCheck(std::size_t entry) const;
+
+    Detail::BlockList<Entry> entries;
+    Detail::BlockList<CheckInfo> checks;
+    Detail::TextBlocks messages;
+};
+
+// The battle's only source of chance: a seeded subtractive generator whose every draw is logged with its
+// value and its place in the code, so that a replay can be checked draw by draw. One generator belongs to
+// one battle and is used on the thread that runs it.
+class BRandom {
+public:
+    // A fresh seed drawn from a time-seeded generator over the whole int range.
+    BRandom();
+    explicit BRandom(int seed);
+    BRandom(const BRandom&) = delete;
+    BRandom& operator=(const BRandom&) = delete;
+
+    int Seed() const { return seed; }
+
+    // [0, max); logs the int. A negative max fails without a draw.
+    int Range(int max, std::source_location place = std::source_location::current())
+    {
+        const int value = random.Next(max);
+        randomCalls.Add(value, place);
+        return value;
+    }
+    // [min, max); logs the int with the place "unknown".
+    int Range(int min, int max);
+    // NextDouble * (max - min) + min in double precision, the difference taken in single precision; logs the
+    // result.
+    double Range(float min, float max, std::source_location place = std::source_location::current())
+    {
+        const float span = max - min;
+        const double value = random.NextDouble() * static_cast<double>(span) + static_cast<double>(min);
+        randomCalls.Add(value, place);
+        return value;
+    }
+    double Range(double min, double max, std::source_location place = std::source_location::current())
+    {
+        return Range(static_cast<float>(min), static_cast<float>(max), place);
+    }
+    // [0, 1); logs the result.
+    double Range(std::source_location place = std::source_location::current())
+    {
+        const double value = random.NextDouble();
+        randomCalls.Add(value, place);
+        return value;
+    }
+    // One draw d in [0, 1): true when d < value; logs d with the probability and the message (copied).
+    bool Check(float value, std::string_view message = {}, std::source_location place = std::source_location::current())
+    {
+        const double draw = random.NextDouble();
+        randomCalls.AddCheck(draw, place, value, message);
+        return draw < value;
+    }
+
+    // A random element: one Range(count) draw, logged at this operation, unless the collection has exactly
+    // one element (answered without a draw or a log entry). An empty collection is an ArgumentException.
+    template <std::ranges::input_range R>
+    std::ranges::range_value_t<R> Element(R&& collection)
+    {
+        if constexpr (std::ranges::random_access_range<R> && std::ranges::sized_range<R>) {
+            const auto index = ElementIndex(std::ranges::size(collection));
+            return *(std::ranges::begin(collection) + static_cast<std::ranges::range_difference_t<R>>(index));
+        } else {
+            std::vector<std::ranges::range_value_t<R>> copy(std::ranges::begin(collection), std::ranges::end(collection));
+            return copy[ElementIndex(copy.size())];
+        }
+    }
+    template <class T>
+    T Element(std::initializer_list<T> collection)
+    {
+        return *(collection.begin() + ElementIndex(collection.size()));
+    }
+
+    const RandomCallLog& RandomCalls() const { return randomCalls; }
+
+private:
+    std::size_t ElementIndex(std::size_t count, std::source_location place = std::source_location::current());
+
+    int seed;
+    SubtractiveRandom random;
+    RandomCallLog randomCalls;
+};
+
+} // namespace Game::BattleLogic

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+// Declarations of the battle types that the contracts of this folder mention and that are defined with the
+// battle, its fighters, states, projectiles and messages.
+namespace Game::BattleLogic {
+
+class Battle;
+class CFighter;
+class State;
+class IProjectiles;
+class Projectiles;
+struct CustomDeathArgs;
+
+// The floating messages a fighter shows; `Message::Data` is one message.
+namespace Message {
+struct Data;
+}
+
+// The result of a battle seen from the player team: None 0, Win 1, Loose 2, Draw 3.
+enum class BattleResult : std::int32_t;
+// The 48 state kinds.
+enum class StateKind : std::int32_t;
+
+} // namespace Game::BattleLogic

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Engine/Reactive/IDisposable.h"
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/Battle/BattleLogic/BattleForward.h"
+#include "Game/Common/Hexes/Position.h"
+#include "Game/Subsystems/Tickable/ITimer.h"
+
+namespace Game::BattleLogic {
+
+// Everything a battle shows and every passage of time it needs goes through its performer: the battle logic
+// never reads a clock or touches a view. The presentation plays the calls on views in a tick group, the
+// headless simulation in virtual time, and a recording decorator logs them.
+//
+// The contract:
+// - Times are milliseconds of battle time.
+// - `debugInfo` labels the caller for logs and never changes behaviour.
+// - Awaitable operations complete rather than fail on cancellation: true when the time elapsed or the
+//   animation ran to its end, false as soon as the token is cancelled. The fighter loop treats any exception
+//   coming out of an await as a fault of the fighter, so no implementation throws on cancellation.
+// - Every operation is called on the battle's thread, one at a time.
+// - Fighters are passed by reference to the operations that finish within the call and by shared pointer to
+//   those that run on (the returned task or what the performer keeps), so a coroutine implementation can
+//   hold the fighter across its waits.
+class IBattlePerformer {
+public:
+    using Disposable = std::shared_ptr<Engine::IDisposable>;
+
+    virtual ~IBattlePerformer() = default;
+
+    // Once per battle, before any fighter is activated.
+    virtual void StartBattle(BattleLogic::Battle& battle, bool debugMode) = 0;
+    // The battle given to StartBattle (not owned).
+    virtual BattleLogic::Battle* Battle() const = 0;
+    // Ticks of the battle clock so far (log stamps, cooldown bookkeeping).
+    virtual std::int64_t Ticks() const = 0;
+    // Elapsed battle time.
+    virtual std::int64_t Time() const = 0;
+    // Calls onTick on every tick with the tick's step in seconds until disposed; estimateFinish (0: none)
+    // tells a virtual-time performer how long the caller expects to need ticks.
+    virtual Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string debugInfo) = 0;
+    // Calls onTick every `miliseconds` of battle time until disposed.
+    virtual Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) = 0;
+    // True after the time, false on cancellation.
+    virtual Engine::Task<bool> DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
+                                          std::string debugInfo) = 0;
+    // The same as a pausable timer.
+    virtual std::shared_ptr<ITimer> StartTimer(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
+                                               std::string debugInfo) = 0;
+    // Calls the action once after the time; disposing first cancels it.
+    virtual Disposable Delay(std::int64_t miliseconds, std::function<void()> onDelay, std::string debugInfo) = 0;
+    // The same; disposing returns the milliseconds that were left (0 once it ran).
+    virtual std::shared_ptr<ITimeDisposable> DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay,
+                                                           std::string debugInfo) = 0;
+    // Brings the fighter's view into the battle; completes when the view is ready.
+    virtual Engine::Task<> ActivateFighterAsync(std::shared_ptr<CFighter> fighter, Engine::CancellationToken cancellationToken,
+                                                bool showStatus, std::string animation, std::string additionalAnimation) = 0;
+    // Takes a fighter out without a death animation; `destroy` removes its view (summons).
+    virtual void DeactivateFighter(CFighter& fighter, bool destroy) = 0;
+    virtual void ShowBattleStatus(CFighter& fighter, bool show) = 0;
+    virtual void LookTo(CFighter& fighter1, CFighter& fighter2) = 0;
+    virtual void LookTo(CFighter& fighter, Position hex) = 0;
+    // Re-reads the fighter's speed after its speed modifiers changed.
+    virtual void UpdateFighterSpeed(CFighter& fighter) = 0;
+    // Swaps the fighter's view for the view of another character kind.
+    virtual Engine::Task<> ReplaceFighterView(std::shared_ptr<CFighter> fighter, std::string kind) = 0;
+    virtual bool IsPaused(CFighter& fighter) = 0;
+    // Pauses or resumes the fighter's view (its animations and moves).
+    virtual void SwitchIsPaused(CFighter& fighter, bool isPausedTickable) = 0;
+    // Puts the view on a hex at once.
+    virtual void PlaceFighter(CFighter& fighter, Position hex) = 0;
+    // Moves the view, calling onMove with each hex it reaches; true when it arrived (the last onMove was the
+    // target), false when cancelled.
+    virtual Engine::Task<bool> MoveAsync(std::shared_ptr<CFighter> fighter, Position position,
+                                         Engine::CancellationToken cancellationToken, bool animated, bool lookTo,
+                                         std::function<void(Position)> onMove, std::optional<int> speed) = 0;
+    virtual void PlayIdle(CFighter& fighter) = 0;
+    virtual bool HasAnimation(CFighter& fighter, const std::string& animation) = 0;
+    virtual std::optional<double> AnimationDuration(CFighter& fighter, const std::string& animation) = 0;
+    // Starts an animation without waiting.
+    virtual void PlayAnimation(CFighter& fighter, const std::string& animation) = 0;
+    // True when the animation ended, false on cancellation; `force` restarts it even while it plays.
+    virtual Engine::Task<bool> PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+                                                  Engine::CancellationToken cancellationToken, bool force) = 0;
+    // Plays the attack animation and launches the shot's projectiles, whose handlers run as they land; true
+    // when the shot ran to its end.
+    virtual Engine::Task<bool> ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+                                          std::shared_ptr<IProjectiles> projectiles,
+                                          Engine::CancellationToken cancellationToken) = 0;
+    // The same for an ultimate's shot.
+    virtual Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+                                                  std::shared_ptr<Projectiles> projectiles,
+                                                  Engine::CancellationToken cancellationToken) = 0;
+    // Shows a state the fighter received (after it is stored) and hides a removed one.
+    virtual void AddState(CFighter& owner, State& state) = 0;
+    virtual void RemoveState(CFighter& owner, State& state) = 0;
+    // Starts and stops an overlay animation or effect ("heal_fx", "recovery_fx").
+    virtual void PlayAdditionalAnimation(CFighter& fighter, const std::string& animation) = 0;
+    virtual void StopAdditionalAnimation(CFighter& fighter, const std::string& animation) = 0;
+    // Plays an effect from the fighter, with optional projectiles (may be null).
+    virtual void PlayEffect(CFighter& fighter, const std::string& animation, std::shared_ptr<IProjectiles> projectiles) = 0;
+    // The fighter has begun to die.
+    virtual void StartDie(CFighter& fighter) = 0;
+    // Plays the death (the custom one when given); the fighter counts as dead when it completes.
+    virtual Engine::Task<> DeathAsync(std::shared_ptr<CFighter> fighter, std::optional<CustomDeathArgs> customDeathArgs) = 0;
+    virtual void ShowMessage(CFighter& fighter, const Message::Data& data) = 0;
+    // A speech bubble for a duration in seconds (the bubble's own duration when none).
+    virtual void ShowSpeech(CFighter& fighter, const std::string& message, std::optional<float> duration) = 0;
+    // A fault of a fighter or a projectile.
+    virtual void ProcessError(const std::string& message, std::exception_ptr exception) = 0;
+    // Once per battle, after the finish animations.
+    virtual void EndBattle(BattleResult battleResult) = 0;
+};
+
+} // namespace Game::BattleLogic

@@ -1,0 +1,203 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <list>
+#include <memory>
+#include <utility>
+
+#include "Engine/Reactive/IDisposable.h"
+#include "Engine/Reactive/Subscription.h"
+
+namespace Game::BattleLogic {
+
+namespace Detail {
+
+// The shared body of PriorityEvent<T> and PriorityEvent<>: the handler list, kept in descending priority
+// with equal priorities in subscription order, and the rules for changing it while it is being raised.
+//
+// While a raise walks the list an unsubscribed entry is only marked removed and is taken out when a walk
+// reaches it (this raise, or the next one when the walk has passed it). Raises may nest and handlers may
+// subscribe, unsubscribe, clear the event or destroy its owner; entries are therefore released only when no
+// walk is running, and the list itself stays alive until the last walk over it ends.
+template <class Handler>
+class PriorityHandlerList : public std::enable_shared_from_this<PriorityHandlerList<Handler>> {
+public:
+    // One subscription; it is also what the subscriber's handle disposes.
+    class Entry final : public Engine::IDisposable {
+    public:
+        Entry(std::weak_ptr<PriorityHandlerList> owner, int priority, Handler handler)
+            : owner(std::move(owner)), priority(priority), handler(std::move(handler)) {}
+
+        void Dispose() override
+        {
+            if (auto list = owner.lock()) list->Unsubscribe(*this);
+        }
+
+    private:
+        friend class PriorityHandlerList;
+        std::weak_ptr<PriorityHandlerList> owner;
+        int priority;
+        Handler handler;
+        bool removed = false; // unsubscribed during a raise; still counted until a walk takes it out
+        bool erased = false;  // out of the event; released when no walk is running
+    };
+
+    std::shared_ptr<Entry> Subscribe(Handler handler, int priority)
+    {
+        auto entry = std::make_shared<Entry>(this->weak_from_this(), priority, std::move(handler));
+        auto position = entries.begin();
+        while (position != entries.end() && (*position)->priority >= priority) ++position;
+        entries.insert(position, entry);
+        ++count;
+        return entry;
+    }
+
+    void Unsubscribe(Entry& entry)
+    {
+        if (entry.erased || entry.removed) return;
+        if (raising) entry.removed = true;
+        else Erase(entry);
+    }
+
+    void Clear()
+    {
+        for (auto& entry : entries)
+            if (!entry->erased) {
+                entry->erased = true;
+                ++erasedCount;
+            }
+        count = 0;
+        ReleaseErased();
+    }
+
+    bool HasListeners() const { return count > 0; }
+
+    template <class Call>
+    void Raise(Call&& call)
+    {
+        if (count == 0) return;
+        raising = true;
+        WalkGuard guard(*this);
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            Entry& entry = **it;
+            if (entry.erased) continue;
+            if (entry.removed) {
+                Erase(entry);
+                continue;
+            }
+            call(entry.handler);
+        }
+        raising = false;
+    }
+
+private:
+    // Counts the walks in progress; the last one to end releases what was taken out meanwhile. A walk ended
+    // by an exception leaves `raising` set, so later removals stay deferred until a raise completes.
+    struct WalkGuard {
+        explicit WalkGuard(PriorityHandlerList& list) : list(list) { ++list.walks; }
+        ~WalkGuard()
+        {
+            if (--list.walks == 0) list.ReleaseErased();
+        }
+        PriorityHandlerList& list;
+    };
+
+    void Erase(Entry& entry)
+    {
+        entry.erased = true;
+        --count;
+        ++erasedCount;
+        ReleaseErased();
+    }
+
+    void ReleaseErased()
+    {
+        if (walks != 0 || erasedCount == 0) return;
+        entries.remove_if([](const std::shared_ptr<Entry>& entry) {
+            if (!entry->erased) return false;
+            entry->handler = nullptr; // let go of what the handler captured, even while a handle remains
+            return true;
+        });
+        erasedCount = 0;
+    }
+
+    std::list<std::shared_ptr<Entry>> entries;
+    std::size_t count = 0;       // entries in the event, those marked removed included
+    std::size_t erasedCount = 0; // out of the event but not yet released
+    int walks = 0;
+    bool raising = false;
+};
+
+template <class Handler>
+class PriorityEventBase {
+public:
+    using Subscription = Engine::Subscription;
+    static constexpr int DefaultPriority = 100;
+
+    PriorityEventBase() = default;
+    PriorityEventBase(const PriorityEventBase&) = delete;
+    PriorityEventBase& operator=(const PriorityEventBase&) = delete;
+    PriorityEventBase(PriorityEventBase&&) noexcept = default;
+    PriorityEventBase& operator=(PriorityEventBase&&) noexcept = default;
+
+    // The handle unsubscribes when disposed or dropped; disposing it after the event is gone does nothing.
+    [[nodiscard]] Subscription Subscribe(Handler handler, int priority = DefaultPriority)
+    {
+        if (!list) list = std::make_shared<List>();
+        return Subscription(list->Subscribe(std::move(handler), priority));
+    }
+
+    // True while an entry is subscribed, entries unsubscribed during a raise and not yet taken out included.
+    bool HasListeners() const { return list && list->HasListeners(); }
+    // Takes every entry out at once.
+    void ClearSubscribers()
+    {
+        if (list) list->Clear();
+    }
+
+protected:
+    using List = PriorityHandlerList<Handler>;
+
+    template <class Call>
+    void RaiseWith(Call&& call)
+    {
+        if (!list) return;
+        auto keep = list; // a handler may destroy the event's owner
+        keep->Raise(std::forward<Call>(call));
+    }
+
+private:
+    std::shared_ptr<List> list; // made on the first subscription
+};
+
+} // namespace Detail
+
+// An event whose handlers run by descending priority, equal priorities in subscription order.
+// Unsubscribing during a raise takes effect for the rest of that raise; a handler subscribed during a raise
+// runs in it when its priority puts it after the handler running. The event has no cancellation: handlers
+// act on the argument (use a reference or pointer type for arguments they change). A handler's exception
+// ends the raise and reaches the raiser. Raising allocates nothing.
+template <class T = void>
+class PriorityEvent : public Detail::PriorityEventBase<std::function<void(const T&)>> {
+public:
+    using Handler = std::function<void(const T&)>;
+
+    void Raise(const T& args)
+    {
+        this->RaiseWith([&args](const Handler& handler) { handler(args); });
+    }
+};
+
+template <>
+class PriorityEvent<void> : public Detail::PriorityEventBase<std::function<void()>> {
+public:
+    using Handler = std::function<void()>;
+
+    void Raise()
+    {
+        RaiseWith([](const Handler& handler) { handler(); });
+    }
+};
+
+} // namespace Game::BattleLogic

@@ -1,0 +1,56 @@
+#include "Game/Battle/BattleLogic/SubtractiveRandom.h"
+
+#include <climits>
+
+#include "Game/Battle/BattleCommon/Errors.h"
+
+namespace Game::BattleLogic {
+
+SubtractiveRandom::SubtractiveRandom(std::int32_t seed)
+{
+    // |INT_MIN| does not exist as an int: that seed is taken as INT_MAX.
+    const std::int32_t subtraction = seed == INT_MIN ? INT_MAX : (seed < 0 ? -seed : seed);
+    std::int32_t mj = MSEED - subtraction;
+    seedArray[55] = mj;
+    std::int32_t mk = 1;
+    for (int i = 1; i < 55; ++i) {
+        const int ii = (21 * i) % 55;
+        seedArray[ii] = mk;
+        mk = WrapSub(mj, mk);
+        if (mk < 0) mk = WrapAdd(mk, MBIG);
+        mj = seedArray[ii];
+    }
+    for (int k = 1; k < 5; ++k) {
+        for (int i = 1; i < 56; ++i) {
+            seedArray[i] = WrapSub(seedArray[i], seedArray[1 + (i + 30) % 55]);
+            if (seedArray[i] < 0) seedArray[i] = WrapAdd(seedArray[i], MBIG);
+        }
+    }
+}
+
+void SubtractiveRandom::ThrowNegativeMax()
+{
+    throw BattleCommon::ArgumentOutOfRangeException("maxValue", "'maxValue' must be greater than or equal to zero.");
+}
+
+std::int32_t SubtractiveRandom::Next(std::int32_t minValue, std::int32_t maxValue)
+{
+    if (minValue > maxValue)
+        throw BattleCommon::ArgumentOutOfRangeException("minValue", "'minValue' cannot be greater than maxValue.");
+    const std::int64_t range = static_cast<std::int64_t>(maxValue) - minValue;
+    if (range <= INT_MAX) return static_cast<std::int32_t>(Sample() * static_cast<double>(range)) + minValue;
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(LargeRangeSample() * static_cast<double>(range)) + minValue);
+}
+
+double SubtractiveRandom::LargeRangeSample()
+{
+    std::int32_t result = NextRaw();
+    const bool negative = NextRaw() % 2 == 0;
+    if (negative) result = -result;
+    double d = result;
+    d += INT_MAX - 1;
+    d /= 2.0 * static_cast<std::uint32_t>(INT_MAX) - 1;
+    return d;
+}
+
+} // namespace Game::BattleLogic

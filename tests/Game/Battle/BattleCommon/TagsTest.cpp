@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "Game/Battle/BattleCommon/Errors.h"
+#include "Game/Battle/BattleCommon/Tags.h"
+#include "Game/Battle/BattleCommon/TagsJsonConverter.h"
+#include "Game/Battle/BattleCommon/Utils.h"
+
+using namespace Game::BattleCommon;
+using Json = nlohmann::ordered_json;
+
+TEST(TagsTest, NamesAndNumbersAreFixed)
+{
+    EXPECT_EQ(TagCount, 29);
+    EXPECT_EQ(static_cast<int>(Tag::ability), 1);
+    EXPECT_EQ(static_cast<int>(Tag::melee), 20);
+    EXPECT_EQ(static_cast<int>(Tag::deathproof), 24);
+    EXPECT_EQ(static_cast<int>(Tag::blood), 28);
+    for (int i = 0; i < TagCount; ++i) EXPECT_EQ(Utils::ParseTag(TagName(static_cast<Tag>(i))), static_cast<Tag>(i));
+}
+
+TEST(TagsTest, ParseTag)
+{
+    const std::pair<const char*, Tag> accepted[] = {
+        {"melee", Tag::melee}, {" Melee ", Tag::melee}, {"BOSS", Tag::boss}, {"\tdont_dispel\n", Tag::dont_dispel},
+        {"20", Tag::melee},    {" 0 ", Tag::none},      {"28", Tag::blood},
+    };
+    for (const auto& [text, tag] : accepted) EXPECT_EQ(Utils::ParseTag(text), tag) << text;
+
+    for (const char* text : {"", " ", "meleee", "29", "-1", "1.0", "melee, boss", "mel ee", "0x1"}) {
+        try {
+            (void)Utils::ParseTag(text);
+            ADD_FAILURE() << "accepted [" << text << "]";
+        } catch (const InvalidCastException& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Try parse tag [") + text + "]");
+        }
+    }
+}
+
+TEST(TagsTest, ParseText)
+{
+    EXPECT_EQ(Tags::Parse("melee;Boss"), Tags::Create({Tag::melee, Tag::boss}));
+    EXPECT_EQ(Tags::Parse(" Melee "), Tags::Create({Tag::melee}));
+    EXPECT_TRUE(Tags::Parse("").IsEmpty());
+    EXPECT_EQ(Tags::Parse("boss;boss").All().size(), 2u); // duplicates are kept
+    EXPECT_THROW((void)Tags::Parse("melee;"), InvalidCastException);
+    EXPECT_THROW((void)Tags::Parse(";melee"), InvalidCastException);
+}
+
+TEST(TagsTest, ChangesMakeNewSets)
+{
+    const Tags original = Tags::Create({Tag::ability, Tag::target, Tag::melee});
+    const Tags replaced = original.Replace(Tag::target, Tag::aoe);
+    EXPECT_EQ(replaced, Tags::Create({Tag::ability, Tag::aoe, Tag::melee}));
+    EXPECT_EQ(Tags::Replace(original, Tag::boss, Tag::aoe), original);
+    const Tags added = original.Add(Tag::state);
+    EXPECT_EQ(added, Tags::Create({Tag::ability, Tag::target, Tag::melee, Tag::state}));
+    EXPECT_EQ(original, Tags::Create({Tag::ability, Tag::target, Tag::melee})); // unchanged
+    EXPECT_TRUE(Tags::Create(std::vector<Tag>{}).IsEmpty());
+    EXPECT_TRUE(Tags::Create({}).IsEmpty());
+}
+
+TEST(TagsTest, Queries)
+{
+    const Tags tags = Tags::Create({Tag::ability, Tag::melee});
+    EXPECT_TRUE(tags.Has(Tag::melee));
+    EXPECT_FALSE(tags.Has(Tag::range));
+    EXPECT_FALSE(tags.HasAny({}));
+    EXPECT_TRUE(tags.HasAll({}));
+    EXPECT_TRUE(tags.HasAny({Tag::range, Tag::melee}));
+    EXPECT_FALSE(tags.HasAll({Tag::range, Tag::melee}));
+    EXPECT_TRUE(tags.HasAll({Tag::ability, Tag::melee}));
+    EXPECT_TRUE(tags.Test({}));
+    EXPECT_TRUE(tags.Test({{Tag::melee, true}, {Tag::state, false}}));
+    EXPECT_FALSE(tags.Test({{Tag::melee, true}, {Tag::ability, false}}));
+    EXPECT_EQ(tags.ToString(), "Tags :ability, melee");
+    EXPECT_EQ(Tags::Empty().ToString(), "Tags :");
+}
+
+TEST(TagsJsonTest, WritesNumbersOrNames)
+{
+    const Tags tags = Tags::Create({Tag::boss, Tag::melee});
+    EXPECT_EQ(TagsJsonConverter::Write(tags).dump(), "[12,20]");
+    EXPECT_EQ(TagsJsonConverter::Write(tags, JsonStyle::ConfigDump()).dump(), R"(["boss","melee"])");
+    EXPECT_EQ(Json(tags).dump(), "[12,20]");
+}
+
+TEST(TagsJsonTest, Reads)
+{
+    EXPECT_EQ(TagsJsonConverter::Read(Json::parse(R"(["Boss", 20])")), Tags::Create({Tag::boss, Tag::melee}));
+    EXPECT_TRUE(TagsJsonConverter::Read(Json::parse("null")).IsEmpty());
+    EXPECT_TRUE(TagsJsonConverter::Read(Json::parse("[]")).IsEmpty());
+    EXPECT_EQ(Json::parse(R"(["onyra"])").get<Tags>(), Tags::Create({Tag::onyra}));
+    EXPECT_THROW((void)TagsJsonConverter::Read(Json::parse(R"(["nope"])")), InvalidCastException);
+    EXPECT_THROW((void)TagsJsonConverter::Read(Json::parse("[29]")), ArgumentException);
+    EXPECT_THROW((void)TagsJsonConverter::Read(Json::parse("[true]")), ArgumentException);
+    EXPECT_THROW((void)TagsJsonConverter::Read(Json::parse(R"("melee")")), ArgumentException);
+}

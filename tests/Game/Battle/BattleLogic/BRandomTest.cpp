@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <list>
+#include <set>
+#include <vector>
+
+#include "Game/Battle/BattleCommon/Errors.h"
+#include "Game/Battle/BattleLogic/BRandom.h"
+#include "Game/Battle/BattleLogic/SubtractiveRandom.h"
+
+using namespace Game::BattleLogic;
+using Game::BattleCommon::ArgumentException;
+using Game::BattleCommon::ArgumentOutOfRangeException;
+
+namespace {
+constexpr double InvMbig = 1.0 / 2147483647.0;
+}
+
+// Expected raw values worked out from the seeding and stepping rules, independently of this code.
+TEST(SubtractiveRandomTest, KnownSequences)
+{
+    struct Case {
+        int seed;
+        std::vector<std::int32_t> raw;
+    };
+    const Case cases[] = {
+        {0, {1559595546, 1755192844, 1649316166, 1198642031, 442452829, 1200195957}},
+        {1, {534011718, 237820880, 1002897798, 1657007234, 1412011072, 929393559}},
+        {42, {1434747710, 302596119, 269548474, 1122627734, 361709742, 563913476}},
+        {-42, {1434747710, 302596119, 269548474, 1122627734, 361709742, 563913476}}, // |seed| is used
+        {123456789, {1091672793, 381850644, 1335622286, 865414785, 1968738143, 1473299219}},
+        // The largest seeds wrap in 32-bit arithmetic while seeding.
+        {INT_MAX, {1559595546, 1755192844, 1649316172, 1198642031, 442452829, 1200195955}},
+        {-INT_MAX, {1559595546, 1755192844, 1649316172, 1198642031, 442452829, 1200195955}},
+        // |INT_MIN| is not an int: that seed is taken as INT_MAX.
+        {INT_MIN, {1559595546, 1755192844, 1649316172, 1198642031, 442452829, 1200195955}},
+    };
+    for (const auto& c : cases) {
+        SubtractiveRandom random(c.seed);
+        std::vector<std::int32_t> got;
+        for (std::size_t i = 0; i < c.raw.size(); ++i) got.push_back(random.NextRaw());
+        EXPECT_EQ(got, c.raw) << "seed " << c.seed;
+    }
+}
+
+TEST(SubtractiveRandomTest, DerivedDraws)
+{
+    SubtractiveRandom a(7);
+    std::vector<int> hundred;
+    for (int i = 0; i < 5; ++i) hundred.push_back(a.Next(100));
+    EXPECT_EQ(hundred, (std::vector<int>{38, 87, 66, 5, 36}));
+
+    // A range wider than 2^31 - 1 uses two raw values per draw.
+    SubtractiveRandom b(7);
+    std::vector<int> wide;
+    for (int i = 0; i < 3; ++i) wide.push_back(b.Next(INT_MIN, INT_MAX));
+    EXPECT_EQ(wide, (std::vector<int>{822959690, -1419354886, -786909591}));
+
+    SubtractiveRandom c(0);
+    EXPECT_DOUBLE_EQ(c.NextDouble(), 1559595546 * InvMbig);
+    EXPECT_EQ(c.Next(0), 0);
+    EXPECT_EQ(c.Next(5, 5), 5);
+    EXPECT_THROW((void)c.Next(-1), ArgumentOutOfRangeException);
+    EXPECT_THROW((void)c.Next(2, 1), ArgumentOutOfRangeException);
+}
+
+TEST(BRandomTest, SameSeedSameDrawsAndLog)
+{
+    auto draw = [](BRandom& r) {
+        r.Range(10);
+        r.Range(-5, 5);
+        r.Range(0.5f, 1.5f);
+        r.Range();
+        r.Check(0.5f, "m");
+        return r.RandomCalls().ToList();
+    };
+    for (int seed : {0, 1, -1, 99, INT_MIN}) {
+        BRandom a(seed), b(seed);
+        EXPECT_EQ(a.Seed(), seed);
+        EXPECT_EQ(draw(a), draw(b)) << seed;
+    }
+}
+
+TEST(BRandomTest, DrawsFollowTheGeneratorAndLogTheirValue)
+{
+    BRandom random(0);
+    SubtractiveRandom raw(0);
+    EXPECT_EQ(random.Range(10), raw.Next(10));
+    EXPECT_EQ(random.Range(-2, 2), raw.Next(-2, 2));
+    EXPECT_DOUBLE_EQ(random.Range(1.0f, 3.0f), raw.NextDouble() * 2.0 + 1.0);
+    EXPECT_DOUBLE_EQ(random.Range(), raw.NextDouble());
+    const double checkDraw = raw.NextDouble();
+    EXPECT_EQ(random.Check(0.9f), checkDraw < 0.9f);
+
+    const auto& log = random.RandomCalls();
+    ASSERT_EQ(log.Count(), 5u);
+    SubtractiveRandom again(0);
+    EXPECT_EQ(log.Value(0), again.Next(10));
+    EXPECT_EQ(log.Value(1), again.Next(-2, 2));
+    EXPECT_EQ(log.Value(2), again.NextDouble() * 2.0 + 1.0);
+    EXPECT_EQ(log.Value(3), again.NextDouble());
+    EXPECT_EQ(log.Value(4), checkDraw);
+}
+
+TEST(BRandomTest, RangeReturnsTheLoggedDouble)
+{
+    BRandom random(5);
+    const double value = random.Range(0.0, 1.0);
+    EXPECT_EQ(random.RandomCalls().Value(0), value);
+    EXPECT_GE(value, 0.0);
+    EXPECT_LT(value, 1.0);
+}
+
+TEST(BRandomTest, PlaceTexts)
+{
+    BRandom random(3);
+    const int line = __LINE__ + 1;
+    random.Range(4);
+    random.Range(1, 3);
+    random.Check(0.05f, "CanApplyState:7");
+    random.Check(0.25f);
+    const auto& log = random.RandomCalls();
+    const std::string file = __FILE__;
+    EXPECT_EQ(log.Place(0), "at " + file + ":" + std::to_string(line) + "[TestBody]");
+    EXPECT_EQ(log.Place(1), "at unknown:0[unknown]");
+    EXPECT_EQ(log.Place(2), "check:0.05:CanApplyState:7 at [" + file + ":" + std::to_string(line + 2) + "[TestBody]");
+    EXPECT_EQ(log.Place(3), "check:0.25: at [" + file + ":" + std::to_string(line + 3) + "[TestBody]");
+    EXPECT_EQ(log[2].Value, log.Value(2));
+}
+
+TEST(BRandomTest, LongLogsKeepEveryValueAndPlace)
+{
+    // Enough draws and check messages to fill several storage blocks of both.
+    BRandom random(21);
+    SubtractiveRandom raw(21);
+    const std::string longMessage(70000, 'x');
+    constexpr int Draws = 20000;
+    for (int i = 0; i < Draws; ++i) {
+        if (i % 3 == 0) random.Check(0.5f, "message " + std::to_string(i));
+        else if (i == 10001) random.Check(0.5f, longMessage);
+        else random.Range(1000);
+    }
+    const auto& log = random.RandomCalls();
+    ASSERT_EQ(log.Count(), static_cast<std::size_t>(Draws));
+    for (int i = 0; i < Draws; ++i) {
+        const double expected = (i % 3 == 0 || i == 10001) ? raw.NextDouble() : raw.Next(1000);
+        ASSERT_EQ(log.Value(static_cast<std::size_t>(i)), expected) << i;
+    }
+    for (int i : {0, 4095, 4096, 9999, 19998}) {
+        const std::string place = log.Place(static_cast<std::size_t>(i));
+        if (i % 3 == 0) EXPECT_EQ(place.rfind("check:0.5:message " + std::to_string(i) + " at [", 0), 0u) << place;
+        else EXPECT_EQ(place.rfind("at ", 0), 0u) << place;
+    }
+    EXPECT_EQ(log.Place(10001).substr(0, 11 + longMessage.size()), "check:0.5:" + longMessage + " ");
+    EXPECT_THROW((void)log.Value(Draws), std::out_of_range);
+}
+
+TEST(BRandomTest, CheckIsStrictlyLessThanTheProbability)
+{
+    for (int seed : {0, 5, 77, -300}) {
+        const double d = SubtractiveRandom(seed).NextDouble();
+        float atOrBelow = static_cast<float>(d);
+        if (static_cast<double>(atOrBelow) > d) atOrBelow = std::nextafter(atOrBelow, 0.0f);
+        const float above = std::nextafter(atOrBelow, 1.0f);
+        BRandom low(seed), high(seed);
+        EXPECT_FALSE(low.Check(atOrBelow)) << seed; // a draw equal to or above the probability fails
+        EXPECT_TRUE(high.Check(above)) << seed;
+    }
+    BRandom never(3), always(3);
+    EXPECT_FALSE(never.Check(0.0f));
+    EXPECT_TRUE(always.Check(1.0f));
+}
+
+TEST(BRandomTest, RangeBounds)
+{
+    BRandom random(17);
+    std::set<int> seenSmall, seenSigned;
+    for (int i = 0; i < 500; ++i) {
+        seenSmall.insert(random.Range(5));
+        seenSigned.insert(random.Range(-2, 2));
+    }
+    EXPECT_EQ(seenSmall, (std::set<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(seenSigned, (std::set<int>{-2, -1, 0, 1}));
+}
+
+TEST(BRandomTest, ElementDrawsOnceUnlessSingle)
+{
+    BRandom random(9);
+    const std::vector<int> one{42};
+    EXPECT_EQ(random.Element(one), 42);
+    EXPECT_TRUE(random.RandomCalls().Empty());
+
+    const std::vector<int> values{10, 20, 30, 40};
+    SubtractiveRandom raw(9);
+    const int index = raw.Next(4);
+    EXPECT_EQ(random.Element(values), values[static_cast<std::size_t>(index)]);
+    ASSERT_EQ(random.RandomCalls().Count(), 1u);
+    EXPECT_EQ(random.RandomCalls().Value(0), index);
+    // The place is the Element operation itself.
+    EXPECT_NE(random.RandomCalls().Place(0).find("BRandom.h:"), std::string::npos) << random.RandomCalls().Place(0);
+    EXPECT_NE(random.RandomCalls().Place(0).find("[Element]"), std::string::npos) << random.RandomCalls().Place(0);
+
+    // Sequences that are not random access are copied first; an initializer list works too.
+    const std::list<int> linked{1, 2, 3};
+    const int picked = random.Element(linked);
+    EXPECT_TRUE(picked >= 1 && picked <= 3);
+    EXPECT_EQ(random.Element({7}), 7);
+    EXPECT_EQ(random.RandomCalls().Count(), 2u);
+}
+
+TEST(BRandomTest, EmptyCollectionsFail)
+{
+    BRandom random(1);
+    EXPECT_THROW((void)random.Element(std::vector<int>{}), ArgumentException);
+    EXPECT_THROW((void)random.Element(std::list<int>{}), ArgumentException);
+    EXPECT_TRUE(random.RandomCalls().Empty());
+}
+
+TEST(BRandomTest, AFreshSeedReplays)
+{
+    BRandom fresh;
+    BRandom replay(fresh.Seed());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(fresh.Range(1000), replay.Range(1000));
+}

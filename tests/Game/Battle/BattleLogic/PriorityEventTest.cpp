@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Game/Battle/BattleLogic/PriorityEvent.h"
+
+using Game::BattleLogic::PriorityEvent;
+
+namespace {
+
+// An event with a record of who ran, and handles kept by name.
+struct Recorder {
+    PriorityEvent<int> event;
+    std::vector<std::string> calls;
+    std::vector<Engine::Subscription> subs;
+
+    Engine::Subscription& Add(std::string name, int priority, std::function<void()> extra = {})
+    {
+        subs.push_back(event.Subscribe(
+            [this, name, extra](int) {
+                calls.push_back(name);
+                if (extra) extra();
+            },
+            priority));
+        return subs.back();
+    }
+};
+
+} // namespace
+
+TEST(PriorityEventTest, DescendingPriorityTiesInSubscriptionOrder)
+{
+    Recorder r;
+    r.Add("first100", 100);
+    r.Add("300", 300);
+    r.Add("second100", 100);
+    r.Add("140", 140);
+    r.event.Raise(0);
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"300", "140", "first100", "second100"}));
+}
+
+TEST(PriorityEventTest, PassesTheArgumentAndReferencesLetHandlersChangeIt)
+{
+    PriorityEvent<int&> event;
+    auto doubling = event.Subscribe([](int& value) { value *= 2; });
+    auto adding = event.Subscribe([](int& value) { value += 1; }, 200);
+    int value = 5;
+    event.Raise(value);
+    EXPECT_EQ(value, 12);
+
+    PriorityEvent<> plain;
+    int count = 0;
+    auto sub = plain.Subscribe([&count] { ++count; });
+    plain.Raise();
+    EXPECT_EQ(count, 1);
+}
+
+TEST(PriorityEventTest, DisposingOutsideARaiseRemovesAtOnce)
+{
+    Recorder r;
+    auto& a = r.Add("a", 100);
+    EXPECT_TRUE(r.event.HasListeners());
+    a.Dispose();
+    a.Dispose(); // harmless
+    EXPECT_FALSE(r.event.HasListeners());
+    r.event.Raise(0);
+    EXPECT_TRUE(r.calls.empty());
+}
+
+TEST(PriorityEventTest, HandleDestructionUnsubscribes)
+{
+    PriorityEvent<int> event;
+    int calls = 0;
+    {
+        auto sub = event.Subscribe([&calls](int) { ++calls; });
+        event.Raise(0);
+    }
+    event.Raise(0);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(PriorityEventTest, SelfDisposalDuringRaise)
+{
+    Recorder r;
+    r.subs.reserve(4);
+    r.Add("self", 100, [&r] { r.subs[0].Dispose(); });
+    r.event.Raise(0);
+    // Marked, not taken out: the walk already passed it.
+    EXPECT_TRUE(r.event.HasListeners());
+    r.event.Raise(0);
+    EXPECT_EQ(r.calls, std::vector<std::string>{"self"});
+    EXPECT_FALSE(r.event.HasListeners());
+}
+
+TEST(PriorityEventTest, DisposingALaterHandlerDuringRaiseSkipsIt)
+{
+    Recorder r;
+    r.subs.reserve(4);
+    r.Add("a", 200, [&r] { r.subs[1].Dispose(); });
+    r.Add("b", 100);
+    r.Add("c", 50);
+    r.event.Raise(0);
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"a", "c"}));
+}
+
+TEST(PriorityEventTest, SubscribingDuringRaise)
+{
+    Recorder r;
+    r.subs.reserve(8);
+    bool added = false;
+    r.Add("a", 100, [&] {
+        if (added) return;
+        added = true;
+        r.Add("later", 50);   // after the running handler: runs in this raise
+        r.Add("earlier", 300); // before it: first runs in the next raise
+    });
+    r.event.Raise(0);
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"a", "later"}));
+    r.calls.clear();
+    r.event.Raise(0);
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"earlier", "a", "later"}));
+}
+
+TEST(PriorityEventTest, ClearSubscribersDuringRaiseStopsTheRest)
+{
+    Recorder r;
+    r.subs.reserve(4);
+    r.Add("a", 200, [&r] { r.event.ClearSubscribers(); });
+    r.Add("b", 100);
+    r.event.Raise(0);
+    EXPECT_EQ(r.calls, std::vector<std::string>{"a"});
+    EXPECT_FALSE(r.event.HasListeners());
+    r.subs.clear(); // disposing handles of cleared entries is harmless
+    r.event.Raise(0);
+    EXPECT_EQ(r.calls.size(), 1u);
+}
+
+TEST(PriorityEventTest, NestedRaiseEndsTheFlagForTheOuterRaise)
+{
+    // The inner raise clears the single raising flag, so disposals after it take effect at once, even for
+    // the entry the outer walk is running and for one it already passed.
+    Recorder r;
+    r.subs.reserve(4);
+    int depth = 0;
+    r.Add("a", 200);
+    r.Add("outer", 100, [&] {
+        if (depth++ > 0) return;
+        r.event.Raise(1);
+        r.subs[0].Dispose();
+        r.subs[1].Dispose();
+    });
+    r.Add("c", 50);
+    r.event.Raise(0);
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"a", "outer", "a", "outer", "c", "c"}));
+    r.subs[2].Dispose();
+    EXPECT_FALSE(r.event.HasListeners());
+}
+
+TEST(PriorityEventTest, HandlerExceptionEndsRaiseAndKeepsRemovalsDeferred)
+{
+    Recorder r;
+    r.subs.reserve(4);
+    r.Add("throws", 200, [] { throw std::runtime_error("boom"); });
+    r.Add("b", 100);
+    EXPECT_THROW(r.event.Raise(0), std::runtime_error);
+    EXPECT_EQ(r.calls, std::vector<std::string>{"throws"});
+    // The flag stayed set: this disposal only marks the entry...
+    r.subs[1].Dispose();
+    EXPECT_TRUE(r.event.HasListeners());
+    r.subs[0].Dispose();
+    // ...until a raise walks over them.
+    r.event.Raise(0);
+    EXPECT_FALSE(r.event.HasListeners());
+}
+
+TEST(PriorityEventTest, SubscriptionsAndRaisesSurviveTheEvent)
+{
+    auto event = std::make_unique<PriorityEvent<int>>();
+    int after = 0;
+    auto killer = event->Subscribe([&event](int) { event.reset(); }, 200);
+    auto next = event->Subscribe([&after](int) { ++after; });
+    event->Raise(0); // the owner is destroyed inside the raise
+    EXPECT_EQ(after, 1);
+    killer.Dispose(); // the event is gone: nothing happens
+    next.Dispose();
+}
+
+TEST(PriorityEventTest, EmptyEvent)
+{
+    PriorityEvent<int> event;
+    EXPECT_FALSE(event.HasListeners());
+    event.Raise(0);
+    event.ClearSubscribers();
+}
