@@ -84,10 +84,15 @@ TEST(ScriptableObjectSingletonTest, FoundInTheFolderOfItsTypeName)
     std::filesystem::create_directories(root / "TuningAsset" / "TuningAsset");
     std::ofstream(root / "TuningAsset" / "TuningAsset" / "b.asset") << R"({"speed": 2})";
     std::ofstream(root / "TuningAsset" / "TuningAsset" / "a.asset") << R"({"speed": 1})";
+    // A broken file and one that does not fit the type are reported and passed over; nothing else is lost.
+    std::ofstream(root / "TuningAsset" / "TuningAsset" / "0broken.asset") << R"({"speed": )";
+    std::ofstream(root / "TuningAsset" / "TuningAsset" / "0wrong.asset") << R"({"speed": "fast"})";
     Engine::Resources::SetRoot(root);
 
+    TestSupport::LogCapture loadLog;
     TuningAsset& asset = TuningAsset::Singleton();
-    EXPECT_EQ(asset.speed, 1); // the first in path order
+    EXPECT_EQ(asset.speed, 1); // the first readable one in path order
+    EXPECT_EQ(loadLog.Messages(Engine::LogType::Error).size(), 2u);
     EXPECT_TRUE(asset.initialized);
     EXPECT_EQ(asset.ToString(), "a (TuningAsset)");
 
