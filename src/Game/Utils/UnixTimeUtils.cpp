@@ -1,9 +1,10 @@
 #include "Game/Utils/UnixTimeUtils.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <ostream>
+
+#include <fmt/format.h>
 #include <stdexcept>
 #include <utility>
 
@@ -125,12 +126,9 @@ std::string DateTime::ToString() const
     const local_days day = floor<days>(reading);
     const year_month_day date{day};
     const hh_mm_ss<milliseconds> time{floor<milliseconds>(reading - day)};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d.%03d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
-    return text;
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03}", static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
+                       time.minutes().count(), time.seconds().count(), time.subseconds().count());
 }
 
 std::ostream& operator<<(std::ostream& out, DateTimeKind kind)

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 namespace Game {
 
 namespace {
@@ -51,7 +53,7 @@ Position Position::Abs() const { return {CheckedAbs(X), CheckedAbs(Y)}; }
 
 Position Position::AbsDec(Position other) const { return {CheckedDifference(X, other.X), CheckedDifference(Y, other.Y)}; }
 
-std::string Position::ToString() const { return "[" + std::to_string(X) + ":" + std::to_string(Y) + "]"; }
+std::string Position::ToString() const { return fmt::format("[{}:{}]", X, Y); }
 
 std::ostream& operator<<(std::ostream& out, Position position) { return out << position.ToString(); }
 
