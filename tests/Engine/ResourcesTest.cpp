@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Resources/Resources.h"
+#include "Support/EngineTestSupport.h"
+#include "Support/LogCapture.h"
+
+using Engine::Resources;
+
+namespace {
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = Resources::Root();
+        Resources::SetRoot(folder.Path());
+        EngineTest::WriteFile(folder.Path() / "Texts" / "greeting.txt", "hello");
+        EngineTest::WriteFile(folder.Path() / "Texts" / "table.csv", "a,b");
+        EngineTest::WriteFile(folder.Path() / "Texts" / "Config.asset", R"({"speed": 2})");
+        EngineTest::WriteFile(folder.Path() / "Texts" / "Broken.asset", R"({"speed": )");
+        EngineTest::WriteFile(folder.Path() / "secret.txt", "outside");
+    }
+    void TearDown() override { Resources::SetRoot(previous); }
+
+    EngineTest::TempFolder folder;
+    std::filesystem::path previous;
+};
+} // namespace
+
+TEST_F(ResourcesTest, TextAndSettingsAssetsByPathWithoutExtension)
+{
+    EXPECT_EQ(Resources::LoadText("Texts/greeting"), "hello");
+    EXPECT_EQ(Resources::LoadText("Texts/table"), "a,b");
+    EXPECT_FALSE(Resources::LoadText("Texts/missing"));
+    EXPECT_EQ(Resources::LoadSettings("Texts/Config")->at("speed"), 2);
+    EXPECT_EQ(Resources::List("Texts"),
+              (std::vector<std::string>{"Texts/Broken", "Texts/Config", "Texts/greeting", "Texts/table"}));
+}
+
+TEST_F(ResourcesTest, MalformedSettingsAreReportedAsMissing)
+{
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(Resources::LoadSettings("Texts/Broken"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Settings asset 'Texts/Broken' is not valid JSON"));
+}
+
+TEST_F(ResourcesTest, PathsCannotLeaveTheFolder)
+{
+    for (const char* path : {"Texts/../secret", "../secret", "/etc/passwd", "Texts/../../secret"}) {
+        EXPECT_FALSE(Resources::LoadText(path)) << path;
+    }
+    EXPECT_EQ(Resources::LoadText("secret"), "outside");
+    EXPECT_TRUE(Resources::List("..").empty());
+}
