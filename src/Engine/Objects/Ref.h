@@ -39,6 +39,9 @@ public:
     // The object while it exists, else nullptr. Valid for the current call; keep the handle, not the pointer.
     T* Get() const { return object && !life.expired() && !object->IsDestroyed() ? object : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
+    // Whether the handle was given an object, whatever has become of it since: tells a handle to a
+    // destroyed object (set, yet null) from one never set.
+    bool IsAssigned() const { return object != nullptr; }
     T* operator->() const { return &Checked(); }
     T& operator*() const { return Checked(); }
 

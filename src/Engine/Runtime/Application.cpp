@@ -1,5 +1,8 @@
 #include "Engine/Runtime/Application.h"
 
+#include <utility>
+
+#include "Engine/Debug/Debug.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/DeviceIdentifier.h"
@@ -31,13 +34,37 @@ std::string_view Application::PlatformName()
 
 const std::string& Application::Version() { return Runtime::Current().Settings().version; }
 const std::string& Application::ProductName() { return Runtime::Current().Settings().productName; }
+const std::string& Application::Identifier() { return Runtime::Current().Settings().identifier; }
 const std::filesystem::path& Application::PersistentDataPath() { return Runtime::Current().Data().Path(); }
 int Application::TargetFrameRate() { return Runtime::Current().TargetFrameRate(); }
 void Application::SetTargetFrameRate(int value) { Runtime::Current().SetTargetFrameRate(value); }
 void Application::Quit(int exitCode) { Runtime::Current().RequestQuit(exitCode); }
+
 Event<bool>& Application::PauseChanged() { return Runtime::Current().PauseChanged(); }
 Event<bool>& Application::FocusChanged() { return Runtime::Current().FocusChanged(); }
 Event<>& Application::Quitting() { return Runtime::Current().Quitting(); }
+
+namespace {
+Application::UrlHandler& InstalledUrlHandler()
+{
+    static Application::UrlHandler handler;
+    return handler;
+}
+} // namespace
+
+void Application::OpenURL(const std::string& url)
+{
+    if (const UrlHandler& handler = InstalledUrlHandler()) {
+        handler(url);
+    } else {
+        Debug::Log("OpenURL: no platform handler on this backend, not opened: " + url);
+    }
+}
+
+Application::UrlHandler Application::SetUrlHandler(UrlHandler handler)
+{
+    return std::exchange(InstalledUrlHandler(), std::move(handler));
+}
 
 const std::string& SystemInfo::DeviceUniqueIdentifier() { return Runtime::Current().Device().Value(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ public:
 
     static const std::string& Version();
     static const std::string& ProductName();
+    // The platform's identifier of the application (its package or bundle id).
+    static const std::string& Identifier();
     // The folder for the application's own files (saves, dumps, logs); made on first use.
     static const std::filesystem::path& PersistentDataPath();
 
@@ -30,6 +33,14 @@ public:
 
     // Ends the frame loop after the current frame; the quit notifications follow.
     static void Quit(int exitCode = 0);
+
+    // Asks the platform to show an address (a web page, a store page). The backend that can show one
+    // installs the handler; without one (headless) the request is only logged. The engine itself never
+    // starts a program or a shell for it.
+    using UrlHandler = std::function<void(const std::string& url)>;
+    static void OpenURL(const std::string& url);
+    // Process-wide; returns the handler installed before. An empty handler restores the logging one.
+    static UrlHandler SetUrlHandler(UrlHandler handler);
 
     // For code that is not a component; components get OnApplicationPause/Focus/Quit instead.
     static Event<bool>& PauseChanged();

@@ -22,6 +22,8 @@ struct RuntimeSettings {
     std::filesystem::path dataPath;
     std::string version = "1.0";
     std::string productName = "Hollowmere";
+    // The package or bundle id the stores know the application by.
+    std::string identifier = "com.example.hollowmere";
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
 };
 

@@ -3,15 +3,26 @@
 #include <algorithm>
 #include <chrono>
 #include <cctype>
+#include <clocale>
 #include <cmath>
 #include <fstream>
 #include <future>
+#include <iostream>
+#include <locale>
 #include <mutex>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "Engine/Debug/Debug.h"
+#include "Engine/Objects/Ref.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/QualitySettings.h"
+#include "Engine/Rendering/Screen.h"
+#include "Engine/Runtime/Application.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransformUtility.h"
+#include "Game/Extensions/ApplicationExtension.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game {
@@ -33,7 +44,53 @@ std::string Lower(std::string_view text)
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     return lower;
 }
+
+// Numbers in the classic form, the rest of the user's locale (text, collation) kept.
+void UseInvariantNumbers()
+{
+    std::locale::global(std::locale(std::locale(), std::locale::classic(), std::locale::numeric));
+    // A locale without a name does not reach the C library, whose printf and strtod read LC_NUMERIC.
+    std::setlocale(LC_NUMERIC, "C");
+    for (std::ios_base* stream : {static_cast<std::ios_base*>(&std::cout), static_cast<std::ios_base*>(&std::cerr),
+                                  static_cast<std::ios_base*>(&std::clog)})
+        stream->imbue(std::locale());
+}
 } // namespace
+
+void OtherExtension::InitSystem()
+{
+    Engine::Screen::SetSleepTimeout(Engine::SleepTimeout::NeverSleep);
+    UseInvariantNumbers();
+    if (Engine::Application::IsMobilePlatform()) Engine::Application::SetTargetFrameRate(60);
+    if (const int count = Engine::QualitySettings::VSyncCount(); count != 1)
+        logger.LogError(fmt::format("Invalid QualitySettings.vSyncCount={0}", count));
+}
+
+Engine::Vector3 OtherExtension::EasedVector(Engine::Vector3 from, Engine::Vector3 to, float lifetimePercentage,
+                                            Engine::Ease easeType)
+{
+    const float progress = Engine::EvaluateEase(easeType, lifetimePercentage);
+    return {from.x + (to.x - from.x) * progress, from.y + (to.y - from.y) * progress,
+            from.z + (to.z - from.z) * progress};
+}
+
+Engine::Vector3 OtherExtension::WorldToUISpace(Engine::Vector3 worldPos, const Engine::Canvas& parentCanvas,
+                                               const Engine::Camera* worldCamera)
+{
+    const Engine::Camera* camera = worldCamera ? worldCamera : Engine::Camera::Main();
+    if (!camera) throw Engine::MissingReferenceException("WorldToUISpace: no camera given and no main camera");
+    const Engine::Vector3 screenPos = camera->WorldToScreenPoint(worldPos);
+    const Engine::Transform& canvasTransform = parentCanvas.GetTransform();
+    Engine::Vector2 movePos;
+    Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(canvasTransform, {screenPos.x, screenPos.y},
+                                                                     parentCanvas.WorldCamera(), movePos);
+    return canvasTransform.TransformPoint(Engine::Vector3(movePos));
+}
+
+void OtherExtension::OpenAppPageInStore()
+{
+    ApplicationExtension::OpenAppPageInStore(std::string(communityPagePlaceholderUrl));
+}
 
 std::string OtherExtension::FormatJson(const std::string& json)
 {

@@ -8,6 +8,12 @@
 
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
+#include "Engine/Tween/Ease.h"
+
+namespace Engine {
+class Camera;
+class Canvas;
+} // namespace Engine
 
 namespace Game {
 
@@ -19,6 +25,15 @@ public:
         std::string line;
     };
 
+    // The game's community page, opened where no platform store applies. A placeholder until the game has
+    // a page of its own.
+    static constexpr std::string_view communityPagePlaceholderUrl = "https://example.com/hollowmere/community";
+
+    // The start-up system settings: the screen never sleeps, numbers are written and read with "." and
+    // without grouping whatever the user's locale, 60 frames per second on mobile platforms, and an error
+    // when vertical sync is not once per frame (nothing is changed for it).
+    static void InitSystem();
+
     // Pretty-prints JSON for the request logs: a line break and indentation after each comma outside
     // strings and around each bracket. An empty text is logged and returned as it is; more closing than
     // opening brackets fails with std::invalid_argument.
@@ -29,6 +44,25 @@ public:
 
     // Whole charges in an energy: truncated towards zero. `energyInCharge` must be positive.
     static int CalcCurCharges(int energy, int energyInCharge);
+
+    // Each axis eased on its own from `from` to `to` at `lifetimePercentage`, which is not clamped.
+    static Engine::Vector3 EasedVector(Engine::Vector3 from, Engine::Vector3 to, float lifetimePercentage,
+                                       Engine::Ease easeType);
+    // The same with the kind first, as the timeline clips call it.
+    static Engine::Vector3 EasedVector(Engine::Ease easeType, Engine::Vector3 from, Engine::Vector3 to,
+                                       float lifetimePercentage)
+    {
+        return EasedVector(from, to, lifetimePercentage, easeType);
+    }
+
+    // The world point of `parentCanvas`'s plane that shows where `worldPos` appears on the screen through
+    // `worldCamera` (the main camera when none is given). Fails with Engine::MissingReferenceException when
+    // there is neither. A screen point the canvas plane cannot be reached at maps to the canvas's origin.
+    static Engine::Vector3 WorldToUISpace(Engine::Vector3 worldPos, const Engine::Canvas& parentCanvas,
+                                          const Engine::Camera* worldCamera = nullptr);
+
+    // The application's store page on a mobile platform, else the community page.
+    static void OpenAppPageInStore();
 
     static Engine::Vector3 Mult(Engine::Vector3 v, float xFactor, float yFactor) { return {v.x * xFactor, v.y * yFactor, v.z}; }
     static Engine::Vector3 Mult(Engine::Vector3 v, Engine::Vector2 factor) { return Mult(v, factor.x, factor.y); }

@@ -1,0 +1,143 @@
+#include "Engine/UI/RectTransform.h"
+
+namespace Engine {
+
+namespace {
+Vector2 Scale(Vector2 a, Vector2 b)
+{
+    return {a.x * b.x, a.y * b.y};
+}
+Vector2 XY(Vector3 v)
+{
+    return {v.x, v.y};
+}
+} // namespace
+
+RectTransform::Layout RectTransform::KeepLayout() const
+{
+    Layout layout;
+    for (RectTransform* rect : GetGameObject().GetComponentsInChildren<RectTransform>(true))
+        layout.emplace_back(rect, rect->AnchoredPosition());
+    return layout;
+}
+
+void RectTransform::RestoreLayout(const Layout& layout)
+{
+    // A rectangle's size never depends on positions, so the order of the restores does not matter.
+    for (const auto& [rect, anchoredPosition] : layout) rect->PlacePivotAt(anchoredPosition);
+}
+
+void RectTransform::SetPivot(Vector2 value)
+{
+    const Layout layout = KeepLayout();
+    pivot = value;
+    RestoreLayout(layout);
+}
+
+void RectTransform::SetAnchorMin(Vector2 value)
+{
+    const Layout layout = KeepLayout();
+    anchorMin = value;
+    RestoreLayout(layout);
+}
+
+void RectTransform::SetAnchorMax(Vector2 value)
+{
+    const Layout layout = KeepLayout();
+    anchorMax = value;
+    RestoreLayout(layout);
+}
+
+void RectTransform::SetSizeDelta(Vector2 value)
+{
+    const Layout layout = KeepLayout();
+    sizeDelta = value;
+    RestoreLayout(layout);
+}
+
+Rect RectTransform::ParentRect() const
+{
+    const Transform* parent = GetTransform().Parent();
+    const RectTransform* parentRect = parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    return parentRect ? parentRect->GetRect() : Rect{};
+}
+
+Rect RectTransform::GetRect() const
+{
+    const Vector2 size = Scale(ParentRect().Size(), anchorMax - anchorMin) + sizeDelta;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const
+{
+    const Rect parent = ParentRect();
+    return parent.Min() + Scale(parent.Size(), anchorMin + Scale(anchorMax - anchorMin, pivot));
+}
+
+Vector2 RectTransform::AnchoredPosition() const
+{
+    return XY(GetTransform().LocalPosition()) - AnchorReference();
+}
+
+void RectTransform::PlacePivotAt(Vector2 anchoredPosition)
+{
+    Transform& transform = GetTransform();
+    const Vector2 local = AnchorReference() + anchoredPosition;
+    transform.SetLocalPosition({local.x, local.y, transform.LocalPosition().z});
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 value)
+{
+    PlacePivotAt(value);
+}
+
+Vector3 RectTransform::AnchoredPosition3D() const
+{
+    const Vector2 anchored = AnchoredPosition();
+    return {anchored.x, anchored.y, GetTransform().LocalPosition().z};
+}
+
+void RectTransform::SetAnchoredPosition3D(Vector3 value)
+{
+    Transform& transform = GetTransform();
+    transform.SetLocalPosition({transform.LocalPosition().x, transform.LocalPosition().y, value.z});
+    PlacePivotAt(XY(value));
+}
+
+Vector2 RectTransform::OffsetMin() const
+{
+    return AnchoredPosition() - Scale(sizeDelta, pivot);
+}
+
+void RectTransform::SetOffsetMin(Vector2 value)
+{
+    const Vector2 shift = value - OffsetMin();
+    const Vector2 anchored = AnchoredPosition() + Scale(shift, Vector2{1.0f, 1.0f} - pivot);
+    SetSizeDelta(sizeDelta - shift);
+    SetAnchoredPosition(anchored);
+}
+
+Vector2 RectTransform::OffsetMax() const
+{
+    return AnchoredPosition() + Scale(sizeDelta, Vector2{1.0f, 1.0f} - pivot);
+}
+
+void RectTransform::SetOffsetMax(Vector2 value)
+{
+    const Vector2 shift = value - OffsetMax();
+    const Vector2 anchored = AnchoredPosition() + Scale(shift, pivot);
+    SetSizeDelta(sizeDelta + shift);
+    SetAnchoredPosition(anchored);
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const
+{
+    const Rect rect = GetRect();
+    const Vector2 min = rect.Min();
+    const Vector2 max = rect.Max();
+    const Transform& transform = GetTransform();
+    return {transform.TransformPoint({min.x, min.y, 0.0f}), transform.TransformPoint({min.x, max.y, 0.0f}),
+            transform.TransformPoint({max.x, max.y, 0.0f}), transform.TransformPoint({max.x, min.y, 0.0f})};
+}
+
+} // namespace Engine
