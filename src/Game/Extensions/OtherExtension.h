@@ -17,6 +17,10 @@ class Canvas;
 
 namespace Game {
 
+namespace BattleLogic {
+class IOnyraCardData;
+}
+
 class OtherExtension {
 public:
     struct FileMatch {
@@ -44,6 +48,13 @@ public:
 
     // Whole charges in an energy: truncated towards zero. `energyInCharge` must be positive.
     static int CalcCurCharges(int energy, int energyInCharge);
+
+    // The special-card helpers read the battle's card data, so they are defined with the battle library
+    // (Battle/BattleLogic/OtherExtension.OnyraCards.cpp); only code linking it calls them.
+    // The card's "health" argument, else its "heal" argument; 0 (with an error logged) when neither is there.
+    static int Healing(const BattleLogic::IOnyraCardData* onyraCardData);
+    // Whole charges of the card's energy.
+    static int CalcCurCharges(const BattleLogic::IOnyraCardData& onyraCardData);
 
     // Each axis eased on its own from `from` to `to` at `lifetimePercentage`, which is not clamped.
     static Engine::Vector3 EasedVector(Engine::Vector3 from, Engine::Vector3 to, float lifetimePercentage,
