@@ -74,6 +74,21 @@ INSTANTIATE_TEST_SUITE_P(Environments, DataPathTest,
                                            DataPathCase{nullptr, "relative/share", "/home/p", "/home/p/.local/share/hollowmere"},
                                            DataPathCase{nullptr, nullptr, "/home/p", "/home/p/.local/share/hollowmere"}));
 
+TEST_F(ApplicationTest, TheNewestRuntimeLeftIsCurrentWhateverOrderRuntimesEndIn)
+{
+    Engine::RuntimeSettings settings;
+    settings.dataPath = folder.Path() / "data";
+    auto second = std::make_unique<Engine::Runtime>(settings);
+    auto third = std::make_unique<Engine::Runtime>(settings);
+    EXPECT_EQ(Engine::Runtime::TryCurrent(), third.get());
+    second.reset();
+    EXPECT_EQ(Engine::Runtime::TryCurrent(), third.get());
+    third.reset();
+    EXPECT_EQ(Engine::Runtime::TryCurrent(), runtime.get());
+    runtime.reset();
+    EXPECT_EQ(Engine::Runtime::TryCurrent(), nullptr);
+}
+
 TEST_F(ApplicationTest, PathsFromOutsideStayInsideTheDataFolder)
 {
     Engine::DataFolder& data = runtime->Data();

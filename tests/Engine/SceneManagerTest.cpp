@@ -260,6 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDescriptionCase{R"({"objects": [{"children": [{"layer": 32}]}]})",
                                          "objects[0].children[0].layer: expected a whole number from 0 to 31"},
                       BadDescriptionCase{R"({"objects": [{"position": [1, 2]}]})", "objects[0].position: expected an array of three numbers"},
+                      BadDescriptionCase{R"({"objects": [{"scale": [1, 1e300, 1]}]})",
+                                         "objects[0].scale: a number beyond the range of a float"},
                       BadDescriptionCase{R"({"objects": [{"components": [{"enabled": true}]}]})",
                                          "objects[0].components[0]: a component needs a \"type\" string"},
                       BadDescriptionCase{R"({"objects": [{"components": [7]}]})",

@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "Engine/Reactive/CompositeDisposable.h"
 #include "Engine/Reactive/IObservable.h"
+#include "Engine/Reactive/OperatorRun.h"
 
 namespace Engine {
 
@@ -15,27 +15,22 @@ namespace Detail {
 
 // One subscriber's run of a combine-latest over two sources.
 template <class A, class B, class R, class Selector>
-class CombineLatestRun final : public IDisposable, public std::enable_shared_from_this<CombineLatestRun<A, B, R, Selector>> {
+class CombineLatestRun final : public OperatorRun<R>,
+                               public std::enable_shared_from_this<CombineLatestRun<A, B, R, Selector>> {
 public:
     CombineLatestRun(std::shared_ptr<IObserver<R>> downstream, const Selector& selector)
-        : downstream(std::move(downstream)), selector(selector) {}
+        : OperatorRun<R>(std::move(downstream)), selector(selector) {}
 
     void Start(const Observable<A>& left, const Observable<B>& right)
     {
         auto self = this->shared_from_this();
-        inner.Add(left.Subscribe([self](const A& v) { self->OnLeft(v); },
-                                 [self](const std::exception_ptr& e) { self->Fail(e); },
-                                 [self] { self->LeftCompleted(); }));
-        if (!downstream) return;
-        inner.Add(right.Subscribe([self](const B& v) { self->OnRight(v); },
-                                  [self](const std::exception_ptr& e) { self->Fail(e); },
-                                  [self] { self->RightCompleted(); }));
-    }
-
-    void Dispose() override
-    {
-        downstream.reset();
-        inner.Dispose();
+        this->inner.Add(left.Subscribe([self](const A& v) { self->OnLeft(v); },
+                                       [self](const std::exception_ptr& e) { self->Fail(e); },
+                                       [self] { self->LeftCompleted(); }));
+        if (!this->downstream) return;
+        this->inner.Add(right.Subscribe([self](const B& v) { self->OnRight(v); },
+                                        [self](const std::exception_ptr& e) { self->Fail(e); },
+                                        [self] { self->RightCompleted(); }));
     }
 
 private:
@@ -51,13 +46,13 @@ private:
     }
     void Emit()
     {
-        auto d = downstream;
+        auto d = this->downstream;
         if (!d || !left || !right) return;
         std::optional<R> combined;
         try {
             combined.emplace(selector(*left, *right));
         } catch (...) {
-            Fail(std::current_exception());
+            this->Fail(std::current_exception());
             return;
         }
         d->OnNext(*combined);
@@ -66,29 +61,15 @@ private:
     void LeftCompleted()
     {
         leftDone = true;
-        if (!left || rightDone) Complete();
+        if (!left || rightDone) this->Complete();
     }
     void RightCompleted()
     {
         rightDone = true;
-        if (!right || leftDone) Complete();
-    }
-    void Fail(const std::exception_ptr& e)
-    {
-        auto d = std::move(downstream);
-        Dispose();
-        if (d) d->OnError(e);
-    }
-    void Complete()
-    {
-        auto d = std::move(downstream);
-        Dispose();
-        if (d) d->OnCompleted();
+        if (!right || leftDone) this->Complete();
     }
 
-    std::shared_ptr<IObserver<R>> downstream;
     Selector selector;
-    CompositeDisposable inner;
     std::optional<A> left;
     std::optional<B> right;
     bool leftDone = false;

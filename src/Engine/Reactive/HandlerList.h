@@ -108,6 +108,21 @@ private:
     bool needsSweep = false;
 };
 
+// The last round of a stream that ends: tells every handler, then lets go of all of them, also when one
+// throws. The list is kept alive through the round, since a handler may destroy the list's owner.
+template <class Handler, class Tell>
+void TellAndRelease(std::shared_ptr<HandlerList<Handler>> list, Tell tell)
+{
+    struct ReleaseAll {
+        HandlerList<Handler>& list;
+        ~ReleaseAll() { list.Clear(); }
+    } release{*list};
+    list->ForEach([&](Handler& handler) {
+        tell(handler);
+        return true;
+    });
+}
+
 // Removes one handler from a list it does not keep alive: disposing after the list is gone does nothing.
 template <class Handler>
 class HandlerListSubscription final : public IDisposable {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Reactive/CompositeDisposable.h"
 #include "Engine/Reactive/IObservable.h"
+#include "Engine/Reactive/OperatorRun.h"
 
 namespace Engine {
 
@@ -16,53 +16,33 @@ namespace Detail {
 // One subscriber's run of a merge: forwards every source's values, fails with the first error, and
 // completes when the last source completes.
 template <class T>
-class MergeRun final : public IDisposable, public std::enable_shared_from_this<MergeRun<T>> {
+class MergeRun final : public OperatorRun<T>, public std::enable_shared_from_this<MergeRun<T>> {
 public:
     MergeRun(std::shared_ptr<IObserver<T>> downstream, std::size_t sourceCount)
-        : downstream(std::move(downstream)), running(sourceCount) {}
+        : OperatorRun<T>(std::move(downstream)), running(sourceCount) {}
 
     void Start(const std::vector<Observable<T>>& sources)
     {
         auto self = this->shared_from_this();
-        if (sources.empty()) Complete();
+        if (sources.empty()) this->Complete();
         for (const auto& source : sources) {
-            if (!downstream) break; // an earlier source already ended the run
-            inner.Add(source.Subscribe([self](const T& v) { self->Next(v); },
-                                       [self](const std::exception_ptr& e) { self->Fail(e); },
-                                       [self] { self->SourceCompleted(); }));
+            if (!this->downstream) break; // an earlier source already ended the run
+            this->inner.Add(source.Subscribe([self](const T& v) { self->Next(v); },
+                                             [self](const std::exception_ptr& e) { self->Fail(e); },
+                                             [self] { self->SourceCompleted(); }));
         }
-    }
-
-    void Dispose() override
-    {
-        downstream.reset();
-        inner.Dispose();
     }
 
 private:
     void Next(const T& value)
     {
-        if (auto d = downstream) d->OnNext(value); // kept alive: the call may dispose this run
-    }
-    void Fail(const std::exception_ptr& e)
-    {
-        auto d = std::move(downstream);
-        Dispose();
-        if (d) d->OnError(e);
+        if (auto d = this->downstream) d->OnNext(value); // kept alive: the call may dispose this run
     }
     void SourceCompleted()
     {
-        if (--running == 0) Complete();
-    }
-    void Complete()
-    {
-        auto d = std::move(downstream);
-        Dispose();
-        if (d) d->OnCompleted();
+        if (--running == 0) this->Complete();
     }
 
-    std::shared_ptr<IObserver<T>> downstream;
-    CompositeDisposable inner;
     std::size_t running;
 };
 

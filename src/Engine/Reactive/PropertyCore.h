@@ -7,6 +7,7 @@
 
 #include "Engine/Reactive/HandlerList.h"
 #include "Engine/Reactive/IObserver.h"
+#include "Engine/Reactive/IReadOnlyReactiveProperty.h"
 #include "Engine/Reactive/Subscription.h"
 
 namespace Engine::Detail {
@@ -73,16 +74,10 @@ public:
     {
         if (stopped) return;
         stopped = true;
-        error = std::move(e);
-        auto list = observers;
-        struct ReleaseAll {
-            HandlerList<ObserverPtr>& list;
-            ~ReleaseAll() { list.Clear(); }
-        } release{*list};
-        list->ForEach([&](ObserverPtr& observer) {
-            if (error) observer->OnError(error);
+        error = e;
+        TellAndRelease(observers, [&e](ObserverPtr& observer) {
+            if (e) observer->OnError(e);
             else observer->OnCompleted();
-            return true;
         });
     }
 
@@ -100,6 +95,34 @@ private:
     bool stopped = false;
     std::exception_ptr error;
     std::uint64_t version = 0;
+};
+
+// What the settable and the source-fed properties have alike: they read and subscribe through their core,
+// and release its observers silently when they go.
+template <class T, class Equal>
+class PropertyFront : public IReadOnlyReactiveProperty<T> {
+public:
+    PropertyFront(const PropertyFront&) = delete;
+    PropertyFront& operator=(const PropertyFront&) = delete;
+    ~PropertyFront() override { core->Detach(); }
+
+    const T& Value() const override { return core->Value(); }
+    bool HasValue() const override { return core->HasValue(); }
+    bool HasObservers() const { return core->HasObservers(); }
+
+    Observable<T> AsObservable() const override { return MakeWeakObservable<T>(core); }
+
+protected:
+    using Core = PropertyCore<T, Equal>;
+
+    explicit PropertyFront(std::shared_ptr<Core> core) : core(std::move(core)) {}
+
+    Subscription SubscribeCore(std::shared_ptr<IObserver<T>> observer) const override
+    {
+        return core->Subscribe(std::move(observer));
+    }
+
+    std::shared_ptr<Core> core;
 };
 
 } // namespace Engine::Detail

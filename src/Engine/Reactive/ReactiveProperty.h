@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "Engine/Reactive/IReadOnlyReactiveProperty.h"
 #include "Engine/Reactive/PropertyCore.h"
 
 namespace Engine {
@@ -16,32 +15,15 @@ namespace Engine {
 // Hand out `const IReadOnlyReactiveProperty<T>&` where others may only read.
 // Destroying the property releases its observers silently; it is never completed.
 template <class T, class Equal = std::equal_to<T>>
-class ReactiveProperty final : public IReadOnlyReactiveProperty<T> {
+class ReactiveProperty final : public Detail::PropertyFront<T, Equal> {
+    using Front = Detail::PropertyFront<T, Equal>;
+
 public:
-    ReactiveProperty() : core(std::make_shared<Core>(T{})) {}
-    explicit ReactiveProperty(T initial) : core(std::make_shared<Core>(std::move(initial))) {}
-    ReactiveProperty(const ReactiveProperty&) = delete;
-    ReactiveProperty& operator=(const ReactiveProperty&) = delete;
-    ~ReactiveProperty() override { core->Detach(); }
+    ReactiveProperty() : Front(std::make_shared<typename Front::Core>(T{})) {}
+    explicit ReactiveProperty(T initial) : Front(std::make_shared<typename Front::Core>(std::move(initial))) {}
 
-    const T& Value() const override { return core->Value(); }
-    bool HasValue() const override { return true; }
-    bool HasObservers() const { return core->HasObservers(); }
-
-    void SetValue(T value) { core->SetIfChanged(std::move(value)); }
-    void SetValueAndForceNotify(T value) { core->SetAndNotify(std::move(value)); }
-
-    Observable<T> AsObservable() const override { return Detail::MakeWeakObservable<T>(core); }
-
-protected:
-    Subscription SubscribeCore(std::shared_ptr<IObserver<T>> observer) const override
-    {
-        return core->Subscribe(std::move(observer));
-    }
-
-private:
-    using Core = Detail::PropertyCore<T, Equal>;
-    std::shared_ptr<Core> core;
+    void SetValue(T value) { this->core->SetIfChanged(std::move(value)); }
+    void SetValueAndForceNotify(T value) { this->core->SetAndNotify(std::move(value)); }
 };
 
 } // namespace Engine

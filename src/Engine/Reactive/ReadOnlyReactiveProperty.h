@@ -5,7 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include "Engine/Reactive/IReadOnlyReactiveProperty.h"
 #include "Engine/Reactive/PropertyCore.h"
 
 namespace Engine {
@@ -15,43 +14,24 @@ namespace Engine {
 // none until the source sends one. It owns its subscription to the source, so it is never called after it
 // is destroyed.
 template <class T, class Equal = std::equal_to<T>>
-class ReadOnlyReactiveProperty final : public IReadOnlyReactiveProperty<T> {
+class ReadOnlyReactiveProperty final : public Detail::PropertyFront<T, Equal> {
+    using Front = Detail::PropertyFront<T, Equal>;
+
 public:
-    explicit ReadOnlyReactiveProperty(const IObservable<T>& source) : core(std::make_shared<Core>())
+    explicit ReadOnlyReactiveProperty(const IObservable<T>& source) : Front(std::make_shared<typename Front::Core>())
     {
         Connect(source);
     }
     ReadOnlyReactiveProperty(const IObservable<T>& source, T initial)
-        : core(std::make_shared<Core>(std::move(initial)))
+        : Front(std::make_shared<typename Front::Core>(std::move(initial)))
     {
         Connect(source);
     }
-    ReadOnlyReactiveProperty(const ReadOnlyReactiveProperty&) = delete;
-    ReadOnlyReactiveProperty& operator=(const ReadOnlyReactiveProperty&) = delete;
-    ~ReadOnlyReactiveProperty() override
-    {
-        sourceSubscription.Dispose();
-        core->Detach();
-    }
-
-    const T& Value() const override { return core->Value(); }
-    bool HasValue() const override { return core->HasValue(); }
-    bool HasObservers() const { return core->HasObservers(); }
-
-    Observable<T> AsObservable() const override { return Detail::MakeWeakObservable<T>(core); }
-
-protected:
-    Subscription SubscribeCore(std::shared_ptr<IObserver<T>> observer) const override
-    {
-        return core->Subscribe(std::move(observer));
-    }
 
 private:
-    using Core = Detail::PropertyCore<T, Equal>;
-
     void Connect(const IObservable<T>& source)
     {
-        std::weak_ptr<Core> weak = core;
+        std::weak_ptr<typename Front::Core> weak = this->core;
         sourceSubscription = source.Subscribe(
             [weak](const T& value) {
                 if (auto c = weak.lock()) c->SetIfChanged(value);
@@ -64,7 +44,7 @@ private:
             });
     }
 
-    std::shared_ptr<Core> core;
+    // Ends (as a member) before the base releases the observers: no value arrives after that.
     Subscription sourceSubscription;
 };
 

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "Engine/Reactive/ForwardingObserver.h"
 #include "Engine/Reactive/IObservable.h"
 
 namespace Engine {
@@ -15,34 +16,25 @@ namespace Detail {
 // Passes each value through `map` to the downstream observer. A throwing `map` fails the stream: the
 // error goes downstream once and later values are dropped.
 template <class T, class R, class Map>
-class SelectObserver final : public IObserver<T> {
+class SelectObserver final : public ForwardingObserver<T, R> {
 public:
-    SelectObserver(std::shared_ptr<IObserver<R>> downstream, const Map& map) : downstream(std::move(downstream)), map(map) {}
+    SelectObserver(std::shared_ptr<IObserver<R>> downstream, const Map& map)
+        : ForwardingObserver<T, R>(std::move(downstream)), map(map) {}
 
     void OnNext(const T& value) override
     {
-        if (!downstream) return;
+        if (this->IsEnded()) return;
         std::optional<R> mapped;
         try {
             mapped.emplace(map(value));
         } catch (...) {
-            OnError(std::current_exception());
+            this->OnError(std::current_exception());
             return;
         }
-        auto d = downstream;
-        d->OnNext(*mapped);
-    }
-    void OnError(const std::exception_ptr& e) override
-    {
-        if (auto d = std::exchange(downstream, nullptr)) d->OnError(e);
-    }
-    void OnCompleted() override
-    {
-        if (auto d = std::exchange(downstream, nullptr)) d->OnCompleted();
+        this->Forward(*mapped);
     }
 
 private:
-    std::shared_ptr<IObserver<R>> downstream;
     Map map;
 };
 

@@ -45,7 +45,7 @@ public:
         if (stopped) return;
         stopped = true;
         error = e;
-        Finish([&](ObserverPtr& observer) { observer->OnError(e); });
+        TellAndRelease(observers, [&](ObserverPtr& observer) { observer->OnError(e); });
     }
 
     void OnCompleted() override
@@ -53,7 +53,7 @@ public:
         if (stopped) return;
         stopped = true;
         completed = true;
-        Finish([](ObserverPtr& observer) { observer->OnCompleted(); });
+        TellAndRelease(observers, [](ObserverPtr& observer) { observer->OnCompleted(); });
     }
 
     // The owner is gone: release every observer without telling them anything.
@@ -67,20 +67,6 @@ public:
     bool IsStopped() const { return stopped; }
 
 private:
-    template <class Tell>
-    void Finish(Tell tell)
-    {
-        auto list = observers;
-        struct ReleaseAll {
-            HandlerList<ObserverPtr>& list;
-            ~ReleaseAll() { list.Clear(); }
-        } release{*list};
-        list->ForEach([&](ObserverPtr& observer) {
-            tell(observer);
-            return true;
-        });
-    }
-
     std::shared_ptr<HandlerList<ObserverPtr>> observers = std::make_shared<HandlerList<ObserverPtr>>();
     std::exception_ptr error;
     bool completed = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "Engine/Reactive/ForwardingObserver.h"
 #include "Engine/Reactive/IObservable.h"
 
 namespace Engine {
@@ -12,36 +13,25 @@ namespace Detail {
 
 // Lets through the values that pass `predicate`. A throwing predicate fails the stream.
 template <class T, class Predicate>
-class WhereObserver final : public IObserver<T> {
+class WhereObserver final : public ForwardingObserver<T, T> {
 public:
     WhereObserver(std::shared_ptr<IObserver<T>> downstream, const Predicate& predicate)
-        : downstream(std::move(downstream)), predicate(predicate) {}
+        : ForwardingObserver<T, T>(std::move(downstream)), predicate(predicate) {}
 
     void OnNext(const T& value) override
     {
-        if (!downstream) return;
+        if (this->IsEnded()) return;
         bool pass = false;
         try {
             pass = static_cast<bool>(predicate(value));
         } catch (...) {
-            OnError(std::current_exception());
+            this->OnError(std::current_exception());
             return;
         }
-        if (!pass) return;
-        auto d = downstream;
-        d->OnNext(value);
-    }
-    void OnError(const std::exception_ptr& e) override
-    {
-        if (auto d = std::exchange(downstream, nullptr)) d->OnError(e);
-    }
-    void OnCompleted() override
-    {
-        if (auto d = std::exchange(downstream, nullptr)) d->OnCompleted();
+        if (pass) this->Forward(value);
     }
 
 private:
-    std::shared_ptr<IObserver<T>> downstream;
     Predicate predicate;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "Engine/Objects/Ref.h"
@@ -42,14 +41,11 @@ public:
     // Deferred destruction: performed by `FlushDestroys` at the end of the frame, in request order.
     void ScheduleDestroy(Object& object);
     void FlushDestroys();
-    bool HasScheduledDestroys() const { return !scheduledDestroys.empty(); }
 
     // OnDisable for everything running in the subtree, then OnDestroy for everything awake in it (parents
     // first), then the subtree is detached from its owner and marked destroyed.
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
-
-    std::size_t RunningCount() const { return running.Count(); }
 
 private:
     // Active in the hierarchy, not being destroyed, in a loaded scene.

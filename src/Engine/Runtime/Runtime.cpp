@@ -1,6 +1,7 @@
 #include "Engine/Runtime/Runtime.h"
 
 #include <exception>
+#include <vector>
 
 #include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Debug/Debug.h"
@@ -14,7 +15,13 @@
 namespace Engine {
 
 namespace {
-Runtime* current = nullptr;
+// The runtimes alive, oldest first; the last is the current one. A list rather than a link to the one
+// before: runtimes may go in any order, and none may leave a dead one current.
+std::vector<Runtime*>& Alive()
+{
+    static std::vector<Runtime*> alive;
+    return alive;
+}
 
 constexpr const char* preferencesFile = "PlayerPrefs.json";
 constexpr const char* deviceIdentifierFile = "device_id";
@@ -33,7 +40,6 @@ void RaiseLogged(Event<Args...>& event, Args... args)
 
 Runtime::Runtime(RuntimeSettings settingsIn)
     : settings(std::move(settingsIn)),
-      previous(current),
       targetFrameRate(settings.targetFrameRate),
       clock(settings.fixedDeltaTime, settings.maximumDeltaTime),
       types(std::make_unique<ComponentTypes>()),
@@ -42,23 +48,23 @@ Runtime::Runtime(RuntimeSettings settingsIn)
       device(std::make_unique<DeviceIdentifier>([this] { return data->Path() / deviceIdentifierFile; })),
       backend(std::make_unique<HeadlessBackend>(*this))
 {
-    current = this;
     scenes = std::make_unique<SceneManager>(*this);
+    Alive().push_back(this);
 }
 
 Runtime::~Runtime()
 {
     if (!shutDown) DestroyEverything();
-    if (current == this) current = previous;
+    std::erase(Alive(), this);
 }
 
 Runtime& Runtime::Current()
 {
-    if (!current) throw std::logic_error("There is no engine runtime: create an Engine::Runtime first");
-    return *current;
+    if (Alive().empty()) throw std::logic_error("There is no engine runtime: create an Engine::Runtime first");
+    return *Alive().back();
 }
 
-Runtime* Runtime::TryCurrent() { return current; }
+Runtime* Runtime::TryCurrent() { return Alive().empty() ? nullptr : Alive().back(); }
 
 Backend& Runtime::SetBackend(std::unique_ptr<Backend> value)
 {

@@ -22,7 +22,7 @@ class SceneManager;
 // The engine as one object: scenes, component callbacks, frame time, the data folder, preferences and the
 // backend that drives the frames. `main` (or a test fixture) creates one; while it exists it is the
 // current runtime that the static fronts (Application, Time, PlayerPrefs, GameObject::Create) reach.
-// A runtime made while another exists becomes current until it goes, then the other is current again.
+// A runtime made while another exists becomes current until it goes, then the newest one left is current.
 //
 // One frame (`RunFrame`): the scene loads requested for it, the due fixed steps (FixedUpdate), the task
 // frame queue, Start of newly enabled components, Update, LateUpdate, and the destructions deferred to the
@@ -88,7 +88,6 @@ private:
     void DestroyEverything();
 
     RuntimeSettings settings;
-    Runtime* previous;
     int targetFrameRate;
     FrameClock clock;
     Lifecycle lifecycle;

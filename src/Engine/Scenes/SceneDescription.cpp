@@ -1,6 +1,8 @@
 #include "Engine/Scenes/SceneDescription.h"
 
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace Engine {
 
@@ -22,7 +24,11 @@ Vector3 ReadVector3(const nlohmann::json& node, const std::string& where)
     float v[3];
     for (std::size_t i = 0; i < 3; ++i) {
         if (!node[i].is_number()) Fail(where, "expected an array of three numbers");
-        v[i] = node[i].get<float>();
+        // Converting a double beyond the float range is undefined behaviour, not infinity.
+        const double number = node[i].get<double>();
+        if (std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+            Fail(where, "a number beyond the range of a float");
+        v[i] = static_cast<float>(number);
     }
     return {v[0], v[1], v[2]};
 }

@@ -194,10 +194,14 @@ void SceneManager::Unload(Scene& scene)
     if (wasActive) active = scenes.empty() ? Ref<Scene>() : Ref<Scene>(scenes.front().get());
 }
 
+bool SceneManager::IsListed(const Scene& scene) const
+{
+    return std::any_of(scenes.begin(), scenes.end(), [&scene](const auto& each) { return each.get() == &scene; });
+}
+
 bool SceneManager::UnloadScene(Scene& scene)
 {
-    const bool listed = std::any_of(scenes.begin(), scenes.end(), [&scene](const auto& each) { return each.get() == &scene; });
-    if (!listed) {
+    if (!IsListed(scene)) {
         Debug::LogError("Scene '" + scene.Name() + "' cannot be unloaded: it is not a loaded scene of this runtime");
         return false;
     }
@@ -211,8 +215,7 @@ bool SceneManager::UnloadScene(Scene& scene)
 
 bool SceneManager::SetActiveScene(Scene& scene)
 {
-    const bool listed = std::any_of(scenes.begin(), scenes.end(), [&scene](const auto& each) { return each.get() == &scene; });
-    if (!listed) {
+    if (!IsListed(scene)) {
         Debug::LogError("Scene '" + scene.Name() + "' cannot be made active: it is not a loaded scene of this runtime");
         return false;
     }

@@ -107,6 +107,8 @@ private:
     std::optional<Content> FindContent(std::string_view name) const;
     Scene* Load(std::string name, Content content, LoadSceneMode mode);
     void Unload(Scene& scene);
+    // One of the loaded scenes of this runtime (not the surviving objects' scene).
+    bool IsListed(const Scene& scene) const;
     std::shared_ptr<Scene> MakeScene(std::string name, int buildIndex);
 
     Runtime& runtime;

@@ -40,6 +40,15 @@ int ReadInt(const std::string& key, const nlohmann::json& value)
     return static_cast<int>(value.get<std::int64_t>());
 }
 
+// A double beyond the float range has no float to become (converting it is undefined behaviour).
+float ReadFloat(const std::string& key, const nlohmann::json& value)
+{
+    const double number = value.get<double>();
+    if (std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw std::runtime_error("\"" + key + "\" is out of range");
+    return static_cast<float>(number);
+}
+
 // JSON has no infinities or NaN (they would come back as null): they are kept as the nearest it can say.
 float Writable(float value)
 {
@@ -101,7 +110,7 @@ void PreferenceStore::Load()
         if (const auto* floats = Section(document, floatSection)) {
             for (const auto& [key, value] : floats->items()) {
                 if (!value.is_number()) throw std::runtime_error("\"" + key + "\" is not a number");
-                read.insert_or_assign(key, value.get<float>());
+                read.insert_or_assign(key, ReadFloat(key, value));
             }
         }
         if (const auto* strings = Section(document, stringSection)) {

@@ -32,6 +32,19 @@ void FrameQueue::RunFrame()
     isRunning = true;
     running.swap(waiting);
     waiting.clear();
+    // Also when a waiter throws out of Poll or Resume: the ones not resumed wait on and the next frame
+    // runs again.
+    struct EndOfRun {
+        FrameQueue& queue;
+        ~EndOfRun()
+        {
+            for (Waiter* waiter : queue.running) {
+                if (waiter) queue.waiting.push_back(waiter);
+            }
+            queue.running.clear();
+            queue.isRunning = false;
+        }
+    } endOfRun{*this};
     // Resuming a waiter may register new ones (they go to `waiting`, for the next frame) or remove pending
     // ones (their slots in `running` turn null).
     for (std::size_t i = 0; i < running.size(); ++i) {
@@ -42,11 +55,6 @@ void FrameQueue::RunFrame()
             waiter->Resume();
         }
     }
-    for (Waiter* waiter : running) {
-        if (waiter) waiting.push_back(waiter);
-    }
-    running.clear();
-    isRunning = false;
 }
 
 namespace Detail {
@@ -56,8 +64,12 @@ FrameWaitBase::~FrameWaitBase()
     if (queued) queue.Remove(this);
 }
 
-void FrameWaitBase::await_suspend(std::coroutine_handle<> handle)
+bool FrameWaitBase::await_suspend(std::coroutine_handle<> handle)
 {
+    // A WaitUntil predicate may have cancelled the token while it was checked. Registering now would run
+    // the cancellation at once and resume the coroutine inside this call, which then writes into the
+    // awaiter the coroutine has already destroyed; not suspending ends the wait the same way.
+    if (token.IsCancellationRequested()) return false;
     continuation = handle;
     queued = true;
     queue.Add(this);
@@ -65,6 +77,7 @@ void FrameWaitBase::await_suspend(std::coroutine_handle<> handle)
         Fail(std::make_exception_ptr(OperationCanceledException()));
         Resume();
     });
+    return true;
 }
 
 void FrameWaitBase::Resume()

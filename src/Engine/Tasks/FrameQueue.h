@@ -54,7 +54,7 @@ public:
     ~FrameWaitBase() override;
 
     bool await_ready() const noexcept { return token.IsCancellationRequested(); }
-    void await_suspend(std::coroutine_handle<> handle);
+    bool await_suspend(std::coroutine_handle<> handle);
     void await_resume();
 
     void Resume() override;

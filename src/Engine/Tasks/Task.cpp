@@ -40,11 +40,14 @@ thread_local std::coroutine_handle<>* parkedWaiter = nullptr;
 
 void ResumeContinuation(std::coroutine_handle<> continuation)
 {
-    std::coroutine_handle<>* outer = parkedWaiter;
     std::coroutine_handle<> slot = continuation;
-    parkedWaiter = &slot;
+    // Restored on every way out: a coroutine of another kind may let an exception out of `resume()`, and
+    // the next finishing task must not park its waiter in this dead frame.
+    struct SlotScope {
+        std::coroutine_handle<>* outer;
+        ~SlotScope() { parkedWaiter = outer; }
+    } scope{std::exchange(parkedWaiter, &slot)};
     while (slot) std::exchange(slot, {}).resume();
-    parkedWaiter = outer;
 }
 
 namespace Detail {
@@ -59,10 +62,7 @@ std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcep
     return waiter;
 }
 
-TaskStateBase::~TaskStateBase()
-{
-    if (exception && !observed) UnobservedTaskExceptions::Report(exception);
-}
+TaskStateBase::~TaskStateBase() { ReportIfUnobserved(); }
 
 bool TaskStateBase::IsCanceled() const { return completed && exception && IsCancellation(exception); }
 
@@ -72,33 +72,32 @@ void TaskStateBase::AddContinuation(std::coroutine_handle<> continuation)
     else moreContinuations.push_back(continuation);
 }
 
+void TaskStateBase::ReportIfUnobserved()
+{
+    if (!exception || observed) return;
+    observed = true;
+    UnobservedTaskExceptions::Report(exception);
+}
+
 void TaskStateBase::Forget()
 {
     forgotten = true;
-    if (completed && exception && !observed) {
-        observed = true;
-        UnobservedTaskExceptions::Report(exception);
-    }
+    if (completed) ReportIfUnobserved();
 }
 
 std::coroutine_handle<> TaskStateBase::Complete()
 {
     completed = true;
-    if (!firstContinuation) {
-        if (exception && forgotten && !observed) {
-            observed = true;
-            UnobservedTaskExceptions::Report(exception);
-        }
+    const std::coroutine_handle<> first = std::exchange(firstContinuation, {});
+    if (!first) {
+        if (forgotten) ReportIfUnobserved();
         return {};
     }
-    if (moreContinuations.empty()) return std::exchange(firstContinuation, {});
-    std::vector<std::coroutine_handle<>> waiters;
-    waiters.reserve(moreContinuations.size() + 1);
-    waiters.push_back(std::exchange(firstContinuation, {}));
-    for (auto h : moreContinuations) waiters.push_back(h);
-    moreContinuations.clear();
-    for (std::size_t i = 0; i + 1 < waiters.size(); ++i) ResumeContinuation(waiters[i]);
-    return waiters.back();
+    const std::vector<std::coroutine_handle<>> more = std::exchange(moreContinuations, {});
+    if (more.empty()) return first;
+    ResumeContinuation(first);
+    for (std::size_t i = 0; i + 1 < more.size(); ++i) ResumeContinuation(more[i]);
+    return more.back();
 }
 
 void TaskStateBase::CompleteAndResume()

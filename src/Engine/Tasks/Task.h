@@ -58,6 +58,9 @@ public:
         if (exception) std::rethrow_exception(exception);
     }
     void Forget();
+    // For failures that are news to nobody but a waiter (a completion source that was dropped): only an
+    // awaiter hears of them.
+    void MarkObserved() { observed = true; }
 
     // Marks the task completed and resumes everyone waiting, in the order they started waiting. The last
     // waiter is handed back instead of resumed, so a coroutine completing a coroutine can transfer to it
@@ -67,6 +70,8 @@ public:
     void CompleteAndResume();
 
 private:
+    void ReportIfUnobserved();
+
     bool completed = false;
     bool observed = false;
     bool forgotten = false;

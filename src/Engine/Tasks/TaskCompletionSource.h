@@ -28,34 +28,33 @@ public:
         requires(!std::is_void_v<U>)
     bool TrySetResult(U value)
     {
-        auto state = holder->state; // the waiters we resume may drop this source
-        if (state->IsCompleted()) return false;
-        state->SetValue(std::move(value));
-        state->CompleteAndResume();
-        return true;
+        return TryComplete([&](Detail::TaskState<T>& state) { state.SetValue(std::move(value)); });
     }
 
     bool TrySetResult()
         requires std::is_void_v<T>
     {
-        auto state = holder->state;
-        if (state->IsCompleted()) return false;
-        state->CompleteAndResume();
-        return true;
+        return TryComplete([](Detail::TaskState<T>&) {});
     }
 
     bool TrySetException(std::exception_ptr exception)
     {
-        auto state = holder->state;
-        if (state->IsCompleted()) return false;
-        state->SetException(std::move(exception));
-        state->CompleteAndResume();
-        return true;
+        return TryComplete([&](Detail::TaskState<T>& state) { state.SetException(std::move(exception)); });
     }
 
     bool TrySetCanceled() { return TrySetException(std::make_exception_ptr(OperationCanceledException())); }
 
 private:
+    template <class Fill>
+    bool TryComplete(Fill fill)
+    {
+        auto state = holder->state; // the waiters we resume may drop this source
+        if (state->IsCompleted()) return false;
+        fill(*state);
+        state->CompleteAndResume();
+        return true;
+    }
+
     struct Holder {
         std::shared_ptr<Detail::TaskState<T>> state = std::make_shared<Detail::TaskState<T>>();
         Holder() = default;
@@ -66,6 +65,9 @@ private:
             if (state->IsCompleted()) return;
             auto keep = state;
             keep->SetException(std::make_exception_ptr(TaskAbandonedException()));
+            // Dropping a source is no failure of anyone's work: the exception only frees its waiters, and a
+            // source nobody awaits must not log an error when it goes.
+            keep->MarkObserved();
             keep->CompleteAndResume();
         }
     };

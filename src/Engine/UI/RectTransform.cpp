@@ -27,33 +27,17 @@ void RectTransform::RestoreLayout(const Layout& layout)
     for (const auto& [rect, anchoredPosition] : layout) rect->PlacePivotAt(anchoredPosition);
 }
 
-void RectTransform::SetPivot(Vector2 value)
+void RectTransform::SetKeepingLayout(Vector2& field, Vector2 value)
 {
     const Layout layout = KeepLayout();
-    pivot = value;
+    field = value;
     RestoreLayout(layout);
 }
 
-void RectTransform::SetAnchorMin(Vector2 value)
-{
-    const Layout layout = KeepLayout();
-    anchorMin = value;
-    RestoreLayout(layout);
-}
-
-void RectTransform::SetAnchorMax(Vector2 value)
-{
-    const Layout layout = KeepLayout();
-    anchorMax = value;
-    RestoreLayout(layout);
-}
-
-void RectTransform::SetSizeDelta(Vector2 value)
-{
-    const Layout layout = KeepLayout();
-    sizeDelta = value;
-    RestoreLayout(layout);
-}
+void RectTransform::SetPivot(Vector2 value) { SetKeepingLayout(pivot, value); }
+void RectTransform::SetAnchorMin(Vector2 value) { SetKeepingLayout(anchorMin, value); }
+void RectTransform::SetAnchorMax(Vector2 value) { SetKeepingLayout(anchorMax, value); }
+void RectTransform::SetSizeDelta(Vector2 value) { SetKeepingLayout(sizeDelta, value); }
 
 Rect RectTransform::ParentRect() const
 {

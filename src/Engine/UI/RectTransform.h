@@ -65,6 +65,8 @@ private:
     // The anchored positions of this element and of the elements under it, to be put back after a change.
     Layout KeepLayout() const;
     static void RestoreLayout(const Layout& layout);
+    // Changes one of the values a rectangle is laid out by, keeping the layout as described above.
+    void SetKeepingLayout(Vector2& field, Vector2 value);
 
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchorMin{0.5f, 0.5f};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <coroutine>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,63 @@ Task<> Throwing(Task<> gate)
     co_await gate;
     throw std::runtime_error("boom");
 }
+
+// A coroutine of another kind than Task: its exceptions leave `resume()` instead of being kept.
+struct Escaping {
+    struct promise_type {
+        Escaping get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { throw; }
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+Escaping EscapingBoom()
+{
+    throw std::runtime_error("escaped");
+    co_return;
+}
+
+// Resumes far down the stack, so that nothing the test does next reuses the frames the exception leaves.
+void ResumeFarDown(std::coroutine_handle<> handle, int depth)
+{
+    volatile char padding[256] = {};
+    if (depth > 0) ResumeFarDown(handle, depth - 1);
+    else ResumeContinuation(handle);
+    (void)padding[0];
+}
+
+// An awaitable whose waiter the test resumes by hand, outside any ResumeContinuation.
+struct ManualGate {
+    std::coroutine_handle<> waiter;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) { waiter = handle; }
+    void await_resume() const noexcept {}
+};
+
+Task<> PassGate(ManualGate& gate) { co_await gate; }
+
+Task<> AwaitAndMark(Task<> task, bool& done)
+{
+    co_await task;
+    done = true;
+}
+
+// Notes its polls; its Poll throws while `failing`.
+class FlakyWaiter final : public FrameQueue::Waiter {
+public:
+    bool failing = false;
+    int polls = 0;
+    bool Poll() override
+    {
+        ++polls;
+        if (failing) throw std::runtime_error("poll");
+        return false;
+    }
+    void Resume() override {}
+};
 
 } // namespace
 
@@ -127,6 +186,36 @@ TEST(TaskTest, AbandonedSourceReleasesItsWaiters)
     }
     ASSERT_TRUE(waiting.IsFaulted());
     EXPECT_THROW(waiting.GetResult(), TaskAbandonedException);
+}
+
+TEST(TaskTest, ADroppedSourceIsNoUnobservedFailure)
+{
+    UnobservedSpy spy;
+    {
+        TaskCompletionSource<int> unused;
+    }
+    {
+        TaskCompletionSource<> polled;
+        Task<> task = polled.GetTask();
+        EXPECT_FALSE(task.IsCompleted());
+    }
+    EXPECT_TRUE(spy.messages.empty());
+}
+
+TEST(TaskTest, AnExceptionOutOfAResumedCoroutineLeavesLaterCompletionsIntact)
+{
+    Escaping escaping = EscapingBoom();
+    EXPECT_THROW(ResumeFarDown(escaping.handle, 64), std::runtime_error);
+    escaping.handle.destroy();
+
+    // A task finishing outside any ResumeContinuation hands over to its waiter, and nothing refers to
+    // the frame of the call the exception left.
+    ManualGate gate;
+    bool done = false;
+    Task<> outer = AwaitAndMark(PassGate(gate), done);
+    gate.waiter.resume();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(outer.IsCompleted());
 }
 
 TEST(TaskTest, LongSynchronousChainsDoNotGrowTheStack)
@@ -268,4 +357,38 @@ TEST(FrameQueueTest, CancellationEndsAFrameWaitWithAnError)
     EXPECT_TRUE(wait.IsCanceled());
     EXPECT_EQ(frames.PendingCount(), 0u);
     frames.RunFrame();
+}
+
+TEST(FrameQueueTest, APredicateThatCancelsItsOwnTokenEndsTheWaitCancelled)
+{
+    FrameQueue frames;
+    CancellationTokenSource cts;
+    auto wait = [](FrameQueue& q, CancellationTokenSource& source) -> Task<> {
+        co_await WaitUntil(
+            [&source] {
+                source.Cancel();
+                return false;
+            },
+            source.Token(), q);
+    }(frames, cts);
+    ASSERT_TRUE(wait.IsCompleted());
+    EXPECT_TRUE(wait.IsCanceled());
+    EXPECT_EQ(frames.PendingCount(), 0u);
+}
+
+TEST(FrameQueueTest, AWaiterThatThrowsLosesNoOtherWaiterAndTheNextFrameRuns)
+{
+    FrameQueue frames;
+    FlakyWaiter flaky;
+    FlakyWaiter steady;
+    flaky.failing = true;
+    frames.Add(&flaky);
+    frames.Add(&steady);
+    EXPECT_THROW(frames.RunFrame(), std::runtime_error);
+    EXPECT_EQ(frames.PendingCount(), 2u);
+
+    flaky.failing = false;
+    frames.RunFrame();
+    EXPECT_EQ(flaky.polls, 2);
+    EXPECT_EQ(steady.polls, 1);
 }
