@@ -74,7 +74,8 @@ ParsedConfig ParseConfig(const std::string& text)
     return config;
 }
 
-std::string CaptureStack(int skipFrames)
+// Not inlined: ThrowAssert skips a fixed number of frames, which must be there in every build.
+[[gnu::noinline]] std::string CaptureStack(int skipFrames)
 {
     void* frames[64];
     const int count = backtrace(frames, 64);
@@ -264,7 +265,7 @@ void Logger::Assert(bool condition, std::string_view message, std::source_locati
     if (!condition) ThrowAssert(fmt::format("{}\nat {}:{}", message, caller.file_name(), caller.line()));
 }
 
-void Logger::ThrowAssert(const std::string& message)
+[[gnu::noinline]] void Logger::ThrowAssert(const std::string& message)
 {
     AssertException exception(message);
     // Leave out CaptureStack itself, ThrowAssert and its caller (normally Assert), so the trace starts

@@ -70,6 +70,7 @@ TEST(OtherExtensionTest, SmallNumericHelpers)
     EXPECT_EQ(OtherExtension::Mult({1, 2, 3}, 2, 3), (Engine::Vector3{2, 6, 3}));
     EXPECT_EQ(VectorsExtensions::ToSceneVector3({1, 2}), (Engine::Vector3{1, 0, 2}));
     EXPECT_EQ(VectorsExtensions::ToFullString({0.1f, -2, 3.5f}), "(0.1;-2;3.5)");
+    EXPECT_EQ(VectorsExtensions::ToFullString({0.00001f, 1e15f, -0.0f}), "(1E-05;1E+15;-0)"); // as every number text
 }
 
 TEST(JsonNodeExtensionTest, ExtractsPlainValuesInMemberOrder)

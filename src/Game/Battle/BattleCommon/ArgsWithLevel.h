@@ -10,10 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game/Battle/BattleCommon/Errors.h"
-#include "Game/Battle/BattleCommon/NumberText.h"
 #include "Game/Battle/BattleCommon/VariadicArgs.h"
 #include "Game/Battle/BattleCommon/VariadicArgsJsonConverter.h"
+#include "Game/Utils/Exceptions.h"
+#include "Game/Utils/NumberText.h"
 
 namespace Game::BattleCommon {
 

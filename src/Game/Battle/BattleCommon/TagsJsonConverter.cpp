@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/Battle/BattleCommon/Errors.h"
 #include "Game/Battle/BattleCommon/Utils.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game::BattleCommon {
 

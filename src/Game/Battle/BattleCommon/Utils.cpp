@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "Game/Battle/BattleCommon/Errors.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game::BattleCommon {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/Battle/BattleCommon/Errors.h"
-#include "Game/Battle/BattleCommon/NumberText.h"
+#include "Game/Utils/Exceptions.h"
+#include "Game/Utils/NumberText.h"
 
 namespace Game::BattleCommon {
 

@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
-#include "Game/Battle/BattleCommon/Errors.h"
-#include "Game/Battle/BattleCommon/NumberText.h"
+#include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
+#include "Game/Utils/NumberText.h"
 
 namespace Game::BattleLogic {
 
@@ -73,7 +73,7 @@ std::string RandomCallLog::Place(std::size_t index) const
     if (!check)
         return fmt::format("at {}:{}[{}]", entry.place.file_name(), entry.place.line(), member);
     const std::string_view message = messages.Get(check->message);
-    return fmt::format("check:{}:{} at [{}:{}[{}]", BattleCommon::NumberText::Format(check->probability), message,
+    return fmt::format("check:{}:{} at [{}:{}[{}]", NumberText::Format(check->probability), message,
                        entry.place.file_name(), entry.place.line(), member);
 }
 
@@ -98,10 +98,10 @@ int BRandom::Range(int min, int max)
 
 std::size_t BRandom::ElementIndex(std::size_t count, std::source_location place)
 {
-    if (count == 0) throw BattleCommon::ArgumentException("BRandom.Element: the collection is empty");
+    if (count == 0) throw ArgumentException("BRandom.Element: the collection is empty");
     if (count == 1) return 0;
     if (count > static_cast<std::size_t>(INT_MAX))
-        throw BattleCommon::ArgumentException("BRandom.Element: the collection has more than 2147483647 elements");
+        throw ArgumentException("BRandom.Element: the collection has more than 2147483647 elements");
     return static_cast<std::size_t>(Range(static_cast<int>(count), place));
 }
 

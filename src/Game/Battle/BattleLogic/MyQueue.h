@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Game/Battle/BattleCommon/Errors.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game::BattleLogic::Internal {
 
@@ -31,7 +31,7 @@ public:
     explicit MyQueue(int capacity)
     {
         if (capacity < 0)
-            throw BattleCommon::ArgumentOutOfRangeException("capacity", "Non-negative number required.");
+            throw ArgumentOutOfRangeException("capacity", "Non-negative number required.");
         array.resize(static_cast<std::size_t>(capacity));
     }
 
@@ -48,7 +48,7 @@ public:
 
     T Dequeue() override
     {
-        if (size == 0) throw BattleCommon::InvalidOperationException("EmptyQueue");
+        if (size == 0) throw InvalidOperationException("EmptyQueue");
         T item = std::move(array[static_cast<std::size_t>(head)]);
         array[static_cast<std::size_t>(head)] = T{};
         head = (head + 1) % Capacity();
@@ -58,7 +58,7 @@ public:
 
     const T& Peek() const
     {
-        if (size == 0) throw BattleCommon::InvalidOperationException("EmptyQueue");
+        if (size == 0) throw InvalidOperationException("EmptyQueue");
         return array[static_cast<std::size_t>(head)];
     }
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "Game/Battle/BattleCommon/Errors.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game::BattleLogic {
 
@@ -30,13 +30,13 @@ SubtractiveRandom::SubtractiveRandom(std::int32_t seed)
 
 void SubtractiveRandom::ThrowNegativeMax()
 {
-    throw BattleCommon::ArgumentOutOfRangeException("maxValue", "'maxValue' must be greater than or equal to zero.");
+    throw ArgumentOutOfRangeException("maxValue", "'maxValue' must be greater than or equal to zero.");
 }
 
 std::int32_t SubtractiveRandom::Next(std::int32_t minValue, std::int32_t maxValue)
 {
     if (minValue > maxValue)
-        throw BattleCommon::ArgumentOutOfRangeException("minValue", "'minValue' cannot be greater than maxValue.");
+        throw ArgumentOutOfRangeException("minValue", "'minValue' cannot be greater than maxValue.");
     const std::int64_t range = static_cast<std::int64_t>(maxValue) - minValue;
     if (range <= INT_MAX) return static_cast<std::int32_t>(Sample() * static_cast<double>(range)) + minValue;
     return static_cast<std::int32_t>(static_cast<std::int64_t>(LargeRangeSample() * static_cast<double>(range)) + minValue);

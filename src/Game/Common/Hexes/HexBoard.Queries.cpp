@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "Game/Common/Hexes/HexBoard.h"
-#include "Game/Utils/NotImplementedException.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 

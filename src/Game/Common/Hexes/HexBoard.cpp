@@ -6,7 +6,7 @@
 #include "Engine/Debug/Debug.h"
 #include "Game/Common/Hexes/Astar.h"
 #include "Game/Common/Hexes/PathFindBoard.h"
-#include "Game/Utils/NotImplementedException.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 

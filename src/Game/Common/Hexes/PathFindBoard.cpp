@@ -6,7 +6,7 @@
 
 #include "Game/Common/Hexes/Astar.h"
 #include "Game/Common/Hexes/HexMath.h"
-#include "Game/Utils/NotImplementedException.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 

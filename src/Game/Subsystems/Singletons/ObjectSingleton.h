@@ -18,8 +18,9 @@ public:
     // Clears every registered singleton in registration order (each leaves the list as it clears).
     static void ClearAll();
 
-    // Instances made by `Singleton` and cleared since: destroyed at a safe point, never inside their own
-    // `ClearSingleton`.
+    // Instances made by `Singleton` and cleared since. They are destroyed at the end of the next `ClearAll`,
+    // when no `ClearSingleton` is running: an override may go on after the base operation (even make another
+    // singleton again), so no earlier point is safe.
     static void Retire(std::shared_ptr<IObjectSingleton> instance);
     static void ReleaseRetired();
 };
@@ -31,10 +32,7 @@ class ObjectSingleton : public IObjectSingleton {
 public:
     static T& Singleton()
     {
-        if (!_singleton) {
-            ObjectSingletonsContainer::ReleaseRetired();
-            _singleton = std::make_shared<T>();
-        }
+        if (!_singleton) _singleton = std::make_shared<T>();
         return *_singleton;
     }
 

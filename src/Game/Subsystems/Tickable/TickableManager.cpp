@@ -1,23 +1,18 @@
 #include "Game/Subsystems/Tickable/TickableManager.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Time.h"
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
 namespace {
 Logger& logger = Logger::Create("TickableManager");
-
-[[noreturn]] void ThrowArgumentNull(const char* name)
-{
-    throw std::invalid_argument(fmt::format("Value cannot be null. (Parameter '{}')", name));
-}
 } // namespace
 
 bool TickableManager::GroupsHolder::Contains(const Group* group) const
@@ -55,7 +50,7 @@ TickableManager::Group& TickableManager::GetOrCreateGroup(int groupId)
     case GroupRunMode::Manual: holder = &manualGroups; break;
     }
     if (!holder) {
-        throw std::invalid_argument(
+        throw ArgumentException(
             fmt::format("The value of argument 'runMode' ({}) is invalid for Enum type 'GroupRunMode'.",
                         static_cast<int>(mode)));
     }
@@ -83,9 +78,9 @@ void TickableManager::SetGroupPaused(int groupId, bool value) { GetOrCreateGroup
 
 void TickableManager::MoveFromToGroup(Tickables::Item* obj, Group* from, Group* to)
 {
-    if (!obj) ThrowArgumentNull("obj");
-    if (!from) ThrowArgumentNull("from");
-    if (!to) ThrowArgumentNull("to");
+    if (!obj) throw ArgumentNullException("obj");
+    if (!from) throw ArgumentNullException("from");
+    if (!to) throw ArgumentNullException("to");
     Tickables* source = from->ItemsOf(obj->Priority());
     if (!source || !source->Contains(*obj)) {
         logger.LogWarning(fmt::format("stop because the item is not in group {}", from->Id));

@@ -235,7 +235,8 @@ private:
     bool IsQueued(const ScheduledItem& item) const;
     std::int64_t DueAfter(Engine::TimeSpan delay) const { return elapsedTime + Engine::WholeMilliseconds(delay); }
 
-
+    // Shared with the timers this group made; emptied when the group dies.
+    std::shared_ptr<Group*> self;
     TimersQueue<ScheduledItem> scheduledItems;
     bool isPaused = false;
     float timeCoef = 1.0f;
@@ -251,7 +252,8 @@ private:
     std::unique_ptr<Tickables> normalTickables;
 };
 
-// Something a group ticks. Not owned by its container: whoever made it keeps it; destroying it detaches it.
+// Something a group ticks. Not owned by its container: whoever made it keeps it; destroying it detaches it,
+// also from inside its own Start or Tick.
 class TickableManager::Tickables::Item : public ITickable {
 public:
     Item() = default;
@@ -281,7 +283,7 @@ public:
 private:
     friend class Tickables;
     Tickables* parent = nullptr;
-    // The container whose after-tick list holds this item (it may have been detached since).
+    // The container whose after-tick list holds this item; always its parent, since detaching forgets it.
     Tickables* syncRequestedBy = nullptr;
     bool skipStart = false;
     bool isPaused = false;

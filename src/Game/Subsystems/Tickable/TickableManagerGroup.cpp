@@ -1,10 +1,10 @@
 #include <cmath>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "Engine/Debug/Debug.h"
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -27,16 +27,16 @@ std::int64_t ToWholeMilliseconds(float seconds)
 } // namespace
 
 Group::Group(int id, float timeCoef)
-    : Id(id), scheduledItems(TimersCapacity), timeCoef(timeCoef), normalTickables(std::make_unique<Tickables>())
+    : Id(id), self(std::make_shared<Group*>(this)), scheduledItems(TimersCapacity), timeCoef(timeCoef),
+      normalTickables(std::make_unique<Tickables>())
 {
 }
 
 Group::~Group()
 {
-    // Timers still held by someone outlive the group: cut them loose so their later calls do nothing.
-    for (ScheduledItem* item : scheduledItems) {
-        item->parent = nullptr;
-    }
+    // Timers still held by someone outlive the group, queued or not: their later calls find no group.
+    *self = nullptr;
+    // Released only once the queue is empty, in case what a timer's action holds touches this group.
     std::vector<std::shared_ptr<ScheduledItem>> released;
     for (ScheduledItem* item : scheduledItems) released.push_back(std::move(item->keepAlive));
     scheduledItems.Clear();
@@ -57,8 +57,8 @@ void Group::Add(Tickables::Item& tickableItem, bool alreadyStarted)
         else container->Add(tickableItem);
         return;
     }
-    throw std::out_of_range(fmt::format("Tickable item priority out of range: {}",
-                                        static_cast<int>(tickableItem.Priority())));
+    throw ArgumentOutOfRangeException("Priority", fmt::format("Tickable item priority out of range: {}",
+                                                              static_cast<int>(tickableItem.Priority())));
 }
 
 TickableManager::Tickables* Group::ItemsOf(Priority priority) const
@@ -76,6 +76,7 @@ void Group::SimpleTick(float deltaTime)
         if (first->Priority > elapsedTime) break;
         ScheduledItem& item = scheduledItems.Dequeue();
         auto hold = std::move(item.keepAlive);
+        // One failing timer must not hold back the others due or the group's items: its error is logged.
         try {
             item.Execute();
         } catch (...) {
@@ -207,7 +208,7 @@ void Group::DisableDebug()
 
 void Group::PlayLogs(std::vector<float> logs)
 {
-    if (logs.empty()) throw std::invalid_argument("PlayLogs: the list of tick deltas is empty");
+    if (logs.empty()) throw ArgumentException("PlayLogs: the list of tick deltas is empty");
     tickLogs = std::move(logs);
     playTickIndex = 0;
     playTickDelta = 0;
@@ -217,8 +218,8 @@ void Group::PlayLogs(std::vector<float> logs)
 
 void Group::PlayLogsWithFrameLength(float framLength, std::vector<float> logs)
 {
-    if (logs.empty()) throw std::invalid_argument("PlayLogsWithFrameLength: the list of tick deltas is empty");
-    if (!(framLength > 0)) throw std::invalid_argument("PlayLogsWithFrameLength: the frame length must be positive");
+    if (logs.empty()) throw ArgumentException("PlayLogsWithFrameLength: the list of tick deltas is empty");
+    if (!(framLength > 0)) throw ArgumentException("PlayLogsWithFrameLength: the frame length must be positive");
     tickLogs = std::move(logs);
     playTickFrameLength = framLength;
     playTickIndex = 0;

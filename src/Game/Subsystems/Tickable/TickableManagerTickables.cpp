@@ -5,6 +5,7 @@
 
 #include "Engine/Debug/Debug.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -33,6 +34,7 @@ void Tickables::Add(Item& item)
     }
     items[slot] = &item;
     item.TicksInit(this, slot);
+    item.skipStart = false; // a detached item added again starts again, whatever it was moved as before
     ++newItemsCount;
 }
 
@@ -47,7 +49,7 @@ void Tickables::Tick(float deltaTime)
     runningBoundary = 0;
     for (int i = 0; runningTickedCount < size; ++i) {
         if (i >= static_cast<int>(items.size())) {
-            throw std::out_of_range(
+            throw IndexOutOfRangeException(
                 fmt::format("{0}:{1}:{2} - {3}:{4}", runningTickedCount, runningBoundary, size, i, items.size()));
         }
         Item* item = items[i];
@@ -68,7 +70,8 @@ void Tickables::Tick(float deltaTime)
         } catch (...) {
             Engine::Debug::LogException(std::current_exception());
         }
-        if (item->Index == runningBoundary) {
+        // Only the slot tells whether the item is still here: it may have detached, or destroyed, itself.
+        if (items[runningBoundary] == item) {
             ++runningTickedCount;
             ++runningBoundary;
         }
@@ -94,13 +97,14 @@ void Tickables::ProcessNewItems()
         if (item->skipStart) {
             item->skipStart = false;
         } else {
+            // As in a pass: one item failing to start must not keep the others from starting.
             try {
                 item->Start();
             } catch (...) {
                 Engine::Debug::LogException(std::current_exception());
             }
         }
-        if (item->parent != this) continue; // it detached itself while starting
+        if (items[slot] != item) continue; // it detached, or destroyed, itself while starting
         if (item->Index > lastItemIndex) {
             items[lastItemIndex] = item;
             items[item->Index] = nullptr;
@@ -117,6 +121,12 @@ void Tickables::Remove(Item& item)
 {
     const int index = item.Index;
     items[index] = nullptr;
+    // A detached item is synced again when it is next added, so its pending change can go; kept, it could
+    // outlive the item while this container's group stands paused.
+    if (item.syncRequestedBy == this) {
+        ForgetSync(item);
+        item.syncRequestedBy = nullptr;
+    }
     if (index < lastItemIndex) {
         --size;
         if (runningTickedCount > 0 && index < runningBoundary) --runningTickedCount;
@@ -139,11 +149,7 @@ void Tickables::ForgetSync(Item& item) { std::erase(afterTick, &item); }
 
 using Item = Tickables::Item;
 
-Item::~Item()
-{
-    Item::Dispose();
-    if (syncRequestedBy) syncRequestedBy->ForgetSync(*this);
-}
+Item::~Item() { Item::Dispose(); }
 
 void Item::Dispose()
 {

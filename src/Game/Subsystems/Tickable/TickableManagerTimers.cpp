@@ -23,8 +23,8 @@ void Group::ScheduledItemSimple::Dispose()
 std::int64_t Group::ScheduledItemWithTime::DisposeWithRemainingTime()
 {
     Dispose();
-    if (!parent) return 0;
-    return std::max<std::int64_t>(0, Priority - parent->CurrentTime());
+    if (!Parent()) return 0;
+    return std::max<std::int64_t>(0, Priority - Parent()->CurrentTime());
 }
 
 void Group::ScheduledPeriodicItem::Execute()
@@ -33,8 +33,8 @@ void Group::ScheduledPeriodicItem::Execute()
     runAction = true;
     action();
     runAction = false;
-    if (disposed || !parent) return;
-    parent->Enqueue(*this, parent->CurrentTime() + period);
+    if (disposed || !Parent()) return;
+    Parent()->Enqueue(*this, Parent()->CurrentTime() + period);
 }
 
 void Group::ScheduledPeriodicItem::Dispose()
@@ -105,17 +105,18 @@ Engine::Awaitable<bool> Group::AsyncTimer::Wait()
 
 void Group::AsyncTimer::Pause()
 {
-    if (!parent) return;
-    remainingTime = Priority - parent->CurrentTime();
+    if (!Parent()) return;
+    remainingTime = Priority - Parent()->CurrentTime();
     auto hold = RemoveFromQueue();
 }
 
 void Group::AsyncTimer::Resume()
 {
     Logger::Assert(status == Status::Pending, "AsyncTimer.Resume: the timer is not pending");
-    if (!parent) return;
+    // Only a paused timer has a time left to go back with; a queued one would be queued a second time.
+    if (remainingTime < 0 || !Parent()) return;
     TimersQueue<ScheduledItem>::ResetNode(*this);
-    parent->Enqueue(*this, parent->CurrentTime() + remainingTime);
+    Parent()->Enqueue(*this, Parent()->CurrentTime() + remainingTime);
     remainingTime = -1;
 }
 

@@ -16,11 +16,12 @@
 namespace Game {
 
 // A timer in a group's queue, keyed by its due time on the group's clock. While queued, the queue keeps it
-// alive; whoever holds its handle may drop it, and the timer still runs.
+// alive; whoever holds its handle may drop it, and the timer still runs. A handle may also outlive the group:
+// the timer then finds no group and its calls do nothing.
 class TickableManager::Group::ScheduledItem : public TimersQueueNode,
                                              public std::enable_shared_from_this<ScheduledItem> {
 public:
-    explicit ScheduledItem(Group& parent) : parent(&parent) {}
+    explicit ScheduledItem(Group& parent) : group(parent.self) {}
     virtual ~ScheduledItem() = default;
     ScheduledItem(const ScheduledItem&) = delete;
     ScheduledItem& operator=(const ScheduledItem&) = delete;
@@ -29,11 +30,13 @@ public:
 
 protected:
     friend class Group;
-    bool IsQueued() const { return parent && parent->IsQueued(*this); }
+    // The group, or null once it is gone.
+    Group* Parent() const { return *group; }
+    bool IsQueued() const { return Parent() && Parent()->IsQueued(*this); }
     // Takes the timer out of the queue; the caller holds the returned reference until it is done with itself.
-    std::shared_ptr<ScheduledItem> RemoveFromQueue() { return parent->RemoveFromQueue(*this); }
+    std::shared_ptr<ScheduledItem> RemoveFromQueue() { return Parent()->RemoveFromQueue(*this); }
 
-    Group* parent;
+    std::shared_ptr<Group*> group;
     std::shared_ptr<ScheduledItem> keepAlive;
 };
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Game/Battle/BattleCommon/ArgsWithLevel.h"
-#include "Game/Battle/BattleCommon/Errors.h"
+#include "Game/Utils/Exceptions.h"
 
 using namespace Game::BattleCommon;
+using Game::ArgumentException;
+using Game::IndexOutOfRangeException;
+using Game::KeyNotFoundException;
 using Json = nlohmann::ordered_json;
 
 TEST(ArgsWithLevelTest, StepRule)

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Game/Battle/BattleCommon/Errors.h"
 #include "Game/Battle/BattleCommon/Tags.h"
 #include "Game/Battle/BattleCommon/TagsJsonConverter.h"
 #include "Game/Battle/BattleCommon/Utils.h"
+#include "Game/Utils/Exceptions.h"
 
 using namespace Game::BattleCommon;
+using Game::ArgumentException;
+using Game::InvalidCastException;
 using Json = nlohmann::ordered_json;
 
 TEST(TagsTest, NamesAndNumbersAreFixed)

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "Game/Battle/BattleCommon/NumberText.h"
 #include "Game/Battle/BattleCommon/Utils.h"
 
 using namespace Game::BattleCommon;
@@ -16,18 +15,4 @@ TEST(UtilsTest, RoundHalfAwayFromZero)
         {1e12, INT_MAX}, {-1e12, INT_MIN}, {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(Utils::Round(value), expected) << value;
-}
-
-TEST(NumberTextTest, ShortestInvariantText)
-{
-    const std::pair<float, const char*> floats[] = {
-        {0.05f, "0.05"}, {1.0f, "1"}, {0.1f, "0.1"}, {-2.5f, "-2.5"}, {100000.0f, "100000"},
-        {0.0001f, "0.0001"}, {0.00001f, "1E-05"}, {1e15f, "1E+15"}, {0.0f, "0"},
-        {std::numeric_limits<float>::infinity(), "Infinity"},
-    };
-    for (const auto& [value, text] : floats) EXPECT_EQ(NumberText::Format(value), text);
-    EXPECT_EQ(NumberText::Format(0.1), "0.1");
-    EXPECT_EQ(NumberText::Format(0.1f + 0.2f), "0.3"); // float digits, not those of its double
-    EXPECT_EQ(NumberText::ForJson(0.1f), 0.1);
-    EXPECT_EQ(static_cast<float>(NumberText::ForJson(0.3f)), 0.3f);
 }

@@ -2,11 +2,14 @@
 
 #include <climits>
 
-#include "Game/Battle/BattleCommon/Errors.h"
 #include "Game/Battle/BattleCommon/VariadicArgs.h"
 #include "Game/Battle/BattleCommon/VariadicArgsJsonConverter.h"
+#include "Game/Utils/Exceptions.h"
 
 using namespace Game::BattleCommon;
+using Game::ArgumentException;
+using Game::InvalidCastException;
+using Game::KeyNotFoundException;
 using Json = nlohmann::ordered_json;
 
 namespace {

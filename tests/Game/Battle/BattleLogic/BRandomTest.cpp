@@ -6,13 +6,13 @@
 #include <set>
 #include <vector>
 
-#include "Game/Battle/BattleCommon/Errors.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/SubtractiveRandom.h"
+#include "Game/Utils/Exceptions.h"
 
 using namespace Game::BattleLogic;
-using Game::BattleCommon::ArgumentException;
-using Game::BattleCommon::ArgumentOutOfRangeException;
+using Game::ArgumentException;
+using Game::ArgumentOutOfRangeException;
 
 namespace {
 constexpr double InvMbig = 1.0 / 2147483647.0;

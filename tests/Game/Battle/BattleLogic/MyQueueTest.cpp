@@ -3,12 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "Game/Battle/BattleCommon/Errors.h"
 #include "Game/Battle/BattleLogic/MyQueue.h"
+#include "Game/Utils/Exceptions.h"
 
 using Game::BattleLogic::Internal::IQueue;
 using Game::BattleLogic::Internal::MyQueue;
-using namespace Game::BattleCommon;
+using Game::ArgumentOutOfRangeException;
+using Game::InvalidOperationException;
 
 TEST(MyQueueTest, GrowsAndKeepsOrder)
 {

@@ -7,7 +7,7 @@
 
 #include "Game/Common/Hexes/HexBoard.h"
 #include "Game/Common/Hexes/PathFindBoard.h"
-#include "Game/Utils/NotImplementedException.h"
+#include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 #include "Support/LogCapture.h"
 #include "TestOccupant.h"

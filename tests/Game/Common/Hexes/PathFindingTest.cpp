@@ -9,7 +9,7 @@
 #include "Game/Common/Hexes/Astar.h"
 #include "Game/Common/Hexes/HexBoard.h"
 #include "Game/Common/Hexes/PathFindBoard.h"
-#include "Game/Utils/NotImplementedException.h"
+#include "Game/Utils/Exceptions.h"
 #include "TestOccupant.h"
 
 using Game::Astar;

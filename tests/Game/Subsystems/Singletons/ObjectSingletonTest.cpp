@@ -62,6 +62,41 @@ TEST(ObjectSingletonTest, InstancesMadeDirectlyRegisterToo)
 
 namespace {
 
+struct Registry : ObjectSingleton<Registry> {
+    int clients = 0;
+};
+
+// Clears its own part first, then tells a registry that was cleared before it, which makes that one again.
+struct Client : ObjectSingleton<Client> {
+    int state = 1;
+    static inline int finished = 0;
+    void ClearSingleton() override
+    {
+        ObjectSingleton<Client>::ClearSingleton();
+        ++Registry::Singleton().clients;
+        state = 0; // still this instance
+        ++finished;
+    }
+};
+
+} // namespace
+
+TEST(ObjectSingletonTest, AnOverrideMayGoOnAfterTheBaseClear)
+{
+    Registry::Singleton();
+    Client::Singleton();
+    ObjectSingletonsContainer::ClearAll();
+    EXPECT_EQ(Client::finished, 1);
+    ASSERT_NE(Registry::TryGetSinglton(), nullptr);
+    EXPECT_EQ(Registry::TryGetSinglton()->clients, 1);
+    Client::Singleton().ClearSingleton(); // alone, outside ClearAll
+    EXPECT_EQ(Client::finished, 2);
+    EXPECT_EQ(Registry::Singleton().clients, 2);
+    ObjectSingletonsContainer::ClearAll();
+}
+
+namespace {
+
 struct TuningAsset : ScriptableObjectSingleton<TuningAsset> {
     int speed = 0;
     bool initialized = false;

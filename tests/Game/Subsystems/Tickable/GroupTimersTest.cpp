@@ -192,6 +192,45 @@ TEST(GroupWaitsTest, PausedTimerKeepsItsRemainingTime)
     EXPECT_EQ(group.PendingTimersCount(), 0);
 }
 
+TEST(GroupWaitsTest, ResumingATimerThatIsNotPausedLeavesItQueuedOnce)
+{
+    Trace trace;
+    TickableManager::Group group(1);
+    auto timer = group.StartTimer(10ms);
+    auto task = AwaitWait(timer->Wait(), trace, "timer");
+    timer->Resume();
+    EXPECT_EQ(group.PendingTimersCount(), 1);
+    TickMs(group, 10);
+    EXPECT_EQ(trace, Trace{"timer true"});
+    EXPECT_EQ(group.PendingTimersCount(), 0);
+}
+
+TEST(GroupTimersTest, HandlesOutlivingTheirGroupDoNothing)
+{
+    Trace trace;
+    Engine::CancellationTokenSource cts;
+    auto group = std::make_unique<TickableManager::Group>(1);
+    auto ran = group->ScheduleWithTimeDisposable(10ms, [] {});
+    auto cancelledEarly = group->Schedule(10ms, [] {});
+    cancelledEarly->Dispose();
+    TickMs(*group, 20);
+    auto paused = group->StartTimer(100ms, cts.Token());
+    auto pausedTask = AwaitWait(paused->Wait(), trace, "paused");
+    paused->Pause();
+    auto queued = group->StartTimer(100ms);
+    auto pending = group->ScheduleWithTimeDisposable(50ms, [&] { trace.push_back("never"); });
+    group.reset();
+
+    EXPECT_EQ(ran->Dispose(), 0);
+    EXPECT_EQ(pending->Dispose(), 0);
+    cancelledEarly->Dispose();
+    paused->Resume();
+    queued->Pause();
+    queued->Resume();
+    cts.Cancel(); // a wait whose group is gone still completes with false when its token is cancelled
+    EXPECT_EQ(trace, Trace{"paused false"});
+}
+
 TEST(GroupWaitsTest, ResultReadTwiceIsAnInvalidStatus)
 {
     TickableManager::Group group(1);

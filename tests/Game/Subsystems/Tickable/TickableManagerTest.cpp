@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,45 @@ TEST(TickableItemsTest, RemovalDuringAPass)
     EXPECT_EQ(trace, (Trace{"b tick", "d tick", "d tick"}));
 }
 
+TEST(TickableItemsTest, AHandleDroppedInsideItsItemsTickOrStart)
+{
+    // A plain item whose owner lets go of the scheduler's handle from inside the item's own Start or Tick, as
+    // an animation does when it ends: the pass must not touch the proxy it just destroyed.
+    struct Plain : Game::ITickableItem {
+        std::function<void()> onTick;
+        std::function<void()> onStart;
+        int ticks = 0;
+        std::string DebugInfo() const override { return "plain"; }
+        void Start() override
+        {
+            if (onStart) onStart();
+        }
+        void Tick(float) override
+        {
+            ++ticks;
+            if (onTick) onTick();
+        }
+        bool IsPaused() const override { return false; }
+        void SetIsPaused(bool) override {}
+        float TimeScale() const override { return 1; }
+        void SetTimeScale(float) override {}
+    };
+    TickableManager manager;
+    Plain ending, starting, steady;
+    auto endingHandle = manager.Add(World, ending);
+    auto startingHandle = manager.Add(World, starting);
+    auto steadyHandle = manager.Add(World, steady);
+    ending.onTick = [&] { endingHandle.reset(); };
+    starting.onStart = [&] { startingHandle.reset(); };
+    manager.OnUpdate(true, 0.01f); // starts them: the second is gone at once
+    manager.OnUpdate(true, 0.01f); // the first goes in its tick
+    manager.OnUpdate(true, 0.01f);
+    EXPECT_EQ(ending.ticks, 1);
+    EXPECT_EQ(starting.ticks, 0);
+    EXPECT_EQ(steady.ticks, 2);
+    EXPECT_EQ(manager.GetOrCreateGroup(World).ItemsOf(TickableManager::Group::Priority::Normal)->Size(), 1);
+}
+
 TEST(TickableItemsTest, PauseAndScaleApplyFromTheTickAfterNext)
 {
     Trace trace;
@@ -229,6 +269,46 @@ TEST(TickableManagerTest, MoveFromToGroupKeepsAStartedItemRunning)
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find("'to'"), std::string::npos);
     }
+}
+
+// The ultimate's scene effect: the world stands while the animation moves to a group of its own.
+class MoveBetweenGroupsTest : public ::testing::Test {
+protected:
+    Trace trace;
+    TickableManager manager;
+    TickableManager::Group& world = manager.GetOrCreateGroup(World);
+    TickableManager::Group& ultima = manager.GetOrCreateGroup(static_cast<int>(Game::GlobalTickableGroupIds::WorldUltima));
+};
+
+TEST_F(MoveBetweenGroupsTest, AMovedItemDisposedBeforeItsAdoptionStartsWhenAddedAgain)
+{
+    TraceItem effect("effect", trace);
+    world.Add(effect);
+    manager.OnUpdate(true, 0.01f);
+    manager.MoveFromToGroup(&effect, &world, &ultima);
+    effect.Dispose(); // the animation ends before the target group took it over
+    world.Add(effect);
+    manager.OnUpdate(true, 0.01f);
+    EXPECT_EQ(trace, (Trace{"effect start", "effect start"})); // a detached item added again starts again
+}
+
+TEST_F(MoveBetweenGroupsTest, AnItemDestroyedAfterAMoveLeavesNoPendingChangeBehind)
+{
+    auto effect = std::make_unique<TraceItem>("effect", trace);
+    TraceItem bystander("bystander", trace);
+    world.Add(*effect);
+    world.Add(bystander);
+    manager.OnUpdate(true, 0.01f);
+    // A speed change in the world, the world paused for the ultimate, the animation moved and paused there,
+    // then destroyed with its view while the world still stands.
+    effect->SetTimeScale(0.5f);
+    manager.SetGroupPaused(World, true);
+    manager.MoveFromToGroup(effect.get(), &world, &ultima);
+    effect->SetIsPaused(true);
+    effect.reset();
+    manager.SetGroupPaused(World, false);
+    manager.OnUpdate(true, 0.01f);
+    EXPECT_EQ(bystander.ticks, 1);
 }
 
 TEST(TickableGroupTest, PlayLogsReplaysRecordedDeltas)

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-namespace Game::BattleCommon {
+namespace Game {
 
-// The error kinds the battle content raises, so that callers and tests can tell a missing key from a value
-// of the wrong type or a malformed text. Each derives from the nearest standard exception.
+// The error kinds the game raises, so that callers and tests can tell a missing key from a value of the wrong
+// type or a malformed text. Each derives from the nearest standard exception.
 
 // A lookup by key or name that found nothing.
 class KeyNotFoundException : public std::out_of_range {
@@ -24,6 +24,17 @@ public:
 class ArgumentException : public std::invalid_argument {
 public:
     explicit ArgumentException(const std::string& message) : std::invalid_argument(message) {}
+};
+
+// A missing argument; names the parameter.
+class ArgumentNullException : public ArgumentException {
+public:
+    explicit ArgumentNullException(const std::string& paramName)
+        : ArgumentException("Value cannot be null. (Parameter '" + paramName + "')"), paramName(paramName) {}
+    const std::string& ParamName() const { return paramName; }
+
+private:
+    std::string paramName;
 };
 
 // A numeric argument outside the range the operation accepts; names the parameter.
@@ -49,4 +60,12 @@ public:
     explicit InvalidOperationException(const std::string& message) : std::logic_error(message) {}
 };
 
-} // namespace Game::BattleCommon
+// An operation that exists but cannot proceed for this input (for example a board query that has no answer
+// for occupants covering several hexes). Callers do not catch it: it marks a case the design leaves out.
+class NotImplementedException : public std::logic_error {
+public:
+    NotImplementedException() : std::logic_error("The method or operation is not implemented.") {}
+    explicit NotImplementedException(const std::string& message) : std::logic_error(message) {}
+};
+
+} // namespace Game

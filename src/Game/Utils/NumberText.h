@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace Game::BattleCommon {
+namespace Game {
 
-// Numbers as the battle writes them into texts (logs, error messages, replay places): invariant, the
+// Numbers as the game writes them into texts (logs, error messages, replay places): invariant, the
 // shortest digits that read back to the same value, fixed notation for decimal exponents from -4 to 14 and
 // "1E-05" / "1E+15" beyond. Never depends on the process locale.
 class NumberText {
@@ -17,4 +17,4 @@ public:
     static double ForJson(float value);
 };
 
-} // namespace Game::BattleCommon
+} // namespace Game

@@ -1,11 +1,11 @@
-#include "Game/Battle/BattleCommon/NumberText.h"
+#include "Game/Utils/NumberText.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
 
-namespace Game::BattleCommon {
+namespace Game {
 
 namespace {
 
@@ -80,4 +80,4 @@ double NumberText::ForJson(float value)
     return result;
 }
 
-} // namespace Game::BattleCommon
+} // namespace Game
