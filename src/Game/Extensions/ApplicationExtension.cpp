@@ -4,6 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "Engine/Debug/Debug.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Runtime/Application.h"
@@ -35,7 +37,7 @@ std::int32_t ApplicationExtension::VersionInt()
 
 std::int32_t ApplicationExtension::VersionInt(std::string_view version)
 {
-    const std::string shown = "'" + std::string(version) + "'";
+    const std::string shown = fmt::format("'{}'", version);
     if (std::count(version.begin(), version.end(), '.') > 1)
         throw std::invalid_argument("The version " + shown + " has more than one point");
     std::string digits(version);
