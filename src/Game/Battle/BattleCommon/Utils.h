@@ -15,7 +15,8 @@ public:
 
     // One tag from its text: the name in any letter case, or its decimal number, with surrounding white
     // space ignored. Anything else (an empty text, an unknown name, a number outside the enumeration, several
-    // names joined by commas) fails with InvalidCastException "Try parse tag [" + text + "]".
+    // names joined by commas) fails with InvalidCastException "Try parse tag [" + text + "]". Tags are not bit
+    // flags: joining names would add their numbers into some other tag (or none), so such texts are refused.
     static Tag ParseTag(std::string_view text);
 };
 
