@@ -102,18 +102,7 @@ void TickableManager::MoveGroupToManual(int groupId)
     if (!manualGroups.Contains(&group)) manualGroups.Groups.push_back(&group);
 }
 
-void TickableManager::ManualUpdate(float deltaTime)
-{
-    while (!manualGroups.NewGroups.empty()) {
-        manualGroups.Groups.push_back(manualGroups.NewGroups.front());
-        manualGroups.NewGroups.pop_front();
-    }
-    const std::size_t count = manualGroups.Groups.size();
-    for (std::size_t i = 0; i < count && i < manualGroups.Groups.size(); ++i) {
-        Group* group = manualGroups.Groups[i];
-        if (!group->IsPaused()) group->Tick(deltaTime);
-    }
-}
+void TickableManager::ManualUpdate(float deltaTime) { TickGroups(manualGroups, deltaTime); }
 
 void TickableManager::Update() { OnUpdate(Engine::Application::IsPlaying(), Engine::Time::DeltaTime()); }
 
@@ -129,26 +118,25 @@ void TickableManager::ReadSettings(const nlohmann::json& settings)
 
 void TickableManager::OnUpdate(bool isPlaying, float frameDelta)
 {
-    if (isPlaying && !updateGroups.IsEmpty()) Tick(updateGroups, frameDelta);
+    if (isPlaying && !updateGroups.IsEmpty()) TickGroups(updateGroups, timeCoef * frameDelta);
 }
 
 void TickableManager::OnFixedUpdate(float fixedDelta)
 {
-    if (!fixedUpdateGroups.IsEmpty()) Tick(fixedUpdateGroups, fixedDelta);
+    if (!fixedUpdateGroups.IsEmpty()) TickGroups(fixedUpdateGroups, timeCoef * fixedDelta);
 }
 
-void TickableManager::Tick(GroupsHolder& holder, float originalDeltaTime)
+void TickableManager::TickGroups(GroupsHolder& holder, float deltaTime)
 {
     while (!holder.NewGroups.empty()) {
         holder.Groups.push_back(holder.NewGroups.front());
         holder.NewGroups.pop_front();
     }
-    const float d = timeCoef * originalDeltaTime;
     // The count is taken once: a group created during the loop ticks from the next call.
     const std::size_t count = holder.Groups.size();
     for (std::size_t i = 0; i < count && i < holder.Groups.size(); ++i) {
         Group* group = holder.Groups[i];
-        if (!group->IsPaused()) group->Tick(d);
+        if (!group->IsPaused()) group->Tick(deltaTime);
     }
 }
 

@@ -53,8 +53,6 @@ public:
 
         // Started, attached items.
         int Size() const { return size; }
-        int NewItemsCount() const { return newItemsCount; }
-        int Capacity() const { return static_cast<int>(items.size()); }
 
         // Takes a started item over from another container without starting it again.
         void AdoptStarted(Item& item);
@@ -138,7 +136,9 @@ protected:
     void FixedUpdate() override;
 
 private:
-    void Tick(GroupsHolder& holder, float originalDeltaTime);
+    // Starts ticking the holder's new groups, then ticks each group that is not paused with the delta as given
+    // (the frame drive applies the global coefficient first; manual ticks come as recorded).
+    void TickGroups(GroupsHolder& holder, float deltaTime);
 
     float timeCoef = 1.0f;
     std::unordered_map<int, std::unique_ptr<Group>> groupsCache;
