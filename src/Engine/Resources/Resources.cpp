@@ -1,11 +1,11 @@
 #include "Engine/Resources/Resources.h"
 
-#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include "Engine/Debug/Debug.h"
+#include "Engine/Storage/RelativePath.h"
 
 #ifndef HM_DEFAULT_RESOURCES_DIR
 #define HM_DEFAULT_RESOURCES_DIR "resources"
@@ -21,13 +21,6 @@ std::filesystem::path& RootPath()
         return std::filesystem::path(HM_DEFAULT_RESOURCES_DIR);
     }();
     return root;
-}
-
-bool IsInside(std::string_view path)
-{
-    const std::filesystem::path p(path);
-    if (p.is_absolute() || p.has_root_name()) return false;
-    return std::none_of(p.begin(), p.end(), [](const auto& part) { return part == ".."; });
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file)
@@ -48,7 +41,7 @@ const std::filesystem::path& Resources::Root() { return RootPath(); }
 
 std::optional<std::filesystem::path> Resources::Locate(std::string_view path, std::string_view extension)
 {
-    if (!IsInside(path)) return std::nullopt;
+    if (!StaysInsideFolder(path)) return std::nullopt;
     std::filesystem::path file = RootPath() / std::filesystem::path(path);
     file += std::string(extension);
     std::error_code ec;
@@ -81,7 +74,7 @@ std::optional<nlohmann::json> Resources::LoadSettings(std::string_view path)
 std::vector<std::string> Resources::List(std::string_view folder)
 {
     std::set<std::string> names;
-    if (!IsInside(folder)) return {};
+    if (!StaysInsideFolder(folder)) return {};
     const std::filesystem::path dir = RootPath() / std::filesystem::path(folder);
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {

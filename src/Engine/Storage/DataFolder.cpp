@@ -1,10 +1,10 @@
 #include "Engine/Storage/DataFolder.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
 #include "Engine/Debug/Debug.h"
+#include "Engine/Storage/RelativePath.h"
 
 namespace Engine {
 
@@ -40,10 +40,8 @@ const std::filesystem::path& DataFolder::Path()
 
 std::optional<std::filesystem::path> DataFolder::Locate(std::string_view relativePath)
 {
-    const std::filesystem::path relative(relativePath);
-    if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return std::nullopt;
-    if (std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; })) return std::nullopt;
-    return Path() / relative;
+    if (relativePath.empty() || !StaysInsideFolder(relativePath)) return std::nullopt;
+    return Path() / std::filesystem::path(relativePath);
 }
 
 } // namespace Engine
