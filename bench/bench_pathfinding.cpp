@@ -45,7 +45,8 @@ void BM_FindPathToNeighbour(benchmark::State& state)
         const auto& [from, to] = scenario.trips[next++ % scenario.trips.size()];
         benchmark::DoNotOptimize(board.FindPathToNeighbour(from, to));
     }
-    state.counters["paths/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["paths/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FindPathToNeighbour)->Arg(0)->Arg(4)->Arg(8)->Arg(12);
 
@@ -59,7 +60,8 @@ void BM_FindPathToDistance(benchmark::State& state)
         const auto& [from, to] = scenario.trips[next++ % scenario.trips.size()];
         benchmark::DoNotOptimize(board.FindPathToDistance(from, to, distance));
     }
-    state.counters["paths/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["paths/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FindPathToDistance)->Arg(2)->Arg(4);
 
@@ -74,7 +76,8 @@ void BM_FindSmoothPath(benchmark::State& state)
         const auto& [from, to] = scenario.trips[next++ % scenario.trips.size()];
         benchmark::DoNotOptimize(board.FindSmoothPath(from, to, optimize));
     }
-    state.counters["paths/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["paths/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FindSmoothPath)->Arg(0)->Arg(1);
 

@@ -55,20 +55,38 @@ private:
         const auto* reflection = message.GetReflection();
         const int v = Next();
         switch (field->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32: reflection->SetInt32(&message, field, v); break;
-        case FieldDescriptor::CPPTYPE_INT64: reflection->SetInt64(&message, field, v * 1000003LL); break;
-        case FieldDescriptor::CPPTYPE_UINT32: reflection->SetUInt32(&message, field, static_cast<uint32_t>(v)); break;
-        case FieldDescriptor::CPPTYPE_UINT64: reflection->SetUInt64(&message, field, static_cast<uint64_t>(v)); break;
-        case FieldDescriptor::CPPTYPE_FLOAT: reflection->SetFloat(&message, field, static_cast<float>(v) * 0.25f); break;
-        case FieldDescriptor::CPPTYPE_DOUBLE: reflection->SetDouble(&message, field, 1.7e9 + v); break;
-        case FieldDescriptor::CPPTYPE_BOOL: reflection->SetBool(&message, field, true); break;
+        case FieldDescriptor::CPPTYPE_INT32:
+            reflection->SetInt32(&message, field, v);
+            break;
+        case FieldDescriptor::CPPTYPE_INT64:
+            reflection->SetInt64(&message, field, v * 1000003LL);
+            break;
+        case FieldDescriptor::CPPTYPE_UINT32:
+            reflection->SetUInt32(&message, field, static_cast<uint32_t>(v));
+            break;
+        case FieldDescriptor::CPPTYPE_UINT64:
+            reflection->SetUInt64(&message, field, static_cast<uint64_t>(v));
+            break;
+        case FieldDescriptor::CPPTYPE_FLOAT:
+            reflection->SetFloat(&message, field, static_cast<float>(v) * 0.25f);
+            break;
+        case FieldDescriptor::CPPTYPE_DOUBLE:
+            reflection->SetDouble(&message, field, 1.7e9 + v);
+            break;
+        case FieldDescriptor::CPPTYPE_BOOL:
+            reflection->SetBool(&message, field, true);
+            break;
         case FieldDescriptor::CPPTYPE_ENUM: {
             const auto* values = field->enum_type();
             reflection->SetEnumValue(&message, field, values->value(v % values->value_count())->number());
             break;
         }
-        case FieldDescriptor::CPPTYPE_STRING: reflection->SetString(&message, field, Text(v)); break;
-        case FieldDescriptor::CPPTYPE_MESSAGE: Fill(*reflection->MutableMessage(&message, field), level + 1); break;
+        case FieldDescriptor::CPPTYPE_STRING:
+            reflection->SetString(&message, field, Text(v));
+            break;
+        case FieldDescriptor::CPPTYPE_MESSAGE:
+            Fill(*reflection->MutableMessage(&message, field), level + 1);
+            break;
         }
     }
 
@@ -77,20 +95,38 @@ private:
         const auto* reflection = message.GetReflection();
         const int v = Next();
         switch (field->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32: reflection->AddInt32(&message, field, v); break;
-        case FieldDescriptor::CPPTYPE_INT64: reflection->AddInt64(&message, field, v * 1000003LL); break;
-        case FieldDescriptor::CPPTYPE_UINT32: reflection->AddUInt32(&message, field, static_cast<uint32_t>(v)); break;
-        case FieldDescriptor::CPPTYPE_UINT64: reflection->AddUInt64(&message, field, static_cast<uint64_t>(v)); break;
-        case FieldDescriptor::CPPTYPE_FLOAT: reflection->AddFloat(&message, field, static_cast<float>(v) * 0.25f); break;
-        case FieldDescriptor::CPPTYPE_DOUBLE: reflection->AddDouble(&message, field, 1.7e9 + v); break;
-        case FieldDescriptor::CPPTYPE_BOOL: reflection->AddBool(&message, field, true); break;
+        case FieldDescriptor::CPPTYPE_INT32:
+            reflection->AddInt32(&message, field, v);
+            break;
+        case FieldDescriptor::CPPTYPE_INT64:
+            reflection->AddInt64(&message, field, v * 1000003LL);
+            break;
+        case FieldDescriptor::CPPTYPE_UINT32:
+            reflection->AddUInt32(&message, field, static_cast<uint32_t>(v));
+            break;
+        case FieldDescriptor::CPPTYPE_UINT64:
+            reflection->AddUInt64(&message, field, static_cast<uint64_t>(v));
+            break;
+        case FieldDescriptor::CPPTYPE_FLOAT:
+            reflection->AddFloat(&message, field, static_cast<float>(v) * 0.25f);
+            break;
+        case FieldDescriptor::CPPTYPE_DOUBLE:
+            reflection->AddDouble(&message, field, 1.7e9 + v);
+            break;
+        case FieldDescriptor::CPPTYPE_BOOL:
+            reflection->AddBool(&message, field, true);
+            break;
         case FieldDescriptor::CPPTYPE_ENUM: {
             const auto* values = field->enum_type();
             reflection->AddEnumValue(&message, field, values->value(v % values->value_count())->number());
             break;
         }
-        case FieldDescriptor::CPPTYPE_STRING: reflection->AddString(&message, field, Text(v)); break;
-        case FieldDescriptor::CPPTYPE_MESSAGE: Fill(*reflection->AddMessage(&message, field), level + 1); break;
+        case FieldDescriptor::CPPTYPE_STRING:
+            reflection->AddString(&message, field, Text(v));
+            break;
+        case FieldDescriptor::CPPTYPE_MESSAGE:
+            Fill(*reflection->AddMessage(&message, field), level + 1);
+            break;
         }
     }
 

@@ -26,8 +26,14 @@ void* operator new(std::size_t size)
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 using namespace std::chrono_literals;
 using Game::TickableManager;
@@ -53,15 +59,17 @@ void BM_GroupTick(benchmark::State& state)
     }
     // 100 pending timers far in the future: the tick looks at the first one only.
     std::vector<std::shared_ptr<TickableManager::Group::ScheduledItemSimple>> timers;
-    for (int i = 0; i < 100; ++i) timers.push_back(group.Schedule(std::chrono::hours(1) + std::chrono::milliseconds(i), [] {}));
+    for (int i = 0; i < 100; ++i)
+        timers.push_back(group.Schedule(std::chrono::hours(1) + std::chrono::milliseconds(i), [] {}));
     group.SimpleTick(0.016f); // starts the items
 
     const long before = allocations.load();
     for (auto _ : state) group.SimpleTick(0.016f);
     const long made = allocations.load() - before;
     state.counters["allocations"] = static_cast<double>(made);
-    state.counters["ns_per_item"] = benchmark::Counter(static_cast<double>(itemCount) * static_cast<double>(state.iterations()),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_item"] =
+        benchmark::Counter(static_cast<double>(itemCount) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GroupTick)->Arg(10000);
 
@@ -94,8 +102,8 @@ void BM_AwaitGroupWait(benchmark::State& state)
     for (auto _ : state) group.SimpleTick(0.001f);
     stop = true;
     group.SimpleTick(0.001f);
-    state.counters["ns_per_resume"] = benchmark::Counter(static_cast<double>(resumed),
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_resume"] =
+        benchmark::Counter(static_cast<double>(resumed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AwaitGroupWait);
 

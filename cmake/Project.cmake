@@ -1,6 +1,14 @@
 # Shared helpers of the build: warnings, sanitizers and the one-library-per-area pattern.
 
-set(HM_WARNINGS -Wall -Wextra)
+set(HM_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wconversion)
+option(HM_WERROR "Treat warnings as errors (CI builds with it)" OFF)
+if(HM_WERROR)
+  list(APPEND HM_WARNINGS -Werror)
+endif()
+
+# Source paths in log records, assertion texts and the battle generator's place texts are relative to the
+# repository root, so two checkouts produce the same texts for the same run.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 if(HM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

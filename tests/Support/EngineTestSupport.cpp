@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace EngineTest {
+namespace TestSupport {
 
 TempFolder::TempFolder()
 {
@@ -56,4 +56,4 @@ void WriteFile(const std::filesystem::path& file, const std::string& content)
     out << content;
 }
 
-} // namespace EngineTest
+} // namespace TestSupport

@@ -13,7 +13,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Runtime/Runtime.h"
 
-namespace EngineTest {
+namespace TestSupport {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
@@ -101,4 +101,4 @@ protected:
     Journal journal;
 };
 
-} // namespace EngineTest
+} // namespace TestSupport

@@ -49,7 +49,7 @@ Engine::Task<> RunFor(Game::TickableManager::Group& group, double seconds, Game:
         const auto step = std::min<std::chrono::milliseconds>(std::chrono::seconds(1), total - elapsed);
         co_await group.ScheduleAsync(step);
         elapsed += step;
-        logger.Log(fmt::format("{:.1f} s of model time, {} frames", group.CurrentTime() / 1000.0,
+        logger.Log(fmt::format("{:.1f} s of model time, {} frames", static_cast<double>(group.CurrentTime()) / 1000.0,
                                Engine::Time::FrameCount()));
     }
     Engine::Application::Quit();
@@ -76,7 +76,8 @@ int main(int argc, char** argv)
     logger.Log(fmt::format("Hollowmere {} on the {} backend; the game itself is not there yet",
                            Engine::Application::Version(), runtime.GetBackend().Name()));
 
-    auto& modelTime = Game::TickableManagerSingleton::Component().GetOrCreateGroup(Game::GlobalTickableGroupIds::ModelTime);
+    auto& modelTime =
+        Game::TickableManagerSingleton::Component().GetOrCreateGroup(Game::GlobalTickableGroupIds::ModelTime);
     RunFor(modelTime, options.seconds, logger).Forget();
 
     const int exitCode = runtime.Run();

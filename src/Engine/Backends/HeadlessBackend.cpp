@@ -12,7 +12,10 @@ namespace {
 // Signals are process-wide, so is the flag they raise.
 volatile std::sig_atomic_t quitSignalled = 0;
 
-extern "C" void OnQuitSignal(int) { quitSignalled = 1; }
+extern "C" void OnQuitSignal(int)
+{
+    quitSignalled = 1;
+}
 
 // Routes SIGINT and SIGTERM to the flag while it lives, then puts the former handlers back.
 class QuitSignalWatch {
@@ -43,7 +46,10 @@ private:
 };
 } // namespace
 
-void HeadlessBackend::Step(float deltaTime) { runtime.RunFrame(deltaTime); }
+void HeadlessBackend::Step(float deltaTime)
+{
+    runtime.RunFrame(deltaTime);
+}
 
 void HeadlessBackend::RunFrames(int count, float deltaTime)
 {
@@ -71,7 +77,8 @@ int HeadlessBackend::Run()
         bool first = true;
         while (!ShouldStop(framesRun)) {
             const int rate = runtime.TargetFrameRate() > 0 ? runtime.TargetFrameRate() : defaultFrameRate;
-            const auto interval = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / rate));
+            const auto interval =
+                std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / rate));
             const auto frameStart = SteadyClock::now();
             // The first frame has nothing to measure; it counts as one frame interval.
             const float delta = first ? std::chrono::duration<float>(interval).count()

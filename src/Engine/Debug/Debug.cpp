@@ -11,11 +11,16 @@ ILogHandler* currentHandler = &consoleHandler;
 const char* Prefix(LogType type)
 {
     switch (type) {
-    case LogType::Log: return "";
-    case LogType::Warning: return "Warning: ";
-    case LogType::Error: return "Error: ";
-    case LogType::Assert: return "Assertion: ";
-    case LogType::Exception: return "Exception: ";
+    case LogType::Log:
+        return "";
+    case LogType::Warning:
+        return "Warning: ";
+    case LogType::Error:
+        return "Error: ";
+    case LogType::Assert:
+        return "Assertion: ";
+    case LogType::Exception:
+        return "Exception: ";
     }
     return "";
 }
@@ -33,7 +38,10 @@ void ConsoleLogHandler::LogException(const std::exception_ptr& exception)
     LogFormat(LogType::Exception, ExceptionMessage(exception));
 }
 
-ILogHandler& Debug::Handler() { return *currentHandler; }
+ILogHandler& Debug::Handler()
+{
+    return *currentHandler;
+}
 
 ILogHandler* Debug::SetHandler(ILogHandler* handler)
 {

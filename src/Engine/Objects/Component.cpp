@@ -12,7 +12,10 @@ Component::~Component()
     if (list) list->Remove(*this);
 }
 
-std::string_view Component::Name() const { return owner ? owner->Name() : std::string_view(); }
+std::string_view Component::Name() const
+{
+    return owner ? owner->Name() : std::string_view();
+}
 
 GameObject& Component::GetGameObject() const
 {
@@ -20,7 +23,10 @@ GameObject& Component::GetGameObject() const
     return *owner;
 }
 
-Transform& Component::GetTransform() const { return GetGameObject().GetTransform(); }
+Transform& Component::GetTransform() const
+{
+    return GetGameObject().GetTransform();
+}
 
 void Component::SetEnabled(bool value)
 {

@@ -62,7 +62,8 @@ Transform& GameObject::GetTransform() const
 
 void GameObject::Attach(std::shared_ptr<Component> component)
 {
-    if (IsDestroyed() || !scene) throw MissingReferenceException("A component cannot be added to a destroyed game object");
+    if (IsDestroyed() || !scene)
+        throw MissingReferenceException("A component cannot be added to a destroyed game object");
     component->owner = this;
     components.push_back(component);
     scene->GetRuntime().GetLifecycle().Refresh(*component);

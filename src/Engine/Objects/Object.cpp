@@ -42,11 +42,13 @@ void Object::DontDestroyOnLoad(Object* object)
     Runtime* runtime = RuntimeOf(*object);
     if (!holder || !runtime) return;
     if (!runtime->IsPlaying()) {
-        Debug::LogWarning("DontDestroyOnLoad works only in play mode: '" + std::string(holder->Name()) + "' stays where it is");
+        Debug::LogWarning("DontDestroyOnLoad works only in play mode: '" + std::string(holder->Name()) +
+                          "' stays where it is");
         return;
     }
     if (holder->GetTransform().Parent()) {
-        Debug::LogWarning("DontDestroyOnLoad works only for root objects: '" + std::string(holder->Name()) + "' has a parent");
+        Debug::LogWarning("DontDestroyOnLoad works only for root objects: '" + std::string(holder->Name()) +
+                          "' has a parent");
         return;
     }
     runtime->Scenes().MoveToDontDestroyOnLoad(*holder);

@@ -31,10 +31,7 @@ public:
     }
     Ref(const std::shared_ptr<T>& object) : Ref(object.get()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : object(other.object), life(other.life)
-    {
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : object(other.object), life(other.life) {}
 
     // The object while it exists, else nullptr. Valid for the current call; keep the handle, not the pointer.
     T* Get() const { return object && !life.expired() && !object->IsDestroyed() ? object : nullptr; }

@@ -12,18 +12,30 @@
 namespace Engine {
 
 namespace {
-Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vector3 Scale(Vector3 a, Vector3 b)
+{
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 
 // A zero scale flattens an axis for good: there is nothing to undo, so that axis maps back to 0.
-float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
-Vector3 Divide(Vector3 a, Vector3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
+float SafeDivide(float a, float b)
+{
+    return b == 0.0f ? 0.0f : a / b;
+}
+Vector3 Divide(Vector3 a, Vector3 b)
+{
+    return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
 } // namespace
 
 Transform::Transform(ConstructionKey, GameObject& owner) : owner(&owner) {}
 
 Transform::~Transform() = default;
 
-std::string_view Transform::Name() const { return owner ? owner->Name() : std::string_view(); }
+std::string_view Transform::Name() const
+{
+    return owner ? owner->Name() : std::string_view();
+}
 
 GameObject& Transform::GetGameObject() const
 {
@@ -39,7 +51,8 @@ std::vector<std::shared_ptr<GameObject>>& Transform::Siblings() const
 std::shared_ptr<GameObject> Transform::TakeFromSiblings()
 {
     auto& siblings = Siblings();
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& object) { return object.get() == owner; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& object) { return object.get() == owner; });
     if (it == siblings.end()) return {};
     std::shared_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
@@ -94,7 +107,8 @@ Transform& Transform::Root()
 Transform* Transform::GetChild(std::size_t index) const
 {
     if (index >= children.size())
-        throw std::out_of_range("Child " + std::to_string(index) + " of '" + std::string(Name()) + "' is out of bounds");
+        throw std::out_of_range("Child " + std::to_string(index) + " of '" + std::string(Name()) +
+                                "' is out of bounds");
     return children[index]->transform.get();
 }
 
@@ -126,7 +140,8 @@ std::size_t Transform::GetSiblingIndex() const
 {
     if (!owner) return 0;
     const auto& siblings = Siblings();
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& object) { return object.get() == owner; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& object) { return object.get() == owner; });
     return static_cast<std::size_t>(it - siblings.begin());
 }
 
@@ -156,18 +171,30 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const
     return Divide(localRotation.Inverse() * (inParent - localPosition), localScale);
 }
 
-Vector3 Transform::Position() const { return parent ? parent->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::Position() const
+{
+    return parent ? parent->TransformPoint(localPosition) : localPosition;
+}
 
-void Transform::SetPosition(Vector3 world) { localPosition = parent ? parent->InverseTransformPoint(world) : world; }
+void Transform::SetPosition(Vector3 world)
+{
+    localPosition = parent ? parent->InverseTransformPoint(world) : world;
+}
 
-Quaternion Transform::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+Quaternion Transform::Rotation() const
+{
+    return parent ? parent->Rotation() * localRotation : localRotation;
+}
 
 void Transform::SetRotation(Quaternion world)
 {
     localRotation = (parent ? parent->Rotation().Inverse() * world : world).Normalized();
 }
 
-Vector3 Transform::LossyScale() const { return parent ? Scale(parent->LossyScale(), localScale) : localScale; }
+Vector3 Transform::LossyScale() const
+{
+    return parent ? Scale(parent->LossyScale(), localScale) : localScale;
+}
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp)
 {
@@ -176,7 +203,8 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp)
 
 void Transform::DestroyNow()
 {
-    Debug::LogError("A transform goes only with its game object: destroy the object '" + std::string(Name()) + "' instead");
+    Debug::LogError("A transform goes only with its game object: destroy the object '" + std::string(Name()) +
+                    "' instead");
 }
 
 } // namespace Engine

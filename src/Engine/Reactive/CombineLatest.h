@@ -19,7 +19,9 @@ class CombineLatestRun final : public OperatorRun<R>,
                                public std::enable_shared_from_this<CombineLatestRun<A, B, R, Selector>> {
 public:
     CombineLatestRun(std::shared_ptr<IObserver<R>> downstream, const Selector& selector)
-        : OperatorRun<R>(std::move(downstream)), selector(selector) {}
+        : OperatorRun<R>(std::move(downstream)), selector(selector)
+    {
+    }
 
     void Start(const Observable<A>& left, const Observable<B>& right)
     {
@@ -80,7 +82,9 @@ template <class A, class B, class R, class Selector>
 class CombineLatestObservable final : public SharedObservable<R> {
 public:
     CombineLatestObservable(Observable<A> left, Observable<B> right, Selector selector)
-        : left(std::move(left)), right(std::move(right)), selector(std::move(selector)) {}
+        : left(std::move(left)), right(std::move(right)), selector(std::move(selector))
+    {
+    }
 
 protected:
     Subscription SubscribeCore(std::shared_ptr<IObserver<R>> observer) const override

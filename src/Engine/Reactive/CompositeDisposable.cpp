@@ -19,7 +19,10 @@ void CompositeDisposable::Dispose()
     DisposeItems();
 }
 
-void CompositeDisposable::Clear() { DisposeItems(); }
+void CompositeDisposable::Clear()
+{
+    DisposeItems();
+}
 
 void CompositeDisposable::DisposeItems()
 {

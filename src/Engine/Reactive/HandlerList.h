@@ -127,7 +127,9 @@ void TellAndRelease(std::shared_ptr<HandlerList<Handler>> list, Tell tell)
 template <class Handler>
 class HandlerListSubscription final : public IDisposable {
 public:
-    HandlerListSubscription(std::weak_ptr<HandlerList<Handler>> list, std::uint64_t id) : list(std::move(list)), id(id) {}
+    HandlerListSubscription(std::weak_ptr<HandlerList<Handler>> list, std::uint64_t id) : list(std::move(list)), id(id)
+    {
+    }
 
     void Dispose() override
     {

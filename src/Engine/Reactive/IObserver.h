@@ -28,7 +28,9 @@ public:
     using CompletedFn = std::function<void()>;
 
     CallbackObserver(NextFn onNext, ErrorFn onError, CompletedFn onCompleted)
-        : onNext(std::move(onNext)), onError(std::move(onError)), onCompleted(std::move(onCompleted)) {}
+        : onNext(std::move(onNext)), onError(std::move(onError)), onCompleted(std::move(onCompleted))
+    {
+    }
 
     void OnNext(const T& value) override
     {

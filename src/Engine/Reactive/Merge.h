@@ -19,7 +19,9 @@ template <class T>
 class MergeRun final : public OperatorRun<T>, public std::enable_shared_from_this<MergeRun<T>> {
 public:
     MergeRun(std::shared_ptr<IObserver<T>> downstream, std::size_t sourceCount)
-        : OperatorRun<T>(std::move(downstream)), running(sourceCount) {}
+        : OperatorRun<T>(std::move(downstream)), running(sourceCount)
+    {
+    }
 
     void Start(const std::vector<Observable<T>>& sources)
     {

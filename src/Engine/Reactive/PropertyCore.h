@@ -35,8 +35,10 @@ public:
     {
         if (stopped) {
             if (hasValue) observer->OnNext(T(value));
-            if (error) observer->OnError(error);
-            else observer->OnCompleted();
+            if (error)
+                observer->OnError(error);
+            else
+                observer->OnCompleted();
             return {};
         }
         const auto id = observers->Add(observer);
@@ -76,8 +78,10 @@ public:
         stopped = true;
         error = e;
         TellAndRelease(observers, [&e](ObserverPtr& observer) {
-            if (e) observer->OnError(e);
-            else observer->OnCompleted();
+            if (e)
+                observer->OnError(e);
+            else
+                observer->OnCompleted();
         });
     }
 

@@ -19,7 +19,9 @@ template <class T, class R, class Map>
 class SelectObserver final : public ForwardingObserver<T, R> {
 public:
     SelectObserver(std::shared_ptr<IObserver<R>> downstream, const Map& map)
-        : ForwardingObserver<T, R>(std::move(downstream)), map(map) {}
+        : ForwardingObserver<T, R>(std::move(downstream)), map(map)
+    {
+    }
 
     void OnNext(const T& value) override
     {

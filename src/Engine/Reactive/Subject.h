@@ -22,8 +22,10 @@ public:
     {
         if (stopped) {
             // A finished stream tells late subscribers how it ended, and nothing else.
-            if (error) observer->OnError(error);
-            else if (completed) observer->OnCompleted();
+            if (error)
+                observer->OnError(error);
+            else if (completed)
+                observer->OnCompleted();
             return {};
         }
         const auto id = observers->Add(std::move(observer));

@@ -16,7 +16,9 @@ template <class T, class Predicate>
 class WhereObserver final : public ForwardingObserver<T, T> {
 public:
     WhereObserver(std::shared_ptr<IObserver<T>> downstream, const Predicate& predicate)
-        : ForwardingObserver<T, T>(std::move(downstream)), predicate(predicate) {}
+        : ForwardingObserver<T, T>(std::move(downstream)), predicate(predicate)
+    {
+    }
 
     void OnNext(const T& value) override
     {
@@ -38,7 +40,10 @@ private:
 template <class T, class Predicate>
 class WhereObservable final : public SharedObservable<T> {
 public:
-    WhereObservable(Observable<T> source, Predicate predicate) : source(std::move(source)), predicate(std::move(predicate)) {}
+    WhereObservable(Observable<T> source, Predicate predicate)
+        : source(std::move(source)), predicate(std::move(predicate))
+    {
+    }
 
 protected:
     Subscription SubscribeCore(std::shared_ptr<IObserver<T>> observer) const override
@@ -57,7 +62,8 @@ private:
 template <class T, class Predicate>
 Observable<T> Where(const IObservable<T>& source, Predicate predicate)
 {
-    return Observable<T>(std::make_shared<Detail::WhereObservable<T, Predicate>>(source.AsObservable(), std::move(predicate)));
+    return Observable<T>(
+        std::make_shared<Detail::WhereObservable<T, Predicate>>(source.AsObservable(), std::move(predicate)));
 }
 
 } // namespace Engine

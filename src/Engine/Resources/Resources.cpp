@@ -35,9 +35,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file)
 constexpr std::string_view textExtensions[] = {".txt", ".json", ".csv", ".bytes"};
 } // namespace
 
-void Resources::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
+void Resources::SetRoot(std::filesystem::path root)
+{
+    RootPath() = std::move(root);
+}
 
-const std::filesystem::path& Resources::Root() { return RootPath(); }
+const std::filesystem::path& Resources::Root()
+{
+    return RootPath();
+}
 
 std::optional<std::filesystem::path> Resources::Locate(std::string_view path, std::string_view extension)
 {

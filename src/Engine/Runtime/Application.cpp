@@ -9,8 +9,14 @@
 
 namespace Engine {
 
-bool Application::IsPlaying() { return Runtime::Current().IsPlaying(); }
-bool Application::IsEditor() { return Runtime::Current().Settings().isEditor; }
+bool Application::IsPlaying()
+{
+    return Runtime::Current().IsPlaying();
+}
+bool Application::IsEditor()
+{
+    return Runtime::Current().Settings().isEditor;
+}
 
 bool Application::IsMobilePlatform()
 {
@@ -18,31 +24,69 @@ bool Application::IsMobilePlatform()
     return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
 }
 
-RuntimePlatform Application::Platform() { return Runtime::Current().Settings().platform; }
+RuntimePlatform Application::Platform()
+{
+    return Runtime::Current().Settings().platform;
+}
 
 std::string_view Application::PlatformName()
 {
     switch (Platform()) {
-    case RuntimePlatform::LinuxPlayer: return "Linux";
-    case RuntimePlatform::WindowsPlayer: return "Windows";
-    case RuntimePlatform::OSXPlayer: return "OSX";
-    case RuntimePlatform::Android: return "Android";
-    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+    case RuntimePlatform::LinuxPlayer:
+        return "Linux";
+    case RuntimePlatform::WindowsPlayer:
+        return "Windows";
+    case RuntimePlatform::OSXPlayer:
+        return "OSX";
+    case RuntimePlatform::Android:
+        return "Android";
+    case RuntimePlatform::IPhonePlayer:
+        return "IPhonePlayer";
     }
     return "Unknown";
 }
 
-const std::string& Application::Version() { return Runtime::Current().Settings().version; }
-const std::string& Application::ProductName() { return Runtime::Current().Settings().productName; }
-const std::string& Application::Identifier() { return Runtime::Current().Settings().identifier; }
-const std::filesystem::path& Application::PersistentDataPath() { return Runtime::Current().Data().Path(); }
-int Application::TargetFrameRate() { return Runtime::Current().TargetFrameRate(); }
-void Application::SetTargetFrameRate(int value) { Runtime::Current().SetTargetFrameRate(value); }
-void Application::Quit(int exitCode) { Runtime::Current().RequestQuit(exitCode); }
+const std::string& Application::Version()
+{
+    return Runtime::Current().Settings().version;
+}
+const std::string& Application::ProductName()
+{
+    return Runtime::Current().Settings().productName;
+}
+const std::string& Application::Identifier()
+{
+    return Runtime::Current().Settings().identifier;
+}
+const std::filesystem::path& Application::PersistentDataPath()
+{
+    return Runtime::Current().Data().Path();
+}
+int Application::TargetFrameRate()
+{
+    return Runtime::Current().TargetFrameRate();
+}
+void Application::SetTargetFrameRate(int value)
+{
+    Runtime::Current().SetTargetFrameRate(value);
+}
+void Application::Quit(int exitCode)
+{
+    Runtime::Current().RequestQuit(exitCode);
+}
 
-Event<bool>& Application::PauseChanged() { return Runtime::Current().PauseChanged(); }
-Event<bool>& Application::FocusChanged() { return Runtime::Current().FocusChanged(); }
-Event<>& Application::Quitting() { return Runtime::Current().Quitting(); }
+Event<bool>& Application::PauseChanged()
+{
+    return Runtime::Current().PauseChanged();
+}
+Event<bool>& Application::FocusChanged()
+{
+    return Runtime::Current().FocusChanged();
+}
+Event<>& Application::Quitting()
+{
+    return Runtime::Current().Quitting();
+}
 
 namespace {
 Application::UrlHandler& InstalledUrlHandler()
@@ -66,6 +110,9 @@ Application::UrlHandler Application::SetUrlHandler(UrlHandler handler)
     return std::exchange(InstalledUrlHandler(), std::move(handler));
 }
 
-const std::string& SystemInfo::DeviceUniqueIdentifier() { return Runtime::Current().Device().Value(); }
+const std::string& SystemInfo::DeviceUniqueIdentifier()
+{
+    return Runtime::Current().Device().Value();
+}
 
 } // namespace Engine

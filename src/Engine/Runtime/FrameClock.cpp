@@ -12,7 +12,10 @@ namespace {
 // Accumulated sums of float deltas land a hair beside the exact multiple; a step due within this is run.
 constexpr double stepTolerance = 1e-7;
 
-bool IsPositive(float value) { return std::isfinite(value) && value > 0.0f; }
+bool IsPositive(float value)
+{
+    return std::isfinite(value) && value > 0.0f;
+}
 } // namespace
 
 FrameClock::FrameClock(float fixedDeltaTime, float maximumDeltaTime)

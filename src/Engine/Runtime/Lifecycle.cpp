@@ -39,8 +39,8 @@ void Lifecycle::Refresh(Component& component)
         component.awakened = true;
         Invoke(component, [](Component& c) { c.Awake(); });
     }
-    const bool shouldRun = component.awakened && component.enabled && !component.destroying &&
-                           !component.IsDestroyed() && IsLive(object);
+    const bool shouldRun =
+        component.awakened && component.enabled && !component.destroying && !component.IsDestroyed() && IsLive(object);
     if (shouldRun && !component.running) {
         component.running = true;
         running.Add(component);

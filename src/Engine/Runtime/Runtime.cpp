@@ -39,10 +39,8 @@ void RaiseLogged(Event<Args...>& event, Args... args)
 } // namespace
 
 Runtime::Runtime(RuntimeSettings settingsIn)
-    : settings(std::move(settingsIn)),
-      targetFrameRate(settings.targetFrameRate),
-      clock(settings.fixedDeltaTime, settings.maximumDeltaTime),
-      types(std::make_unique<ComponentTypes>()),
+    : settings(std::move(settingsIn)), targetFrameRate(settings.targetFrameRate),
+      clock(settings.fixedDeltaTime, settings.maximumDeltaTime), types(std::make_unique<ComponentTypes>()),
       data(std::make_unique<DataFolder>(settings.dataPath)),
       prefs(std::make_unique<PreferenceStore>([this] { return data->Path() / preferencesFile; })),
       device(std::make_unique<DeviceIdentifier>([this] { return data->Path() / deviceIdentifierFile; })),
@@ -64,7 +62,10 @@ Runtime& Runtime::Current()
     return *Alive().back();
 }
 
-Runtime* Runtime::TryCurrent() { return Alive().empty() ? nullptr : Alive().back(); }
+Runtime* Runtime::TryCurrent()
+{
+    return Alive().empty() ? nullptr : Alive().back();
+}
 
 Backend& Runtime::SetBackend(std::unique_ptr<Backend> value)
 {
@@ -73,7 +74,10 @@ Backend& Runtime::SetBackend(std::unique_ptr<Backend> value)
     return *backend;
 }
 
-int Runtime::Run() { return backend->Run(); }
+int Runtime::Run()
+{
+    return backend->Run();
+}
 
 void Runtime::RunFrame(float deltaTime)
 {

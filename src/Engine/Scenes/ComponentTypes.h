@@ -32,12 +32,13 @@ public:
     template <class T>
     void Register(std::string typeName, std::function<void(T&, const nlohmann::json&)> configure)
     {
-        RegisterFactory(std::move(typeName),
-                        [configure = std::move(configure)](GameObject& object, const nlohmann::json& settings) -> Component* {
-                            T* component = object.AddComponent<T>();
-                            if (component && configure) configure(*component, settings);
-                            return component;
-                        });
+        RegisterFactory(
+            std::move(typeName),
+            [configure = std::move(configure)](GameObject& object, const nlohmann::json& settings) -> Component* {
+                T* component = object.AddComponent<T>();
+                if (component && configure) configure(*component, settings);
+                return component;
+            });
     }
 
     // A second registration of a name replaces the first.

@@ -21,7 +21,8 @@ GameObject* ObjectBuilder::Instantiate(const ObjectDescription& description, Sce
     return root.IsDestroyed() ? nullptr : &root;
 }
 
-GameObject& ObjectBuilder::Build(const ObjectDescription& description, Scene& scene, Transform* parent, bool active) const
+GameObject& ObjectBuilder::Build(const ObjectDescription& description, Scene& scene, Transform* parent,
+                                 bool active) const
 {
     GameObject& object = *scene.CreateGameObject(description.name, active);
     Transform& transform = object.GetTransform();

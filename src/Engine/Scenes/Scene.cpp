@@ -19,7 +19,10 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const
     return objects;
 }
 
-GameObject* Scene::CreateGameObject(std::string objectName) { return CreateGameObject(std::move(objectName), true); }
+GameObject* Scene::CreateGameObject(std::string objectName)
+{
+    return CreateGameObject(std::move(objectName), true);
+}
 
 GameObject* Scene::CreateGameObject(std::string objectName, bool active)
 {

@@ -7,9 +7,13 @@
 namespace Engine {
 
 namespace {
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw SceneFormatError(where + ": " + what); }
+[[noreturn]] void Fail(const std::string& where, const std::string& what)
+{
+    throw SceneFormatError(where + ": " + what);
+}
 
-void RejectUnknownMembers(const nlohmann::json& node, const std::string& where, std::initializer_list<std::string_view> known)
+void RejectUnknownMembers(const nlohmann::json& node, const std::string& where,
+                          std::initializer_list<std::string_view> known)
 {
     for (const auto& [key, value] : node.items()) {
         bool isKnown = false;
@@ -62,7 +66,8 @@ ComponentDescription ReadComponent(const nlohmann::json& node, const std::string
 ObjectDescription ObjectDescription::Parse(const nlohmann::json& node, const std::string& where)
 {
     if (!node.is_object()) Fail(where, "expected an object");
-    RejectUnknownMembers(node, where, {"name", "active", "layer", "position", "rotation", "scale", "components", "children"});
+    RejectUnknownMembers(node, where,
+                         {"name", "active", "layer", "position", "rotation", "scale", "components", "children"});
     ObjectDescription object;
     if (auto name = node.find("name"); name != node.end()) {
         if (!name->is_string()) Fail(where + ".name", "expected a string");
@@ -77,14 +82,16 @@ ObjectDescription ObjectDescription::Parse(const nlohmann::json& node, const std
             Fail(where + ".layer", "expected a whole number from 0 to 31");
         object.layer = layer->get<int>();
     }
-    if (auto position = node.find("position"); position != node.end()) object.position = ReadVector3(*position, where + ".position");
+    if (auto position = node.find("position"); position != node.end())
+        object.position = ReadVector3(*position, where + ".position");
     if (auto rotation = node.find("rotation"); rotation != node.end())
         object.rotation = Quaternion::Euler(ReadVector3(*rotation, where + ".rotation"));
     if (auto scale = node.find("scale"); scale != node.end()) object.scale = ReadVector3(*scale, where + ".scale");
     if (auto components = node.find("components"); components != node.end()) {
         if (!components->is_array()) Fail(where + ".components", "expected an array");
         for (std::size_t i = 0; i < components->size(); ++i)
-            object.components.push_back(ReadComponent((*components)[i], where + ".components[" + std::to_string(i) + "]"));
+            object.components.push_back(
+                ReadComponent((*components)[i], where + ".components[" + std::to_string(i) + "]"));
     }
     if (auto children = node.find("children"); children != node.end()) {
         if (!children->is_array()) Fail(where + ".children", "expected an array");

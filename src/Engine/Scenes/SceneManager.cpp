@@ -99,8 +99,9 @@ std::optional<SceneManager::Content> SceneManager::FindContent(std::string_view 
     const std::optional<std::string> text = Resources::LoadText(resourcePath);
     if (!text) {
         Debug::LogError("Scene '" + std::string(name) + "' cannot be loaded: " +
-                        (index >= 0 ? "its resource '" + resourcePath + "' is missing"
-                                    : "no scene of that name is registered and there is no resource '" + resourcePath + "'"));
+                        (index >= 0
+                             ? "its resource '" + resourcePath + "' is missing"
+                             : "no scene of that name is registered and there is no resource '" + resourcePath + "'"));
         return std::nullopt;
     }
     try {

@@ -16,7 +16,10 @@ const char* NonEmptyEnv(const char* name)
 }
 } // namespace
 
-DataFolder::DataFolder(std::filesystem::path configured) : path(configured.empty() ? DefaultPath() : std::move(configured)) {}
+DataFolder::DataFolder(std::filesystem::path configured)
+    : path(configured.empty() ? DefaultPath() : std::move(configured))
+{
+}
 
 std::filesystem::path DataFolder::DefaultPath()
 {

@@ -32,8 +32,9 @@ DeviceIdentifier::DeviceIdentifier(std::function<std::filesystem::path()> locate
 
 bool DeviceIdentifier::IsWellFormed(const std::string& text)
 {
-    return text.size() == length &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return text.size() == length && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 const std::string& DeviceIdentifier::Value()

@@ -20,7 +20,10 @@ constexpr const char* intSection = "int";
 constexpr const char* floatSection = "float";
 constexpr const char* stringSection = "string";
 
-std::string LogName(const std::filesystem::path& file) { return "Preferences " + file.string(); }
+std::string LogName(const std::filesystem::path& file)
+{
+    return "Preferences " + file.string();
+}
 
 const nlohmann::json* Section(const nlohmann::json& document, const char* name)
 {
@@ -34,8 +37,9 @@ int ReadInt(const std::string& key, const nlohmann::json& value)
 {
     constexpr auto low = std::numeric_limits<int>::min();
     constexpr auto high = std::numeric_limits<int>::max();
-    const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
-                                                 : value.get<std::int64_t>() >= low && value.get<std::int64_t>() <= high;
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
+                          : value.get<std::int64_t>() >= low && value.get<std::int64_t>() <= high;
     if (!fits) throw std::runtime_error("\"" + key + "\" is out of range");
     return static_cast<int>(value.get<std::int64_t>());
 }
@@ -94,7 +98,8 @@ void PreferenceStore::Load()
     if (in) text << in.rdbuf();
     if (!in || in.bad()) {
         keepUnreadable = true;
-        Debug::LogError(LogName(path) + " cannot be read; starting with no preferences, the file is kept until the next save");
+        Debug::LogError(LogName(path) +
+                        " cannot be read; starting with no preferences, the file is kept until the next save");
         return;
     }
     try {
@@ -150,15 +155,30 @@ void PreferenceStore::Set(std::string_view key, Value value)
     changed = true;
 }
 
-int PreferenceStore::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
-float PreferenceStore::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+int PreferenceStore::GetInt(std::string_view key, int defaultValue)
+{
+    return Get<int>(key, defaultValue);
+}
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue)
+{
+    return Get<float>(key, defaultValue);
+}
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue)
 {
     return Get<std::string>(key, std::string(defaultValue));
 }
-void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
-void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void PreferenceStore::SetInt(std::string_view key, int value)
+{
+    Set(key, value);
+}
+void PreferenceStore::SetFloat(std::string_view key, float value)
+{
+    Set(key, value);
+}
+void PreferenceStore::SetString(std::string_view key, std::string_view value)
+{
+    Set(key, std::string(value));
+}
 
 bool PreferenceStore::HasKey(std::string_view key)
 {
@@ -208,7 +228,8 @@ bool PreferenceStore::Save()
         std::error_code ec;
         std::filesystem::copy_file(path, CorruptCopyPath(path), std::filesystem::copy_options::overwrite_existing, ec);
         if (ec && std::filesystem::exists(path)) {
-            Debug::LogError(LogName(path) + ": cannot keep a copy of the unreadable file (" + ec.message() + "); not saved");
+            Debug::LogError(LogName(path) + ": cannot keep a copy of the unreadable file (" + ec.message() +
+                            "); not saved");
             return false;
         }
         keepUnreadable = false;
@@ -226,8 +247,9 @@ bool PreferenceStore::SaveIfChanged()
 {
     if (!changed) return true;
     if (keepUnreadable) {
-        Debug::LogWarning(LogName(FilePath()) +
-                          ": changes are not saved automatically over the unreadable file; an explicit save replaces it");
+        Debug::LogWarning(
+            LogName(FilePath()) +
+            ": changes are not saved automatically over the unreadable file; an explicit save replaces it");
         return false;
     }
     return Save();

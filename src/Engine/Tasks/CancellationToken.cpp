@@ -48,7 +48,10 @@ void CancellationTokenRegistration::Dispose()
     id = 0;
 }
 
-bool CancellationToken::IsCancellationRequested() const { return state && state->cancelled; }
+bool CancellationToken::IsCancellationRequested() const
+{
+    return state && state->cancelled;
+}
 
 void CancellationToken::ThrowIfCancellationRequested() const
 {
@@ -71,14 +74,14 @@ CancellationTokenSource::CancellationTokenSource() : state(std::make_shared<Deta
 
 CancellationTokenSource::~CancellationTokenSource() = default;
 
-std::unique_ptr<CancellationTokenSource> CancellationTokenSource::CreateLinkedTokenSource(
-    std::initializer_list<CancellationToken> tokens)
+std::unique_ptr<CancellationTokenSource>
+CancellationTokenSource::CreateLinkedTokenSource(std::initializer_list<CancellationToken> tokens)
 {
     return CreateLinkedTokenSource(std::vector<CancellationToken>(tokens));
 }
 
-std::unique_ptr<CancellationTokenSource> CancellationTokenSource::CreateLinkedTokenSource(
-    const std::vector<CancellationToken>& tokens)
+std::unique_ptr<CancellationTokenSource>
+CancellationTokenSource::CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens)
 {
     auto source = std::make_unique<CancellationTokenSource>();
     // The links hold the child's state weakly: a parent cancelled after the child died finds nothing to do.
@@ -96,9 +99,15 @@ std::unique_ptr<CancellationTokenSource> CancellationTokenSource::CreateLinkedTo
     return source;
 }
 
-bool CancellationTokenSource::IsCancellationRequested() const { return state->cancelled; }
+bool CancellationTokenSource::IsCancellationRequested() const
+{
+    return state->cancelled;
+}
 
-void CancellationTokenSource::Cancel() { CancelState(state); }
+void CancellationTokenSource::Cancel()
+{
+    CancelState(state);
+}
 
 void CancellationTokenSource::CancelState(std::shared_ptr<Detail::CancellationState> s)
 {

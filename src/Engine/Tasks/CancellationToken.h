@@ -37,7 +37,9 @@ public:
 private:
     friend class CancellationToken;
     CancellationTokenRegistration(std::weak_ptr<Detail::CancellationState> state, std::uint64_t id)
-        : state(std::move(state)), id(id) {}
+        : state(std::move(state)), id(id)
+    {
+    }
 
     std::weak_ptr<Detail::CancellationState> state;
     std::uint64_t id = 0;
@@ -74,8 +76,10 @@ public:
     CancellationTokenSource& operator=(const CancellationTokenSource&) = delete;
 
     // A source that is cancelled when any of the given tokens is, or by its own `Cancel()`.
-    static std::unique_ptr<CancellationTokenSource> CreateLinkedTokenSource(std::initializer_list<CancellationToken> tokens);
-    static std::unique_ptr<CancellationTokenSource> CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens);
+    static std::unique_ptr<CancellationTokenSource>
+    CreateLinkedTokenSource(std::initializer_list<CancellationToken> tokens);
+    static std::unique_ptr<CancellationTokenSource>
+    CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens);
 
     CancellationToken Token() const { return CancellationToken(state); }
     bool IsCancellationRequested() const;

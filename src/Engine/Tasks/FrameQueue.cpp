@@ -12,7 +12,10 @@ FrameQueue& FrameQueue::Main()
     return queue;
 }
 
-void FrameQueue::Add(Waiter* waiter) { waiting.push_back(waiter); }
+void FrameQueue::Add(Waiter* waiter)
+{
+    waiting.push_back(waiter);
+}
 
 void FrameQueue::Remove(Waiter* waiter)
 {

@@ -80,7 +80,9 @@ public:
 class WaitUntilAwaiter final : public FrameWaitBase {
 public:
     WaitUntilAwaiter(FrameQueue& queue, std::function<bool()> predicate, CancellationToken token)
-        : FrameWaitBase(queue, std::move(token)), predicate(std::move(predicate)) {}
+        : FrameWaitBase(queue, std::move(token)), predicate(std::move(predicate))
+    {
+    }
     bool await_ready() const { return FrameWaitBase::await_ready() || predicate(); }
     bool Poll() override;
 

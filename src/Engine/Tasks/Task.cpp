@@ -24,13 +24,18 @@ bool IsCancellation(const std::exception_ptr& exception)
 }
 } // namespace
 
-void UnobservedTaskExceptions::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+void UnobservedTaskExceptions::SetHandler(Handler handler)
+{
+    CurrentHandler() = std::move(handler);
+}
 
 void UnobservedTaskExceptions::Report(const std::exception_ptr& exception)
 {
     if (!exception || IsCancellation(exception)) return;
-    if (auto& handler = CurrentHandler()) handler(exception);
-    else Debug::LogException(exception);
+    if (auto& handler = CurrentHandler())
+        handler(exception);
+    else
+        Debug::LogException(exception);
 }
 
 namespace {
@@ -62,14 +67,22 @@ std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcep
     return waiter;
 }
 
-TaskStateBase::~TaskStateBase() { ReportIfUnobserved(); }
+TaskStateBase::~TaskStateBase()
+{
+    ReportIfUnobserved();
+}
 
-bool TaskStateBase::IsCanceled() const { return completed && exception && IsCancellation(exception); }
+bool TaskStateBase::IsCanceled() const
+{
+    return completed && exception && IsCancellation(exception);
+}
 
 void TaskStateBase::AddContinuation(std::coroutine_handle<> continuation)
 {
-    if (!firstContinuation) firstContinuation = continuation;
-    else moreContinuations.push_back(continuation);
+    if (!firstContinuation)
+        firstContinuation = continuation;
+    else
+        moreContinuations.push_back(continuation);
 }
 
 void TaskStateBase::ReportIfUnobserved()

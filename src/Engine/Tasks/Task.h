@@ -84,7 +84,10 @@ template <class T>
 class TaskState : public TaskStateBase {
 public:
     template <class U>
-    void SetValue(U&& v) { value.emplace(std::forward<U>(v)); }
+    void SetValue(U&& v)
+    {
+        value.emplace(std::forward<U>(v));
+    }
     T GetResult()
     {
         if (!IsCompleted()) throw std::logic_error("Task result read before the task completed");
@@ -136,7 +139,10 @@ template <class T>
 struct TaskPromise : TaskPromiseBase<T> {
     Task<T> get_return_object() noexcept;
     template <class U>
-    void return_value(U&& v) { this->state->SetValue(std::forward<U>(v)); }
+    void return_value(U&& v)
+    {
+        this->state->SetValue(std::forward<U>(v));
+    }
 };
 
 template <>
@@ -169,8 +175,7 @@ public:
     }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    static Task FromResult(U value)
+    requires(!std::is_void_v<U>) static Task FromResult(U value)
     {
         auto s = std::make_shared<Detail::TaskState<T>>();
         s->SetValue(std::move(value));
@@ -178,8 +183,7 @@ public:
         return Task(std::move(s));
     }
 
-    static Task CompletedTask()
-        requires std::is_void_v<T>
+    static Task CompletedTask() requires std::is_void_v<T>
     {
         auto s = std::make_shared<Detail::TaskState<T>>();
         s->CompleteAndResume();
@@ -230,7 +234,10 @@ Task<T> TaskPromise<T>::get_return_object() noexcept
     return Task<T>(this->state);
 }
 
-inline Task<void> TaskPromise<void>::get_return_object() noexcept { return Task<void>(this->state); }
+inline Task<void> TaskPromise<void>::get_return_object() noexcept
+{
+    return Task<void>(this->state);
+}
 } // namespace Detail
 
 } // namespace Engine

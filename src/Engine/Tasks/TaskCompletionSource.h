@@ -25,14 +25,12 @@ public:
     bool IsCompleted() const { return holder->state->IsCompleted(); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value)
+    requires(!std::is_void_v<U>) bool TrySetResult(U value)
     {
         return TryComplete([&](Detail::TaskState<T>& state) { state.SetValue(std::move(value)); });
     }
 
-    bool TrySetResult()
-        requires std::is_void_v<T>
+    bool TrySetResult() requires std::is_void_v<T>
     {
         return TryComplete([](Detail::TaskState<T>&) {});
     }

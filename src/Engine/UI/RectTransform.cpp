@@ -34,10 +34,22 @@ void RectTransform::SetKeepingLayout(Vector2& field, Vector2 value)
     RestoreLayout(layout);
 }
 
-void RectTransform::SetPivot(Vector2 value) { SetKeepingLayout(pivot, value); }
-void RectTransform::SetAnchorMin(Vector2 value) { SetKeepingLayout(anchorMin, value); }
-void RectTransform::SetAnchorMax(Vector2 value) { SetKeepingLayout(anchorMax, value); }
-void RectTransform::SetSizeDelta(Vector2 value) { SetKeepingLayout(sizeDelta, value); }
+void RectTransform::SetPivot(Vector2 value)
+{
+    SetKeepingLayout(pivot, value);
+}
+void RectTransform::SetAnchorMin(Vector2 value)
+{
+    SetKeepingLayout(anchorMin, value);
+}
+void RectTransform::SetAnchorMax(Vector2 value)
+{
+    SetKeepingLayout(anchorMax, value);
+}
+void RectTransform::SetSizeDelta(Vector2 value)
+{
+    SetKeepingLayout(sizeDelta, value);
+}
 
 Rect RectTransform::ParentRect() const
 {

@@ -8,12 +8,16 @@ JsonValue JsonNodeExtension::ExtractValue(const nlohmann::ordered_json& node)
 {
     using Kind = nlohmann::ordered_json::value_t;
     switch (node.type()) {
-    case Kind::null: return {};
-    case Kind::string: return {node.get<std::string>()};
-    case Kind::boolean: return {node.get<bool>()};
+    case Kind::null:
+        return {};
+    case Kind::string:
+        return {node.get<std::string>()};
+    case Kind::boolean:
+        return {node.get<bool>()};
     case Kind::number_integer:
     case Kind::number_unsigned:
-    case Kind::number_float: return {node.get<double>()};
+    case Kind::number_float:
+        return {node.get<double>()};
     case Kind::object: {
         JsonValue::Object members;
         members.reserve(node.size());
@@ -31,7 +35,8 @@ JsonValue JsonNodeExtension::ExtractValue(const nlohmann::ordered_json& node)
         for (const auto& element : node) elements.push_back(ExtractValue(element));
         return {std::move(elements)};
     }
-    default: break;
+    default:
+        break;
     }
     throw std::invalid_argument(std::string("Unsupported JSON node kind: ") + node.type_name());
 }

@@ -123,13 +123,17 @@ std::string OtherExtension::FormatJson(const std::string& json)
             AppendLineAndIndent(out, depth);
             out += c;
             break;
-        default: out += c;
+        default:
+            out += c;
         }
     }
     return out;
 }
 
-double OtherExtension::TruncateMilliseconds(double totalSeconds) { return std::trunc(totalSeconds); }
+double OtherExtension::TruncateMilliseconds(double totalSeconds)
+{
+    return std::trunc(totalSeconds);
+}
 
 int OtherExtension::CalcCurCharges(int energy, int energyInCharge)
 {

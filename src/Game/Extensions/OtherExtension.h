@@ -75,7 +75,10 @@ public:
     // The application's store page on a mobile platform, else the community page.
     static void OpenAppPageInStore();
 
-    static Engine::Vector3 Mult(Engine::Vector3 v, float xFactor, float yFactor) { return {v.x * xFactor, v.y * yFactor, v.z}; }
+    static Engine::Vector3 Mult(Engine::Vector3 v, float xFactor, float yFactor)
+    {
+        return {v.x * xFactor, v.y * yFactor, v.z};
+    }
     static Engine::Vector3 Mult(Engine::Vector3 v, Engine::Vector2 factor) { return Mult(v, factor.x, factor.y); }
 
     template <class T>

@@ -4,12 +4,12 @@ namespace Game::Protocol {
 
 using google::protobuf::FieldDescriptor;
 
-#define HM_FIELD_READER_READ(Type, Name)                                                       \
-    template <>                                                                                \
-    Type FieldReader::Read<Type>(const FieldDescriptor* field, int index) const                \
-    {                                                                                          \
-        return index == Singular ? reflection.Get##Name(message, field)                        \
-                                 : reflection.GetRepeated##Name(message, field, index);        \
+#define HM_FIELD_READER_READ(Type, Name)                                                                               \
+    template <>                                                                                                        \
+    Type FieldReader::Read<Type>(const FieldDescriptor* field, int index) const                                        \
+    {                                                                                                                  \
+        return index == Singular ? reflection.Get##Name(message, field)                                                \
+                                 : reflection.GetRepeated##Name(message, field, index);                                \
     }
 
 HM_FIELD_READER_READ(int32_t, Int32)
@@ -36,7 +36,8 @@ const std::string& FieldReader::ReadString(const FieldDescriptor* field, int ind
 
 const google::protobuf::Message& FieldReader::ReadMessage(const FieldDescriptor* field, int index) const
 {
-    return index == Singular ? reflection.GetMessage(message, field) : reflection.GetRepeatedMessage(message, field, index);
+    return index == Singular ? reflection.GetMessage(message, field)
+                             : reflection.GetRepeatedMessage(message, field, index);
 }
 
 } // namespace Game::Protocol

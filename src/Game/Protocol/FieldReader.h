@@ -47,8 +47,8 @@ private:
     const google::protobuf::Reflection& reflection;
 };
 
-#define HM_FIELD_READER_DECLARE(Type)                                                                       \
-    template <>                                                                                             \
+#define HM_FIELD_READER_DECLARE(Type)                                                                                  \
+    template <>                                                                                                        \
     Type FieldReader::Read<Type>(const google::protobuf::FieldDescriptor* field, int index) const;
 HM_FIELD_READER_DECLARE(int32_t)
 HM_FIELD_READER_DECLARE(int64_t)

@@ -11,8 +11,7 @@ namespace Game::Protocol {
 // A deep copy: scalars, strings, present sub-messages and wrappers, every element of repeated and map
 // fields, the set oneof case with its body, and the unknown fields.
 template <class T>
-    requires std::derived_from<T, google::protobuf::Message> && (!std::is_abstract_v<T>)
-T Clone(const T& message)
+requires std::derived_from<T, google::protobuf::Message> &&(!std::is_abstract_v<T>)T Clone(const T& message)
 {
     return T(message);
 }

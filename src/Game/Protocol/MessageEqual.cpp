@@ -96,9 +96,8 @@ bool Comparer::Map(const FieldDescriptor* field) const
     const FieldDescriptor* valueField = field->message_type()->map_value();
     for (const auto& [key, leftEntry] : leftEntries) {
         const Message* rightEntry = rightEntries.Find(key);
-        if (rightEntry == nullptr ||
-            !Values(FieldReader(*leftEntry), FieldReader::Singular, FieldReader(*rightEntry), FieldReader::Singular,
-                    valueField))
+        if (rightEntry == nullptr || !Values(FieldReader(*leftEntry), FieldReader::Singular, FieldReader(*rightEntry),
+                                             FieldReader::Singular, valueField))
             return false;
     }
     return true;
@@ -120,18 +119,24 @@ bool Comparer::Values(const FieldReader& left, int leftIndex, const FieldReader&
                       const FieldDescriptor* field)
 {
     switch (field->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32: return Same<int32_t>(left, leftIndex, right, rightIndex, field);
-    case FieldDescriptor::CPPTYPE_INT64: return Same<int64_t>(left, leftIndex, right, rightIndex, field);
-    case FieldDescriptor::CPPTYPE_UINT32: return Same<uint32_t>(left, leftIndex, right, rightIndex, field);
-    case FieldDescriptor::CPPTYPE_UINT64: return Same<uint64_t>(left, leftIndex, right, rightIndex, field);
-    case FieldDescriptor::CPPTYPE_BOOL: return Same<bool>(left, leftIndex, right, rightIndex, field);
+    case FieldDescriptor::CPPTYPE_INT32:
+        return Same<int32_t>(left, leftIndex, right, rightIndex, field);
+    case FieldDescriptor::CPPTYPE_INT64:
+        return Same<int64_t>(left, leftIndex, right, rightIndex, field);
+    case FieldDescriptor::CPPTYPE_UINT32:
+        return Same<uint32_t>(left, leftIndex, right, rightIndex, field);
+    case FieldDescriptor::CPPTYPE_UINT64:
+        return Same<uint64_t>(left, leftIndex, right, rightIndex, field);
+    case FieldDescriptor::CPPTYPE_BOOL:
+        return Same<bool>(left, leftIndex, right, rightIndex, field);
     case FieldDescriptor::CPPTYPE_FLOAT:
         return std::bit_cast<uint32_t>(left.Read<float>(field, leftIndex)) ==
                std::bit_cast<uint32_t>(right.Read<float>(field, rightIndex));
     case FieldDescriptor::CPPTYPE_DOUBLE:
         return std::bit_cast<uint64_t>(left.Read<double>(field, leftIndex)) ==
                std::bit_cast<uint64_t>(right.Read<double>(field, rightIndex));
-    case FieldDescriptor::CPPTYPE_ENUM: return left.ReadEnum(field, leftIndex) == right.ReadEnum(field, rightIndex);
+    case FieldDescriptor::CPPTYPE_ENUM:
+        return left.ReadEnum(field, leftIndex) == right.ReadEnum(field, rightIndex);
     case FieldDescriptor::CPPTYPE_STRING: {
         std::string leftScratch;
         std::string rightScratch;

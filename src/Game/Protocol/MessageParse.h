@@ -21,8 +21,8 @@ bool ParseInto(google::protobuf::Message& target, std::string_view bytes);
 
 // A message of type T read from the whole input, or nothing when the input does not parse.
 template <class T>
-    requires std::derived_from<T, google::protobuf::Message> && (!std::is_abstract_v<T>)
-std::optional<T> Parse(std::string_view bytes)
+requires std::derived_from<T, google::protobuf::Message> &&
+    (!std::is_abstract_v<T>)std::optional<T> Parse(std::string_view bytes)
 {
     T message;
     if (!ParseInto(message, bytes)) return std::nullopt;
@@ -30,15 +30,15 @@ std::optional<T> Parse(std::string_view bytes)
 }
 
 template <class T>
-    requires std::derived_from<T, google::protobuf::Message> && (!std::is_abstract_v<T>)
-std::optional<T> Parse(std::span<const std::byte> bytes)
+requires std::derived_from<T, google::protobuf::Message> &&
+    (!std::is_abstract_v<T>)std::optional<T> Parse(std::span<const std::byte> bytes)
 {
     return Parse<T>(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 template <class T>
-    requires std::derived_from<T, google::protobuf::Message> && (!std::is_abstract_v<T>)
-std::optional<T> Parse(std::span<const unsigned char> bytes)
+requires std::derived_from<T, google::protobuf::Message> &&
+    (!std::is_abstract_v<T>)std::optional<T> Parse(std::span<const unsigned char> bytes)
 {
     return Parse<T>(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

@@ -30,7 +30,9 @@ public:
 class ArgumentNullException : public ArgumentException {
 public:
     explicit ArgumentNullException(const std::string& paramName)
-        : ArgumentException("Value cannot be null. (Parameter '" + paramName + "')"), paramName(paramName) {}
+        : ArgumentException("Value cannot be null. (Parameter '" + paramName + "')"), paramName(paramName)
+    {
+    }
     const std::string& ParamName() const { return paramName; }
 
 private:
@@ -41,7 +43,9 @@ private:
 class ArgumentOutOfRangeException : public ArgumentException {
 public:
     ArgumentOutOfRangeException(const std::string& paramName, const std::string& message)
-        : ArgumentException(message + " (Parameter '" + paramName + "')"), paramName(paramName) {}
+        : ArgumentException(message + " (Parameter '" + paramName + "')"), paramName(paramName)
+    {
+    }
     const std::string& ParamName() const { return paramName; }
 
 private:

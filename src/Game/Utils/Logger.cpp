@@ -26,9 +26,18 @@ Registry& State()
     return registry;
 }
 
-void PlainPrinter(std::string_view text) { Engine::Debug::Log(text); }
-void WarnPrinter(std::string_view text) { Engine::Debug::LogWarning(text); }
-void ErrorPrinter(std::string_view text) { Engine::Debug::LogError(text); }
+void PlainPrinter(std::string_view text)
+{
+    Engine::Debug::Log(text);
+}
+void WarnPrinter(std::string_view text)
+{
+    Engine::Debug::LogWarning(text);
+}
+void ErrorPrinter(std::string_view text)
+{
+    Engine::Debug::LogError(text);
+}
 
 struct ParsedConfig {
     std::vector<std::string> enabled;
@@ -111,7 +120,10 @@ Logger& Logger::Create(std::string_view loggerName)
     return *loggers.back();
 }
 
-void Logger::SetChannel(std::string value) { channel = std::move(value); }
+void Logger::SetChannel(std::string value)
+{
+    channel = std::move(value);
+}
 
 void Logger::SetColor(std::string value)
 {
@@ -127,8 +139,10 @@ std::string Logger::MemberName(std::string_view signature)
     auto scope = head.rfind("::");
     auto space = head.rfind(' ');
     std::size_t begin = 0;
-    if (scope != std::string_view::npos) begin = scope + 2;
-    else if (space != std::string_view::npos) begin = space + 1;
+    if (scope != std::string_view::npos)
+        begin = scope + 2;
+    else if (space != std::string_view::npos)
+        begin = space + 1;
     return std::string(head.substr(begin));
 }
 
@@ -170,16 +184,25 @@ void Logger::LogException(const std::exception_ptr& exception, std::source_locat
     Engine::Debug::LogException(exception);
 }
 
-void Logger::LogErrorStatic(std::string_view message) { Engine::Debug::LogError(message); }
+void Logger::LogErrorStatic(std::string_view message)
+{
+    Engine::Debug::LogError(message);
+}
 
 void Logger::LogErrorStatic(bool condition, std::string_view message)
 {
     if (condition) Engine::Debug::LogError(message);
 }
 
-void Logger::LogWarningStatic(std::string_view message) { WarnPrinter(message); }
+void Logger::LogWarningStatic(std::string_view message)
+{
+    WarnPrinter(message);
+}
 
-void Logger::LogExceptionStatic(const std::exception_ptr& exception) { Engine::Debug::LogException(exception); }
+void Logger::LogExceptionStatic(const std::exception_ptr& exception)
+{
+    Engine::Debug::LogException(exception);
+}
 
 void Logger::Init()
 {
@@ -196,8 +219,8 @@ void Logger::Init()
         try {
             config = ParseConfig(*text);
         } catch (const std::exception& e) {
-            Engine::Debug::LogError(fmt::format("Logger.Init: invalid \"logging_config\", no logger enabled: {}",
-                                                e.what()));
+            Engine::Debug::LogError(
+                fmt::format("Logger.Init: invalid \"logging_config\", no logger enabled: {}", e.what()));
             return;
         }
         state.colors.merge(config.colors);
@@ -207,8 +230,8 @@ void Logger::Init()
         try {
             enabledNames = settings->at("Logs").get<std::vector<std::string>>();
         } catch (const std::exception& e) {
-            Engine::Debug::LogError(fmt::format("Logger.Init: invalid \"LoggingConfig\", no logger enabled: {}",
-                                                e.what()));
+            Engine::Debug::LogError(
+                fmt::format("Logger.Init: invalid \"LoggingConfig\", no logger enabled: {}", e.what()));
             return;
         }
     } else {

@@ -42,7 +42,10 @@ public:
     static Logger& Create(std::string_view name);
     // The logger named after a type's full name (see TypeName).
     template <class T>
-    static Logger& Create() { return Create(TypeName<T>()); }
+    static Logger& Create()
+    {
+        return Create(TypeName<T>());
+    }
 
     const std::string& Name() const { return name; }
     const std::string& ColoredName() const { return coloredName; }

@@ -21,8 +21,10 @@ public:
     {
         if (IsDisabled() || !condition) return;
         const std::string text = "MyAssert: message='" + std::string(message) + "'";
-        if (isLogWarning) Engine::Debug::LogWarning(text);
-        else Engine::Debug::LogError(text);
+        if (isLogWarning)
+            Engine::Debug::LogWarning(text);
+        else
+            Engine::Debug::LogError(text);
     }
 
     template <class T>

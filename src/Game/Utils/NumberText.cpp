@@ -67,8 +67,14 @@ std::string FormatShortest(F value)
 
 } // namespace
 
-std::string NumberText::Format(float value) { return FormatShortest(value); }
-std::string NumberText::Format(double value) { return FormatShortest(value); }
+std::string NumberText::Format(float value)
+{
+    return FormatShortest(value);
+}
+std::string NumberText::Format(double value)
+{
+    return FormatShortest(value);
+}
 
 double NumberText::ForJson(float value)
 {

@@ -12,7 +12,9 @@ namespace Game {
 class ResolvePromiseDisposable final : public Engine::IDisposable {
 public:
     explicit ResolvePromiseDisposable(Engine::TaskCompletionSource<> completionSource)
-        : completionSource(std::move(completionSource)) {}
+        : completionSource(std::move(completionSource))
+    {
+    }
 
     void Dispose() override;
     bool IsDisposed() const { return isDisposed; }

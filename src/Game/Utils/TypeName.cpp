@@ -9,8 +9,8 @@ std::string NormalizeTypeName(std::string_view raw)
     std::string out;
     out.reserve(raw.size());
     for (std::size_t i = 0; i < raw.size();) {
-        const bool atIdentifierStart = i == 0 || !(std::isalnum(static_cast<unsigned char>(raw[i - 1])) ||
-                                                   raw[i - 1] == '_' || raw[i - 1] == ':');
+        const bool atIdentifierStart =
+            i == 0 || !(std::isalnum(static_cast<unsigned char>(raw[i - 1])) || raw[i - 1] == '_' || raw[i - 1] == ':');
         if (atIdentifierStart && raw.substr(i, 6) == "Game::") {
             i += 6;
         } else if (raw.substr(i, 2) == "::") {

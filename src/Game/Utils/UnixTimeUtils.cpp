@@ -17,7 +17,10 @@ namespace {
 constexpr local_days FirstDay = local_days{year{1} / January / 1};
 constexpr DateTime::Reading EndOfTime = local_days{year{10000} / January / 1} + DateTime::Ticks{0};
 
-bool InRange(DateTime::Reading reading) { return reading >= FirstDay && reading < EndOfTime; }
+bool InRange(DateTime::Reading reading)
+{
+    return reading >= FirstDay && reading < EndOfTime;
+}
 
 std::shared_ptr<const ITimeZone> SystemZone()
 {
@@ -33,7 +36,10 @@ std::shared_ptr<const ITimeZone>& CurrentZone()
 
 } // namespace
 
-SystemTimeZone::SystemTimeZone() { tzset(); }
+SystemTimeZone::SystemTimeZone()
+{
+    tzset();
+}
 
 seconds SystemTimeZone::OffsetAtUtc(sys_seconds instant) const
 {
@@ -61,7 +67,10 @@ seconds SystemTimeZone::OffsetAtLocal(local_seconds reading) const
     return reading.time_since_epoch() - seconds{t};
 }
 
-std::shared_ptr<const ITimeZone> LocalTimeZone::Get() { return CurrentZone(); }
+std::shared_ptr<const ITimeZone> LocalTimeZone::Get()
+{
+    return CurrentZone();
+}
 
 std::shared_ptr<const ITimeZone> LocalTimeZone::Set(std::shared_ptr<const ITimeZone> zone)
 {
@@ -82,9 +91,15 @@ DateTime::DateTime(int y, int mo, int d, int h, int mi, int s, int ms, DateTimeK
     reading = local_days{date} + hours{h} + minutes{mi} + seconds{s} + milliseconds{ms};
 }
 
-DateTime DateTime::Now(const ITimeZone& zone) { return UtcNow().ToLocalTime(zone); }
+DateTime DateTime::Now(const ITimeZone& zone)
+{
+    return UtcNow().ToLocalTime(zone);
+}
 
-DateTime DateTime::Now() { return Now(*LocalTimeZone::Get()); }
+DateTime DateTime::Now()
+{
+    return Now(*LocalTimeZone::Get());
+}
 
 DateTime DateTime::UtcNow()
 {
@@ -99,7 +114,10 @@ DateTime DateTime::ToLocalTime(const ITimeZone& zone) const
     return DateTime(reading + offset, DateTimeKind::Local);
 }
 
-DateTime DateTime::ToLocalTime() const { return ToLocalTime(*LocalTimeZone::Get()); }
+DateTime DateTime::ToLocalTime() const
+{
+    return ToLocalTime(*LocalTimeZone::Get());
+}
 
 DateTime DateTime::ToUniversalTime(const ITimeZone& zone) const
 {
@@ -108,7 +126,10 @@ DateTime DateTime::ToUniversalTime(const ITimeZone& zone) const
     return DateTime(reading - offset, DateTimeKind::Utc);
 }
 
-DateTime DateTime::ToUniversalTime() const { return ToUniversalTime(*LocalTimeZone::Get()); }
+DateTime DateTime::ToUniversalTime() const
+{
+    return ToUniversalTime(*LocalTimeZone::Get());
+}
 
 DateTime DateTime::AddSeconds(double secondsToAdd) const
 {
@@ -134,9 +155,12 @@ std::string DateTime::ToString() const
 std::ostream& operator<<(std::ostream& out, DateTimeKind kind)
 {
     switch (kind) {
-    case DateTimeKind::Unspecified: return out << "Unspecified";
-    case DateTimeKind::Utc: return out << "Utc";
-    case DateTimeKind::Local: return out << "Local";
+    case DateTimeKind::Unspecified:
+        return out << "Unspecified";
+    case DateTimeKind::Utc:
+        return out << "Utc";
+    case DateTimeKind::Local:
+        return out << "Local";
     }
     return out << "DateTimeKind(" << static_cast<int>(kind) << ")";
 }
@@ -151,7 +175,10 @@ DateTime UnixTimeUtils::OriginLocal(const ITimeZone& zone)
     return DateTime(Origin.ClockReading(), DateTimeKind::Utc).ToLocalTime(zone);
 }
 
-DateTime UnixTimeUtils::OriginLocal() { return OriginLocal(*LocalTimeZone::Get()); }
+DateTime UnixTimeUtils::OriginLocal()
+{
+    return OriginLocal(*LocalTimeZone::Get());
+}
 
 double UnixTimeUtils::FromDateTime(const DateTime& dateTime, const ITimeZone& zone)
 {
@@ -159,13 +186,19 @@ double UnixTimeUtils::FromDateTime(const DateTime& dateTime, const ITimeZone& zo
     return duration<double>(ticks).count();
 }
 
-double UnixTimeUtils::FromDateTime(const DateTime& dateTime) { return FromDateTime(dateTime, *LocalTimeZone::Get()); }
+double UnixTimeUtils::FromDateTime(const DateTime& dateTime)
+{
+    return FromDateTime(dateTime, *LocalTimeZone::Get());
+}
 
 DateTime UnixTimeUtils::ToDateTime(double seconds, const ITimeZone& zone)
 {
     return OriginLocal(zone).AddSeconds(seconds);
 }
 
-DateTime UnixTimeUtils::ToDateTime(double seconds) { return ToDateTime(seconds, *LocalTimeZone::Get()); }
+DateTime UnixTimeUtils::ToDateTime(double seconds)
+{
+    return ToDateTime(seconds, *LocalTimeZone::Get());
+}
 
 } // namespace Game

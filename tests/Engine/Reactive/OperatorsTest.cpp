@@ -12,26 +12,32 @@
 #include "Engine/Reactive/Select.h"
 #include "Engine/Reactive/Subject.h"
 #include "Engine/Reactive/Where.h"
-#include "Recorder.h"
+#include "ObserverRecorder.h"
 
 using namespace Engine;
 using TestSupport::Events;
-using TestSupport::MakeRecorder;
+using TestSupport::MakeObserverRecorder;
 
 namespace {
 
-std::exception_ptr Failure(const char* what) { return std::make_exception_ptr(std::runtime_error(what)); }
+std::exception_ptr Failure(const char* what)
+{
+    return std::make_exception_ptr(std::runtime_error(what));
+}
 
 struct TwoSubjects : ::testing::Test {
     Subject<int> left;
     Subject<int> right;
-    std::shared_ptr<TestSupport::Recorder<int>> recorder = MakeRecorder<int>();
+    std::shared_ptr<TestSupport::ObserverRecorder<int>> recorder = MakeObserverRecorder<int>();
 };
 
 using MergeTest = TwoSubjects;
 using CombineLatestTest = TwoSubjects;
 
-int Sum(int a, int b) { return a + b; }
+int Sum(int a, int b)
+{
+    return a + b;
+}
 
 } // namespace
 
@@ -71,14 +77,14 @@ TEST(MergeListTest, MergesAnyNumberOfSourcesAndPropertiesSendTheirCurrentValues)
     ReactiveProperty<int> a(1);
     ReactiveProperty<int> b(2);
     Subject<int> c;
-    auto recorder = MakeRecorder<int>();
-    Subscription s = Merge(std::vector<Observable<int>>{a.AsObservable(), b.AsObservable(), c.AsObservable()})
-                         .Subscribe(recorder);
+    auto recorder = MakeObserverRecorder<int>();
+    Subscription s =
+        Merge(std::vector<Observable<int>>{a.AsObservable(), b.AsObservable(), c.AsObservable()}).Subscribe(recorder);
     c.OnNext(3);
     a.SetValue(4);
     EXPECT_EQ(recorder->events, (Events{"1", "2", "3", "4"}));
 
-    auto none = MakeRecorder<int>();
+    auto none = MakeObserverRecorder<int>();
     Subscription empty = Merge(std::vector<Observable<int>>{}).Subscribe(none);
     EXPECT_EQ(none->events, Events{"completed"});
 }
@@ -111,18 +117,35 @@ TEST_F(CombineLatestTest, CompletesWhenBothAreDoneOrWhenOneEndsWithoutAValue)
         Events expected;
     };
     const Case cases[] = {
-        {"both done", [](Subject<int>& l, Subject<int>& r) { l.OnNext(1); r.OnNext(2); l.OnCompleted(); r.OnNext(3); r.OnCompleted(); },
+        {"both done",
+         [](Subject<int>& l, Subject<int>& r) {
+             l.OnNext(1);
+             r.OnNext(2);
+             l.OnCompleted();
+             r.OnNext(3);
+             r.OnCompleted();
+         },
          {"3", "4", "completed"}},
-        {"one side empty", [](Subject<int>& l, Subject<int>& r) { l.OnNext(1); r.OnCompleted(); l.OnNext(2); },
+        {"one side empty",
+         [](Subject<int>& l, Subject<int>& r) {
+             l.OnNext(1);
+             r.OnCompleted();
+             l.OnNext(2);
+         },
          {"completed"}},
-        {"error", [](Subject<int>& l, Subject<int>& r) { l.OnNext(1); r.OnError(Failure("bad")); l.OnNext(2); },
+        {"error",
+         [](Subject<int>& l, Subject<int>& r) {
+             l.OnNext(1);
+             r.OnError(Failure("bad"));
+             l.OnNext(2);
+         },
          {"error:bad"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Subject<int> l;
         Subject<int> r;
-        auto rec = MakeRecorder<int>();
+        auto rec = MakeObserverRecorder<int>();
         Subscription s = CombineLatest(l, r, Sum).Subscribe(rec);
         c.run(l, r);
         EXPECT_EQ(rec->events, c.expected);
@@ -151,7 +174,7 @@ TEST(CombineLatestPropertyTest, ASumOfTwoPropertiesFollowsBoth)
     ReactiveProperty<int> realHealth(30);
     ReactiveProperty<int> armor(5);
     ReadOnlyReactiveProperty<int> health(CombineLatest(realHealth, armor, Sum));
-    auto recorder = MakeRecorder<int>();
+    auto recorder = MakeObserverRecorder<int>();
     Subscription s = health.Subscribe(recorder);
     armor.SetValue(0);
     realHealth.SetValue(25);
@@ -163,7 +186,7 @@ TEST(CombineLatestPropertyTest, ASumOfTwoPropertiesFollowsBoth)
 TEST(SelectWhereTest, MapAndFilterChainAndAThrowingMapFailsOnce)
 {
     Subject<int> source;
-    auto recorder = MakeRecorder<std::string>();
+    auto recorder = MakeObserverRecorder<std::string>();
     auto label = [](int v) -> std::string {
         if (v < 0) throw std::invalid_argument("negative");
         return "#" + std::to_string(v);
@@ -181,7 +204,7 @@ TEST(OperatorLifetimeTest, AnOperatorOutlivingItsSourceIsASilentSource)
 {
     auto source = std::make_unique<Subject<int>>();
     Observable<int> doubled = Select(*source, [](int v) { return v * 2; });
-    auto recorder = MakeRecorder<int>();
+    auto recorder = MakeObserverRecorder<int>();
     Subscription before = doubled.Subscribe(recorder);
     source->OnNext(1);
     source.reset();

@@ -11,17 +11,20 @@
 #include "Engine/Reactive/ReadOnlyReactiveProperty.h"
 #include "Engine/Reactive/Subject.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
-#include "Recorder.h"
+#include "ObserverRecorder.h"
 
 using namespace Engine;
 using TestSupport::Events;
-using TestSupport::MakeRecorder;
+using TestSupport::MakeObserverRecorder;
 
 namespace {
 
 // Writes to a property are not part of its read-only view.
 template <class P>
-concept Settable = requires(P& p) { p.SetValue(1); };
+concept Settable = requires(P& p)
+{
+    p.SetValue(1);
+};
 static_assert(Settable<ReactiveProperty<int>>);
 static_assert(!Settable<IReadOnlyReactiveProperty<int>>);
 static_assert(!Settable<ReadOnlyReactiveProperty<int>>);
@@ -60,11 +63,13 @@ TEST(ReactivePropertyTest, SendsTheCurrentValueOnSubscribeThenOnlyChanges)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReactiveProperty<int> property(5);
-        auto recorder = MakeRecorder<int>();
+        auto recorder = MakeObserverRecorder<int>();
         Subscription s = property.Subscribe(recorder);
         for (int v : c.writes) {
-            if (c.forced) property.SetValueAndForceNotify(v);
-            else property.SetValue(v);
+            if (c.forced)
+                property.SetValueAndForceNotify(v);
+            else
+                property.SetValue(v);
         }
         EXPECT_EQ(recorder->events, c.expected);
         EXPECT_EQ(property.Value(), c.writes.back());
@@ -74,7 +79,7 @@ TEST(ReactivePropertyTest, SendsTheCurrentValueOnSubscribeThenOnlyChanges)
 TEST(ReactivePropertyTest, ChangeIsJudgedByTheGivenEquality)
 {
     ReactiveProperty<double, NearlyEqual> property(1.0);
-    auto recorder = MakeRecorder<double>();
+    auto recorder = MakeObserverRecorder<double>();
     Subscription s = property.Subscribe(recorder);
     property.SetValue(1.001);
     property.SetValue(1.5);
@@ -90,7 +95,7 @@ TEST(ReactivePropertyTest, AValueSetDuringANotificationSupersedesIt)
     Subscription clamp = property.Subscribe([&](const int& v) {
         if (v > 10) property.SetValue(10);
     });
-    auto later = MakeRecorder<int>();
+    auto later = MakeObserverRecorder<int>();
     Subscription s = property.Subscribe(later);
     property.SetValue(42);
     EXPECT_EQ(property.Value(), 10);
@@ -111,13 +116,13 @@ TEST(ReactivePropertyTest, ASubscriberThatChangesTheValueOnItsFirstCallSeesTheCh
 TEST(ReactivePropertyTest, DestroyingThePropertyReleasesItsObserversWithoutCompletingThem)
 {
     auto property = std::make_unique<ReactiveProperty<int>>(1);
-    auto recorder = MakeRecorder<int>();
+    auto recorder = MakeObserverRecorder<int>();
     Subscription s = property->Subscribe(recorder);
     Observable<int> handle = property->AsObservable();
     property.reset();
     EXPECT_EQ(recorder.use_count(), 1);
     EXPECT_EQ(recorder->events, Events{"1"});
-    EXPECT_TRUE(handle.Subscribe(MakeRecorder<int>()).IsEmpty());
+    EXPECT_TRUE(handle.Subscribe(MakeObserverRecorder<int>()).IsEmpty());
 }
 
 TEST(ReadOnlyReactivePropertyTest, FollowsItsSourceAndKeepsTheLastValueAfterItEnds)
@@ -126,7 +131,7 @@ TEST(ReadOnlyReactivePropertyTest, FollowsItsSourceAndKeepsTheLastValueAfterItEn
     ReadOnlyReactiveProperty<int> follower(source);
     EXPECT_FALSE(follower.HasValue());
 
-    auto recorder = MakeRecorder<int>();
+    auto recorder = MakeObserverRecorder<int>();
     Subscription s = follower.Subscribe(recorder);
     EXPECT_TRUE(recorder->events.empty()); // nothing to send before the first value
     source.OnNext(3);
@@ -136,7 +141,7 @@ TEST(ReadOnlyReactivePropertyTest, FollowsItsSourceAndKeepsTheLastValueAfterItEn
     EXPECT_EQ(recorder->events, (Events{"3", "4", "completed"}));
     EXPECT_EQ(follower.Value(), 4);
 
-    auto late = MakeRecorder<int>();
+    auto late = MakeObserverRecorder<int>();
     Subscription t = follower.Subscribe(late);
     EXPECT_EQ(late->events, (Events{"4", "completed"}));
 }

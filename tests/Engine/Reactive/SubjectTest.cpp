@@ -6,21 +6,24 @@
 
 #include "Engine/Reactive/Subject.h"
 #include "Engine/Reactive/Unit.h"
-#include "Recorder.h"
+#include "ObserverRecorder.h"
 
 using namespace Engine;
 using TestSupport::Events;
-using TestSupport::MakeRecorder;
+using TestSupport::MakeObserverRecorder;
 
 namespace {
-std::exception_ptr Failure(const char* what) { return std::make_exception_ptr(std::runtime_error(what)); }
+std::exception_ptr Failure(const char* what)
+{
+    return std::make_exception_ptr(std::runtime_error(what));
+}
 } // namespace
 
 TEST(SubjectTest, SendsValuesToTheObserversPresentUntilTheirHandleEnds)
 {
     Subject<int> subject;
-    auto first = MakeRecorder<int>();
-    auto second = MakeRecorder<int>();
+    auto first = MakeObserverRecorder<int>();
+    auto second = MakeObserverRecorder<int>();
     Subscription a = subject.Subscribe(first);
     subject.OnNext(1);
     Subscription b = subject.Subscribe(second);
@@ -45,7 +48,7 @@ TEST(SubjectTest, EndsOnceAndTellsLateSubscribersOnlyHowItEnded)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Subject<int> subject;
-        auto early = MakeRecorder<int>();
+        auto early = MakeObserverRecorder<int>();
         Subscription a = subject.Subscribe(early);
         subject.OnNext(1);
         c.end(subject);
@@ -56,7 +59,7 @@ TEST(SubjectTest, EndsOnceAndTellsLateSubscribersOnlyHowItEnded)
         EXPECT_FALSE(subject.HasObservers());
         EXPECT_TRUE(subject.IsStopped());
 
-        auto late = MakeRecorder<int>();
+        auto late = MakeObserverRecorder<int>();
         Subscription b = subject.Subscribe(late);
         EXPECT_EQ(late->events, Events{c.told});
     }
@@ -73,17 +76,17 @@ TEST(SubjectTest, WithoutAnErrorCallbackTheErrorReachesWhoeverReportedIt)
 TEST(SubjectTest, ADestroyedSubjectLeavesNothingToCallBack)
 {
     auto subject = std::make_unique<Subject<int>>();
-    auto recorder = MakeRecorder<int>();
+    auto recorder = MakeObserverRecorder<int>();
     Subscription direct = subject->Subscribe(recorder);
     Observable<int> handle = subject->AsObservable();
     std::shared_ptr<IObserver<int>> feed = subject->AsObserver();
-    std::weak_ptr<TestSupport::Recorder<int>> watch = recorder;
+    std::weak_ptr<TestSupport::ObserverRecorder<int>> watch = recorder;
     recorder.reset();
 
     subject.reset();
     EXPECT_TRUE(watch.expired()); // the observer was released with the subject, not completed
     feed->OnNext(1);              // a source still feeding the dead subject reaches no one
-    auto late = MakeRecorder<int>();
+    auto late = MakeObserverRecorder<int>();
     Subscription throughHandle = handle.Subscribe(late);
     EXPECT_TRUE(throughHandle.IsEmpty());
     EXPECT_TRUE(late->events.empty());
@@ -107,7 +110,7 @@ TEST(SubjectTest, CanBeFedByAnotherSubject)
 {
     Subject<int> upstream;
     Subject<int> relay;
-    auto recorder = MakeRecorder<int>();
+    auto recorder = MakeObserverRecorder<int>();
     Subscription feed = upstream.Subscribe(relay.AsObserver());
     Subscription out = relay.Subscribe(recorder);
     upstream.OnNext(4);

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "Engine/MathMatchers.h"
+#include "Support/MathMatchers.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Rendering/Screen.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 
-namespace EngineTest {
+namespace TestSupport {
 namespace {
 
 using Engine::Camera;
@@ -99,4 +99,4 @@ TEST_F(CameraTest, DisplaySettingsRefuseImpossibleValues)
 }
 
 } // namespace
-} // namespace EngineTest
+} // namespace TestSupport

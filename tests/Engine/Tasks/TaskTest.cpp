@@ -66,8 +66,10 @@ Escaping EscapingBoom()
 void ResumeFarDown(std::coroutine_handle<> handle, int depth)
 {
     volatile char padding[256] = {};
-    if (depth > 0) ResumeFarDown(handle, depth - 1);
-    else ResumeContinuation(handle);
+    if (depth > 0)
+        ResumeFarDown(handle, depth - 1);
+    else
+        ResumeContinuation(handle);
     (void)padding[0];
 }
 
@@ -79,7 +81,10 @@ struct ManualGate {
     void await_resume() const noexcept {}
 };
 
-Task<> PassGate(ManualGate& gate) { co_await gate; }
+Task<> PassGate(ManualGate& gate)
+{
+    co_await gate;
+}
 
 Task<> AwaitAndMark(Task<> task, bool& done)
 {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "Engine/MathMatchers.h"
+#include "Support/MathMatchers.h"
 #include "Engine/UI/RectTransform.h"
 #include "Support/EngineTestSupport.h"
 
-namespace EngineTest {
+namespace TestSupport {
 namespace {
 
 using Engine::RectTransform;
@@ -156,4 +156,4 @@ TEST_F(RectTransformTest, WorldCornersFollowTheTransformsRotationAndScale)
 }
 
 } // namespace
-} // namespace EngineTest
+} // namespace TestSupport

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "Engine/MathMatchers.h"
+#include "Support/MathMatchers.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/RectTransformUtility.h"
 #include "Support/EngineTestSupport.h"
 
-namespace EngineTest {
+namespace TestSupport {
 namespace {
 
 using Engine::Rect;
@@ -93,4 +93,4 @@ TEST_F(RectTransformUtilityTest, ALineOfSightAlongThePlaneMissesIt)
 }
 
 } // namespace
-} // namespace EngineTest
+} // namespace TestSupport

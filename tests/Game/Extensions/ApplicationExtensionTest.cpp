@@ -11,7 +11,7 @@
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 
-namespace ExtensionsTest {
+namespace TestSupport {
 namespace {
 
 using Game::ApplicationExtension;
@@ -35,7 +35,7 @@ private:
     Engine::Application::UrlHandler previous;
 };
 
-using ApplicationExtensionTest = EngineTest::RuntimeTest;
+using ApplicationExtensionTest = TestSupport::RuntimeTest;
 
 TEST(VersionIntTest, DropsTheFirstPointAndReadsANumber)
 {
@@ -132,4 +132,4 @@ TEST_F(ApplicationExtensionTest, FindsComponentsOfInactiveObjectsSceneBySceneAnd
 }
 
 } // namespace
-} // namespace ExtensionsTest
+} // namespace TestSupport

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/MathMatchers.h"
+#include "Support/MathMatchers.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/QualitySettings.h"
@@ -19,14 +19,14 @@
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 
-namespace ExtensionsTest {
+namespace TestSupport {
 namespace {
 
 using Engine::Ease;
 using Engine::Vector3;
-using EngineTest::NearVector;
 using Game::OtherExtension;
 using ::testing::ElementsAre;
+using TestSupport::NearVector;
 
 // Numbers as some users' locales write them: "1.234,5".
 struct CommaDecimals : std::numpunct<char> {
@@ -55,7 +55,7 @@ private:
     int vSyncCount = Engine::QualitySettings::VSyncCount();
 };
 
-class InitSystemTest : public EngineTest::RuntimeTest {
+class InitSystemTest : public TestSupport::RuntimeTest {
 protected:
     SystemSettingsGuard guard;
     TestSupport::LogCapture log;
@@ -125,7 +125,7 @@ TEST(EasedVectorTest, EasesEachAxisWithoutClampingTheFraction)
     }
 }
 
-class WorldToUISpaceTest : public EngineTest::RuntimeTest {
+class WorldToUISpaceTest : public TestSupport::RuntimeTest {
 protected:
     void SetUp() override
     {
@@ -190,7 +190,7 @@ TEST_F(WorldToUISpaceTest, NeedsSomeCamera)
     EXPECT_THROW(OtherExtension::WorldToUISpace({0, 0, 10}, *canvas), Engine::MissingReferenceException);
 }
 
-using OpenAppPageTest = EngineTest::RuntimeTest;
+using OpenAppPageTest = TestSupport::RuntimeTest;
 
 TEST_F(OpenAppPageTest, FallsBackToTheCommunityPageOffTheMobilePlatforms)
 {
@@ -202,4 +202,4 @@ TEST_F(OpenAppPageTest, FallsBackToTheCommunityPageOffTheMobilePlatforms)
 }
 
 } // namespace
-} // namespace ExtensionsTest
+} // namespace TestSupport

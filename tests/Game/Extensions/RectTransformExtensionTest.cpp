@@ -2,20 +2,20 @@
 
 #include <stdexcept>
 
-#include "Engine/MathMatchers.h"
+#include "Support/MathMatchers.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Extensions/RectTransformExtension.h"
 #include "Support/EngineTestSupport.h"
 
-namespace ExtensionsTest {
+namespace TestSupport {
 namespace {
 
 using Engine::Rect;
 using Engine::RectTransform;
 using Engine::Vector2;
 using Engine::Vector3;
-using EngineTest::NearVector;
 using Game::RectTransformExtension;
+using TestSupport::NearVector;
 
 MATCHER_P(NearRect, expected, "")
 {
@@ -24,7 +24,7 @@ MATCHER_P(NearRect, expected, "")
            std::abs(arg.width - expected.width) < tolerance && std::abs(arg.height - expected.height) < tolerance;
 }
 
-class RectTransformExtensionTest : public EngineTest::RuntimeTest {
+class RectTransformExtensionTest : public TestSupport::RuntimeTest {
 protected:
     RectTransform& MakeRect(const char* name, Vector2 size, Engine::Transform* parent = nullptr)
     {
@@ -131,7 +131,7 @@ TEST_F(RectTransformExtensionTest, ApplyValuesFromOtherCopiesTheWholeLayout)
     EXPECT_EQ(copy.AnchorMax(), badge->AnchorMax());
     EXPECT_EQ(copy.SizeDelta(), badge->SizeDelta());
     EXPECT_THAT(copy.AnchoredPosition3D(), NearVector(badge->AnchoredPosition3D()));
-    EXPECT_THAT(copy.GetTransform().LocalRotation(), EngineTest::SameRotation(badge->GetTransform().LocalRotation()));
+    EXPECT_THAT(copy.GetTransform().LocalRotation(), TestSupport::SameRotation(badge->GetTransform().LocalRotation()));
     EXPECT_EQ(copy.GetTransform().LocalScale(), badge->GetTransform().LocalScale());
 }
 
@@ -143,4 +143,4 @@ TEST_F(RectTransformExtensionTest, PathNamesEveryObjectFromTheRoot)
 }
 
 } // namespace
-} // namespace ExtensionsTest
+} // namespace TestSupport

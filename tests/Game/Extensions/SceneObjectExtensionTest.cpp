@@ -8,7 +8,7 @@
 #include "Game/Extensions/SceneObjectExtension.h"
 #include "Support/EngineTestSupport.h"
 
-namespace ExtensionsTest {
+namespace TestSupport {
 
 struct SceneProbe : Engine::Component {};
 
@@ -20,7 +20,7 @@ using Game::ComponentExtension;
 using Game::ObjectExtension;
 using Game::SceneObjectExtension;
 
-class SceneObjectExtensionTest : public EngineTest::RuntimeTest {
+class SceneObjectExtensionTest : public TestSupport::RuntimeTest {
 protected:
     // Root / Parent / Child, each with a probe.
     GameObject& MakeChain()
@@ -78,7 +78,7 @@ TEST_F(SceneObjectExtensionTest, HierarchyStringsNameTheObjectOrWhyThereIsNone)
     Ref<GameObject> object(&child);
     Engine::Object::DestroyImmediate(object);
     EXPECT_EQ(ComponentExtension::GetHierarchyString(probe),
-              "Fail, component is destroyed (type='ExtensionsTest.SceneProbe')");
+              "Fail, component is destroyed (type='TestSupport.SceneProbe')");
     EXPECT_EQ(SceneObjectExtension::GetHierarchyString(object), "Fail, gameObject is destroyed");
 }
 
@@ -134,4 +134,4 @@ TEST_F(SetLayerOnAllTest, RefusesBeforeChangingAnything)
 }
 
 } // namespace
-} // namespace ExtensionsTest
+} // namespace TestSupport

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "Engine/MathMatchers.h"
+#include "Support/MathMatchers.h"
 #include "Game/Extensions/TransformExtension.h"
 #include "Support/EngineTestSupport.h"
 
-namespace ExtensionsTest {
+namespace TestSupport {
 namespace {
 
 using Engine::GameObject;
 using Engine::Transform;
 using Engine::Vector3;
-using EngineTest::NearVector;
 using Game::TransformExtension;
+using TestSupport::NearVector;
 
-class TransformExtensionTest : public EngineTest::RuntimeTest {
+class TransformExtensionTest : public TestSupport::RuntimeTest {
 protected:
     Transform& Make(const std::string& name, Transform* parent = nullptr)
     {
@@ -138,4 +138,4 @@ TEST_F(TransformExtensionTest, FindDeepChildPrefersADirectChildThenSearchesDepth
 }
 
 } // namespace
-} // namespace ExtensionsTest
+} // namespace TestSupport

@@ -20,7 +20,7 @@ namespace {
 
 TEST(MessageCloneTest, CopiesEverythingAndSharesNothing)
 {
-    const TRecord original = ProtocolTest::FullRecord();
+    const TRecord original = TestSupport::FullRecord();
     TRecord copy = Clone(original);
     ASSERT_TRUE(Equals(copy, original));
 
@@ -29,12 +29,12 @@ TEST(MessageCloneTest, CopiesEverythingAndSharesNothing)
     (*copy.mutable_itemsbyid())[4].set_id(5);
     copy.mutable_secondscalars()->set_int64(1);
     copy.mutable_child()->mutable_child()->set_id(1);
-    EXPECT_TRUE(Equals(original, ProtocolTest::FullRecord()));
+    EXPECT_TRUE(Equals(original, TestSupport::FullRecord()));
 }
 
 TEST(MessageCloneTest, ThroughTheBaseGivesTheSameConcreteType)
 {
-    const TRecord original = ProtocolTest::FullRecord();
+    const TRecord original = TestSupport::FullRecord();
     const google::protobuf::Message& base = original;
     std::unique_ptr<google::protobuf::Message> copy = Clone(base);
     ASSERT_NE(dynamic_cast<TRecord*>(copy.get()), nullptr);
@@ -133,14 +133,14 @@ const MergeCase mergeCases[] = {
      [](TRecord& r) { r.set_plain_number(0); }, [](TRecord& r) { r.set_plain_number(0); }},
     {"OneofNoneLeavesCase", [](TRecord& r) { r.mutable_first_item()->set_id(1); }, Nothing,
      [](TRecord& r) { r.mutable_first_item()->set_id(1); }},
-    {"UnknownFieldsAppended", [](TRecord& r) { ProtocolTest::AddUnknownVarint(r, 99, 1); },
-     [](TRecord& r) { ProtocolTest::AddUnknownVarint(r, 98, 2); },
+    {"UnknownFieldsAppended", [](TRecord& r) { TestSupport::AddUnknownVarint(r, 99, 1); },
+     [](TRecord& r) { TestSupport::AddUnknownVarint(r, 98, 2); },
      [](TRecord& r) {
-         ProtocolTest::AddUnknownVarint(r, 99, 1);
-         ProtocolTest::AddUnknownVarint(r, 98, 2);
+         TestSupport::AddUnknownVarint(r, 99, 1);
+         TestSupport::AddUnknownVarint(r, 98, 2);
      }},
-    {"IntoNewMessageGivesCopy", Nothing, [](TRecord& r) { r = ProtocolTest::FullRecord(); },
-     [](TRecord& r) { r = ProtocolTest::FullRecord(); }},
+    {"IntoNewMessageGivesCopy", Nothing, [](TRecord& r) { r = TestSupport::FullRecord(); },
+     [](TRecord& r) { r = TestSupport::FullRecord(); }},
 };
 
 class MessageMergeTest : public testing::TestWithParam<MergeCase> {};

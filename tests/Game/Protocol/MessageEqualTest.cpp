@@ -62,15 +62,15 @@ const PairCase pairCases[] = {
      [](TRecord& r) { r.mutable_scalars()->set_single(-0.0f); }, false},
     {"RepeatedFloatMinusZero", [](TRecord& r) { r.add_weights(0.0f); }, [](TRecord& r) { r.add_weights(-0.0f); },
      false},
-    {"RepeatedFloatNaN", [](TRecord& r) { r.add_weights(std::nanf("")); }, [](TRecord& r) { r.add_weights(std::nanf("")); },
-     true},
+    {"RepeatedFloatNaN", [](TRecord& r) { r.add_weights(std::nanf("")); },
+     [](TRecord& r) { r.add_weights(std::nanf("")); }, true},
     {"WrapperSameNaN", [](TRecord& r) { r.mutable_ratio()->set_value(std::nan("")); },
      [](TRecord& r) { r.mutable_ratio()->set_value(std::nan("")); }, true},
     {"WrapperMinusZero", [](TRecord& r) { r.mutable_ratio()->set_value(0.0); },
      [](TRecord& r) { r.mutable_ratio()->set_value(-0.0); }, false},
     {"WrapperAbsentVersusZero", Nothing, [](TRecord& r) { r.mutable_count()->set_value(0); }, false},
-    {"WrapperZeroVersusZero", [](TRecord& r) { r.mutable_count(); }, [](TRecord& r) { r.mutable_count()->set_value(0); },
-     true},
+    {"WrapperZeroVersusZero", [](TRecord& r) { r.mutable_count(); },
+     [](TRecord& r) { r.mutable_count()->set_value(0); }, true},
     {"MessageAbsentVersusEmpty", Nothing, [](TRecord& r) { r.mutable_item(); }, false},
     {"NestedDeepDifference", [](TRecord& r) { r.mutable_child()->mutable_child()->mutable_scalars()->set_fixed32(1); },
      [](TRecord& r) { r.mutable_child()->mutable_child()->mutable_scalars()->set_fixed32(2); }, false},
@@ -94,8 +94,8 @@ const PairCase pairCases[] = {
          r.add_tags("");
      },
      false},
-    {"RepeatedMessageElement", [](TRecord& r) { r.add_items()->set_id(1); }, [](TRecord& r) { r.add_items()->set_id(2); },
-     false},
+    {"RepeatedMessageElement", [](TRecord& r) { r.add_items()->set_id(1); },
+     [](TRecord& r) { r.add_items()->set_id(2); }, false},
     {"MapListedInOtherOrder",
      [](TRecord& r) {
          AddStockEntry(r, "a", 1);
@@ -126,19 +126,19 @@ const PairCase pairCases[] = {
      [](TRecord& r) { r.mutable_first_item()->set_id(1); }, true},
     {"OneofSameCaseOtherBody", [](TRecord& r) { r.mutable_first_item()->set_id(1); },
      [](TRecord& r) { r.mutable_first_item()->set_id(2); }, false},
-    {"OneofOtherCaseEmptyBodies", [](TRecord& r) { r.mutable_first_item(); }, [](TRecord& r) { r.mutable_secondscalars(); },
-     false},
+    {"OneofOtherCaseEmptyBodies", [](TRecord& r) { r.mutable_first_item(); },
+     [](TRecord& r) { r.mutable_secondscalars(); }, false},
     {"OneofNoneVersusZeroNumber", Nothing, [](TRecord& r) { r.set_plain_number(0); }, false},
     {"OneofNoneVersusEmptyBody", Nothing, [](TRecord& r) { r.mutable_first_item(); }, false},
-    {"UnknownFieldsSame", [](TRecord& r) { ProtocolTest::AddUnknownVarint(r, 99, 1); },
-     [](TRecord& r) { ProtocolTest::AddUnknownVarint(r, 99, 1); }, true},
-    {"UnknownFieldsOtherValue", [](TRecord& r) { ProtocolTest::AddUnknownVarint(r, 99, 1); },
-     [](TRecord& r) { ProtocolTest::AddUnknownVarint(r, 99, 2); }, false},
-    {"UnknownFieldsVersusNone", [](TRecord& r) { ProtocolTest::AddUnknownVarint(r, 99, 0); }, Nothing, false},
-    {"UnknownFieldsInSubMessage", [](TRecord& r) { ProtocolTest::AddUnknownVarint(*r.mutable_item(), 50, 1); },
+    {"UnknownFieldsSame", [](TRecord& r) { TestSupport::AddUnknownVarint(r, 99, 1); },
+     [](TRecord& r) { TestSupport::AddUnknownVarint(r, 99, 1); }, true},
+    {"UnknownFieldsOtherValue", [](TRecord& r) { TestSupport::AddUnknownVarint(r, 99, 1); },
+     [](TRecord& r) { TestSupport::AddUnknownVarint(r, 99, 2); }, false},
+    {"UnknownFieldsVersusNone", [](TRecord& r) { TestSupport::AddUnknownVarint(r, 99, 0); }, Nothing, false},
+    {"UnknownFieldsInSubMessage", [](TRecord& r) { TestSupport::AddUnknownVarint(*r.mutable_item(), 50, 1); },
      [](TRecord& r) { r.mutable_item(); }, false},
-    {"FullRecords", [](TRecord& r) { r = ProtocolTest::FullRecord(); }, [](TRecord& r) { r = ProtocolTest::FullRecord(); },
-     true},
+    {"FullRecords", [](TRecord& r) { r = TestSupport::FullRecord(); },
+     [](TRecord& r) { r = TestSupport::FullRecord(); }, true},
 };
 
 class MessagePairTest : public testing::TestWithParam<PairCase> {};
@@ -179,9 +179,9 @@ TEST(MessageEqualTest, DifferentTypesWithTheSameContentDiffer)
 TEST(MessageEqualTest, MessagesKeyUnorderedContainers)
 {
     std::unordered_set<TRecord, Game::Protocol::MessageHash, Game::Protocol::MessageEqual> set;
-    set.insert(ProtocolTest::FullRecord());
-    set.insert(ProtocolTest::FullRecord());
-    TRecord changed = ProtocolTest::FullRecord();
+    set.insert(TestSupport::FullRecord());
+    set.insert(TestSupport::FullRecord());
+    TRecord changed = TestSupport::FullRecord();
     changed.mutable_scalars()->set_single(-1.5f);
     set.insert(changed);
     EXPECT_EQ(set.size(), 2u);

@@ -7,7 +7,7 @@
 
 #include "test_messages.pb.h"
 
-namespace ProtocolTest {
+namespace TestSupport {
 
 // A record with every kind of field set, unknown fields included, to check that an operation leaves
 // nothing out.
@@ -55,4 +55,4 @@ inline void AddUnknownVarint(google::protobuf::Message& message, int number, uin
     message.GetReflection()->MutableUnknownFields(&message)->AddVarint(number, value);
 }
 
-} // namespace ProtocolTest
+} // namespace TestSupport

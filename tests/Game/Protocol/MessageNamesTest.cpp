@@ -31,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PropertyNameTest,
                                          NameCase{"Local_RoomsInfo", "LocalRoomsInfo"},
                                          NameCase{"plain_number", "PlainNumber"}, NameCase{"key", "Key"},
                                          NameCase{"a__b", "AB"}, NameCase{"trailing_", "Trailing"},
-                                         NameCase{"_lead", "Lead"}, NameCase{"Level_2x", "Level2x"},
-                                         NameCase{"", ""}));
+                                         NameCase{"_lead", "Lead"}, NameCase{"Level_2x", "Level2x"}, NameCase{"", ""}));
 
 struct EnumNameCase {
     const char* declared;
@@ -59,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EnumNameCase{"PMarketing_Ads", "PMarket", "PmarketingAds"},
                     EnumNameCase{"PMarketAds", "PMarket", "PmarketAds"},
                     // After a digit a letter is capitalised; digits stay.
-                    EnumNameCase{"PKind_Tier2boss", "PKind", "Tier2Boss"},
-                    EnumNameCase{"PKind_x2", "PKind", "X2"}));
+                    EnumNameCase{"PKind_Tier2boss", "PKind", "Tier2Boss"}, EnumNameCase{"PKind_x2", "PKind", "X2"}));
 
 TEST(EnumValueShortNameTest, FromDescriptor)
 {

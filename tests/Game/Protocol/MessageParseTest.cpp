@@ -56,7 +56,7 @@ TEST(MessageWireTest, PresentEmptyValuesWriteTagAndZeroLength)
 
 TEST(MessageWireTest, RoundTripKeepsEverything)
 {
-    const TRecord record = ProtocolTest::FullRecord();
+    const TRecord record = TestSupport::FullRecord();
     const std::string bytes = record.SerializeAsString();
     const auto parsed = Parse<TRecord>(bytes);
     ASSERT_TRUE(parsed.has_value());
@@ -193,7 +193,7 @@ TEST(MessageParseTest, NestingUpToTheLimitParses)
 
 TEST(MessageParseTest, ParseIntoClearsTheTargetFirst)
 {
-    TRecord target = ProtocolTest::FullRecord();
+    TRecord target = TestSupport::FullRecord();
     ASSERT_TRUE(ParseInto(target, Bytes({0x08, 0x02})));
     TRecord expected;
     expected.set_id(2);

@@ -57,7 +57,7 @@ const TextCase textCases[] = {
      },
      R"({"Numbers":[1,2],"ItemsById":{"4":{"Name":"n"}}})"},
     {"BytesAsBase64", [](TRecord& r) { r.mutable_scalars()->set_blob("hi"); }, R"({"Scalars":{"Blob":"aGk="}})"},
-    {"UnknownFieldsNotShown", [](TRecord& r) { ProtocolTest::AddUnknownVarint(r, 99, 1); }, "{}"},
+    {"UnknownFieldsNotShown", [](TRecord& r) { TestSupport::AddUnknownVarint(r, 99, 1); }, "{}"},
 };
 
 class MessageTextTest : public testing::TestWithParam<TextCase> {};

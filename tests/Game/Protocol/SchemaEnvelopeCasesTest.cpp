@@ -248,8 +248,8 @@ void ExpectEachCaseTravelsAndReadsBackByName(const Message& prototype, const std
         const FieldDescriptor* field = sent->GetDescriptor()->FindFieldByNumber(row.number);
         ASSERT_NE(field, nullptr);
         SelectEmptyCase(*sent, field);
-        const std::string bytes = SchemaTest::Serialize(*sent);
-        EXPECT_EQ(SchemaTest::Hex(bytes), SchemaTest::Hex(LengthDelimitedTag(row.number) + std::string(1, '\0')));
+        const std::string bytes = TestSupport::Serialize(*sent);
+        EXPECT_EQ(TestSupport::Hex(bytes), TestSupport::Hex(LengthDelimitedTag(row.number) + std::string(1, '\0')));
 
         std::unique_ptr<Message> received(prototype.New());
         ASSERT_TRUE(received->ParseFromString(bytes));
@@ -292,7 +292,7 @@ TEST(RequestEnvelope, WithNoCaseIsEmptyOnTheWire)
 {
     PRequest request;
     EXPECT_EQ(request.Data_case(), PRequest::DATA_NOT_SET);
-    EXPECT_EQ(SchemaTest::Serialize(request), "");
+    EXPECT_EQ(TestSupport::Serialize(request), "");
     EXPECT_TRUE(MessageDifferencer::Equals(request, PRequest()));
 }
 
@@ -306,36 +306,36 @@ TEST(RequestEnvelope, CasesSharingTheCheatPetBodyStayApart)
     request.mutable_removepetrequest()->set_kind("un_bear");
     EXPECT_EQ(request.Data_case(), PRequest::kRemovePetRequest);
     EXPECT_FALSE(request.has_addpetrequest());
-    EXPECT_EQ(SchemaTest::Hex(SchemaTest::Serialize(request)),
-              SchemaTest::Hex(SchemaTest::Bytes("aa 06 09 0a 07") + "un_bear"));
+    EXPECT_EQ(TestSupport::Hex(TestSupport::Serialize(request)),
+              TestSupport::Hex(TestSupport::Bytes("aa 06 09 0a 07") + "un_bear"));
 }
 
 TEST(RequestEnvelope, BytesWithTwoCasesKeepTheLastOne)
 {
     // InitRequest (2, empty) followed by GetUserSavesRequest (992, empty), and the other way round.
     PRequest request;
-    ASSERT_TRUE(request.ParseFromString(SchemaTest::Bytes("12 00 82 3e 00")));
+    ASSERT_TRUE(request.ParseFromString(TestSupport::Bytes("12 00 82 3e 00")));
     EXPECT_EQ(request.Data_case(), PRequest::kGetUserSavesRequest);
-    ASSERT_TRUE(request.ParseFromString(SchemaTest::Bytes("82 3e 00 12 00")));
+    ASSERT_TRUE(request.ParseFromString(TestSupport::Bytes("82 3e 00 12 00")));
     EXPECT_EQ(request.Data_case(), PRequest::kInitRequest);
-    EXPECT_EQ(SchemaTest::Serialize(request), SchemaTest::Bytes("12 00"));
+    EXPECT_EQ(TestSupport::Serialize(request), TestSupport::Bytes("12 00"));
 }
 
 TEST(RequestEnvelope, UnknownFieldNumberParsesToNoCaseAndIsWrittenBack)
 {
     // Field 3 is no case: a varint 7 and a length-delimited "ab".
-    const std::string bytes = SchemaTest::Bytes("18 07 1a 02 61 62");
+    const std::string bytes = TestSupport::Bytes("18 07 1a 02 61 62");
     PRequest request;
     ASSERT_TRUE(request.ParseFromString(bytes));
     EXPECT_EQ(request.Data_case(), PRequest::DATA_NOT_SET);
-    EXPECT_EQ(SchemaTest::Hex(SchemaTest::Serialize(request)), SchemaTest::Hex(bytes));
+    EXPECT_EQ(TestSupport::Hex(TestSupport::Serialize(request)), TestSupport::Hex(bytes));
 }
 
 TEST(EventEnvelope, SameMessageCaseTwiceMergesTheBodies)
 {
     // Two UserSkillCardsChangedProtoEvent (13) records: the first sets SkillKind "a", the second Cards 4.
     PProtoEvent event;
-    ASSERT_TRUE(event.ParseFromString(SchemaTest::Bytes("6a 03 0a 01 61 6a 02 10 04")));
+    ASSERT_TRUE(event.ParseFromString(TestSupport::Bytes("6a 03 0a 01 61 6a 02 10 04")));
     ASSERT_EQ(event.Data_case(), PProtoEvent::kUserSkillCardsChangedProtoEvent);
     EXPECT_EQ(event.userskillcardschangedprotoevent().skillkind(), "a");
     EXPECT_EQ(event.userskillcardschangedprotoevent().cards(), 4);

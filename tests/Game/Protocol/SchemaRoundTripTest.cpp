@@ -240,7 +240,7 @@ TEST(EveryMessage, NewOneIsEmptyOnTheWireAndEqualToAnotherNewOne)
     ForEveryMessage([](const std::string& name) {
         const auto first = NewMessage(name);
         const auto second = NewMessage(name);
-        EXPECT_EQ(SchemaTest::Serialize(*first), "");
+        EXPECT_EQ(TestSupport::Serialize(*first), "");
         EXPECT_TRUE(MessageDifferencer::Equals(*first, *second));
         std::string json;
         ASSERT_TRUE(google::protobuf::util::MessageToJsonString(*first, &json).ok());
@@ -252,7 +252,7 @@ TEST(EveryMessage, FilledOneSurvivesTheBinaryForm)
 {
     ForEveryMessage([](const std::string& name) {
         const auto sent = Filled(name);
-        const std::string bytes = SchemaTest::Serialize(*sent);
+        const std::string bytes = TestSupport::Serialize(*sent);
         if (sent->GetDescriptor()->field_count() > 0) {
             EXPECT_FALSE(bytes.empty());
             EXPECT_FALSE(MessageDifferencer::Equals(*sent, *NewMessage(name)));
@@ -261,7 +261,7 @@ TEST(EveryMessage, FilledOneSurvivesTheBinaryForm)
         auto received = NewMessage(name);
         ASSERT_TRUE(received->ParseFromString(bytes));
         EXPECT_TRUE(MessageDifferencer::Equals(*sent, *received)) << received->ShortDebugString();
-        EXPECT_EQ(SchemaTest::Hex(SchemaTest::Serialize(*received)), SchemaTest::Hex(bytes));
+        EXPECT_EQ(TestSupport::Hex(TestSupport::Serialize(*received)), TestSupport::Hex(bytes));
         EXPECT_EQ(received->GetReflection()->GetUnknownFields(*received).field_count(), 0);
     });
 }
@@ -284,28 +284,28 @@ TEST(EveryMessage, CopyIsDeepAndEqual)
 {
     ForEveryMessage([](const std::string& name) {
         const auto original = Filled(name);
-        const std::string before = SchemaTest::Serialize(*original);
+        const std::string before = TestSupport::Serialize(*original);
         std::unique_ptr<Message> copy(original->New());
         copy->CopyFrom(*original);
         EXPECT_TRUE(MessageDifferencer::Equals(*original, *copy));
 
         // Emptying the copy leaves the original as it was.
         copy->Clear();
-        EXPECT_EQ(SchemaTest::Serialize(*original), before);
+        EXPECT_EQ(TestSupport::Serialize(*original), before);
     });
 }
 
 TEST(EveryMessage, KeepsAFieldItDoesNotKnowAndWritesItBackAfterTheKnownOnes)
 {
     // Field 536870911 (the highest number) is declared nowhere in the schema: a varint 7 in front of the message.
-    const std::string unknown = SchemaTest::Bytes("f8 ff ff ff 0f 07");
+    const std::string unknown = TestSupport::Bytes("f8 ff ff ff 0f 07");
     ForEveryMessage([&unknown](const std::string& name) {
         const auto sent = Filled(name);
         auto received = NewMessage(name);
-        ASSERT_TRUE(received->ParseFromString(unknown + SchemaTest::Serialize(*sent)));
+        ASSERT_TRUE(received->ParseFromString(unknown + TestSupport::Serialize(*sent)));
         EXPECT_EQ(received->GetReflection()->GetUnknownFields(*received).field_count(), 1);
-        EXPECT_EQ(SchemaTest::Hex(SchemaTest::Serialize(*received)),
-                  SchemaTest::Hex(SchemaTest::Serialize(*sent) + unknown));
+        EXPECT_EQ(TestSupport::Hex(TestSupport::Serialize(*received)),
+                  TestSupport::Hex(TestSupport::Serialize(*sent) + unknown));
     });
 }
 
@@ -321,7 +321,7 @@ TEST(EveryMessage, EachOneofCaseReadsBackByItsName)
                 auto sent = NewMessage(name);
                 ReflectiveFiller(2).Fill(*sent, chosen);
                 auto received = NewMessage(name);
-                ASSERT_TRUE(received->ParseFromString(SchemaTest::Serialize(*sent)));
+                ASSERT_TRUE(received->ParseFromString(TestSupport::Serialize(*sent)));
                 const FieldDescriptor* set = received->GetReflection()->GetOneofFieldDescriptor(*received, oneof);
                 ASSERT_NE(set, nullptr);
                 EXPECT_EQ(set->name(), chosen->name());

@@ -73,8 +73,8 @@ TEST(NullableNumbers, AbsentDiffersFromPresentZeroInEqualityAndOnTheWire)
         presentZero->GetReflection()->MutableMessage(presentZero.get(), field);
 
         EXPECT_FALSE(MessageDifferencer::Equals(*absent, *presentZero));
-        EXPECT_EQ(SchemaTest::Serialize(*absent), "");
-        const std::string bytes = SchemaTest::Serialize(*presentZero);
+        EXPECT_EQ(TestSupport::Serialize(*absent), "");
+        const std::string bytes = TestSupport::Serialize(*presentZero);
         EXPECT_EQ(bytes.size(), field->number() < 16 ? 2u : 3u) << "the tag and a zero length";
 
         auto received = NewOf(field->containing_type());
@@ -90,19 +90,19 @@ TEST(Oneofs, AssigningACaseReplacesTheOtherAndClearingLeavesNone)
     value.set_s("text");
     EXPECT_EQ(value.Value_case(), PVariadicValue::kS);
     EXPECT_EQ(value.i(), 0);
-    EXPECT_EQ(SchemaTest::Serialize(value), SchemaTest::Bytes("2a 04") + "text");
+    EXPECT_EQ(TestSupport::Serialize(value), TestSupport::Bytes("2a 04") + "text");
     value.clear_Value();
     EXPECT_EQ(value.Value_case(), PVariadicValue::VALUE_NOT_SET);
-    EXPECT_EQ(SchemaTest::Serialize(value), "");
+    EXPECT_EQ(TestSupport::Serialize(value), "");
 }
 
 TEST(Oneofs, BytesWithTwoCasesKeepTheOneThatComesLast)
 {
     PVariadicValue value;
-    ASSERT_TRUE(value.ParseFromString(SchemaTest::Bytes("18 02 2a 01 61")));
+    ASSERT_TRUE(value.ParseFromString(TestSupport::Bytes("18 02 2a 01 61")));
     EXPECT_EQ(value.Value_case(), PVariadicValue::kS);
     EXPECT_EQ(value.s(), "a");
-    ASSERT_TRUE(value.ParseFromString(SchemaTest::Bytes("2a 01 61 18 02")));
+    ASSERT_TRUE(value.ParseFromString(TestSupport::Bytes("2a 01 61 18 02")));
     EXPECT_EQ(value.Value_case(), PVariadicValue::kI);
     EXPECT_EQ(value.i(), 1);
 }
@@ -170,36 +170,36 @@ TEST(Parsing, RepeatedNumbersAreAcceptedPackedAndUnpacked)
 {
     PInt32Array packed;
     PInt32Array unpacked;
-    ASSERT_TRUE(packed.ParseFromString(SchemaTest::Bytes("0a 03 01 02 03")));
-    ASSERT_TRUE(unpacked.ParseFromString(SchemaTest::Bytes("08 01 08 02 08 03")));
+    ASSERT_TRUE(packed.ParseFromString(TestSupport::Bytes("0a 03 01 02 03")));
+    ASSERT_TRUE(unpacked.ParseFromString(TestSupport::Bytes("08 01 08 02 08 03")));
     EXPECT_TRUE(MessageDifferencer::Equals(packed, unpacked));
     EXPECT_EQ(unpacked.items_size(), 3);
 
     PSupplyGenerationInfo supply;
-    ASSERT_TRUE(supply.ParseFromString(SchemaTest::Bytes("10 01 10 0a")));
+    ASSERT_TRUE(supply.ParseFromString(TestSupport::Bytes("10 01 10 0a")));
     ASSERT_EQ(supply.cardtypes_size(), 2);
     EXPECT_EQ(supply.cardtypes(1), PBaseCardType_OnyraCard);
-    EXPECT_EQ(SchemaTest::Serialize(supply), SchemaTest::Bytes("12 02 01 0a"));
+    EXPECT_EQ(TestSupport::Serialize(supply), TestSupport::Bytes("12 02 01 0a"));
 }
 
 TEST(Parsing, AFieldReadAgainReplacesScalarsMergesSubMessagesAndAppendsLists)
 {
     PDailyTask task;
     // CountCurrent 1 then 2; Reward {Kind "a"} then Reward {Count 3}.
-    ASSERT_TRUE(task.ParseFromString(SchemaTest::Bytes("10 01 10 02 22 03 0a 01 61 22 02 10 03")));
+    ASSERT_TRUE(task.ParseFromString(TestSupport::Bytes("10 01 10 02 22 03 0a 01 61 22 02 10 03")));
     EXPECT_EQ(task.countcurrent(), 2);
     EXPECT_EQ(task.reward().kind(), "a");
     EXPECT_EQ(task.reward().count(), 3);
 
     PNewDailyTasksReceivedProtoEvent tasks;
-    ASSERT_TRUE(tasks.ParseFromString(SchemaTest::Bytes("0a 00 0a 00")));
+    ASSERT_TRUE(tasks.ParseFromString(TestSupport::Bytes("0a 00 0a 00")));
     EXPECT_EQ(tasks.newdailytasks_size(), 2);
 }
 
 TEST(Maps, ARepeatedKeyKeepsTheLastValueAndInsertionOrderDoesNotMatter)
 {
     PChangeUserParamsProtoEvent event;
-    ASSERT_TRUE(event.ParseFromString(SchemaTest::Bytes("0a 06 0a 01 61 12 01 31 0a 06 0a 01 61 12 01 32")));
+    ASSERT_TRUE(event.ParseFromString(TestSupport::Bytes("0a 06 0a 01 61 12 01 31 0a 06 0a 01 61 12 01 32")));
     ASSERT_EQ(event.params().size(), 1u);
     EXPECT_EQ(event.params().at("a"), "2");
 
@@ -210,20 +210,20 @@ TEST(Maps, ARepeatedKeyKeepsTheLastValueAndInsertionOrderDoesNotMatter)
     (*second.mutable_params())["y"] = "2";
     (*second.mutable_params())["x"] = "1";
     EXPECT_TRUE(MessageDifferencer::Equals(first, second));
-    EXPECT_EQ(SchemaTest::Serialize(first), SchemaTest::Serialize(second));
+    EXPECT_EQ(TestSupport::Serialize(first), TestSupport::Serialize(second));
 }
 
 TEST(Enums, ANumberWithoutNameStaysANumberAndIsWrittenBack)
 {
-    const std::string stage123 = SchemaTest::Bytes("f0 06 7b");
+    const std::string stage123 = TestSupport::Bytes("f0 06 7b");
     PUser user;
     ASSERT_TRUE(user.ParseFromString(stage123));
     EXPECT_EQ(static_cast<int>(user.stage()), 123);
-    EXPECT_EQ(SchemaTest::Serialize(user), stage123);
+    EXPECT_EQ(TestSupport::Serialize(user), stage123);
     EXPECT_EQ(Json(user), R"({"Stage":123})");
 
     PError error;
-    ASSERT_TRUE(error.ParseFromString(SchemaTest::Bytes("18 02")));
+    ASSERT_TRUE(error.ParseFromString(TestSupport::Bytes("18 02")));
     EXPECT_EQ(static_cast<int>(error.actiontype()), 2);
 }
 
@@ -279,16 +279,16 @@ TEST(UnknownFields, FreeNumbersInsideDeclaredRangesAreKeptAndWrittenAfterTheKnow
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type->full_name() + " field " + std::to_string(c.freeNumber));
         ASSERT_EQ(c.type->FindFieldByNumber(c.freeNumber), nullptr);
-        const std::string unknown = std::string(1, static_cast<char>(c.freeNumber << 3)) + SchemaTest::Bytes("2a");
+        const std::string unknown = std::string(1, static_cast<char>(c.freeNumber << 3)) + TestSupport::Bytes("2a");
         auto message = NewOf(c.type);
         // A known field follows the unknown one on the wire and goes first when written back.
         std::unique_ptr<Message> knownOnly = NewOf(c.type);
         SetFirstField(*knownOnly);
-        ASSERT_FALSE(SchemaTest::Serialize(*knownOnly).empty());
-        ASSERT_TRUE(message->ParseFromString(unknown + SchemaTest::Serialize(*knownOnly)));
+        ASSERT_FALSE(TestSupport::Serialize(*knownOnly).empty());
+        ASSERT_TRUE(message->ParseFromString(unknown + TestSupport::Serialize(*knownOnly)));
         EXPECT_EQ(message->GetReflection()->GetUnknownFields(*message).field_count(), 1);
-        EXPECT_EQ(SchemaTest::Hex(SchemaTest::Serialize(*message)),
-                  SchemaTest::Hex(SchemaTest::Serialize(*knownOnly) + unknown));
+        EXPECT_EQ(TestSupport::Hex(TestSupport::Serialize(*message)),
+                  TestSupport::Hex(TestSupport::Serialize(*knownOnly) + unknown));
     }
 }
 
@@ -299,7 +299,7 @@ TEST(Answers, KeepTheOrderOfTheirEvents)
     response.add_protoevents()->set_petremovedprotoevent("un_wolf");
     response.add_protoevents()->mutable_emptyprotoevent();
     PResponse received;
-    ASSERT_TRUE(received.ParseFromString(SchemaTest::Serialize(response)));
+    ASSERT_TRUE(received.ParseFromString(TestSupport::Serialize(response)));
     ASSERT_EQ(received.protoevents_size(), 3);
     EXPECT_EQ(received.protoevents(0).Data_case(), PProtoEvent::kUserExpChangedProtoEvent);
     EXPECT_EQ(received.protoevents(1).Data_case(), PProtoEvent::kPetRemovedProtoEvent);

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace SchemaTest {
+namespace TestSupport {
 
 // "12 00" -> the two bytes 0x12 0x00. Spaces are ignored, so tables can group bytes as the wire does.
 inline std::string Bytes(std::string_view hex)
@@ -60,4 +60,4 @@ inline std::string Serialize(const google::protobuf::Message& message)
     return out;
 }
 
-} // namespace SchemaTest
+} // namespace TestSupport

@@ -38,7 +38,7 @@ struct WireCase {
 
 std::string B(const char* hex)
 {
-    return SchemaTest::Bytes(hex);
+    return TestSupport::Bytes(hex);
 }
 
 const std::vector<WireCase>& Cases()
@@ -219,7 +219,7 @@ TEST(SchemaWireForm, MessagesEncodeToTheirFixedBytesAndDecodeBackEqual)
     for (const WireCase& c : Cases()) {
         SCOPED_TRACE(c.what);
         const std::unique_ptr<Message> built = c.build();
-        EXPECT_EQ(SchemaTest::Hex(SchemaTest::Serialize(*built)), SchemaTest::Hex(c.bytes));
+        EXPECT_EQ(TestSupport::Hex(TestSupport::Serialize(*built)), TestSupport::Hex(c.bytes));
 
         std::unique_ptr<Message> parsed(built->New());
         ASSERT_TRUE(parsed->ParseFromString(c.bytes));

@@ -27,7 +27,10 @@ std::vector<std::string> Names(const std::vector<Fighter>& fighters)
 }
 
 // Ranged before melee; two of one kind are equal.
-int RangedFirst(const Fighter& a, const Fighter& b) { return static_cast<int>(a.melee) - static_cast<int>(b.melee); }
+int RangedFirst(const Fighter& a, const Fighter& b)
+{
+    return static_cast<int>(a.melee) - static_cast<int>(b.melee);
+}
 
 // At equal distance the one attacking the owner comes first; the others are equal.
 int AttackerFirst(const Fighter& a, const Fighter& b)
@@ -50,12 +53,17 @@ TEST(IntrospectiveSortTest, SmallArraysInTheOrdersTheBattleRelies)
         {"melee, melee, ranged", {{"M1", true}, {"M2", true}, {"R", false}}, RangedFirst, {"R", "M2", "M1"}},
         {"two melee keep their order", {{"M1", true}, {"M2", true}}, RangedFirst, {"M1", "M2"}},
         {"melee, ranged", {{"M", true}, {"R", false}}, RangedFirst, {"R", "M"}},
-        {"four keep kinds in order", {{"M1", true}, {"R1", false}, {"M2", true}, {"R2", false}}, RangedFirst,
+        {"four keep kinds in order",
+         {{"M1", true}, {"R1", false}, {"M2", true}, {"R2", false}},
+         RangedFirst,
          {"R1", "R2", "M1", "M2"}},
         {"three, only C attacks the owner",
-         {{"A", true, false}, {"B", true, false}, {"C", true, true}}, AttackerFirst, {"C", "B", "A"}},
+         {{"A", true, false}, {"B", true, false}, {"C", true, true}},
+         AttackerFirst,
+         {"C", "B", "A"}},
         {"four, only D attacks the owner",
-         {{"A", true, false}, {"B", true, false}, {"C", true, false}, {"D", true, true}}, AttackerFirst,
+         {{"A", true, false}, {"B", true, false}, {"C", true, false}, {"D", true, true}},
+         AttackerFirst,
          {"D", "A", "B", "C"}},
         {"one", {{"A"}}, RangedFirst, {"A"}},
         {"none", {}, RangedFirst, {}},
@@ -109,8 +117,10 @@ TEST(IntrospectiveSortTest, FallsBackToHeapSortAgainstAnAdversary)
     auto compare = [&](int x, int y) {
         ++comparisons;
         if (value[x] == gas && value[y] == gas) value[x == candidate ? x : y] = solid++;
-        if (value[x] == gas) candidate = x;
-        else if (value[y] == gas) candidate = y;
+        if (value[x] == gas)
+            candidate = x;
+        else if (value[y] == gas)
+            candidate = y;
         return value[x] - value[y];
     };
     std::vector<int> items(n);

@@ -33,7 +33,7 @@ public:
     std::chrono::seconds OffsetAtLocal(std::chrono::local_seconds reading) const override
     {
         return reading < std::chrono::local_seconds{Change.time_since_epoch() + 3h} ? std::chrono::seconds{2h}
-                                                                                     : std::chrono::seconds{3h};
+                                                                                    : std::chrono::seconds{3h};
     }
 };
 
@@ -57,8 +57,10 @@ protected:
     }
     void TearDown() override
     {
-        if (saved) setenv("TZ", saved->c_str(), 1);
-        else unsetenv("TZ");
+        if (saved)
+            setenv("TZ", saved->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 
@@ -187,12 +189,12 @@ TEST(DateTimeTest, RefusesPartsThatNameNoDateTime)
         int year, month, day, hour, minute, second, millisecond;
     };
     const Case cases[] = {
-        {2023, 2, 29, 0, 0, 0, 0}, {2024, 13, 1, 0, 0, 0, 0}, {2024, 1, 0, 0, 0, 0, 0}, {2024, 1, 1, 24, 0, 0, 0},
-        {2024, 1, 1, 0, 60, 0, 0}, {2024, 1, 1, 0, 0, 0, 1000}, {0, 1, 1, 0, 0, 0, 0},  {10000, 1, 1, 0, 0, 0, 0},
+        {2023, 2, 29, 0, 0, 0, 0}, {2024, 13, 1, 0, 0, 0, 0},   {2024, 1, 0, 0, 0, 0, 0}, {2024, 1, 1, 24, 0, 0, 0},
+        {2024, 1, 1, 0, 60, 0, 0}, {2024, 1, 1, 0, 0, 0, 1000}, {0, 1, 1, 0, 0, 0, 0},    {10000, 1, 1, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":"
-                                        << c.minute << ":" << c.second << "." << c.millisecond);
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute
+                                        << ":" << c.second << "." << c.millisecond);
         EXPECT_THROW(DateTime(c.year, c.month, c.day, c.hour, c.minute, c.second, c.millisecond, Local),
                      std::out_of_range);
     }
@@ -207,7 +209,7 @@ TEST(DateTimeTest, ConvertsBetweenKindsOnlyWhenTheKindAsksForIt)
     const DateTime none(2024, 1, 1, 1, 0, 0, Unspecified);
     EXPECT_EQ(utc.ToLocalTime(zone), local);
     EXPECT_EQ(local.ToLocalTime(zone), local);
-    EXPECT_EQ(none.ToLocalTime(zone), local);           // read as universal time
+    EXPECT_EQ(none.ToLocalTime(zone), local); // read as universal time
     EXPECT_EQ(local.ToUniversalTime(zone), utc);
     EXPECT_EQ(utc.ToUniversalTime(zone), utc);
     EXPECT_EQ(DateTime(2023, 12, 31, 23, 0, 0, Unspecified).ToUniversalTime(zone), utc); // read as local time

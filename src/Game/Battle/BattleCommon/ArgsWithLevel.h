@@ -48,7 +48,9 @@ public:
 
     const T& Value(int level) const
     {
-        if (data.empty()) throw IndexOutOfRangeException("ArgsWithLevel has no levels (asked for level " + std::to_string(level) + ")");
+        if (data.empty())
+            throw IndexOutOfRangeException("ArgsWithLevel has no levels (asked for level " + std::to_string(level) +
+                                           ")");
         return Lookup(level);
     }
 
@@ -101,10 +103,12 @@ public:
                 const int level = bag.GetInt("level");
                 pairs.emplace_back(level, std::move(bag));
             } else {
-                if (!element.is_object()) throw ArgumentException("A levelled value must be {\"level\", \"value\"}, not " + element.dump());
+                if (!element.is_object())
+                    throw ArgumentException("A levelled value must be {\"level\", \"value\"}, not " + element.dump());
                 const Json* level = Member(element, "level");
                 const Json* value = Member(element, "value");
-                if (!level || !value) throw ArgumentException("A levelled value needs \"level\" and \"value\": " + element.dump());
+                if (!level || !value)
+                    throw ArgumentException("A levelled value needs \"level\" and \"value\": " + element.dump());
                 pairs.emplace_back(ReadLevel(*level), ReadValue(*value));
             }
         }
@@ -115,9 +119,12 @@ public:
 
     static Json WriteValue(const T& value)
     {
-        if constexpr (std::is_same_v<T, float>) return NumberText::ForJson(value);
-        else if constexpr (std::is_same_v<T, VariadicArgs>) return VariadicArgsJsonConverter::Write(value);
-        else return Json(value);
+        if constexpr (std::is_same_v<T, float>)
+            return NumberText::ForJson(value);
+        else if constexpr (std::is_same_v<T, VariadicArgs>)
+            return VariadicArgsJsonConverter::Write(value);
+        else
+            return Json(value);
     }
 
     static T ReadValue(const Json& json)
@@ -143,7 +150,8 @@ private:
             if (key.size() != name.size()) continue;
             bool same = true;
             for (std::size_t i = 0; i < key.size() && same; ++i)
-                same = std::tolower(static_cast<unsigned char>(key[i])) == std::tolower(static_cast<unsigned char>(name[i]));
+                same = std::tolower(static_cast<unsigned char>(key[i])) ==
+                       std::tolower(static_cast<unsigned char>(name[i]));
             if (same) return &*it;
         }
         return nullptr;
@@ -152,8 +160,9 @@ private:
     static int ReadLevel(const Json& json)
     {
         if (!json.is_number_integer()) throw ArgumentException("A level must be an integer, not " + json.dump());
-        const bool fits = json.is_number_unsigned() ? json.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
-                                                    : json.get<std::int64_t>() >= INT_MIN && json.get<std::int64_t>() <= INT_MAX;
+        const bool fits = json.is_number_unsigned()
+                              ? json.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                              : json.get<std::int64_t>() >= INT_MIN && json.get<std::int64_t>() <= INT_MAX;
         if (!fits) throw ArgumentException("A level must be a 32-bit integer, not " + json.dump());
         return static_cast<int>(json.get<std::int64_t>());
     }
@@ -163,8 +172,8 @@ private:
     {
         const Json parsed = ParseJsonStrict(text);
         if (parsed.is_string()) throw ArgumentException("A levelled table text holds another text: " + text);
-        const bool pairForm = parsed.is_array() && !parsed.empty() && parsed.front().is_object()
-                              && Member(parsed.front(), "Item1") != nullptr;
+        const bool pairForm = parsed.is_array() && !parsed.empty() && parsed.front().is_object() &&
+                              Member(parsed.front(), "Item1") != nullptr;
         if (!pairForm) {
             if (parsed.is_array() && parsed.empty()) return ArgsWithLevel<T>();
             return Read(parsed);
@@ -173,7 +182,8 @@ private:
         for (const auto& element : parsed) {
             const Json* level = element.is_object() ? Member(element, "Item1") : nullptr;
             const Json* value = element.is_object() ? Member(element, "Item2") : nullptr;
-            if (!level || !value) throw ArgumentException("A levelled table step needs \"Item1\" and \"Item2\": " + element.dump());
+            if (!level || !value)
+                throw ArgumentException("A levelled table step needs \"Item1\" and \"Item2\": " + element.dump());
             pairs.emplace_back(ReadLevel(*level), ReadValue(*value));
         }
         return ArgsWithLevel<T>(std::move(pairs));

@@ -43,11 +43,11 @@ enum class Tag : int {
 inline constexpr int TagCount = 29;
 
 inline constexpr std::array<std::string_view, TagCount> TagNames{
-    "none", "ability", "default_ability", "state", "aoe", "target",
-    "dot", "dont_distract", "dont_dispel", "stun", "cant_dispel", "mboss",
-    "boss", "not_damaging", "control", "special", "counter", "state_immunity",
-    "hidden", "control_ignore", "melee", "range", "cant_dot", "bullet",
-    "deathproof", "cant_debuff", "fatality", "onyra", "blood",
+    "none",       "ability",        "default_ability", "state",   "aoe",         "target",
+    "dot",        "dont_distract",  "dont_dispel",     "stun",    "cant_dispel", "mboss",
+    "boss",       "not_damaging",   "control",         "special", "counter",     "state_immunity",
+    "hidden",     "control_ignore", "melee",           "range",   "cant_dot",    "bullet",
+    "deathproof", "cant_debuff",    "fatality",        "onyra",   "blood",
 };
 
 // The tag's name; "" for a number outside the enumeration.
@@ -57,6 +57,9 @@ constexpr std::string_view TagName(Tag tag)
     return index >= 0 && index < TagCount ? TagNames[static_cast<std::size_t>(index)] : std::string_view{};
 }
 
-constexpr bool IsDefinedTag(int number) { return number >= 0 && number < TagCount; }
+constexpr bool IsDefinedTag(int number)
+{
+    return number >= 0 && number < TagCount;
+}
 
 } // namespace Game::BattleCommon

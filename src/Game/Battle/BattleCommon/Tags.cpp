@@ -17,9 +17,15 @@ const Tags& Tags::Empty()
     return empty;
 }
 
-Tags Tags::Create(std::initializer_list<Tag> list) { return Tags(std::vector<Tag>(list)); }
+Tags Tags::Create(std::initializer_list<Tag> list)
+{
+    return Tags(std::vector<Tag>(list));
+}
 
-Tags Tags::Create(std::vector<Tag> list) { return Tags(std::move(list)); }
+Tags Tags::Create(std::vector<Tag> list)
+{
+    return Tags(std::move(list));
+}
 
 Tags Tags::Parse(std::string_view text)
 {
@@ -49,7 +55,10 @@ Tags Tags::Replace(Tag tag, Tag newTag) const
     return Tags(std::move(list));
 }
 
-bool Tags::Has(Tag tag) const { return std::ranges::find(All(), tag) != All().end(); }
+bool Tags::Has(Tag tag) const
+{
+    return std::ranges::find(All(), tag) != All().end();
+}
 
 bool Tags::HasAny(std::span<const Tag> list) const
 {
@@ -85,6 +94,9 @@ std::string Tags::ToString() const
     return text;
 }
 
-bool operator==(const Tags& a, const Tags& b) { return std::ranges::equal(a.All(), b.All()); }
+bool operator==(const Tags& a, const Tags& b)
+{
+    return std::ranges::equal(a.All(), b.All());
+}
 
 } // namespace Game::BattleCommon

@@ -28,7 +28,7 @@ public:
     static Tags Create(std::initializer_list<Tag> tags);
     static Tags Create(std::vector<Tag> tags);
     template <std::ranges::input_range R>
-        requires std::convertible_to<std::ranges::range_reference_t<R>, Tag>
+    requires std::convertible_to<std::ranges::range_reference_t<R>, Tag>
     static Tags Create(R&& tags)
     {
         std::vector<Tag> list;
@@ -46,10 +46,16 @@ public:
 
     bool Has(Tag tag) const;
     // False for an empty list.
-    bool HasAny(std::initializer_list<Tag> tags) const { return HasAny(std::span<const Tag>(tags.begin(), tags.size())); }
+    bool HasAny(std::initializer_list<Tag> tags) const
+    {
+        return HasAny(std::span<const Tag>(tags.begin(), tags.size()));
+    }
     bool HasAny(std::span<const Tag> tags) const;
     // True for an empty list.
-    bool HasAll(std::initializer_list<Tag> tags) const { return HasAll(std::span<const Tag>(tags.begin(), tags.size())); }
+    bool HasAll(std::initializer_list<Tag> tags) const
+    {
+        return HasAll(std::span<const Tag>(tags.begin(), tags.size()));
+    }
     bool HasAll(std::span<const Tag> tags) const;
     // True when Has(tag) == present for every pair, checked in order up to the first that fails.
     bool Test(std::initializer_list<std::pair<Tag, bool>> conditions) const

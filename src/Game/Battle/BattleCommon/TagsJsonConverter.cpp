@@ -39,8 +39,10 @@ Json WriteTags(const Tags& tags, JsonStyle style)
     Json array = Json::array();
     for (Tag tag : tags.All()) {
         const auto name = TagName(tag);
-        if (style.enumsByName && !name.empty()) array.push_back(std::string(name));
-        else array.push_back(static_cast<int>(tag));
+        if (style.enumsByName && !name.empty())
+            array.push_back(std::string(name));
+        else
+            array.push_back(static_cast<int>(tag));
     }
     return array;
 }
@@ -52,12 +54,30 @@ nlohmann::ordered_json TagsJsonConverter::Write(const Tags& tags, JsonStyle styl
     return WriteTags<nlohmann::ordered_json>(tags, style);
 }
 
-Tags TagsJsonConverter::Read(const nlohmann::ordered_json& json) { return ReadTags(json); }
-Tags TagsJsonConverter::Read(const nlohmann::json& json) { return ReadTags(json); }
+Tags TagsJsonConverter::Read(const nlohmann::ordered_json& json)
+{
+    return ReadTags(json);
+}
+Tags TagsJsonConverter::Read(const nlohmann::json& json)
+{
+    return ReadTags(json);
+}
 
-void to_json(nlohmann::ordered_json& json, const Tags& tags) { json = TagsJsonConverter::Write(tags); }
-void from_json(const nlohmann::ordered_json& json, Tags& tags) { tags = TagsJsonConverter::Read(json); }
-void to_json(nlohmann::json& json, const Tags& tags) { json = WriteTags<nlohmann::json>(tags, {}); }
-void from_json(const nlohmann::json& json, Tags& tags) { tags = TagsJsonConverter::Read(json); }
+void to_json(nlohmann::ordered_json& json, const Tags& tags)
+{
+    json = TagsJsonConverter::Write(tags);
+}
+void from_json(const nlohmann::ordered_json& json, Tags& tags)
+{
+    tags = TagsJsonConverter::Read(json);
+}
+void to_json(nlohmann::json& json, const Tags& tags)
+{
+    json = WriteTags<nlohmann::json>(tags, {});
+}
+void from_json(const nlohmann::json& json, Tags& tags)
+{
+    tags = TagsJsonConverter::Read(json);
+}
 
 } // namespace Game::BattleCommon

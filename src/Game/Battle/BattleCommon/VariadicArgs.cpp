@@ -10,12 +10,15 @@ namespace Game::BattleCommon {
 
 namespace {
 
-std::string MissingKey(std::string_view name) { return "can't find " + std::string(name) + " in variadicArgs"; }
+std::string MissingKey(std::string_view name)
+{
+    return "can't find " + std::string(name) + " in variadicArgs";
+}
 
 [[noreturn]] void ThrowCast(const VariadicValue& value, std::string_view wanted, std::string_view name)
 {
-    throw InvalidCastException("Unable to cast object of type '" + std::string(VariadicArgs::TypeName(value))
-                               + "' to type '" + std::string(wanted) + "' (key '" + std::string(name) + "')");
+    throw InvalidCastException("Unable to cast object of type '" + std::string(VariadicArgs::TypeName(value)) +
+                               "' to type '" + std::string(wanted) + "' (key '" + std::string(name) + "')");
 }
 
 template <class T>
@@ -24,9 +27,12 @@ std::string JoinArray(const std::vector<T>& values)
     std::string text = "[";
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i) text += ", ";
-        if constexpr (std::is_same_v<T, float>) text += NumberText::Format(values[i]);
-        else if constexpr (std::is_same_v<T, std::string>) text += values[i];
-        else text += std::to_string(values[i]);
+        if constexpr (std::is_same_v<T, float>)
+            text += NumberText::Format(values[i]);
+        else if constexpr (std::is_same_v<T, std::string>)
+            text += values[i];
+        else
+            text += std::to_string(values[i]);
     }
     return text + "]";
 }
@@ -58,8 +64,10 @@ void VariadicArgs::Add(std::string key, VariadicValue value)
 
 void VariadicArgs::Set(std::string key, VariadicValue value)
 {
-    if (auto* existing = FindMutable(key)) *existing = std::move(value);
-    else entries.emplace_back(std::move(key), std::move(value));
+    if (auto* existing = FindMutable(key))
+        *existing = std::move(value);
+    else
+        entries.emplace_back(std::move(key), std::move(value));
 }
 
 const VariadicValue* VariadicArgs::Find(std::string_view key) const
@@ -96,8 +104,8 @@ float VariadicArgs::GetFloat(std::string_view name) const
     if (!value) throw KeyNotFoundException(MissingKey(name));
     if (const auto* number = std::get_if<std::int32_t>(value)) return static_cast<float>(*number);
     if (const auto* number = std::get_if<float>(value)) return *number;
-    throw InvalidCastException("Unexpected result type:" + std::string(TypeName(*value)) + ", result:'" + ValueText(*value)
-                               + "', name:" + std::string(name));
+    throw InvalidCastException("Unexpected result type:" + std::string(TypeName(*value)) + ", result:'" +
+                               ValueText(*value) + "', name:" + std::string(name));
 }
 
 std::optional<float> VariadicArgs::TryGetFloat(std::string_view name) const
@@ -109,7 +117,10 @@ std::optional<float> VariadicArgs::TryGetFloat(std::string_view name) const
     ThrowCast(*value, "float", name);
 }
 
-float VariadicArgs::TryGetFloat(std::string_view name, float def) const { return TryGetFloat(name).value_or(def); }
+float VariadicArgs::TryGetFloat(std::string_view name, float def) const
+{
+    return TryGetFloat(name).value_or(def);
+}
 
 std::optional<bool> VariadicArgs::TryGetBool(std::string_view name) const
 {
@@ -119,7 +130,10 @@ std::optional<bool> VariadicArgs::TryGetBool(std::string_view name) const
     ThrowCast(*value, "bool", name);
 }
 
-bool VariadicArgs::GetBool(std::string_view name, bool def) const { return TryGetBool(name).value_or(def); }
+bool VariadicArgs::GetBool(std::string_view name, bool def) const
+{
+    return TryGetBool(name).value_or(def);
+}
 
 std::optional<std::string> VariadicArgs::GetString(std::string_view name) const
 {
@@ -138,7 +152,8 @@ std::optional<std::vector<std::optional<std::string>>> VariadicArgs::GetArrayStr
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, std::vector<std::string>>) {
                 return std::vector<std::optional<std::string>>(v.begin(), v.end());
-            } else if constexpr (std::is_same_v<V, std::vector<std::int32_t>> || std::is_same_v<V, std::vector<float>>) {
+            } else if constexpr (std::is_same_v<V, std::vector<std::int32_t>> ||
+                                 std::is_same_v<V, std::vector<float>>) {
                 return std::vector<std::optional<std::string>>(v.size());
             } else {
                 return std::nullopt;
@@ -147,12 +162,15 @@ std::optional<std::vector<std::optional<std::string>>> VariadicArgs::GetArrayStr
         *value);
 }
 
-std::string VariadicArgs::ToString() const { return VariadicArgsJsonConverter::Write(*this).dump(); }
+std::string VariadicArgs::ToString() const
+{
+    return VariadicArgsJsonConverter::Write(*this).dump();
+}
 
 std::string_view VariadicArgs::TypeName(const VariadicValue& value)
 {
-    static constexpr std::string_view names[] = {"null",     "int",   "float",    "bool",  "string",
-                                                 "int[]",    "float[]", "string[]", "object"};
+    static constexpr std::string_view names[] = {"null",  "int",     "float",    "bool",  "string",
+                                                 "int[]", "float[]", "string[]", "object"};
     return names[value.index()];
 }
 
@@ -161,13 +179,20 @@ std::string VariadicArgs::ValueText(const VariadicValue& value)
     return std::visit(
         [](const auto& v) -> std::string {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::nullptr_t>) return "";
-            else if constexpr (std::is_same_v<V, std::int32_t>) return std::to_string(v);
-            else if constexpr (std::is_same_v<V, float>) return NumberText::Format(v);
-            else if constexpr (std::is_same_v<V, bool>) return v ? "True" : "False";
-            else if constexpr (std::is_same_v<V, std::string>) return v;
-            else if constexpr (std::is_same_v<V, OtherJsonValue>) return v.json ? v.json->dump() : "";
-            else return JoinArray(v);
+            if constexpr (std::is_same_v<V, std::nullptr_t>)
+                return "";
+            else if constexpr (std::is_same_v<V, std::int32_t>)
+                return std::to_string(v);
+            else if constexpr (std::is_same_v<V, float>)
+                return NumberText::Format(v);
+            else if constexpr (std::is_same_v<V, bool>)
+                return v ? "True" : "False";
+            else if constexpr (std::is_same_v<V, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<V, OtherJsonValue>)
+                return v.json ? v.json->dump() : "";
+            else
+                return JoinArray(v);
         },
         value);
 }

@@ -19,7 +19,8 @@ std::int32_t ReadInt32(const Json& value, std::string_view key)
                           ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)
                           : value.get<std::int64_t>() >= INT32_MIN && value.get<std::int64_t>() <= INT32_MAX;
     if (!fits)
-        throw ArgumentException("VariadicArgs value of '" + std::string(key) + "' is outside the 32-bit range: " + value.dump());
+        throw ArgumentException("VariadicArgs value of '" + std::string(key) +
+                                "' is outside the 32-bit range: " + value.dump());
     return static_cast<std::int32_t>(value.get<std::int64_t>());
 }
 
@@ -66,17 +67,18 @@ VariadicValue ReadArray(const Json& array, std::string_view key)
 VariadicValue ReadTypedObject(const Json& object, std::string_view key)
 {
     const auto typeIt = object.find("$type");
-    if (typeIt == object.end() || !typeIt->is_string())
-        return OtherJsonValue{std::make_shared<const Json>(object)};
+    if (typeIt == object.end() || !typeIt->is_string()) return OtherJsonValue{std::make_shared<const Json>(object)};
     const auto& typeName = typeIt->get_ref<const std::string&>();
     const auto valuesIt = object.find("$values");
     if (valuesIt == object.end() || !valuesIt->is_array())
-        throw ArgumentException("VariadicArgs value of '" + std::string(key) + "' names the type " + typeName + " but has no \"$values\" array");
+        throw ArgumentException("VariadicArgs value of '" + std::string(key) + "' names the type " + typeName +
+                                " but has no \"$values\" array");
     const Json& values = *valuesIt;
     if (typeName == VariadicArgsJsonConverter::IntArrayTypeName) {
         std::vector<std::int32_t> out;
         for (const auto& element : values) {
-            if (!element.is_number_integer()) throw ArgumentException("An int[] of '" + std::string(key) + "' holds " + element.dump());
+            if (!element.is_number_integer())
+                throw ArgumentException("An int[] of '" + std::string(key) + "' holds " + element.dump());
             out.push_back(ReadInt32(element, key));
         }
         return out;
@@ -84,7 +86,8 @@ VariadicValue ReadTypedObject(const Json& object, std::string_view key)
     if (typeName == VariadicArgsJsonConverter::FloatArrayTypeName) {
         std::vector<float> out;
         for (const auto& element : values) {
-            if (!element.is_number()) throw ArgumentException("A float[] of '" + std::string(key) + "' holds " + element.dump());
+            if (!element.is_number())
+                throw ArgumentException("A float[] of '" + std::string(key) + "' holds " + element.dump());
             out.push_back(static_cast<float>(element.get<double>()));
         }
         return out;
@@ -92,7 +95,8 @@ VariadicValue ReadTypedObject(const Json& object, std::string_view key)
     if (typeName == VariadicArgsJsonConverter::StringArrayTypeName) {
         std::vector<std::string> out;
         for (const auto& element : values) {
-            if (!element.is_string()) throw ArgumentException("A string[] of '" + std::string(key) + "' holds " + element.dump());
+            if (!element.is_string())
+                throw ArgumentException("A string[] of '" + std::string(key) + "' holds " + element.dump());
             out.push_back(element.get<std::string>());
         }
         return out;
@@ -103,14 +107,21 @@ VariadicValue ReadTypedObject(const Json& object, std::string_view key)
 VariadicValue ReadValue(const Json& value, std::string_view key)
 {
     switch (value.type()) {
-    case Json::value_t::array: return ReadArray(value, key);
-    case Json::value_t::number_float: return static_cast<float>(value.get<double>());
+    case Json::value_t::array:
+        return ReadArray(value, key);
+    case Json::value_t::number_float:
+        return static_cast<float>(value.get<double>());
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return ReadInt32(value, key);
-    case Json::value_t::string: return value.get<std::string>();
-    case Json::value_t::boolean: return value.get<bool>();
-    case Json::value_t::object: return ReadTypedObject(value, key);
-    default: return nullptr;
+    case Json::value_t::number_unsigned:
+        return ReadInt32(value, key);
+    case Json::value_t::string:
+        return value.get<std::string>();
+    case Json::value_t::boolean:
+        return value.get<bool>();
+    case Json::value_t::object:
+        return ReadTypedObject(value, key);
+    default:
+        return nullptr;
     }
 }
 
@@ -119,8 +130,10 @@ Json WriteArray(const std::vector<T>& values, std::string_view typeName, JsonSty
 {
     Json array = Json::array();
     for (const auto& v : values) {
-        if constexpr (std::is_same_v<T, float>) array.push_back(NumberText::ForJson(v));
-        else array.push_back(v);
+        if constexpr (std::is_same_v<T, float>)
+            array.push_back(NumberText::ForJson(v));
+        else
+            array.push_back(v);
     }
     if (!style.typeNames) return array;
     Json wrapped = Json::object();
@@ -134,16 +147,20 @@ Json WriteValue(const VariadicValue& value, JsonStyle style)
     return std::visit(
         [style](const auto& v) -> Json {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::nullptr_t>) return nullptr;
-            else if constexpr (std::is_same_v<V, float>) return NumberText::ForJson(v);
+            if constexpr (std::is_same_v<V, std::nullptr_t>)
+                return nullptr;
+            else if constexpr (std::is_same_v<V, float>)
+                return NumberText::ForJson(v);
             else if constexpr (std::is_same_v<V, std::vector<std::int32_t>>)
                 return WriteArray(v, VariadicArgsJsonConverter::IntArrayTypeName, style);
             else if constexpr (std::is_same_v<V, std::vector<float>>)
                 return WriteArray(v, VariadicArgsJsonConverter::FloatArrayTypeName, style);
             else if constexpr (std::is_same_v<V, std::vector<std::string>>)
                 return WriteArray(v, VariadicArgsJsonConverter::StringArrayTypeName, style);
-            else if constexpr (std::is_same_v<V, OtherJsonValue>) return v.json ? *v.json : Json(nullptr);
-            else return v;
+            else if constexpr (std::is_same_v<V, OtherJsonValue>)
+                return v.json ? *v.json : Json(nullptr);
+            else
+                return v;
         },
         value);
 }
@@ -166,24 +183,33 @@ Json VariadicArgsJsonConverter::Write(const VariadicArgs& args, JsonStyle style)
     return object;
 }
 
-VariadicArgs VariadicArgsJsonConverter::Parse(std::string_view text) { return Read(ParseJsonStrict(text)); }
+VariadicArgs VariadicArgsJsonConverter::Parse(std::string_view text)
+{
+    return Read(ParseJsonStrict(text));
+}
 
 Json ParseJsonStrict(std::string_view text)
 {
     std::vector<std::vector<std::string>> openObjects;
     const Json::parser_callback_t checkKeys = [&openObjects](int, Json::parse_event_t event, Json& parsed) {
         switch (event) {
-        case Json::parse_event_t::object_start: openObjects.emplace_back(); break;
-        case Json::parse_event_t::object_end: openObjects.pop_back(); break;
+        case Json::parse_event_t::object_start:
+            openObjects.emplace_back();
+            break;
+        case Json::parse_event_t::object_end:
+            openObjects.pop_back();
+            break;
         case Json::parse_event_t::key: {
             auto& keys = openObjects.back();
             const auto& key = parsed.get_ref<const std::string&>();
             for (const auto& seen : keys)
-                if (seen == key) throw ArgumentException("An item with the same key has already been added. Key: " + key);
+                if (seen == key)
+                    throw ArgumentException("An item with the same key has already been added. Key: " + key);
             keys.push_back(key);
             break;
         }
-        default: break;
+        default:
+            break;
         }
         return true;
     };
@@ -194,7 +220,13 @@ Json ParseJsonStrict(std::string_view text)
     }
 }
 
-void to_json(nlohmann::ordered_json& json, const VariadicArgs& args) { json = VariadicArgsJsonConverter::Write(args); }
-void from_json(const nlohmann::ordered_json& json, VariadicArgs& args) { args = VariadicArgsJsonConverter::Read(json); }
+void to_json(nlohmann::ordered_json& json, const VariadicArgs& args)
+{
+    json = VariadicArgsJsonConverter::Write(args);
+}
+void from_json(const nlohmann::ordered_json& json, VariadicArgs& args)
+{
+    args = VariadicArgsJsonConverter::Read(json);
+}
 
 } // namespace Game::BattleCommon

@@ -22,7 +22,10 @@ int TimeSeed()
     return static_cast<int>(static_cast<std::uint32_t>(folded));
 }
 
-bool HasCaller(const std::source_location& place) { return place.line() != 0 || place.file_name()[0] != '\0'; }
+bool HasCaller(const std::source_location& place)
+{
+    return place.line() != 0 || place.file_name()[0] != '\0';
+}
 
 } // namespace
 
@@ -58,8 +61,10 @@ const RandomCallLog::CheckInfo* RandomCallLog::FindCheck(std::size_t entry) cons
     std::size_t low = 0, high = checks.Size();
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
-        if (checks[middle].entry < entry) low = middle + 1;
-        else high = middle;
+        if (checks[middle].entry < entry)
+            low = middle + 1;
+        else
+            high = middle;
     }
     return low < checks.Size() && checks[low].entry == entry ? &checks[low] : nullptr;
 }
@@ -70,8 +75,7 @@ std::string RandomCallLog::Place(std::size_t index) const
     if (!HasCaller(entry.place)) return "at unknown:0[unknown]";
     const std::string member = Logger::MemberName(entry.place.function_name());
     const CheckInfo* check = FindCheck(index);
-    if (!check)
-        return fmt::format("at {}:{}[{}]", entry.place.file_name(), entry.place.line(), member);
+    if (!check) return fmt::format("at {}:{}[{}]", entry.place.file_name(), entry.place.line(), member);
     const std::string_view message = messages.Get(check->message);
     return fmt::format("check:{}:{} at [{}:{}[{}]", NumberText::Format(check->probability), message,
                        entry.place.file_name(), entry.place.line(), member);

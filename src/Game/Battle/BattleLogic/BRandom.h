@@ -61,7 +61,8 @@ public:
     Ref Append(std::string_view text);
     std::string_view Get(Ref ref) const
     {
-        return ref.length == 0 ? std::string_view() : std::string_view(blocks[ref.block].get() + ref.offset, ref.length);
+        return ref.length == 0 ? std::string_view()
+                               : std::string_view(blocks[ref.block].get() + ref.offset, ref.length);
     }
 
 private:
@@ -173,7 +174,8 @@ public:
             const auto index = ElementIndex(std::ranges::size(collection));
             return *(std::ranges::begin(collection) + static_cast<std::ranges::range_difference_t<R>>(index));
         } else {
-            std::vector<std::ranges::range_value_t<R>> copy(std::ranges::begin(collection), std::ranges::end(collection));
+            std::vector<std::ranges::range_value_t<R>> copy(std::ranges::begin(collection),
+                                                            std::ranges::end(collection));
             return copy[ElementIndex(copy.size())];
         }
     }

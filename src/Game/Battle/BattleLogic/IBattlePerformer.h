@@ -61,8 +61,9 @@ public:
     virtual std::shared_ptr<ITimeDisposable> DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay,
                                                            std::string debugInfo) = 0;
     // Brings the fighter's view into the battle; completes when the view is ready.
-    virtual Engine::Task<> ActivateFighterAsync(std::shared_ptr<CFighter> fighter, Engine::CancellationToken cancellationToken,
-                                                bool showStatus, std::string animation, std::string additionalAnimation) = 0;
+    virtual Engine::Task<> ActivateFighterAsync(std::shared_ptr<CFighter> fighter,
+                                                Engine::CancellationToken cancellationToken, bool showStatus,
+                                                std::string animation, std::string additionalAnimation) = 0;
     // Takes a fighter out without a death animation; `destroy` removes its view (summons).
     virtual void DeactivateFighter(CFighter& fighter, bool destroy) = 0;
     virtual void ShowBattleStatus(CFighter& fighter, bool show) = 0;
@@ -106,11 +107,13 @@ public:
     virtual void PlayAdditionalAnimation(CFighter& fighter, const std::string& animation) = 0;
     virtual void StopAdditionalAnimation(CFighter& fighter, const std::string& animation) = 0;
     // Plays an effect from the fighter, with optional projectiles (may be null).
-    virtual void PlayEffect(CFighter& fighter, const std::string& animation, std::shared_ptr<IProjectiles> projectiles) = 0;
+    virtual void PlayEffect(CFighter& fighter, const std::string& animation,
+                            std::shared_ptr<IProjectiles> projectiles) = 0;
     // The fighter has begun to die.
     virtual void StartDie(CFighter& fighter) = 0;
     // Plays the death (the custom one when given); the fighter counts as dead when it completes.
-    virtual Engine::Task<> DeathAsync(std::shared_ptr<CFighter> fighter, std::optional<CustomDeathArgs> customDeathArgs) = 0;
+    virtual Engine::Task<> DeathAsync(std::shared_ptr<CFighter> fighter,
+                                      std::optional<CustomDeathArgs> customDeathArgs) = 0;
     virtual void ShowMessage(CFighter& fighter, const Message::Data& data) = 0;
     // A speech bubble for a duration in seconds (the bubble's own duration when none).
     virtual void ShowSpeech(CFighter& fighter, const std::string& message, std::optional<float> duration) = 0;

@@ -23,6 +23,9 @@ FloatModifiersList::FloatModifiersList(float defaultValue, float minValue)
     Update();
 }
 
-void FloatModifiersList::Update() { SetValue(std::max(Sum() + DefaultValue(), minValue)); }
+void FloatModifiersList::Update()
+{
+    SetValue(std::max(Sum() + DefaultValue(), minValue));
+}
 
 } // namespace Game::BattleLogic

@@ -57,7 +57,9 @@ private:
     class Modifier final : public Engine::IDisposable {
     public:
         Modifier(const std::shared_ptr<Core>& core, typename std::list<float>::iterator position)
-            : core(core), position(position) {}
+            : core(core), position(position)
+        {
+        }
 
         void Dispose() override
         {

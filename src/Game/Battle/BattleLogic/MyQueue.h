@@ -30,8 +30,7 @@ public:
 
     explicit MyQueue(int capacity)
     {
-        if (capacity < 0)
-            throw ArgumentOutOfRangeException("capacity", "Non-negative number required.");
+        if (capacity < 0) throw ArgumentOutOfRangeException("capacity", "Non-negative number required.");
         array.resize(static_cast<std::size_t>(capacity));
     }
 
@@ -72,9 +71,11 @@ private:
     void Grow()
     {
         const int length = Capacity();
-        const int capacity = std::max(static_cast<int>(static_cast<long long>(length) * GrowFactor / 100), length + MinimumGrow);
+        const int capacity =
+            std::max(static_cast<int>(static_cast<long long>(length) * GrowFactor / 100), length + MinimumGrow);
         std::vector<T> grown(static_cast<std::size_t>(capacity));
-        for (int i = 0; i < size; ++i) grown[static_cast<std::size_t>(i)] = std::move(array[static_cast<std::size_t>((head + i) % length)]);
+        for (int i = 0; i < size; ++i)
+            grown[static_cast<std::size_t>(i)] = std::move(array[static_cast<std::size_t>((head + i) % length)]);
         array = std::move(grown);
         head = 0;
         tail = size == capacity ? 0 : size;

@@ -15,14 +15,14 @@ int OtherExtension::Healing(const BattleLogic::IOnyraCardData* onyraCardData)
     const auto& args = onyraCardData->Args();
     // An empty bag is what a card without arguments carries.
     if (args.IsEmpty()) {
-        Logger::LogErrorStatic(fmt::format("null {0}, kind='{1}', level={2}", "args", onyraCardData->Kind(),
-                                           onyraCardData->Level()));
+        Logger::LogErrorStatic(
+            fmt::format("null {0}, kind='{1}', level={2}", "args", onyraCardData->Kind(), onyraCardData->Level()));
         return 0;
     }
     if (auto health = args.TryGetInt("health")) return *health;
     if (auto heal = args.TryGetInt("heal")) return *heal;
-    Logger::LogErrorStatic(fmt::format("no key in {0}, kind='{1}', level={2}", "args", onyraCardData->Kind(),
-                                       onyraCardData->Level()));
+    Logger::LogErrorStatic(
+        fmt::format("no key in {0}, kind='{1}', level={2}", "args", onyraCardData->Kind(), onyraCardData->Level()));
     return 0;
 }
 

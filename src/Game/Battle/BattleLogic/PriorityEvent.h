@@ -27,7 +27,9 @@ public:
     class Entry final : public Engine::IDisposable {
     public:
         Entry(std::weak_ptr<PriorityHandlerList> owner, int priority, Handler handler)
-            : owner(std::move(owner)), priority(priority), handler(std::move(handler)) {}
+            : owner(std::move(owner)), priority(priority), handler(std::move(handler))
+        {
+        }
 
         void Dispose() override
         {
@@ -56,8 +58,10 @@ public:
     void Unsubscribe(Entry& entry)
     {
         if (entry.erased || entry.removed) return;
-        if (raising) entry.removed = true;
-        else Erase(entry);
+        if (raising)
+            entry.removed = true;
+        else
+            Erase(entry);
     }
 
     void Clear()

@@ -39,7 +39,8 @@ std::int32_t SubtractiveRandom::Next(std::int32_t minValue, std::int32_t maxValu
         throw ArgumentOutOfRangeException("minValue", "'minValue' cannot be greater than maxValue.");
     const std::int64_t range = static_cast<std::int64_t>(maxValue) - minValue;
     if (range <= INT_MAX) return static_cast<std::int32_t>(Sample() * static_cast<double>(range)) + minValue;
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(LargeRangeSample() * static_cast<double>(range)) + minValue);
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(LargeRangeSample() * static_cast<double>(range)) +
+                                     minValue);
 }
 
 double SubtractiveRandom::LargeRangeSample()

@@ -70,7 +70,8 @@ void Astar::Generate(const Node& from, Position state, float estimate)
 std::vector<Position> Astar::PathTo(const Node& node) const
 {
     std::vector<Position> path;
-    for (int index = node.index; nodes[index].parent >= 0; index = nodes[index].parent) path.push_back(nodes[index].state);
+    for (int index = node.index; nodes[index].parent >= 0; index = nodes[index].parent)
+        path.push_back(nodes[index].state);
     std::reverse(path.begin(), path.end());
     return path;
 }

@@ -58,7 +58,8 @@ public:
     // already a goal and when no goal can be reached. getNeighbours(position) returns any range of positions,
     // enumerated once in its order; estimateCost(position, toState) must return exactly 0 at a goal.
     template <class Neighbours, class Estimate>
-    std::vector<Position> Find(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState, Position toState);
+    std::vector<Position> Find(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState,
+                               Position toState);
 
 private:
     void Start(Position fromState, float estimate);
@@ -71,7 +72,8 @@ private:
 };
 
 template <class Neighbours, class Estimate>
-std::vector<Position> Astar::Find(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState, Position toState)
+std::vector<Position> Astar::Find(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState,
+                                  Position toState)
 {
     Start(fromState, estimateCost(fromState, toState));
     Node current = nodes.front();

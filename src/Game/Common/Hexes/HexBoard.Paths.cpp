@@ -39,7 +39,8 @@ std::vector<Game::Position> HexBoard::FindPathToDistance(Game::Position from, Ga
     return PathFinder().Find([this](Game::Position p) { return FreeNeighbourPositions(p); }, estimate, from, to);
 }
 
-std::vector<Game::Position> HexBoard::FindPathToDistance(Game::Position from, const IHexPositionHolder& target, int distance)
+std::vector<Game::Position> HexBoard::FindPathToDistance(Game::Position from, const IHexPositionHolder& target,
+                                                         int distance)
 {
     if (!target.HasBoardHexes()) return FindPathToDistance(from, target.HexPosition(), distance);
     const std::vector<Game::Position> covered = OccupiedPositions(target);
@@ -60,7 +61,8 @@ bool HexBoard::CheckPathToNeighbour(const std::vector<Game::Position>& path, Gam
 std::vector<Engine::Vector2> HexBoard::FindSmoothPath(Game::Position from, Game::Position to, bool optimize)
 {
     // Checked before anything is lifted off the board, so that a misuse cannot leave the walker removed.
-    if (!pathFindBoard) throw std::logic_error("HexBoard.FindSmoothPath: the board was built without smooth path finding");
+    if (!pathFindBoard)
+        throw std::logic_error("HexBoard.FindSmoothPath: the board was built without smooth path finding");
     const Hex& start = Cell(from);
     if (start.State == HexState::Blocked || !IsHexFree(to)) return {};
 

@@ -70,7 +70,10 @@ NeighbourPositions HexBoard::NeighboursOfSingle(const IHexPositionHolder& occupa
     return ValidNeighbourPositions(occupant.HexPosition());
 }
 
-Generator<HexBoard::Hex> HexBoard::NeighboursHexes(Game::Position p) const { return NeighbourCells(p); }
+Generator<HexBoard::Hex> HexBoard::NeighboursHexes(Game::Position p) const
+{
+    return NeighbourCells(p);
+}
 
 Generator<HexBoard::Hex> HexBoard::NeighboursHexes(const IHexPositionHolder& occupant) const
 {
@@ -78,7 +81,10 @@ Generator<HexBoard::Hex> HexBoard::NeighboursHexes(const IHexPositionHolder& occ
     return NeighbourCells(occupant.HexPosition());
 }
 
-Generator<Game::Position> HexBoard::Neighbours(Game::Position p) const { return PositionsOf(NeighbourCells(p)); }
+Generator<Game::Position> HexBoard::Neighbours(Game::Position p) const
+{
+    return PositionsOf(NeighbourCells(p));
+}
 
 Generator<Game::Position> HexBoard::Neighbours(const IHexPositionHolder& occupant) const
 {
@@ -114,7 +120,10 @@ Generator<HexBoard::Hex> HexBoard::CircleInternal(Game::Position p, int radius) 
     }
 }
 
-Generator<Game::Position> HexBoard::NeighboursFree(Game::Position p) const { return FreePositions(NeighbourCells(p)); }
+Generator<Game::Position> HexBoard::NeighboursFree(Game::Position p) const
+{
+    return FreePositions(NeighbourCells(p));
+}
 
 Generator<Game::Position> HexBoard::NeighboursFree(const IHexPositionHolder& occupant) const
 {

@@ -23,17 +23,18 @@ int CheckedSize(int value, const char* name)
 std::string_view ToString(HexState state)
 {
     switch (state) {
-    case HexState::Free: return "Free";
-    case HexState::Occupied: return "Occupied";
-    case HexState::Blocked: return "Blocked";
+    case HexState::Free:
+        return "Free";
+    case HexState::Occupied:
+        return "Occupied";
+    case HexState::Blocked:
+        return "Blocked";
     }
     return "Unknown";
 }
 
 HexBoard::HexBoard(int width, int height, bool withSmoothPathFinding, std::vector<Game::Position> occupiedHexes)
-    : Width(CheckedSize(width, "width")),
-      Height(CheckedSize(height, "height")),
-      CenterPosition(width / 2, height / 2),
+    : Width(CheckedSize(width, "width")), Height(CheckedSize(height, "height")), CenterPosition(width / 2, height / 2),
       occupiedHexes(std::move(occupiedHexes))
 {
     board.reserve(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height));
@@ -58,16 +59,25 @@ HexBoard::HexBoard(std::pair<int, int> size, bool withSmoothPathFinding, std::ve
 
 HexBoard::~HexBoard() = default;
 
-bool HexBoard::Contains(Game::Position p) const { return p.X >= 0 && p.X < Width && p.Y >= 0 && p.Y < Height; }
+bool HexBoard::Contains(Game::Position p) const
+{
+    return p.X >= 0 && p.X < Width && p.Y >= 0 && p.Y < Height;
+}
 
 std::size_t HexBoard::IndexOf(Game::Position p) const
 {
     return static_cast<std::size_t>(p.X) * static_cast<std::size_t>(Height) + static_cast<std::size_t>(p.Y);
 }
 
-HexBoard::Hex* HexBoard::CellAt(Game::Position p) { return Contains(p) ? &board[IndexOf(p)] : nullptr; }
+HexBoard::Hex* HexBoard::CellAt(Game::Position p)
+{
+    return Contains(p) ? &board[IndexOf(p)] : nullptr;
+}
 
-const HexBoard::Hex& HexBoard::Cell(Game::Position p) const { return Contains(p) ? board[IndexOf(p)] : Hex::Null; }
+const HexBoard::Hex& HexBoard::Cell(Game::Position p) const
+{
+    return Contains(p) ? board[IndexOf(p)] : Hex::Null;
+}
 
 HexBoard::Hex* HexBoard::ValidCell(Game::Position p)
 {
@@ -78,8 +88,8 @@ HexBoard::Hex* HexBoard::ValidCell(Game::Position p)
 void HexBoard::CheckColumn(int i, const char* operation) const
 {
     if (i < 0 || i >= Width)
-        throw std::out_of_range(std::string("HexBoard.") + operation + ": column " + std::to_string(i)
-                                + " is not on a board of width " + std::to_string(Width));
+        throw std::out_of_range(std::string("HexBoard.") + operation + ": column " + std::to_string(i) +
+                                " is not on a board of width " + std::to_string(Width));
 }
 
 void HexBoard::BlockVerical(int i)
@@ -222,9 +232,15 @@ void HexBoard::Restore(IHexPositionHolder& occupant, const std::vector<FreedCell
     for (const FreedCell& freedCell : freed) Take(*CellAt(freedCell.position), occupant, freedCell.radius);
 }
 
-bool HexBoard::RemoveOccupant(IHexPositionHolder& occupant) { return Remove(occupant, occupant.HexPosition(), nullptr); }
+bool HexBoard::RemoveOccupant(IHexPositionHolder& occupant)
+{
+    return Remove(occupant, occupant.HexPosition(), nullptr);
+}
 
-bool HexBoard::RemoveOccupant(IHexPositionHolder& occupant, Game::Position position) { return Remove(occupant, position, nullptr); }
+bool HexBoard::RemoveOccupant(IHexPositionHolder& occupant, Game::Position position)
+{
+    return Remove(occupant, position, nullptr);
+}
 
 bool HexBoard::MoveOccupant(IHexPositionHolder& occupant, Game::Position position)
 {
@@ -250,7 +266,8 @@ bool HexBoard::MoveOccupant(IHexPositionHolder& occupant, Game::Position positio
 
     // The target was not free. Rather than leave the occupant off the board with a position naming someone
     // else's cell, undo the removal.
-    logger.LogWarning("MoveOccupant: " + position.ToString() + " is not free; the occupant stays on " + from.ToString());
+    logger.LogWarning("MoveOccupant: " + position.ToString() + " is not free; the occupant stays on " +
+                      from.ToString());
     occupant.SetHexPosition(from);
     Restore(occupant, freed);
     return false;

@@ -64,7 +64,8 @@ public:
     // occupiedHexes are taken as occupied without an occupant (obstacles); listed positions outside the board
     // mark nothing. withSmoothPathFinding adds the fine path grid for smooth walking.
     HexBoard(int width, int height, bool withSmoothPathFinding = false, std::vector<Game::Position> occupiedHexes = {});
-    HexBoard(std::pair<int, int> size, bool withSmoothPathFinding = false, std::vector<Game::Position> occupiedHexes = {});
+    HexBoard(std::pair<int, int> size, bool withSmoothPathFinding = false,
+             std::vector<Game::Position> occupiedHexes = {});
     ~HexBoard();
     HexBoard(const HexBoard&) = delete;
     HexBoard& operator=(const HexBoard&) = delete;
@@ -160,7 +161,10 @@ public:
     Game::Position NearestFreePositionFor(const IHexPositionHolder& occupant, Game::Position position) const;
     // The hex behind `to` seen from `from`, when it is valid and free.
     std::optional<Game::Position> PushBackPosition(Game::Position from, Game::Position to) const;
-    static Game::Position BackPosition(Game::Position from, Game::Position to) { return HexMath::Flat::BackPosition(from, to); }
+    static Game::Position BackPosition(Game::Position from, Game::Position to)
+    {
+        return HexMath::Flat::BackPosition(from, to);
+    }
 
     // ---- distances ----
 
@@ -310,7 +314,8 @@ auto HexBoard::SortByHexDistance(const IHexPositionHolder& from, const Range& it
 {
     using Item = std::ranges::range_value_t<Range>;
     std::vector<std::pair<int, Item>> keyed;
-    for (const auto& item : items) keyed.emplace_back(HexDistance(from.HexPosition(), HexBoardDetail::HolderOf(item)), item);
+    for (const auto& item : items)
+        keyed.emplace_back(HexDistance(from.HexPosition(), HexBoardDetail::HolderOf(item)), item);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     HexBoardDetail::ItemsOf<Range> result;
     for (auto& [key, item] : keyed) result.push_back(std::move(item));
@@ -322,7 +327,8 @@ auto HexBoard::SortByDistance(const IHexPositionHolder& from, const Range& items
 {
     using Item = std::ranges::range_value_t<Range>;
     std::vector<std::pair<float, Item>> keyed;
-    for (const auto& item : items) keyed.emplace_back(Distance(from.HexPosition(), HexBoardDetail::HolderOf(item)), item);
+    for (const auto& item : items)
+        keyed.emplace_back(Distance(from.HexPosition(), HexBoardDetail::HolderOf(item)), item);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     HexBoardDetail::ItemsOf<Range> result;
     for (auto& [key, item] : keyed) result.push_back(std::move(item));

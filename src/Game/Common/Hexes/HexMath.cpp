@@ -19,7 +19,10 @@ int TruncateToInt(float value)
 }
 
 // The products of IsInLine are defined as 32-bit integer arithmetic, overflow included.
-std::uint32_t Bits(int value) { return static_cast<std::uint32_t>(value); }
+std::uint32_t Bits(int value)
+{
+    return static_cast<std::uint32_t>(value);
+}
 
 } // namespace
 
@@ -153,7 +156,10 @@ int HexMath::Pointly::DirectionBetweenHexes(Position p1, Position p2)
     return -1;
 }
 
-Position HexMath::Pointly::NormalizePosition(Position p) { return {p.X + p.Y / 2, p.Y}; }
+Position HexMath::Pointly::NormalizePosition(Position p)
+{
+    return {p.X + p.Y / 2, p.Y};
+}
 
 bool HexMath::Pointly::IsInLine(Position p1, Position p2, Position p3)
 {

@@ -77,14 +77,46 @@ public:
         static constexpr Offsets6 _oddNeighbours{{{1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, 0}, {0, 1}}};
         static constexpr Offsets12 _oddNeighbours2{
             {{1, 2}, {2, 1}, {2, 0}, {2, -1}, {1, -2}, {0, -2}, {-1, -2}, {-1, -1}, {-2, 0}, {-1, 1}, {-1, 2}, {0, 2}}};
-        static constexpr Offsets18 _oddNeighbours3{{{-3, 0}, {-2, 1}, {-2, 2}, {-1, 3}, {0, 3}, {1, 3}, {2, 3}, {2, 2}, {3, 1},
-                                                    {3, 0}, {3, -1}, {2, -2}, {2, -3}, {1, -3}, {0, -3}, {-1, -3}, {-2, -2}, {-2, -1}}};
+        static constexpr Offsets18 _oddNeighbours3{{{-3, 0},
+                                                    {-2, 1},
+                                                    {-2, 2},
+                                                    {-1, 3},
+                                                    {0, 3},
+                                                    {1, 3},
+                                                    {2, 3},
+                                                    {2, 2},
+                                                    {3, 1},
+                                                    {3, 0},
+                                                    {3, -1},
+                                                    {2, -2},
+                                                    {2, -3},
+                                                    {1, -3},
+                                                    {0, -3},
+                                                    {-1, -3},
+                                                    {-2, -2},
+                                                    {-2, -1}}};
         static constexpr Offsets6 _evenNeighbours{{{0, 1}, {1, 0}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}};
         // (-2, 0) stands at the end, out of the circular order; the order of this table is kept as it is.
         static constexpr Offsets12 _evenNeighbours2{
             {{1, 2}, {1, 1}, {2, 0}, {1, -1}, {1, -2}, {0, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}, {0, 2}, {-2, 0}}};
-        static constexpr Offsets18 _evenNeighbours3{{{-3, 0}, {-3, 1}, {-2, 2}, {-2, 3}, {-1, 3}, {0, 3}, {1, 3}, {2, 2}, {2, 1},
-                                                     {3, 0}, {2, -1}, {2, -2}, {1, -3}, {0, -3}, {-1, -3}, {-2, -3}, {-2, -2}, {-3, -1}}};
+        static constexpr Offsets18 _evenNeighbours3{{{-3, 0},
+                                                     {-3, 1},
+                                                     {-2, 2},
+                                                     {-2, 3},
+                                                     {-1, 3},
+                                                     {0, 3},
+                                                     {1, 3},
+                                                     {2, 2},
+                                                     {2, 1},
+                                                     {3, 0},
+                                                     {2, -1},
+                                                     {2, -2},
+                                                     {1, -3},
+                                                     {0, -3},
+                                                     {-1, -3},
+                                                     {-2, -3},
+                                                     {-2, -2},
+                                                     {-3, -1}}};
 
     public:
         static constexpr float hexWidth = 1.7320508f;

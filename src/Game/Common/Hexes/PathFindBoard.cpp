@@ -16,15 +16,15 @@ constexpr const char* CircleRadiusError = "PathFindBoard circle more than 3 radi
 
 int CheckedSize(int value, const char* name)
 {
-    if (value < 0) throw std::invalid_argument(std::string("PathFindBoard: negative ") + name + " " + std::to_string(value));
+    if (value < 0)
+        throw std::invalid_argument(std::string("PathFindBoard: negative ") + name + " " + std::to_string(value));
     return value;
 }
 
 } // namespace
 
 PathFindBoard::PathFindBoard(int width, int height)
-    : Width(CheckedSize(width, "width")),
-      Height(CheckedSize(height, "height")),
+    : Width(CheckedSize(width, "width")), Height(CheckedSize(height, "height")),
       board(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), true)
 {
 }
@@ -61,11 +61,19 @@ std::vector<Position> PathFindBoard::Circle(Position p, int radius) const
         }
     };
     switch (radius) {
-    case 0: break;
-    case 1: keep(HexMath::Pointly::NeighboursOffsets(p.Y)); break;
-    case 2: keep(HexMath::Pointly::Circle2Offsets(p.Y)); break;
-    case 3: keep(HexMath::Pointly::Circle3Offsets(p.Y)); break;
-    default: throw NotImplementedException(CircleRadiusError);
+    case 0:
+        break;
+    case 1:
+        keep(HexMath::Pointly::NeighboursOffsets(p.Y));
+        break;
+    case 2:
+        keep(HexMath::Pointly::Circle2Offsets(p.Y));
+        break;
+    case 3:
+        keep(HexMath::Pointly::Circle3Offsets(p.Y));
+        break;
+    default:
+        throw NotImplementedException(CircleRadiusError);
     }
     return result;
 }
@@ -81,16 +89,22 @@ bool PathFindBoard::SetDisc(Position p, int radius, bool passable)
     return true;
 }
 
-bool PathFindBoard::SetOccupied(Position p, int radius) { return SetDisc(p, radius, false); }
+bool PathFindBoard::SetOccupied(Position p, int radius)
+{
+    return SetDisc(p, radius, false);
+}
 
-bool PathFindBoard::SetFree(Position p, int radius) { return SetDisc(p, radius, true); }
+bool PathFindBoard::SetFree(Position p, int radius)
+{
+    return SetDisc(p, radius, true);
+}
 
 std::vector<Engine::Vector2> PathFindBoard::FindPath(Position from, Position to, bool optimize)
 {
     if (!astar) astar = std::make_unique<Astar>();
-    std::vector<Position> cells = astar->Find([this](Position p) { return NeighboursFree(p); },
-                                              [](Position p, Position goal) { return HexMath::Pointly::PointsDistance(p, goal); },
-                                              from, to);
+    std::vector<Position> cells =
+        astar->Find([this](Position p) { return NeighboursFree(p); },
+                    [](Position p, Position goal) { return HexMath::Pointly::PointsDistance(p, goal); }, from, to);
     if (optimize) cells = PathAlignment(cells);
     std::vector<Engine::Vector2> points;
     points.reserve(cells.size());

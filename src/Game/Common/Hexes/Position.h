@@ -51,8 +51,8 @@ template <>
 struct std::hash<Game::Position> {
     std::size_t operator()(Game::Position p) const noexcept
     {
-        const auto packed = (static_cast<unsigned long long>(static_cast<unsigned>(p.X)) << 32)
-                            | static_cast<unsigned>(p.Y);
+        const auto packed =
+            (static_cast<unsigned long long>(static_cast<unsigned>(p.X)) << 32) | static_cast<unsigned>(p.Y);
         return std::hash<unsigned long long>{}(packed);
     }
 };

@@ -49,7 +49,8 @@ public:
         if (!instance) {
             Engine::GameObject* holder = Engine::GameObject::Create(SimpleTypeName<T>());
             instance = holder->AddComponent<T>();
-            if (!instance) throw std::logic_error("MonoSingleton: " + SimpleTypeName<T>() + " destroyed itself at once");
+            if (!instance)
+                throw std::logic_error("MonoSingleton: " + SimpleTypeName<T>() + " destroyed itself at once");
             if (runtime.IsPlaying()) Engine::Object::DontDestroyOnLoad(holder);
         }
         _singleton = Engine::Ref<T>(instance);

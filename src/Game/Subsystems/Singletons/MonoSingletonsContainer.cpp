@@ -16,7 +16,8 @@ std::vector<IMonoSingleton*>& MonoSingletonsContainer::monoSingletons()
 void MonoSingletonsContainer::DestroyAll()
 {
     auto& live = monoSingletons();
-    Engine::Debug::Log(fmt::format("MonoSingletonsContainer.DestroyAll: begin, {0}={1}", "monoSingletons", live.size()));
+    Engine::Debug::Log(
+        fmt::format("MonoSingletonsContainer.DestroyAll: begin, {0}={1}", "monoSingletons", live.size()));
     const auto copy = live;
     for (IMonoSingleton* singleton : copy) {
         if (std::find(live.begin(), live.end(), singleton) != live.end()) singleton->Destroy();

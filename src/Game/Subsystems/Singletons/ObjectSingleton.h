@@ -51,7 +51,10 @@ protected:
     ObjectSingleton& operator=(const ObjectSingleton&) = delete;
 
 private:
-    void Unregister() { std::erase(ObjectSingletonsContainer::objectSingletons(), static_cast<IObjectSingleton*>(this)); }
+    void Unregister()
+    {
+        std::erase(ObjectSingletonsContainer::objectSingletons(), static_cast<IObjectSingleton*>(this));
+    }
 
     static inline std::shared_ptr<T> _singleton;
 };

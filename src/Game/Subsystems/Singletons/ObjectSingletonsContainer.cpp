@@ -24,13 +24,15 @@ std::vector<IObjectSingleton*>& ObjectSingletonsContainer::objectSingletons()
 void ObjectSingletonsContainer::ClearAll()
 {
     auto& live = objectSingletons();
-    Engine::Debug::Log(fmt::format("ObjectSingletonsContainer.ClearAll: begin, {0}={1}", "objectSingletons", live.size()));
+    Engine::Debug::Log(
+        fmt::format("ObjectSingletonsContainer.ClearAll: begin, {0}={1}", "objectSingletons", live.size()));
     const auto copy = live;
     for (IObjectSingleton* singleton : copy) {
         // One singleton's clear may have destroyed another still on the copy.
         if (std::find(live.begin(), live.end(), singleton) != live.end()) singleton->ClearSingleton();
     }
-    Engine::Debug::Log(fmt::format("ObjectSingletonsContainer.ClearAll: end, {0}={1}", "objectSingletons", live.size()));
+    Engine::Debug::Log(
+        fmt::format("ObjectSingletonsContainer.ClearAll: end, {0}={1}", "objectSingletons", live.size()));
     ReleaseRetired();
 }
 

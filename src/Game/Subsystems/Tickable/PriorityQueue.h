@@ -112,8 +112,10 @@ private:
     void OnNodeUpdated(T& node)
     {
         const int parentIndex = node.QueueIndex / 2;
-        if (parentIndex > 0 && node.Priority < nodes[parentIndex]->Priority) CascadeUp(node);
-        else CascadeDown(node);
+        if (parentIndex > 0 && node.Priority < nodes[parentIndex]->Priority)
+            CascadeUp(node);
+        else
+            CascadeDown(node);
     }
 
     int numNodes = 0;

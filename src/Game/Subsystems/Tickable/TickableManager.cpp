@@ -21,7 +21,10 @@ bool TickableManager::GroupsHolder::Contains(const Group* group) const
            std::find(Groups.begin(), Groups.end(), group) != Groups.end();
 }
 
-void TickableManager::GroupsHolder::Remove(const Group* group) { std::erase(Groups, group); }
+void TickableManager::GroupsHolder::Remove(const Group* group)
+{
+    std::erase(Groups, group);
+}
 
 TickableManager::TickableManager()
 {
@@ -45,14 +48,19 @@ TickableManager::Group& TickableManager::GetOrCreateGroup(int groupId)
     const GroupRunMode mode = GetGroupRunMode(groupId);
     GroupsHolder* holder = nullptr;
     switch (mode) {
-    case GroupRunMode::Update: holder = &updateGroups; break;
-    case GroupRunMode::FixedUpdate: holder = &fixedUpdateGroups; break;
-    case GroupRunMode::Manual: holder = &manualGroups; break;
+    case GroupRunMode::Update:
+        holder = &updateGroups;
+        break;
+    case GroupRunMode::FixedUpdate:
+        holder = &fixedUpdateGroups;
+        break;
+    case GroupRunMode::Manual:
+        holder = &manualGroups;
+        break;
     }
     if (!holder) {
-        throw ArgumentException(
-            fmt::format("The value of argument 'runMode' ({}) is invalid for Enum type 'GroupRunMode'.",
-                        static_cast<int>(mode)));
+        throw ArgumentException(fmt::format(
+            "The value of argument 'runMode' ({}) is invalid for Enum type 'GroupRunMode'.", static_cast<int>(mode)));
     }
     auto group = std::make_unique<Group>(groupId);
     Group& result = *group;
@@ -61,20 +69,35 @@ TickableManager::Group& TickableManager::GetOrCreateGroup(int groupId)
     return result;
 }
 
-void TickableManager::Add(int groupId, Tickables::Item& tickableItem) { GetOrCreateGroup(groupId).Add(tickableItem); }
+void TickableManager::Add(int groupId, Tickables::Item& tickableItem)
+{
+    GetOrCreateGroup(groupId).Add(tickableItem);
+}
 
 std::unique_ptr<TickableManager::Tickables::TickableItemProxy> TickableManager::Add(int groupId,
-                                                                                   ITickableItem& tickableItem)
+                                                                                    ITickableItem& tickableItem)
 {
     auto proxy = std::make_unique<Tickables::TickableItemProxy>(tickableItem);
     Add(groupId, *proxy);
     return proxy;
 }
 
-float TickableManager::GetGroupTimeCoef(int groupId) { return GetOrCreateGroup(groupId).TimeCoef(); }
-void TickableManager::SetGroupTimeCoef(int groupId, float value) { GetOrCreateGroup(groupId).SetTimeCoef(value); }
-bool TickableManager::GetGroupPaused(int groupId) { return GetOrCreateGroup(groupId).IsPaused(); }
-void TickableManager::SetGroupPaused(int groupId, bool value) { GetOrCreateGroup(groupId).SetIsPaused(value); }
+float TickableManager::GetGroupTimeCoef(int groupId)
+{
+    return GetOrCreateGroup(groupId).TimeCoef();
+}
+void TickableManager::SetGroupTimeCoef(int groupId, float value)
+{
+    GetOrCreateGroup(groupId).SetTimeCoef(value);
+}
+bool TickableManager::GetGroupPaused(int groupId)
+{
+    return GetOrCreateGroup(groupId).IsPaused();
+}
+void TickableManager::SetGroupPaused(int groupId, bool value)
+{
+    GetOrCreateGroup(groupId).SetIsPaused(value);
+}
 
 void TickableManager::MoveFromToGroup(Tickables::Item* obj, Group* from, Group* to)
 {
@@ -102,11 +125,20 @@ void TickableManager::MoveGroupToManual(int groupId)
     if (!manualGroups.Contains(&group)) manualGroups.Groups.push_back(&group);
 }
 
-void TickableManager::ManualUpdate(float deltaTime) { TickGroups(manualGroups, deltaTime); }
+void TickableManager::ManualUpdate(float deltaTime)
+{
+    TickGroups(manualGroups, deltaTime);
+}
 
-void TickableManager::Update() { OnUpdate(Engine::Application::IsPlaying(), Engine::Time::DeltaTime()); }
+void TickableManager::Update()
+{
+    OnUpdate(Engine::Application::IsPlaying(), Engine::Time::DeltaTime());
+}
 
-void TickableManager::FixedUpdate() { OnFixedUpdate(Engine::Time::DeltaTime()); }
+void TickableManager::FixedUpdate()
+{
+    OnFixedUpdate(Engine::Time::DeltaTime());
+}
 
 void TickableManager::ReadSettings(const nlohmann::json& settings)
 {

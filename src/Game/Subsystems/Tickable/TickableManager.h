@@ -207,9 +207,10 @@ public:
     // The reactive scheduler: the clock as an instant after 1970-01-01 00:00:00 UTC, and the timers above.
     std::chrono::sys_time<std::chrono::milliseconds> SchedulerNow() const override;
     std::shared_ptr<Engine::IDisposable> ScheduleAction(std::function<void()> action) override;
-    std::shared_ptr<Engine::IDisposable> ScheduleAction(Engine::TimeSpan dueTime, std::function<void()> action) override;
+    std::shared_ptr<Engine::IDisposable> ScheduleAction(Engine::TimeSpan dueTime,
+                                                        std::function<void()> action) override;
     std::shared_ptr<Engine::IDisposable> SchedulePeriodicAction(Engine::TimeSpan period,
-                                                               std::function<void()> action) override;
+                                                                std::function<void()> action) override;
 
     // Recording and replay of tick deltas, for the battle debugging and replay tools.
     void EnableLogging();

@@ -50,15 +50,19 @@ void Group::Add(Tickables::Item& tickableItem, bool alreadyStarted)
         if (!highPriorityTickables) highPriorityTickables = std::make_unique<Tickables>();
         container = highPriorityTickables.get();
         break;
-    case Priority::Normal: container = normalTickables.get(); break;
+    case Priority::Normal:
+        container = normalTickables.get();
+        break;
     }
     if (container) {
-        if (alreadyStarted) container->AdoptStarted(tickableItem);
-        else container->Add(tickableItem);
+        if (alreadyStarted)
+            container->AdoptStarted(tickableItem);
+        else
+            container->Add(tickableItem);
         return;
     }
-    throw ArgumentOutOfRangeException("Priority", fmt::format("Tickable item priority out of range: {}",
-                                                              static_cast<int>(tickableItem.Priority())));
+    throw ArgumentOutOfRangeException(
+        "Priority", fmt::format("Tickable item priority out of range: {}", static_cast<int>(tickableItem.Priority())));
 }
 
 TickableManager::Tickables* Group::ItemsOf(Priority priority) const
@@ -102,7 +106,10 @@ void Group::Enqueue(ScheduledItem& item, std::int64_t dueTime)
     item.keepAlive = item.shared_from_this();
 }
 
-bool Group::IsQueued(const ScheduledItem& item) const { return scheduledItems.Contains(item); }
+bool Group::IsQueued(const ScheduledItem& item) const
+{
+    return scheduledItems.Contains(item);
+}
 
 std::shared_ptr<Group::ScheduledItem> Group::RemoveFromQueue(ScheduledItem& item)
 {
@@ -165,7 +172,8 @@ std::shared_ptr<Engine::IDisposable> Group::ScheduleAction(Engine::TimeSpan dueT
     return Schedule(dueTime, std::move(action));
 }
 
-std::shared_ptr<Engine::IDisposable> Group::SchedulePeriodicAction(Engine::TimeSpan period, std::function<void()> action)
+std::shared_ptr<Engine::IDisposable> Group::SchedulePeriodicAction(Engine::TimeSpan period,
+                                                                   std::function<void()> action)
 {
     return SchedulePeriodic(period, std::move(action));
 }

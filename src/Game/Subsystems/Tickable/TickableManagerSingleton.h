@@ -30,7 +30,8 @@ public:
     {
         groups.clear();
         for (const auto& entry : json.value("groups", nlohmann::json::array()))
-            groups.push_back({entry.at("groupId").get<int>(), static_cast<GroupRunMode>(entry.at("runMode").get<int>())});
+            groups.push_back(
+                {entry.at("groupId").get<int>(), static_cast<GroupRunMode>(entry.at("runMode").get<int>())});
     }
 };
 

@@ -135,9 +135,15 @@ void Tickables::Remove(Item& item)
     item.parent = nullptr;
 }
 
-bool Tickables::Contains(const Item& item) const { return item.parent == this; }
+bool Tickables::Contains(const Item& item) const
+{
+    return item.parent == this;
+}
 
-bool Tickables::IsStarted(const Item& item) const { return item.parent == this && item.Index < lastItemIndex; }
+bool Tickables::IsStarted(const Item& item) const
+{
+    return item.parent == this && item.Index < lastItemIndex;
+}
 
 void Tickables::RequestSync(Item& item)
 {
@@ -145,11 +151,17 @@ void Tickables::RequestSync(Item& item)
     item.syncRequestedBy = this;
 }
 
-void Tickables::ForgetSync(Item& item) { std::erase(afterTick, &item); }
+void Tickables::ForgetSync(Item& item)
+{
+    std::erase(afterTick, &item);
+}
 
 using Item = Tickables::Item;
 
-Item::~Item() { Item::Dispose(); }
+Item::~Item()
+{
+    Item::Dispose();
+}
 
 void Item::Dispose()
 {

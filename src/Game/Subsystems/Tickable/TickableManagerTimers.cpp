@@ -78,10 +78,14 @@ namespace {
 const char* StatusName(Group::ScheduledItemAsync::Status status)
 {
     switch (status) {
-    case Group::ScheduledItemAsync::Status::Pending: return "Pending";
-    case Group::ScheduledItemAsync::Status::Succeeded: return "Succeeded";
-    case Group::ScheduledItemAsync::Status::Faulted: return "Faulted";
-    case Group::ScheduledItemAsync::Status::Canceled: return "Canceled";
+    case Group::ScheduledItemAsync::Status::Pending:
+        return "Pending";
+    case Group::ScheduledItemAsync::Status::Succeeded:
+        return "Succeeded";
+    case Group::ScheduledItemAsync::Status::Faulted:
+        return "Faulted";
+    case Group::ScheduledItemAsync::Status::Canceled:
+        return "Canceled";
     }
     return "?";
 }

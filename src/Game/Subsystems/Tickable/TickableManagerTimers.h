@@ -19,7 +19,7 @@ namespace Game {
 // alive; whoever holds its handle may drop it, and the timer still runs. A handle may also outlive the group:
 // the timer then finds no group and its calls do nothing.
 class TickableManager::Group::ScheduledItem : public TimersQueueNode,
-                                             public std::enable_shared_from_this<ScheduledItem> {
+                                              public std::enable_shared_from_this<ScheduledItem> {
 public:
     explicit ScheduledItem(Group& parent) : group(parent.self) {}
     virtual ~ScheduledItem() = default;
@@ -43,8 +43,9 @@ protected:
 // A one-shot action.
 class TickableManager::Group::ScheduledItemSimple : public ScheduledItem, public Engine::IDisposable {
 public:
-    ScheduledItemSimple(Group& parent, std::function<void()> action)
-        : ScheduledItem(parent), action(std::move(action)) {}
+    ScheduledItemSimple(Group& parent, std::function<void()> action) : ScheduledItem(parent), action(std::move(action))
+    {
+    }
 
     void Execute() override;
     // Cancels the action if it has not run; doing it again does nothing.
@@ -67,7 +68,9 @@ public:
 class TickableManager::Group::ScheduledPeriodicItem final : public ScheduledItemSimple {
 public:
     ScheduledPeriodicItem(Group& parent, std::int64_t periodMs, std::function<void()> action)
-        : ScheduledItemSimple(parent, std::move(action)), period(periodMs) {}
+        : ScheduledItemSimple(parent, std::move(action)), period(periodMs)
+    {
+    }
 
     void Execute() override;
     void Dispose() override;

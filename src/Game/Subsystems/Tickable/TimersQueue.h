@@ -164,8 +164,10 @@ private:
     void OnNodeUpdated(T& node)
     {
         const int parentIndex = node.QueueIndex / 2;
-        if (parentIndex > 0 && Precedes(node, *nodes[parentIndex])) CascadeUp(node);
-        else CascadeDown(node);
+        if (parentIndex > 0 && Precedes(node, *nodes[parentIndex]))
+            CascadeUp(node);
+        else
+            CascadeDown(node);
     }
 
     int numNodes = 0;

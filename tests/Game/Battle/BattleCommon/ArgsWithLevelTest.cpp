@@ -43,9 +43,11 @@ TEST(ArgsWithLevelTest, Constructors)
 TEST(ArgsWithLevelJsonTest, ReadsEveryForm)
 {
     EXPECT_EQ(ArgsWithLevelJsonConverter<int>::Read(Json::parse("5")).Value(42), 5);
-    EXPECT_EQ(ArgsWithLevelJsonConverter<int>::Read(Json::parse(R"([{"level": 1, "value": 10}, {"Level": 5, "VALUE": 50}])")),
-              ArgsWithLevel<int>({{1, 10}, {5, 50}}));
-    EXPECT_FLOAT_EQ(ArgsWithLevelJsonConverter<float>::Read(Json::parse(R"([{"level": 2, "value": 1}])")).Value(2), 1.0f);
+    EXPECT_EQ(
+        ArgsWithLevelJsonConverter<int>::Read(Json::parse(R"([{"level": 1, "value": 10}, {"Level": 5, "VALUE": 50}])")),
+        ArgsWithLevel<int>({{1, 10}, {5, 50}}));
+    EXPECT_FLOAT_EQ(ArgsWithLevelJsonConverter<float>::Read(Json::parse(R"([{"level": 2, "value": 1}])")).Value(2),
+                    1.0f);
 
     const auto bags = ArgsWithLevelJsonConverter<VariadicArgs>::Read(
         Json::parse(R"([{"level": 1, "damage_factor": 10}, {"level": 3, "damage_factor": 15}])"));
@@ -60,7 +62,8 @@ TEST(ArgsWithLevelJsonTest, ReadsEveryForm)
 
 TEST(ArgsWithLevelJsonTest, MalformedInputFails)
 {
-    EXPECT_THROW((void)ArgsWithLevelJsonConverter<VariadicArgs>::Read(Json::parse(R"([{"heal": 2}])")), KeyNotFoundException);
+    EXPECT_THROW((void)ArgsWithLevelJsonConverter<VariadicArgs>::Read(Json::parse(R"([{"heal": 2}])")),
+                 KeyNotFoundException);
     for (const char* text : {R"([{"level": 1}])", R"([{"value": 1}])", R"([3])", R"([{"level": 1.5, "value": 1}])",
                              R"([{"level": 1, "value": "x"}])", R"("x")", R"(true)"}) {
         EXPECT_THROW((void)ArgsWithLevelJsonConverter<int>::Read(Json::parse(text)), ArgumentException) << text;

@@ -16,8 +16,13 @@ namespace {
 
 VariadicArgs Sample()
 {
-    return VariadicArgs{{"i", 3}, {"f", 0.5f}, {"b", true}, {"s", std::string("x")}, {"n", nullptr},
-                        {"ai", std::vector<std::int32_t>{1, 2}}, {"as", std::vector<std::string>{"p", "q"}}};
+    return VariadicArgs{{"i", 3},
+                        {"f", 0.5f},
+                        {"b", true},
+                        {"s", std::string("x")},
+                        {"n", nullptr},
+                        {"ai", std::vector<std::int32_t>{1, 2}},
+                        {"as", std::vector<std::string>{"p", "q"}}};
 }
 
 } // namespace
@@ -162,9 +167,15 @@ TEST(VariadicArgsJsonTest, MalformedInputFails)
 
 TEST(VariadicArgsJsonTest, WritesInOrderWithShortFloats)
 {
-    VariadicArgs args{{"z", 1}, {"damage_factor", 0.1f}, {"whole", 2.0f}, {"flag", false}, {"arr", std::vector<float>{0.3f}},
-                      {"txt", std::string("k")}, {"nothing", nullptr}};
-    EXPECT_EQ(args.ToString(), R"({"z":1,"damage_factor":0.1,"whole":2.0,"flag":false,"arr":[0.3],"txt":"k","nothing":null})");
+    VariadicArgs args{{"z", 1},
+                      {"damage_factor", 0.1f},
+                      {"whole", 2.0f},
+                      {"flag", false},
+                      {"arr", std::vector<float>{0.3f}},
+                      {"txt", std::string("k")},
+                      {"nothing", nullptr}};
+    EXPECT_EQ(args.ToString(),
+              R"({"z":1,"damage_factor":0.1,"whole":2.0,"flag":false,"arr":[0.3],"txt":"k","nothing":null})");
 }
 
 TEST(VariadicArgsJsonTest, RoundTripsPlainAndTypeNamedForms)

@@ -138,9 +138,12 @@ TEST(BRandomTest, LongLogsKeepEveryValueAndPlace)
     const std::string longMessage(70000, 'x');
     constexpr int Draws = 20000;
     for (int i = 0; i < Draws; ++i) {
-        if (i % 3 == 0) random.Check(0.5f, "message " + std::to_string(i));
-        else if (i == 10001) random.Check(0.5f, longMessage);
-        else random.Range(1000);
+        if (i % 3 == 0)
+            random.Check(0.5f, "message " + std::to_string(i));
+        else if (i == 10001)
+            random.Check(0.5f, longMessage);
+        else
+            random.Range(1000);
     }
     const auto& log = random.RandomCalls();
     ASSERT_EQ(log.Count(), static_cast<std::size_t>(Draws));
@@ -150,8 +153,10 @@ TEST(BRandomTest, LongLogsKeepEveryValueAndPlace)
     }
     for (int i : {0, 4095, 4096, 9999, 19998}) {
         const std::string place = log.Place(static_cast<std::size_t>(i));
-        if (i % 3 == 0) EXPECT_EQ(place.rfind("check:0.5:message " + std::to_string(i) + " at [", 0), 0u) << place;
-        else EXPECT_EQ(place.rfind("at ", 0), 0u) << place;
+        if (i % 3 == 0)
+            EXPECT_EQ(place.rfind("check:0.5:message " + std::to_string(i) + " at [", 0), 0u) << place;
+        else
+            EXPECT_EQ(place.rfind("at ", 0), 0u) << place;
     }
     EXPECT_EQ(log.Place(10001).substr(0, 11 + longMessage.size()), "check:0.5:" + longMessage + " ");
     EXPECT_THROW((void)log.Value(Draws), std::out_of_range);

@@ -32,7 +32,10 @@ public:
     int Intelligence() const override { return 0; }
     int Lucky() const override { return 0; }
     int ManaCapacity() const override { return 0; }
-    Game::BattleCommon::Tags Tags() const override { return Game::BattleCommon::Tags::Create({Game::BattleCommon::Tag::boss}); }
+    Game::BattleCommon::Tags Tags() const override
+    {
+        return Game::BattleCommon::Tags::Create({Game::BattleCommon::Tag::boss});
+    }
     std::optional<int> Health() const override { return std::nullopt; }
     int MaxHealth() const override { return 100; }
     std::optional<int> ExtrapolatedHealthOptional() const override { return std::nullopt; }
@@ -54,7 +57,8 @@ TEST(BattleContractsTest, EnumerationNumbersAreThoseOfTheData)
     EXPECT_EQ(static_cast<int>(StateType::Positive), 1);
     EXPECT_EQ(static_cast<int>(StateMerge::Merge), 3);
     static_assert(std::is_abstract_v<IBattlePerformer> && std::has_virtual_destructor_v<IBattlePerformer>);
-    static_assert(std::is_abstract_v<IStateConfig> && std::is_abstract_v<IOnyraData> && std::is_abstract_v<IOnyraCardData>);
+    static_assert(std::is_abstract_v<IStateConfig> && std::is_abstract_v<IOnyraData> &&
+                  std::is_abstract_v<IOnyraCardData>);
 }
 
 TEST(BattleContractsTest, FighterDataIsABoardOccupant)

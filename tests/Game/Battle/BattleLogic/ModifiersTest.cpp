@@ -17,10 +17,14 @@ TEST(EventPrioritiesTest, Table)
         int before, after, state, heal;
     };
     const Row rows[] = {
-        {K::passive_deathproof, 140, 140, 100, 100},     {K::state_protected, 120, 120, 100, 100},
-        {K::passive_pet_protection, 110, 110, 100, 100}, {K::shield_active, 130, 130, 100, 100},
-        {K::passive_rebound, 100, 100, 200, 100},        {K::passive_badit_bull_taunt, 100, 170, 100, 100},
-        {K::stats, 100, 300, 300, 300},                  {static_cast<K>(42), 100, 100, 100, 100},
+        {K::passive_deathproof, 140, 140, 100, 100},
+        {K::state_protected, 120, 120, 100, 100},
+        {K::passive_pet_protection, 110, 110, 100, 100},
+        {K::shield_active, 130, 130, 100, 100},
+        {K::passive_rebound, 100, 100, 200, 100},
+        {K::passive_badit_bull_taunt, 100, 170, 100, 100},
+        {K::stats, 100, 300, 300, 300},
+        {static_cast<K>(42), 100, 100, 100, 100},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(EventPriorities::BeforeGetDamage(row.kind), row.before);
@@ -80,19 +84,20 @@ TEST(ValueModifiersTest, Apply)
         int minValue, value, expected;
     };
     const Case cases[] = {
-        {1.5f, 3, {}, {}, 1, 7, 14},      // 10.5 rounds to 11, then + 3
-        {1.5f, 3, {}, 1.2f, 1, 7, 8},     // 8.4 truncated
-        {1.5f, 3, {}, 1.2f, 1, 0, 1},     // bound gives 0, raised to the floor
-        {1.0f, -20, 0.5f, {}, 1, 10, 5},  // lower bound
+        {1.5f, 3, {}, {}, 1, 7, 14},       // 10.5 rounds to 11, then + 3
+        {1.5f, 3, {}, 1.2f, 1, 7, 8},      // 8.4 truncated
+        {1.5f, 3, {}, 1.2f, 1, 0, 1},      // bound gives 0, raised to the floor
+        {1.0f, -20, 0.5f, {}, 1, 10, 5},   // lower bound
         {1.0f, -20, 0.5f, 0.4f, 1, 10, 4}, // the upper bound wins
-        {1.0f, -20, {}, {}, 0, 10, 0},    // own floor
-        {0.5f, 0, {}, {}, 1, 5, 3},       // 2.5 away from zero
+        {1.0f, -20, {}, {}, 0, 10, 0},     // own floor
+        {0.5f, 0, {}, {}, 1, 5, 3},        // 2.5 away from zero
         {1.0f, 0, {}, {}, 1, -7, 1},
     };
     for (const auto& c : cases) {
         ValueModifiers modifiers(c.minValue);
         modifiers.IncreasePercent(c.percent - 1.0f);
-        if (c.absolute >= 0) modifiers.IncreaseAbsolute(c.absolute, c.maxPct);
+        if (c.absolute >= 0)
+            modifiers.IncreaseAbsolute(c.absolute, c.maxPct);
         else {
             modifiers.DecreaseAbsolute(-c.absolute, c.minPct);
             if (c.maxPct) modifiers.IncreaseAbsolute(0, c.maxPct);

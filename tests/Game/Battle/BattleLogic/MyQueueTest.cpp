@@ -6,10 +6,10 @@
 #include "Game/Battle/BattleLogic/MyQueue.h"
 #include "Game/Utils/Exceptions.h"
 
-using Game::BattleLogic::Internal::IQueue;
-using Game::BattleLogic::Internal::MyQueue;
 using Game::ArgumentOutOfRangeException;
 using Game::InvalidOperationException;
+using Game::BattleLogic::Internal::IQueue;
+using Game::BattleLogic::Internal::MyQueue;
 
 TEST(MyQueueTest, GrowsAndKeepsOrder)
 {

@@ -115,7 +115,7 @@ TEST(PriorityEventTest, SubscribingDuringRaise)
     r.Add("a", 100, [&] {
         if (added) return;
         added = true;
-        r.Add("later", 50);   // after the running handler: runs in this raise
+        r.Add("later", 50);    // after the running handler: runs in this raise
         r.Add("earlier", 300); // before it: first runs in the next raise
     });
     r.event.Raise(0);

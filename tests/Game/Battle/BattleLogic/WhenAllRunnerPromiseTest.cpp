@@ -10,10 +10,10 @@
 #include "Game/Battle/BattleLogic/WhenAllRunnerPromise.h"
 #include "Game/Utils/Logger.h"
 
-using Game::BattleLogic::WhenAllRunnerPromise;
 using Engine::CancellationToken;
 using Engine::Task;
 using Engine::TaskCompletionSource;
+using Game::BattleLogic::WhenAllRunnerPromise;
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST(WhenAllRunnerPromiseTest, FirstFailureResumesWhileOthersRun)
     EXPECT_EQ(outcome, "failed: second");
     EXPECT_EQ(awaiter.Status(), WhenAllRunnerPromise<int>::AwaiterStatus::Faulted);
     EXPECT_THROW(awaiter.GetResult(), std::runtime_error);
-    jobs.Finish(3); // the continuation was consumed: nothing more happens
+    jobs.Finish(3);                      // the continuation was consumed: nothing more happens
     EXPECT_FALSE(promise.IsCompleted()); // a failed job never counts as complete
 }
 

@@ -17,14 +17,17 @@ using Game::HexMath;
 using Game::HexState;
 using Game::IHexPositionHolder;
 using Game::Position;
-using HexTests::OtherOccupant;
-using HexTests::Snapshot;
-using HexTests::TestOccupant;
+using TestSupport::OtherOccupant;
+using TestSupport::Snapshot;
+using TestSupport::TestOccupant;
 
 namespace {
 
 // The offsets of a multi-hex occupant anchored in an odd column: all six neighbours of the anchor.
-std::vector<Position> AroundOddAnchor() { return {{0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}}; }
+std::vector<Position> AroundOddAnchor()
+{
+    return {{0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
+}
 
 class HexBoardTest : public ::testing::Test {
 protected:
@@ -85,9 +88,9 @@ TEST(HexBoardConstructionTest, ForEachHexGoesColumnByColumn)
     HexBoard board(2, 3, false, {{1, 0}});
     std::vector<std::tuple<int, int, HexState>> seen;
     board.ForEachHex([&](int x, int y, HexState state) { seen.emplace_back(x, y, state); });
-    const std::vector<std::tuple<int, int, HexState>> expected{
-        {0, 0, HexState::Free}, {0, 1, HexState::Free}, {0, 2, HexState::Free},
-        {1, 0, HexState::Occupied}, {1, 1, HexState::Free}, {1, 2, HexState::Free}};
+    const std::vector<std::tuple<int, int, HexState>> expected{{0, 0, HexState::Free}, {0, 1, HexState::Free},
+                                                               {0, 2, HexState::Free}, {1, 0, HexState::Occupied},
+                                                               {1, 1, HexState::Free}, {1, 2, HexState::Free}};
     EXPECT_EQ(seen, expected);
 }
 
@@ -276,7 +279,8 @@ TEST_F(HexBoardTest, FreeQueriesSkipOccupiedAndObstacleCells)
     HexBoard withObstacle(7, 7, false, {{3, 4}});
     TestOccupant a({4, 3});
     ASSERT_TRUE(withObstacle.AddOccupant(a));
-    EXPECT_EQ(withObstacle.NeighboursFree(Position(3, 3)).ToVector(), (std::vector<Position>{{4, 2}, {3, 2}, {2, 2}, {2, 3}}));
+    EXPECT_EQ(withObstacle.NeighboursFree(Position(3, 3)).ToVector(),
+              (std::vector<Position>{{4, 2}, {3, 2}, {2, 2}, {2, 3}}));
     TestOccupant at33({3, 3});
     EXPECT_EQ(withObstacle.NeighboursFree(at33).ToVector(), withObstacle.NeighboursFree(Position(3, 3)).ToVector());
     for (Position p : withObstacle.CircleFree({3, 3}, 2)) EXPECT_TRUE(withObstacle.IsHexFree(p));

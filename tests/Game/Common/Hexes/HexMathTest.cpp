@@ -140,7 +140,8 @@ TEST(HexMathFlatTest, HexDistanceIsTheStepCountForNonNegativeCoordinates)
                 for (int y = 0; y < size; ++y) {
                     ASSERT_EQ(Flat::HexDistance(from, {x, y}), steps.at({x, y})) << from << " -> " << Position(x, y);
                     ASSERT_EQ(Flat::HexDistance({x, y}, from), steps.at({x, y}));
-                    ASSERT_EQ(Flat::IsNeighbours(from, {x, y}), steps.at({x, y}) == 1) << from << " ~ " << Position(x, y);
+                    ASSERT_EQ(Flat::IsNeighbours(from, {x, y}), steps.at({x, y}) == 1)
+                        << from << " ~ " << Position(x, y);
                 }
         }
 }
@@ -162,12 +163,17 @@ TEST(HexMathFlatTest, NeighbourFromVectorSectors)
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {{1.0f, 0.5f}, Flat::RightUpHex(p)},  {{0.5f, 1.0f}, Flat::UpHex(p)},
-        {{-1.0f, 0.5f}, Flat::LeftUpHex(p)},  {{-0.5f, 1.0f}, Flat::UpHex(p)},
-        {{1.0f, -0.5f}, Flat::RightDownHex(p)}, {{0.5f, -1.0f}, Flat::DownHex(p)},
-        {{-1.0f, -0.5f}, Flat::LeftDownHex(p)}, {{-0.5f, -1.0f}, Flat::DownHex(p)},
+        {{1.0f, 0.5f}, Flat::RightUpHex(p)},
+        {{0.5f, 1.0f}, Flat::UpHex(p)},
+        {{-1.0f, 0.5f}, Flat::LeftUpHex(p)},
+        {{-0.5f, 1.0f}, Flat::UpHex(p)},
+        {{1.0f, -0.5f}, Flat::RightDownHex(p)},
+        {{0.5f, -1.0f}, Flat::DownHex(p)},
+        {{-1.0f, -0.5f}, Flat::LeftDownHex(p)},
+        {{-0.5f, -1.0f}, Flat::DownHex(p)},
         // On the 45 degree border the vertical neighbour wins.
-        {{1.0f, 1.0f}, Flat::UpHex(p)},       {{0.0f, 0.0f}, Flat::DownHex(p)},
+        {{1.0f, 1.0f}, Flat::UpHex(p)},
+        {{0.0f, 0.0f}, Flat::DownHex(p)},
         {{nan, nan}, Flat::DownHex(p)},
     };
     for (const Case& c : cases) EXPECT_EQ(Flat::NeighbourFromVector(p, c.v), c.expected) << c.v.x << ", " << c.v.y;

@@ -17,8 +17,8 @@ using Game::HexBoard;
 using Game::HexMath;
 using Game::PathFindBoard;
 using Game::Position;
-using HexTests::Snapshot;
-using HexTests::TestOccupant;
+using TestSupport::Snapshot;
+using TestSupport::TestOccupant;
 
 namespace {
 
@@ -219,7 +219,8 @@ TEST(HexBoardPathTest, RandomBoardsPathsStayOnFreeHexesAndStopAtTheFirstGoal)
     int found = 0;
     for (int round = 0; round < 200; ++round) {
         std::vector<Position> obstacles;
-        for (int i = 0; i < 12; ++i) obstacles.push_back({static_cast<int>(random() % 7), static_cast<int>(random() % 7)});
+        for (int i = 0; i < 12; ++i)
+            obstacles.push_back({static_cast<int>(random() % 7), static_cast<int>(random() % 7)});
         HexBoard board(7, 7, false, obstacles);
         const Position from{static_cast<int>(random() % 7), static_cast<int>(random() % 7)};
         const Position to{static_cast<int>(random() % 7), static_cast<int>(random() % 7)};

@@ -8,7 +8,7 @@
 #include "Game/Common/Hexes/IHexPositionHolder.h"
 #include "Game/Common/Hexes/PathFindBoard.h"
 
-namespace HexTests {
+namespace TestSupport {
 
 // An occupant that only keeps its hex and, for a multi-hex one, its further hexes as offsets.
 class TestOccupant : public Game::IHexPositionHolder {
@@ -40,8 +40,8 @@ inline std::string Snapshot(const Game::HexBoard& board)
     std::string text;
     board.ForEachHex([&](int x, int y, Game::HexState state) {
         const Game::IHexPositionHolder* occupant = board.GetOccupant({x, y});
-        text += std::to_string(x) + "," + std::to_string(y) + "=" + std::string(Game::ToString(state)) + "("
-                + std::to_string(reinterpret_cast<std::uintptr_t>(occupant)) + ") ";
+        text += std::to_string(x) + "," + std::to_string(y) + "=" + std::string(Game::ToString(state)) + "(" +
+                std::to_string(reinterpret_cast<std::uintptr_t>(occupant)) + ") ";
     });
     return text;
 }
@@ -55,4 +55,4 @@ inline std::string Snapshot(const Game::PathFindBoard& grid)
     return bits;
 }
 
-} // namespace HexTests
+} // namespace TestSupport

@@ -28,12 +28,12 @@ struct ServiceHolder : ComponentMonoSingleton<ServiceHolder, Service> {
     }
 };
 
-class MonoSingletonTest : public EngineTest::RuntimeTest {
+class MonoSingletonTest : public TestSupport::RuntimeTest {
 protected:
     void TearDown() override
     {
         MonoSingletonsContainer::DestroyAll();
-        EngineTest::RuntimeTest::TearDown();
+        TestSupport::RuntimeTest::TearDown();
     }
 };
 
@@ -69,7 +69,8 @@ TEST_F(MonoSingletonTest, AnInactiveSceneInstanceIsFoundAndLeftWhereItIs)
 
     TestSupport::LogCapture log;
     EXPECT_EQ(&Director::Singleton(), placed);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "Found several existingSingletons (2), the first will be used, \n type:Director"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning,
+                             "Found several existingSingletons (2), the first will be used, \n type:Director"));
     EXPECT_EQ(holder->GetTransform().Parent(), &parent->GetTransform());
 
     // Destroyed, it reads as empty and the next access searches again.
@@ -109,7 +110,8 @@ TEST_F(MonoSingletonTest, HolderThatMayNotAddFailsAndStaysInactive)
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("Not found Component ("), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("on singleton:StrictHolder (StrictHolder), IsAddComponentSupported:False"),
-                  std::string::npos) << e.what();
+                  std::string::npos)
+            << e.what();
     }
     EXPECT_FALSE(StrictHolder::Singleton().GetGameObject().ActiveSelf());
 }

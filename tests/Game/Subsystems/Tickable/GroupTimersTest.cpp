@@ -16,7 +16,10 @@ using Trace = std::vector<std::string>;
 namespace {
 
 // Advances the group's clock by whole milliseconds.
-void TickMs(TickableManager::Group& group, int ms) { group.SimpleTick(static_cast<float>(ms) / 1000.0f); }
+void TickMs(TickableManager::Group& group, int ms)
+{
+    group.SimpleTick(static_cast<float>(ms) / 1000.0f);
+}
 
 Engine::Task<> AwaitWait(Engine::Awaitable<bool> wait, Trace& trace, std::string name)
 {
@@ -80,8 +83,8 @@ TEST(GroupTimersTest, PeriodicTimerFollowsTheClockOfEachRun)
     std::vector<std::int64_t> runsAt;
     auto periodic = group.SchedulePeriodic(100ms, [&] { runsAt.push_back(group.CurrentTime()); });
     TickMs(group, 117);
-    TickMs(group, 99);  // 216: not yet
-    TickMs(group, 1);   // 217
+    TickMs(group, 99); // 216: not yet
+    TickMs(group, 1);  // 217
     EXPECT_EQ(runsAt, (std::vector<std::int64_t>{117, 217}));
 
     std::shared_ptr<TickableManager::Group::ScheduledItemSimple> self;
@@ -157,7 +160,8 @@ TEST(GroupWaitsTest, StoppedHandlersRunBeforeTheAwaitingCode)
     Trace trace;
     TickableManager::Group group(1);
     auto timer = group.StartTimer(10ms);
-    timer->AddStopped([&](Game::ITimer&, bool completed) { trace.push_back(completed ? "stopped true" : "stopped false"); });
+    timer->AddStopped(
+        [&](Game::ITimer&, bool completed) { trace.push_back(completed ? "stopped true" : "stopped false"); });
     auto task = AwaitWait(timer->Wait(), trace, "wait");
     TickMs(group, 10);
     EXPECT_EQ(trace, (Trace{"stopped true", "wait true"}));

@@ -46,7 +46,7 @@ TEST(TickableGroupTest, CoefficientsScaleClockAndItems)
     EXPECT_FLOAT_EQ(half.lastDelta, 0.01f);
 }
 
-class TickableManagerFrameTest : public EngineTest::RuntimeTest {};
+class TickableManagerFrameTest : public TestSupport::RuntimeTest {};
 
 TEST_F(TickableManagerFrameTest, FramesDriveTheGroupsUnlessPaused)
 {
@@ -138,8 +138,8 @@ TEST(TickableItemsTest, RemovalDuringAPass)
     group.SimpleTick(0.01f);
     trace.clear();
 
-    a.onTick = [&] { a.Dispose(); };   // itself
-    b.onTick = [&] { c.Dispose(); };   // one not yet visited
+    a.onTick = [&] { a.Dispose(); }; // itself
+    b.onTick = [&] { c.Dispose(); }; // one not yet visited
     group.SimpleTick(0.01f);
     EXPECT_EQ(trace, (Trace{"a tick", "b tick", "d tick"}));
     trace.clear();
@@ -277,7 +277,8 @@ protected:
     Trace trace;
     TickableManager manager;
     TickableManager::Group& world = manager.GetOrCreateGroup(World);
-    TickableManager::Group& ultima = manager.GetOrCreateGroup(static_cast<int>(Game::GlobalTickableGroupIds::WorldUltima));
+    TickableManager::Group& ultima =
+        manager.GetOrCreateGroup(static_cast<int>(Game::GlobalTickableGroupIds::WorldUltima));
 };
 
 TEST_F(MoveBetweenGroupsTest, AMovedItemDisposedBeforeItsAdoptionStartsWhenAddedAgain)

@@ -9,11 +9,17 @@
 #include "Engine/Math/Vector3.h"
 
 namespace Engine {
-inline void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
-inline void PrintTo(const Quaternion& q, std::ostream* os) { *os << "(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")"; }
+inline void PrintTo(const Vector3& v, std::ostream* os)
+{
+    *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
+inline void PrintTo(const Quaternion& q, std::ostream* os)
+{
+    *os << "(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")";
+}
 } // namespace Engine
 
-namespace EngineTest {
+namespace TestSupport {
 
 MATCHER_P(NearVector, expected, "")
 {
@@ -28,4 +34,4 @@ MATCHER_P(SameRotation, expected, "")
     return std::abs(Engine::Quaternion::Dot(arg, expected)) > 1.0f - 1e-5f;
 }
 
-} // namespace EngineTest
+} // namespace TestSupport

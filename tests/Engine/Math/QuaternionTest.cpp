@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "MathMatchers.h"
+#include "Support/MathMatchers.h"
 
-namespace EngineTest {
+namespace TestSupport {
 namespace {
 
 using Engine::Quaternion;
@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, EulerTest,
                                            EulerCase{{0, -90, 0}, -right}, EulerCase{{90, 0, 0}, -up},
                                            EulerCase{{-90, 0, 0}, up}, EulerCase{{0, 0, 90}, forward},
                                            EulerCase{{30, 45, 60}, Vector3{0.612372f, -0.5f, 0.612372f}},
-                                           EulerCase{{90, 30, 0}, -up}, EulerCase{{10, 200, 350}, Vector3{-0.336824f, -0.173648f, -0.925417f}}));
+                                           EulerCase{{90, 30, 0}, -up},
+                                           EulerCase{{10, 200, 350}, Vector3{-0.336824f, -0.173648f, -0.925417f}}));
 
 TEST(QuaternionTest, ProductsApplyTheRightOperandFirst)
 {
@@ -57,7 +58,8 @@ TEST_P(LookRotationTest, TurnsForwardOntoTheDirection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LookRotationTest,
-                         ::testing::Values(LookCase{{0, 0, 5}, forward}, LookCase{{3, 0, 0}, right}, LookCase{{0, 0, -1}, -forward},
+                         ::testing::Values(LookCase{{0, 0, 5}, forward}, LookCase{{3, 0, 0}, right},
+                                           LookCase{{0, 0, -1}, -forward},
                                            LookCase{{1, 1, 0}, Vector3{0.707107f, 0.707107f, 0}},
                                            // Straight up: parallel to the up axis, still a valid rotation.
                                            LookCase{{0, 2, 0}, up}, LookCase{{0, 0, 0}, forward}));
@@ -70,4 +72,4 @@ TEST(QuaternionTest, LookRotationKeepsUpAsUpAsItCan)
 }
 
 } // namespace
-} // namespace EngineTest
+} // namespace TestSupport

@@ -13,15 +13,15 @@ protected:
     {
         previous = Resources::Root();
         Resources::SetRoot(folder.Path());
-        EngineTest::WriteFile(folder.Path() / "Texts" / "greeting.txt", "hello");
-        EngineTest::WriteFile(folder.Path() / "Texts" / "table.csv", "a,b");
-        EngineTest::WriteFile(folder.Path() / "Texts" / "Config.asset", R"({"speed": 2})");
-        EngineTest::WriteFile(folder.Path() / "Texts" / "Broken.asset", R"({"speed": )");
-        EngineTest::WriteFile(folder.Path() / "secret.txt", "outside");
+        TestSupport::WriteFile(folder.Path() / "Texts" / "greeting.txt", "hello");
+        TestSupport::WriteFile(folder.Path() / "Texts" / "table.csv", "a,b");
+        TestSupport::WriteFile(folder.Path() / "Texts" / "Config.asset", R"({"speed": 2})");
+        TestSupport::WriteFile(folder.Path() / "Texts" / "Broken.asset", R"({"speed": )");
+        TestSupport::WriteFile(folder.Path() / "secret.txt", "outside");
     }
     void TearDown() override { Resources::SetRoot(previous); }
 
-    EngineTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     std::filesystem::path previous;
 };
 } // namespace

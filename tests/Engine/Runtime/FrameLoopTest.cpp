@@ -8,7 +8,7 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/FrameQueue.h"
 
-namespace EngineTest {
+namespace TestSupport {
 namespace {
 
 using ::testing::ElementsAre;
@@ -60,15 +60,14 @@ TEST_P(FixedStepTest, AccumulatesFrameTimeIntoWholeFixedSteps)
     EXPECT_THAT(counter->stepsPerFrame, ElementsAreArray(GetParam().expectedSteps));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FixedStepTest,
-                         ::testing::Values(StepCase{0.02f, {0.015f, 0.015f, 0.015f, 0.015f}, {0, 1, 1, 1}},
-                                           StepCase{0.02f, {0.05f, 0.05f}, {2, 3}},
-                                           StepCase{0.02f, {0.02f, 0.02f, 0.02f}, {1, 1, 1}},
-                                           StepCase{1.0f / 60.0f, {1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 30.0f}, {1, 1, 2}},
-                                           StepCase{0.02f, {0.0f, 0.01f, 0.01f}, {0, 0, 1}},
-                                           // One long frame is cut to the maximum delta (1/3 s): 16 steps, not 50.
-                                           StepCase{0.02f, {1.0f, 0.02f}, {16, 1}},
-                                           StepCase{0.02f, {-1.0f, 0.02f}, {0, 1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FixedStepTest,
+    ::testing::Values(StepCase{0.02f, {0.015f, 0.015f, 0.015f, 0.015f}, {0, 1, 1, 1}},
+                      StepCase{0.02f, {0.05f, 0.05f}, {2, 3}}, StepCase{0.02f, {0.02f, 0.02f, 0.02f}, {1, 1, 1}},
+                      StepCase{1.0f / 60.0f, {1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 30.0f}, {1, 1, 2}},
+                      StepCase{0.02f, {0.0f, 0.01f, 0.01f}, {0, 0, 1}},
+                      // One long frame is cut to the maximum delta (1/3 s): 16 steps, not 50.
+                      StepCase{0.02f, {1.0f, 0.02f}, {16, 1}}, StepCase{0.02f, {-1.0f, 0.02f}, {0, 1}}));
 
 using FrameLoopTest = RuntimeTest;
 
@@ -112,8 +111,9 @@ TEST_F(FrameLoopTest, AFrameRunsFixedStepsTasksStartsUpdatesLateUpdatesThenDestr
     Engine::Object::Destroy(object);
 
     Frame(0.02f);
-    EXPECT_THAT(TakeJournal(), ElementsAre("a.FixedUpdate", "queue", "late.Start", "a.Update", "late.Update", "a.LateUpdate",
-                                           "late.LateUpdate", "a.OnDisable", "late.OnDisable", "a.OnDestroy", "late.OnDestroy"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("a.FixedUpdate", "queue", "late.Start", "a.Update", "late.Update", "a.LateUpdate",
+                            "late.LateUpdate", "a.OnDisable", "late.OnDisable", "a.OnDestroy", "late.OnDestroy"));
 }
 
 TEST_F(FrameLoopTest, QuitEndsTheLoopAfterTheFrameThenNotifiesAndTearsDown)
@@ -200,7 +200,8 @@ TEST_P(NotificationTest, ReachesRunningComponentsThenSubscribers)
         [this](bool paused) { journal.push_back(paused ? "event.Pause(true)" : "event.Pause(false)"); });
     Engine::Subscription focus = Engine::Application::FocusChanged().Subscribe(
         [this](bool focused) { journal.push_back(focused ? "event.Focus(true)" : "event.Focus(false)"); });
-    Engine::Subscription dropped = Engine::Application::PauseChanged().Subscribe([this](bool) { journal.push_back("dropped"); });
+    Engine::Subscription dropped =
+        Engine::Application::PauseChanged().Subscribe([this](bool) { journal.push_back("dropped"); });
     dropped.Dispose();
     TakeJournal();
 
@@ -208,14 +209,21 @@ TEST_P(NotificationTest, ReachesRunningComponentsThenSubscribers)
     EXPECT_EQ(TakeJournal(), GetParam().expected) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NotificationTest,
-    ::testing::Values(NotificationCase{"pause", [](Engine::Runtime& r) { r.NotifyPause(true); }, {"on.Pause(true)", "event.Pause(true)"}},
-                      NotificationCase{"resume", [](Engine::Runtime& r) { r.NotifyPause(false); }, {"on.Pause(false)", "event.Pause(false)"}},
-                      NotificationCase{"focus lost", [](Engine::Runtime& r) { r.NotifyFocus(false); }, {"on.Focus(false)", "event.Focus(false)"}},
-                      NotificationCase{"quit", [](Engine::Runtime& r) { r.Shutdown(); },
-                                       {"on.Quit", "on.OnDisable", "on.OnDestroy", "disabled.OnDestroy"}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, NotificationTest,
+                         ::testing::Values(NotificationCase{"pause",
+                                                            [](Engine::Runtime& r) { r.NotifyPause(true); },
+                                                            {"on.Pause(true)", "event.Pause(true)"}},
+                                           NotificationCase{"resume",
+                                                            [](Engine::Runtime& r) { r.NotifyPause(false); },
+                                                            {"on.Pause(false)", "event.Pause(false)"}},
+                                           NotificationCase{"focus lost",
+                                                            [](Engine::Runtime& r) { r.NotifyFocus(false); },
+                                                            {"on.Focus(false)", "event.Focus(false)"}},
+                                           NotificationCase{
+                                               "quit",
+                                               [](Engine::Runtime& r) { r.Shutdown(); },
+                                               {"on.Quit", "on.OnDisable", "on.OnDestroy", "disabled.OnDestroy"}}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace
-} // namespace EngineTest
+} // namespace TestSupport

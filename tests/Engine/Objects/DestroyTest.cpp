@@ -4,7 +4,7 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Support/LogCapture.h"
 
-namespace EngineTest {
+namespace TestSupport {
 namespace {
 
 using ::testing::ElementsAre;
@@ -42,7 +42,8 @@ TEST_P(DestroyModeTest, DestroyIsDeferredToTheFrameEndOnlyInPlayMode)
     EXPECT_EQ(journal.back(), "a.OnDestroy");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, DestroyModeTest, ::testing::Values(DestroyModeCase{true, true}, DestroyModeCase{false, false}),
+INSTANTIATE_TEST_SUITE_P(Modes, DestroyModeTest,
+                         ::testing::Values(DestroyModeCase{true, true}, DestroyModeCase{false, false}),
                          [](const auto& info) { return info.param.playMode ? "PlayMode" : "EditMode"; });
 
 TEST_F(DestroyTest, DestroyedHandlesReadNullAndEqualEachOther)
@@ -134,8 +135,9 @@ TEST_F(DestroyTest, DestroyingOneComponentKeepsItsObject)
     EXPECT_EQ(object->GetComponent<Recorder>(), first);
     Frame(0.0f);
     EXPECT_EQ(object->GetComponent<Recorder>()->Tag(), "second");
-    EXPECT_THAT(TakeJournal(), ElementsAre("first.Start", "second.Start", "first.Update", "second.Update", "first.LateUpdate",
-                                           "second.LateUpdate", "first.OnDisable", "first.OnDestroy"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("first.Start", "second.Start", "first.Update", "second.Update", "first.LateUpdate",
+                            "second.LateUpdate", "first.OnDisable", "first.OnDestroy"));
 }
 
 TEST_F(DestroyTest, ATransformIsNotDestroyedAlone)
@@ -163,4 +165,4 @@ TEST_F(DestroyTest, OnDestroyMayDestroyMoreWhichGoesInTheSameFrame)
 }
 
 } // namespace
-} // namespace EngineTest
+} // namespace TestSupport

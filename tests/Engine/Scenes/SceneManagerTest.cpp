@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "Support/EngineTestSupport.h"
-#include "MathMatchers.h"
+#include "Support/MathMatchers.h"
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/Scenes/ObjectBuilder.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/Task.h"
 #include "Support/LogCapture.h"
 
-namespace EngineTest {
+namespace TestSupport {
 namespace {
 
 using Engine::LoadSceneMode;
@@ -200,7 +200,8 @@ TEST_F(SceneManagerTest, AnAsyncLoadHappensInTheNextFrameAndCanBeAwaited)
     EXPECT_TRUE(resumed);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->Name(), "Later");
-    EXPECT_THAT(TakeJournal(), ElementsAre("Later.Awake", "Later.OnEnable", "Later.Start", "Later.Update", "Later.LateUpdate"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("Later.Awake", "Later.OnEnable", "Later.Start", "Later.Update", "Later.LateUpdate"));
 }
 
 TEST_F(SceneManagerTest, OnlyRootObjectsInPlayModeSurviveSceneLoads)
@@ -227,7 +228,8 @@ TEST_F(SceneManagerTest, ATemplateMadeIntoARunningSceneWakesUpWithItsSettingsPar
         "children": [{"name": "Icon", "components": [{"type": "Tagged", "settings": {"tag": "icon"}}]}]})"));
     Engine::Transform& container = Engine::GameObject::Create("Container")->GetTransform();
 
-    Engine::GameObject* card = Engine::ObjectBuilder(runtime->Types()).Instantiate(description, *Scenes().ActiveScene(), &container);
+    Engine::GameObject* card =
+        Engine::ObjectBuilder(runtime->Types()).Instantiate(description, *Scenes().ActiveScene(), &container);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->GetTransform().Parent(), &container);
     EXPECT_TRUE(card->ActiveSelf());
@@ -259,14 +261,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDescriptionCase{R"({"objects": [{"childs": []}]})", "objects[0]: unknown member \"childs\""},
                       BadDescriptionCase{R"({"objects": [{"children": [{"layer": 32}]}]})",
                                          "objects[0].children[0].layer: expected a whole number from 0 to 31"},
-                      BadDescriptionCase{R"({"objects": [{"position": [1, 2]}]})", "objects[0].position: expected an array of three numbers"},
+                      BadDescriptionCase{R"({"objects": [{"position": [1, 2]}]})",
+                                         "objects[0].position: expected an array of three numbers"},
                       BadDescriptionCase{R"({"objects": [{"scale": [1, 1e300, 1]}]})",
                                          "objects[0].scale: a number beyond the range of a float"},
                       BadDescriptionCase{R"({"objects": [{"components": [{"enabled": true}]}]})",
                                          "objects[0].components[0]: a component needs a \"type\" string"},
                       BadDescriptionCase{R"({"objects": [{"components": [7]}]})",
                                          "objects[0].components[0]: expected a type name or a component object"},
-                      BadDescriptionCase{R"({"objects": [{"active": 1}]})", "objects[0].active: expected true or false"}));
+                      BadDescriptionCase{R"({"objects": [{"active": 1}]})",
+                                         "objects[0].active: expected true or false"}));
 
 } // namespace
-} // namespace EngineTest
+} // namespace TestSupport

@@ -6,7 +6,7 @@
 #include "Engine/Storage/DeviceIdentifier.h"
 #include "Support/LogCapture.h"
 
-namespace EngineTest {
+namespace TestSupport {
 namespace {
 
 using ApplicationTest = RuntimeTest;
@@ -66,13 +66,14 @@ TEST_P(DataPathTest, ResolvesTheSettingThenTheXdgFolderThenHome)
     EXPECT_EQ(Engine::DataFolder::DefaultPath(), std::filesystem::path(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Environments, DataPathTest,
-                         ::testing::Values(DataPathCase{"/srv/hm", "/x/share", "/home/p", "/srv/hm"},
-                                           DataPathCase{nullptr, "/x/share", "/home/p", "/x/share/hollowmere"},
-                                           DataPathCase{"", "/x/share", "/home/p", "/x/share/hollowmere"},
-                                           // Relative XDG folders are invalid by the XDG rules and skipped.
-                                           DataPathCase{nullptr, "relative/share", "/home/p", "/home/p/.local/share/hollowmere"},
-                                           DataPathCase{nullptr, nullptr, "/home/p", "/home/p/.local/share/hollowmere"}));
+INSTANTIATE_TEST_SUITE_P(
+    Environments, DataPathTest,
+    ::testing::Values(DataPathCase{"/srv/hm", "/x/share", "/home/p", "/srv/hm"},
+                      DataPathCase{nullptr, "/x/share", "/home/p", "/x/share/hollowmere"},
+                      DataPathCase{"", "/x/share", "/home/p", "/x/share/hollowmere"},
+                      // Relative XDG folders are invalid by the XDG rules and skipped.
+                      DataPathCase{nullptr, "relative/share", "/home/p", "/home/p/.local/share/hollowmere"},
+                      DataPathCase{nullptr, nullptr, "/home/p", "/home/p/.local/share/hollowmere"}));
 
 TEST_F(ApplicationTest, TheNewestRuntimeLeftIsCurrentWhateverOrderRuntimesEndIn)
 {
@@ -122,4 +123,4 @@ TEST_F(ApplicationTest, TheDeviceIdentifierIsStableWellFormedAndNeverLogged)
 }
 
 } // namespace
-} // namespace EngineTest
+} // namespace TestSupport

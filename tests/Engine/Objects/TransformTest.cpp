@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "Support/EngineTestSupport.h"
-#include "MathMatchers.h"
+#include "Support/MathMatchers.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Support/LogCapture.h"
 
-namespace EngineTest {
+namespace TestSupport {
 namespace {
 
 using Engine::Quaternion;
@@ -59,11 +59,12 @@ TEST_P(WorldPoseTest, ComposesTheParentChain)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorldPoseTest,
-    ::testing::Values(WorldCase{{{1, 2, 3}, {}, {1, 1, 1}}, {{1, 0, 0}, {}, {1, 1, 1}}, {2, 2, 3}, {1, 1, 1}},
-                      // A yaw of 90 degrees carries local +x to world -z.
-                      WorldCase{{{0, 0, 0}, {0, 90, 0}, {1, 1, 1}}, {{1, 0, 0}, {}, {1, 1, 1}}, {0, 0, -1}, {1, 1, 1}},
-                      WorldCase{{{0, 0, 0}, {}, {2, 3, 4}}, {{1, 1, 1}, {}, {0.5f, 1, 1}}, {2, 3, 4}, {1, 3, 4}},
-                      WorldCase{{{10, 0, 0}, {0, 90, 0}, {2, 2, 2}}, {{0, 0, 1}, {0, 90, 0}, {1, 1, 1}}, {12, 0, 0}, {2, 2, 2}}));
+    ::testing::Values(
+        WorldCase{{{1, 2, 3}, {}, {1, 1, 1}}, {{1, 0, 0}, {}, {1, 1, 1}}, {2, 2, 3}, {1, 1, 1}},
+        // A yaw of 90 degrees carries local +x to world -z.
+        WorldCase{{{0, 0, 0}, {0, 90, 0}, {1, 1, 1}}, {{1, 0, 0}, {}, {1, 1, 1}}, {0, 0, -1}, {1, 1, 1}},
+        WorldCase{{{0, 0, 0}, {}, {2, 3, 4}}, {{1, 1, 1}, {}, {0.5f, 1, 1}}, {2, 3, 4}, {1, 3, 4}},
+        WorldCase{{{10, 0, 0}, {0, 90, 0}, {2, 2, 2}}, {{0, 0, 1}, {0, 90, 0}, {1, 1, 1}}, {12, 0, 0}, {2, 2, 2}}));
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOneAsAsked)
 {
@@ -144,4 +145,4 @@ TEST_F(TransformTest, AnObjectCannotBecomeItsOwnDescendant)
 }
 
 } // namespace
-} // namespace EngineTest
+} // namespace TestSupport

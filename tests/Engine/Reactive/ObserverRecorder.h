@@ -12,7 +12,7 @@ namespace TestSupport {
 
 // Writes down everything an observer is told, as "value", "error:<what>" or "completed".
 template <class T>
-class Recorder final : public Engine::IObserver<T> {
+class ObserverRecorder final : public Engine::IObserver<T> {
 public:
     std::vector<std::string> events;
 
@@ -34,9 +34,9 @@ public:
 };
 
 template <class T>
-std::shared_ptr<Recorder<T>> MakeRecorder()
+std::shared_ptr<ObserverRecorder<T>> MakeObserverRecorder()
 {
-    return std::make_shared<Recorder<T>>();
+    return std::make_shared<ObserverRecorder<T>>();
 }
 
 using Events = std::vector<std::string>;

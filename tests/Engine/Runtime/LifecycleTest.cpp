@@ -6,7 +6,7 @@
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 
-namespace EngineTest {
+namespace TestSupport {
 namespace {
 
 using ::testing::ElementsAre;
@@ -101,31 +101,40 @@ TEST_P(ActivationTest, CascadesThroughTheHierarchy)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ActivationTest,
-    ::testing::Values(
-        ActivationCase{"inactive parent blocks the child until it is activated",
-                       [](Hierarchy& h) { h.parent->SetActive(false); },
-                       [](Hierarchy& h) { h.parent->SetActive(true); },
-                       {"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}},
-        ActivationCase{"deactivating the parent disables parent then child", nullptr,
-                       [](Hierarchy& h) { h.parent->SetActive(false); }, {"p.OnDisable", "c.OnDisable"}},
-        ActivationCase{"a child inactive by itself stays off when the parent comes back",
-                       [](Hierarchy& h) {
-                           h.parent->SetActive(false);
-                           h.child->SetActive(false);
-                       },
-                       [](Hierarchy& h) { h.parent->SetActive(true); }, {"p.Awake", "p.OnEnable"}},
-        ActivationCase{"deactivating only the child leaves the parent running", nullptr,
-                       [](Hierarchy& h) { h.child->SetActive(false); }, {"c.OnDisable"}},
-        ActivationCase{"moving the child under an inactive object disables it", nullptr,
-                       [](Hierarchy& h) { h.child->GetTransform().SetParent(&h.other->GetTransform()); }, {"c.OnDisable"}},
-        ActivationCase{"setting the same state again does nothing", nullptr, [](Hierarchy& h) { h.parent->SetActive(true); }, {}},
-        ActivationCase{"a disabled component stays quiet through reactivation",
-                       [](Hierarchy& h) { h.parent->SetActive(false); },
-                       [](Hierarchy& h) {
-                           h.child->GetComponent<Recorder>()->SetEnabled(false);
-                           h.parent->SetActive(true);
-                       },
-                       {"p.Awake", "p.OnEnable", "c.Awake"}}),
+    ::testing::Values(ActivationCase{"inactive parent blocks the child until it is activated",
+                                     [](Hierarchy& h) { h.parent->SetActive(false); },
+                                     [](Hierarchy& h) { h.parent->SetActive(true); },
+                                     {"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}},
+                      ActivationCase{"deactivating the parent disables parent then child",
+                                     nullptr,
+                                     [](Hierarchy& h) { h.parent->SetActive(false); },
+                                     {"p.OnDisable", "c.OnDisable"}},
+                      ActivationCase{"a child inactive by itself stays off when the parent comes back",
+                                     [](Hierarchy& h) {
+                                         h.parent->SetActive(false);
+                                         h.child->SetActive(false);
+                                     },
+                                     [](Hierarchy& h) { h.parent->SetActive(true); },
+                                     {"p.Awake", "p.OnEnable"}},
+                      ActivationCase{"deactivating only the child leaves the parent running",
+                                     nullptr,
+                                     [](Hierarchy& h) { h.child->SetActive(false); },
+                                     {"c.OnDisable"}},
+                      ActivationCase{"moving the child under an inactive object disables it",
+                                     nullptr,
+                                     [](Hierarchy& h) { h.child->GetTransform().SetParent(&h.other->GetTransform()); },
+                                     {"c.OnDisable"}},
+                      ActivationCase{"setting the same state again does nothing",
+                                     nullptr,
+                                     [](Hierarchy& h) { h.parent->SetActive(true); },
+                                     {}},
+                      ActivationCase{"a disabled component stays quiet through reactivation",
+                                     [](Hierarchy& h) { h.parent->SetActive(false); },
+                                     [](Hierarchy& h) {
+                                         h.child->GetComponent<Recorder>()->SetEnabled(false);
+                                         h.parent->SetActive(true);
+                                     },
+                                     {"p.Awake", "p.OnEnable", "c.Awake"}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // Adds a recorder to its own object during its first Update.
@@ -167,7 +176,8 @@ TEST_F(LifecycleTest, AThrowingCallbackIsLoggedAndTheOthersStillRun)
     AddRecorder(*object, "after");
     Frame(0.0f);
     EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "boom in Update"));
-    EXPECT_THAT(TakeJournal(), ElementsAre("after.Awake", "after.OnEnable", "after.Start", "after.Update", "after.LateUpdate"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("after.Awake", "after.OnEnable", "after.Start", "after.Update", "after.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, LookupsFindComponentsDownAndUpTheHierarchy)
@@ -188,4 +198,4 @@ TEST_F(LifecycleTest, LookupsFindComponentsDownAndUpTheHierarchy)
 }
 
 } // namespace
-} // namespace EngineTest
+} // namespace TestSupport

@@ -7,7 +7,7 @@
 #include "Engine/Storage/PreferenceStore.h"
 #include "Support/LogCapture.h"
 
-namespace EngineTest {
+namespace TestSupport {
 namespace {
 
 using Engine::PlayerPrefs;
@@ -83,8 +83,8 @@ TEST_P(CorruptPreferencesTest, StartEmptyKeepTheFileAndBackItUpOnTheNextSave)
 
 INSTANTIATE_TEST_SUITE_P(Files, CorruptPreferencesTest,
                          ::testing::Values("not json at all", "", "[1, 2]", R"({"int": {"a": 1.5}})", R"({"int": []})",
-                                           R"({"int": {"a": 9999999999}})", R"({"string": {"s": 3}})", R"({"float": {"f": "x"}})",
-                                           R"({"float": {"f": 1e300}})",
+                                           R"({"int": {"a": 9999999999}})", R"({"string": {"s": 3}})",
+                                           R"({"float": {"f": "x"}})", R"({"float": {"f": 1e300}})",
                                            R"({"int": {"a": 1}, )"));
 
 TEST_F(PreferenceStoreTest, AFailedWriteLeavesTheOldFileWhole)
@@ -117,4 +117,4 @@ TEST_F(PreferenceStoreTest, AStaleTemporaryFromACrashIsIgnoredAndReplaced)
 }
 
 } // namespace
-} // namespace EngineTest
+} // namespace TestSupport
