@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Game/Battle/BattleLogic/StateKind.h"
+
 // Declarations of the battle types that the contracts of this folder mention and that are defined with the
 // battle, its fighters, states, projectiles and messages.
 namespace Game::BattleLogic {
@@ -20,7 +22,5 @@ struct Data;
 
 // The result of a battle seen from the player team: None 0, Win 1, Loose 2, Draw 3.
 enum class BattleResult : std::int32_t;
-// The 48 state kinds.
-enum class StateKind : std::int32_t;
 
 } // namespace Game::BattleLogic
