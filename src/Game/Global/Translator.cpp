@@ -69,7 +69,7 @@ std::string Translator::Translate(std::string_view key, const Parameters& parame
         const std::string table = dict ? fmt::format("{} entries", dict->size()) : std::string();
         Engine::Debug::LogError(
             fmt::format("Not inited Translator, {0}='{1}', {2}='{3}'", "Lang", lang, "dict", table));
-        return "!NOT INITED, #" + std::string(key);
+        return fmt::format("!NOT INITED, #{}", key);
     }
     if (key.empty()) {
         Engine::Debug::LogError("IsNullOrEmpty key");
@@ -80,9 +80,8 @@ std::string Translator::Translate(std::string_view key, const Parameters& parame
         for (const auto& [name, value] : parameters) ReplaceAll(result, name, value);
         return result;
     }
-    std::string result = "#" + std::string(key);
-    if (isEnableLogWarning)
-        Logger::LogWarningStatic("no translation, key='" + std::string(key) + "', res='" + result + "'");
+    std::string result = fmt::format("#{}", key);
+    if (isEnableLogWarning) Logger::LogWarningStatic(fmt::format("no translation, key='{}', res='{}'", key, result));
     return result;
 }
 

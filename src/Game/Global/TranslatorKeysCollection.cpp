@@ -1,40 +1,42 @@
 #include "Game/Global/TranslatorKeysCollection.h"
 
+#include <fmt/format.h>
+
 namespace Game {
 
 std::string TranslatorKeysCollection::alert_shop_no_resources_message(std::string_view resourceKind)
 {
-    return "alert_shop_no_" + std::string(resourceKind) + "_message";
+    return fmt::format("alert_shop_no_{}_message", resourceKind);
 }
 
 std::string TranslatorKeysCollection::GetPassiveAbilityDescription(std::string_view kind)
 {
-    return std::string(PassiveAbilityPrefix) + std::string(kind) + "_desc";
+    return fmt::format("{}{}_desc", PassiveAbilityPrefix, kind);
 }
 
 std::string TranslatorKeysCollection::GetPassiveAbilityWhatsNew(std::string_view kind)
 {
-    return std::string(PassiveAbilityPrefix) + std::string(kind) + "_whats_new";
+    return fmt::format("{}{}_whats_new", PassiveAbilityPrefix, kind);
 }
 
 std::string TranslatorKeysCollection::GetStateDescription(std::string_view kind)
 {
-    return std::string(StatePrefix) + std::string(kind) + "_desc";
+    return fmt::format("{}{}_desc", StatePrefix, kind);
 }
 
 std::string TranslatorKeysCollection::GetPetDescription(std::string_view kind)
 {
-    return std::string(kind) + "_desc";
+    return fmt::format("{}_desc", kind);
 }
 
 std::string TranslatorKeysCollection::GetOnyraAbilityDescription(std::string_view kind)
 {
-    return std::string(kind) + "_desc";
+    return fmt::format("{}_desc", kind);
 }
 
 std::string TranslatorKeysCollection::GetPetDescription_HowGet(std::string_view kind)
 {
-    return std::string(kind) + "_how_get";
+    return fmt::format("{}_how_get", kind);
 }
 
 } // namespace Game

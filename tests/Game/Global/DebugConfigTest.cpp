@@ -64,6 +64,7 @@ const char* const freshSuperDeviceFile = R"({
 
 TEST_F(DebugConfigTest, AnOrdinaryDeviceNeverTouchesTheFile)
 {
+    GameConfig::SetIsProductionBuild(true);
     WriteFile(File(), "left alone");
     DebugConfig config;
     EXPECT_FALSE(config.IsDebugDevice());
