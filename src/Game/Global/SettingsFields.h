@@ -35,6 +35,15 @@ void Read(const nlohmann::json& json, std::string_view name, V& field)
     } else if constexpr (std::is_same_v<V, Engine::Vector2>) {
         if (!it->is_object()) throw ArgumentException("'" + std::string(name) + "' must be an object with x and y");
         field = Engine::Vector2(it->at("x").template get<float>(), it->at("y").template get<float>());
+    } else if constexpr (std::is_same_v<V, bool>) {
+        if (!it->is_boolean()) throw ArgumentException("'" + std::string(name) + "' must be true or false");
+        field = it->template get<bool>();
+    } else if constexpr (std::is_integral_v<V>) {
+        if (!it->is_number_integer()) throw ArgumentException("'" + std::string(name) + "' must be a whole number");
+        field = it->template get<V>();
+    } else if constexpr (std::is_floating_point_v<V>) {
+        if (!it->is_number()) throw ArgumentException("'" + std::string(name) + "' must be a number");
+        field = it->template get<V>();
     } else {
         field = it->template get<V>();
     }

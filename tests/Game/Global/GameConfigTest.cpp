@@ -68,8 +68,9 @@ TEST_F(GameConfigTest, ModesAreReadByNumberOrNameAndABrokenMemberRefusesTheAsset
     asset.Deserialize({{"GameMode", "StandaloneBattleDump"}});
     EXPECT_EQ(asset.gameMode, GameMode::StandaloneBattleDump);
 
-    for (const char* broken : {R"({"GameMode": 4})", R"({"GameMode": "Battle"})", R"({"isLocalMode_v1": "yes"})",
-                               R"({"beforeServerSimulatedDelay": 0.3})", R"([1, 2])"}) {
+    for (const char* broken :
+         {R"({"GameMode": 4})", R"({"GameMode": "Battle"})", R"({"isLocalMode_v1": "yes"})",
+          R"({"beforeServerSimulatedDelay": 0.3})", R"({"DrawGrid": 1})", R"({"DumpId": 7})", R"([1, 2])"}) {
         GameConfig other;
         EXPECT_ANY_THROW(other.Deserialize(nlohmann::json::parse(broken))) << broken;
     }

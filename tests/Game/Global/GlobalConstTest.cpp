@@ -80,6 +80,8 @@ TEST_F(GlobalGameConfigTest, TheFirstOffsetOfAnIconWinsAndSortingKeepsTheirOrder
 
     EXPECT_ANY_THROW(tuning.Deserialize(nlohmann::json::parse(R"({"iconExtraDatas": {"icon": "x"}})")));
     EXPECT_ANY_THROW(tuning.Deserialize(nlohmann::json::parse(R"({"iconExtraDatas": [{"offset": 1}]})")));
+    EXPECT_ANY_THROW(tuning.Deserialize(nlohmann::json::parse(R"({"healthSingleBarSize": 1.5})")));
+    EXPECT_ANY_THROW(tuning.Deserialize(nlohmann::json::parse(R"({"battleNormalSpeedScale": true})")));
 }
 
 } // namespace
