@@ -17,6 +17,10 @@ bool Application::IsEditor()
 {
     return Runtime::Current().Settings().isEditor;
 }
+bool Application::IsDevelopmentBuild()
+{
+    return Runtime::Current().Settings().isDevelopmentBuild;
+}
 
 bool Application::IsMobilePlatform()
 {

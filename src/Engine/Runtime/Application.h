@@ -16,6 +16,7 @@ class Application {
 public:
     static bool IsPlaying();
     static bool IsEditor();
+    static bool IsDevelopmentBuild();
     static bool IsMobilePlatform();
     static RuntimePlatform Platform();
     // "Linux", "Android", ...

@@ -13,6 +13,8 @@ struct RuntimeSettings {
     // Outside it (tools that edit content) destruction is immediate.
     bool playMode = true;
     bool isEditor = false;
+    // A development build: debug tools and debug-device features are on for every device.
+    bool isDevelopmentBuild = false;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
     // Frames per second the real-time loop aims at; -1 is the backend's default.

@@ -1,0 +1,28 @@
+#include "Game/Global/LangLabel.h"
+
+#include "Game/Global/Translator.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game {
+
+Engine::Text* LangLabel::TextMesh()
+{
+    if (!_textMesh.IsAssigned()) _textMesh = Engine::Ref<Engine::Text>(GetComponent<Engine::Text>());
+    Engine::Text* label = _textMesh.Get();
+    if (!label) Logger::Create<LangLabel>().LogError("stop because no label on the object for key '" + langKind + "'");
+    return label;
+}
+
+void LangLabel::Start()
+{
+    if (Engine::Text* label = TextMesh()) oldText = label->GetText();
+    SetLangKind(langKind);
+}
+
+void LangLabel::SetLangKind(std::string key)
+{
+    langKind = std::move(key);
+    if (Engine::Text* label = TextMesh()) label->SetText(Translator::Singleton().Translate(langKind));
+}
+
+} // namespace Game
