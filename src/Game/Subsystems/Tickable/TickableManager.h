@@ -109,6 +109,7 @@ public:
     [[nodiscard]] std::unique_ptr<Tickables::TickableItemProxy> Add(int groupId, ITickableItem& tickableItem);
     // Drives a timeline director from the group: a new director item (see DirectorTickableItem), added to the
     // group, for the caller to keep. A missing (absent or destroyed) director logs an error and gives null.
+    // Callers include DirectorTickableItem.h, which defines the item.
     [[nodiscard]] std::unique_ptr<DirectorTickableItem> Add(int groupId, const Engine::Ref<Engine::Director>& director,
                                                             float timeCoef, bool isPaused,
                                                             const Engine::Ref<Engine::Component>& relatedAnimator,
