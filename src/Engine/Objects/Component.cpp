@@ -35,6 +35,12 @@ void Component::SetEnabled(bool value)
     if (owner && owner->GetScene() && !IsDestroyed()) owner->GetScene()->GetRuntime().GetLifecycle().Refresh(*this);
 }
 
+Component* Component::CopyTo(GameObject& target) const
+{
+    (void)target;
+    return nullptr;
+}
+
 void Component::DestroyNow()
 {
     if (owner && owner->GetScene()) owner->GetScene()->GetRuntime().GetLifecycle().DestroyNow(*this);

@@ -11,6 +11,7 @@ namespace Engine {
 
 class Transform;
 class ComponentList;
+class CloneMap;
 
 // The base of the behaviours game code attaches to game objects. The engine calls, in this order:
 //  - Awake once, when the object is first active in a loaded scene (also when the component is disabled);
@@ -63,10 +64,20 @@ protected:
     GameObject* HolderObject() const override { return owner; }
     void DestroyNow() override;
 
+    // How a clone of a live object (ObjectCloner) copies this component: adds to `target`, which is not
+    // running yet, a component of exactly this one's type with this one's settings, and returns it. The
+    // cloner copies the enabled flag itself. The default copies nothing and returns null: a type without a
+    // copy of its own is refused by name, never copied as its base type.
+    virtual Component* CopyTo(GameObject& target) const;
+    // Called on each copy once the whole cloned tree exists, before any copy wakes: references into the
+    // original tree can be pointed at their copies (`map.Remap(reference)`).
+    virtual void RemapReferences(const CloneMap& map) { (void)map; }
+
 private:
     friend class GameObject;
     friend class Lifecycle;
     friend class ComponentList;
+    friend class ObjectCloner;
 
     static constexpr std::size_t noSlot = std::numeric_limits<std::size_t>::max();
 

@@ -47,6 +47,7 @@ private:
     friend class Transform;
     friend class Lifecycle;
     friend class ObjectBuilder;
+    friend class ObjectCloner;
 
     GameObject* CreateGameObject(std::string objectName, bool active);
 

@@ -20,6 +20,7 @@
 #include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Runtime/Application.h"
+#include "Engine/Timeline/Director.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransformUtility.h"
 #include "Game/Extensions/ApplicationExtension.h"
@@ -85,6 +86,12 @@ Engine::Vector3 OtherExtension::WorldToUISpace(Engine::Vector3 worldPos, const E
     Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(canvasTransform, {screenPos.x, screenPos.y},
                                                                      parentCanvas.WorldCamera(), movePos);
     return canvasTransform.TransformPoint(Engine::Vector3(movePos));
+}
+
+void OtherExtension::AdjustToManualDirector(Engine::Director& director)
+{
+    director.SetPlayOnAwake(false);
+    director.SetTimeUpdateMode(Engine::DirectorUpdateMode::Manual);
 }
 
 void OtherExtension::OpenAppPageInStore()

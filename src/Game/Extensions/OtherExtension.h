@@ -13,6 +13,7 @@
 namespace Engine {
 class Camera;
 class Canvas;
+class Director;
 } // namespace Engine
 
 namespace Game {
@@ -71,6 +72,12 @@ public:
     // there is neither. A screen point the canvas plane cannot be reached at maps to the canvas's origin.
     static Engine::Vector3 WorldToUISpace(Engine::Vector3 worldPos, const Engine::Canvas& parentCanvas,
                                           const Engine::Camera* worldCamera = nullptr);
+
+    // Takes a director off the frame clock: no play on awake, and it advances only when told, so a tick group
+    // can drive it.
+    static void AdjustToManualDirector(Engine::Director& director);
+    // The name the timeline code knows it by.
+    static void AdjustToManualPlayableDirector(Engine::Director& director) { AdjustToManualDirector(director); }
 
     // The application's store page on a mobile platform, else the community page.
     static void OpenAppPageInStore();

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Objects/Component.h"
+#include "Engine/Objects/Ref.h"
 #include "Engine/Reactive/IScheduler.h"
 #include "Engine/Tasks/Awaitable.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -19,7 +20,13 @@
 #include "Game/Subsystems/Tickable/ITimer.h"
 #include "Game/Subsystems/Tickable/TimersQueue.h"
 
+namespace Engine {
+class Director;
+}
+
 namespace Game {
+
+class DirectorTickableItem;
 
 // The time base of all timed work: numbered tick groups, each with its own clock in whole milliseconds,
 // time coefficient, pause flag, timers and tickable items. A scene component: groups are advanced from its
@@ -100,6 +107,16 @@ public:
     void Add(int groupId, Tickables::Item& tickableItem);
     // Wraps a plain tickable item; the returned proxy ticks it until it is disposed or destroyed.
     [[nodiscard]] std::unique_ptr<Tickables::TickableItemProxy> Add(int groupId, ITickableItem& tickableItem);
+    // Drives a timeline director from the group: a new director item (see DirectorTickableItem), added to the
+    // group, for the caller to keep. A missing (absent or destroyed) director logs an error and gives null.
+    // Callers include DirectorTickableItem.h, which defines the item.
+    [[nodiscard]] std::unique_ptr<DirectorTickableItem> Add(int groupId, const Engine::Ref<Engine::Director>& director,
+                                                            float timeCoef, bool isPaused,
+                                                            const Engine::Ref<Engine::Component>& relatedAnimator,
+                                                            std::string debugInfo);
+    static std::unique_ptr<DirectorTickableItem>
+    CreateTickableItem(const Engine::Ref<Engine::Director>& director, float timeCoef, bool isPaused,
+                       const Engine::Ref<Engine::Component>& relatedAnimator, std::string debugInfo);
 
     float GlobalTimeCoef() const { return timeCoef; }
     void SetGlobalTimeCoef(float value) { timeCoef = value; }
