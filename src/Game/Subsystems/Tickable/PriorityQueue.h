@@ -1,7 +1,10 @@
 #pragma once
 
-#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -28,7 +31,8 @@ public:
 
     void Enqueue(T& node, double priority)
     {
-        if (numNodes >= MaxSize()) throw std::out_of_range("PriorityQueue is full");
+        if (numNodes >= MaxSize())
+            throw IndexOutOfRangeException("PriorityQueue is full: capacity " + std::to_string(MaxSize()));
         node.Priority = priority;
         ++numNodes;
         nodes[numNodes] = &node;
@@ -38,7 +42,7 @@ public:
 
     T& Dequeue()
     {
-        if (numNodes <= 0) throw std::logic_error("PriorityQueue.Dequeue on an empty queue");
+        if (numNodes <= 0) throw InvalidOperationException("PriorityQueue.Dequeue on an empty queue");
         T* first = nodes[1];
         Swap(*first, *nodes[numNodes]);
         nodes[numNodes] = nullptr;
