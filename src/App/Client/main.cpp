@@ -16,6 +16,7 @@
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
 #include "Game/Utils/Logger.h"
+#include "Game/Utils/UnixTimeUtils.h"
 
 namespace {
 
@@ -64,6 +65,10 @@ int main(int argc, char** argv)
         fmt::print(stderr, "usage: hollowmere [--headless] [--seconds N]\n");
         return 2;
     }
+
+    // The one place the zone of the game's clock readings is chosen: universal time, so that the model clock,
+    // saves and battles give the same numbers on every machine. The device's own zone is only for texts.
+    Game::LocalTimeZone::Set(Game::LocalTimeZone::Utc());
 
     Engine::RuntimeSettings settings;
     settings.version = "0.1";
