@@ -86,7 +86,8 @@ public:
 
     // "[{name}] {message}\n{member} (at {file}:{line})"
     std::string FormatRecord(std::string_view message, const std::source_location& caller) const;
-    // The member's bare name out of a compiler's function signature ("void Game::Battle::Run(int)" -> "Run").
+    // The member's bare name out of a compiler's function signature ("void Game::Battle::Run(int)" -> "Run",
+    // "void Game::Run<std::vector<int> >(T)" -> "Run"); inside a lambda, the function that holds it.
     static std::string MemberName(std::string_view functionSignature);
 
     // Forgets every configuration and the initialized flag; loggers stay registered. For tests and the

@@ -2,6 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <source_location>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Engine/Resources/Resources.h"
 #include "Game/Utils/Logger.h"
@@ -61,11 +66,36 @@ TEST(LoggerTest, RecordFormat)
               std::string("[Battle] m\nTestBody (at ") + place.file_name() + ":" + std::to_string(place.line()) + ")");
 }
 
+namespace {
+template <class T>
+std::source_location TemplatedPlace(T)
+{
+    return std::source_location::current();
+}
+} // namespace
+
 TEST(LoggerTest, MemberNameFromSignatures)
 {
-    EXPECT_EQ(Logger::MemberName("void Game::Battle::Run(int)"), "Run");
-    EXPECT_EQ(Logger::MemberName("int main()"), "main");
-    EXPECT_EQ(Logger::MemberName("Engine::Task<void> Game::Fighter::Loop(std::shared_ptr<Game::Fighter>)"), "Loop");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"void Game::Battle::Run(int)", "Run"},
+        {"int main()", "main"},
+        {"Engine::Task<void> Game::Fighter::Loop(std::shared_ptr<Game::Fighter>)", "Loop"},
+        // Function templates, as the two compilers write them.
+        {"void Game::Run<std::vector<int> >(T)", "Run"},
+        {"void Game::Run(T) [with T = std::vector<int>]", "Run"},
+        {"void Game::Outer<std::map<int, int> >::Inner(int)", "Inner"},
+        {"std::function<void(int)> Game::Make()", "Make"},
+        {"void {anonymous}::Helper()", "Helper"},
+        {"void (anonymous namespace)::Helper()", "Helper"},
+        {"Game::Fighter::~Fighter()", "~Fighter"},
+        {"bool Game::Position::operator==(Game::Position) const", "operator=="},
+        {"auto Game::Cell::operator()() const", "operator()"},
+        // Inside a lambda: the function that holds it.
+        {"Game::Battle::Start()::<lambda()>", "Start"},
+        {"auto Game::Battle::Start()::(anonymous class)::operator()() const", "Start"},
+    };
+    for (const auto& [signature, name] : cases) EXPECT_EQ(Logger::MemberName(signature), name) << signature;
+    EXPECT_EQ(Logger::MemberName(TemplatedPlace(std::vector<std::map<int, int>>{}).function_name()), "TemplatedPlace");
 }
 
 TEST_F(LoggerConfigTest, ConfiguredNamesColoursAndChannels)
