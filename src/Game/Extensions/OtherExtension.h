@@ -88,8 +88,12 @@ public:
         swap(lhs, rhs);
     }
 
+    // The most threads GetFiles reads with, the calling one included.
+    static constexpr std::size_t GetFilesWorkers = 4;
+
     // Every line containing `substring` (case-insensitively) in the files under `path` whose lower-cased name
-    // ends with one of the extensions. Files are scanned in parallel; the matches come in no defined order.
+    // ends with one of the extensions. Files are read by at most `GetFilesWorkers` threads; the matches come
+    // in the order of the files' paths, each file's in line order.
     static std::vector<FileMatch> GetFiles(const std::filesystem::path& path,
                                            const std::vector<std::string>& fileNameExtensions,
                                            std::string_view substring);
