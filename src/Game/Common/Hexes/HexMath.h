@@ -12,6 +12,8 @@ namespace Game {
 //
 // Integer formulas use 32-bit truncating division, and some are exact hex-grid results only for non-negative
 // coordinates (said where so); they are applied to all inputs alike. Parity is the mathematical one: -1 is odd.
+// As in Position, coordinates that leave the 32-bit range wrap; a distance that does not fit in an int fails
+// with OverflowException.
 class HexMath {
 public:
     static constexpr int NeighboursCount = 6;
