@@ -9,6 +9,7 @@
 
 #include "Engine/Debug/Debug.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/Resources/StrictJson.h"
 
 namespace Game {
 
@@ -77,7 +78,7 @@ void ParseEntry(std::string entry, ParsedConfig& config)
 ParsedConfig ParseConfig(const std::string& text)
 {
     ParsedConfig config;
-    const nlohmann::json json = nlohmann::json::parse(text);
+    const nlohmann::json json = Engine::ParseJsonStrict(text);
     if (!json.is_object()) throw std::invalid_argument("logging_config: not a JSON object");
     auto logs = json.find("Logs");
     if (logs == json.end() || logs->is_null()) return config;

@@ -256,6 +256,8 @@ TEST_P(BadDescriptionTest, NamesThePlaceOfTheFault)
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadDescriptionTest,
     ::testing::Values(BadDescriptionCase{"{", "scene: not valid JSON"},
+                      BadDescriptionCase{R"({"objects": [{"name": "a", "name": "b"}]})",
+                                         "scene: An item with the same key has already been added. Key: name"},
                       BadDescriptionCase{"[]", "scene: expected an object"},
                       BadDescriptionCase{R"({"objects": {}})", "objects: expected an array"},
                       BadDescriptionCase{R"({"objects": [{"childs": []}]})", "objects[0]: unknown member \"childs\""},

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CorruptPreferencesTest,
                          ::testing::Values("not json at all", "", "[1, 2]", R"({"int": {"a": 1.5}})", R"({"int": []})",
                                            R"({"int": {"a": 9999999999}})", R"({"string": {"s": 3}})",
                                            R"({"float": {"f": "x"}})", R"({"float": {"f": 1e300}})",
-                                           R"({"int": {"a": 1}, )"));
+                                           R"({"int": {"a": 1}, )", R"({"int": {"a": 1, "a": 2}})"));
 
 TEST_F(PreferenceStoreTest, AFailedWriteLeavesTheOldFileWhole)
 {

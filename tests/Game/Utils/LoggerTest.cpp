@@ -130,7 +130,8 @@ TEST_F(LoggerConfigTest, ConfiguredNamesColoursAndChannels)
 TEST_F(LoggerConfigTest, MalformedConfigurationEnablesNothing)
 {
     for (const char* json : {R"({"Logs": ["CfgBad", ""]})", R"({"Logs": ["CfgBad#1", "CfgBad#2"]})",
-                             R"({"Logs": ["CfgBad->a", "CfgBad->b"]})", R"({"Logs": [)", R"([1, 2])"}) {
+                             R"({"Logs": ["CfgBad->a", "CfgBad->b"]})", R"({"Logs": [)", R"([1, 2])",
+                             R"({"Logs": ["CfgBad"], "Logs": []})"}) {
         TestSupport::LogCapture log;
         Logger::ResetConfiguration();
         WriteConfig(json);
