@@ -7,6 +7,7 @@
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/FrameQueue.h"
+#include "Engine/Tasks/Task.h"
 
 namespace TestSupport {
 namespace {
@@ -224,6 +225,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, NotificationTest,
                                                [](Engine::Runtime& r) { r.Shutdown(); },
                                                {"on.Quit", "on.OnDisable", "on.OnDestroy", "disabled.OnDestroy"}}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Counts the frames it waits through until its wait ends.
+Engine::Task<> CountFrames(int& frames)
+{
+    for (;;) {
+        co_await Engine::NextFrame();
+        ++frames;
+    }
+}
+
+TEST(FrameWaitsTest, AWaitBelongsToTheRuntimeItStartedInAndEndsWithIt)
+{
+    TempFolder folder;
+    Engine::RuntimeSettings settings;
+    settings.dataPath = folder.Path();
+    int frames = 0;
+    Engine::Task<> counting;
+    {
+        Engine::Runtime first(settings);
+        counting = CountFrames(frames);
+        auto& firstFrames = static_cast<Engine::HeadlessBackend&>(first.GetBackend());
+        firstFrames.Step(0.02f);
+        EXPECT_EQ(frames, 1);
+        // A runtime made meanwhile neither runs the first one's wait nor takes it over.
+        Engine::Runtime nested(settings);
+        static_cast<Engine::HeadlessBackend&>(nested.GetBackend()).Step(0.02f);
+        EXPECT_EQ(frames, 1);
+        firstFrames.Step(0.02f);
+        EXPECT_EQ(frames, 2);
+        EXPECT_EQ(nested.Frames().PendingCount(), 0u);
+    }
+    // The runtime's end ended the wait.
+    ASSERT_TRUE(counting.IsCompleted());
+    EXPECT_THROW(counting.GetResult(), Engine::OperationCanceledException);
+    Engine::Runtime next(settings);
+    static_cast<Engine::HeadlessBackend&>(next.GetBackend()).Step(0.02f);
+    EXPECT_EQ(frames, 2);
+}
 
 } // namespace
 } // namespace TestSupport

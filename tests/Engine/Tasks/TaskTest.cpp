@@ -383,9 +383,9 @@ TEST(FrameQueueTest, APredicateThatCancelsItsOwnTokenEndsTheWaitCancelled)
 
 TEST(FrameQueueTest, AWaiterThatThrowsLosesNoOtherWaiterAndTheNextFrameRuns)
 {
-    FrameQueue frames;
     FlakyWaiter flaky;
     FlakyWaiter steady;
+    FrameQueue frames; // goes first: a queue abandons the waiters still in it as it ends
     flaky.failing = true;
     frames.Add(&flaky);
     frames.Add(&steady);
