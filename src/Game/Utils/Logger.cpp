@@ -29,17 +29,15 @@ Registry& State()
     return registry;
 }
 
-void PlainPrinter(std::string_view text)
-{
-    Engine::Debug::Log(text);
-}
 void WarnPrinter(std::string_view text)
 {
     Engine::Debug::LogWarning(text);
 }
-void ErrorPrinter(std::string_view text)
+
+// "member (at file:line)", the last line of a record.
+std::string PlaceLine(const std::source_location& caller)
 {
-    Engine::Debug::LogError(text);
+    return fmt::format("{} (at {}:{})", Logger::MemberName(caller.function_name()), caller.file_name(), caller.line());
 }
 
 struct ParsedConfig {
@@ -193,20 +191,25 @@ std::string Logger::MemberName(std::string_view signature)
 
 std::string Logger::FormatRecord(std::string_view message, const std::source_location& caller) const
 {
-    return fmt::format("[{}] {}\n{} (at {}:{})", coloredName, message, MemberName(caller.function_name()),
-                       caller.file_name(), caller.line());
+    return fmt::format("[{}] {}\n{}", coloredName, message, PlaceLine(caller));
+}
+
+void Logger::Print(Engine::LogType type, std::string_view message, const std::source_location& caller) const
+{
+    // Handed over in two parts, so that a console may leave the place out; joined they are FormatRecord.
+    Engine::Debug::LogRecord(type, fmt::format("[{}] {}", coloredName, message), PlaceLine(caller));
 }
 
 void Logger::Log(std::string_view message, std::source_location caller) const
 {
-    if (LogEnabled && enabled) PlainPrinter(FormatRecord(message, caller));
+    if (LogEnabled && enabled) Print(Engine::LogType::Log, message, caller);
 }
 
 void Logger::Log(bool, std::string_view, std::source_location) const {}
 
 void Logger::LogWarning(std::string_view message, std::source_location caller) const
 {
-    if (WarningsEnabled) WarnPrinter(FormatRecord(message, caller));
+    if (WarningsEnabled) Print(Engine::LogType::Warning, message, caller);
 }
 
 void Logger::LogWarning(bool condition, std::string_view message, std::source_location caller) const
@@ -216,7 +219,7 @@ void Logger::LogWarning(bool condition, std::string_view message, std::source_lo
 
 void Logger::LogError(std::string_view message, std::source_location caller) const
 {
-    ErrorPrinter(FormatRecord(message, caller));
+    Print(Engine::LogType::Error, message, caller);
 }
 
 void Logger::LogError(bool condition, std::string_view message, std::source_location caller) const

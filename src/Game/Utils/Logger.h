@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Debug/Debug.h"
 #include "Game/Utils/TypeName.h"
 
 namespace Game {
@@ -97,6 +98,7 @@ public:
     explicit Logger(std::string name);
 
 private:
+    void Print(Engine::LogType type, std::string_view message, const std::source_location& caller) const;
     void SetChannel(std::string value);
     void SetColor(std::string value);
 

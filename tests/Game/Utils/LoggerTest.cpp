@@ -64,6 +64,8 @@ TEST(LoggerTest, RecordFormat)
     ASSERT_EQ(log.records.size(), 1u);
     EXPECT_EQ(log.records[0].message,
               std::string("[Battle] m\nTestBody (at ") + place.file_name() + ":" + std::to_string(place.line()) + ")");
+    // Paths are relative to the repository root, so every checkout writes the same record.
+    EXPECT_EQ(log.records[0].message.find("(at tests/Game/Utils/LoggerTest.cpp:"), 20u) << log.records[0].message;
 }
 
 namespace {

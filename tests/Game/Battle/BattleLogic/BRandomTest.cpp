@@ -129,6 +129,13 @@ TEST(BRandomTest, PlaceTexts)
     EXPECT_EQ(log.Place(3), "check:0.25: at [" + file + ":" + std::to_string(line + 3) + "[TestBody]");
     EXPECT_EQ(log[2].Value, log.Value(2));
 
+    // Places are relative to the repository root, also those the library's own code takes.
+    EXPECT_EQ(log.Place(0).rfind("at tests/Game/Battle/BattleLogic/BRandomTest.cpp:", 0), 0u) << log.Place(0);
+    BRandom pick(1);
+    (void)pick.Element(std::vector<int>{1, 2, 3});
+    EXPECT_EQ(pick.RandomCalls().Place(0).rfind("at src/Game/Battle/BattleLogic/BRandom.", 0), 0u)
+        << pick.RandomCalls().Place(0);
+
     // A message from a null C string is no message.
     const char* noMessage = nullptr;
     BRandom other(1);
