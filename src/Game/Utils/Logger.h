@@ -56,7 +56,7 @@ public:
     bool IsLogEnabled() const { return LogEnabled && enabled; }
 
     void Log(std::string_view message, std::source_location caller = std::source_location::current()) const;
-    // Kept for callers written against it; it prints nothing.
+    // kept-empty: the conditional Log prints nothing; callers are written against it.
     void Log(bool condition, std::string_view message,
              std::source_location caller = std::source_location::current()) const;
     void LogWarning(std::string_view message, std::source_location caller = std::source_location::current()) const;

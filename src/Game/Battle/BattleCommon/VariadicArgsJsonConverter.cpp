@@ -47,6 +47,7 @@ VariadicValue ReadArray(const Json& array, std::string_view key)
     if (array.empty()) return std::vector<std::string>{};
     const TokenKind kind = KindOf(array.front());
     if (kind == TokenKind::Other) throw ArgumentException("VariadicArgs arrays must contain simple types");
+    // kept-name: the message "VariadicArgs arrays must by homogenous" is worded so on purpose.
     for (const auto& element : array)
         if (KindOf(element) != kind) throw ArgumentException("VariadicArgs arrays must by homogenous");
     switch (kind) {

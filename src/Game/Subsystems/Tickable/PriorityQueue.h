@@ -16,6 +16,7 @@ public:
 
 // The same array heap as `TimersQueue`, with a floating-point key and no tie-break: nodes with equal keys
 // leave in no defined order. Removing a node that is not queued is the caller's error.
+// kept-empty: PriorityQueue is complete and tested, but nothing in the game uses it.
 template <class T>
 class PriorityQueue {
 public:

@@ -127,6 +127,7 @@ public:
     void MoveGroupToManual(int groupId);
     // Ticks every manual group once with the given delta in seconds, as recorded: no global coefficient.
     void ManualUpdate(float deltaTime);
+    // kept-empty: SubscribeToEditorUpdate and UnsubscribeFromEditorUpdate: there is no edit-mode host to tick.
     void SubscribeToEditorUpdate() {}
     void UnsubscribeFromEditorUpdate() {}
 
@@ -227,6 +228,7 @@ public:
     const std::vector<float>& GetLogs() const { return tickLogs; }
     void DisableDebug();
     void PlayLogs(std::vector<float> logs);
+    // kept-name: framLength, spelled so on purpose.
     void PlayLogsWithFrameLength(float framLength, std::vector<float> logs);
     DebugMode GetDebugMode() const { return debugMode; }
 
