@@ -55,6 +55,7 @@ function(hm_add_test_suite name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} hm_test_support GTest::gmock GTest::gtest)
   target_compile_definitions(${name} PRIVATE HM_TEST_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Cases of parameterised tests are named by their generators; the value dump would only add noise.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "HM_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/tests/fixtures/resources")
 endfunction()

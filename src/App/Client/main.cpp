@@ -16,11 +16,13 @@
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
 #include "Game/Utils/Logger.h"
+#include "Game/Utils/UnixTimeUtils.h"
 
 namespace {
 
 struct Options {
     double seconds = 3.0;
+    bool verbose = false;
     bool ok = true;
 };
 
@@ -30,6 +32,10 @@ Options ParseOptions(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--headless") continue; // the only backend there is
+        if (arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
         if (arg == "--seconds" && i + 1 < argc) {
             char* end = nullptr;
             options.seconds = std::strtod(argv[++i], &end);
@@ -61,9 +67,15 @@ int main(int argc, char** argv)
 {
     const Options options = ParseOptions(argc, argv);
     if (!options.ok) {
-        fmt::print(stderr, "usage: hollowmere [--headless] [--seconds N]\n");
+        fmt::print(stderr, "usage: hollowmere [--headless] [--seconds N] [--verbose]\n");
         return 2;
     }
+    // The console shows where a plain record was made only when asked; warnings and errors always say it.
+    Engine::Debug::Console().SetVerbose(options.verbose);
+
+    // The one place the zone of the game's clock readings is chosen: universal time, so that the model clock,
+    // saves and battles give the same numbers on every machine. The device's own zone is only for texts.
+    Game::LocalTimeZone::Set(Game::LocalTimeZone::Utc());
 
     Engine::RuntimeSettings settings;
     settings.version = "0.1";

@@ -1,6 +1,11 @@
 #include "Engine/Debug/Debug.h"
 
 #include <cstdio>
+#include <string>
+
+#include <unistd.h>
+
+#include "Engine/Debug/RichText.h"
 
 namespace Engine {
 
@@ -26,11 +31,28 @@ const char* Prefix(LogType type)
 }
 } // namespace
 
+void ILogHandler::LogRecord(LogType type, std::string_view message, std::string_view place)
+{
+    if (place.empty()) return LogFormat(type, message);
+    std::string record;
+    record.reserve(message.size() + 1 + place.size());
+    record.append(message).append(1, '\n').append(place);
+    LogFormat(type, record);
+}
+
 void ConsoleLogHandler::LogFormat(LogType type, std::string_view message)
 {
-    std::FILE* out = type == LogType::Log ? stdout : stderr;
-    std::fprintf(out, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
-    std::fflush(out);
+    std::FILE* stream = type == LogType::Log ? out : err;
+    const bool terminal = colors == Colors::Always || (colors == Colors::Auto && isatty(fileno(stream)) == 1);
+    const std::string text = terminal ? RichText::ToTerminal(message) : RichText::Strip(message);
+    std::fprintf(stream, "%s%.*s\n", Prefix(type), static_cast<int>(text.size()), text.data());
+    std::fflush(stream);
+}
+
+void ConsoleLogHandler::LogRecord(LogType type, std::string_view message, std::string_view place)
+{
+    if (type == LogType::Log && !verbose) return LogFormat(type, message);
+    ILogHandler::LogRecord(type, message, place);
 }
 
 void ConsoleLogHandler::LogException(const std::exception_ptr& exception)
@@ -41,6 +63,11 @@ void ConsoleLogHandler::LogException(const std::exception_ptr& exception)
 ILogHandler& Debug::Handler()
 {
     return *currentHandler;
+}
+
+ConsoleLogHandler& Debug::Console()
+{
+    return consoleHandler;
 }
 
 ILogHandler* Debug::SetHandler(ILogHandler* handler)

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Engine/Debug/Debug.h"
+#include "Engine/Resources/StrictJson.h"
 #include "Engine/Storage/RelativePath.h"
 
 #ifndef HM_DEFAULT_RESOURCES_DIR
@@ -69,12 +70,13 @@ std::optional<nlohmann::json> Resources::LoadSettings(std::string_view path)
     if (!file) return std::nullopt;
     auto text = ReadFile(*file);
     if (!text) return std::nullopt;
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-        Debug::LogError("Settings asset '" + std::string(path) + "' is not valid JSON: " + file->string());
+    try {
+        return ParseJsonStrict(*text);
+    } catch (const JsonFormatException& e) {
+        Debug::LogError("Settings asset '" + std::string(path) + "' is not valid JSON: " + file->string() + ": " +
+                        e.what());
         return std::nullopt;
     }
-    return json;
 }
 
 std::vector<std::string> Resources::List(std::string_view folder)

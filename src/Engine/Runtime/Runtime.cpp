@@ -44,7 +44,7 @@ Runtime::Runtime(RuntimeSettings settingsIn)
       data(std::make_unique<DataFolder>(settings.dataPath)),
       prefs(std::make_unique<PreferenceStore>([this] { return data->Path() / preferencesFile; })),
       device(std::make_unique<DeviceIdentifier>([this] { return data->Path() / deviceIdentifierFile; })),
-      backend(std::make_unique<HeadlessBackend>(*this))
+      frames(std::make_unique<FrameQueue>()), backend(std::make_unique<HeadlessBackend>(*this))
 {
     scenes = std::make_unique<SceneManager>(*this);
     Alive().push_back(this);
@@ -53,6 +53,8 @@ Runtime::Runtime(RuntimeSettings settingsIn)
 Runtime::~Runtime()
 {
     if (!shutDown) DestroyEverything();
+    // While this runtime is still whole: what a cancelled wait runs next may read it.
+    frames->Close();
     std::erase(Alive(), this);
 }
 
@@ -65,6 +67,13 @@ Runtime& Runtime::Current()
 Runtime* Runtime::TryCurrent()
 {
     return Alive().empty() ? nullptr : Alive().back();
+}
+
+Runtime& Runtime::Active()
+{
+    for (auto it = Alive().rbegin(); it != Alive().rend(); ++it)
+        if ((*it)->IsInFrame()) return **it;
+    return Current();
 }
 
 Backend& Runtime::SetBackend(std::unique_ptr<Backend> value)
@@ -99,7 +108,7 @@ void Runtime::RunFrame(float deltaTime)
     scenes->RunPendingLoads();
     while (clock.NextFixedStep()) lifecycle.RunFixedUpdates();
     try {
-        FrameQueue::Main().RunFrame();
+        frames->RunFrame();
     } catch (...) {
         Debug::LogException(std::current_exception());
     }

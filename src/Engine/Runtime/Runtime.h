@@ -16,6 +16,7 @@ class Backend;
 class ComponentTypes;
 class DataFolder;
 class DeviceIdentifier;
+class FrameQueue;
 class PreferenceStore;
 class SceneManager;
 
@@ -38,6 +39,9 @@ public:
     // Throws std::logic_error when there is no runtime.
     static Runtime& Current();
     static Runtime* TryCurrent();
+    // The runtime whose frame is running now, else the current one: the one that work started from a frame
+    // belongs to. Throws std::logic_error when there is no runtime.
+    static Runtime& Active();
 
     const RuntimeSettings& Settings() const { return settings; }
     bool IsPlaying() const { return settings.playMode; }
@@ -52,6 +56,8 @@ public:
     DataFolder& Data() { return *data; }
     PreferenceStore& Prefs() { return *prefs; }
     DeviceIdentifier& Device() { return *device; }
+    // The frame waits of this runtime. When the runtime ends, the waits still pending end as cancelled.
+    FrameQueue& Frames() { return *frames; }
 
     // Application notifications for code that is not a component; raised after the components got theirs.
     Event<bool>& PauseChanged() { return pauseChanged; }
@@ -98,6 +104,7 @@ private:
     Event<bool> pauseChanged;
     Event<bool> focusChanged;
     Event<> quitting;
+    std::unique_ptr<FrameQueue> frames;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<Backend> backend;
     bool inFrame = false;

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <string>
+
+#include "Engine/Resources/StrictJson.h"
 
 namespace Engine {
 
@@ -116,8 +119,14 @@ SceneDescription SceneDescription::Parse(const nlohmann::json& document)
 
 SceneDescription SceneDescription::ParseText(std::string_view text)
 {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) throw SceneFormatError("scene: not valid JSON");
+    nlohmann::json document;
+    try {
+        document = ParseJsonStrict(text);
+    } catch (const JsonDuplicateKeyException& e) {
+        throw SceneFormatError(std::string("scene: ") + e.what());
+    } catch (const JsonFormatException&) {
+        throw SceneFormatError("scene: not valid JSON");
+    }
     return Parse(document);
 }
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Debug/Debug.h"
+#include "Engine/Resources/StrictJson.h"
 #include "Engine/Storage/AtomicFile.h"
 
 namespace Engine {
@@ -103,7 +104,7 @@ void PreferenceStore::Load()
         return;
     }
     try {
-        const nlohmann::json document = nlohmann::json::parse(text.str());
+        const nlohmann::json document = ParseJsonStrict(text.str());
         if (!document.is_object()) throw std::runtime_error("the document is not an object");
         std::map<std::string, Value, std::less<>> read;
         if (const auto* ints = Section(document, intSection)) {

@@ -1,15 +1,33 @@
 #include "Engine/Tasks/FrameQueue.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Tasks/Task.h"
 
 namespace Engine {
 
 FrameQueue& FrameQueue::Main()
 {
-    static FrameQueue queue;
-    return queue;
+    return Runtime::Active().Frames();
+}
+
+FrameQueue::~FrameQueue()
+{
+    Close();
+}
+
+void FrameQueue::Close()
+{
+    closed = true;
+    // By slot, as RunFrame goes: an abandoned wait's coroutine may remove others (their slots turn null).
+    running.insert(running.end(), waiting.begin(), waiting.end());
+    waiting.clear();
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        if (Waiter* waiter = std::exchange(running[i], nullptr)) waiter->Abandon();
+    }
+    running.clear();
 }
 
 void FrameQueue::Add(Waiter* waiter)
@@ -69,6 +87,10 @@ FrameWaitBase::~FrameWaitBase()
 
 bool FrameWaitBase::await_suspend(std::coroutine_handle<> handle)
 {
+    if (queue.IsClosed()) {
+        Fail(std::make_exception_ptr(OperationCanceledException()));
+        return false;
+    }
     // A WaitUntil predicate may have cancelled the token while it was checked. Registering now would run
     // the cancellation at once and resume the coroutine inside this call, which then writes into the
     // awaiter the coroutine has already destroyed; not suspending ends the wait the same way.
@@ -90,6 +112,12 @@ void FrameWaitBase::Resume()
     queue.Remove(this);
     registration.Dispose();
     ResumeContinuation(std::exchange(continuation, {}));
+}
+
+void FrameWaitBase::Abandon()
+{
+    Fail(std::make_exception_ptr(OperationCanceledException()));
+    Resume();
 }
 
 void FrameWaitBase::await_resume()

@@ -12,7 +12,7 @@ namespace Engine {
 
 // Waits that are checked once a frame: the frame loop calls `RunFrame()` once per frame, after the fixed
 // steps and before the components' updates. A wait registered while `RunFrame()` runs is checked from the
-// next frame on.
+// next frame on. Each runtime has its own queue; tests may make more.
 class FrameQueue {
 public:
     // Something suspended until a frame lets it go.
@@ -22,13 +22,18 @@ public:
         // True when the waiter is done and should be resumed now.
         virtual bool Poll() = 0;
         virtual void Resume() = 0;
+        // The queue closed while this waiter was in it; it is no longer in the queue.
+        virtual void Abandon() {}
     };
 
     FrameQueue() = default;
     FrameQueue(const FrameQueue&) = delete;
     FrameQueue& operator=(const FrameQueue&) = delete;
+    ~FrameQueue();
 
-    // The queue the engine's frame loop drives.
+    // The queue of the runtime that runs the frame now, else of the current runtime (Runtime::Active): a
+    // wait belongs to the runtime it started in and is never resumed by another one. Throws
+    // std::logic_error when there is no runtime.
     static FrameQueue& Main();
 
     void Add(Waiter* waiter);
@@ -37,10 +42,16 @@ public:
     void RunFrame();
     std::size_t PendingCount() const;
 
+    // Abandons every waiter (frame waits end at once with OperationCanceledException); waits registered
+    // afterwards end the same way without waiting. Its runtime calls it as it ends.
+    void Close();
+    bool IsClosed() const { return closed; }
+
 private:
     std::vector<Waiter*> waiting;
     std::vector<Waiter*> running;
     bool isRunning = false;
+    bool closed = false;
 };
 
 namespace Detail {
@@ -58,6 +69,7 @@ public:
     void await_resume();
 
     void Resume() override;
+    void Abandon() override;
 
 protected:
     void Fail(std::exception_ptr e) { error = std::move(e); }

@@ -1,15 +1,15 @@
 #include "Game/Extensions/OtherExtension.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cctype>
 #include <clocale>
 #include <cmath>
 #include <fstream>
-#include <future>
 #include <iostream>
 #include <locale>
-#include <mutex>
+#include <thread>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -167,22 +167,32 @@ std::vector<OtherExtension::FileMatch> OtherExtension::GetFiles(const std::files
             files.push_back(it->path());
     }
 
-    std::vector<FileMatch> matches;
-    std::mutex matchesLock;
-    std::vector<std::future<void>> workers;
-    workers.reserve(files.size());
-    for (const auto& file : files) {
-        workers.push_back(std::async(std::launch::async, [&, file] {
-            std::ifstream in(file);
+    // Read by a small fixed pool, each file's matches kept apart and joined in path order: a search over a
+    // large tree neither starts a thread per file nor gives its lines in a different order on every run.
+    std::sort(files.begin(), files.end());
+    std::vector<std::vector<FileMatch>> perFile(files.size());
+    std::atomic<std::size_t> next{0};
+    const auto scan = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            std::ifstream in(files[i]);
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {
-                if (Lower(line).find(needle) == std::string::npos) continue;
-                std::lock_guard lock(matchesLock);
-                matches.push_back({file.filename().string(), number, line});
+                if (Lower(line).find(needle) != std::string::npos)
+                    perFile[i].push_back({files[i].filename().string(), number, line});
             }
-        }));
+        }
+    };
+    const std::size_t poolSize =
+        std::min<std::size_t>({GetFilesWorkers, files.size(), std::max(1u, std::thread::hardware_concurrency())});
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t i = 1; i < poolSize; ++i) workers.emplace_back(scan);
+        scan(); // the calling thread is one of the workers
     }
-    for (auto& worker : workers) worker.get();
+    std::vector<FileMatch> matches;
+    for (auto& fileMatches : perFile)
+        matches.insert(matches.end(), std::make_move_iterator(fileMatches.begin()),
+                       std::make_move_iterator(fileMatches.end()));
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     Engine::Debug::Log(fmt::format("duration 2={0}, tasks={1}", seconds, files.size()));

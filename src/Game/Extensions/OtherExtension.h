@@ -1,14 +1,20 @@
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Tween/Ease.h"
+#include "Game/Utils/Logger.h"
 
 namespace Engine {
 class Camera;
@@ -18,9 +24,31 @@ class Director;
 
 namespace Game {
 
-namespace BattleLogic {
-class IOnyraCardData;
-}
+// What the special-card helpers read of a card: its arguments (a bag with IsEmpty and TryGetInt), kind, level,
+// energy and energy per charge. The battle's card data (BattleLogic::IOnyraCardData) is one; the helpers are
+// templates on it so that they live here, whole, and the foundation needs nothing of the battle.
+template <class T>
+concept OnyraCardData = requires(const T& card)
+{
+    {
+        card.Args().IsEmpty()
+        } -> std::convertible_to<bool>;
+    {
+        card.Args().TryGetInt(std::string_view())
+        } -> std::convertible_to<std::optional<int>>;
+    {
+        card.Kind()
+        } -> std::convertible_to<std::string>;
+    {
+        card.Level()
+        } -> std::convertible_to<int>;
+    {
+        card.Energy()
+        } -> std::convertible_to<int>;
+    {
+        card.EnergyInCharge()
+        } -> std::convertible_to<int>;
+};
 
 class OtherExtension {
 public:
@@ -50,12 +78,36 @@ public:
     // Whole charges in an energy: truncated towards zero. `energyInCharge` must be positive.
     static int CalcCurCharges(int energy, int energyInCharge);
 
-    // The special-card helpers read the battle's card data, so they are defined with the battle library
-    // (Battle/BattleLogic/OtherExtension.OnyraCards.cpp); only code linking it calls them.
-    // The card's "health" argument, else its "heal" argument; 0 (with an error logged) when neither is there.
-    static int Healing(const BattleLogic::IOnyraCardData* onyraCardData);
+    // The card's "health" argument, else its "heal" argument; 0 (with an error logged) when there is no card,
+    // the card has no arguments, or neither is there.
+    template <OnyraCardData TCard>
+    static int Healing(const TCard* onyraCardData)
+    {
+        if (!onyraCardData) return Healing(nullptr);
+        const auto& args = onyraCardData->Args();
+        // An empty bag is what a card without arguments carries.
+        if (args.IsEmpty()) {
+            Logger::LogErrorStatic(
+                fmt::format("null {0}, kind='{1}', level={2}", "args", onyraCardData->Kind(), onyraCardData->Level()));
+            return 0;
+        }
+        if (auto health = args.TryGetInt("health")) return *health;
+        if (auto heal = args.TryGetInt("heal")) return *heal;
+        Logger::LogErrorStatic(
+            fmt::format("no key in {0}, kind='{1}', level={2}", "args", onyraCardData->Kind(), onyraCardData->Level()));
+        return 0;
+    }
+    static int Healing(std::nullptr_t)
+    {
+        Logger::LogErrorStatic("null onyraCardData");
+        return 0;
+    }
     // Whole charges of the card's energy.
-    static int CalcCurCharges(const BattleLogic::IOnyraCardData& onyraCardData);
+    template <OnyraCardData TCard>
+    static int CalcCurCharges(const TCard& onyraCardData)
+    {
+        return CalcCurCharges(onyraCardData.Energy(), onyraCardData.EnergyInCharge());
+    }
 
     // Each axis eased on its own from `from` to `to` at `lifetimePercentage`, which is not clamped.
     static Engine::Vector3 EasedVector(Engine::Vector3 from, Engine::Vector3 to, float lifetimePercentage,
@@ -95,8 +147,12 @@ public:
         swap(lhs, rhs);
     }
 
+    // The most threads GetFiles reads with, the calling one included.
+    static constexpr std::size_t GetFilesWorkers = 4;
+
     // Every line containing `substring` (case-insensitively) in the files under `path` whose lower-cased name
-    // ends with one of the extensions. Files are scanned in parallel; the matches come in no defined order.
+    // ends with one of the extensions. Files are read by at most `GetFilesWorkers` threads; the matches come
+    // in the order of the files' paths, each file's in line order.
     static std::vector<FileMatch> GetFiles(const std::filesystem::path& path,
                                            const std::vector<std::string>& fileNameExtensions,
                                            std::string_view substring);

@@ -25,6 +25,7 @@ public:
                               std::optional<float> y = std::nullopt, std::optional<float> z = std::nullopt);
 
     // Destroys the children from the last one down to the one at `from` (deferred in play mode).
+    // kept-name: DestroyChilds, spelled so on purpose.
     static void DestroyChilds(Engine::Transform& transform, std::size_t from = 0);
 
     // `from`'s world rotation, and the rotation that looks from `from` towards `to`.

@@ -58,6 +58,12 @@ public:
     explicit IndexOutOfRangeException(const std::string& message) : std::out_of_range(message) {}
 };
 
+// An arithmetic result that the type it is kept in cannot hold.
+class OverflowException : public std::overflow_error {
+public:
+    explicit OverflowException(const std::string& message) : std::overflow_error(message) {}
+};
+
 // An operation that the object's current state does not allow (reading an empty queue).
 class InvalidOperationException : public std::logic_error {
 public:

@@ -2,11 +2,14 @@
 
 #include <execinfo.h>
 
+#include <cctype>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "Engine/Debug/Debug.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/Resources/StrictJson.h"
 
 namespace Game {
 
@@ -26,17 +29,15 @@ Registry& State()
     return registry;
 }
 
-void PlainPrinter(std::string_view text)
-{
-    Engine::Debug::Log(text);
-}
 void WarnPrinter(std::string_view text)
 {
     Engine::Debug::LogWarning(text);
 }
-void ErrorPrinter(std::string_view text)
+
+// "member (at file:line)", the last line of a record.
+std::string PlaceLine(const std::source_location& caller)
 {
-    Engine::Debug::LogError(text);
+    return fmt::format("{} (at {}:{})", Logger::MemberName(caller.function_name()), caller.file_name(), caller.line());
 }
 
 struct ParsedConfig {
@@ -75,7 +76,7 @@ void ParseEntry(std::string entry, ParsedConfig& config)
 ParsedConfig ParseConfig(const std::string& text)
 {
     ParsedConfig config;
-    const nlohmann::json json = nlohmann::json::parse(text);
+    const nlohmann::json json = Engine::ParseJsonStrict(text);
     if (!json.is_object()) throw std::invalid_argument("logging_config: not a JSON object");
     auto logs = json.find("Logs");
     if (logs == json.end() || logs->is_null()) return config;
@@ -131,37 +132,84 @@ void Logger::SetColor(std::string value)
     coloredName = color.empty() ? name : "<color=" + color + ">" + name + "</color>";
 }
 
+namespace {
+bool IsNameChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '~';
+}
+
+// "operator==", "operator()", "operator bool": the operator's name starting at `at`, up to its parameter list.
+std::string_view OperatorName(std::string_view signature, std::size_t at)
+{
+    std::size_t end = at + 8;
+    if (signature.substr(end, 2) == "()") return signature.substr(at, 10);
+    while (end < signature.size() && signature[end] != '(') ++end;
+    while (end > at && signature[end - 1] == ' ') --end;
+    return signature.substr(at, end - at);
+}
+} // namespace
+
 std::string Logger::MemberName(std::string_view signature)
 {
-    auto paren = signature.find('(');
-    std::string_view head = signature.substr(0, paren);
-    // Skip template arguments of the member itself ("Run<int>") when looking for its scope.
-    auto scope = head.rfind("::");
-    auto space = head.rfind(' ');
-    std::size_t begin = 0;
-    if (scope != std::string_view::npos)
-        begin = scope + 2;
-    else if (space != std::string_view::npos)
-        begin = space + 1;
-    return std::string(head.substr(begin));
+    // The parameter list is the first "(" outside template arguments, "(anonymous namespace)" aside. Brackets
+    // inside template arguments ("std::function<void(int)>") and the "<" of the member's own template
+    // arguments are passed over by counting.
+    constexpr std::string_view anonymous = "(anonymous namespace)";
+    int depth = 0;
+    std::size_t open = std::string_view::npos;
+    for (std::size_t i = 0; i < signature.size() && open == std::string_view::npos; ++i) {
+        const char c = signature[i];
+        if (signature.substr(i, 8) == "operator" && (i == 0 || !IsNameChar(signature[i - 1])) &&
+            (i + 8 == signature.size() || !IsNameChar(signature[i + 8]) || signature[i + 8] == ' '))
+            return std::string(OperatorName(signature, i));
+        if (c == '<') {
+            ++depth;
+        } else if (c == '>') {
+            if (depth > 0) --depth;
+        } else if (c == '(' && depth == 0) {
+            if (signature.substr(i, anonymous.size()) == anonymous)
+                i += anonymous.size() - 1;
+            else
+                open = i;
+        }
+    }
+    std::size_t end = open == std::string_view::npos ? signature.size() : open;
+    while (end > 0 && signature[end - 1] == ' ') --end;
+    // The member's own template arguments ("Run<std::vector<int> >").
+    if (end > 0 && signature[end - 1] == '>') {
+        int nested = 0;
+        while (end > 0) {
+            const char c = signature[--end];
+            if (c == '>') ++nested;
+            if (c == '<' && --nested == 0) break;
+        }
+    }
+    std::size_t begin = end;
+    while (begin > 0 && IsNameChar(signature[begin - 1])) --begin;
+    return std::string(signature.substr(begin, end - begin));
 }
 
 std::string Logger::FormatRecord(std::string_view message, const std::source_location& caller) const
 {
-    return fmt::format("[{}] {}\n{} (at {}:{})", coloredName, message, MemberName(caller.function_name()),
-                       caller.file_name(), caller.line());
+    return fmt::format("[{}] {}\n{}", coloredName, message, PlaceLine(caller));
+}
+
+void Logger::Print(Engine::LogType type, std::string_view message, const std::source_location& caller) const
+{
+    // Handed over in two parts, so that a console may leave the place out; joined they are FormatRecord.
+    Engine::Debug::LogRecord(type, fmt::format("[{}] {}", coloredName, message), PlaceLine(caller));
 }
 
 void Logger::Log(std::string_view message, std::source_location caller) const
 {
-    if (LogEnabled && enabled) PlainPrinter(FormatRecord(message, caller));
+    if (LogEnabled && enabled) Print(Engine::LogType::Log, message, caller);
 }
 
 void Logger::Log(bool, std::string_view, std::source_location) const {}
 
 void Logger::LogWarning(std::string_view message, std::source_location caller) const
 {
-    if (WarningsEnabled) WarnPrinter(FormatRecord(message, caller));
+    if (WarningsEnabled) Print(Engine::LogType::Warning, message, caller);
 }
 
 void Logger::LogWarning(bool condition, std::string_view message, std::source_location caller) const
@@ -171,7 +219,7 @@ void Logger::LogWarning(bool condition, std::string_view message, std::source_lo
 
 void Logger::LogError(std::string_view message, std::source_location caller) const
 {
-    ErrorPrinter(FormatRecord(message, caller));
+    Print(Engine::LogType::Error, message, caller);
 }
 
 void Logger::LogError(bool condition, std::string_view message, std::source_location caller) const

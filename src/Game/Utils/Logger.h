@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Debug/Debug.h"
 #include "Game/Utils/TypeName.h"
 
 namespace Game {
@@ -55,7 +56,7 @@ public:
     bool IsLogEnabled() const { return LogEnabled && enabled; }
 
     void Log(std::string_view message, std::source_location caller = std::source_location::current()) const;
-    // Kept for callers written against it; it prints nothing.
+    // kept-empty: the conditional Log prints nothing; callers are written against it.
     void Log(bool condition, std::string_view message,
              std::source_location caller = std::source_location::current()) const;
     void LogWarning(std::string_view message, std::source_location caller = std::source_location::current()) const;
@@ -86,7 +87,8 @@ public:
 
     // "[{name}] {message}\n{member} (at {file}:{line})"
     std::string FormatRecord(std::string_view message, const std::source_location& caller) const;
-    // The member's bare name out of a compiler's function signature ("void Game::Battle::Run(int)" -> "Run").
+    // The member's bare name out of a compiler's function signature ("void Game::Battle::Run(int)" -> "Run",
+    // "void Game::Run<std::vector<int> >(T)" -> "Run"); inside a lambda, the function that holds it.
     static std::string MemberName(std::string_view functionSignature);
 
     // Forgets every configuration and the initialized flag; loggers stay registered. For tests and the
@@ -96,6 +98,7 @@ public:
     explicit Logger(std::string name);
 
 private:
+    void Print(Engine::LogType type, std::string_view message, const std::source_location& caller) const;
     void SetChannel(std::string value);
     void SetColor(std::string value);
 

@@ -14,7 +14,7 @@ public:
     static inline bool IsEnabled = true;
     static bool IsDisabled() { return !IsEnabled; }
 
-    // Kept for callers written against it; it checks nothing.
+    // kept-empty: MyAssert::IsTrue checks nothing; callers are written against it.
     static void IsTrue(bool, std::string_view, bool = false) {}
 
     static void IsFalse(bool condition, std::string_view message, bool isLogWarning = false)
@@ -64,6 +64,7 @@ private:
 };
 
 // Same shape as MyAssert, and no effect at all.
+// kept-empty: ExAssert::IsTrue and ExAssert::IsFalse check nothing; callers are written against them.
 class ExAssert {
 public:
     static void IsTrue(bool, std::string_view) {}

@@ -22,15 +22,9 @@ bool InRange(DateTime::Reading reading)
     return reading >= FirstDay && reading < EndOfTime;
 }
 
-std::shared_ptr<const ITimeZone> SystemZone()
-{
-    static const std::shared_ptr<const ITimeZone> zone = std::make_shared<SystemTimeZone>();
-    return zone;
-}
-
 std::shared_ptr<const ITimeZone>& CurrentZone()
 {
-    static std::shared_ptr<const ITimeZone> zone = SystemZone();
+    static std::shared_ptr<const ITimeZone> zone = LocalTimeZone::Utc();
     return zone;
 }
 
@@ -74,7 +68,13 @@ std::shared_ptr<const ITimeZone> LocalTimeZone::Get()
 
 std::shared_ptr<const ITimeZone> LocalTimeZone::Set(std::shared_ptr<const ITimeZone> zone)
 {
-    return std::exchange(CurrentZone(), zone ? std::move(zone) : SystemZone());
+    return std::exchange(CurrentZone(), zone ? std::move(zone) : Utc());
+}
+
+std::shared_ptr<const ITimeZone> LocalTimeZone::Utc()
+{
+    static const std::shared_ptr<const ITimeZone> zone = std::make_shared<FixedOffsetTimeZone>(seconds{0});
+    return zone;
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)

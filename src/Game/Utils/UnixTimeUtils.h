@@ -34,7 +34,8 @@ private:
     std::chrono::seconds offset;
 };
 
-// The zone the process runs in, as the C library knows it.
+// The zone the process runs in, as the C library knows it: the device's own clock. For texts a person reads
+// in the device's time (file names, notifications, debug messages), never for numbers the game keeps.
 class SystemTimeZone final : public ITimeZone {
 public:
     SystemTimeZone();
@@ -42,13 +43,16 @@ public:
     std::chrono::seconds OffsetAtLocal(std::chrono::local_seconds reading) const override;
 };
 
-// The zone that "local" means for the game: the process's zone unless one is set. Set it at start-up or in
-// tests, before other threads read it.
+// The zone that "local" means for the game's clock readings: universal time unless one is set. The model
+// clock, saves, server times, battles and simulations go through it, so they give the same numbers on every
+// machine whatever zone the machine is in. Set it once at start-up (or in a test), before other threads read it.
 class LocalTimeZone {
 public:
     static std::shared_ptr<const ITimeZone> Get();
-    // nullptr goes back to the process's zone. Returns the zone set before, so a caller can restore it.
+    // nullptr goes back to universal time. Returns the zone set before, so a caller can restore it.
     static std::shared_ptr<const ITimeZone> Set(std::shared_ptr<const ITimeZone> zone);
+    // Universal time: the offset 0 all year round.
+    static std::shared_ptr<const ITimeZone> Utc();
 };
 
 // A calendar date and time of day to 100 ns, with the kind that says how to read it. Equal when both the
@@ -100,7 +104,8 @@ std::ostream& operator<<(std::ostream& out, DateTimeKind kind);
 
 // Seconds since 1970 as the model clock counts them: both ways work on local clock readings, so the
 // number is the true time since the epoch only while the zone's offset at the date equals its offset at
-// the epoch (otherwise it is off by the difference). The zone is `LocalTimeZone` unless one is given.
+// the epoch (otherwise it is off by the difference). The zone is `LocalTimeZone` unless one is given, so by
+// default the numbers are the true seconds since 1970-01-01 00:00:00 UTC.
 class UnixTimeUtils {
 public:
     static constexpr DateTime Origin{};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Support/MathMatchers.h"
+#include "Support/ParamNames.h"
 
 namespace TestSupport {
 namespace {
@@ -13,6 +14,7 @@ constexpr Vector3 up{0.0f, 1.0f, 0.0f};
 constexpr Vector3 right{1.0f, 0.0f, 0.0f};
 
 struct EulerCase {
+    const char* name;
     Vector3 degrees;
     Vector3 forwardBecomes;
 };
@@ -26,13 +28,15 @@ TEST_P(EulerTest, AnglesRotateAsYawPitchRollAndComeBack)
     EXPECT_THAT(Quaternion::Euler(q.EulerAngles()), SameRotation(q));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EulerTest,
-                         ::testing::Values(EulerCase{{0, 0, 0}, forward}, EulerCase{{0, 90, 0}, right},
-                                           EulerCase{{0, -90, 0}, -right}, EulerCase{{90, 0, 0}, -up},
-                                           EulerCase{{-90, 0, 0}, up}, EulerCase{{0, 0, 90}, forward},
-                                           EulerCase{{30, 45, 60}, Vector3{0.612372f, -0.5f, 0.612372f}},
-                                           EulerCase{{90, 30, 0}, -up},
-                                           EulerCase{{10, 200, 350}, Vector3{-0.336824f, -0.173648f, -0.925417f}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EulerTest,
+    ::testing::Values(EulerCase{"None", {0, 0, 0}, forward}, EulerCase{"YawRight", {0, 90, 0}, right},
+                      EulerCase{"YawLeft", {0, -90, 0}, -right}, EulerCase{"PitchDown", {90, 0, 0}, -up},
+                      EulerCase{"PitchUp", {-90, 0, 0}, up}, EulerCase{"RollOnly", {0, 0, 90}, forward},
+                      EulerCase{"AllThree", {30, 45, 60}, Vector3{0.612372f, -0.5f, 0.612372f}},
+                      EulerCase{"PitchDownThenYaw", {90, 30, 0}, -up},
+                      EulerCase{"BeyondHalfTurns", {10, 200, 350}, Vector3{-0.336824f, -0.173648f, -0.925417f}}),
+    NamedCase{});
 
 TEST(QuaternionTest, ProductsApplyTheRightOperandFirst)
 {
@@ -45,6 +49,7 @@ TEST(QuaternionTest, ProductsApplyTheRightOperandFirst)
 }
 
 struct LookCase {
+    const char* name;
     Vector3 direction;
     Vector3 expectedForward;
 };
@@ -58,11 +63,13 @@ TEST_P(LookRotationTest, TurnsForwardOntoTheDirection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LookRotationTest,
-                         ::testing::Values(LookCase{{0, 0, 5}, forward}, LookCase{{3, 0, 0}, right},
-                                           LookCase{{0, 0, -1}, -forward},
-                                           LookCase{{1, 1, 0}, Vector3{0.707107f, 0.707107f, 0}},
+                         ::testing::Values(LookCase{"Forward", {0, 0, 5}, forward}, LookCase{"Right", {3, 0, 0}, right},
+                                           LookCase{"Back", {0, 0, -1}, -forward},
+                                           LookCase{"UpAndRight", {1, 1, 0}, Vector3{0.707107f, 0.707107f, 0}},
                                            // Straight up: parallel to the up axis, still a valid rotation.
-                                           LookCase{{0, 2, 0}, up}, LookCase{{0, 0, 0}, forward}));
+                                           LookCase{"StraightUp", {0, 2, 0}, up},
+                                           LookCase{"NoDirection", {0, 0, 0}, forward}),
+                         NamedCase{});
 
 TEST(QuaternionTest, LookRotationKeepsUpAsUpAsItCan)
 {

@@ -5,6 +5,7 @@
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Support/LogCapture.h"
+#include "Support/ParamNames.h"
 
 namespace TestSupport {
 namespace {
@@ -22,6 +23,7 @@ struct Pose {
 };
 
 struct WorldCase {
+    const char* name;
     Pose parent;
     Pose child;
     Vector3 expectedPosition;
@@ -60,11 +62,16 @@ TEST_P(WorldPoseTest, ComposesTheParentChain)
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorldPoseTest,
     ::testing::Values(
-        WorldCase{{{1, 2, 3}, {}, {1, 1, 1}}, {{1, 0, 0}, {}, {1, 1, 1}}, {2, 2, 3}, {1, 1, 1}},
+        WorldCase{"Moved", {{1, 2, 3}, {}, {1, 1, 1}}, {{1, 0, 0}, {}, {1, 1, 1}}, {2, 2, 3}, {1, 1, 1}},
         // A yaw of 90 degrees carries local +x to world -z.
-        WorldCase{{{0, 0, 0}, {0, 90, 0}, {1, 1, 1}}, {{1, 0, 0}, {}, {1, 1, 1}}, {0, 0, -1}, {1, 1, 1}},
-        WorldCase{{{0, 0, 0}, {}, {2, 3, 4}}, {{1, 1, 1}, {}, {0.5f, 1, 1}}, {2, 3, 4}, {1, 3, 4}},
-        WorldCase{{{10, 0, 0}, {0, 90, 0}, {2, 2, 2}}, {{0, 0, 1}, {0, 90, 0}, {1, 1, 1}}, {12, 0, 0}, {2, 2, 2}}));
+        WorldCase{"Turned", {{0, 0, 0}, {0, 90, 0}, {1, 1, 1}}, {{1, 0, 0}, {}, {1, 1, 1}}, {0, 0, -1}, {1, 1, 1}},
+        WorldCase{"Scaled", {{0, 0, 0}, {}, {2, 3, 4}}, {{1, 1, 1}, {}, {0.5f, 1, 1}}, {2, 3, 4}, {1, 3, 4}},
+        WorldCase{"MovedTurnedAndScaled",
+                  {{10, 0, 0}, {0, 90, 0}, {2, 2, 2}},
+                  {{0, 0, 1}, {0, 90, 0}, {1, 1, 1}},
+                  {12, 0, 0},
+                  {2, 2, 2}}),
+    NamedCase{});
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOneAsAsked)
 {

@@ -41,6 +41,10 @@ TEST_F(ResourcesTest, MalformedSettingsAreReportedAsMissing)
     TestSupport::LogCapture log;
     EXPECT_FALSE(Resources::LoadSettings("Texts/Broken"));
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Settings asset 'Texts/Broken' is not valid JSON"));
+    // A key given twice would otherwise be read as one of its values without a word.
+    TestSupport::WriteFile(folder.Path() / "Other" / "Twice.asset", R"({"speed": 1, "nested": {"a": 1, "a": 2}})");
+    EXPECT_FALSE(Resources::LoadSettings("Other/Twice"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "An item with the same key has already been added. Key: a"));
 }
 
 TEST_F(ResourcesTest, PathsCannotLeaveTheFolder)

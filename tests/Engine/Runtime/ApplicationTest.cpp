@@ -5,6 +5,7 @@
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/DeviceIdentifier.h"
 #include "Support/LogCapture.h"
+#include "Support/ParamNames.h"
 
 namespace TestSupport {
 namespace {
@@ -31,7 +32,8 @@ TEST_P(PlatformTest, NamesThePlatformAndWhetherItIsMobile)
 INSTANTIATE_TEST_SUITE_P(Platforms, PlatformTest,
                          ::testing::Values(PlatformCase{Engine::RuntimePlatform::LinuxPlayer, "Linux", false},
                                            PlatformCase{Engine::RuntimePlatform::Android, "Android", true},
-                                           PlatformCase{Engine::RuntimePlatform::IPhonePlayer, "IPhonePlayer", true}));
+                                           PlatformCase{Engine::RuntimePlatform::IPhonePlayer, "IPhonePlayer", true}),
+                         NamedCase{});
 
 TEST_F(ApplicationTest, FactsComeFromTheSettingsAndTheDataFolderIsMadeOnFirstUse)
 {
@@ -49,6 +51,7 @@ TEST_F(ApplicationTest, FactsComeFromTheSettingsAndTheDataFolderIsMadeOnFirstUse
 }
 
 struct DataPathCase {
+    const char* name;
     const char* dataDir;
     const char* xdgDataHome;
     const char* home;
@@ -68,12 +71,14 @@ TEST_P(DataPathTest, ResolvesTheSettingThenTheXdgFolderThenHome)
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, DataPathTest,
-    ::testing::Values(DataPathCase{"/srv/hm", "/x/share", "/home/p", "/srv/hm"},
-                      DataPathCase{nullptr, "/x/share", "/home/p", "/x/share/hollowmere"},
-                      DataPathCase{"", "/x/share", "/home/p", "/x/share/hollowmere"},
+    ::testing::Values(DataPathCase{"Setting", "/srv/hm", "/x/share", "/home/p", "/srv/hm"},
+                      DataPathCase{"XdgFolder", nullptr, "/x/share", "/home/p", "/x/share/hollowmere"},
+                      DataPathCase{"EmptySetting", "", "/x/share", "/home/p", "/x/share/hollowmere"},
                       // Relative XDG folders are invalid by the XDG rules and skipped.
-                      DataPathCase{nullptr, "relative/share", "/home/p", "/home/p/.local/share/hollowmere"},
-                      DataPathCase{nullptr, nullptr, "/home/p", "/home/p/.local/share/hollowmere"}));
+                      DataPathCase{"RelativeXdgFolder", nullptr, "relative/share", "/home/p",
+                                   "/home/p/.local/share/hollowmere"},
+                      DataPathCase{"Home", nullptr, nullptr, "/home/p", "/home/p/.local/share/hollowmere"}),
+    NamedCase{});
 
 TEST_F(ApplicationTest, TheNewestRuntimeLeftIsCurrentWhateverOrderRuntimesEndIn)
 {

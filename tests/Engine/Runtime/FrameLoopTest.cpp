@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "Support/EngineTestSupport.h"
+#include "Support/ParamNames.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/FrameQueue.h"
+#include "Engine/Tasks/Task.h"
 
 namespace TestSupport {
 namespace {
@@ -41,6 +43,7 @@ private:
 };
 
 struct StepCase {
+    const char* name;
     float fixedDelta;
     std::vector<float> frames;
     std::vector<int> expectedSteps;
@@ -62,12 +65,16 @@ TEST_P(FixedStepTest, AccumulatesFrameTimeIntoWholeFixedSteps)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FixedStepTest,
-    ::testing::Values(StepCase{0.02f, {0.015f, 0.015f, 0.015f, 0.015f}, {0, 1, 1, 1}},
-                      StepCase{0.02f, {0.05f, 0.05f}, {2, 3}}, StepCase{0.02f, {0.02f, 0.02f, 0.02f}, {1, 1, 1}},
-                      StepCase{1.0f / 60.0f, {1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 30.0f}, {1, 1, 2}},
-                      StepCase{0.02f, {0.0f, 0.01f, 0.01f}, {0, 0, 1}},
+    ::testing::Values(StepCase{"ShortFrames", 0.02f, {0.015f, 0.015f, 0.015f, 0.015f}, {0, 1, 1, 1}},
+                      StepCase{"LongFrames", 0.02f, {0.05f, 0.05f}, {2, 3}},
+                      StepCase{"OneStepAFrame", 0.02f, {0.02f, 0.02f, 0.02f}, {1, 1, 1}},
+                      StepCase{
+                          "SixtiethsOfASecond", 1.0f / 60.0f, {1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 30.0f}, {1, 1, 2}},
+                      StepCase{"ZeroFrame", 0.02f, {0.0f, 0.01f, 0.01f}, {0, 0, 1}},
                       // One long frame is cut to the maximum delta (1/3 s): 16 steps, not 50.
-                      StepCase{0.02f, {1.0f, 0.02f}, {16, 1}}, StepCase{0.02f, {-1.0f, 0.02f}, {0, 1}}));
+                      StepCase{"FrameBeyondTheMaximum", 0.02f, {1.0f, 0.02f}, {16, 1}},
+                      StepCase{"NegativeFrame", 0.02f, {-1.0f, 0.02f}, {0, 1}}),
+    NamedCase{});
 
 using FrameLoopTest = RuntimeTest;
 
@@ -223,7 +230,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, NotificationTest,
                                                "quit",
                                                [](Engine::Runtime& r) { r.Shutdown(); },
                                                {"on.Quit", "on.OnDisable", "on.OnDestroy", "disabled.OnDestroy"}}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         NamedCase{});
+
+// Counts the frames it waits through until its wait ends.
+Engine::Task<> CountFrames(int& frames)
+{
+    for (;;) {
+        co_await Engine::NextFrame();
+        ++frames;
+    }
+}
+
+TEST(FrameWaitsTest, AWaitBelongsToTheRuntimeItStartedInAndEndsWithIt)
+{
+    TempFolder folder;
+    Engine::RuntimeSettings settings;
+    settings.dataPath = folder.Path();
+    int frames = 0;
+    Engine::Task<> counting;
+    {
+        Engine::Runtime first(settings);
+        counting = CountFrames(frames);
+        auto& firstFrames = static_cast<Engine::HeadlessBackend&>(first.GetBackend());
+        firstFrames.Step(0.02f);
+        EXPECT_EQ(frames, 1);
+        // A runtime made meanwhile neither runs the first one's wait nor takes it over.
+        Engine::Runtime nested(settings);
+        static_cast<Engine::HeadlessBackend&>(nested.GetBackend()).Step(0.02f);
+        EXPECT_EQ(frames, 1);
+        firstFrames.Step(0.02f);
+        EXPECT_EQ(frames, 2);
+        EXPECT_EQ(nested.Frames().PendingCount(), 0u);
+    }
+    // The runtime's end ended the wait.
+    ASSERT_TRUE(counting.IsCompleted());
+    EXPECT_THROW(counting.GetResult(), Engine::OperationCanceledException);
+    Engine::Runtime next(settings);
+    static_cast<Engine::HeadlessBackend&>(next.GetBackend()).Step(0.02f);
+    EXPECT_EQ(frames, 2);
+}
 
 } // namespace
 } // namespace TestSupport

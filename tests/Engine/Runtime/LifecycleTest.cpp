@@ -5,6 +5,7 @@
 
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
+#include "Support/ParamNames.h"
 
 namespace TestSupport {
 namespace {
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          h.parent->SetActive(true);
                                      },
                                      {"p.Awake", "p.OnEnable", "c.Awake"}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    NamedCase{});
 
 // Adds a recorder to its own object during its first Update.
 class Spawner : public Engine::Component {

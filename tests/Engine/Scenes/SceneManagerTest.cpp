@@ -7,6 +7,7 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/Task.h"
 #include "Support/LogCapture.h"
+#include "Support/ParamNames.h"
 
 namespace TestSupport {
 namespace {
@@ -237,6 +238,7 @@ TEST_F(SceneManagerTest, ATemplateMadeIntoARunningSceneWakesUpWithItsSettingsPar
 }
 
 struct BadDescriptionCase {
+    const char* name;
     const char* json;
     const char* expectedMessage;
 };
@@ -255,22 +257,27 @@ TEST_P(BadDescriptionTest, NamesThePlaceOfTheFault)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadDescriptionTest,
-    ::testing::Values(BadDescriptionCase{"{", "scene: not valid JSON"},
-                      BadDescriptionCase{"[]", "scene: expected an object"},
-                      BadDescriptionCase{R"({"objects": {}})", "objects: expected an array"},
-                      BadDescriptionCase{R"({"objects": [{"childs": []}]})", "objects[0]: unknown member \"childs\""},
-                      BadDescriptionCase{R"({"objects": [{"children": [{"layer": 32}]}]})",
+    ::testing::Values(BadDescriptionCase{"MalformedJson", "{", "scene: not valid JSON"},
+                      BadDescriptionCase{"KeyGivenTwice", R"({"objects": [{"name": "a", "name": "b"}]})",
+                                         "scene: An item with the same key has already been added. Key: name"},
+                      BadDescriptionCase{"NotAnObject", "[]", "scene: expected an object"},
+                      BadDescriptionCase{"ObjectsNotAnArray", R"({"objects": {}})", "objects: expected an array"},
+                      BadDescriptionCase{"UnknownMember", R"({"objects": [{"childs": []}]})",
+                                         "objects[0]: unknown member \"childs\""},
+                      BadDescriptionCase{"LayerOutOfRange", R"({"objects": [{"children": [{"layer": 32}]}]})",
                                          "objects[0].children[0].layer: expected a whole number from 0 to 31"},
-                      BadDescriptionCase{R"({"objects": [{"position": [1, 2]}]})",
+                      BadDescriptionCase{"ShortVector", R"({"objects": [{"position": [1, 2]}]})",
                                          "objects[0].position: expected an array of three numbers"},
-                      BadDescriptionCase{R"({"objects": [{"scale": [1, 1e300, 1]}]})",
+                      BadDescriptionCase{"FloatBeyondRange", R"({"objects": [{"scale": [1, 1e300, 1]}]})",
                                          "objects[0].scale: a number beyond the range of a float"},
-                      BadDescriptionCase{R"({"objects": [{"components": [{"enabled": true}]}]})",
+                      BadDescriptionCase{"ComponentWithoutType",
+                                         R"({"objects": [{"components": [{"enabled": true}]}]})",
                                          "objects[0].components[0]: a component needs a \"type\" string"},
-                      BadDescriptionCase{R"({"objects": [{"components": [7]}]})",
+                      BadDescriptionCase{"ComponentNotAnObject", R"({"objects": [{"components": [7]}]})",
                                          "objects[0].components[0]: expected a type name or a component object"},
-                      BadDescriptionCase{R"({"objects": [{"active": 1}]})",
-                                         "objects[0].active: expected true or false"}));
+                      BadDescriptionCase{"ActiveNotABool", R"({"objects": [{"active": 1}]})",
+                                         "objects[0].active: expected true or false"}),
+    NamedCase{});
 
 } // namespace
 } // namespace TestSupport

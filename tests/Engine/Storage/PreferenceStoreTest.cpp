@@ -6,6 +6,7 @@
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Support/LogCapture.h"
+#include "Support/ParamNames.h"
 
 namespace TestSupport {
 namespace {
@@ -58,11 +59,16 @@ TEST_F(PreferenceStoreTest, TheQuitSavesChangesAndAFirstStartIsNoError)
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);
 }
 
-class CorruptPreferencesTest : public PreferenceStoreTest, public ::testing::WithParamInterface<const char*> {};
+struct CorruptFile {
+    const char* name;
+    const char* text;
+};
+
+class CorruptPreferencesTest : public PreferenceStoreTest, public ::testing::WithParamInterface<CorruptFile> {};
 
 TEST_P(CorruptPreferencesTest, StartEmptyKeepTheFileAndBackItUpOnTheNextSave)
 {
-    const std::string bad = GetParam();
+    const std::string bad = GetParam().text;
     WriteFile(DataPath() / "PlayerPrefs.json", bad);
     TestSupport::LogCapture log;
 
@@ -82,10 +88,17 @@ TEST_P(CorruptPreferencesTest, StartEmptyKeepTheFileAndBackItUpOnTheNextSave)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CorruptPreferencesTest,
-                         ::testing::Values("not json at all", "", "[1, 2]", R"({"int": {"a": 1.5}})", R"({"int": []})",
-                                           R"({"int": {"a": 9999999999}})", R"({"string": {"s": 3}})",
-                                           R"({"float": {"f": "x"}})", R"({"float": {"f": 1e300}})",
-                                           R"({"int": {"a": 1}, )"));
+                         ::testing::Values(CorruptFile{"NotJson", "not json at all"}, CorruptFile{"EmptyFile", ""},
+                                           CorruptFile{"NotAnObject", "[1, 2]"},
+                                           CorruptFile{"FractionAsInt", R"({"int": {"a": 1.5}})"},
+                                           CorruptFile{"SectionNotAnObject", R"({"int": []})"},
+                                           CorruptFile{"IntBeyond32Bits", R"({"int": {"a": 9999999999}})"},
+                                           CorruptFile{"NumberAsText", R"({"string": {"s": 3}})"},
+                                           CorruptFile{"TextAsFloat", R"({"float": {"f": "x"}})"},
+                                           CorruptFile{"FloatBeyondRange", R"({"float": {"f": 1e300}})"},
+                                           CorruptFile{"CutShort", R"({"int": {"a": 1}, )"},
+                                           CorruptFile{"KeyGivenTwice", R"({"int": {"a": 1, "a": 2}})"}),
+                         TestSupport::NamedCase{});
 
 TEST_F(PreferenceStoreTest, AFailedWriteLeavesTheOldFileWhole)
 {

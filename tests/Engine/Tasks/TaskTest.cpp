@@ -179,6 +179,19 @@ TEST(TaskTest, SeveralAwaitersResumeInOrder)
     source.TrySetResult(1);
     EXPECT_EQ(trace, (std::vector<std::string>{"before", "before", "after 1", "after 1"}));
     EXPECT_TRUE(a.IsCompleted() && b.IsCompleted());
+
+    // In the order they started waiting, each one telling itself apart.
+    trace.clear();
+    TaskCompletionSource<> gate;
+    const auto named = [](Task<> task, std::vector<std::string>& t, std::string name) -> Task<> {
+        co_await task;
+        t.push_back(std::move(name));
+    };
+    auto first = named(gate.GetTask(), trace, "a");
+    auto second = named(gate.GetTask(), trace, "b");
+    auto third = named(gate.GetTask(), trace, "c");
+    gate.TrySetResult();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST(TaskTest, AbandonedSourceReleasesItsWaiters)
@@ -311,6 +324,20 @@ TEST(WhenAllTest, CompletesWithTheLastAndRethrowsTheFirstFailure)
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "first");
     }
+
+    // The form with results waits for all of them too, then rethrows.
+    TaskCompletionSource<int> e, f;
+    auto values = WhenAll(std::vector<Task<int>>{e.GetTask(), f.GetTask()});
+    e.TrySetException(std::make_exception_ptr(std::runtime_error("e failed")));
+    EXPECT_FALSE(values.IsCompleted());
+    f.TrySetResult(6);
+    ASSERT_TRUE(values.IsCompleted());
+    try {
+        (void)values.GetResult();
+        FAIL();
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "e failed");
+    }
 }
 
 TEST(WhenAnyTest, GivesTheIndexOfTheFirstToComplete)
@@ -323,6 +350,15 @@ TEST(WhenAnyTest, GivesTheIndexOfTheFirstToComplete)
     EXPECT_EQ(any.GetResult(), 1u);
     a.TrySetResult();
     EXPECT_EQ(any.GetResult(), 1u);
+
+    // A winner that fails: the result is complete and rethrows its failure.
+    TaskCompletionSource<> d, e;
+    auto failed = WhenAny(std::vector<Task<>>{d.GetTask(), e.GetTask()});
+    e.TrySetException(std::make_exception_ptr(std::runtime_error("e failed")));
+    ASSERT_TRUE(failed.IsCompleted());
+    EXPECT_THROW((void)failed.GetResult(), std::runtime_error);
+    d.TrySetResult();
+    EXPECT_THROW((void)failed.GetResult(), std::runtime_error);
 }
 
 TEST(FrameQueueTest, NextFrameAndWaitUntil)
@@ -383,9 +419,9 @@ TEST(FrameQueueTest, APredicateThatCancelsItsOwnTokenEndsTheWaitCancelled)
 
 TEST(FrameQueueTest, AWaiterThatThrowsLosesNoOtherWaiterAndTheNextFrameRuns)
 {
-    FrameQueue frames;
     FlakyWaiter flaky;
     FlakyWaiter steady;
+    FrameQueue frames; // goes first: a queue abandons the waiters still in it as it ends
     flaky.failing = true;
     frames.Add(&flaky);
     frames.Add(&steady);

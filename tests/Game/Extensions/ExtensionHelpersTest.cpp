@@ -4,12 +4,17 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "Game/Extensions/EnumerableExtension.h"
 #include "Game/Extensions/JsonNodeExtension.h"
 #include "Game/Extensions/MathUtils.h"
 #include "Game/Extensions/OtherExtension.h"
 #include "Game/Extensions/VectorsExtensions.h"
+#include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 
 using namespace Game;
@@ -103,4 +108,22 @@ TEST(OtherExtensionTest, GetFilesFindsLinesCaseInsensitively)
     EXPECT_EQ(matches[1].line, "needle");
     EXPECT_TRUE(log.Contains(Engine::LogType::Log, "tasks=2"));
     std::filesystem::remove_all(dir);
+}
+
+TEST(OtherExtensionTest, GetFilesGivesTheLinesOfManyFilesInPathOrder)
+{
+    TestSupport::TempFolder folder;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = fmt::format("f{:03}.txt", i);
+        std::ofstream(folder.Path() / name) << "needle " << i << "\nhay\nneedle again\n";
+        expected.push_back(name + ":1");
+        expected.push_back(name + ":3");
+    }
+    TestSupport::LogCapture log;
+    std::vector<std::string> got;
+    for (const auto& match : OtherExtension::GetFiles(folder.Path(), {".txt"}, "needle"))
+        got.push_back(match.fileName + ":" + std::to_string(match.lineNumber));
+    EXPECT_EQ(got, expected);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log, "tasks=200"));
 }

@@ -5,6 +5,7 @@
 
 #include "Game/Protocol/MessageNames.h"
 #include "Game/Protocol/OneofCase.h"
+#include "Support/ParamNames.h"
 #include "test_messages.pb.h"
 
 using Game::Protocol::CaseName;
@@ -31,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PropertyNameTest,
                                          NameCase{"Local_RoomsInfo", "LocalRoomsInfo"},
                                          NameCase{"plain_number", "PlainNumber"}, NameCase{"key", "Key"},
                                          NameCase{"a__b", "AB"}, NameCase{"trailing_", "Trailing"},
-                                         NameCase{"_lead", "Lead"}, NameCase{"Level_2x", "Level2x"}, NameCase{"", ""}));
+                                         NameCase{"_lead", "Lead"}, NameCase{"Level_2x", "Level2x"}, NameCase{"", ""}),
+                         [](const auto& info) { return TestSupport::CaseName(info.param.declared); });
 
 struct EnumNameCase {
     const char* declared;
@@ -58,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EnumNameCase{"PMarketing_Ads", "PMarket", "PmarketingAds"},
                     EnumNameCase{"PMarketAds", "PMarket", "PmarketAds"},
                     // After a digit a letter is capitalised; digits stay.
-                    EnumNameCase{"PKind_Tier2boss", "PKind", "Tier2Boss"}, EnumNameCase{"PKind_x2", "PKind", "X2"}));
+                    EnumNameCase{"PKind_Tier2boss", "PKind", "Tier2Boss"}, EnumNameCase{"PKind_x2", "PKind", "X2"}),
+    [](const auto& info) { return TestSupport::CaseName(info.param.declared); });
 
 TEST(EnumValueShortNameTest, FromDescriptor)
 {

@@ -2,6 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <source_location>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Engine/Resources/Resources.h"
 #include "Game/Utils/Logger.h"
@@ -59,13 +64,40 @@ TEST(LoggerTest, RecordFormat)
     ASSERT_EQ(log.records.size(), 1u);
     EXPECT_EQ(log.records[0].message,
               std::string("[Battle] m\nTestBody (at ") + place.file_name() + ":" + std::to_string(place.line()) + ")");
+    // Paths are relative to the repository root, so every checkout writes the same record.
+    EXPECT_EQ(log.records[0].message.find("(at tests/Game/Utils/LoggerTest.cpp:"), 20u) << log.records[0].message;
 }
+
+namespace {
+template <class T>
+std::source_location TemplatedPlace(T)
+{
+    return std::source_location::current();
+}
+} // namespace
 
 TEST(LoggerTest, MemberNameFromSignatures)
 {
-    EXPECT_EQ(Logger::MemberName("void Game::Battle::Run(int)"), "Run");
-    EXPECT_EQ(Logger::MemberName("int main()"), "main");
-    EXPECT_EQ(Logger::MemberName("Engine::Task<void> Game::Fighter::Loop(std::shared_ptr<Game::Fighter>)"), "Loop");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"void Game::Battle::Run(int)", "Run"},
+        {"int main()", "main"},
+        {"Engine::Task<void> Game::Fighter::Loop(std::shared_ptr<Game::Fighter>)", "Loop"},
+        // Function templates, as the two compilers write them.
+        {"void Game::Run<std::vector<int> >(T)", "Run"},
+        {"void Game::Run(T) [with T = std::vector<int>]", "Run"},
+        {"void Game::Outer<std::map<int, int> >::Inner(int)", "Inner"},
+        {"std::function<void(int)> Game::Make()", "Make"},
+        {"void {anonymous}::Helper()", "Helper"},
+        {"void (anonymous namespace)::Helper()", "Helper"},
+        {"Game::Fighter::~Fighter()", "~Fighter"},
+        {"bool Game::Position::operator==(Game::Position) const", "operator=="},
+        {"auto Game::Cell::operator()() const", "operator()"},
+        // Inside a lambda: the function that holds it.
+        {"Game::Battle::Start()::<lambda()>", "Start"},
+        {"auto Game::Battle::Start()::(anonymous class)::operator()() const", "Start"},
+    };
+    for (const auto& [signature, name] : cases) EXPECT_EQ(Logger::MemberName(signature), name) << signature;
+    EXPECT_EQ(Logger::MemberName(TemplatedPlace(std::vector<std::map<int, int>>{}).function_name()), "TemplatedPlace");
 }
 
 TEST_F(LoggerConfigTest, ConfiguredNamesColoursAndChannels)
@@ -100,7 +132,8 @@ TEST_F(LoggerConfigTest, ConfiguredNamesColoursAndChannels)
 TEST_F(LoggerConfigTest, MalformedConfigurationEnablesNothing)
 {
     for (const char* json : {R"({"Logs": ["CfgBad", ""]})", R"({"Logs": ["CfgBad#1", "CfgBad#2"]})",
-                             R"({"Logs": ["CfgBad->a", "CfgBad->b"]})", R"({"Logs": [)", R"([1, 2])"}) {
+                             R"({"Logs": ["CfgBad->a", "CfgBad->b"]})", R"({"Logs": [)", R"([1, 2])",
+                             R"({"Logs": ["CfgBad"], "Logs": []})"}) {
         TestSupport::LogCapture log;
         Logger::ResetConfiguration();
         WriteConfig(json);

@@ -94,6 +94,24 @@ TEST_F(SystemTimeZoneTest, ReadsTheProcessZoneIncludingSummerTime)
     EXPECT_EQ(zone.OffsetAtLocal(LocalAt(1970, 1, 1, 3)), 3h);
 }
 
+TEST_F(SystemTimeZoneTest, ConversionsGiveTheSameNumbersWhateverTheMachinesZone)
+{
+    const auto previous = LocalTimeZone::Set(nullptr); // the zone as the game starts with it
+    const DateTime summer(2024, 7, 1, 12, 0, 0, Utc);
+    const DateTime winter(2024, 1, 15, 12, 0, 0, Unspecified);
+    const DateTime local(2024, 7, 1, 12, 0, 0, Local);
+    for (const char* rule : {"CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0", "UTC0"}) {
+        SCOPED_TRACE(rule);
+        UseZone(rule);
+        EXPECT_EQ(UnixTimeUtils::FromDateTime(summer), 1719835200.0);
+        EXPECT_EQ(UnixTimeUtils::FromDateTime(winter), 1705320000.0);
+        EXPECT_EQ(UnixTimeUtils::FromDateTime(local), 1719835200.0);
+        EXPECT_EQ(UnixTimeUtils::ToDateTime(1719835200.0), local);
+        EXPECT_EQ(UnixTimeUtils::OriginLocal(), DateTime(1970, 1, 1, 0, 0, 0, Local));
+    }
+    LocalTimeZone::Set(previous);
+}
+
 TEST_F(UnixTimeTest, TenSecondsAfterTheLocalEpochAndBack)
 {
     const DateTime local(1970, 1, 1, 3, 0, 10, Local);

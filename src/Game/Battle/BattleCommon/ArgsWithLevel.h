@@ -135,7 +135,7 @@ public:
             return ReadLevel(json);
         } else if constexpr (std::is_same_v<T, float>) {
             if (!json.is_number()) throw ArgumentException("A levelled float must be a number, not " + json.dump());
-            return static_cast<float>(json.get<double>());
+            return JsonToFloat(json, "A levelled float");
         } else {
             return json.get<T>();
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Battle/BattleCommon/Utils.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game::BattleCommon {
 
@@ -25,6 +26,12 @@ Tags Tags::Create(std::initializer_list<Tag> list)
 Tags Tags::Create(std::vector<Tag> list)
 {
     return Tags(std::move(list));
+}
+
+Tags Tags::Parse(const char* text)
+{
+    if (!text) throw ArgumentNullException("text");
+    return Parse(std::string_view(text));
 }
 
 Tags Tags::Parse(std::string_view text)

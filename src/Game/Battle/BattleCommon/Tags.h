@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <ranges>
@@ -39,6 +40,9 @@ public:
     // ";"-separated tag texts (each as Utils::ParseTag reads it). An empty text is the empty set; an empty
     // piece (a trailing ";") fails like any unknown tag.
     static Tags Parse(std::string_view text);
+    // The same from a C string; a null one fails with ArgumentNullException. A literal nullptr does not compile.
+    static Tags Parse(const char* text);
+    static Tags Parse(std::nullptr_t) = delete;
 
     Tags Add(Tag tag) const;
     Tags Replace(Tag tag, Tag newTag) const;

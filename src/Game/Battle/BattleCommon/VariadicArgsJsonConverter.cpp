@@ -1,9 +1,12 @@
 #include "Game/Battle/BattleCommon/VariadicArgsJsonConverter.h"
 
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "Engine/Resources/StrictJson.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/NumberText.h"
 
@@ -26,6 +29,11 @@ std::int32_t ReadInt32(const Json& value, std::string_view key)
 
 enum class TokenKind { Integer, Float, String, Other };
 
+float ReadFloat(const Json& value, std::string_view key)
+{
+    return JsonToFloat(value, "VariadicArgs value of '" + std::string(key) + "'");
+}
+
 TokenKind KindOf(const Json& value)
 {
     if (value.is_number_integer()) return TokenKind::Integer;
@@ -39,6 +47,7 @@ VariadicValue ReadArray(const Json& array, std::string_view key)
     if (array.empty()) return std::vector<std::string>{};
     const TokenKind kind = KindOf(array.front());
     if (kind == TokenKind::Other) throw ArgumentException("VariadicArgs arrays must contain simple types");
+    // kept-name: the message "VariadicArgs arrays must by homogenous" is worded so on purpose.
     for (const auto& element : array)
         if (KindOf(element) != kind) throw ArgumentException("VariadicArgs arrays must by homogenous");
     switch (kind) {
@@ -51,7 +60,7 @@ VariadicValue ReadArray(const Json& array, std::string_view key)
     case TokenKind::Float: {
         std::vector<float> values;
         values.reserve(array.size());
-        for (const auto& element : array) values.push_back(static_cast<float>(element.get<double>()));
+        for (const auto& element : array) values.push_back(ReadFloat(element, key));
         return values;
     }
     default: {
@@ -88,7 +97,7 @@ VariadicValue ReadTypedObject(const Json& object, std::string_view key)
         for (const auto& element : values) {
             if (!element.is_number())
                 throw ArgumentException("A float[] of '" + std::string(key) + "' holds " + element.dump());
-            out.push_back(static_cast<float>(element.get<double>()));
+            out.push_back(ReadFloat(element, key));
         }
         return out;
     }
@@ -110,7 +119,7 @@ VariadicValue ReadValue(const Json& value, std::string_view key)
     case Json::value_t::array:
         return ReadArray(value, key);
     case Json::value_t::number_float:
-        return static_cast<float>(value.get<double>());
+        return ReadFloat(value, key);
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
         return ReadInt32(value, key);
@@ -188,35 +197,20 @@ VariadicArgs VariadicArgsJsonConverter::Parse(std::string_view text)
     return Read(ParseJsonStrict(text));
 }
 
+float JsonToFloat(const Json& value, const std::string& what)
+{
+    const double number = value.get<double>();
+    if (std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw ArgumentException(what + " does not fit in a float: " + value.dump());
+    return static_cast<float>(number);
+}
+
 Json ParseJsonStrict(std::string_view text)
 {
-    std::vector<std::vector<std::string>> openObjects;
-    const Json::parser_callback_t checkKeys = [&openObjects](int, Json::parse_event_t event, Json& parsed) {
-        switch (event) {
-        case Json::parse_event_t::object_start:
-            openObjects.emplace_back();
-            break;
-        case Json::parse_event_t::object_end:
-            openObjects.pop_back();
-            break;
-        case Json::parse_event_t::key: {
-            auto& keys = openObjects.back();
-            const auto& key = parsed.get_ref<const std::string&>();
-            for (const auto& seen : keys)
-                if (seen == key)
-                    throw ArgumentException("An item with the same key has already been added. Key: " + key);
-            keys.push_back(key);
-            break;
-        }
-        default:
-            break;
-        }
-        return true;
-    };
     try {
-        return Json::parse(text.begin(), text.end(), checkKeys);
-    } catch (const Json::parse_error& e) {
-        throw ArgumentException(std::string("Malformed JSON: ") + e.what());
+        return Engine::ParseJsonStrict<Json>(text);
+    } catch (const Engine::JsonFormatException& e) {
+        throw ArgumentException(e.what());
     }
 }
 

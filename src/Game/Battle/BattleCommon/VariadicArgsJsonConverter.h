@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -31,8 +32,12 @@ public:
     static constexpr std::string_view StringArrayTypeName = "string[], Hollowmere";
 };
 
-// Parses a JSON document, failing with ArgumentException on malformed text and on a key given twice in one
-// object, so that a duplicate in design data or a dump is an error rather than a silent choice.
+// The engine's strict parse (Engine/Resources/StrictJson.h), failing with ArgumentException on malformed text
+// and on a key given twice in one object, so that a duplicate in design data or a dump is an error.
 nlohmann::ordered_json ParseJsonStrict(std::string_view text);
+
+// A JSON number as a float; one beyond the float range (1.5e300) fails with ArgumentException naming `what`
+// rather than turning into an infinity.
+float JsonToFloat(const nlohmann::ordered_json& value, const std::string& what);
 
 } // namespace Game::BattleCommon

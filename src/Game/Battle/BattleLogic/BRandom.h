@@ -164,6 +164,12 @@ public:
         randomCalls.AddCheck(draw, place, value, message);
         return draw < value;
     }
+    // The same with a C string message; a null one is no message. A literal nullptr does not compile.
+    bool Check(float value, const char* message, std::source_location place = std::source_location::current())
+    {
+        return Check(value, message ? std::string_view(message) : std::string_view(), place);
+    }
+    bool Check(float value, std::nullptr_t, std::source_location place = std::source_location::current()) = delete;
 
     // A random element: one Range(count) draw, logged at this operation, unless the collection has exactly
     // one element (answered without a draw or a log entry). An empty collection is an ArgumentException.

@@ -14,6 +14,7 @@ public:
         passive_pet_protection = 2,
         shield_active = 3,
         passive_rebound = 4,
+        // kept-name: passive_badit_bull_taunt, spelled so on purpose.
         passive_badit_bull_taunt = 5,
         stats = 6,
     };

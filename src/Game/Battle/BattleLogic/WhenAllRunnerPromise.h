@@ -104,6 +104,7 @@ public:
     }
 
     bool IsCompleted() const { return core->IsComplete(); }
+    // kept-name: IsRunned (and the field isRunned), spelled so on purpose.
     bool IsRunned() const { return core->isRunned; }
     const std::vector<T>& Jobs() const { return core->jobs; }
 

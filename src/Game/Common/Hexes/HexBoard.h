@@ -80,6 +80,7 @@ public:
 
     // Blocks every cell of column i, keeping its occupant; the fine grid is not touched. i must be a column of
     // the board (std::out_of_range otherwise).
+    // kept-name: BlockVerical, spelled so on purpose.
     void BlockVerical(int i);
     // Gives every cell of column i back to its occupant, or frees it.
     void UnblockVertical(int i);

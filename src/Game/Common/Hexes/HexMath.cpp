@@ -1,9 +1,12 @@
 #include "Game/Common/Hexes/HexMath.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -22,6 +25,20 @@ int TruncateToInt(float value)
 std::uint32_t Bits(int value)
 {
     return static_cast<std::uint32_t>(value);
+}
+
+// A coordinate worked out exactly, kept as Position keeps its sums: wrapped to 32 bits.
+int Wrap(std::int64_t value)
+{
+    return static_cast<int>(static_cast<std::uint32_t>(value));
+}
+
+// The row part of HexDiff, exactly.
+std::int64_t HexDiffY(Position p1, Position p2)
+{
+    const std::int64_t x1 = p1.X;
+    const std::int64_t x2 = p2.X;
+    return x2 / 2 + x2 % 2 + std::int64_t{p1.Y} - p2.Y - (x2 + x1 % 2) / 2;
 }
 
 } // namespace
@@ -63,17 +80,21 @@ Position HexMath::Flat::PointToHex(Engine::Vector2 point)
 
 Position HexMath::Flat::HexDiff(Position p1, Position p2)
 {
-    return {p1.X - p2.X, p2.X / 2 + p2.X % 2 + p1.Y - p2.Y - (p2.X + p1.X % 2) / 2};
+    return {Wrap(std::int64_t{p1.X} - p2.X), Wrap(HexDiffY(p1, p2))};
 }
 
 int HexMath::Flat::HexDistance(Position p1, Position p2)
 {
     const Position& a = p1.Y >= p2.Y ? p1 : p2;
     const Position& b = p1.Y >= p2.Y ? p2 : p1;
-    const Position d = HexDiff(a, b);
-    const int dx = std::abs(d.X);
-    const int dy = std::abs(d.Y);
-    return std::max(dy + dx / 2, dx);
+    // Exactly, in 64 bits: the same number as the 32-bit formula wherever that one does not overflow.
+    const std::int64_t dx = std::llabs(std::int64_t{a.X} - b.X);
+    const std::int64_t dy = std::llabs(HexDiffY(a, b));
+    const std::int64_t distance = std::max(dy + dx / 2, dx);
+    if (distance > INT_MAX)
+        throw OverflowException("HexDistance: the distance from " + p1.ToString() + " to " + p2.ToString() +
+                                " does not fit in an int");
+    return static_cast<int>(distance);
 }
 
 bool HexMath::Flat::IsNeighbours(Position p1, Position p2)
@@ -158,7 +179,7 @@ int HexMath::Pointly::DirectionBetweenHexes(Position p1, Position p2)
 
 Position HexMath::Pointly::NormalizePosition(Position p)
 {
-    return {p.X + p.Y / 2, p.Y};
+    return {Wrap(std::int64_t{p.X} + p.Y / 2), p.Y};
 }
 
 bool HexMath::Pointly::IsInLine(Position p1, Position p2, Position p3)
@@ -175,8 +196,10 @@ bool HexMath::Pointly::IsInLine(Position p1, Position p2, Position p3)
 
 Position HexMath::MapFlatToPointly(Position p)
 {
-    if (IsOdd(p.X)) return {9 * (p.X / 2) + 7, 6 * p.Y};
-    return {9 * (p.X / 2) + 3, 6 * p.Y + 3};
+    const std::int64_t column = 9 * std::int64_t{p.X / 2};
+    const std::int64_t row = 6 * std::int64_t{p.Y};
+    if (IsOdd(p.X)) return {Wrap(column + 7), Wrap(row)};
+    return {Wrap(column + 3), Wrap(row + 3)};
 }
 
 } // namespace Game

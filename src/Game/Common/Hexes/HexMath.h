@@ -12,6 +12,8 @@ namespace Game {
 //
 // Integer formulas use 32-bit truncating division, and some are exact hex-grid results only for non-negative
 // coordinates (said where so); they are applied to all inputs alike. Parity is the mathematical one: -1 is odd.
+// As in Position, coordinates that leave the 32-bit range wrap; a distance that does not fit in an int fails
+// with OverflowException.
 class HexMath {
 public:
     static constexpr int NeighboursCount = 6;
@@ -72,6 +74,7 @@ public:
     // Pointy-topped hexes lying in rows: the fine path grid and the world-map navigation grid. Each even row
     // is shifted half a hex to the right of the odd rows. The tables named odd serve the even rows and those
     // named even serve the odd rows.
+    // kept-name: Pointly (for pointy-topped), spelled so on purpose.
     class Pointly {
         // Direction order: 0 up-right, 1 right, 2 down-right, 3 down-left, 4 left, 5 up-left.
         static constexpr Offsets6 _oddNeighbours{{{1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, 0}, {0, 1}}};
@@ -119,6 +122,7 @@ public:
                                                      {-3, -1}}};
 
     public:
+        // kept-name: hexWidth, lower-case unlike its neighbours, on purpose.
         static constexpr float hexWidth = 1.7320508f;
         static constexpr float HexHeight = 2.0f;
         static constexpr float HexQuarterHeight = 0.5f;

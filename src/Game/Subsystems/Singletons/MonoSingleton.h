@@ -10,6 +10,7 @@
 #include "Engine/Objects/Ref.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/SceneManager.h"
+#include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/TypeName.h"
 
@@ -95,11 +96,16 @@ public:
 template <class TSingleton, class TComponent>
 class ComponentMonoSingleton : public MonoSingleton<TSingleton>, public IComponentMonoSingletonItem<TComponent> {
 public:
+    // Fails with InvalidOperationException when the component destroys itself while it is set up (its Awake
+    // or OnEnable runs as the holder's object becomes active again).
     static TComponent& Component()
     {
         if (TComponent* component = _component.Get()) return *component;
         TryInitComponent();
-        return *_component.Get();
+        if (TComponent* component = _component.Get()) return *component;
+        throw InvalidOperationException(fmt::format("The component ({0}) of singleton {1} destroyed itself while it "
+                                                    "was set up",
+                                                    TypeName<TComponent>(), SimpleTypeName<TSingleton>()));
     }
 
     static bool HasComponent() { return static_cast<bool>(_component); }
@@ -123,16 +129,25 @@ private:
         const bool wasActive = object.ActiveSelf();
         object.SetActive(false);
         TComponent* component = object.template GetComponent<TComponent>();
-        if (!component) {
-            if (!holder.IsAddComponentSupported()) {
-                throw std::runtime_error(fmt::format("Not found Component ({0}) on singleton:{1}, {2}:{3}",
-                                                     TypeName<TComponent>(), holder.ToString(),
-                                                     "IsAddComponentSupported", "False"));
-            }
-            component = object.template AddComponent<TComponent>();
+        // The one failure that leaves the holder inactive: there is nothing it could hand out.
+        if (!component && !holder.IsAddComponentSupported()) {
+            throw std::runtime_error(fmt::format("Not found Component ({0}) on singleton:{1}, {2}:{3}",
+                                                 TypeName<TComponent>(), holder.ToString(), "IsAddComponentSupported",
+                                                 "False"));
         }
-        _component = Engine::Ref<TComponent>(component);
-        holder.Init(*component);
+        // Any other failure (of AddComponent or Init) gives the holder its state back and stores nothing, so
+        // the next access tries again.
+        try {
+            if (!component) component = object.template AddComponent<TComponent>();
+            if (component) {
+                _component = Engine::Ref<TComponent>(component);
+                holder.Init(*component);
+            }
+        } catch (...) {
+            _component.Reset();
+            object.SetActive(wasActive);
+            throw;
+        }
         object.SetActive(wasActive);
     }
 

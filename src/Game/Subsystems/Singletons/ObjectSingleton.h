@@ -36,6 +36,7 @@ public:
         return *_singleton;
     }
 
+    // kept-name: TryGetSinglton, spelled so on purpose.
     static T* TryGetSinglton() { return _singleton.get(); }
 
     void ClearSingleton() override

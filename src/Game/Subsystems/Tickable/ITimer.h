@@ -11,6 +11,7 @@ namespace Game {
 class ITimer;
 
 // Told when a timer ends: `completed` is true when it ran out, false when it was stopped.
+// kept-name: StoppedHanlder, spelled so on purpose.
 using StoppedHanlder = std::function<void(ITimer& timer, bool completed)>;
 
 // A pausable wait on a tick group's clock.

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -13,6 +16,7 @@ public:
 
 // The same array heap as `TimersQueue`, with a floating-point key and no tie-break: nodes with equal keys
 // leave in no defined order. Removing a node that is not queued is the caller's error.
+// kept-empty: PriorityQueue is complete and tested, but nothing in the game uses it.
 template <class T>
 class PriorityQueue {
 public:
@@ -28,7 +32,8 @@ public:
 
     void Enqueue(T& node, double priority)
     {
-        if (numNodes >= MaxSize()) throw std::out_of_range("PriorityQueue is full");
+        if (numNodes >= MaxSize())
+            throw IndexOutOfRangeException("PriorityQueue is full: capacity " + std::to_string(MaxSize()));
         node.Priority = priority;
         ++numNodes;
         nodes[numNodes] = &node;
@@ -38,7 +43,7 @@ public:
 
     T& Dequeue()
     {
-        if (numNodes <= 0) throw std::logic_error("PriorityQueue.Dequeue on an empty queue");
+        if (numNodes <= 0) throw InvalidOperationException("PriorityQueue.Dequeue on an empty queue");
         T* first = nodes[1];
         Swap(*first, *nodes[numNodes]);
         nodes[numNodes] = nullptr;

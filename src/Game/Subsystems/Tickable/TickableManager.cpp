@@ -82,6 +82,11 @@ std::unique_ptr<TickableManager::Tickables::TickableItemProxy> TickableManager::
     return proxy;
 }
 
+void TickableManager::SetGlobalTimeCoef(float value)
+{
+    timeCoef = CheckedTimeCoef(value);
+}
+
 float TickableManager::GetGroupTimeCoef(int groupId)
 {
     return GetOrCreateGroup(groupId).TimeCoef();

@@ -28,6 +28,10 @@ namespace Game {
 
 class DirectorTickableItem;
 
+// A time coefficient as the scheduler accepts it: `value` when it is finite and at least 0, else
+// ArgumentOutOfRangeException.
+float CheckedTimeCoef(float value);
+
 // The time base of all timed work: numbered tick groups, each with its own clock in whole milliseconds,
 // time coefficient, pause flag, timers and tickable items. A scene component: groups are advanced from its
 // frame callback or its fixed-step callback according to their id's run mode, or by hand (`Manual`).
@@ -119,7 +123,9 @@ public:
                        const Engine::Ref<Engine::Component>& relatedAnimator, std::string debugInfo);
 
     float GlobalTimeCoef() const { return timeCoef; }
-    void SetGlobalTimeCoef(float value) { timeCoef = value; }
+    // A coefficient is a finite number of at least 0 (0 stands time still); any other value fails with
+    // ArgumentOutOfRangeException and changes nothing, so no clock can run backwards or lose its reading.
+    void SetGlobalTimeCoef(float value);
     // A globally paused manager is a disabled component: it gets no frame callbacks, so no group ticks.
     bool IsGlobalPaused() const { return !IsActiveAndEnabled(); }
     void SetGlobalPaused(bool value) { SetEnabled(!value); }
@@ -138,6 +144,7 @@ public:
     void MoveGroupToManual(int groupId);
     // Ticks every manual group once with the given delta in seconds, as recorded: no global coefficient.
     void ManualUpdate(float deltaTime);
+    // kept-empty: SubscribeToEditorUpdate and UnsubscribeFromEditorUpdate: there is no edit-mode host to tick.
     void SubscribeToEditorUpdate() {}
     void UnsubscribeFromEditorUpdate() {}
 
@@ -180,6 +187,7 @@ public:
     static constexpr int InitItemsSize = 32;
     static constexpr int TimersCapacity = 100;
 
+    // The time coefficient as `SetTimeCoef` accepts it.
     explicit Group(int id, float timeCoef = 1.0f);
     ~Group() override;
     Group(const Group&) = delete;
@@ -193,7 +201,8 @@ public:
     bool IsPaused() const { return isPaused; }
     void SetIsPaused(bool value) { isPaused = value; }
     float TimeCoef() const { return timeCoef; }
-    void SetTimeCoef(float value) { timeCoef = value; }
+    // A finite number of at least 0, else ArgumentOutOfRangeException and the coefficient stays.
+    void SetTimeCoef(float value);
     // The clock in whole milliseconds, and in seconds.
     std::int64_t CurrentTime() const { return elapsedTime; }
     float Now() const override { return static_cast<float>(elapsedTime) / 1000.0f; }
@@ -201,6 +210,7 @@ public:
     void SetTicks(std::int64_t value) { ticks = value; }
 
     // One tick of the group through its current handler: `SimpleTick`, or the recording and replaying forms.
+    // A delta that is negative or not finite (a broken recording) is logged as an error and ticks as 0.
     // A member pointer, so a handler may switch the handler while it runs.
     using TickHandlerFn = void (Group::*)(float);
     void Tick(float deltaTime) { (this->*tickHandler)(deltaTime); }
@@ -235,6 +245,7 @@ public:
     const std::vector<float>& GetLogs() const { return tickLogs; }
     void DisableDebug();
     void PlayLogs(std::vector<float> logs);
+    // kept-name: framLength, spelled so on purpose.
     void PlayLogsWithFrameLength(float framLength, std::vector<float> logs);
     DebugMode GetDebugMode() const { return debugMode; }
 

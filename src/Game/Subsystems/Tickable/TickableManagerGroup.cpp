@@ -13,11 +13,15 @@ using Group = TickableManager::Group;
 namespace {
 Logger& logger = Logger::Create("TickableManager");
 
+// The longest step one tick may take: far beyond any frame, and small enough that the clock, a signed 64-bit
+// count of milliseconds, cannot overflow within the age of any device.
+constexpr double MaxTickMilliseconds = 1e12;
+
 // d x 1000 in double precision, rounded to the nearest integer with ties to even, whatever the process's
-// floating-point rounding mode.
+// floating-point rounding mode. `seconds` is finite and not negative.
 std::int64_t ToWholeMilliseconds(float seconds)
 {
-    const double ms = static_cast<double>(seconds) * 1000.0;
+    const double ms = std::min(static_cast<double>(seconds) * 1000.0, MaxTickMilliseconds);
     const double floor = std::floor(ms);
     const double fraction = ms - floor;
     double rounded = fraction > 0.5 ? floor + 1 : floor;
@@ -26,10 +30,24 @@ std::int64_t ToWholeMilliseconds(float seconds)
 }
 } // namespace
 
+float CheckedTimeCoef(float value)
+{
+    if (!std::isfinite(value) || value < 0.0f) {
+        throw ArgumentOutOfRangeException(
+            "timeCoef", fmt::format("A time coefficient is a finite number of at least 0, not {}", value));
+    }
+    return value;
+}
+
 Group::Group(int id, float timeCoef)
-    : Id(id), self(std::make_shared<Group*>(this)), scheduledItems(TimersCapacity), timeCoef(timeCoef),
+    : Id(id), self(std::make_shared<Group*>(this)), scheduledItems(TimersCapacity), timeCoef(CheckedTimeCoef(timeCoef)),
       normalTickables(std::make_unique<Tickables>())
 {
+}
+
+void Group::SetTimeCoef(float value)
+{
+    timeCoef = CheckedTimeCoef(value);
 }
 
 Group::~Group()
@@ -73,7 +91,11 @@ TickableManager::Tickables* Group::ItemsOf(Priority priority) const
 void Group::SimpleTick(float deltaTime)
 {
     ++ticks;
-    const float d = timeCoef * deltaTime;
+    float d = timeCoef * deltaTime;
+    if (!std::isfinite(d) || d < 0.0f) {
+        logger.LogError(fmt::format("group {}: a tick of {} s ticks as 0, the clock never runs backwards", Id, d));
+        d = 0.0f;
+    }
     elapsedTime += ToWholeMilliseconds(d);
 
     while (ScheduledItem* first = scheduledItems.First()) {

@@ -15,7 +15,8 @@ public:
     bool IsAddComponentSupported() const override { return true; }
 };
 
-// A settings asset with its own list of group run modes. Nothing reads it: the scene's entries rule.
+// A settings asset with its own list of group run modes.
+// kept-empty: TickableManagerConfig is read by nothing: the scene's entries rule the run modes.
 class TickableManagerConfig final : public Engine::ScriptableObject {
 public:
     enum class GroupRunMode : int { Update = 0, FixedUpdate = 1, Manual = 2 };

@@ -28,8 +28,7 @@ void Tickables::Add(Item& item)
     Logger::Assert(item.Disposed(), "Tickables.Add: the item is already in a container");
     const int slot = newItemStartIndex + newItemsCount;
     if (slot == static_cast<int>(items.size())) {
-        if (items.size() > static_cast<std::size_t>(INT_MAX / 2))
-            throw std::overflow_error("Tickables: too many items");
+        if (items.size() > static_cast<std::size_t>(INT_MAX / 2)) throw OverflowException("Tickables: too many items");
         items.resize(items.size() * 2, nullptr);
     }
     items[slot] = &item;

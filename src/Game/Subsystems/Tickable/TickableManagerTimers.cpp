@@ -2,6 +2,7 @@
 
 #include "Engine/Tasks/Task.h"
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -99,7 +100,7 @@ bool Group::ScheduledItemAsync::GetResult()
         return result;
     }
     if (status == Status::Canceled) throw Engine::OperationCanceledException();
-    throw std::logic_error(std::string("Invalid Status:") + StatusName(status));
+    throw InvalidOperationException(std::string("Invalid Status:") + StatusName(status));
 }
 
 Engine::Awaitable<bool> Group::AsyncTimer::Wait()
@@ -110,8 +111,10 @@ Engine::Awaitable<bool> Group::AsyncTimer::Wait()
 void Group::AsyncTimer::Pause()
 {
     if (!Parent()) return;
-    remainingTime = Priority - Parent()->CurrentTime();
+    const std::int64_t remaining = Priority - Parent()->CurrentTime();
+    // A timer that is not queued (paused already) fails the queue's assertion here and keeps the time it had.
     auto hold = RemoveFromQueue();
+    remainingTime = remaining;
 }
 
 void Group::AsyncTimer::Resume()

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game {
@@ -35,7 +36,7 @@ public:
     void Enqueue(T& node, std::int64_t priority)
     {
         if (numNodes >= MaxSize())
-            throw std::out_of_range("TimersQueue is full: capacity " + std::to_string(MaxSize()));
+            throw IndexOutOfRangeException("TimersQueue is full: capacity " + std::to_string(MaxSize()));
         node.Priority = priority;
         ++numNodes;
         nodes[numNodes] = &node;
@@ -46,7 +47,7 @@ public:
 
     T& Dequeue()
     {
-        if (numNodes <= 0) throw std::logic_error("TimersQueue.Dequeue on an empty queue");
+        if (numNodes <= 0) throw InvalidOperationException("TimersQueue.Dequeue on an empty queue");
         T* first = nodes[1];
         if (numNodes == 1) {
             nodes[1] = nullptr;

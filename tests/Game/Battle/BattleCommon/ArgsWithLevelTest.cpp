@@ -68,6 +68,12 @@ TEST(ArgsWithLevelJsonTest, MalformedInputFails)
                              R"([{"level": 1, "value": "x"}])", R"("x")", R"(true)"}) {
         EXPECT_THROW((void)ArgsWithLevelJsonConverter<int>::Read(Json::parse(text)), ArgumentException) << text;
     }
+    // Beyond the float range, in a step, as one value, and inside a bag.
+    for (const char* text :
+         {R"([{"level": 1, "value": 1.5e300}])", R"(-1e39)", R"("[{\"Item1\": 0, \"Item2\": 1e300}]")"})
+        EXPECT_THROW((void)ArgsWithLevelJsonConverter<float>::Read(Json::parse(text)), ArgumentException) << text;
+    EXPECT_THROW((void)ArgsWithLevelJsonConverter<VariadicArgs>::Read(Json::parse(R"([{"level": 1, "f": 1e300}])")),
+                 ArgumentException);
 }
 
 TEST(ArgsWithLevelJsonTest, WritesItsTextFormAndReadsItBack)

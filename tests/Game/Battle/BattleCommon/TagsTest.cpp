@@ -45,6 +45,8 @@ TEST(TagsTest, ParseText)
     EXPECT_TRUE(Tags::Parse("").IsEmpty());
     EXPECT_EQ(Tags::Parse("boss;boss").All().size(), 2u); // duplicates are kept
     EXPECT_THROW((void)Tags::Parse("melee;"), InvalidCastException);
+    const char* none = nullptr;
+    EXPECT_THROW((void)Tags::Parse(none), Game::ArgumentNullException);
     EXPECT_THROW((void)Tags::Parse(";melee"), InvalidCastException);
 }
 

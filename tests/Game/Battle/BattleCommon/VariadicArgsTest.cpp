@@ -148,6 +148,11 @@ TEST(VariadicArgsJsonTest, MalformedInputFails)
         {R"({"a": 1)", nullptr},
         {R"([1, 2])", nullptr},
         {R"({"a": {"$type": "decimal[], Hollowmere", "$values": [1]}})", nullptr},
+        // Numbers beyond the float range are refused rather than read as infinities.
+        {R"({"a": 1.5e300})", "VariadicArgs value of 'a' does not fit in a float: 1.5e+300"},
+        {R"({"a": [1.5, -1e39]})", nullptr},
+        {R"({"a": {"$type": "float[], Hollowmere", "$values": [1e300]}})", nullptr},
+        {R"({"a": {"b": 1, "b": 2}})", "An item with the same key has already been added. Key: b"},
     };
     for (const auto& c : cases) {
         try {

@@ -128,6 +128,19 @@ TEST(BRandomTest, PlaceTexts)
     EXPECT_EQ(log.Place(2), "check:0.05:CanApplyState:7 at [" + file + ":" + std::to_string(line + 2) + "[TestBody]");
     EXPECT_EQ(log.Place(3), "check:0.25: at [" + file + ":" + std::to_string(line + 3) + "[TestBody]");
     EXPECT_EQ(log[2].Value, log.Value(2));
+
+    // Places are relative to the repository root, also those the library's own code takes.
+    EXPECT_EQ(log.Place(0).rfind("at tests/Game/Battle/BattleLogic/BRandomTest.cpp:", 0), 0u) << log.Place(0);
+    BRandom pick(1);
+    (void)pick.Element(std::vector<int>{1, 2, 3});
+    EXPECT_EQ(pick.RandomCalls().Place(0).rfind("at src/Game/Battle/BattleLogic/BRandom.", 0), 0u)
+        << pick.RandomCalls().Place(0);
+
+    // A message from a null C string is no message.
+    const char* noMessage = nullptr;
+    BRandom other(1);
+    other.Check(0.5f, noMessage);
+    EXPECT_EQ(other.RandomCalls().Place(0).rfind("check:0.5: at [", 0), 0u);
 }
 
 TEST(BRandomTest, LongLogsKeepEveryValueAndPlace)
@@ -176,6 +189,16 @@ TEST(BRandomTest, CheckIsStrictlyLessThanTheProbability)
     BRandom never(3), always(3);
     EXPECT_FALSE(never.Check(0.0f));
     EXPECT_TRUE(always.Check(1.0f));
+
+    // A draw exactly equal to a float probability is rare (only the raw values 0 and 2147483519 give one), but
+    // this seed reaches it: its 68th draw is the largest float below 1.
+    const float justBelowOne = std::nextafter(1.0f, 0.0f);
+    SubtractiveRandom peek(3879860);
+    for (int i = 0; i < 67; ++i) peek.NextDouble();
+    ASSERT_EQ(peek.NextDouble(), static_cast<double>(justBelowOne));
+    BRandom equal(3879860);
+    for (int i = 0; i < 67; ++i) equal.Range();
+    EXPECT_FALSE(equal.Check(justBelowOne));
 }
 
 TEST(BRandomTest, RangeBounds)

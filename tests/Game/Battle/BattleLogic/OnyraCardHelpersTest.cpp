@@ -39,20 +39,28 @@ TEST(OnyraCardHelpersTest, HealingPrefersHealthOverHeal)
     Card healOnly;
     healOnly.args.Add("heal", 7);
     EXPECT_EQ(OtherExtension::Healing(&healOnly), 7);
+
+    // Through the battle's interface, as the cards call it.
+    static_assert(OnyraCardData<BattleLogic::IOnyraCardData>);
+    const BattleLogic::IOnyraCardData* asData = &card;
+    EXPECT_EQ(OtherExtension::Healing(asData), 5);
 }
 
 TEST(OnyraCardHelpersTest, HealingWithoutItsArgumentsLogsAndGivesZero)
 {
     TestSupport::LogCapture log;
     EXPECT_EQ(OtherExtension::Healing(nullptr), 0);
+    const BattleLogic::IOnyraCardData* none = nullptr;
+    EXPECT_EQ(OtherExtension::Healing(none), 0);
     Card empty;
     EXPECT_EQ(OtherExtension::Healing(&empty), 0);
     Card other;
     other.args.Add("damage", 3);
     EXPECT_EQ(OtherExtension::Healing(&other), 0);
-    EXPECT_EQ(log.Messages(Engine::LogType::Error),
-              (std::vector<std::string>{"null onyraCardData", "null args, kind='oc_heal', level=3",
-                                        "no key in args, kind='oc_heal', level=3"}));
+    EXPECT_EQ(
+        log.Messages(Engine::LogType::Error),
+        (std::vector<std::string>{"null onyraCardData", "null onyraCardData", "null args, kind='oc_heal', level=3",
+                                  "no key in args, kind='oc_heal', level=3"}));
 }
 
 TEST(OnyraCardHelpersTest, ChargesOfTheCardsEnergy)

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Common/Hexes/HexMath.h"
+#include "Game/Utils/Exceptions.h"
 
 using Game::HexMath;
 using Game::Position;
@@ -144,6 +146,19 @@ TEST(HexMathFlatTest, HexDistanceIsTheStepCountForNonNegativeCoordinates)
                         << from << " ~ " << Position(x, y);
                 }
         }
+}
+
+TEST(HexMathFlatTest, ExtremeCoordinatesWrapAndADistanceThatDoesNotFitIsRefused)
+{
+    EXPECT_EQ(Flat::HexDiff({INT_MIN, 0}, {1, 0}), Position(INT_MAX, 1));
+    EXPECT_EQ(Flat::HexDiff({1, INT_MAX}, {INT_MAX, INT_MIN}), Position(-2147483646, -1));
+    EXPECT_EQ(Flat::HexDistance({INT_MAX, 0}, {0, 0}), INT_MAX);
+    EXPECT_THROW(Flat::HexDistance({INT_MAX, 0}, {INT_MIN, 0}), Game::OverflowException);
+    EXPECT_THROW(Flat::HexDistance({0, INT_MIN}, {0, INT_MAX}), Game::OverflowException);
+    EXPECT_FALSE(Flat::IsNeighbours({INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}));
+    EXPECT_EQ(HexMath::Pointly::NormalizePosition({INT_MAX, INT_MAX}), Position(-1073741826, INT_MAX));
+    EXPECT_EQ(HexMath::MapFlatToPointly({INT_MAX, INT_MAX}), Position(1073741822, -6));
+    EXPECT_EQ(HexMath::MapFlatToPointly({INT_MIN, INT_MIN}), Position(-1073741821, 3));
 }
 
 TEST(HexMathFlatTest, IsNeighboursExamples)

@@ -4,6 +4,7 @@
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
+#include "Game/Utils/Exceptions.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 
@@ -114,4 +115,24 @@ TEST_F(MonoSingletonTest, HolderThatMayNotAddFailsAndStaysInactive)
             << e.what();
     }
     EXPECT_FALSE(StrictHolder::Singleton().GetGameObject().ActiveSelf());
+}
+
+TEST_F(MonoSingletonTest, AComponentThatDestroysItselfOrAFailingInitIsAnErrorAndTheHolderStaysAsItWas)
+{
+    struct SelfDestroying : Engine::Component {
+        void Awake() override { Engine::Object::DestroyImmediate(this); }
+    };
+    struct SelfDestroyingHolder : ComponentMonoSingleton<SelfDestroyingHolder, SelfDestroying> {
+        bool IsAddComponentSupported() const override { return true; }
+    };
+    EXPECT_THROW(SelfDestroyingHolder::Component(), Game::InvalidOperationException);
+    EXPECT_TRUE(SelfDestroyingHolder::Singleton().GetGameObject().ActiveSelf());
+
+    struct FailingHolder : ComponentMonoSingleton<FailingHolder, Service> {
+        bool IsAddComponentSupported() const override { return true; }
+        void Init(Service&) override { throw std::runtime_error("init failed"); }
+    };
+    EXPECT_THROW(FailingHolder::Component(), std::runtime_error);
+    EXPECT_TRUE(FailingHolder::Singleton().GetGameObject().ActiveSelf());
+    EXPECT_FALSE(FailingHolder::HasComponent());
 }

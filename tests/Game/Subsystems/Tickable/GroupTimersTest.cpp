@@ -8,6 +8,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
 #include "Game/Subsystems/Tickable/TickableTestItems.h"
+#include "Game/Utils/Exceptions.h"
 
 using namespace std::chrono_literals;
 using Game::TickableManager;
@@ -177,6 +178,8 @@ TEST(GroupWaitsTest, PausedTimerKeepsItsRemainingTime)
     TickMs(group, 40);
     timer->Pause();
     TickMs(group, 500);
+    // Pausing it again is a misuse, reported by the queue's assertion; the timer stays as it was.
+    EXPECT_THROW(timer->Pause(), Game::Logger::AssertException);
     EXPECT_TRUE(trace.empty());
     timer->Resume();
     TickMs(group, 59);
@@ -244,7 +247,7 @@ TEST(GroupWaitsTest, ResultReadTwiceIsAnInvalidStatus)
     try {
         wait.Awaiter().GetResult();
         FAIL();
-    } catch (const std::logic_error& e) {
+    } catch (const Game::InvalidOperationException& e) {
         EXPECT_STREQ(e.what(), "Invalid Status:Pending");
     }
 }

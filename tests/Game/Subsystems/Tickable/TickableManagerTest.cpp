@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Game/Subsystems/Tickable/TickableManager.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
+#include "Game/Utils/Exceptions.h"
 #include "Support/EngineTestSupport.h"
+#include "Support/LogCapture.h"
 #include "Game/Subsystems/Tickable/TickableTestItems.h"
 
 using Game::TickableManager;
@@ -44,6 +48,37 @@ TEST(TickableGroupTest, CoefficientsScaleClockAndItems)
     EXPECT_EQ(group.CurrentTime(), 40);
     EXPECT_FLOAT_EQ(full.lastDelta, 0.02f);
     EXPECT_FLOAT_EQ(half.lastDelta, 0.01f);
+}
+
+TEST(TickableGroupTest, CoefficientsAreFiniteAndNotNegativeAndTheClockNeverRunsBack)
+{
+    TickableManager manager;
+    TickableManager::Group& group = manager.GetOrCreateGroup(1);
+    int runs = 0;
+    auto timer = group.Schedule(std::chrono::milliseconds(10), [&] { ++runs; });
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float bad : {nan, inf, -inf, -1.0f}) {
+        EXPECT_THROW(manager.SetGlobalTimeCoef(bad), Game::ArgumentOutOfRangeException) << bad;
+        EXPECT_THROW(manager.SetGroupTimeCoef(1, bad), Game::ArgumentOutOfRangeException) << bad;
+        EXPECT_THROW(TickableManager::Group(2, bad), Game::ArgumentOutOfRangeException) << bad;
+    }
+    EXPECT_EQ(manager.GlobalTimeCoef(), 1.0f);
+    EXPECT_EQ(group.TimeCoef(), 1.0f);
+
+    manager.SetGroupTimeCoef(1, 0.0f); // time stands still
+    manager.OnUpdate(true, 0.1f);
+    EXPECT_EQ(group.CurrentTime(), 0);
+    manager.SetGroupTimeCoef(1, 1.0f);
+
+    // Deltas of a damaged recording tick as 0.
+    TestSupport::LogCapture log;
+    for (float bad : {nan, inf, -0.5f}) group.SimpleTick(bad);
+    EXPECT_EQ(group.CurrentTime(), 0);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 3u);
+    group.SimpleTick(0.01f);
+    EXPECT_EQ(group.CurrentTime(), 10);
+    EXPECT_EQ(runs, 1);
 }
 
 class TickableManagerFrameTest : public TestSupport::RuntimeTest {};
@@ -127,6 +162,19 @@ TEST(TickableItemsTest, ItemsStartAtTheEndOfTheNextTickAndTickFromTheOneAfter)
     EXPECT_EQ(trace, (Trace{"a start", "a tick", "b start"}));
     group.SimpleTick(0.01f);
     EXPECT_EQ(trace, (Trace{"a start", "a tick", "b start", "a tick", "b tick"}));
+}
+
+TEST(TickableItemsTest, AnItemAddedFromAnotherItemsStartStartsInTheSameRun)
+{
+    Trace trace;
+    TickableManager::Group group(1);
+    TraceItem a("a", trace), b("b", trace);
+    a.onStart = [&] { group.Add(b); };
+    group.Add(a);
+    group.SimpleTick(0.01f);
+    EXPECT_EQ(trace, (Trace{"a start", "b start"}));
+    group.SimpleTick(0.01f);
+    EXPECT_EQ(trace, (Trace{"a start", "b start", "a tick", "b tick"}));
 }
 
 TEST(TickableItemsTest, RemovalDuringAPass)

@@ -5,6 +5,7 @@
 
 #include "Game/Subsystems/Tickable/PriorityQueue.h"
 #include "Game/Subsystems/Tickable/TimersQueue.h"
+#include "Game/Utils/Exceptions.h"
 
 using Game::TimersQueue;
 
@@ -78,7 +79,7 @@ TEST(TimersQueueTest, RemovingANodeNotQueuedIsAnAssertion)
     queue.Enqueue(a, 1);
     EXPECT_THROW(queue.Remove(b), Game::Logger::AssertException);
     EXPECT_EQ(queue.Count(), 1);
-    EXPECT_THROW(TimersQueue<Node>(2).Dequeue(), std::logic_error);
+    EXPECT_THROW(TimersQueue<Node>(2).Dequeue(), Game::InvalidOperationException);
 }
 
 TEST(TimersQueueTest, FixedCapacityRefusesTheNodePastIt)
@@ -86,7 +87,7 @@ TEST(TimersQueueTest, FixedCapacityRefusesTheNodePastIt)
     TimersQueue<Node> queue(100);
     std::vector<Node> nodes(101);
     for (int i = 0; i < 100; ++i) queue.Enqueue(nodes[i], 100 - i);
-    EXPECT_THROW(queue.Enqueue(nodes[100], 0), std::out_of_range);
+    EXPECT_THROW(queue.Enqueue(nodes[100], 0), Game::IndexOutOfRangeException);
     EXPECT_EQ(queue.Count(), 100);
     EXPECT_TRUE(queue.IsValidQueue());
     EXPECT_FALSE(queue.Contains(nodes[100]));
@@ -119,4 +120,10 @@ TEST(PriorityQueueTest, OrdersByKey)
     EXPECT_EQ(queue.Dequeue().id, 2);
     EXPECT_EQ(queue.Dequeue().id, 1);
     EXPECT_EQ(queue.Count(), 0);
+    EXPECT_THROW(queue.Dequeue(), Game::InvalidOperationException);
+
+    Game::PriorityQueue<PNode> full(1);
+    full.Enqueue(a, 1.0);
+    EXPECT_THROW(full.Enqueue(b, 0.0), Game::IndexOutOfRangeException);
+    EXPECT_EQ(full.Count(), 1);
 }
