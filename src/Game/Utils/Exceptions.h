@@ -58,6 +58,18 @@ public:
     explicit IndexOutOfRangeException(const std::string& message) : std::out_of_range(message) {}
 };
 
+// A text that does not have the form of the value it should hold (a number with letters in it).
+class FormatException : public std::runtime_error {
+public:
+    explicit FormatException(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A number that has the right form but does not fit its type (an integer beyond 32 bits).
+class OverflowException : public std::overflow_error {
+public:
+    explicit OverflowException(const std::string& message) : std::overflow_error(message) {}
+};
+
 // An operation that the object's current state does not allow (reading an empty queue).
 class InvalidOperationException : public std::logic_error {
 public:
