@@ -37,9 +37,11 @@ template <class E, class F>
 std::string ErrorText(F&& f)
 {
     try {
-        f();
-    } catch (const E& e) {
-        return e.what();
+        try {
+            f();
+        } catch (const E& e) {
+            return e.what();
+        }
     } catch (const std::exception& e) {
         return std::string("(another error) ") + e.what();
     }
