@@ -27,7 +27,13 @@ void SplitInto(std::string_view text, char separator, Out&& out)
 
 std::string Quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    // Appended piece by piece: "'" + std::string(text) makes GCC 12 warn of an overlapping copy.
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
 }
 
 } // namespace
