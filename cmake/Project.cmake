@@ -26,10 +26,15 @@ function(hm_glob_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# hm_add_library(NAME DIRS dir... [DEPS lib...])
+# hm_add_library(NAME [DIRS dir...] [GLOBS pattern...] [DEPS lib...]): the .cpp files below the DIRS and those
+# matching the GLOBS (one folder each, not recursive), for an area that shares a folder with another library.
 function(hm_add_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;GLOBS;DEPS" ${ARGN})
   hm_glob_sources(sources ${ARG_DIRS})
+  foreach(pattern IN LISTS ARG_GLOBS)
+    file(GLOB found CONFIGURE_DEPENDS ${pattern})
+    list(APPEND sources ${found})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

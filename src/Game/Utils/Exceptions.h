@@ -58,7 +58,13 @@ public:
     explicit IndexOutOfRangeException(const std::string& message) : std::out_of_range(message) {}
 };
 
-// An arithmetic result that the type it is kept in cannot hold.
+// A text that does not have the form of the value it should hold (a number with letters in it).
+class FormatException : public std::runtime_error {
+public:
+    explicit FormatException(const std::string& message) : std::runtime_error(message) {}
+};
+
+// An arithmetic result or a number that its type cannot hold (an integer beyond 32 bits).
 class OverflowException : public std::overflow_error {
 public:
     explicit OverflowException(const std::string& message) : std::overflow_error(message) {}

@@ -1,0 +1,223 @@
+// The design data on a generated set of tables of about 5 MB: the parse into the design-data message in MB/s,
+// set against only reading the same files through the resource store; the build of the dictionary over the
+// message; and the heap allocations of one parse (operator new is replaced in this program to count them).
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Engine/Debug/Debug.h"
+#include "Engine/Resources/Resources.h"
+#include "Game/Battle/BattleLogic/StateKind.h"
+#include "Game/Model/GameDataCsvParser/GameDataCsvParser.h"
+#include "Game/Model/GameDictionary.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// GCC pairs the inlined malloc of the replacement above with these frees and warns of a mismatch; the pair
+// is the usual way to replace the global allocator.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The parse logs a line per run (the tutorial battle, the missing quests); a benchmark measures, it does not print.
+class QuietLog final : public Engine::ILogHandler {
+public:
+    void LogFormat(Engine::LogType, std::string_view) override {}
+    void LogException(const std::exception_ptr&) override {}
+};
+
+void Write(const fs::path& file, const std::string& text)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// The small tables of the test set, and many generated pets, monsters, abilities, passives, states and cards.
+class GeneratedTables {
+public:
+    GeneratedTables()
+    {
+        std::string pattern = (fs::temp_directory_path() / "hm-bench-design-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        root = pattern;
+        fs::copy(fs::path(HM_DESIGN_FIXTURE_DIR), root, fs::copy_options::recursive);
+        const fs::path shared = root / "Shared";
+
+        for (int p = 0; p < 400; ++p) {
+            std::string text = "kind,level,strength_lvl,health_lvl,endurance_lvl,intelligence_lvl,lucky_lvl,"
+                               "mana_capacity_lvl,mana_capacity,endurance_refill,endurance_auto,strength,health,"
+                               "endurance,intelligence,lucky,prefab,abilities,passives,tags\n";
+            const std::string kind = "un_pet" + std::to_string(p);
+            for (int level = 1; level <= 30; ++level) {
+                const std::string v = std::to_string(level * 7 + p);
+                text += kind + "," + std::to_string(level) + "," + v + "," + v + "0," + v + "," + v + ",1," + v + "," +
+                        v + ",30,2," + v + "," + v + "1," + v + "," + v + ",2,," +
+                        (level == 1 ? "ab_a" + std::to_string(p) + ";ab_b" + std::to_string(p) + ",pas_a" +
+                                          std::to_string(p) + ",melee;range"
+                                    : ",,") +
+                        "\n";
+            }
+            Write(shared / "pets.csv" / (kind + ".csv"), text);
+        }
+        for (int t = 0; t < 80; ++t) {
+            std::string text = "kind,level,health,strength,endurance,endurance_refill,endurance_auto,intelligence,"
+                               "lucky,prefab,ability,ability,passive,tags,board_hexes\n";
+            for (int m = 0; m < 50; ++m) {
+                const std::string kind = "en_monster" + std::to_string(t) + "_" + std::to_string(m);
+                for (int level = 1; level <= 20; ++level) {
+                    const std::string v = std::to_string(level * 13 + m);
+                    text += kind + "," + std::to_string(level) + "," + v + "0," + v + "," + v + ",20,1," + v + ",3,";
+                    text += level == 1 ? "model_" + kind + ",ab_bite,ab_roar:2,pas_thick,melee,1:2;3:4\n" : ",,,,,\n";
+                }
+            }
+            Write(shared / "monsters.csv" / ("table" + std::to_string(t) + ".csv"), text);
+        }
+        for (int a = 0; a < 400; ++a) {
+            const std::string kind = "ab_gen" + std::to_string(a);
+            std::string text = "kind,type,target,level,radius,endurance,init_cooldown,cooldown,mana,tags,args:damage,"
+                               "args:damage_factor,args:effect\n";
+            for (int level = 1; level <= 12; ++level)
+                text += (level == 1 ? kind + ",Range,Enemy," : ",,,") + std::to_string(level) + ",3," +
+                        std::to_string(level + 4) + ",1,2," + std::to_string(level) + (level == 1 ? ",aoe," : ",,") +
+                        std::to_string(level * 10) + "," + std::to_string(level) + ".5,fire\n";
+            Write(shared / "abilities" / (kind + ".csv"), text);
+        }
+        for (int p = 0; p < 300; ++p) {
+            const std::string kind = "pas_gen" + std::to_string(p);
+            std::string text = "kind,level,args:armor,args:chance\n";
+            for (int level = 1; level <= 8; ++level)
+                text += (level == 1 ? kind : std::string()) + "," + std::to_string(level) + "," +
+                        std::to_string(level * 3) + ",0." + std::to_string(level) + "\n";
+            Write(shared / "passives" / (kind + ".csv"), text);
+        }
+        std::string states = "kind,type,tags,params:damage,params:duration\n";
+        for (const auto name : Game::BattleLogic::StateKindNames) states += std::string(name) + ",Negative,dot,3,2.5\n";
+        Write(shared / "states" / "states.csv", states);
+
+        std::string list = "kind,rarity,onyra_level,tags\n";
+        for (int c = 0; c < 100; ++c) {
+            const std::string kind = "oc_gen" + std::to_string(c);
+            list += kind + ",Rare,1,onyra\n";
+            std::string text = "level,mana,strength,crit_probability,intelligence,lucky,energy_in_charge,max_charges,"
+                               "args:damage\n";
+            for (int level = 1; level <= 25; ++level) {
+                const std::string v = std::to_string(level + c);
+                text += std::to_string(level) + "," + v + "," + v + ",0.1," + v + "," + v + "," + v + ",3," + v + "\n";
+            }
+            Write(shared / "onyracards" / (kind + ".csv"), text);
+        }
+        Write(shared / "onyracards_list.csv", list);
+
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (entry.is_regular_file()) bytes += static_cast<long long>(entry.file_size());
+    }
+
+    ~GeneratedTables()
+    {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    fs::path root;
+    long long bytes = 0;
+};
+
+const GeneratedTables& Tables()
+{
+    static const GeneratedTables tables;
+    Engine::Resources::SetRoot(tables.root);
+    static QuietLog quiet;
+    Engine::Debug::SetHandler(&quiet);
+    return tables;
+}
+
+// Reading every file through the resource store, as the parse does, without parsing: the floor of the parse.
+void BM_LoadTextOnly(benchmark::State& state)
+{
+    const auto& tables = Tables();
+    for (auto _ : state) {
+        long long read = 0;
+        std::vector<std::string> folders{"Shared"};
+        while (!folders.empty()) {
+            const std::string folder = folders.back();
+            folders.pop_back();
+            for (const auto& entry : fs::directory_iterator(tables.root / folder))
+                if (entry.is_directory()) folders.push_back(folder + "/" + entry.path().filename().string());
+            for (const auto& path : Engine::Resources::List(folder))
+                if (auto text = Engine::Resources::LoadText(path)) read += static_cast<long long>(text->size());
+        }
+        benchmark::DoNotOptimize(read);
+    }
+    state.SetBytesProcessed(state.iterations() * tables.bytes);
+}
+BENCHMARK(BM_LoadTextOnly)->Unit(benchmark::kMillisecond);
+
+void BM_Parse(benchmark::State& state)
+{
+    const auto& tables = Tables();
+    long long made = 0;
+    for (auto _ : state) {
+        const long long before = allocations.load();
+        auto result = Game::GameDataCsvParser::Parse();
+        made += allocations.load() - before;
+        benchmark::DoNotOptimize(result.dictionary.monsters_size());
+    }
+    state.SetBytesProcessed(state.iterations() * tables.bytes);
+    state.counters["MB"] = static_cast<double>(tables.bytes) / 1e6;
+    state.counters["allocs_per_parse"] = static_cast<double>(made) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
+
+// The construction alone: the copy of the message it consumes and the teardown of the previous dictionary are
+// outside the timing.
+void BM_DictionaryBuild(benchmark::State& state)
+{
+    Tables();
+    const PGameDictionary message = Game::GameDataCsvParser::Parse().dictionary;
+    std::optional<Game::GameDictionary> dictionary;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dictionary.reset();
+        PGameDictionary copy = message;
+        state.ResumeTiming();
+        dictionary.emplace(std::move(copy));
+        benchmark::DoNotOptimize(dictionary->GetMonsterKinds().size());
+    }
+    state.counters["monster_rows"] = message.monsters_size();
+    state.counters["abilities"] = message.fighterabilityconfigitems_size();
+}
+BENCHMARK(BM_DictionaryBuild)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
