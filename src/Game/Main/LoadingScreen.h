@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Engine/Math/Vector2.h"
@@ -115,6 +117,15 @@ public:
     // while a run is in flight with InvalidOperationException, both at the call.
     Engine::Task<> DisplayAndRun(std::vector<PhasePtr> phases, std::string tryAgainButtonText,
                                  std::string earlyAccessText);
+    // The same for any other sequence of phases (a lazily built one, say), read once into a list first.
+    template <class Sequence>
+    requires(!std::is_same_v<std::remove_cvref_t<Sequence>, std::vector<PhasePtr>>) Engine::Task<> DisplayAndRun(
+        Sequence&& phaseSequence, std::string tryAgainButtonText, std::string earlyAccessText)
+    {
+        std::vector<PhasePtr> list;
+        for (auto&& phase : phaseSequence) list.push_back(phase);
+        return DisplayAndRun(std::move(list), std::move(tryAgainButtonText), std::move(earlyAccessText));
+    }
     // The default try-again: runs the list again, skipping the phases that have succeeded. Starts nothing while a
     // run is in flight (before it has shown its failure).
     void TryAgainButton_Clicked();

@@ -12,6 +12,7 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/FrameQueue.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
+#include "Game/Common/Generator.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/MainScene.h"
 #include "Game/Utils/Exceptions.h"
@@ -184,6 +185,27 @@ TEST_F(LoadingScreenTest, AnEmptyListShowsAllPhasesCompletedForAVisualDelayThenH
                 ElementsAre(HasSubstr("[LoadingScreen] DisplayAndRun begin, isTryAgain=False"),
                             HasSubstr("[LoadingScreen] PerformPhases begin"),
                             HasSubstr("[LoadingScreen] DisplayAndRun isAllCompleted")));
+}
+
+TEST_F(LoadingScreenTest, ALazySequenceIsReadOnceAtTheCall)
+{
+    int built = 0;
+    auto lazy = [](ScriptedPhase& a, ScriptedPhase& b, int& count) -> Generator<LoadingScreen::PhasePtr> {
+        ++count;
+        co_yield a.phase;
+        co_yield b.phase;
+    };
+    ScriptedPhase& a = Add("a");
+    ScriptedPhase& b = Add("b", "broken");
+    auto run = screen->DisplayAndRun(lazy(a, b, built), "Again", "v1");
+    EXPECT_EQ(built, 1);
+    RunUntilFailed();
+    b.failure.reset();
+    screen->tryAgainButton->Click();
+    RunUntilDone(run);
+    run.GetResult();
+    EXPECT_EQ(built, 1);
+    EXPECT_THAT(TakeJournal(), ElementsAre("run a", "run b", "run b"));
 }
 
 TEST_F(LoadingScreenTest, EachPhaseShowsItsTextProgressAndSubTextOnTheBar)
