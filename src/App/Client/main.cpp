@@ -1,5 +1,5 @@
-// The game client. Until the entry object and its loading screen arrive, it brings the engine up on the
-// headless backend, starts the tick scheduler, lets it run a few seconds of frames and exits.
+// The game client. It brings the engine up on the headless backend and loads the main scene, whose entry
+// object runs the start-up through the loading screen; it lets a few seconds of frames run and exits.
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -12,7 +12,11 @@
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Runtime/Time.h"
+#include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Global/GlobalConst.h"
+#include "Game/Main/MainScene.h"
+#include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
 #include "Game/Utils/Logger.h"
@@ -47,12 +51,15 @@ Options ParseOptions(int argc, char** argv)
     return options;
 }
 
-// Counts the model clock's seconds and ends the run after the requested time.
-Engine::Task<> RunFor(Game::TickableManager::Group& group, double seconds, Game::Logger& logger)
+// Counts the model clock's seconds and ends the run after the requested time. The scheduler is looked up at
+// each step: a soft restart replaces it.
+Engine::Task<> RunFor(double seconds, Game::Logger& logger)
 {
     const auto total = std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000.0));
     for (auto elapsed = std::chrono::milliseconds(0); elapsed < total;) {
         const auto step = std::min<std::chrono::milliseconds>(std::chrono::seconds(1), total - elapsed);
+        auto& group =
+            Game::TickableManagerSingleton::Component().GetOrCreateGroup(Game::GlobalTickableGroupIds::ModelTime);
         co_await group.ScheduleAsync(step);
         elapsed += step;
         logger.Log(fmt::format("{:.1f} s of model time, {} frames", static_cast<double>(group.CurrentTime()) / 1000.0,
@@ -80,19 +87,20 @@ int main(int argc, char** argv)
     Engine::RuntimeSettings settings;
     settings.version = "0.1";
     Engine::Runtime runtime(settings);
-    Engine::UnobservedTaskExceptions::SetHandler([](const std::exception_ptr& e) { Engine::Debug::LogException(e); });
     runtime.EmplaceBackend<Engine::HeadlessBackend>();
+    Game::MainScene::Register(runtime.Scenes());
 
-    Game::Logger::Init();
+    // The entry object's zero phase reads the logging configuration: until then the banner goes to the log itself.
+    Engine::Debug::Log(fmt::format("Hollowmere {} on the {} backend; the game after the start-up is not there yet",
+                                   Engine::Application::Version(), runtime.GetBackend().Name()));
+    runtime.Scenes().LoadScene(Game::GlobalConst::MainScene);
+
     Game::Logger& logger = Game::Logger::Create("Client");
-    logger.Log(fmt::format("Hollowmere {} on the {} backend; the game itself is not there yet",
-                           Engine::Application::Version(), runtime.GetBackend().Name()));
-
-    auto& modelTime =
-        Game::TickableManagerSingleton::Component().GetOrCreateGroup(Game::GlobalTickableGroupIds::ModelTime);
-    RunFor(modelTime, options.seconds, logger).Forget();
+    RunFor(options.seconds, logger).Forget();
 
     const int exitCode = runtime.Run();
+    // The plain singletons go with the run rather than with the process's statics, which end in no fixed order.
+    Game::ObjectSingletonsContainer::ClearAll();
     logger.Log("stopped");
     return exitCode;
 }

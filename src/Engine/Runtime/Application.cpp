@@ -50,6 +50,11 @@ std::string_view Application::PlatformName()
     return "Unknown";
 }
 
+NetworkReachability Application::InternetReachability()
+{
+    return Runtime::Current().InternetReachability();
+}
+
 const std::string& Application::Version()
 {
     return Runtime::Current().Settings().version;

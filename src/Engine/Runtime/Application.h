@@ -19,6 +19,7 @@ public:
     static bool IsDevelopmentBuild();
     static bool IsMobilePlatform();
     static RuntimePlatform Platform();
+    static NetworkReachability InternetReachability();
     // "Linux", "Android", ...
     static std::string_view PlatformName();
 

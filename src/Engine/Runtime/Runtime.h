@@ -9,6 +9,7 @@
 #include "Engine/Runtime/FrameClock.h"
 #include "Engine/Runtime/Lifecycle.h"
 #include "Engine/Runtime/RuntimeSettings.h"
+#include "Engine/Time/SteadyClock.h"
 
 namespace Engine {
 
@@ -58,6 +59,12 @@ public:
     DeviceIdentifier& Device() { return *device; }
     // The frame waits of this runtime. When the runtime ends, the waits still pending end as cancelled.
     FrameQueue& Frames() { return *frames; }
+    // Lengths of real time (a pause, say) are measured on this clock; tests stop it and move it.
+    SteadyClock& Steady() { return steady; }
+    const SteadyClock& Steady() const { return steady; }
+    // What the platform last reported of the network; reachable until a backend (or a test) says otherwise.
+    NetworkReachability InternetReachability() const { return internetReachability; }
+    void SetInternetReachability(NetworkReachability value) { internetReachability = value; }
 
     // Application notifications for code that is not a component; raised after the components got theirs.
     Event<bool>& PauseChanged() { return pauseChanged; }
@@ -101,6 +108,8 @@ private:
     std::unique_ptr<DataFolder> data;
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<DeviceIdentifier> device;
+    SteadyClock steady;
+    NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     Event<bool> pauseChanged;
     Event<bool> focusChanged;
     Event<> quitting;

@@ -2,10 +2,32 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
 enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer };
+
+// The enumerator's own spelling ("LinuxPlayer"), as logs name the platform.
+constexpr std::string_view ToString(RuntimePlatform platform)
+{
+    switch (platform) {
+    case RuntimePlatform::LinuxPlayer:
+        return "LinuxPlayer";
+    case RuntimePlatform::WindowsPlayer:
+        return "WindowsPlayer";
+    case RuntimePlatform::OSXPlayer:
+        return "OSXPlayer";
+    case RuntimePlatform::Android:
+        return "Android";
+    case RuntimePlatform::IPhonePlayer:
+        return "IPhonePlayer";
+    }
+    return "Unknown";
+}
+
+// Whether the device can reach the internet, and how.
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 // What the game (or a test) fixes when it creates the engine runtime.
 struct RuntimeSettings {

@@ -173,9 +173,29 @@ void SceneManager::RunPendingLoads()
     // Loads requested while these run (from an Awake, say) wait for the next frame.
     std::vector<PendingLoad> loads = std::exchange(pendingLoads, {});
     for (PendingLoad& load : loads) {
-        Scene* scene = LoadScene(load.name, load.mode);
+        // Every waiter is answered, also when a load fails in a way the load itself did not catch.
+        Scene* scene = nullptr;
+        try {
+            scene = LoadScene(load.name, load.mode);
+        } catch (...) {
+            Debug::LogError("Scene '" + load.name + "' was not loaded");
+            Debug::LogException(std::current_exception());
+        }
         load.operation->Complete(Ref<Scene>(scene));
     }
+}
+
+void SceneManager::FailPendingLoads()
+{
+    // A waiter may ask for another load when it hears of its own; that one fails too. The bound only stops
+    // waiters that ask forever.
+    for (int round = 0; round < 100 && !pendingLoads.empty(); ++round) {
+        for (PendingLoad& load : std::exchange(pendingLoads, {})) {
+            Debug::LogWarning("Scene '" + load.name + "' was not loaded: the scenes were unloaded before its frame");
+            load.operation->Complete(Ref<Scene>());
+        }
+    }
+    pendingLoads.clear();
 }
 
 void SceneManager::Unload(Scene& scene)
@@ -262,7 +282,8 @@ void SceneManager::MoveToDontDestroyOnLoad(GameObject& root)
 
 void SceneManager::UnloadAll()
 {
-    pendingLoads.clear();
+    // No frame will run these: their waiters get a failed load instead of waiting forever.
+    FailPendingLoads();
     std::vector<std::shared_ptr<Scene>> all = scenes;
     for (const auto& scene : all) Unload(*scene);
     Unload(*dontDestroyOnLoad);

@@ -50,6 +50,7 @@ public:
     Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     Scene* LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // The same at the start of the next frame; completes (with a null scene on failure) right after it.
+    // Loads still waiting for their frame when every scene is unloaded (at shutdown) complete as failed.
     Awaitable<Ref<Scene>> LoadSceneAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
     // Unloads one scene (destroying its objects, with their callbacks). The last loaded scene, the scene of
     // surviving objects and scenes of other runtimes are refused with an error.
@@ -98,6 +99,7 @@ private:
     };
 
     int Register(Entry entry);
+    void FailPendingLoads();
     // The content of a scene: a builder, or a description read (and checked) before anything is unloaded.
     struct Content {
         Builder builder;

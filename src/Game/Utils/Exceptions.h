@@ -84,4 +84,10 @@ public:
     explicit NotImplementedException(const std::string& message) : std::logic_error(message) {}
 };
 
+// An element the operation needs (a scene setting, say) that is not there.
+class NullReferenceException : public std::runtime_error {
+public:
+    explicit NullReferenceException(const std::string& message) : std::runtime_error(message) {}
+};
+
 } // namespace Game

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <chrono>
 
 #include "Support/EngineTestSupport.h"
 #include "Engine/Runtime/Application.h"
@@ -79,6 +80,29 @@ INSTANTIATE_TEST_SUITE_P(
                                    "/home/p/.local/share/hollowmere"},
                       DataPathCase{"Home", nullptr, nullptr, "/home/p", "/home/p/.local/share/hollowmere"}),
     NamedCase{});
+
+TEST_F(ApplicationTest, ReachabilityAndTheSteadyClockAreThePlatformsUntilSetByHand)
+{
+    EXPECT_EQ(Engine::Application::InternetReachability(), Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    runtime->SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    EXPECT_EQ(Engine::Application::InternetReachability(), Engine::NetworkReachability::NotReachable);
+
+    Engine::SteadyClock& clock = runtime->Steady();
+    EXPECT_FALSE(clock.IsStopped());
+    const auto before = clock.Now();
+    clock.Advance(std::chrono::seconds(10));
+    EXPECT_TRUE(clock.IsStopped());
+    const auto stopped = clock.Now();
+    EXPECT_GE(stopped - before, std::chrono::seconds(10));
+    EXPECT_EQ(clock.Now(), stopped);
+    clock.Set(Engine::SteadyClock::TimePoint{});
+    EXPECT_EQ(clock.Now().time_since_epoch().count(), 0);
+    clock.Run();
+    EXPECT_FALSE(clock.IsStopped());
+
+    EXPECT_EQ(Engine::ToString(Engine::RuntimePlatform::LinuxPlayer), "LinuxPlayer");
+    EXPECT_EQ(Engine::ToString(Engine::RuntimePlatform::IPhonePlayer), "IPhonePlayer");
+}
 
 TEST_F(ApplicationTest, TheNewestRuntimeLeftIsCurrentWhateverOrderRuntimesEndIn)
 {

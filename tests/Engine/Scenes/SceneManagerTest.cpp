@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <optional>
 
 #include "Support/EngineTestSupport.h"
 #include "Support/MathMatchers.h"
@@ -203,6 +204,22 @@ TEST_F(SceneManagerTest, AnAsyncLoadHappensInTheNextFrameAndCanBeAwaited)
     EXPECT_EQ(loaded->Name(), "Later");
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("Later.Awake", "Later.OnEnable", "Later.Start", "Later.Update", "Later.LateUpdate"));
+}
+
+TEST_F(SceneManagerTest, ALoadStillWaitingForItsFrameAtShutdownCompletesAsFailed)
+{
+    RegisterSimple("Later");
+    std::optional<bool> loaded;
+    auto wait = [](Engine::SceneManager& scenes, std::optional<bool>& result) -> Engine::Task<> {
+        const Engine::Ref<Engine::Scene> scene = co_await scenes.LoadSceneAsync("Later", LoadSceneMode::Additive);
+        result = static_cast<bool>(scene);
+    };
+    auto task = wait(Scenes(), loaded);
+    LogCapture log;
+    runtime->Shutdown();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(loaded, false);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "Scene 'Later' was not loaded"));
 }
 
 TEST_F(SceneManagerTest, OnlyRootObjectsInPlayModeSurviveSceneLoads)

@@ -9,29 +9,9 @@
 #include "Game/Global/GameConfig.h"
 #include "Game/Global/GlobalGameConfig.h"
 #include "Support/EngineTestSupport.h"
+#include "Support/ResourcesSupport.h"
 
 namespace TestSupport {
-
-// The content the game ships.
-inline std::filesystem::path ShippedResources()
-{
-    return std::filesystem::path(HM_TEST_FIXTURES_DIR) / ".." / ".." / "resources";
-}
-
-// Points the resources at a folder for its lifetime.
-class ScopedResourcesRoot {
-public:
-    explicit ScopedResourcesRoot(const std::filesystem::path& root) : previous(Engine::Resources::Root())
-    {
-        Engine::Resources::SetRoot(root);
-    }
-    ScopedResourcesRoot(const ScopedResourcesRoot&) = delete;
-    ScopedResourcesRoot& operator=(const ScopedResourcesRoot&) = delete;
-    ~ScopedResourcesRoot() { Engine::Resources::SetRoot(previous); }
-
-private:
-    std::filesystem::path previous;
-};
 
 // The shipped configuration assets, loaded once per process; each test may change them and gets them back
 // as shipped afterwards.

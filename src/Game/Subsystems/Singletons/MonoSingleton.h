@@ -11,10 +11,17 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Game/Utils/Exceptions.h"
+#include "Game/Subsystems/Singletons/SingletonRestartWatch.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/TypeName.h"
 
 namespace Game {
+
+namespace Detail {
+// The edit-mode host's look at every scene singleton resolved (EditModeContainer::TryAdjust, defined with it):
+// outside play mode it gathers the singletons made under one root object.
+void TryAdjustInEditMode(Engine::Component& component, bool isNewComponent);
+} // namespace Detail
 
 class IMonoSingleton {
 public:
@@ -32,13 +39,17 @@ public:
 
 // A scene component reached through `Singleton`: the first one found in the loaded scenes (inactive objects
 // included), else a new one on an object of its own that survives scene loads. A destroyed instance reads as
-// empty, and the next access searches again. Derived classes that override Awake or OnDestroy call these.
+// empty, and the next access searches again. Outside play mode each resolve is shown to the edit-mode host,
+// which puts the singletons it made under its root object. Derived classes that override Awake or OnDestroy call these.
 template <class T>
 class MonoSingleton : public Engine::Component, public IMonoSingleton {
 public:
     static T& Singleton()
     {
-        if (T* instance = _singleton.Get()) return *instance;
+        if (T* instance = _singleton.Get()) {
+            Detail::TryAdjustInEditMode(*instance, false);
+            return *instance;
+        }
         Engine::Runtime& runtime = Engine::Runtime::Current();
         auto found = runtime.Scenes().FindObjectsOfTypeIncludingDisabled<T>();
         if (found.size() > 1) {
@@ -47,7 +58,9 @@ public:
                                         "existingSingletons", found.size(), SimpleTypeName<T>()));
         }
         T* instance = found.empty() ? nullptr : found.front();
-        if (!instance) {
+        const bool isNew = instance == nullptr;
+        if (isNew) {
+            SingletonRestartWatch::NoteCreated(SimpleTypeName<T>());
             Engine::GameObject* holder = Engine::GameObject::Create(SimpleTypeName<T>());
             instance = holder->AddComponent<T>();
             if (!instance)
@@ -55,6 +68,7 @@ public:
             if (runtime.IsPlaying()) Engine::Object::DontDestroyOnLoad(holder);
         }
         _singleton = Engine::Ref<T>(instance);
+        Detail::TryAdjustInEditMode(*instance, isNew);
         return *instance;
     }
 

@@ -3,6 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "Game/Subsystems/Singletons/SingletonRestartWatch.h"
+#include "Game/Utils/TypeName.h"
+
 namespace Game {
 
 class IObjectSingleton {
@@ -32,7 +35,10 @@ class ObjectSingleton : public IObjectSingleton {
 public:
     static T& Singleton()
     {
-        if (!_singleton) _singleton = std::make_shared<T>();
+        if (!_singleton) {
+            SingletonRestartWatch::NoteCreated(SimpleTypeName<T>());
+            _singleton = std::make_shared<T>();
+        }
         return *_singleton;
     }
 

@@ -1,0 +1,174 @@
+#include "Game/Main/Main.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "Engine/Runtime/Application.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Tasks/FrameQueue.h"
+#include "Game/Extensions/OtherExtension.h"
+#include "Game/Global/DebugConfig.h"
+#include "Game/Global/GameConfig.h"
+#include "Game/Global/Translator.h"
+#include "Game/Global/TranslatorKeysCollection.h"
+#include "Game/Main/GameRestarter.h"
+#include "Game/Utils/DummyReactiveProperty.h"
+#include "Game/Utils/Exceptions.h"
+#include "Game/Utils/Logger.h"
+#include "Game/Utils/MyAssert.h"
+
+namespace Game {
+
+namespace {
+Logger& logger = Logger::Create<Main>();
+
+using Keys = TranslatorKeysCollection;
+
+const char* BoolText(bool value)
+{
+    return value ? "True" : "False";
+}
+
+LoadingScreen::ProgressProperty ConstantProgress(float value)
+{
+    return std::make_shared<DummyReactiveProperty<float>>(value);
+}
+} // namespace
+
+Engine::SteadyClock::TimePoint Main::NowTime()
+{
+    return Engine::Runtime::Current().Steady().Now();
+}
+
+std::string Main::DurationText(Engine::SteadyClock::Duration duration)
+{
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    std::int64_t ticks = std::chrono::duration_cast<Ticks>(duration).count();
+    const bool negative = ticks < 0;
+    if (negative) ticks = -ticks;
+    constexpr std::int64_t perSecond = 10'000'000;
+    const std::int64_t fraction = ticks % perSecond;
+    std::int64_t seconds = ticks / perSecond;
+    const std::int64_t days = seconds / 86400;
+    seconds %= 86400;
+    std::string text = negative ? "-" : "";
+    if (days > 0) text += fmt::format("{}.", days);
+    text += fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    if (fraction > 0) text += fmt::format(".{:07}", fraction);
+    return text;
+}
+
+std::string Main::GetEarlyAccessText()
+{
+    Translator* translator = Translator::TryGetSinglton();
+    if (!translator) {
+        logger.LogError("null translator");
+        return "(Err) EarlyAccess v." + Engine::Application::Version();
+    }
+    std::string version = Engine::Application::Version();
+    // At start-up this is the first use of the debug settings: they are made here, before the zero phase.
+    if (DebugConfig::Singleton().IsDebugDevice()) version += " (" + GameConfig::Singleton().debugVersionInfo + ")";
+    return translator->Translate(Keys::loading_screen_early_access, {{std::string(Keys::VersionParam), version}});
+}
+
+std::optional<LoadingScreen::Error> Main::NetworkError()
+{
+    if (Engine::Application::InternetReachability() != Engine::NetworkReachability::NotReachable) return std::nullopt;
+    const Translator& translator = Translator::Singleton();
+    return LoadingScreen::Error(LoadingScreen::ErrorType::NoInternet,
+                                translator.Translate(Keys::alert_err_network_title) + "\n" +
+                                    translator.Translate(Keys::alert_err_network_message));
+}
+
+void Main::ZeroPhase()
+{
+    MyAssert::IsEnabled = GameConfig::IsMyAssertEnabled();
+    Logger::Init();
+    canvas = Engine::Ref<Engine::Canvas>(GetComponentInChildren<Engine::Canvas>(true));
+    OtherExtension::InitSystem();
+    DebugConfig::Singleton().ApplyServerVariant();
+    Engine::UnobservedTaskExceptions::SetHandler([](const std::exception_ptr& e) { logger.LogException(e); });
+    logger.Log(fmt::format("ZeroPhase: done, {0}={1}, {2}={3}", "IsMyAssertEnabled", BoolText(MyAssert::IsEnabled),
+                           "ServerMode", ToString(GameConfig::ServerMode())));
+}
+
+std::vector<LoadingScreen::PhasePtr> Main::BuildPhases()
+{
+    const Translator& translator = Translator::Singleton();
+    using Phase = LoadingScreen::Phase;
+    std::vector<LoadingScreen::PhasePtr> phases;
+    phases.push_back(std::make_shared<Phase>(
+        translator.Translate(Keys::loading_screen_phase_0),
+        [main = Engine::Ref<Main>(this)] {
+            if (Main* alive = main.Get()) alive->ZeroPhase();
+            return Engine::Task<>::CompletedTask();
+        },
+        Phase::ActionErrorFunction{}, ConstantProgress(0.0f)));
+    phases.push_back(std::make_shared<Phase>(
+        translator.Translate(Keys::loading_screen_phase_check_internet), [] { return Engine::Task<>::CompletedTask(); },
+        [] { return NetworkError(); }, ConstantProgress(0.0f)));
+    return phases;
+}
+
+Engine::Task<> Main::DisplayAndRunLoadingScreen()
+{
+    Translator::Singleton().Init(Translator::LangRU);
+    std::vector<LoadingScreen::PhasePtr> phases = BuildPhases();
+    std::string tryAgainText = Translator::Singleton().Translate(Keys::loading_screen_try_again_btn);
+    std::string earlyAccessText = GetEarlyAccessText();
+    if (!loadingScreen) throw NullReferenceException("Main: the scene gives no loading screen");
+    return loadingScreen->DisplayAndRun(std::move(phases), std::move(tryAgainText), std::move(earlyAccessText));
+}
+
+void Main::Start()
+{
+    StartRoutine().Forget();
+}
+
+Engine::Task<> Main::StartRoutine()
+{
+    const auto self = shared_from_this();
+    const Engine::CancellationToken token = lifetime.Token();
+    co_await DisplayAndRunLoadingScreen();
+    token.ThrowIfCancellationRequested();
+    // Stands for the finishing phase, which sets it once the services it initialises are there.
+    isInitializedFinish = true;
+    co_await Engine::NextFrame(token);
+    logger.Log(fmt::format("Main -> start-up finished; no game mode runs yet, {0}:{1}", "mode",
+                           ToString(GameConfig::GameMode())));
+}
+
+void Main::OnApplicationPause(bool paused)
+{
+    logger.Log(fmt::format("main: OnApplicationPause, {0}={1}", "pauseStatus", BoolText(paused)));
+    if (paused) {
+        timeOnPaused = NowTime();
+        return;
+    }
+    if (!timeOnPaused) return;
+    const Engine::SteadyClock::Duration elapsed = NowTime() - *timeOnPaused;
+    timeOnPaused.reset();
+    logger.Log(fmt::format("main: {0}={1}", "deltaTime", DurationText(elapsed)));
+    if (elapsed <= std::chrono::duration<double>(RestartAfterPauseSeconds)) return;
+    if (isInitializedFinish) {
+        GameRestarter::RestartGame(false).Forget();
+    } else {
+        logger.LogWarning("main: not RestartGame because not finish Main.initialization");
+    }
+}
+
+void Main::OnApplicationFocus(bool focused)
+{
+    logger.Log(fmt::format("main: OnApplicationFocus, {0}={1}", "hasFocus", BoolText(focused)));
+}
+
+void Main::OnDestroy()
+{
+    lifetime.Cancel();
+}
+
+} // namespace Game

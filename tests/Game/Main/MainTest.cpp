@@ -1,0 +1,243 @@
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "Engine/Runtime/Application.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/Extensions/ApplicationExtension.h"
+#include "Game/Global/DebugConfig.h"
+#include "Game/Global/GameConfig.h"
+#include "Game/Global/Translator.h"
+#include "Game/Main/GameRestarter.h"
+#include "Game/Main/LoadingScreen.h"
+#include "Game/Main/Main.h"
+#include "Game/Main/MainScene.h"
+#include "Game/Subsystems/Singletons/MonoSingleton.h"
+#include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Game/Utils/Logger.h"
+#include "Game/Utils/MyAssert.h"
+#include "Support/EngineTestSupport.h"
+#include "Support/LogCapture.h"
+#include "Support/ResourcesSupport.h"
+
+using namespace Game;
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+struct Marker : ObjectSingleton<Marker> {};
+
+// The client's start-up on the shipped content, frames stepped by hand on a virtual clock.
+class MainTest : public TestSupport::RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        Prepare();
+    }
+    void TearDown() override
+    {
+        MonoSingletonsContainer::DestroyAll();
+        runtime.reset();
+        ObjectSingletonsContainer::ClearAll();
+        Logger::ResetConfiguration();
+        Engine::UnobservedTaskExceptions::SetHandler(nullptr);
+        MyAssert::IsEnabled = true;
+        RuntimeTest::TearDown();
+    }
+    void Prepare()
+    {
+        MainScene::Register(runtime->Scenes());
+        runtime->Steady().Set(Engine::SteadyClock::TimePoint{});
+    }
+    void Remake(Engine::RuntimeSettings settings)
+    {
+        MonoSingletonsContainer::DestroyAll();
+        ObjectSingletonsContainer::ClearAll();
+        MakeRuntime(std::move(settings));
+        Prepare();
+    }
+
+    Main* FindMain() const
+    {
+        auto found = ApplicationExtension::FindObjectsOfTypeIncludingDisabled<Main>();
+        return found.empty() ? nullptr : found.front();
+    }
+    LoadingScreen& Screen() const { return *FindMain()->loadingScreen; }
+
+    template <class Done>
+    void RunUntil(Done done, int limit = 300)
+    {
+        for (int i = 0; i < limit && !done(); ++i) Frame(1.0f / 60.0f);
+        ASSERT_TRUE(done());
+    }
+    void StartUp()
+    {
+        runtime->Scenes().LoadScene("Main");
+        RunUntil([this] { return FindMain() && FindMain()->IsInitializedFinish(); });
+        Frame(); // the start routine's last frame
+    }
+    void PauseFor(Engine::SteadyClock::Duration length)
+    {
+        runtime->NotifyPause(true);
+        runtime->Steady().Advance(length);
+        runtime->NotifyPause(false);
+    }
+    static std::size_t Count(const TestSupport::LogCapture& log, const std::string& part)
+    {
+        std::size_t count = 0;
+        for (const auto& record : log.records)
+            if (record.message.find(part) != std::string::npos) ++count;
+        return count;
+    }
+
+    TestSupport::ScopedResourcesRoot shipped{TestSupport::ShippedResources()};
+};
+
+} // namespace
+
+TEST_F(MainTest, TheStartUpRunsItsPhasesOnTheLoadingScreenAndFinishes)
+{
+    TestSupport::LogCapture log;
+    StartUp();
+    std::vector<std::string> shell;
+    for (const auto& record : log.Messages(Engine::LogType::Log))
+        if (record.rfind("[Main]", 0) == 0 || record.rfind("[LoadingScreen]", 0) == 0) shell.push_back(record);
+    // The zero phase reads the logging configuration: the records of the shell start with it.
+    EXPECT_THAT(
+        shell,
+        ElementsAre(HasSubstr("ZeroPhase: done, IsMyAssertEnabled=True, ServerMode=Local"),
+                    HasSubstr("curPhaseIndex=1, phase=[LoadingScreen.Phase: Text='Проверка подключения к сети']"),
+                    HasSubstr("DisplayAndRun isAllCompleted"),
+                    HasSubstr("Main -> start-up finished; no game mode runs yet, mode:Default")));
+    EXPECT_FALSE(Screen().GetGameObject().ActiveSelf());
+    EXPECT_EQ(Screen().earlyAccessText->GetText(), "Ранний доступ, версия 1.0");
+    EXPECT_TRUE(FindMain()->canvas);
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+    EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+}
+
+TEST_F(MainTest, WithoutNetworkTheCheckFailsWithTheNetworkMessageAndTryAgainGoesOn)
+{
+    runtime->SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    TestSupport::LogCapture log;
+    runtime->Scenes().LoadScene("Main");
+    RunUntil([this] { return FindMain()->loadingScreen->tryAgainButton->GetGameObject().ActiveSelf(); });
+    Frame();
+    LoadingScreen& screen = Screen();
+    EXPECT_EQ(screen.progressPhaseErrorText->GetText(),
+              "Нет подключения к сети\nПроверьте подключение к интернету и попробуйте ещё раз.");
+    EXPECT_EQ(screen.tryAgainButtonText->GetText(), "Повторить");
+    EXPECT_TRUE(screen.noInternetErrorIcon->GetGameObject().ActiveSelf());
+    EXPECT_EQ(screen.progressbarText->GetText(), "0%");
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_FALSE(FindMain()->IsInitializedFinish());
+
+    runtime->SetInternetReachability(Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    screen.tryAgainButton->Click();
+    RunUntil([this] { return FindMain()->IsInitializedFinish(); });
+    EXPECT_EQ(Count(log, "ZeroPhase: done"), 1u);
+    EXPECT_EQ(Count(log, "skip phase action, because already in completed, curPhaseIndex=0"), 1u);
+}
+
+TEST_F(MainTest, AResumeRestartsOnlyAfterMoreThanTenSecondsAndOnlyOnceTheStartUpHasFinished)
+{
+    StartUp();
+    const int calls = GameRestarter::RestartCalls();
+    {
+        TestSupport::LogCapture log;
+        PauseFor(10s);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Log, "main: OnApplicationPause, pauseStatus=True"));
+        EXPECT_TRUE(log.Contains(Engine::LogType::Log, "main: deltaTime=00:00:10"));
+        EXPECT_EQ(GameRestarter::RestartCalls(), calls);
+        EXPECT_FALSE(FindMain()->IsPauseRemembered());
+    }
+    {
+        // A resume with no pause before it does nothing.
+        TestSupport::LogCapture log;
+        runtime->Steady().Advance(1h);
+        runtime->NotifyPause(false);
+        EXPECT_FALSE(log.Contains(Engine::LogType::Log, "deltaTime"));
+        EXPECT_EQ(GameRestarter::RestartCalls(), calls);
+    }
+    {
+        TestSupport::LogCapture log;
+        PauseFor(10s + 1ms);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Log, "main: deltaTime=00:00:10.0010000"));
+        EXPECT_EQ(GameRestarter::RestartCalls(), calls + 1);
+        EXPECT_TRUE(GameRestarter::IsRestarting());
+    }
+    RunUntil([] { return !GameRestarter::IsRestarting(); });
+}
+
+TEST_F(MainTest, APauseDuringTheLoadingPhasesDoesNotRestart)
+{
+    runtime->SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    runtime->Scenes().LoadScene("Main");
+    for (int i = 0; i < 20; ++i) Frame();
+    const int calls = GameRestarter::RestartCalls();
+    TestSupport::LogCapture log;
+    PauseFor(1h);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "main: not RestartGame because not finish Main.initialization"));
+    EXPECT_EQ(GameRestarter::RestartCalls(), calls);
+}
+
+TEST_F(MainTest, ASoftRestartRunsTheStartUpAgainWithFreshSingletonsAndOneLoadingRun)
+{
+    StartUp();
+    Engine::Ref<Main> firstMain(FindMain());
+    Marker::Singleton();
+    ASSERT_NE(Translator::TryGetSinglton(), nullptr);
+    ASSERT_NE(DebugConfig::TryGetSinglton(), nullptr);
+
+    TestSupport::LogCapture log;
+    PauseFor(11s);
+    RunUntil([&] { return !GameRestarter::IsRestarting() && FindMain() && FindMain()->IsInitializedFinish(); });
+
+    EXPECT_FALSE(firstMain);
+    EXPECT_EQ(Marker::TryGetSinglton(), nullptr);
+    EXPECT_NE(Translator::TryGetSinglton(), nullptr);
+    EXPECT_EQ(Translator::Singleton().Lang(), "RU");
+    EXPECT_NE(DebugConfig::TryGetSinglton(), nullptr);
+    EXPECT_EQ(ApplicationExtension::FindObjectsOfTypeIncludingDisabled<Main>().size(), 1u);
+    EXPECT_EQ(ApplicationExtension::FindObjectsOfTypeIncludingDisabled<LoadingScreen>().size(), 1u);
+    EXPECT_EQ(Count(log, "DisplayAndRun begin, isTryAgain=False"), 1u);
+    EXPECT_EQ(Count(log, "DisplayAndRun isAllCompleted"), 1u);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "RestartGame: end"));
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "created while the game restarts"));
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+    EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+}
+
+TEST_F(MainTest, TheVersionLineNamesTheVersionWithDebugInformationOnDebugDevices)
+{
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Main::GetEarlyAccessText(), "(Err) EarlyAccess v.1.0");
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "null translator"));
+
+    Translator::Singleton().Init("RU");
+    EXPECT_EQ(Main::GetEarlyAccessText(), "Ранний доступ, версия 1.0");
+
+    Engine::RuntimeSettings development;
+    development.isDevelopmentBuild = true;
+    Remake(development);
+    Translator::Singleton().Init("RU");
+    EXPECT_EQ(Main::GetEarlyAccessText(),
+              "Ранний доступ, версия 1.0 (" + GameConfig::Singleton().debugVersionInfo + ")");
+}
+
+TEST(MainDurationText, WritesHoursMinutesSecondsAndTicks)
+{
+    EXPECT_EQ(Main::DurationText(10s), "00:00:10");
+    EXPECT_EQ(Main::DurationText(10s + 1ms), "00:00:10.0010000");
+    EXPECT_EQ(Main::DurationText(3h + 4min + 5s), "03:04:05");
+    EXPECT_EQ(Main::DurationText(std::chrono::hours(49)), "2.01:00:00");
+    EXPECT_EQ(Main::DurationText(-1500ms), "-00:00:01.5000000");
+}
