@@ -7,18 +7,20 @@
 
 namespace Game {
 
+// The lists are never destroyed: a singleton still alive when the process exits unregisters itself from its
+// static destructor, which may run after a function-local list would have been destroyed.
 namespace {
 std::vector<std::shared_ptr<IObjectSingleton>>& Retired()
 {
-    static std::vector<std::shared_ptr<IObjectSingleton>> retired;
-    return retired;
+    static auto* retired = new std::vector<std::shared_ptr<IObjectSingleton>>;
+    return *retired;
 }
 } // namespace
 
 std::vector<IObjectSingleton*>& ObjectSingletonsContainer::objectSingletons()
 {
-    static std::vector<IObjectSingleton*> singletons;
-    return singletons;
+    static auto* singletons = new std::vector<IObjectSingleton*>;
+    return *singletons;
 }
 
 void ObjectSingletonsContainer::ClearAll()

@@ -140,3 +140,20 @@ TEST(ScriptableObjectSingletonTest, FoundInTheFolderOfItsTypeName)
     Engine::Resources::SetRoot(previous);
     std::filesystem::remove_all(root);
 }
+
+namespace {
+struct LeftAliveAtExit : ObjectSingleton<LeftAliveAtExit> {};
+} // namespace
+
+// A singleton nobody cleared is destroyed with the other statics when the process exits; it must still find the
+// container it unregisters from.
+TEST(ObjectSingletonDeathTest, ASingletonAliveAtExitUnregistersSafely)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            LeftAliveAtExit::Singleton();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
