@@ -10,6 +10,7 @@
 #include "Game/Proto/Requests/ProtoTexts.h"
 #include "Game/Proto/RequestsPerformer/Implementation/LocalRequestsPerformer.h"
 #include "Game/Proto/RequestsPerformer/Implementation/RemoteRequestsPerformer.h"
+#include "Game/Proto/RequestsPerformer/ProtoLogger.h"
 #include "Game/Proto/RequestsPerformer/RequestsController.h"
 #include "Game/Protocol/MessageText.h"
 #include "Game/Utils/Exceptions.h"
@@ -307,6 +308,7 @@ TEST_F(GameServerTest, TwoCallsInFlightHoldTwoKeysAndOneFailureClearsBoth)
 
 TEST_F(GameServerTest, TheTryAgainOfATransportFailureResumesTheCallerOnceWithTheRetrysAnswer)
 {
+    Config().isWriteProtoLogs_v0 = true;
     auto performer = UseScripted(
         {[](IRequest&) { return Refused(503); }, [](IRequest&) { return RequestResult::Answer(ExpAnswer({4})); }});
     auto request = std::make_shared<TestRequest>("Ann", [](TestRequest&) { return ExpAnswer({0}); });
@@ -334,6 +336,13 @@ TEST_F(GameServerTest, TheTryAgainOfATransportFailureResumesTheCallerOnceWithThe
     window->PressYes(0);
     EXPECT_EQ(performer->attempts.size(), 2u);
     EXPECT_EQ(Server().WaitingCallsCount(), 0u);
+
+    // Each attempt has its own entries in the request log.
+    const std::string log = ReadFile(ProtoLogger::Singleton().FullPath());
+    EXPECT_THAT(log, HasSubstr("request:\n[TestRequest (id=0)"));
+    EXPECT_THAT(log, HasSubstr("request:\n[TestRequest (id=1)"));
+    EXPECT_THAT(log, HasSubstr("(from request TestRequest, req id=0, req is background=False):\nNULL response"));
+    EXPECT_THAT(log, HasSubstr("(from request TestRequest, req id=1, req is background=False):\n[LocalResponse"));
 }
 
 TEST_F(GameServerTest, AFailedTryAgainOffersItsOwnAndAServerErrorOnRetryEndsTheCall)

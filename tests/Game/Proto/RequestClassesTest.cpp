@@ -257,8 +257,9 @@ TEST_F(RequestClassesTest, TheTextFormShowsTheClassIdFlagMessageAndLocalData)
 {
     AddPetRequest request("un_cat");
     request.SetId(4);
-    EXPECT_EQ(request.GetFormattedInfo(),
-              "[AddPetRequest (id=4): \n IsBackground=False, \n proto:\n{\n    \"Kind\":\"un_cat\"\n},\n localData=\n]");
+    EXPECT_EQ(
+        request.GetFormattedInfo(),
+        "[AddPetRequest (id=4): \n IsBackground=False, \n proto:\n{\n    \"Kind\":\"un_cat\"\n},\n localData=\n]");
     EXPECT_EQ(request.ToString(), request.GetFormattedInfo());
 
     const TryRecoveryBottleRequest bottle(PBottleType_Elixir, false, TryRecoveryBottleRequest::LocalData(7));
