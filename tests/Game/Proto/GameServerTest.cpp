@@ -379,9 +379,22 @@ TEST_F(GameServerTest, CallersStillWaitingAreReleasedWhenTheServerIsClearedOrRes
 
     auto other = Start(Server().SendRequest(request));
     ASSERT_FALSE(other->completed);
+    // A released caller that looks for the server again finds the next one.
+    const GameServer* before = &Server();
+    const GameServer* seenOnRelease = nullptr;
+    auto watcher = [](Engine::Task<PResponse> call, const GameServer** seen) -> Engine::Task<void> {
+        try {
+            co_await call;
+        } catch (const Engine::OperationCanceledException&) {
+            *seen = &GameServer::Singleton();
+        }
+    };
+    watcher(Server().SendRequest(request), &seenOnRelease).Forget();
     ObjectSingletonsContainer::ClearAll();
     ASSERT_TRUE(other->completed);
     EXPECT_THROW(std::rethrow_exception(other->error), Engine::OperationCanceledException);
+    ASSERT_NE(seenOnRelease, nullptr);
+    EXPECT_NE(seenOnRelease, before);
 }
 
 TEST_F(GameServerTest, DuringStartUpAFailureGoesToTheCallerAtOnceWithAWarningInsteadOfAWindow)

@@ -73,8 +73,10 @@ GameServer::~GameServer() = default;
 
 void GameServer::ClearSingleton()
 {
-    ReleaseWaitingCalls();
+    // Released callers resume inside this call; one that sends again must reach the next server, not this one.
+    auto self = shared_from_this();
     ObjectSingleton<GameServer>::ClearSingleton();
+    ReleaseWaitingCalls();
 }
 
 void GameServer::SetGlobalBlockingUI(std::shared_ptr<IGlobalBlockingUI> value)
