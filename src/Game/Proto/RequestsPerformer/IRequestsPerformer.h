@@ -1,0 +1,31 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "Engine/Tasks/Task.h"
+#include "Game/Proto/Requests/IRequest.h"
+#include "Game/Proto/RequestsPerformer/Response.h"
+
+namespace Game {
+
+// What one attempt gives back: an answer or the failure, exactly one of them. Performers never fail their
+// task for an ordinary failure; they hand it over here.
+struct RequestResult {
+    std::shared_ptr<const Response> response;
+    std::exception_ptr exception;
+
+    static RequestResult Answer(std::shared_ptr<const Response> value) { return {std::move(value), nullptr}; }
+    static RequestResult Failure(std::exception_ptr value) { return {nullptr, std::move(value)}; }
+};
+
+// One way of getting an answer: over HTTP, or from the request itself on the device.
+class IRequestsPerformer {
+public:
+    virtual ~IRequestsPerformer() = default;
+    virtual void SetSid(const std::string& sid) = 0;
+    virtual Engine::Task<RequestResult> SendRequest(std::shared_ptr<IRequest> request) = 0;
+};
+
+} // namespace Game

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Engine/Reactive/Event.h"
+#include "Engine/Reactive/ReactiveProperty.h"
+#include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/TaskCompletionSource.h"
+#include "Game/Proto/Requests/IRequest.h"
+#include "Game/Proto/RequestsPerformer/RequestsPerformer.h"
+#include "Game/Proto/RequestsPerformer/Response.h"
+#include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Game/UI/GlobalBlockingUI/GlobalBlockingUI.h"
+#include "Game/UI/SimpleInfoWindow/SimpleInfoWindow.h"
+#include "game_proto.pb.h"
+
+namespace Game {
+
+// The one front through which the client talks to the game server (or, in local mode, to the local server):
+// `SendRequest` numbers and logs a request through the performer, blocks the screen while a foreground request
+// is in flight, reports every failure in the message window, and applies the answer's events in order before
+// the caller goes on.
+//
+// After start-up a call ends in one of three ways: with its answer, every event applied; with the failure,
+// after its window, when no try-again can help (a server error, an event that cannot be mapped or applied, a
+// local answer that throws); or, after a transport failure, when the try-again of its window succeeds (the
+// caller waits until then). A caller still waiting when the server is cleared or started anew is released
+// with OperationCanceledException. During start-up (`Initializing`) failures go to the caller at once, with a
+// warning in the log instead of a window.
+class GameServer final : public ObjectSingleton<GameServer>, public std::enable_shared_from_this<GameServer> {
+public:
+    enum class State : int { Unset = 0, Initializing = 1, Initialized = 2, Error = 3 };
+
+    // What one call waits for, shared by all its attempts: filled by the one that succeeds.
+    class SendRequestResult {
+    public:
+        const std::optional<::PResponse>& PResponse() const { return pResponse; }
+        bool IsCompleted() const { return completion.IsCompleted(); }
+
+    private:
+        friend class GameServer;
+        std::optional<::PResponse> pResponse;
+        Engine::TaskCompletionSource<::PResponse> completion;
+        // The failed attempt offered a try-again: the call goes on waiting.
+        bool awaitingRetry = false;
+    };
+
+    // An answer that carries a `PError`. Its message is the error's JSON text.
+    class ServerErrorException : public std::runtime_error {
+    public:
+        explicit ServerErrorException(PError error);
+        const PError Error;
+    };
+
+    struct FormattedErrorText {
+        PErrorType Type = PErrorType_Other;
+        PErrorActionType ActionType = PErrorActionType_None;
+        std::string Title;
+        std::string Message;
+    };
+
+    // The soft restart of the game (its `debug` flag), provided by the shell. Process-wide: it outlives the
+    // restarts it starts. Returns the one installed before.
+    using GameRestarter = std::function<void(bool debug)>;
+    static GameRestarter SetGameRestarter(GameRestarter restarter);
+    // Starts the restart, or warns "stop because no game restarter" when none is installed.
+    static void RestartGame(bool debug);
+
+    GameServer();
+    ~GameServer() override;
+
+    // The soft restart: releases the callers still waiting.
+    void ClearSingleton() override;
+
+    template <class TRequest>
+    Engine::Task<::PResponse> SendRequest(std::shared_ptr<TRequest> request)
+    {
+        return SendRequest(std::shared_ptr<IRequest>(std::move(request)));
+    }
+    Engine::Task<::PResponse> SendRequest(std::shared_ptr<IRequest> request);
+
+    static bool NeedBlockUI(const IRequest& request) { return !request.IsBackground(); }
+
+    // Reports a failure (a window, or the start-up's warning) and throws it again; nothing without one.
+    void TryHandleException(const std::exception_ptr& exception, const IRequest& request, const ::PResponse* response,
+                            std::string_view exceptionType, std::function<void()> tryAgain);
+    FormattedErrorText GetFormattedErrorText(const std::exception_ptr& exception, std::string_view requestName,
+                                             bool isDoubleNewLine) const;
+    std::string GetTryAgainText() const;
+    // The confirming button of the server error window: the restart for `RestartApp`, none otherwise.
+    std::pair<Game::SimpleInfoWindow::Callback, std::string> GetYesButton(const PError& serverError) const;
+    // The translation of `key`; without a translator "!#" + key, after the warning "stop because null translator".
+    std::string Translate(std::string_view key) const;
+    // Maps every event of the answer, then applies them in order.
+    void ProcessProtoEvents(const IRequest& request, const Response& totalResponse);
+    // Raises `ThrowingException`, then throws.
+    [[noreturn]] void ThrowException(std::exception_ptr e);
+    Engine::Event<const GameServer&>& ThrowingException() { return throwingException; }
+
+    void SetSid(const std::string& value);
+    static std::string Url();
+    bool IsLocalMode() const;
+    bool IsRemoteMode() const { return !IsLocalMode(); }
+
+    // Start-up state and progress.
+    State GetCurState() const { return state; }
+    // Set by the start-up around its own requests.
+    void SetCurState(State value) { state = value; }
+    bool IsInitialized() const { return state == State::Initialized; }
+    bool IsError() const { return state == State::Error; }
+    bool IsInitializedOrError() const { return IsInitialized() || IsError(); }
+    const std::vector<PError>& Errors() const { return errors; }
+    const Engine::IReadOnlyReactiveProperty<float>& NormalizedProgressRP() const { return normalizedProgressRP; }
+    const Engine::IReadOnlyReactiveProperty<std::string>& SubTextRP() const { return subTextRP; }
+    void SetProgress(float value, std::optional<std::string> text = std::nullopt);
+    // Unset, no errors, no progress; the callers still waiting are released.
+    void Clear();
+    // Records one start-up error: its text is title + "\n" + message.
+    void AddError(const FormattedErrorText& error);
+
+    // Collaborators.
+    const std::shared_ptr<Game::RequestsPerformer>& RequestsPerformer() const { return _requestsPerformer; }
+    void SetRequestsPerformer(std::shared_ptr<Game::RequestsPerformer> value) { _requestsPerformer = std::move(value); }
+    IGlobalBlockingUI& GlobalBlockingUI() const { return *globalBlockingUI; }
+    // The scene's blocker in place of the server's own key list; null goes back to the own one.
+    void SetGlobalBlockingUI(std::shared_ptr<IGlobalBlockingUI> value);
+    Game::SimpleInfoWindow& SimpleInfoWindow() { return simpleInfoWindow; }
+
+    // Calls waiting for their answer (or for a try-again).
+    std::size_t WaitingCallsCount() const;
+
+    static std::string StateName(State value);
+
+private:
+    Engine::Task<::PResponse> Internal_SendRequest(std::shared_ptr<IRequest> request,
+                                                   std::shared_ptr<SendRequestResult> sendRequestResult);
+    // One attempt of a call: an attempt that fails without a try-again ends the call with its failure.
+    Engine::Task<void> RunAttempt(std::shared_ptr<IRequest> request, std::shared_ptr<SendRequestResult> result);
+    Engine::Task<void> TryAgainTask(std::shared_ptr<IRequest> request, std::shared_ptr<SendRequestResult> result);
+    void ShowServerErrorWindow(const IRequest& request, const ::PResponse& response);
+    void ReleaseWaitingCalls();
+
+    State state = State::Unset;
+    std::shared_ptr<Game::RequestsPerformer> _requestsPerformer;
+    Engine::ReactiveProperty<float> normalizedProgressRP{0.0f};
+    Engine::ReactiveProperty<std::string> subTextRP;
+    std::vector<PError> errors;
+    Engine::Event<const GameServer&> throwingException;
+
+    std::shared_ptr<IGlobalBlockingUI> globalBlockingUI;
+    Game::SimpleInfoWindow simpleInfoWindow;
+    std::vector<std::weak_ptr<SendRequestResult>> waitingCalls;
+};
+
+} // namespace Game

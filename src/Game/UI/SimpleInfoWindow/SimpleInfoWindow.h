@@ -1,0 +1,82 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Game {
+
+// The buttons of one look of the message window.
+class CommonElements {
+public:
+    enum class ButtonType : int { Unset = 0, Yes = 1, No = 2 };
+    enum class ButtonSubType : int { Unset = 0, Default = 1, Type2 = 2 };
+};
+
+// The one message window of the game: a title, a text, up to two answer buttons with their callbacks. This
+// front builds the message and hands it to the window that shows it, its back end: the UI's scene window
+// once there is one, and until then (and in headless runs) one that writes each message to the log.
+class SimpleInfoWindow {
+public:
+    using Callback = std::function<void()>;
+
+    // The look of a message (an icon, a picture); the UI's window defines the kinds.
+    class IArgs {
+    public:
+        virtual ~IArgs() = default;
+    };
+
+    // One message; set once.
+    struct Model {
+        std::string Title;
+        std::string Message;
+        bool IsError = false;
+        // Empty: the translated "yes".
+        std::string YesText;
+        // None: no yes button.
+        Callback YesCallback;
+        // Empty: the translated "no" with a no-callback, else "close".
+        std::string NoText;
+        Callback NoCallback;
+        Callback PreHideCallback;
+        std::shared_ptr<const IArgs> Args;
+        CommonElements::ButtonSubType YesButtonSubType = CommonElements::ButtonSubType::Default;
+        CommonElements::ButtonSubType NoButtonSubType = CommonElements::ButtonSubType::Default;
+        bool IsShowBgFiller = true;
+        std::any Object;
+        bool BlockCancelButton = false;
+    };
+
+    // Shows (or queues) messages.
+    class IBackend {
+    public:
+        virtual ~IBackend() = default;
+        virtual void Show(std::shared_ptr<const Model> model) = 0;
+    };
+
+    SimpleInfoWindow();
+
+    void Display(std::string title, std::string message, bool isError, std::string yesText = {},
+                 Callback yesCallback = {}, std::string noText = {}, Callback noCallback = {},
+                 Callback preHideCallback = {}, std::shared_ptr<const IArgs> args = nullptr,
+                 CommonElements::ButtonSubType yesButtonSubType = CommonElements::ButtonSubType::Default,
+                 CommonElements::ButtonSubType noButtonSubType = CommonElements::ButtonSubType::Default,
+                 bool isShowBgFiller = true, std::any obj = {}, bool blockCancelButton = false);
+
+    // Returns the back end installed before; null puts the logging one back.
+    std::shared_ptr<IBackend> SetBackend(std::shared_ptr<IBackend> backend);
+    IBackend& Backend() const { return *backend; }
+
+private:
+    std::shared_ptr<IBackend> backend;
+};
+
+// The headless window: every message goes to the log, an error message as the warning
+// "SimpleInfoWindow -> Display Error, Title={0}, Message={1}"; no button is ever pressed.
+class LoggingSimpleInfoWindowBackend final : public SimpleInfoWindow::IBackend {
+public:
+    void Show(std::shared_ptr<const SimpleInfoWindow::Model> model) override;
+};
+
+} // namespace Game
