@@ -13,8 +13,8 @@
 
 namespace TestSupport {
 
-// The shipped configuration assets (shared by every suite that reads the configuration), loaded once per process; each test may change them and gets them back
-// as shipped afterwards.
+// The shipped configuration assets (shared by every suite that reads the configuration), loaded once per process; each
+// test may change them and gets them back as shipped afterwards.
 class ShippedConfigTest : public RuntimeTest {
 protected:
     void SetUp() override
