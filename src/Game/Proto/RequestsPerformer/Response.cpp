@@ -11,7 +11,7 @@ namespace Game {
 
 std::string Response::GetFormattedInfo() const
 {
-    return "[" + ClassName() + ": \n proto:\n" + ProtoTexts::ToFormattedString(pResponse) + "\n]";
+    return fmt::format("[{0}: \n proto:\n{1}\n]", ClassName(), ProtoTexts::ToFormattedString(pResponse));
 }
 
 LocalDataDict::LocalDataDict(const std::vector<PProtoEventArgs>& items)
