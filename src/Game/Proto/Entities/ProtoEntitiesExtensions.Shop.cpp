@@ -69,24 +69,25 @@ std::vector<Price> ParsePriceString(std::string_view kind, std::string_view s, b
         const std::string_view item = s.substr(start, end == std::string_view::npos ? s.npos : end - start);
         const auto lastDigit = item.find_last_of(digitsArr);
         const std::string_view number = lastDigit == std::string_view::npos ? "" : item.substr(0, lastDigit + 1);
-        const std::string place = Quoted("kind", kind) + ", " + Quoted("sItem", item) + ", " + Quoted("s", s);
+        // Only errors and the old-form record name the text, so it is put together only for them.
+        const auto place = [&] { return Quoted("kind", kind) + ", " + Quoted("sItem", item) + ", " + Quoted("s", s); };
         std::int32_t count = 0;
         switch (NumberText::ReadInt32(number, count)) {
         case NumberText::Status::Ok:
             break;
         case NumberText::Status::Format:
-            throw FormatException("bad count = '" + std::string(number) + "', " + place);
+            throw FormatException("bad count = '" + std::string(number) + "', " + place());
         case NumberText::Status::Overflow:
-            throw OverflowException("bad count = '" + std::string(number) + "', " + place);
+            throw OverflowException("bad count = '" + std::string(number) + "', " + place());
         }
         // A price is paid by the buyer: a negative one would pay the buyer instead.
-        if (count < 0) throw FormatException("negative count = " + std::to_string(count) + ", " + place);
+        if (count < 0) throw FormatException("negative count = " + std::to_string(count) + ", " + place());
 
         auto type = count == 0 && freeTypeIfCount0 ? Game::PriceType::Free : Game::PriceType::Unset;
         if (item.ends_with("G")) type = Game::PriceType::Coins;
         if (item.ends_with("M")) {
             type = Game::PriceType::Coins;
-            logger().LogError("has old substr 'M', " + place);
+            logger().LogError("has old substr 'M', " + place());
         }
         if (item.ends_with("C")) type = Game::PriceType::Crystals;
         if (item.ends_with("PF")) type = Game::PriceType::PetFragments;
@@ -174,7 +175,10 @@ void ParsePetCardStringForSupplies(std::string_view str, std::string& petKind, s
     }
     if (parts.size() != 2) {
         std::string joined;
-        for (std::size_t i = 0; i < parts.size(); ++i) joined += (i ? "," : "") + std::string(parts[i]);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (i > 0) joined += ',';
+            joined += parts[i];
+        }
         throw ArgumentException("Invalid str='" + std::string(str) + "', sarr.Length=" + std::to_string(parts.size()) +
                                 ", sarr=[" + joined + "]");
     }

@@ -187,9 +187,12 @@ bool IsResourceKind(std::string_view kind)
 ::PResource ParseResourceString(std::string_view s)
 {
     if (s.empty()) throw ArgumentNullException("s");
-    const auto parts = Split(s, ' ');
-    if (parts.size() < 2) ThrowMissingPart();
-    return PResource(std::string(parts[0]), NumberText::ParseInt32(parts[1]));
+    // Parts 0 and 1 of a split at every blank; the rest is not read.
+    const auto first = s.find(' ');
+    if (first == std::string_view::npos) ThrowMissingPart();
+    const std::string_view rest = s.substr(first + 1);
+    const std::int32_t count = NumberText::ParseInt32(rest.substr(0, rest.find(' ')));
+    return PResource(std::string(s.substr(0, first)), count);
 }
 
 ::PResource ParseCostString(std::string_view s)
