@@ -191,6 +191,8 @@ TEST(ProtoEntitiesExtensionsTest, RecordFactories)
     EXPECT_EQ(PE::PVariadicValue(3).i(), 3);
     EXPECT_EQ(PE::PVariadicValue(2.5f).f(), 2.5f);
     EXPECT_EQ(PE::PVariadicValue("fire").s(), "fire");
+    // A null text holds no value of any case.
+    EXPECT_THROW(PE::PVariadicValue(static_cast<const char*>(nullptr)), Game::ArgumentOutOfRangeException);
 
     PReferencesInfo info;
     info.set_petshealbottleresetcooldown(10);
