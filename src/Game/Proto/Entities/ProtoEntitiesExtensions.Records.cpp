@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "Game/Utils/Exceptions.h"
+
 namespace Game::ProtoEntitiesExtensions {
 
 namespace {
@@ -275,6 +277,8 @@ float GetBottleResetCooldown(const ::PReferencesInfo& referencesInfo, PBottleTyp
 
 ::PVariadicValue PVariadicValue(const char* value)
 {
+    if (value == nullptr)
+        throw ArgumentOutOfRangeException("null", "Specified argument was out of the range of valid values.");
     return PVariadicValue(std::string(value));
 }
 

@@ -54,15 +54,19 @@ std::string Lower(std::string text)
     throw IndexOutOfRangeException("Index was outside the bounds of the array.");
 }
 
-// Math.Round of a double: to the nearest integer, halves to the even one; saturating at the 32-bit range.
+[[noreturn]] void ThrowOverflow()
+{
+    throw OverflowException("Arithmetic operation resulted in an overflow.");
+}
+
+// Math.Round of a finite double: to the nearest integer, halves to the even one. A result beyond 32 bits is
+// an OverflowException: a count must not wrap nor quietly stop at a bound.
 std::int32_t RoundHalfToEven(double value)
 {
-    if (std::isnan(value)) return 0;
     double rounded = std::floor(value);
     const double fraction = value - rounded;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0)) rounded += 1.0;
-    if (rounded >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (rounded <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (!(rounded >= static_cast<double>(INT_MIN) && rounded <= static_cast<double>(INT_MAX))) ThrowOverflow();
     return static_cast<std::int32_t>(rounded);
 }
 
@@ -120,19 +124,24 @@ const std::map<std::string, std::string>& KindIconResourcesDict()
 
 void Inc(::PResource& res, std::int32_t value)
 {
-    res.set_count(
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(res.count()) + static_cast<std::uint32_t>(value)));
+    std::int32_t sum = 0;
+    if (__builtin_add_overflow(res.count(), value, &sum)) ThrowOverflow();
+    res.set_count(sum);
 }
 
 void Dec(::PResource& res, std::int32_t value)
 {
-    res.set_count(
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(res.count()) - static_cast<std::uint32_t>(value)));
+    std::int32_t difference = 0;
+    if (__builtin_sub_overflow(res.count(), value, &difference)) ThrowOverflow();
+    res.set_count(difference);
 }
 
 void Mult(::PResource& res, float factor)
 {
+    if (std::isnan(factor)) throw ArgumentException("Mult: the factor is not a number, res=" + ToString(res));
     const float product = static_cast<float>(res.count()) * factor;
+    // An infinite factor gives an infinite product, or NaN for a count of 0: neither is a count.
+    if (!std::isfinite(product)) ThrowOverflow();
     res.set_count(RoundHalfToEven(static_cast<double>(product)));
 }
 
@@ -178,9 +187,12 @@ bool IsResourceKind(std::string_view kind)
 ::PResource ParseResourceString(std::string_view s)
 {
     if (s.empty()) throw ArgumentNullException("s");
-    const auto parts = Split(s, ' ');
-    if (parts.size() < 2) ThrowMissingPart();
-    return PResource(std::string(parts[0]), NumberText::ParseInt32(parts[1]));
+    // Parts 0 and 1 of a split at every blank; the rest is not read.
+    const auto first = s.find(' ');
+    if (first == std::string_view::npos) ThrowMissingPart();
+    const std::string_view rest = s.substr(first + 1);
+    const std::int32_t count = NumberText::ParseInt32(rest.substr(0, rest.find(' ')));
+    return PResource(std::string(s.substr(0, first)), count);
 }
 
 ::PResource ParseCostString(std::string_view s)
@@ -193,7 +205,10 @@ bool IsResourceKind(std::string_view kind)
     const auto found = table.find(last);
     if (found == table.end())
         throw ArgumentException("Unexpected lastChar='" + std::string(1, last) + "', s='" + std::string(trimmed) + "'");
-    return PResource(found->second, NumberText::ParseInt32(trimmed.substr(0, trimmed.size() - 1)));
+    const std::int32_t count = NumberText::ParseInt32(trimmed.substr(0, trimmed.size() - 1));
+    // A cost is paid by the player: a negative one would pay the player instead.
+    if (count < 0) throw FormatException("Negative count in a cost, s='" + std::string(trimmed) + "'");
+    return PResource(found->second, count);
 }
 
 std::string StringValue(PBaseCardType type)

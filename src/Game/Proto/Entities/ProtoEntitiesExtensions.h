@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include <google/protobuf/duration.pb.h>
 #include <google/protobuf/generated_enum_reflection.h>
 
 #include "Game/Protocol/MessageNames.h"
@@ -107,10 +108,13 @@ std::string EnumName(E value)
 ::PResource CreatePetFragment(std::int32_t amount);
 // The price of one extra booster card: one booster charge.
 ::PResource BoosterChargesPrice();
+// Count plus or minus the value, in place; a result beyond 32 bits is an OverflowException and leaves the
+// count as it was.
 void Inc(::PResource& res, std::int32_t value);
 void Dec(::PResource& res, std::int32_t value);
-// Count × factor in single precision, rounded to the nearest integer with halves to the even neighbour;
-// results beyond 32 bits saturate.
+// Count × factor in single precision, rounded to the nearest integer with halves to the even neighbour, in
+// place. A NaN factor is an ArgumentException, a result beyond 32 bits an OverflowException; either leaves
+// the count as it was.
 void Mult(::PResource& res, float factor);
 // "[PResource: Kind={0}, Count={1}]"
 std::string ToString(const ::PResource& res);
@@ -125,7 +129,8 @@ bool IsResourceKind(std::string_view kind);
 // is an ArgumentNullException of "s"; a missing count an IndexOutOfRangeException.
 ::PResource ParseResourceString(std::string_view s);
 // A count and one letter naming the resource ("150G", " 20C "), trimmed first. An empty text is an
-// ArgumentNullException of "s"; an unknown letter an ArgumentException "Unexpected lastChar='X', s='7X'".
+// ArgumentNullException of "s"; an unknown letter an ArgumentException "Unexpected lastChar='X', s='7X'"; a
+// negative count a FormatException.
 ::PResource ParseCostString(std::string_view s);
 
 // Texts of enumerations: the value's name in small letters; names read back in any letter case, an
@@ -142,6 +147,23 @@ PShopTabType PShopTabTypeFromString(std::string_view s);
 ::PIntRange PIntRange(std::string_view s);
 // Min ≤ value ≤ Max.
 bool ContainsValue(const ::PIntRange& range, std::int32_t value);
+
+// Durations.
+// Parts joined by ":", each a number and a unit letter: "d" days, "h" hours, "m" minutes, "s" seconds, in
+// any order and repeated at will ("1d:2h:30m" is 95400). The number of every part is read first (an unsigned
+// integer; a FormatException when there is none, as for an empty part); an unknown unit logs the error
+// "Unexpected lastChar='w'" and adds nothing. A sum beyond 32 bits is an OverflowException.
+std::uint32_t StringToSeconds(std::string_view s);
+// A time span written "[-][d.]hh:mm[:ss[.fffffff]]" (white space around it allowed): hours below 24,
+// minutes and seconds below 60, at most seven fraction digits, at most the 315,576,000,000 seconds a Duration
+// holds. A text of another form is a FormatException, a component out of its range an OverflowException.
+google::protobuf::Duration CreateDuration(std::string_view item);
+
+// Checks.
+// 3 to 16 characters, counted as UTF-16 units (a character beyond the basic plane counts two).
+bool IsValidNickname(std::string_view s);
+// Not empty, not beginning with a decimal digit and holding no blank.
+bool IsValidKind(std::string_view kind);
 
 // Boosters.
 bool IsBoosterKind(std::string_view kind);
@@ -221,6 +243,7 @@ float GetBottleResetCooldown(const ::PReferencesInfo& referencesInfo, PBottleTyp
 ::PVariadicValue PVariadicValue(std::int32_t value);
 ::PVariadicValue PVariadicValue(float value);
 ::PVariadicValue PVariadicValue(std::string value);
+// A null text is an ArgumentOutOfRangeException: it holds no value of any case.
 ::PVariadicValue PVariadicValue(const char* value);
 ::PVariadicValue PVariadicValue(double value) = delete;
 ::PVariadicValue PVariadicValue(std::int64_t value) = delete;

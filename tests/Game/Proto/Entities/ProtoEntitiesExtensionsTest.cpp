@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <string>
 
 #include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
@@ -64,6 +66,41 @@ TEST(ProtoEntitiesExtensionsTest, MultRoundsHalvesToEven)
     EXPECT_EQ(res.count(), 12);
 }
 
+TEST(ProtoEntitiesExtensionsTest, ArithmeticBeyondThirtyTwoBitsFailsAndKeepsTheCount)
+{
+    auto res = PE::CreateGold(INT_MAX - 1);
+    PE::Inc(res, 1);
+    EXPECT_EQ(res.count(), INT_MAX);
+    EXPECT_THROW(PE::Inc(res, 1), Game::OverflowException);
+    EXPECT_EQ(res.count(), INT_MAX);
+
+    res = PE::CreateGold(INT_MIN + 1);
+    PE::Dec(res, 1);
+    EXPECT_THROW(PE::Dec(res, 1), Game::OverflowException);
+    EXPECT_THROW(PE::Inc(res, -1), Game::OverflowException);
+    EXPECT_EQ(res.count(), INT_MIN);
+
+    // 2^31 is the first float above the range; the largest float below it still fits.
+    res = PE::CreateGold(1 << 30);
+    EXPECT_THROW(PE::Mult(res, 2.0f), Game::OverflowException);
+    EXPECT_EQ(res.count(), 1 << 30);
+    PE::Mult(res, 1.99999988f);
+    EXPECT_EQ(res.count(), 2147483520);
+    res = PE::CreateGold(-(1 << 30));
+    PE::Mult(res, 2.0f);
+    EXPECT_EQ(res.count(), INT_MIN);
+
+    res = PE::CreateGold(7);
+    EXPECT_THROW(PE::Mult(res, std::numeric_limits<float>::quiet_NaN()), Game::ArgumentException);
+    EXPECT_THROW(PE::Mult(res, std::numeric_limits<float>::infinity()), Game::OverflowException);
+    res = PE::CreateGold(0);
+    EXPECT_THROW(PE::Mult(res, std::numeric_limits<float>::infinity()), Game::OverflowException);
+    EXPECT_EQ(res.count(), 0);
+    res = PE::CreateGold(7);
+    PE::Mult(res, 0.0f);
+    EXPECT_EQ(res.count(), 0);
+}
+
 TEST(ProtoEntitiesExtensionsTest, CostAndResourceStrings)
 {
     auto cost = PE::ParseCostString("150G");
@@ -79,6 +116,10 @@ TEST(ProtoEntitiesExtensionsTest, CostAndResourceStrings)
     EXPECT_EQ(MessageOf<Game::ArgumentNullException>([] { PE::ParseCostString(""); }),
               "Value cannot be null. (Parameter 's')");
     EXPECT_THROW(PE::ParseCostString("xG"), Game::FormatException);
+    // A negative cost would pay the player.
+    EXPECT_EQ(MessageOf<Game::FormatException>([] { PE::ParseCostString(" -5G"); }),
+              "Negative count in a cost, s='-5G'");
+    EXPECT_EQ(PE::ParseCostString("-0C").count(), 0);
 
     const auto res = PE::ParseResourceString("rs_gold 150");
     EXPECT_EQ(res.kind(), "rs_gold");
@@ -150,6 +191,8 @@ TEST(ProtoEntitiesExtensionsTest, RecordFactories)
     EXPECT_EQ(PE::PVariadicValue(3).i(), 3);
     EXPECT_EQ(PE::PVariadicValue(2.5f).f(), 2.5f);
     EXPECT_EQ(PE::PVariadicValue("fire").s(), "fire");
+    // A null text holds no value of any case.
+    EXPECT_THROW(PE::PVariadicValue(static_cast<const char*>(nullptr)), Game::ArgumentOutOfRangeException);
 
     PReferencesInfo info;
     info.set_petshealbottleresetcooldown(10);
