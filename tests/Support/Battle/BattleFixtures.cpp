@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/Battle/BattleCommon/VariadicArgsJsonConverter.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/StateConfigJson.h"
+#include "Game/Battle/BattleLogic/SubtractiveRandom.h"
 
 namespace TestSupport {
 
@@ -92,6 +94,48 @@ std::shared_ptr<BattleConfig> BattleFixtures::Config(Team playerTeam, Team enemy
 {
     return BattleConfig::FromTeams(std::move(playerTeam), std::move(enemyTeam), MonsterLookup(), StateLookup(), {},
                                    nullptr, createDump, std::make_shared<BRandom>(seed));
+}
+
+PreparedBattle::PreparedBattle(std::shared_ptr<BattleConfig> config, VirtualPerformer::Timings timings)
+    : Config(std::move(config)), Performer(std::move(timings)),
+      Battle(std::make_unique<Game::BattleLogic::Battle>(Config))
+{
+    Task = Battle->Start(Performer);
+}
+
+PreparedBattle::~PreparedBattle()
+{
+    Battle->Stop();
+    Performer.RunUntil(Task, 60000);
+    Battle->Dispose();
+}
+
+CFighter& PreparedBattle::Fighter(int id) const
+{
+    CFighter* fighter = Battle->GetFighter(id);
+    if (!fighter) throw std::runtime_error("no fighter " + std::to_string(id));
+    return *fighter;
+}
+
+void PreparedBattle::StartLoops()
+{
+    Performer.Advance(500);
+}
+
+bool PreparedBattle::RunToEnd(std::int64_t maxMs)
+{
+    return Performer.RunUntil(Task, maxMs);
+}
+
+int SeedWhere(const std::function<bool(const std::vector<double>& draws)>& test, int draws)
+{
+    for (int seed = 1; seed < 1000000; ++seed) {
+        SubtractiveRandom random(seed);
+        std::vector<double> values;
+        for (int i = 0; i < draws; ++i) values.push_back(random.NextDouble());
+        if (test(values)) return seed;
+    }
+    throw std::runtime_error("no seed found");
 }
 
 BattleRun RunBattle(Battle& battle, VirtualPerformer& performer, std::int64_t maxMs)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,6 +45,33 @@ private:
     std::map<std::string, std::shared_ptr<Game::BattleLogic::DFighterData>> fighters;
     std::map<Game::BattleLogic::StateKind, std::shared_ptr<const Game::BattleLogic::StateConfig>> states;
 };
+
+// A battle started on its own virtual-time performer and held at the end of its preparation: the performer
+// is set and the fighters are activated, but their loops start only when the start wait (500 ms) is stepped
+// through. Tests act on the fighters directly in between. Dropping it stops the battle, lets its loops end
+// and disposes it.
+class PreparedBattle {
+public:
+    explicit PreparedBattle(std::shared_ptr<Game::BattleLogic::BattleConfig> config,
+                            VirtualPerformer::Timings timings = {});
+    PreparedBattle(const PreparedBattle&) = delete;
+    PreparedBattle& operator=(const PreparedBattle&) = delete;
+    ~PreparedBattle();
+
+    Game::BattleLogic::CFighter& Fighter(int id) const;
+    // Steps through the start wait: every loop runs from now on.
+    void StartLoops();
+    bool RunToEnd(std::int64_t maxMs = 600000);
+
+    std::shared_ptr<Game::BattleLogic::BattleConfig> Config;
+    VirtualPerformer Performer;
+    std::unique_ptr<Game::BattleLogic::Battle> Battle;
+    Engine::Task<Game::BattleLogic::BattleResult> Task;
+};
+
+// The first seed from 1 on whose first draws in [0, 1) pass the test, so that a test can ask for a miss, a
+// critical hit or a failed chance without depending on a particular generator value.
+int SeedWhere(const std::function<bool(const std::vector<double>& draws)>& test, int draws);
 
 // Starts the battle on the performer and ticks until it ends (or maxMs of battle time passed).
 struct BattleRun {
