@@ -109,6 +109,7 @@ TEST_F(ProjectilesTest, AMultiShotShowsOneMissForTheWholeShot)
     b->Performer.Advance(310);
     EXPECT_EQ(b->Performer.Count({"300 Message 1", "miss"}), 1);
     EXPECT_EQ(b->Performer.Count({"300 Hit"}), 2);
+    EXPECT_TRUE(b->Performer.RunUntil(shot, 1000));
 }
 
 TEST_F(ProjectilesTest, MessagesCompareByKindSkinAndContent)
