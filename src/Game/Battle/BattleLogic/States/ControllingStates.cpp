@@ -238,7 +238,11 @@ Engine::Task<> PetrificationWait::ExecuteInternal(Engine::CancellationToken canc
 {
     auto keep = shared_from_this();
     CFighter& owner = Owner();
-    StateUtils::CancelStatesWithTag(owner, Tag::control);
+    // The other controls end; this state is held by its owner already and may carry the tag itself.
+    std::vector<std::shared_ptr<State>> controls;
+    for (const auto& state : owner.States())
+        if (state.get() != this && state->Tags().Has(Tag::control)) controls.push_back(state);
+    for (const auto& state : controls) state->TryCancel();
     Engine::CompositeDisposable effects;
     effects.Add(owner.OnCalcEnemyTargetPriority([](TargetPriorityEvent& e) { e.Priority = TargetPriority::Low; }));
     effects.Add(owner.OnCalcGetDamage([f = factor](DamageCalcEvent& e) { e.Modifiers().DecreasePercent(f); }));
