@@ -91,20 +91,17 @@ void BattleConfig::ArrangeFighters()
     const auto& positions = BattleSettings::FightersPositions();
     if (!positions) throw InvalidOperationException("the fighters' start positions are not loaded");
     HexBoard& board = battleRoom->Board();
-    auto arrange = [&](const Team& team, Team* mutableTeam, bool player) {
-        for (const auto& data : team) board.RemoveOccupant(*data);
-        Team copy;
-        Team& fighters = mutableTeam ? *mutableTeam : copy;
-        if (!mutableTeam) copy = team;
-        if (player)
-            positions->ArrangePlayer(fighters);
-        else
-            positions->ArrangeEnemy(fighters);
-        for (const auto& data : fighters) Logger::Assert(board.PlaceOccupant(*data), "a fighter cannot be placed");
-    };
+    // Both teams leave the board first, so that no fighter stands on a hex the other team's pattern gives.
+    for (const auto& data : battleRoom->PlayerTeam()) board.RemoveOccupant(*data);
+    for (const auto& data : battleRoom->EnemyTeam()) board.RemoveOccupant(*data);
     auto* room = dynamic_cast<Room*>(battleRoom.get());
-    arrange(battleRoom->PlayerTeam(), room ? &room->MutablePlayerTeam() : nullptr, true);
-    arrange(battleRoom->EnemyTeam(), room ? &room->MutableEnemyTeam() : nullptr, false);
+    Team playerCopy = battleRoom->PlayerTeam();
+    Team enemyCopy = battleRoom->EnemyTeam();
+    Team& player = room ? room->MutablePlayerTeam() : playerCopy;
+    Team& enemy = room ? room->MutableEnemyTeam() : enemyCopy;
+    positions->ArrangeTeams(player, enemy);
+    for (const auto& data : player) Logger::Assert(board.PlaceOccupant(*data), "a fighter cannot be placed");
+    for (const auto& data : enemy) Logger::Assert(board.PlaceOccupant(*data), "a fighter cannot be placed");
 }
 
 // ---- Room ----
