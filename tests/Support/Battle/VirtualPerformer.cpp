@@ -161,7 +161,7 @@ Engine::Task<> VirtualPerformer::ActivateFighterAsync(std::shared_ptr<CFighter> 
                                                       std::string animation, std::string additionalAnimation)
 {
     Note("Activate", fighter.get(), fmt::format("{} {} {}", showStatus, animation, additionalAnimation));
-    if (!animation.empty()) co_await Wait(AnimationMs(animation), std::move(cancellationToken));
+    if (!animation.empty()) co_await group.ScheduleAsync(Ms(AnimationMs(animation)), std::move(cancellationToken));
 }
 
 void VirtualPerformer::DeactivateFighter(CFighter& fighter, bool destroy)
@@ -220,7 +220,7 @@ Engine::Task<bool> VirtualPerformer::MoveAsync(std::shared_ptr<CFighter> fighter
 {
     Note("Move", fighter.get(), fmt::format("{} {}", position.ToString(), animated ? "walk" : "slide"));
     const int ms = speed && *speed > 0 ? std::max(1, timings.MoveHex / *speed) : timings.MoveHex;
-    if (!co_await Wait(ms, std::move(cancellationToken))) co_return false;
+    if (!co_await group.ScheduleAsync(Ms(ms), std::move(cancellationToken))) co_return false;
     onMove(position);
     co_return true;
 }
@@ -265,7 +265,7 @@ Engine::Task<bool> VirtualPerformer::FlyTracks(std::shared_ptr<IProjectiles> sho
                                                  : dynamic_cast<const SelfProjectile*>(projectile.get()) != nullptr;
             flight = std::max(flight, melee ? timings.MeleeFlight : timings.RangeFlight);
         }
-        if (flight > 0 && !co_await Wait(flight, token)) co_return false;
+        if (flight > 0 && !co_await group.ScheduleAsync(Ms(flight), token)) co_return false;
         for (const auto& projectile : track) {
             Note("Hit", nullptr, std::to_string(projectile->Id()));
             try {
@@ -288,9 +288,9 @@ Engine::Task<bool> VirtualPerformer::Shoot(std::shared_ptr<CFighter> fighter, st
     (void)fighter; // held while the shot flies
     const int total = AnimationMs(animation);
     const int hitDelay = std::min(timings.HitDelay, total);
-    if (!co_await Wait(hitDelay, token)) co_return false;
+    if (!co_await group.ScheduleAsync(Ms(hitDelay), token)) co_return false;
     if (!co_await FlyTracks(projectiles, token)) co_return false;
-    if (total > hitDelay) co_return co_await Wait(total - hitDelay, token);
+    if (total > hitDelay) co_return co_await group.ScheduleAsync(Ms(total - hitDelay), token);
     co_return true;
 }
 
@@ -344,7 +344,7 @@ Engine::Task<> VirtualPerformer::DeathAsync(std::shared_ptr<CFighter> fighter,
                                             std::optional<CustomDeathArgs> customDeathArgs)
 {
     Note("Death", fighter.get(), customDeathArgs ? customDeathArgs->AnimationName : std::string());
-    co_await Wait(timings.Death, {});
+    co_await group.ScheduleAsync(Ms(timings.Death));
 }
 
 void VirtualPerformer::ShowMessage(CFighter& fighter, const Message::Data& data)

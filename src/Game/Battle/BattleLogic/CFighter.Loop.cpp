@@ -108,54 +108,49 @@ Engine::Task<> CFighter::RunCycle(TargetsProvider& targetsProvider, Engine::Canc
     const Engine::CancellationToken token = currentActionCancellationTokenSource->Token();
     std::exception_ptr error;
     try {
-        co_await RunAction(targetsProvider, token);
+        // The action of the cycle, in this order: the pending controls (only they), then after the life-cycle
+        // event the oldest queued action, an ultimate, the basic attack, or the wait for enemies.
+        if (controllingStatePromise) {
+            BState = BusyState::UnderControl;
+            co_await controllingStatePromise->Run(token);
+            controllingStatePromise.reset();
+        } else {
+            targetsProvider.Reset();
+            LifecycleEvent(targetsProvider);
+            if (scheduledActionsQueue->Count() > 0) {
+                ScheduledAction action = scheduledActionsQueue->Dequeue();
+                BState = BusyState::ScheduledAction;
+                co_await action(targetsProvider, token);
+            } else if (targetsProvider.HasEnemies()) {
+                std::vector<CFighter*> targets;
+                UltimateAbility* chosen = nullptr;
+                for (auto it = ultimates.rbegin(); it != ultimates.rend(); ++it) {
+                    UltimateAbility& ultimate = **it;
+                    if (ultimate.Disabled() || ultimate.RequiredEndurance() > Endurance()) continue;
+                    if (ultimate.CanBeApplied(targetsProvider, targets)) {
+                        chosen = &ultimate;
+                        break;
+                    }
+                }
+                if (chosen) {
+                    BState = BusyState::DoUltimate;
+                    co_await chosen->Execute(std::move(targets), token, false);
+                    SpendEndurance(chosen->RequiredEndurance());
+                    AddMana(BattleSettings::MANA_FOR_ULTIMATE, true);
+                } else {
+                    co_await defaultAbility->Run(targetsProvider, token);
+                }
+            } else {
+                auto resurrected = OppositeTeam().WhenSomeoneResurrectedAsync();
+                BState = BusyState::WaitEnemies;
+                co_await WaitOrCancelled(std::move(resurrected), token);
+            }
+        }
     } catch (...) {
         error = std::current_exception();
     }
     currentActionCancellationTokenSource.reset();
     if (error) std::rethrow_exception(error);
-}
-
-Engine::Task<> CFighter::RunAction(TargetsProvider& targetsProvider, Engine::CancellationToken token)
-{
-    if (controllingStatePromise) {
-        BState = BusyState::UnderControl;
-        co_await controllingStatePromise->Run(token);
-        controllingStatePromise.reset();
-        co_return;
-    }
-    targetsProvider.Reset();
-    LifecycleEvent(targetsProvider);
-    if (scheduledActionsQueue->Count() > 0) {
-        ScheduledAction action = scheduledActionsQueue->Dequeue();
-        BState = BusyState::ScheduledAction;
-        co_await action(targetsProvider, token);
-        co_return;
-    }
-    if (targetsProvider.HasEnemies()) {
-        std::vector<CFighter*> targets;
-        UltimateAbility* chosen = nullptr;
-        for (auto it = ultimates.rbegin(); it != ultimates.rend(); ++it) {
-            UltimateAbility& ultimate = **it;
-            if (ultimate.Disabled() || ultimate.RequiredEndurance() > Endurance()) continue;
-            if (ultimate.CanBeApplied(targetsProvider, targets)) {
-                chosen = &ultimate;
-                break;
-            }
-        }
-        if (chosen) {
-            BState = BusyState::DoUltimate;
-            co_await chosen->Execute(std::move(targets), token, false);
-            SpendEndurance(chosen->RequiredEndurance());
-            AddMana(BattleSettings::MANA_FOR_ULTIMATE, true);
-        } else {
-            co_await defaultAbility->Run(targetsProvider, token);
-        }
-        co_return;
-    }
-    auto resurrected = OppositeTeam().WhenSomeoneResurrectedAsync();
-    BState = BusyState::WaitEnemies;
-    co_await WaitOrCancelled(std::move(resurrected), token);
 }
 
 Engine::Task<> CFighter::ProcessDeath()

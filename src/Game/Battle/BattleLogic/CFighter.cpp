@@ -8,6 +8,7 @@
 #include "Engine/Reactive/Disposable.h"
 #include "Game/Battle/BattleCommon/Utils.h"
 #include "Game/Battle/BattleLogic/Abilities/AbilityCreator.h"
+#include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
@@ -77,6 +78,7 @@ CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team&
       scheduledActionsQueue(std::make_unique<Internal::MyQueue<ScheduledAction>>(3)),
       refillWaitReason(identificator + "->rest"), strength(data->Strength()), enduranceRP(data->Endurance()),
       manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0), realHealthRP(0), healthRP(0),
+      maxEndurance(data->Endurance()), enduranceRefillTime(data->EnduranceRefillTime()),
       defaultIntelligence(data->Intelligence()), defaultLucky(data->Lucky()),
       enduranceAutoRecoveryValue(data->EnduranceAutoRecovery()), summoner(summoner)
 {
@@ -459,7 +461,7 @@ Engine::Task<CFighter::ResurectData> CFighter::WhenResurrectedAsync()
 
 int CFighter::AddEndurance(int deltaEndurance)
 {
-    Logger::Assert(deltaEndurance >= 0);
+    if (deltaEndurance < 0) Logger::Assert(false);
     const int old = Endurance();
     SetEndurance(old + deltaEndurance);
     return Endurance() - old;
@@ -467,7 +469,7 @@ int CFighter::AddEndurance(int deltaEndurance)
 
 int CFighter::DecEndurance(int deltaEndurance)
 {
-    Logger::Assert(deltaEndurance >= 0);
+    if (deltaEndurance < 0) Logger::Assert(false);
     const int old = Endurance();
     SetEndurance(old - deltaEndurance);
     return old - Endurance();
@@ -484,8 +486,8 @@ bool CFighter::RefillEndurance(std::int64_t msecs)
 {
     int add = 0;
     if (msecs > 0) {
-        const double step = static_cast<double>(MaxEndurance()) /
-                            (static_cast<double>(data->EnduranceRefillTime()) / static_cast<double>(msecs));
+        const double step =
+            static_cast<double>(maxEndurance) / (static_cast<double>(enduranceRefillTime) / static_cast<double>(msecs));
         add = std::max(1, static_cast<int>(std::ceil(step)));
     }
     AddEndurance(add);
@@ -527,7 +529,7 @@ int CFighter::EnduranceRefillEstimateTime() const
 {
     const int max = MaxEndurance();
     if (max == 0) return 0;
-    return data->EnduranceRefillTime() / max * (max - Endurance());
+    return enduranceRefillTime / max * (max - Endurance());
 }
 
 void CFighter::AddMana(float value, bool spend)
@@ -698,7 +700,7 @@ bool CFighter::CanApplyState(const Fighter& target, float probability)
     const float chance = std::clamp(probability + static_cast<float>(Intelligence() - target.Intelligence()) / 1000.0f,
                                     BattleSettings::MIN_STATE_PROBABILITY, BattleSettings::MAX_STATE_PROBABILITY);
     if (!(chance > 0)) return false;
-    return Random().Check(chance, fmt::format("CanApplyState:{0}", id));
+    return Random().Check(chance, CheckMessage("CanApplyState:{0}", id));
 }
 
 void CFighter::ClearMain(bool dispose)

@@ -187,7 +187,7 @@ public:
     float HealthPct() const;
     int Endurance() const { return enduranceRP.Value(); }
     const Engine::ReactiveProperty<int>& EnduranceRP() const { return enduranceRP; }
-    int MaxEndurance() const { return data->Endurance(); }
+    int MaxEndurance() const { return maxEndurance; }
     float EndurancePct() const;
     float ManaCapacity() const { return manaCapacityRP.Value(); }
     int ManaCapacityInt() const { return static_cast<int>(manaCapacityRP.Value()); }
@@ -341,7 +341,6 @@ private:
     Engine::Task<> RunCycle(TargetsProvider& targetsProvider, Engine::CancellationToken lifeToken);
     Engine::Task<> ProcessDeath();
     Engine::Task<> ProcessResurrection(Engine::CancellationToken lifeToken);
-    Engine::Task<> RunAction(TargetsProvider& targetsProvider, Engine::CancellationToken token);
     Engine::Task<> DebugAction(TargetsProvider& targetsProvider, Engine::CancellationToken token);
     void EndLoop();
     void SetRealHealth(int value);
@@ -394,6 +393,8 @@ private:
     Engine::ReactiveProperty<int> armorRP;
     Engine::ReactiveProperty<int> realHealthRP;
     Engine::ReactiveProperty<int> healthRP;
+    int maxEndurance;
+    int enduranceRefillTime;
     int defaultIntelligence;
     int defaultLucky;
     int enduranceAutoRecoveryValue;

@@ -96,8 +96,9 @@ bool Damage::Apply()
         BRandom& random = applier->Random();
         const float miss = std::clamp(applier->MissProbability() + MissProbabilityModificator,
                                       BattleSettings::MIN_MISS_PROBABILITY, BattleSettings::MAX_MISS_PROBABILITY);
-        if (random.Check(miss,
-                         fmt::format("[{0}] Damage.IsMiss {1}:{2}", value, applier->Identificator(), target->Id()))) {
+        const std::string identificator = applier->Identificator();
+        if (random.Check(miss, CheckMessage("[{0}] Damage.IsMiss {1}:{2}", value, std::string_view(identificator),
+                                            target->Id()))) {
             mode = DamageMode::Miss;
         } else {
             bool dodged = false;
@@ -108,8 +109,8 @@ bool Damage::Apply()
                 const float dodge =
                     std::clamp(d - h + DoodgeProbabilityModificator, BattleSettings::MIN_DODGE_PROBABILITY,
                                BattleSettings::MAX_DODGE_PROBABILITY);
-                dodged = random.Check(
-                    dodge, fmt::format("[{0}] Damage.IsDodge {1}:{2}", value, applier->Identificator(), target->Id()));
+                dodged = random.Check(dodge, CheckMessage("[{0}] Damage.IsDodge {1}:{2}", value,
+                                                          std::string_view(identificator), target->Id()));
             }
             if (dodged) {
                 mode = DamageMode::Dodge;
@@ -118,8 +119,8 @@ bool Damage::Apply()
                 const float critical =
                     std::clamp(h + applier->CritProbability() + CriticalProbabilityModificator,
                                BattleSettings::MIN_CRIT_PROBABILITY, BattleSettings::MAX_CRIT_PROBABILITY);
-                if (random.Check(critical, fmt::format("[{0}] Damage.IsCritial {1}:{2}", value,
-                                                       applier->Identificator(), target->Id()))) {
+                if (random.Check(critical, CheckMessage("[{0}] Damage.IsCritial {1}:{2}", value,
+                                                        std::string_view(identificator), target->Id()))) {
                     isCritical = true;
                     calc.Modifiers().IncreasePercent(CriticalDamageFactor);
                 }

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Damage.h"
 
@@ -53,7 +55,7 @@ std::string Data::MessageText() const
 {
     if (const auto* number = std::get_if<std::int32_t>(&Message)) return std::to_string(*number);
     if (const auto* text = std::get_if<std::string>(&Message)) return *text;
-    return "[" + std::to_string(std::get<ObjectArray>(Message).size()) + "]";
+    return fmt::format("[{}]", std::get<ObjectArray>(Message).size());
 }
 
 Data Damage(const BattleLogic::Damage& damage)

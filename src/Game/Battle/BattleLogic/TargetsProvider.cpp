@@ -51,19 +51,19 @@ const std::vector<CFighter*>& TargetsProvider::Empty()
 const std::vector<CFighter*>& TargetsProvider::Enemies()
 {
     if (hasEnemies) return cachedEnemies;
-    auto candidates = owner.OppositeTeam().Alives();
-    std::vector<TargetPriority> priorities;
-    priorities.reserve(candidates.size());
+    // Asked every cycle of every fighter: the buffers are kept from one computation to the next.
+    candidates.clear();
     enemyPriority = TargetPriority::Low;
-    for (CFighter* enemy : candidates) {
+    for (const auto& enemy : owner.OppositeTeam().Fighters()) {
+        if (!Filters::FighterIsAlive(*enemy)) continue;
         const TargetPriority p =
             owner.CalcMyTargetPriority(*enemy, enemy->CalcEnemyTargetPriority(owner, TargetPriority::Normal));
-        priorities.push_back(p);
+        candidates.emplace_back(enemy.get(), p);
         if (p > enemyPriority) enemyPriority = p;
     }
     cachedEnemies.clear();
-    for (std::size_t i = 0; i < candidates.size(); ++i)
-        if (priorities[i] == enemyPriority) cachedEnemies.push_back(candidates[i]);
+    for (const auto& [enemy, priority] : candidates)
+        if (priority == enemyPriority) cachedEnemies.push_back(enemy);
     hasEnemies = true;
     return cachedEnemies;
 }
@@ -72,8 +72,8 @@ const std::vector<CFighter*>& TargetsProvider::Allies()
 {
     if (hasAllies) return cachedAllies;
     cachedAllies.clear();
-    for (CFighter* ally : owner.GetTeam().Alives())
-        if (ally != &owner) cachedAllies.push_back(ally);
+    for (const auto& ally : owner.GetTeam().Fighters())
+        if (ally.get() != &owner && Filters::FighterIsAlive(*ally)) cachedAllies.push_back(ally.get());
     hasAllies = true;
     return cachedAllies;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Game/Battle/BattleLogic/AbilityEnums.h"
@@ -54,6 +55,7 @@ public:
 
 private:
     CFighter& owner;
+    std::vector<std::pair<CFighter*, TargetPriority>> candidates;
     std::vector<CFighter*> cachedEnemies;
     bool hasEnemies = false;
     TargetPriority enemyPriority = TargetPriority::Low;

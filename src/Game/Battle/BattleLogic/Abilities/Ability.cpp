@@ -103,10 +103,15 @@ Engine::Task<bool> Ability::Wait(int miliseconds, Engine::CancellationToken canc
     return owner->Wait(miliseconds, std::move(cancellationToken));
 }
 
+bool Ability::HasExecuteListeners() const
+{
+    return onExecuteSubject.HasObservers() || owner->HasAbilityExecutingObservers();
+}
+
 void Ability::Publish(ExecutingEventArgs::Phase when, const std::vector<CFighter*>& targets)
 {
     // Nobody listens in a plain battle: the record is made only for listeners.
-    if (!onExecuteSubject.HasObservers() && !owner->HasAbilityExecutingObservers()) return;
+    if (!HasExecuteListeners()) return;
     const ExecutingEventArgs args(this, when, targets);
     onExecuteSubject.OnNext(args);
     owner->PublishAbilityExecuting(args);

@@ -60,6 +60,8 @@ protected:
     const BattleCommon::Tags& damageTags() const;
     // The owner's pausable wait.
     Engine::Task<bool> Wait(int miliseconds, Engine::CancellationToken cancellationToken);
+    // Whether anybody listens to the execution events (the records are made only then).
+    bool HasExecuteListeners() const;
     void BeforExecuteEvent(const std::vector<CFighter*>& targets);
     void AfterExecuteEvent(const std::vector<CFighter*>& targets);
 

@@ -91,11 +91,10 @@ std::string DefaultAbility::GetAttackVariant(const std::vector<std::string>* var
 
 Engine::Task<> DefaultAbility::Execute(CFighter& target, Engine::CancellationToken cancellationToken)
 {
-    const std::vector<CFighter*> targets{&target};
     if (NeedRotate()) Owner().LookTo(target);
-    BeforExecuteEvent(targets);
+    if (HasExecuteListeners()) BeforExecuteEvent({&target});
     co_await Attack(target, cancellationToken);
-    AfterExecuteEvent(targets);
+    if (HasExecuteListeners()) AfterExecuteEvent({&target});
 }
 
 Engine::Task<bool> DefaultAbility::StartRefillEndurance(Engine::CancellationToken cancellationToken)
