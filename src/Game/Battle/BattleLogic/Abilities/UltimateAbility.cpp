@@ -27,7 +27,7 @@ UltimateAbility::~UltimateAbility()
 
 void UltimateAbility::Start(bool init)
 {
-    Logger::Assert(currentCooldown == 0, "a running cooldown is started again");
+    Logger::Assert(currentCooldown == 0); // a running cooldown is not started again
     currentCooldown = Cooldown();
     if (init && Data().InitCooldown()) currentCooldown = *Data().InitCooldown();
     if (currentCooldown == 0) return;
