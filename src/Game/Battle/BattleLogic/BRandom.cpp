@@ -5,6 +5,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include <fmt/args.h>
 #include <fmt/format.h>
 
 #include "Game/Utils/Exceptions.h"
@@ -50,6 +51,63 @@ TextBlocks::Ref TextBlocks::Append(std::string_view text)
 
 } // namespace Detail
 
+namespace {
+
+std::string FormatPattern(std::string_view pattern, const fmt::dynamic_format_arg_store<fmt::format_context>& args)
+{
+    return fmt::vformat(pattern, args);
+}
+
+} // namespace
+
+std::string CheckMessage::Format() const
+{
+    fmt::dynamic_format_arg_store<fmt::format_context> store;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const int* number = std::get_if<int>(&args[i]))
+            store.push_back(*number);
+        else
+            store.push_back(std::get<std::string_view>(args[i]));
+    }
+    return FormatPattern(pattern, store);
+}
+
+void RandomCallLog::AddCheck(double value, const std::source_location& place, float probability,
+                             const CheckMessage& message)
+{
+    LazyMessage lazy;
+    lazy.pattern = message.Pattern();
+    lazy.count = static_cast<std::uint8_t>(message.Count());
+    for (std::size_t i = 0; i < message.Count(); ++i) {
+        if (const int* number = std::get_if<int>(&message[i])) {
+            lazy.args[i].number = *number;
+        } else {
+            const std::string_view text = std::get<std::string_view>(message[i]);
+            lazy.args[i].isText = true;
+            if (!text.empty()) lazy.args[i].text = messages.Append(text);
+        }
+    }
+    if (lazyMessages.Size() >= UINT32_MAX) throw std::length_error("RandomCallLog: too many check messages");
+    const auto index = static_cast<std::uint32_t>(lazyMessages.Size() + 1);
+    lazyMessages.PushBack(lazy);
+    checks.PushBack(CheckInfo{entries.Size(), probability, {}, index});
+    entries.PushBack(Entry{value, place});
+}
+
+std::string RandomCallLog::CheckText(const CheckInfo& check) const
+{
+    if (check.lazy == 0) return std::string(messages.Get(check.message));
+    const LazyMessage& lazy = lazyMessages[check.lazy - 1];
+    fmt::dynamic_format_arg_store<fmt::format_context> store;
+    for (std::size_t i = 0; i < lazy.count; ++i) {
+        if (lazy.args[i].isText)
+            store.push_back(messages.Get(lazy.args[i].text));
+        else
+            store.push_back(lazy.args[i].number);
+    }
+    return FormatPattern(lazy.pattern, store);
+}
+
 const RandomCallLog::Entry& RandomCallLog::At(std::size_t index) const
 {
     if (index >= entries.Size()) throw std::out_of_range("RandomCallLog: no draw " + std::to_string(index));
@@ -76,7 +134,7 @@ std::string RandomCallLog::Place(std::size_t index) const
     const std::string member = Logger::MemberName(entry.place.function_name());
     const CheckInfo* check = FindCheck(index);
     if (!check) return fmt::format("at {}:{}[{}]", entry.place.file_name(), entry.place.line(), member);
-    const std::string_view message = messages.Get(check->message);
+    const std::string message = CheckText(*check);
     return fmt::format("check:{}:{} at [{}:{}[{}]", NumberText::Format(check->probability), message,
                        entry.place.file_name(), entry.place.line(), member);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -9,6 +10,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "Game/Battle/BattleLogic/SubtractiveRandom.h"
@@ -73,6 +75,32 @@ private:
 
 } // namespace Detail
 
+// A check message kept as its parts and formatted only when the log is read, so that the many checks of a
+// battle cost no text formatting: a pattern with "{}" places, filled with up to three numbers or texts. The
+// pattern is kept by reference and must outlive the log (a string literal); texts are copied into the log.
+class CheckMessage {
+public:
+    using Arg = std::variant<int, std::string_view>;
+    static constexpr std::size_t MaxArgs = 3;
+
+    template <class... Args>
+    requires(sizeof...(Args) <= MaxArgs) explicit CheckMessage(std::string_view pattern, Args... values)
+        : pattern(pattern), count(static_cast<std::uint8_t>(sizeof...(Args))), args{Arg(values)...}
+    {
+    }
+
+    std::string_view Pattern() const { return pattern; }
+    std::size_t Count() const { return count; }
+    const Arg& operator[](std::size_t i) const { return args[i]; }
+    // The text the message stands for.
+    std::string Format() const;
+
+private:
+    std::string_view pattern;
+    std::uint8_t count;
+    std::array<Arg, MaxArgs> args;
+};
+
 // Every draw of a battle, in draw order. A simulator draws millions of times, so a draw stores only its
 // value and where it came from (16 bytes, in blocks that are never copied as the log grows); the place texts
 // are made when they are read. Probability checks keep their probability and message aside.
@@ -98,20 +126,35 @@ private:
         std::size_t entry;
         float probability;
         Detail::TextBlocks::Ref message;
+        std::uint32_t lazy; // 1 + the index of its deferred message, 0 for none
+    };
+    // A check message waiting to be formatted: its pattern and arguments, texts held in the log's blocks.
+    struct LazyMessage {
+        struct StoredArg {
+            int number = 0;
+            Detail::TextBlocks::Ref text;
+            bool isText = false;
+        };
+        std::string_view pattern;
+        std::uint8_t count = 0;
+        std::array<StoredArg, CheckMessage::MaxArgs> args;
     };
 
     void Add(double value, const std::source_location& place) { entries.PushBack(Entry{value, place}); }
     void AddCheck(double value, const std::source_location& place, float probability, std::string_view message)
     {
         const auto text = message.empty() ? Detail::TextBlocks::Ref{} : messages.Append(message);
-        checks.PushBack(CheckInfo{entries.Size(), probability, text});
+        checks.PushBack(CheckInfo{entries.Size(), probability, text, 0});
         entries.PushBack(Entry{value, place});
     }
+    void AddCheck(double value, const std::source_location& place, float probability, const CheckMessage& message);
+    std::string CheckText(const CheckInfo& check) const;
     const Entry& At(std::size_t index) const;
     const CheckInfo* FindCheck(std::size_t entry) const;
 
     Detail::BlockList<Entry> entries;
     Detail::BlockList<CheckInfo> checks;
+    Detail::BlockList<LazyMessage, 1024> lazyMessages;
     Detail::TextBlocks messages;
 };
 
@@ -189,6 +232,14 @@ public:
     T Element(std::initializer_list<T> collection)
     {
         return *(collection.begin() + ElementIndex(collection.size()));
+    }
+
+    // The same with a message formatted only when the log is read.
+    bool Check(float value, const CheckMessage& message, std::source_location place = std::source_location::current())
+    {
+        const double draw = random.NextDouble();
+        randomCalls.AddCheck(draw, place, value, message);
+        return draw < value;
     }
 
     const RandomCallLog& RandomCalls() const { return randomCalls; }

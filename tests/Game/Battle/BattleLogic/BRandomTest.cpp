@@ -143,6 +143,29 @@ TEST(BRandomTest, PlaceTexts)
     EXPECT_EQ(other.RandomCalls().Place(0).rfind("check:0.5: at [", 0), 0u);
 }
 
+TEST(BRandomTest, DeferredCheckMessagesReadLikeFormattedOnes)
+{
+    BRandom eager(3);
+    BRandom deferred(3);
+    for (int i = 0; i < 3000; ++i) {
+        std::string applier = "applier:" + std::to_string(i); // gone before the log is read
+        eager.Check(0.5f, "[" + std::to_string(i) + "] Damage.IsMiss " + applier + ":7");
+        deferred.Check(0.5f,
+                       Game::BattleLogic::CheckMessage("[{0}] Damage.IsMiss {1}:{2}", i, std::string_view(applier), 7));
+    }
+    deferred.Check(0.1f, Game::BattleLogic::CheckMessage("no arguments"));
+    const auto& a = eager.RandomCalls();
+    const auto& b = deferred.RandomCalls();
+    for (std::size_t i = 0; i < a.Count(); ++i) {
+        EXPECT_EQ(a.Value(i), b.Value(i));
+        const auto pa = a.Place(i);
+        const auto pb = b.Place(i);
+        EXPECT_EQ(pa.substr(0, pa.find(" at [")), pb.substr(0, pb.find(" at [")));
+    }
+    EXPECT_EQ(b.Place(3000).substr(0, 21), "check:0.1:no argument");
+    EXPECT_EQ(Game::BattleLogic::CheckMessage("CanApplyState:{0}", 12).Format(), "CanApplyState:12");
+}
+
 TEST(BRandomTest, LongLogsKeepEveryValueAndPlace)
 {
     // Enough draws and check messages to fill several storage blocks of both.

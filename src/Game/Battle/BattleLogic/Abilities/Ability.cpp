@@ -1,0 +1,130 @@
+#include "Game/Battle/BattleLogic/Abilities/Ability.h"
+
+#include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Common/Hexes/HexBoard.h"
+#include "Game/Utils/Exceptions.h"
+
+namespace Game::BattleLogic {
+
+using BattleCommon::Tag;
+
+Ability::Ability(std::shared_ptr<const IAbilityData> abilityData, CFighter& owner)
+    : owner(&owner), data(std::move(abilityData))
+{
+    if (!data) throw ArgumentNullException("data");
+    kind = data->Kind();
+}
+
+Ability::~Ability() = default;
+
+std::string Ability::ToString() const
+{
+    return "{Ability:" + kind + "}";
+}
+
+Battle& Ability::GetBattle() const
+{
+    return owner->GetBattle();
+}
+
+HexBoard& Ability::Board() const
+{
+    return owner->Board();
+}
+
+BRandom& Ability::Random() const
+{
+    return owner->Random();
+}
+
+std::vector<Tag> Ability::DamageTags() const
+{
+    std::vector<Tag> tags{Tag::ability};
+    switch (data->AbilityTargetType()) {
+    case AbilityTargetType::All:
+    case AbilityTargetType::Enemies:
+    case AbilityTargetType::Allies:
+        tags.push_back(Tag::aoe);
+        break;
+    case AbilityTargetType::Ally:
+    case AbilityTargetType::Enemy:
+    case AbilityTargetType::EnemyOrAlly:
+        tags.push_back(Tag::target);
+        break;
+    case AbilityTargetType::None:
+        break;
+    default:
+        throw ArgumentOutOfRangeException("AbilityTargetType", "unknown target type");
+    }
+    switch (data->AbilityType()) {
+    case AbilityType::Range:
+        tags.push_back(Tag::range);
+        break;
+    case AbilityType::Melee:
+        tags.push_back(Tag::melee);
+        break;
+    case AbilityType::Self:
+        break;
+    default:
+        throw ArgumentOutOfRangeException("AbilityType", "unknown ability type");
+    }
+    return tags;
+}
+
+const BattleCommon::Tags& Ability::damageTags() const
+{
+    if (!cachedDamageTags) cachedDamageTags = BattleCommon::Tags::Create(DamageTags());
+    return *cachedDamageTags;
+}
+
+bool Ability::CheckTarget(CFighter& target)
+{
+    for (AbilityCondition condition : data->Conditions()) {
+        if (condition != AbilityCondition::free_neighbour)
+            throw ArgumentOutOfRangeException("condition", "unprocessed condition");
+        const auto type = data->AbilityTargetType();
+        const bool onTarget = type == AbilityTargetType::Ally || type == AbilityTargetType::Enemy ||
+                              type == AbilityTargetType::EnemyOrAlly;
+        const CFighter& examined = onTarget ? target : *owner;
+        bool anyFree = false;
+        for (Position p : Board().NeighboursFree(examined)) {
+            (void)p;
+            anyFree = true;
+            break;
+        }
+        if (!anyFree) return false;
+    }
+    return true;
+}
+
+Engine::Task<bool> Ability::Wait(int miliseconds, Engine::CancellationToken cancellationToken)
+{
+    return owner->Wait(miliseconds, std::move(cancellationToken));
+}
+
+bool Ability::HasExecuteListeners() const
+{
+    return onExecuteSubject.HasObservers() || owner->HasAbilityExecutingObservers();
+}
+
+void Ability::Publish(ExecutingEventArgs::Phase when, const std::vector<CFighter*>& targets)
+{
+    // Nobody listens in a plain battle: the record is made only for listeners.
+    if (!HasExecuteListeners()) return;
+    const ExecutingEventArgs args(this, when, targets);
+    onExecuteSubject.OnNext(args);
+    owner->PublishAbilityExecuting(args);
+}
+
+void Ability::BeforExecuteEvent(const std::vector<CFighter*>& targets)
+{
+    Publish(ExecutingEventArgs::Phase::Before, targets);
+}
+
+void Ability::AfterExecuteEvent(const std::vector<CFighter*>& targets)
+{
+    Publish(ExecutingEventArgs::Phase::After, targets);
+}
+
+} // namespace Game::BattleLogic

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Reactive/Subject.h"
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/Battle/BattleCommon/Tags.h"
+#include "Game/Battle/BattleCommon/VariadicArgs.h"
+#include "Game/Battle/BattleLogic/Abilities/AbilityEvents.h"
+#include "Game/Battle/BattleLogic/BattleForward.h"
+#include "Game/Battle/BattleLogic/IFighterData.h"
+
+namespace Game {
+class HexBoard;
+}
+
+namespace Game::BattleLogic {
+
+class BRandom;
+
+// The base of every ability: it acts for its owner according to its design record.
+class Ability {
+public:
+    using ExecutingEventArgs = AbilityExecutingEventArgs;
+
+    Ability(std::shared_ptr<const IAbilityData> data, CFighter& owner);
+    Ability(const Ability&) = delete;
+    Ability& operator=(const Ability&) = delete;
+    virtual ~Ability();
+
+    // "{Ability:" + kind + "}"
+    virtual std::string ToString() const;
+    // Whether the ability's conditions allow this target.
+    virtual bool CheckTarget(CFighter& target);
+
+    CFighter& Owner() const { return *owner; }
+    const IAbilityData& Data() const { return *data; }
+    const std::shared_ptr<const IAbilityData>& DataPtr() const { return data; }
+    const std::string& Kind() const { return kind; }
+    BattleLogic::Battle& GetBattle() const;
+    HexBoard& Board() const;
+    BRandom& Random() const;
+    const BattleCommon::VariadicArgs& Args() const { return data->Args(); }
+    int RequiredEndurance() const { return data->RequiredEndurance(); }
+    int Mana() const { return data->Mana(); }
+    Engine::Observable<ExecutingEventArgs> OnExecute() const { return onExecuteSubject.AsObservable(); }
+
+protected:
+    // The tags every damage of this ability carries: `ability`, then `aoe` or `target` by target type, then
+    // `range` or `melee` by ability type.
+    virtual std::vector<BattleCommon::Tag> DamageTags() const;
+    // Whether the owner turns to its target before executing.
+    virtual bool NeedRotate() const { return true; }
+
+    // The set built once from DamageTags().
+    const BattleCommon::Tags& damageTags() const;
+    // The owner's pausable wait.
+    Engine::Task<bool> Wait(int miliseconds, Engine::CancellationToken cancellationToken);
+    // Whether anybody listens to the execution events (the records are made only then).
+    bool HasExecuteListeners() const;
+    void BeforExecuteEvent(const std::vector<CFighter*>& targets);
+    void AfterExecuteEvent(const std::vector<CFighter*>& targets);
+
+private:
+    void Publish(ExecutingEventArgs::Phase when, const std::vector<CFighter*>& targets);
+
+    CFighter* owner;
+    std::shared_ptr<const IAbilityData> data;
+    std::string kind;
+    mutable std::optional<BattleCommon::Tags> cachedDamageTags;
+    Engine::Subject<ExecutingEventArgs> onExecuteSubject;
+};
+
+} // namespace Game::BattleLogic

@@ -1,0 +1,149 @@
+#include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
+
+#include "Game/Battle/BattleLogic/BRandom.h"
+#include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/IBattlePerformer.h"
+#include "Game/Battle/BattleLogic/States/RefillEndurance.h"
+#include "Game/Battle/BattleLogic/TargetsProvider.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::BattleLogic {
+
+using BattleCommon::Tag;
+
+DefaultAbility::DefaultAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : Ability(std::move(data), owner)
+{
+}
+
+std::vector<Tag> DefaultAbility::DamageTags() const
+{
+    auto tags = Ability::DamageTags();
+    tags.push_back(Tag::default_ability);
+    return tags;
+}
+
+Engine::Task<bool> DefaultAbility::Run(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken)
+{
+    CFighter& owner = Owner();
+    auto self = owner.shared_from_this();
+
+    bool restPhase = true;
+    if (EState == EnduranceState::Spend) {
+        if (owner.Endurance() == 0)
+            EState = EnduranceState::StartRefill;
+        else
+            restPhase = false;
+    }
+    if (restPhase) {
+        if (owner.Endurance() == owner.MaxEndurance()) {
+            EState = EnduranceState::Spend;
+            CancelRestState();
+        }
+        if (EState == EnduranceState::StartRefill) {
+            const bool resting = co_await StartRefillEndurance(cancellationToken);
+            EState = resting ? EnduranceState::Refill : EnduranceState::Spend;
+        }
+        if (EState == EnduranceState::Refill) co_await RefillEndurance(cancellationToken);
+    }
+    if (cancellationToken.IsCancellationRequested()) co_return false;
+
+    CFighter* target = co_await DoTargeting(targetsProvider, cancellationToken);
+    owner.CurrentTarget = target;
+    if (cancellationToken.IsCancellationRequested()) co_return false;
+
+    if (target) {
+        co_await Execute(*target, cancellationToken);
+        if (EState == EnduranceState::Spend && !owner.SpendEndurance(RequiredEndurance()))
+            EState = EnduranceState::StartRefill;
+        owner.AddMana(BattleSettings::MANA_FOR_DEFAULT_ABILITY, true);
+        co_return true;
+    }
+    switch (EState) {
+    case EnduranceState::Refill:
+        RefillEndurance(cancellationToken).Forget();
+        break;
+    case EnduranceState::Spend: {
+        owner.PlayIdle();
+        const auto& enemies = targetsProvider.Enemies();
+        if (!enemies.empty()) {
+            owner.LookTo(*enemies.front());
+            co_await Wait(BattleSettings::WaitTargetTime, cancellationToken);
+        } else {
+            co_await Wait(BattleSettings::WaitNoTargetsTime, cancellationToken);
+        }
+        break;
+    }
+    case EnduranceState::StartRefill:
+        Logger::Assert(false, "a rest must have begun before the targeting");
+        break;
+    }
+    co_return false;
+}
+
+std::string DefaultAbility::GetAttackVariant(const std::vector<std::string>* variances)
+{
+    const auto& list = variances ? *variances : AttackVariances();
+    const double draw = Random().Range();
+    return draw < 0.6 ? list[0] : list[1];
+}
+
+Engine::Task<> DefaultAbility::Execute(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    if (NeedRotate()) Owner().LookTo(target);
+    if (HasExecuteListeners()) BeforExecuteEvent({&target});
+    co_await Attack(target, cancellationToken);
+    if (HasExecuteListeners()) AfterExecuteEvent({&target});
+}
+
+Engine::Task<bool> DefaultAbility::StartRefillEndurance(Engine::CancellationToken cancellationToken)
+{
+    CFighter& owner = Owner();
+    auto self = owner.shared_from_this();
+    EnduranceRefillEvent e;
+    owner.StartEnduranceRefillEvent(e);
+    if (e.CustomFunction) {
+        co_await e.CustomFunction(cancellationToken);
+        if (!e.DoDefault || cancellationToken.IsCancellationRequested()) co_return false;
+    }
+    std::make_shared<States::RefillEndurance>(owner)->Apply();
+    co_return true;
+}
+
+Engine::Task<> DefaultAbility::RefillEndurance(Engine::CancellationToken cancellationToken)
+{
+    CFighter& owner = Owner();
+    auto self = owner.shared_from_this();
+    std::shared_ptr<Engine::CancellationTokenSource> tiredness =
+        Engine::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken});
+    auto tick = owner.Performer().OnTick(
+        [this, weak = std::weak_ptr<Engine::CancellationTokenSource>(tiredness)](float dt) {
+            if (auto source = weak.lock()) DoRefill(dt, *source);
+        },
+        0, owner.Identificator() + "->rest");
+    owner.PlayAdditionalAnimation("recovery_fx");
+    co_await owner.PlayAnimationAsync("tired", tiredness->Token(), true);
+    tick->Dispose();
+    tiredness.reset();
+}
+
+void DefaultAbility::DoRefill(float dt, Engine::CancellationTokenSource& tiredness)
+{
+    if (tiredness.IsCancellationRequested()) return;
+    if (!Owner().RefillEndurance(static_cast<std::int64_t>(dt * 1000.0f))) return;
+    CancelRestState();
+    EState = EnduranceState::Spend;
+    tiredness.Cancel();
+}
+
+void DefaultAbility::CancelRestState()
+{
+    for (auto* rest : Owner().GetStates<States::RefillEndurance>())
+        if (rest->IsApplied()) {
+            rest->Cancel();
+            return;
+        }
+}
+
+} // namespace Game::BattleLogic

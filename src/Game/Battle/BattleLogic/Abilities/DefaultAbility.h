@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Game/Battle/BattleLogic/Abilities/Ability.h"
+
+namespace Game::BattleLogic {
+
+class ITargetsProvider;
+
+// The base of every basic attack. One Run is one step of the fighter's basic-attack behaviour: it rests when
+// the fighter is out of endurance, finds a target (moving towards it when needed), executes the attack, pays
+// its endurance and gives its team mana.
+class DefaultAbility : public Ability {
+public:
+    enum class EnduranceState : int { Spend = 0, Refill = 1, StartRefill = 2 };
+
+    DefaultAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner);
+
+    bool IsDefault() const { return true; }
+    bool IsUltimate() const { return false; }
+    virtual bool IsMelee() const = 0;
+
+    // True when an attack was executed.
+    Engine::Task<bool> Run(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken);
+    // One logged draw: below 0.6 the first variance, otherwise the second (the class's own when none).
+    std::string GetAttackVariant(const std::vector<std::string>* variances = nullptr);
+
+    EnduranceState EState = EnduranceState::Spend;
+
+protected:
+    std::vector<BattleCommon::Tag> DamageTags() const override;
+    // The two attack animations.
+    virtual const std::vector<std::string>& AttackVariances() const = 0;
+    // The attack on the target (animation, shot, damage on hit); the result is not used by Run.
+    virtual Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) = 0;
+    // The target, moving the owner as needed; null when nothing can be attacked.
+    virtual Engine::Task<CFighter*> DoTargeting(ITargetsProvider& targetsProvider,
+                                                Engine::CancellationToken cancellationToken) = 0;
+
+    Engine::Task<> Execute(CFighter& target, Engine::CancellationToken cancellationToken);
+
+private:
+    Engine::Task<bool> StartRefillEndurance(Engine::CancellationToken cancellationToken);
+    Engine::Task<> RefillEndurance(Engine::CancellationToken cancellationToken);
+    void DoRefill(float dt, Engine::CancellationTokenSource& tiredness);
+    void CancelRestState();
+};
+
+} // namespace Game::BattleLogic

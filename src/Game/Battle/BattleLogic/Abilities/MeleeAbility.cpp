@@ -1,0 +1,166 @@
+#include "Game/Battle/BattleLogic/Abilities/MeleeAbility.h"
+
+#include <climits>
+#include <stdexcept>
+
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/TargetsProvider.h"
+#include "Game/Common/Hexes/HexBoard.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::BattleLogic {
+
+namespace {
+
+// A guard against an endless approach.
+class StackOverflowException : public std::runtime_error {
+public:
+    explicit StackOverflowException(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Walks the enemies in priority order: one in reach is the target; a farther one with a path makes the owner
+// step one hex along it and start over; one without a path is skipped.
+template <class InReach, class FindPath>
+Engine::Task<CFighter*> WalkToTarget(DefaultAbility& ability, CFighter& owner, ITargetsProvider& targetsProvider,
+                                     Engine::CancellationToken cancellationToken, InReach inReach, FindPath findPath)
+{
+    auto self = owner.shared_from_this();
+    int step = 1;
+    while (true) {
+        const auto sorted = targetsProvider.SortEnemies(ability.Data().TargetPriority());
+        std::vector<Position> path;
+        for (const FighterDistance& entry : sorted) {
+            if (inReach(entry)) co_return entry.Fighter;
+            path = findPath(*entry.Fighter);
+            if (!path.empty()) break;
+        }
+        if (path.empty()) co_return nullptr;
+        const bool moved = co_await owner.MoveToHex(path.front(), true, true, cancellationToken);
+        if (!moved || cancellationToken.IsCancellationRequested()) co_return nullptr;
+        targetsProvider.Reset();
+        if (++step == INT_MAX) throw StackOverflowException("DoTargeting cycle");
+    }
+}
+
+} // namespace
+
+MeleeAbility::MeleeAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : DefaultAbility(std::move(data), owner)
+{
+    if (Data().AbilityType() != AbilityType::Melee)
+        Logger::Assert(false, "Incorrect ability type " + Kind() + " not melee");
+}
+
+const std::vector<std::string>& MeleeAbility::AttackVariances() const
+{
+    static const std::vector<std::string> variances{ATK_M1, ATK_M2};
+    return variances;
+}
+
+Engine::Task<CFighter*> MeleeAbility::DoTargeting(ITargetsProvider& targetsProvider,
+                                                  Engine::CancellationToken cancellationToken)
+{
+    CFighter& owner = Owner();
+    return WalkToTarget(
+        *this, owner, targetsProvider, std::move(cancellationToken),
+        [](const FighterDistance& entry) { return entry.Distance == 1; },
+        [&owner](CFighter& enemy) { return owner.Board().FindPathToNeighbour(owner.HexPosition(), enemy); });
+}
+
+Engine::Task<bool> MeleeAbility::OneShot(std::string animation, CFighter& target, HitHandler whenHit,
+                                         Engine::CancellationToken cancellationToken, std::any data)
+{
+    return Owner().OneShot(std::move(animation), target, true, std::move(whenHit), std::move(cancellationToken),
+                           std::move(data));
+}
+
+Engine::Task<bool> MeleeAbility::OneShot(CFighter& target, HitHandler whenHit,
+                                         Engine::CancellationToken cancellationToken, std::any data)
+{
+    return OneShot(GetAttackVariant(), target, std::move(whenHit), std::move(cancellationToken), std::move(data));
+}
+
+Engine::Task<> MeleeAbility::MultiShot(std::string animation, const std::vector<CFighter*>& targets, HitHandler whenHit,
+                                       Engine::CancellationToken cancellationToken)
+{
+    co_await Owner().MultiShot(std::move(animation), targets, true, std::move(whenHit), std::move(cancellationToken),
+                               false);
+}
+
+Engine::Task<bool> MeleeAbility::MultiTrackShot(std::string animation, const std::vector<CFighter*>& targets,
+                                                HitHandler whenHit, Engine::CancellationToken cancellationToken)
+{
+    return Owner().MultiTrackShot(std::move(animation), targets, true, std::move(whenHit),
+                                  std::move(cancellationToken));
+}
+
+Engine::Task<> MeleeAbility::MultiTrackShot(std::string animation,
+                                            const std::vector<std::pair<CFighter*, HitHandler>>& targets,
+                                            Engine::CancellationToken cancellationToken)
+{
+    co_await Owner().MultiTrackShot(std::move(animation), targets, true, std::move(cancellationToken));
+}
+
+Engine::Task<bool> MeleeAbility::MultiTrackShot(std::string animation, const ProjectileTrack& projectiles,
+                                                Engine::CancellationToken cancellationToken)
+{
+    return Owner().MultiTrackShot(std::move(animation), projectiles, std::move(cancellationToken));
+}
+
+RangeAbility::RangeAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : DefaultAbility(std::move(data), owner)
+{
+    if (Data().AbilityType() != AbilityType::Range)
+        Logger::Assert(false, "Incorrect ability type " + Kind() + " not range");
+}
+
+const std::vector<std::string>& RangeAbility::AttackVariances() const
+{
+    static const std::vector<std::string> variances{"atk_r1", "atk_r2"};
+    return variances;
+}
+
+Engine::Task<CFighter*> RangeAbility::DoTargeting(ITargetsProvider& targetsProvider,
+                                                  Engine::CancellationToken cancellationToken)
+{
+    CFighter& owner = Owner();
+    const int radius = Data().Radius();
+    return WalkToTarget(
+        *this, owner, targetsProvider, std::move(cancellationToken),
+        [radius](const FighterDistance& entry) { return entry.Distance <= radius; },
+        [&owner, radius](CFighter& enemy) {
+            return owner.Board().FindPathToDistance(owner.HexPosition(), enemy, radius);
+        });
+}
+
+Engine::Task<bool> RangeAbility::OneShot(std::string animation, CFighter& target, HitHandler whenHit,
+                                         Engine::CancellationToken cancellationToken, std::any data)
+{
+    return Owner().OneShot(std::move(animation), target, false, std::move(whenHit), std::move(cancellationToken),
+                           std::move(data));
+}
+
+Engine::Task<bool> RangeAbility::OneShot(CFighter& target, HitHandler whenHit,
+                                         Engine::CancellationToken cancellationToken)
+{
+    return OneShot(GetAttackVariant(), target, std::move(whenHit), std::move(cancellationToken));
+}
+
+Engine::Task<bool> RangeAbility::ChainShot(CFighter& target, HitHandler whenHit,
+                                           Engine::CancellationToken cancellationToken)
+{
+    return Owner().ChainShot(GetAttackVariant(), target, false, std::move(whenHit), std::move(cancellationToken));
+}
+
+Engine::Task<> RangeAbility::ChainShot(std::string animation, CFighter& target, HitHandler whenHit,
+                                       Engine::CancellationToken cancellationToken)
+{
+    co_await Owner().ChainShot(std::move(animation), target, false, std::move(whenHit), std::move(cancellationToken));
+}
+
+SelfAbility::SelfAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : DefaultAbility(std::move(data), owner)
+{
+}
+
+} // namespace Game::BattleLogic

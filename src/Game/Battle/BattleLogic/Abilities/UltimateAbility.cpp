@@ -1,0 +1,213 @@
+#include "Game/Battle/BattleLogic/Abilities/UltimateAbility.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <fmt/format.h>
+
+#include "Game/Battle/BattleLogic/BRandom.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/IBattlePerformer.h"
+#include "Game/Battle/BattleLogic/TargetsProvider.h"
+#include "Game/Common/Hexes/HexBoard.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::BattleLogic {
+
+UltimateAbility::UltimateAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner, int index)
+    : Ability(std::move(data), owner), Index(index), debugInfo("cooldown:" + owner.Identificator() + ":" + Kind())
+{
+}
+
+UltimateAbility::~UltimateAbility()
+{
+    // The timer's action refers to this ultimate.
+    if (cooldownTimer) cooldownTimer->Dispose();
+}
+
+void UltimateAbility::Start(bool init)
+{
+    Logger::Assert(currentCooldown == 0); // a running cooldown is not started again
+    currentCooldown = Cooldown();
+    if (init && Data().InitCooldown()) currentCooldown = *Data().InitCooldown();
+    if (currentCooldown == 0) return;
+    if (cooldownFrozenCounter < 1)
+        cooldownTimer = Owner().Performer().DelayWithTime(
+            currentCooldown, [this] { CooldownFinished(); }, debugInfo);
+    else
+        restCooldownTime = currentCooldown;
+}
+
+void UltimateAbility::CooldownFinished()
+{
+    cooldownTimer = nullptr;
+    currentCooldown = 0;
+    restCooldownTime = 0;
+}
+
+void UltimateAbility::PauseCooldown()
+{
+    if (currentCooldown == 0 || cooldownFrozenCounter > 0 || !cooldownTimer) return;
+    restCooldownTime = cooldownTimer->Dispose();
+    if (currentCooldown < restCooldownTime)
+        Logger::Assert(false,
+                       fmt::format("[{0}:{1}] Ability {2} bad elapsed Time <{3} >= {4}>", Owner().Performer().Ticks(),
+                                   Owner().ToString(), Kind(), currentCooldown, restCooldownTime));
+    cooldownTimer = nullptr;
+}
+
+void UltimateAbility::ContinueCooldown()
+{
+    if (currentCooldown == 0 || cooldownFrozenCounter > 0) return;
+    cooldownTimer = Owner().Performer().DelayWithTime(
+        restCooldownTime, [this] { CooldownFinished(); }, debugInfo);
+}
+
+void UltimateAbility::FreezeCooldown()
+{
+    if (cooldownFrozenCounter < 1) PauseCooldown();
+    ++cooldownFrozenCounter;
+}
+
+void UltimateAbility::UnFreezeCooldown()
+{
+    Logger::Assert(cooldownFrozenCounter > 0);
+    if (--cooldownFrozenCounter <= 0) ContinueCooldown();
+}
+
+Engine::Subscription UltimateAbility::Disable()
+{
+    if (!disablers) disablers = std::make_unique<Disablers>();
+    return disablers->Add();
+}
+
+bool UltimateAbility::CanBeApplied(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
+{
+    if (currentCooldown < 1) return SelectTargets(targetsProvider, targets);
+    targets.clear();
+    return false;
+}
+
+Engine::Task<> UltimateAbility::Execute(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken,
+                                        bool skipCooldown)
+{
+    CFighter& owner = Owner();
+    auto self = owner.shared_from_this();
+    if (NeedRotate() && !targets.empty()) owner.LookTo(*targets[targets.size() / 2]);
+    owner.ShowMessage("ab_" + Kind(), owner.IsPlayer());
+    BeforExecuteEvent(targets);
+    co_await Attack(targets, cancellationToken);
+    if (!skipCooldown) Start(false);
+    AfterExecuteEvent(targets);
+}
+
+Engine::Task<> UltimateAbility::Apply(TargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken)
+{
+    std::vector<CFighter*> targets;
+    if (!SelectTargets(targetsProvider, targets)) co_return;
+    co_await Execute(std::move(targets), std::move(cancellationToken), true);
+}
+
+void UltimateAbility::Dispose()
+{
+    currentCooldown = 0;
+    if (cooldownTimer) {
+        auto timer = std::move(cooldownTimer);
+        timer->Dispose();
+    }
+}
+
+CFighter* UltimateAbility::SelectEnemyTarget(const std::vector<CFighter*>& targets)
+{
+    Logger::Assert(!targets.empty());
+    CFighter& owner = Owner();
+    if (owner.CurrentTarget && std::find(targets.begin(), targets.end(), owner.CurrentTarget) != targets.end())
+        return owner.CurrentTarget;
+    std::vector<CFighter*> attackers;
+    for (CFighter* target : targets)
+        if (target->CurrentTarget == &owner) attackers.push_back(target);
+    if (!attackers.empty()) return Random().Element(attackers);
+    return Random().Element(targets);
+}
+
+std::vector<CFighter*> UltimateAbility::SelectEnemyTargets(const std::vector<CFighter*>& targets)
+{
+    return {SelectEnemyTarget(targets)};
+}
+
+CFighter* UltimateAbility::SelectMeleeEnemyTarget(const std::vector<CFighter*>& targets)
+{
+    return SelectEnemyTarget(Board().FilterNeighbours(Owner(), targets));
+}
+
+std::vector<CFighter*> UltimateAbility::SelectMeleeEnemyTargets(const std::vector<CFighter*>& targets)
+{
+    return {SelectMeleeEnemyTarget(targets)};
+}
+
+std::optional<Position> UltimateAbility::SelectTargetForMeleeAOE(const std::vector<CFighter*>& enemies,
+                                                                 std::vector<CFighter*>& targets)
+{
+    targets.clear();
+    const auto adjacent = Board().FilterNeighbours(Owner(), enemies);
+    if (adjacent.size() < 2) return std::nullopt;
+    std::vector<Position> ring;
+    for (Position p : Board().Neighbours(Owner().HexPosition())) ring.push_back(p);
+    const std::size_t n = ring.size();
+    std::vector<std::pair<Position, std::vector<CFighter*>>> best;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Position window[3] = {ring[(i + n - 1) % n], ring[i], ring[(i + 1) % n]};
+        std::vector<CFighter*> hit;
+        for (CFighter* enemy : adjacent)
+            if (std::find(std::begin(window), std::end(window), enemy->HexPosition()) != std::end(window))
+                hit.push_back(enemy);
+        if (hit.size() < 2) continue;
+        if (!best.empty() && hit.size() < best.front().second.size()) continue;
+        if (!best.empty() && hit.size() > best.front().second.size()) best.clear();
+        best.emplace_back(ring[i], std::move(hit));
+    }
+    if (best.empty()) return std::nullopt;
+    auto chosen = Random().Element(best);
+    targets = std::move(chosen.second);
+    return chosen.first;
+}
+
+std::optional<std::vector<CFighter*>> UltimateAbility::SelectTargetsForRangeAOE(const std::vector<CFighter*>& fighters)
+{
+    const std::size_t n = fighters.size();
+    std::vector<std::vector<CFighter*>> groups(n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (!Board().IsNeighbours(*fighters[i], *fighters[j])) continue;
+            if (groups[i].empty()) groups[i].push_back(fighters[i]);
+            groups[i].push_back(fighters[j]);
+            if (groups[j].empty()) groups[j].push_back(fighters[j]);
+            groups[j].push_back(fighters[i]);
+        }
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return groups[a].size() > groups[b].size(); });
+    if (n == 0 || groups[order.front()].empty()) return std::nullopt;
+    return groups[order.front()];
+}
+
+Engine::Task<bool> UltimateAbility::ShotUltimate(std::string animation, CFighter& target,
+                                                 std::function<void(FighterProjectile&)> whenHit,
+                                                 Engine::CancellationToken cancellationToken)
+{
+    return Owner().ShotUltimate(std::move(animation), target, false, std::move(whenHit), std::move(cancellationToken));
+}
+
+bool EmptyUltimate::SelectTargets(TargetsProvider&, std::vector<CFighter*>& targets)
+{
+    targets.clear();
+    return false;
+}
+
+Engine::Task<bool> EmptyUltimate::Attack(std::vector<CFighter*>, Engine::CancellationToken cancellationToken)
+{
+    co_return co_await Wait(1000, std::move(cancellationToken));
+}
+
+} // namespace Game::BattleLogic

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Reactive/Subscription.h"
+#include "Game/Battle/BattleLogic/Abilities/Ability.h"
+#include "Game/Battle/BattleLogic/Disablers.h"
+#include "Game/Battle/BattleLogic/Projectiles.h"
+#include "Game/Common/Hexes/Position.h"
+#include "Game/Subsystems/Tickable/ITimer.h"
+
+namespace Game::BattleLogic {
+
+class TargetsProvider;
+
+// The base of every ultimate. A subclass says whom it wants (SelectTargets) and what it does (Attack); the
+// base owns the cooldown in battle milliseconds (initial cooldown, counted freezes that keep the rest
+// exactly), the disabling by states, the execution sequence and the shared target choices.
+class UltimateAbility : public Ability {
+public:
+    UltimateAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner, int index);
+    ~UltimateAbility() override;
+
+    // Whether the ultimate can act now and on whom (cooldown ignored).
+    virtual bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) = 0;
+
+    const int Index;
+    int Cooldown() const { return Data().Cooldown(); }
+    std::int64_t CurrentCooldown() const { return currentCooldown; }
+    std::int64_t RestCooldownTime() const { return restCooldownTime; }
+    int CooldownFrozenCounter() const { return cooldownFrozenCounter; }
+    bool Disabled() const { return disablers && disablers->Disabled(); }
+
+    // Starts the cooldown: the data's Cooldown, or with init its initial cooldown when it has one.
+    void Start(bool init);
+    void FreezeCooldown();
+    void UnFreezeCooldown();
+    // One disabling hold; the ultimate stays disabled while any is held.
+    [[nodiscard]] Engine::Subscription Disable();
+    // False without targets while the cooldown runs; else SelectTargets decides.
+    bool CanBeApplied(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets);
+    Engine::Task<> Execute(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken,
+                           bool skipCooldown);
+    // An extra use that leaves the cooldown as it is.
+    Engine::Task<> Apply(TargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken);
+    void Dispose();
+
+protected:
+    virtual Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) = 0;
+
+    // The owner's current target when a candidate, else a random one of those attacking the owner, else a
+    // random candidate. The candidates must not be empty.
+    CFighter* SelectEnemyTarget(const std::vector<CFighter*>& targets);
+    std::vector<CFighter*> SelectEnemyTargets(const std::vector<CFighter*>& targets);
+    // The same among the candidates next to the owner.
+    CFighter* SelectMeleeEnemyTarget(const std::vector<CFighter*>& targets);
+    std::vector<CFighter*> SelectMeleeEnemyTargets(const std::vector<CFighter*>& targets);
+    // The centre hex of the sweep over three neighbouring hexes that hits the most adjacent enemies (at
+    // least two), one of the best drawn; none otherwise.
+    std::optional<Position> SelectTargetForMeleeAOE(const std::vector<CFighter*>& enemies,
+                                                    std::vector<CFighter*>& targets);
+    // The largest group of a fighter and its neighbours among the given ones (the fighter first); null when
+    // no two are neighbours.
+    std::optional<std::vector<CFighter*>> SelectTargetsForRangeAOE(const std::vector<CFighter*>& fighters);
+    Engine::Task<bool> ShotUltimate(std::string animation, CFighter& target,
+                                    std::function<void(FighterProjectile&)> whenHit,
+                                    Engine::CancellationToken cancellationToken);
+
+private:
+    void CooldownFinished();
+    void PauseCooldown();
+    void ContinueCooldown();
+
+    std::unique_ptr<Disablers> disablers;
+    std::int64_t currentCooldown = 0;
+    std::int64_t restCooldownTime = 0;
+    int cooldownFrozenCounter = 0;
+    std::string debugInfo;
+    std::shared_ptr<ITimeDisposable> cooldownTimer;
+};
+
+// The placeholder of an unknown ultimate kind: it never finds targets, so the loop never chooses it.
+class EmptyUltimate final : public UltimateAbility {
+public:
+    using UltimateAbility::UltimateAbility;
+    bool CheckTarget(CFighter&) override { return false; }
+    bool SelectTargets(TargetsProvider&, std::vector<CFighter*>& targets) override;
+
+protected:
+    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+};
+
+} // namespace Game::BattleLogic

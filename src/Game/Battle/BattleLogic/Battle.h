@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Reactive/IDisposable.h"
+#include "Engine/Reactive/Subscription.h"
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/Battle/BattleLogic/BattleConfig.h"
+#include "Game/Battle/BattleLogic/BattleResult.h"
+#include "Game/Battle/BattleLogic/Projectiles.h"
+#include "Game/Battle/BattleLogic/WhenAllRunnerPromise.h"
+
+namespace Game::BattleLogic {
+
+class Team;
+class Fighter;
+class IBattlePerformer;
+namespace Debug {
+class IBattleDebugPerformer;
+}
+
+// One fight between the player team and the enemy team on the hex board of a room. It never reads a clock
+// and never draws anything: every wait goes through the performer, so the same battle runs on screen,
+// headless in virtual time or under a recorder. Used once: constructed, started, awaited, disposed (before
+// its performer goes).
+class Battle {
+public:
+    enum class BattleState : std::int32_t { NotStarted = 0, Active = 1, Finished = 2, Stopped = 3 };
+
+    explicit Battle(std::shared_ptr<BattleConfig> config);
+    Battle(const Battle&) = delete;
+    Battle& operator=(const Battle&) = delete;
+    ~Battle();
+
+    // Runs the whole battle; completes with the result (None when it was stopped).
+    Engine::Task<BattleLogic::BattleResult> Start(IBattlePerformer& performer);
+    // The same under a debug performer, whose commands drive fighters by hand; with debugMode every fighter
+    // starts manual. Always ends with the performer's EndBattle.
+    Engine::Task<BattleLogic::BattleResult> StartDebug(Debug::IBattleDebugPerformer& performer, bool debugMode);
+    // Stops a battle that is not over; its loops end and Start returns without EndBattle.
+    void Stop();
+    // Releases the fighters and the board columns.
+    void Dispose();
+    void SetResult(BattleLogic::BattleResult result);
+    // The delayed result's callback.
+    void SetResult();
+    // Win when no enemy is in any life state but Died (tested first), None while a player fighter is not
+    // Died, else Loose. A faulted fighter counts as dead.
+    BattleLogic::BattleResult CalcResult() const;
+    void FinishDebug() { SetResult(BattleResult::Win); }
+
+    void HandleFighterDied(CFighter& fighter);
+    void HandleFighterResurrecting(CFighter& fighter);
+    void HandleFighterResurrected(CFighter& fighter);
+    // A fighter whose loop failed is out of the fight: the result is checked as after a death.
+    void HandleFighterFaulted(CFighter& fighter);
+
+    const std::shared_ptr<BattleConfig>& GetConfig() const { return config; }
+    BattleState State() const { return state; }
+    BattleLogic::BattleResult Result() const { return result; }
+    Team& PlayerTeam() const { return *playerTeam; }
+    Team& EnemyTeam() const { return *enemyTeam; }
+    IBattlePerformer& Performer() const;
+    bool HasPerformer() const { return performer != nullptr; }
+    BRandom& Random() const { return config->Random(); }
+    std::shared_ptr<const IStateConfig> GetStateConfig(StateKind kind) const { return config->GetStateConfig(kind); }
+    HexBoard& Board() const { return config->BattleRoom().Board(); }
+    // The player team's fighters, then the enemy team's, dead and summoned members included.
+    std::vector<std::shared_ptr<CFighter>> Fighters() const;
+    std::vector<CFighter*> AliveFighters() const;
+    const std::vector<CFighter*>& DeadFighters() const { return deadFighters; }
+    bool IsStopped() const { return state == BattleState::Stopped; }
+    Engine::CancellationToken StopToken() const;
+    // The special-card deck of the player team. No battle carries one yet.
+    bool HasOnyra() const { return false; }
+    CFighter* GetFighter(int id) const;
+
+    std::shared_ptr<CFighter> CreateMonster(const std::string& kind, int level, std::optional<int> health, Team& team,
+                                            Position position, Fighter* summoner);
+    // A fighter made during the battle, on the free hex nearest to the applier unless a position is given. It
+    // is neither in its team nor running yet (SpawnedFighterStart). When the hex is not free (a full board)
+    // nothing is spawned: the result is null and a warning is logged.
+    std::shared_ptr<CFighter>
+    SpawnFighter(Fighter& applier, const std::string& kind, int level, std::optional<Position> position = std::nullopt,
+                 std::optional<int> health = std::nullopt, std::optional<int> strength = std::nullopt,
+                 std::optional<int> maxHealth = std::nullopt, std::optional<int> endurance = std::nullopt,
+                 std::optional<int> intelligence = std::nullopt, std::optional<int> luck = std::nullopt,
+                 bool isSummoned = false);
+    Engine::Task<> SpawnedFighterStart(std::shared_ptr<CFighter> spawnedFighter,
+                                       Engine::CancellationToken cancellationToken);
+
+    std::shared_ptr<FighterProjectile> CreateFighterProjectile(CFighter& target, bool isMelee,
+                                                               FighterProjectile::Handler onHit, std::any data,
+                                                               FighterProjectile::Handler onMiss,
+                                                               std::shared_ptr<Projectiles> nextProjectiles);
+    std::shared_ptr<TargetingToFighterProjectile> CreateTargetingToFighterProjectile(CFighter& target);
+    std::shared_ptr<HexProjectile> CreateHexProjectile(Position hex, HexProjectile::Handler onHit, std::any data = {},
+                                                       std::shared_ptr<Projectiles> nextProjectiles = nullptr);
+    std::shared_ptr<SelfProjectile> CreateSelfProjectile(std::function<void()> onHit);
+
+    static void ResetArmor(const std::vector<std::shared_ptr<CFighter>>& fighters);
+
+private:
+    Engine::Task<> PrepareToStart(IBattlePerformer& performer, const std::vector<std::shared_ptr<CFighter>>& fighters,
+                                  bool debugMode);
+    Engine::Task<> ActivateFighter(std::shared_ptr<CFighter> fighter);
+    Engine::Task<> PlayFinishAnimations();
+    void CheckResult();
+
+    std::shared_ptr<BattleConfig> config;
+    BattleState state = BattleState::NotStarted;
+    std::unique_ptr<Team> playerTeam;
+    std::unique_ptr<Team> enemyTeam;
+    std::unique_ptr<Engine::CancellationTokenSource> stopTokenSource;
+    BattleLogic::BattleResult result = BattleLogic::BattleResult::None;
+    IBattlePerformer* performer = nullptr;
+    std::unique_ptr<WhenAllRunnerPromise<std::shared_ptr<CFighter>>> fightersWaiter;
+    std::vector<CFighter*> deadFighters;
+    std::shared_ptr<Engine::IDisposable> finishTimer;
+    std::int64_t projectileId = 0;
+    // Every fighter made during the battle, so that pointers to it stay valid as long as the battle.
+    std::vector<std::shared_ptr<CFighter>> spawned;
+    bool disposed = false;
+};
+
+} // namespace Game::BattleLogic

@@ -1,0 +1,306 @@
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
+#include "Game/Battle/BattleLogic/Abilities/UltimateAbility.h"
+#include "Game/Battle/BattleLogic/AsyncUtils.h"
+#include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Debug/BattleDebugCommand.h"
+#include "Game/Battle/BattleLogic/IBattlePerformer.h"
+#include "Game/Battle/BattleLogic/Passives/PassiveState.h"
+#include "Game/Battle/BattleLogic/States/State.h"
+#include "Game/Battle/BattleLogic/TargetsProvider.h"
+#include "Game/Battle/BattleLogic/Team.h"
+#include "Game/Common/Hexes/HexBoard.h"
+#include "Game/Utils/Exceptions.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::BattleLogic {
+
+namespace {
+
+Logger& logger = Logger::Create("CFighter");
+
+// What the loop's cycle guards throw: an endless loop is a fault of the fighter, not of the battle.
+class StackOverflowException : public std::runtime_error {
+public:
+    explicit StackOverflowException(const std::string& message) : std::runtime_error(message) {}
+};
+
+constexpr int BuggyWait = 10000;
+
+} // namespace
+
+Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
+{
+    auto self = shared_from_this();
+    lifeCycleCancellationTokenSource = Engine::CancellationTokenSource::CreateLinkedTokenSource({battleStopToken});
+    const Engine::CancellationToken lifeToken = lifeCycleCancellationTokenSource->Token();
+    loopRunning = true;
+    TargetsProvider targetsProvider(*this);
+    std::exception_ptr fault;
+    try {
+        for (auto& ultimate : ultimates) ultimate->Start(true);
+        for (auto& passive : passives) passive->Activate();
+        EnduranceAutoRecoveryStart();
+        int cycle = 0;
+        while (!lifeToken.IsCancellationRequested()) {
+            if (++cycle == INT_MAX) throw StackOverflowException("fighter loop cycled");
+            co_await RunCycle(targetsProvider, lifeToken);
+        }
+    } catch (...) {
+        fault = std::current_exception();
+    }
+    if (fault) {
+        // The fighter is out of the fight: it stays Dying, counts as dead for the result, and its loop ends
+        // with the battle. A performer that cannot go on after a fault throws here and ends the loop with it.
+        try {
+            Performer().ProcessError(ToString(), fault);
+        } catch (...) {
+            EndLoop();
+            throw;
+        }
+        LState = LifeState::Dying;
+        BState = BusyState::Buggy;
+        faulted = true;
+        ShowSpeech(std::string(BuggySpeech), std::nullopt);
+        GetBattle().HandleFighterFaulted(*this);
+        while (!lifeToken.IsCancellationRequested()) co_await Performer().DelayAsync(BuggyWait, lifeToken, "buggy");
+    }
+    EndLoop();
+}
+
+void CFighter::EndLoop()
+{
+    BState = BusyState::Finished;
+    scheduledActionsQueue->Clear();
+    try {
+        ClearMain(false);
+    } catch (...) {
+        // A fighter whose states or passives fail while it leaves must not take the battle's end with it.
+        logger.LogException(std::current_exception());
+    }
+    lifeCycleCancellationTokenSource.reset();
+    EnduranceAutoRecoveryStop();
+    loopRunning = false;
+}
+
+Engine::Task<> CFighter::RunCycle(TargetsProvider& targetsProvider, Engine::CancellationToken lifeToken)
+{
+    switch (LState) {
+    case LifeState::Resurrecting:
+        throw InvalidOperationException("Resurrection LifeState in cycle");
+    case LifeState::Dying:
+        co_await ProcessDeath();
+        co_return;
+    case LifeState::Died:
+        co_await ProcessResurrection(lifeToken);
+        co_return;
+    case LifeState::Alive:
+        break;
+    }
+    currentActionCancellationTokenSource = Engine::CancellationTokenSource::CreateLinkedTokenSource({lifeToken});
+    const Engine::CancellationToken token = currentActionCancellationTokenSource->Token();
+    std::exception_ptr error;
+    try {
+        // The action of the cycle, in this order: the pending controls (only they), then after the life-cycle
+        // event the oldest queued action, an ultimate, the basic attack, or the wait for enemies.
+        if (controllingStatePromise) {
+            BState = BusyState::UnderControl;
+            co_await controllingStatePromise->Run(token);
+            controllingStatePromise.reset();
+        } else {
+            targetsProvider.Reset();
+            LifecycleEvent(targetsProvider);
+            if (scheduledActionsQueue->Count() > 0) {
+                ScheduledAction action = scheduledActionsQueue->Dequeue();
+                BState = BusyState::ScheduledAction;
+                co_await action(targetsProvider, token);
+            } else if (targetsProvider.HasEnemies()) {
+                std::vector<CFighter*> targets;
+                UltimateAbility* chosen = nullptr;
+                for (auto it = ultimates.rbegin(); it != ultimates.rend(); ++it) {
+                    UltimateAbility& ultimate = **it;
+                    if (ultimate.Disabled() || ultimate.RequiredEndurance() > Endurance()) continue;
+                    if (ultimate.CanBeApplied(targetsProvider, targets)) {
+                        chosen = &ultimate;
+                        break;
+                    }
+                }
+                if (chosen) {
+                    BState = BusyState::DoUltimate;
+                    co_await chosen->Execute(std::move(targets), token, false);
+                    SpendEndurance(chosen->RequiredEndurance());
+                    AddMana(BattleSettings::MANA_FOR_ULTIMATE, true);
+                } else {
+                    co_await defaultAbility->Run(targetsProvider, token);
+                }
+            } else {
+                auto resurrected = OppositeTeam().WhenSomeoneResurrectedAsync();
+                BState = BusyState::WaitEnemies;
+                co_await WaitOrCancelled(std::move(resurrected), token);
+            }
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    currentActionCancellationTokenSource.reset();
+    if (error) std::rethrow_exception(error);
+}
+
+Engine::Task<> CFighter::ProcessDeath()
+{
+    auto self = shared_from_this();
+    BState = BusyState::Die;
+    DieEvent dieEvent(this);
+    beforeDieEvent.Raise(dieEvent);
+    ClearMain(false);
+    KillSummoned();
+    Board().RemoveOccupant(*this);
+    scheduledActionsQueue->Clear();
+    if (Health() >= 1)
+        Performer().DeactivateFighter(*this, IsSummoned());
+    else
+        co_await Performer().DeathAsync(self, dieEvent.CustomDeathArgs);
+    GetTeam().AddMana(ManaCapacity());
+    manaCapacityRP.SetValue(0);
+    if (LState == LifeState::Dying) {
+        LState = LifeState::Died;
+        DiedEvent();
+        GetBattle().HandleFighterDied(*this);
+        if (IsSummoned() && lifeCycleCancellationTokenSource) lifeCycleCancellationTokenSource->Cancel();
+    }
+}
+
+Engine::Task<> CFighter::ProcessResurrection(Engine::CancellationToken lifeToken)
+{
+    auto self = shared_from_this();
+    BState = BusyState::WaitResurection;
+    auto resurrection = WhenResurrectedAsync();
+    if (!co_await WaitOrCancelled(resurrection, lifeToken)) co_return;
+    const ResurectData resurectData = resurrection.GetResult();
+    GetBattle().HandleFighterResurrecting(*this);
+    BState = BusyState::Resurecting;
+    co_await Performer().ActivateFighterAsync(self, lifeToken, false, "resurrect", "debuff_fx");
+    LState = LifeState::Alive;
+    SetEndurance(resurectData.Endurance.value_or(MaxEndurance()));
+    SetArmor(resurectData.Health);
+    Performer().ShowBattleStatus(*this, true);
+    for (auto& ultimate : ultimates) ultimate->Start(false);
+    for (auto& passive : passives) passive->Activate();
+    GetBattle().HandleFighterResurrected(*this);
+}
+
+Engine::Task<bool> CFighter::Wait(int miliseconds, Engine::CancellationToken cancellationToken, std::string debugInfo)
+{
+    auto self = shared_from_this();
+    std::shared_ptr<ITimer> timer = Performer().StartTimer(miliseconds, cancellationToken, std::move(debugInfo));
+    if (paused > 0) timer->Pause();
+    if (!timers) timers = std::make_unique<std::vector<std::shared_ptr<ITimer>>>();
+    timers->push_back(timer);
+    ITimer* raw = timer.get();
+    const auto forget = [this, raw] {
+        auto it = std::find_if(timers->begin(), timers->end(), [raw](const auto& t) { return t.get() == raw; });
+        if (it != timers->end()) timers->erase(it);
+    };
+    const std::size_t handler = timer->AddStopped([forget](ITimer&, bool) { forget(); });
+    const bool result = co_await timer->Wait();
+    timer->RemoveStopped(handler);
+    forget(); // also for a wait whose token was cancelled before it started
+    co_return result;
+}
+
+void CFighter::Pause()
+{
+    if (++paused != 1) return;
+    Performer().SwitchIsPaused(*this, true);
+    if (!timers) return;
+    const auto snapshot = *timers;
+    for (const auto& timer : snapshot) timer->Pause();
+}
+
+void CFighter::Resume()
+{
+    if (--paused > 0) return;
+    Performer().SwitchIsPaused(*this, false);
+    if (!timers) return;
+    const auto snapshot = *timers;
+    for (const auto& timer : snapshot) timer->Resume();
+}
+
+void CFighter::ScheduleAction(ScheduledAction action)
+{
+    scheduledActionsQueue->Enqueue(std::move(action));
+}
+
+void CFighter::BreakCurrentAction()
+{
+    if (currentActionCancellationTokenSource) currentActionCancellationTokenSource->Cancel();
+}
+
+Engine::Task<> CFighter::Attack(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken)
+{
+    co_await defaultAbility->Run(targetsProvider, std::move(cancellationToken));
+}
+
+void CFighter::EnableDebugMode(Debug::DebugFighterCommands& commands)
+{
+    debugCommands = &commands;
+    ScheduledAction debugAction = [this](TargetsProvider& targetsProvider, Engine::CancellationToken token) {
+        return DebugAction(targetsProvider, std::move(token));
+    };
+    scheduledActionsQueue = commands.CreateDebugQueue(*scheduledActionsQueue, std::move(debugAction));
+    for (auto& ultimate : ultimates) ultimate->FreezeCooldown();
+    DebugMode = true;
+}
+
+Engine::Task<> CFighter::DebugAction(TargetsProvider& targetsProvider, Engine::CancellationToken token)
+{
+    auto self = shared_from_this();
+    std::shared_ptr<Debug::BattleDebugCommand> command = co_await debugCommands->Wait(token);
+    if (!command) co_return;
+    if (auto* move = dynamic_cast<Debug::MoveCommand*>(command.get())) {
+        if (Board().IsHexFree(move->Hex)) {
+            co_await MoveToHex(move->Hex, true, true, token);
+            PlayIdle();
+        }
+    } else if (dynamic_cast<Debug::RefillEnduranceCommand*>(command.get())) {
+        co_await StartRefillEndurance(token);
+    } else if (auto* doAbility = dynamic_cast<Debug::DoAbilityCommand*>(command.get())) {
+        if (!targetsProvider.HasEnemies()) {
+            ShowDebugMessage("Has no enemies");
+        } else if (doAbility->Ability == defaultAbility->Kind()) {
+            co_await defaultAbility->Run(targetsProvider, token);
+        } else {
+            auto it = std::find_if(ultimates.begin(), ultimates.end(),
+                                   [&](const auto& u) { return u->Kind() == doAbility->Ability; });
+            if (it == ultimates.end()) {
+                logger.LogError(fmt::format("Bad ability kind {0} for {1}", doAbility->Ability, ToString()));
+            } else {
+                UltimateAbility& ultimate = **it;
+                std::vector<CFighter*> targets;
+                if (ultimate.SelectTargets(targetsProvider, targets)) {
+                    co_await ultimate.Execute(std::move(targets), token, true);
+                    SpendEndurance(ultimate.RequiredEndurance());
+                    AddMana(BattleSettings::MANA_FOR_ULTIMATE, true);
+                } else {
+                    ShowDebugMessage(ultimate.Kind() + " can't be applied");
+                }
+            }
+        }
+    } else if (dynamic_cast<Debug::SwitchDebugCommand*>(command.get())) {
+        DebugMode = false;
+        debugCommands = nullptr;
+        scheduledActionsQueue = std::make_unique<Internal::MyQueue<ScheduledAction>>(3);
+        for (auto& ultimate : ultimates) ultimate->UnFreezeCooldown();
+    } else {
+        throw ArgumentOutOfRangeException("cmd", "unknown debug command");
+    }
+}
+
+} // namespace Game::BattleLogic

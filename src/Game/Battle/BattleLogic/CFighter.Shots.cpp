@@ -1,0 +1,199 @@
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/IBattlePerformer.h"
+#include "Game/Common/Hexes/HexBoard.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::BattleLogic {
+
+// ---- movement ----
+
+void CFighter::LookTo(CFighter& target)
+{
+    Logger::Assert(IsAlive());
+    SetLookToHex(target.HexPosition());
+}
+
+void CFighter::SetLookToHex(Position hex)
+{
+    lookToHex = hex;
+    Performer().LookTo(*this, hex);
+}
+
+void CFighter::PlaceToHex(Position hex)
+{
+    Board().MoveOccupant(*this, hex);
+    HexPositionVisual = HexPosition();
+    Performer().PlaceFighter(*this, hex);
+}
+
+Engine::Task<bool> CFighter::MoveToHex(Position hex, bool animated, bool lookTo,
+                                       Engine::CancellationToken cancellationToken, std::optional<int> speed)
+{
+    auto self = shared_from_this();
+    Logger::Assert(Board().MoveOccupant(*this, hex));
+    const bool moved = co_await Performer().MoveAsync(
+        self, hex, std::move(cancellationToken), animated, lookTo, [this](Position p) { OnMoved(p); }, speed);
+    if (moved) Logger::Assert(HexPositionVisual == HexPosition());
+    co_return moved;
+}
+
+void CFighter::OnMoved(Position position)
+{
+    if (HexPositionVisual != position) HexPositionVisual = position;
+}
+
+Engine::Task<> CFighter::PushBack(Position from, Engine::CancellationToken cancellationToken)
+{
+    const auto hex = Board().PushBackPosition(from, HexPosition());
+    if (!hex) co_return;
+    co_await MoveToHex(*hex, false, false, std::move(cancellationToken), BattleSettings::PushBackSpeed);
+}
+
+// ---- shots ----
+
+Engine::Task<bool> CFighter::Shot(std::string animation, std::shared_ptr<Projectiles> projectiles,
+                                  Engine::CancellationToken cancellationToken)
+{
+    return Performer().ShootAsync(shared_from_this(), std::move(animation), std::move(projectiles),
+                                  std::move(cancellationToken));
+}
+
+std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(CFighter& target, bool isMelee, HitHandler onHit,
+                                                              bool showDefaultMiss, std::any data, HitHandler onMiss,
+                                                              std::shared_ptr<Projectiles> nextProjectiles)
+{
+    auto projectile = GetBattle().CreateFighterProjectile(target, isMelee, std::move(onHit), std::move(data),
+                                                          std::move(onMiss), std::move(nextProjectiles));
+    if (showDefaultMiss) projectile->AddMissHandler([this](FighterProjectile& p) { WhenShotMiss(p); });
+    return projectile;
+}
+
+Engine::Task<bool> CFighter::OneShot(std::string animation, CFighter& target, bool isMelee, HitHandler whenHit,
+                                     Engine::CancellationToken cancellationToken, std::any data,
+                                     HitHandler whenShotMiss)
+{
+    auto projectile =
+        CreateProjectile(target, isMelee, std::move(whenHit), true, std::move(data), std::move(whenShotMiss));
+    return Shot(std::move(animation), Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
+}
+
+Engine::Task<bool> CFighter::OneShot(std::string animation, std::shared_ptr<Projectile> projectile,
+                                     Engine::CancellationToken cancellationToken)
+{
+    return Shot(std::move(animation), Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
+}
+
+Engine::Task<bool> CFighter::ChainShot(std::string animation, CFighter& target, bool isMelee, HitHandler whenHit,
+                                       Engine::CancellationToken cancellationToken, std::any data,
+                                       HitHandler whenShotMiss)
+{
+    auto projectile = CreateProjectile(target, isMelee, std::move(whenHit), true, std::move(data),
+                                       std::move(whenShotMiss), std::make_shared<Projectiles>());
+    return Shot(std::move(animation), Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
+}
+
+Engine::Task<bool> CFighter::ShotUltimate(std::string animation, CFighter& target, bool isMelee, HitHandler whenHit,
+                                          Engine::CancellationToken cancellationToken, HitHandler whenShotMiss)
+{
+    auto projectile = CreateProjectile(target, isMelee, std::move(whenHit), true, {}, std::move(whenShotMiss));
+    return Performer().ShootUltimateAsync(shared_from_this(), std::move(animation),
+                                          Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
+}
+
+Engine::Task<bool> CFighter::SelfShot(std::string animation, std::function<void()> whenHit,
+                                      Engine::CancellationToken cancellationToken)
+{
+    auto projectile = GetBattle().CreateSelfProjectile(std::move(whenHit));
+    return Shot(std::move(animation), Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
+}
+
+Engine::Task<bool> CFighter::MultiTrackShot(std::string animation, const std::vector<CFighter*>& targets, bool isMelee,
+                                            HitHandler onHit, Engine::CancellationToken cancellationToken)
+{
+    ProjectileTrack projectiles;
+    projectiles.reserve(targets.size());
+    for (CFighter* target : targets) projectiles.push_back(CreateProjectile(*target, isMelee, onHit, true));
+    return Shot(std::move(animation), Projectiles::MultiTrackShot(projectiles), std::move(cancellationToken));
+}
+
+Engine::Task<bool> CFighter::MultiTrackShot(std::string animation,
+                                            const std::vector<std::pair<CFighter*, HitHandler>>& targets, bool isMelee,
+                                            Engine::CancellationToken cancellationToken)
+{
+    ProjectileTrack projectiles;
+    projectiles.reserve(targets.size());
+    for (const auto& [target, onHit] : targets) projectiles.push_back(CreateProjectile(*target, isMelee, onHit, true));
+    return Shot(std::move(animation), Projectiles::MultiTrackShot(projectiles), std::move(cancellationToken));
+}
+
+Engine::Task<bool> CFighter::MultiTrackShot(std::string animation, const ProjectileTrack& projectiles,
+                                            Engine::CancellationToken cancellationToken)
+{
+    return Shot(std::move(animation), Projectiles::MultiTrackShot(projectiles), std::move(cancellationToken));
+}
+
+Engine::Task<bool> CFighter::MultiShot(std::string animation, const std::vector<CFighter*>& targets, bool isMelee,
+                                       HitHandler whenHit, Engine::CancellationToken cancellationToken, bool showMiss)
+{
+    ProjectileTrack projectiles;
+    projectiles.reserve(targets.size());
+    HitHandler onMiss;
+    if (showMiss) {
+        // One "miss" for the whole shot, however many of its projectiles miss.
+        onMiss = [this, shown = std::make_shared<bool>(false)](FighterProjectile& p) {
+            if (*shown) return;
+            *shown = true;
+            WhenShotMiss(p);
+        };
+    }
+    for (CFighter* target : targets)
+        projectiles.push_back(CreateProjectile(*target, isMelee, whenHit, false, {}, onMiss));
+    return Shot(std::move(animation), Projectiles::MultiShot(std::move(projectiles)), std::move(cancellationToken));
+}
+
+Engine::Task<bool> CFighter::MultiShot(std::string animation, ProjectileTrack projectiles,
+                                       Engine::CancellationToken cancellationToken)
+{
+    return Shot(std::move(animation), Projectiles::MultiShot(std::move(projectiles)), std::move(cancellationToken));
+}
+
+void CFighter::ChainShotNext(Projectiles& nextProjectiles, CFighter& target, bool isMelee, HitHandler whenHit,
+                             std::any data)
+{
+    nextProjectiles.AddNextTrackProjectiles({CreateProjectile(
+        target, isMelee, std::move(whenHit), false, std::move(data), nullptr, std::make_shared<Projectiles>())});
+}
+
+void CFighter::OneShotNext(Projectiles& nextProjectiles, CFighter& target, bool isMelee, HitHandler whenHit,
+                           std::any data)
+{
+    nextProjectiles.AddNextTrackProjectiles(
+        {CreateProjectile(target, isMelee, std::move(whenHit), false, std::move(data))});
+}
+
+void CFighter::MultiShotNext(Projectiles& nextProjectiles, const std::vector<CFighter*>& targets, bool isMelee,
+                             HitHandler whenHit, bool showMiss)
+{
+    (void)showMiss; // follow-up projectiles carry no miss handler
+    ProjectileTrack projectiles;
+    for (CFighter* target : targets) projectiles.push_back(CreateProjectile(*target, isMelee, whenHit, false));
+    nextProjectiles.AddNextTrackProjectiles(std::move(projectiles));
+}
+
+void CFighter::WhenShotMiss(FighterProjectile& projectile)
+{
+    ShowMessage("miss", projectile.GetTarget().IsPlayer());
+}
+
+void CFighter::ProcessProjectileError(FighterProjectile& projectile, std::exception_ptr exception)
+{
+    Performer().ProcessError(projectile.ToString(), std::move(exception));
+}
+
+} // namespace Game::BattleLogic

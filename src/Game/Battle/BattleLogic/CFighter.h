@@ -1,0 +1,412 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Engine/Reactive/ReactiveProperty.h"
+#include "Engine/Reactive/Subject.h"
+#include "Engine/Reactive/Subscription.h"
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/TaskCompletionSource.h"
+#include "Game/Battle/BattleCommon/Tags.h"
+#include "Game/Battle/BattleLogic/Abilities/AbilityEvents.h"
+#include "Game/Battle/BattleLogic/Events.h"
+#include "Game/Battle/BattleLogic/Fighter.h"
+#include "Game/Battle/BattleLogic/IFighterData.h"
+#include "Game/Battle/BattleLogic/ModifiersList.h"
+#include "Game/Battle/BattleLogic/MyQueue.h"
+#include "Game/Battle/BattleLogic/PriorityEvent.h"
+#include "Game/Battle/BattleLogic/Projectiles.h"
+#include "Game/Battle/BattleLogic/StateKind.h"
+#include "Game/Battle/BattleLogic/WhenAllRunnerPromise.h"
+#include "Game/Common/Hexes/IHexPositionHolder.h"
+#include "Game/Subsystems/Tickable/ITimer.h"
+
+namespace Game::BattleLogic {
+
+class Ability;
+class DefaultAbility;
+class UltimateAbility;
+class ITargetsProvider;
+class TargetsProvider;
+class IBattlePerformer;
+class ControllingState;
+
+namespace Passives {
+class PassiveState;
+}
+namespace Debug {
+class DebugFighterCommands;
+}
+
+// One fighter on the board during a battle. Each fighter runs its own asynchronous loop (`Start`) for the
+// whole battle: it acts, waits for its animations and timers through the performer, and acts again. Once per
+// cycle it decides whether it is dying, dead, under a controlling state, has a queued action, can use an
+// ultimate, attacks with its basic attack or waits for enemies.
+//
+// Fighters are always held by shared pointers (the performer keeps them across its waits); the battle owns
+// them. The board position lives in the fighter's data object.
+class CFighter final : public Fighter, public IHexPositionHolder, public std::enable_shared_from_this<CFighter> {
+public:
+    enum class LifeState : std::int32_t { Alive = 0, Dying = 1, Died = 2, Resurrecting = 3 };
+    enum class BusyState : std::int32_t {
+        NotStarted = 0,
+        UnderControl = 1,
+        WaitResurection = 2,
+        WaitEnemies = 3,
+        Buggy = 4,
+        Die = 5,
+        ScheduledAction = 6,
+        DoUltimate = 7,
+        TargetingDefault = 8,
+        Wait = 9,
+        DoDefault = 10,
+        Finished = 11,
+        Resurecting = 12,
+    };
+    struct ResurectData {
+        int Health = 0;
+        std::optional<int> Endurance;
+    };
+    // An action queued for the fighter's next cycles, run in place of an ultimate or a basic attack.
+    using ScheduledAction = std::function<Engine::Task<>(TargetsProvider&, Engine::CancellationToken)>;
+
+    static constexpr std::string_view BuggySpeech = "I'am buggy, I must die!";
+
+    CFighter(std::shared_ptr<IFighterData> data, BattleLogic::Team& team, bool boardReplace, Fighter* summoner);
+    ~CFighter() override;
+
+    // ---- Fighter ----
+    std::string ToString() const override;
+    std::string Identificator() const override { return identificator; }
+    int Intelligence() const override;
+    int Lucky() const override { return defaultLucky; }
+    float MissProbability() const override;
+    float CritProbability() const override;
+    int Strength() const override { return strength; }
+    std::string Kind() const override { return kind; }
+    bool IsMelee() const override;
+    void Dispose() override;
+    void ShowMessage(const std::string& message, bool positive) override;
+
+    // ---- board occupant (forwarded to the data) ----
+    Position HexPosition() const override { return data->HexPosition(); }
+    void SetHexPosition(Position position) override { data->SetHexPosition(position); }
+    bool HasBoardHexes() const override { return data->HasBoardHexes(); }
+    std::vector<Position> BoardHexes() const override { return data->BoardHexes(); }
+
+    // ---- identity ----
+    const std::shared_ptr<IFighterData>& Data() const { return data; }
+    int Id() const { return id; }
+    const std::string& KindRef() const { return kind; }
+    std::string Race() const { return data->Race(); }
+    int Level() const { return data->Level(); }
+    std::string PrefabName() const { return data->PrefabName(); }
+    const BattleCommon::Tags& Tags() const { return tags; }
+    bool IsBoss() const;
+    bool IsMiniBoss() const;
+    // "{id}:{kind}:{health}"
+    std::string Desc() const;
+    bool IsSummoned() const { return summoner != nullptr; }
+    CFighter* Summoner() const;
+    bool IsDied() const { return LState == LifeState::Dying || LState == LifeState::Died; }
+    bool IsAlive() const { return Health() >= 1 && LState == LifeState::Alive; }
+    // A fighter whose loop failed: it stays Dying and counts as dead for the result.
+    bool IsFaulted() const { return faulted; }
+    Engine::CancellationToken StopToken() const;
+    int ScheduledActionsCount() const { return scheduledActionsQueue->Count(); }
+
+    LifeState LState = LifeState::Alive;
+    BusyState BState = BusyState::NotStarted;
+    bool DebugMode = false;
+    CFighter* CurrentTarget = nullptr;
+    Position HexPositionVisual;
+
+    BattleLogic::DefaultAbility& DefaultAbility() const { return *defaultAbility; }
+    const std::vector<std::unique_ptr<UltimateAbility>>& Ultimates() const { return ultimates; }
+    const std::vector<std::unique_ptr<Passives::PassiveState>>& Passives() const { return passives; }
+    // The first passive of class T, or null.
+    template <class T>
+    T* TryGetPassive() const
+    {
+        for (const auto& passive : passives)
+            if (auto* typed = dynamic_cast<T*>(passive.get())) return typed;
+        return nullptr;
+    }
+    // The execute events of the basic attack followed by those of every ultimate, in the order they happen.
+    Engine::Observable<AbilityExecutingEventArgs> OnAbilityExecuting() const;
+    void PublishAbilityExecuting(const AbilityExecutingEventArgs& args);
+    bool HasAbilityExecutingObservers() const { return abilityExecuting.HasObservers(); }
+
+    // ---- the loop ----
+    Engine::Task<> Start(Engine::CancellationToken battleStopToken);
+    // A wait that pauses with the fighter.
+    Engine::Task<bool> Wait(int miliseconds, Engine::CancellationToken cancellationToken, std::string debugInfo = {});
+    void Pause();
+    void Resume();
+    bool IsPausedFighter() const { return paused > 0; }
+    void ScheduleAction(ScheduledAction action);
+    void BreakCurrentAction();
+    [[nodiscard]] Engine::Subscription OnLifeCycle(std::function<void(ITargetsProvider&)> handler);
+    void LifecycleEvent(ITargetsProvider& targetsProvider) { lifeCycleEvent.Raise(targetsProvider); }
+    void EnableDebugMode(Debug::DebugFighterCommands& commands);
+    // One run of the basic attack (states that make the fighter attack).
+    Engine::Task<> Attack(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken);
+    void SetCharacteristics(std::optional<int> strength, std::optional<int> health, std::optional<int> maxHealth,
+                            std::optional<int> endurance, std::optional<int> intelligence, std::optional<int> luck);
+
+    // ---- presentation, forwarded to the performer ----
+    IBattlePerformer& Performer() const;
+    void PlayIdle();
+    void PlayAnimation(const std::string& animation);
+    Engine::Task<bool> PlayAnimationAsync(std::string animation, Engine::CancellationToken cancellationToken,
+                                          bool force = false);
+    void PlayAdditionalAnimation(const std::string& animation);
+    void StopAdditionalAnimation(const std::string& animation);
+    void PlayEffect(const std::string& animation, std::shared_ptr<IProjectiles> projectiles = nullptr);
+    // Milliseconds, passed on as whole seconds.
+    void ShowSpeech(const std::string& message, std::optional<int> duration);
+    void ShowDebugMessage(const std::string& message);
+
+    // ---- vitals ----
+    int RealHealth() const { return realHealthRP.Value(); }
+    int Armor() const { return armorRP.Value(); }
+    int Health() const { return healthRP.Value(); }
+    const Engine::ReactiveProperty<int>& RealHealthRP() const { return realHealthRP; }
+    const Engine::ReactiveProperty<int>& ArmorRP() const { return armorRP; }
+    const Engine::ReactiveProperty<int>& HealthRP() const { return healthRP; }
+    int MaxHealth = 0;
+    float HealthPct() const;
+    int Endurance() const { return enduranceRP.Value(); }
+    const Engine::ReactiveProperty<int>& EnduranceRP() const { return enduranceRP; }
+    int MaxEndurance() const { return maxEndurance; }
+    float EndurancePct() const;
+    float ManaCapacity() const { return manaCapacityRP.Value(); }
+    int ManaCapacityInt() const { return static_cast<int>(manaCapacityRP.Value()); }
+    const Engine::ReactiveProperty<float>& ManaCapacityRP() const { return manaCapacityRP; }
+    int MaxManaCapacity() const { return data->ManaCapacity(); }
+    int DefaultIntellegence() const { return defaultIntelligence; }
+    int DefaultLucky() const { return defaultLucky; }
+    float DoodgeProbability() const;
+    bool HasDoodgeProbabilityModifiers() const { return dodgeProbabilityModifiers != nullptr; }
+    float Speed() const;
+    float EnduranceModifier() const;
+    float ManaModifier() const;
+
+    [[nodiscard]] Engine::Subscription AddIntelligenceModifier(float value);
+    [[nodiscard]] Engine::Subscription AddMissProbabilityModifier(float value);
+    [[nodiscard]] Engine::Subscription AddDodgeProbabilityModifier(float value);
+    [[nodiscard]] Engine::Subscription AddCritProbabilityModifier(float value);
+    [[nodiscard]] Engine::Subscription AddSpeedModifier(float value);
+    [[nodiscard]] Engine::Subscription AddEnduranceModifier(float value);
+    [[nodiscard]] Engine::Subscription AddManaModifier(float value);
+
+    void ApplyDamage(Damage& damage);
+    void DecHealth(int deltaHealth);
+    int AddHealth(int deltaHealth);
+    void Heal(int heal);
+    void ResetArmor();
+    void StartDie();
+    void Kill() { StartDie(); }
+    void KillSummoned();
+    void Resurrect(int health, std::optional<Position> nearHex = std::nullopt,
+                   std::optional<int> endurance = std::nullopt);
+    Engine::Task<ResurectData> WhenResurrectedAsync();
+    int AddEndurance(int deltaEndurance);
+    int DecEndurance(int deltaEndurance);
+    bool SpendEndurance(int value);
+    bool RefillEndurance(std::int64_t msecs);
+    Engine::Task<> StartRefillEndurance(Engine::CancellationToken cancellationToken);
+    void EnduranceAutoRecoveryStart();
+    void EnduranceAutoRecoveryStop();
+    int EnduranceRefillEstimateTime() const;
+    void AddMana(float value, bool spend);
+
+    // ---- events ----
+    [[nodiscard]] Engine::Subscription OnCalcGetDamage(std::function<void(DamageCalcEvent&)> handler);
+    void CalcGetDamageEvent(DamageCalcEvent& e) { calcGetDamageEvent.Raise(e); }
+    [[nodiscard]] Engine::Subscription OnBeforeGetDamage(std::function<void(Damage&)> handler, int priority = 100);
+    void BeforeGetDamageEvent(Damage& damage) { beforeGetDamageEvent.Raise(damage); }
+    [[nodiscard]] Engine::Subscription OnAfterGetDamage(std::function<void(Damage&)> handler, int priority = 100);
+    // Also raises the team's after-get-damage event.
+    void AfterGetDamageEvent(Damage& damage);
+    [[nodiscard]] Engine::Subscription OnCalcHeal(std::function<void(HealCalcEvent&)> handler);
+    void CalcHealEvent(HealCalcEvent& e) { healCalcEvent.Raise(e); }
+    [[nodiscard]] Engine::Subscription OnGetHeal(std::function<void(BattleLogic::Heal&)> handler, int priority = 100);
+    void GetHealEvent(BattleLogic::Heal& heal) { getHealEvent.Raise(heal); }
+    [[nodiscard]] Engine::Subscription OnBeforeDie(std::function<void(DieEvent&)> handler);
+    [[nodiscard]] Engine::Subscription OnDied(std::function<void(CFighter&)> handler);
+    void DiedEvent() { diedEvent.Raise(*this); }
+    [[nodiscard]] Engine::Subscription OnStartEnduranceRefill(std::function<void(EnduranceRefillEvent&)> handler);
+    void StartEnduranceRefillEvent(EnduranceRefillEvent& e) { startEnduranceRefillEvent.Raise(e); }
+    [[nodiscard]] Engine::Subscription OnEnduranceRefill(std::function<void()> handler);
+    void EnduranceRefillEvent() { enduranceRefillEvent.Raise(); }
+
+    // ---- states, passives, target priorities ----
+    const std::vector<std::shared_ptr<State>>& States() const { return states; }
+    void AddState(State& state);
+    void AddControllingState(ControllingState& cState);
+    void RemoveState(State& state);
+    void ClearStates();
+    bool HasState(StateKind kind) const;
+    bool HasStateWithTag(BattleCommon::Tag tag) const;
+    template <class T>
+    std::vector<T*> GetStates() const
+    {
+        std::vector<T*> result;
+        for (const auto& state : states)
+            if (auto* typed = dynamic_cast<T*>(state.get())) result.push_back(typed);
+        return result;
+    }
+    template <class T>
+    int GetStatesCount() const
+    {
+        int count = 0;
+        for (const auto& state : states)
+            if (dynamic_cast<T*>(state.get())) ++count;
+        return count;
+    }
+    bool HasPendingControllingStates() const { return controllingStatePromise != nullptr; }
+    bool CanApplyState(const Fighter& target, float probability);
+    [[nodiscard]] Engine::Subscription OnGetState(std::function<void(State&)> handler, int priority = 100);
+    void GetStateEvent(State& state) { getStateEvent.Raise(state); }
+    void ClearMain(bool dispose);
+    [[nodiscard]] Engine::Subscription OnCalcEnemyTargetPriority(std::function<void(TargetPriorityEvent&)> handler);
+    [[nodiscard]] Engine::Subscription OnCalcMyTargetPriority(std::function<void(TargetPriorityEvent&)> handler);
+    TargetPriority CalcEnemyTargetPriority(CFighter& enemy, TargetPriority priority);
+    TargetPriority CalcMyTargetPriority(CFighter& enemy, TargetPriority priority);
+
+    // ---- movement ----
+    void LookTo(CFighter& target);
+    Position LookToHex() const { return lookToHex; }
+    void SetLookToHex(Position hex);
+    void PlaceToHex(Position hex);
+    Engine::Task<bool> MoveToHex(Position hex, bool animated, bool lookTo, Engine::CancellationToken cancellationToken,
+                                 std::optional<int> speed = std::nullopt);
+    void OnMoved(Position position);
+    Engine::Task<> PushBack(Position from, Engine::CancellationToken cancellationToken);
+
+    // ---- shots ----
+    using HitHandler = FighterProjectile::Handler;
+    Engine::Task<bool> Shot(std::string animation, std::shared_ptr<Projectiles> projectiles,
+                            Engine::CancellationToken cancellationToken);
+    std::shared_ptr<FighterProjectile> CreateProjectile(CFighter& target, bool isMelee, HitHandler onHit,
+                                                        bool showDefaultMiss, std::any data = {},
+                                                        HitHandler onMiss = nullptr,
+                                                        std::shared_ptr<Projectiles> nextProjectiles = nullptr);
+    Engine::Task<bool> OneShot(std::string animation, CFighter& target, bool isMelee, HitHandler whenHit,
+                               Engine::CancellationToken cancellationToken, std::any data = {},
+                               HitHandler whenShotMiss = nullptr);
+    Engine::Task<bool> OneShot(std::string animation, std::shared_ptr<Projectile> projectile,
+                               Engine::CancellationToken cancellationToken);
+    Engine::Task<bool> ChainShot(std::string animation, CFighter& target, bool isMelee, HitHandler whenHit,
+                                 Engine::CancellationToken cancellationToken, std::any data = {},
+                                 HitHandler whenShotMiss = nullptr);
+    Engine::Task<bool> ShotUltimate(std::string animation, CFighter& target, bool isMelee, HitHandler whenHit,
+                                    Engine::CancellationToken cancellationToken, HitHandler whenShotMiss = nullptr);
+    Engine::Task<bool> SelfShot(std::string animation, std::function<void()> whenHit,
+                                Engine::CancellationToken cancellationToken);
+    Engine::Task<bool> MultiTrackShot(std::string animation, const std::vector<CFighter*>& targets, bool isMelee,
+                                      HitHandler onHit, Engine::CancellationToken cancellationToken);
+    Engine::Task<bool> MultiTrackShot(std::string animation,
+                                      const std::vector<std::pair<CFighter*, HitHandler>>& targets, bool isMelee,
+                                      Engine::CancellationToken cancellationToken);
+    Engine::Task<bool> MultiTrackShot(std::string animation, const ProjectileTrack& projectiles,
+                                      Engine::CancellationToken cancellationToken);
+    Engine::Task<bool> MultiShot(std::string animation, const std::vector<CFighter*>& targets, bool isMelee,
+                                 HitHandler whenHit, Engine::CancellationToken cancellationToken, bool showMiss);
+    Engine::Task<bool> MultiShot(std::string animation, ProjectileTrack projectiles,
+                                 Engine::CancellationToken cancellationToken);
+    void ChainShotNext(Projectiles& nextProjectiles, CFighter& target, bool isMelee, HitHandler whenHit,
+                       std::any data = {});
+    void OneShotNext(Projectiles& nextProjectiles, CFighter& target, bool isMelee, HitHandler whenHit,
+                     std::any data = {});
+    void MultiShotNext(Projectiles& nextProjectiles, const std::vector<CFighter*>& targets, bool isMelee,
+                       HitHandler whenHit, bool showMiss);
+    // The default miss display: this fighter shows "miss", positive when the target is a player fighter.
+    void WhenShotMiss(FighterProjectile& projectile);
+    void ProcessProjectileError(FighterProjectile& projectile, std::exception_ptr exception);
+
+private:
+    friend class ControllingState;
+
+    Engine::Task<> RunCycle(TargetsProvider& targetsProvider, Engine::CancellationToken lifeToken);
+    Engine::Task<> ProcessDeath();
+    Engine::Task<> ProcessResurrection(Engine::CancellationToken lifeToken);
+    Engine::Task<> DebugAction(TargetsProvider& targetsProvider, Engine::CancellationToken token);
+    void EndLoop();
+    void SetRealHealth(int value);
+    void SetArmor(int value);
+    void SetEndurance(int value);
+    FloatModifiersList& FloatList(std::unique_ptr<FloatModifiersList>& list, float defaultValue, float minValue);
+
+    std::shared_ptr<IFighterData> data;
+    int id;
+    std::string kind;
+    std::string identificator;
+    BattleCommon::Tags tags;
+
+    std::unique_ptr<std::vector<std::shared_ptr<ITimer>>> timers;
+    int paused = 0;
+    PriorityEvent<ITargetsProvider&> lifeCycleEvent;
+    PriorityEvent<HealCalcEvent&> healCalcEvent;
+    PriorityEvent<BattleLogic::Heal&> getHealEvent;
+    PriorityEvent<TargetPriorityEvent&> enemyTargetPriorityEvent;
+    PriorityEvent<TargetPriorityEvent&> myTargetPriorityEvent;
+    PriorityEvent<DamageCalcEvent&> calcGetDamageEvent;
+    PriorityEvent<Damage&> beforeGetDamageEvent;
+    PriorityEvent<Damage&> afterGetDamageEvent;
+    PriorityEvent<DieEvent&> beforeDieEvent;
+    PriorityEvent<CFighter&> diedEvent;
+    Engine::Subject<AbilityExecutingEventArgs> abilityExecuting;
+    PriorityEvent<BattleLogic::EnduranceRefillEvent&> startEnduranceRefillEvent;
+    PriorityEvent<> enduranceRefillEvent;
+    PriorityEvent<State&> getStateEvent;
+
+    std::unique_ptr<Engine::CancellationTokenSource> lifeCycleCancellationTokenSource;
+    std::unique_ptr<Engine::CancellationTokenSource> currentActionCancellationTokenSource;
+    std::unique_ptr<Internal::IQueue<ScheduledAction>> scheduledActionsQueue;
+    std::string refillWaitReason;
+    Debug::DebugFighterCommands* debugCommands = nullptr;
+    std::shared_ptr<Engine::IDisposable> enduranceRecoverer;
+    std::vector<std::shared_ptr<State>> states;
+    std::unique_ptr<WhenAllRunnerPromise<std::shared_ptr<ControllingState>>> controllingStatePromise;
+
+    int strength;
+    std::unique_ptr<FloatModifiersList> speedModifiers;
+    std::unique_ptr<FloatModifiersList> enduranceModifiers;
+    std::unique_ptr<FloatModifiersList> manaModifiers;
+    std::unique_ptr<IntModifiersList> intelligenceModifiers;
+    std::unique_ptr<FloatModifiersList> missProbabilityModifiers;
+    std::unique_ptr<FloatModifiersList> dodgeProbabilityModifiers;
+    std::unique_ptr<FloatModifiersList> critProbabilityModifiers;
+    Engine::ReactiveProperty<int> enduranceRP;
+    Engine::ReactiveProperty<float> manaCapacityRP;
+    Engine::ReactiveProperty<int> armorRP;
+    Engine::ReactiveProperty<int> realHealthRP;
+    Engine::ReactiveProperty<int> healthRP;
+    int maxEndurance;
+    int enduranceRefillTime;
+    int defaultIntelligence;
+    int defaultLucky;
+    int enduranceAutoRecoveryValue;
+
+    std::vector<std::unique_ptr<Passives::PassiveState>> passives;
+    std::vector<std::unique_ptr<UltimateAbility>> ultimates;
+    std::unique_ptr<BattleLogic::DefaultAbility> defaultAbility;
+    Fighter* summoner;
+    Position lookToHex;
+    std::optional<Engine::TaskCompletionSource<ResurectData>> resurrectCompletionSource;
+    bool faulted = false;
+    bool loopRunning = false;
+};
+
+} // namespace Game::BattleLogic

@@ -1,0 +1,214 @@
+#include "Game/Battle/BattleLogic/Damage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "Game/Battle/BattleCommon/Utils.h"
+#include "Game/Battle/BattleLogic/BRandom.h"
+#include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::BattleLogic {
+
+using BattleCommon::Tag;
+
+std::string_view DamageModeName(DamageMode mode)
+{
+    switch (mode) {
+    case DamageMode::Unapllied:
+        return "Unapllied";
+    case DamageMode::Damage:
+        return "Damage";
+    case DamageMode::Dodge:
+        return "Dodge";
+    case DamageMode::Miss:
+        return "Miss";
+    case DamageMode::Skip:
+        return "Skip";
+    }
+    return {};
+}
+
+Damage::Damage(Fighter& applier, CFighter& target, int value, BattleCommon::Tags tags)
+    : Tags(std::move(tags)), applier(&applier), target(&target), pureValue(value), value(value)
+{
+}
+
+Damage Damage::Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags, int damageValue)
+{
+    return Damage(applier, target, damageValue, std::move(tags));
+}
+
+Damage Damage::Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags, std::optional<float> factor,
+                      std::optional<int> damageBonus, float deviation, std::optional<float> multiplier)
+{
+    const int value = BattleUtils::CalcDamage(applier.Random(), applier.Strength(), factor.value_or(1.0f),
+                                              damageBonus.value_or(0), deviation, multiplier.value_or(1.0f));
+    return Damage(applier, target, value, std::move(tags));
+}
+
+Damage Damage::Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags,
+                      const BattleCommon::VariadicArgs& args, std::optional<float> multiplier)
+{
+    return Create(applier, target, std::move(tags), args.TryGetFloat("damage_factor"), args.TryGetInt("damage"),
+                  BattleSettings::DamageDeviationDefault, multiplier);
+}
+
+int Damage::Calc(Fighter& applier, const BattleCommon::VariadicArgs& args, float multiplier)
+{
+    return BattleUtils::CalcDamage(
+        applier.Random(), applier.Strength(),
+        args.TryGetFloat("damage_factor").value_or(BattleSettings::DamageFactorDefault),
+        args.TryGetInt("damage").value_or(BattleSettings::DamageBonusDefault),
+        args.TryGetFloat("damage_deviation").value_or(BattleSettings::DamageDeviationDefault), multiplier);
+}
+
+int Damage::Round(double value)
+{
+    return BattleCommon::Utils::Round(value);
+}
+
+void Damage::SetValue(int newValue, bool forwarded)
+{
+    if (forwarded) pureValue += newValue - value;
+    value = newValue;
+}
+
+bool Damage::Apply()
+{
+    Logger::Assert(mode == DamageMode::Unapllied);
+    if (target->Health() < 1 || target->LState != CFighter::LifeState::Alive) {
+        mode = DamageMode::Skip;
+        return false;
+    }
+    const bool stateDamage = Tags.Has(Tag::state);
+    DamageCalcEvent calc(*this);
+    if (!stateDamage) applier->CalcApplyDamageEvent(calc);
+    target->CalcGetDamageEvent(calc);
+
+    const float h = static_cast<float>(applier->Intelligence() - target->Intelligence()) / 1000.0f;
+    if (stateDamage) {
+        mode = DamageMode::Damage;
+    } else {
+        BRandom& random = applier->Random();
+        const float miss = std::clamp(applier->MissProbability() + MissProbabilityModificator,
+                                      BattleSettings::MIN_MISS_PROBABILITY, BattleSettings::MAX_MISS_PROBABILITY);
+        const std::string identificator = applier->Identificator();
+        if (random.Check(miss, CheckMessage("[{0}] Damage.IsMiss {1}:{2}", value, std::string_view(identificator),
+                                            target->Id()))) {
+            mode = DamageMode::Miss;
+        } else {
+            bool dodged = false;
+            if (DoodgeProbabilityModificator == std::numeric_limits<float>::infinity()) {
+                dodged = true;
+            } else if (DoodgeProbabilityModificator != -std::numeric_limits<float>::infinity()) {
+                const float d = target->HasDoodgeProbabilityModifiers() ? target->DoodgeProbability() : 0.05f;
+                const float dodge =
+                    std::clamp(d - h + DoodgeProbabilityModificator, BattleSettings::MIN_DODGE_PROBABILITY,
+                               BattleSettings::MAX_DODGE_PROBABILITY);
+                dodged = random.Check(dodge, CheckMessage("[{0}] Damage.IsDodge {1}:{2}", value,
+                                                          std::string_view(identificator), target->Id()));
+            }
+            if (dodged) {
+                mode = DamageMode::Dodge;
+            } else {
+                mode = DamageMode::Damage;
+                const float critical =
+                    std::clamp(h + applier->CritProbability() + CriticalProbabilityModificator,
+                               BattleSettings::MIN_CRIT_PROBABILITY, BattleSettings::MAX_CRIT_PROBABILITY);
+                if (random.Check(critical, CheckMessage("[{0}] Damage.IsCritial {1}:{2}", value,
+                                                        std::string_view(identificator), target->Id()))) {
+                    isCritical = true;
+                    calc.Modifiers().IncreasePercent(CriticalDamageFactor);
+                }
+            }
+        }
+    }
+
+    calc.ApplyModifiers();
+    if (!stateDamage) applier->BeforeApplyDamageEvent(*this);
+    target->BeforeGetDamageEvent(*this);
+    target->ApplyDamage(*this);
+    applied = true;
+    if (!stateDamage) applier->AfterApplyDamageEvent(*this);
+    target->AfterGetDamageEvent(*this);
+    return mode == DamageMode::Damage;
+}
+
+ValueModifiers& DamageCalcEvent::Modifiers()
+{
+    if (!modifiers) modifiers.emplace(1);
+    return *modifiers;
+}
+
+void DamageCalcEvent::ApplyModifiers()
+{
+    if (!modifiers) return;
+    const int newValue = modifiers->Apply(damage->value);
+    damage->pureValue += newValue - damage->value;
+    damage->value = newValue;
+    modifiers->Reset();
+}
+
+Heal::Heal(Fighter& applier, CFighter& target, int value, std::string animation)
+    : Value(value), applier(&applier), target(&target), animation(std::move(animation))
+{
+}
+
+Heal Heal::Create(Fighter& applier, CFighter& target, int value, float deviation)
+{
+    return Heal(applier, target, BattleUtils::ApplyDeviation(applier.Random(), value, deviation));
+}
+
+int Heal::Round(float value)
+{
+    return BattleCommon::Utils::Round(value);
+}
+
+std::string Heal::Animation() const
+{
+    return animation.empty() ? std::string(BattleSettings::heal_fx) : animation;
+}
+
+bool Heal::Apply()
+{
+    if (!target->IsAlive()) return false;
+    target->GetHealEvent(*this);
+    if (rejected) return false;
+    target->Heal(Value);
+    return true;
+}
+
+ValueModifiers& HealCalcEvent::Modifiers()
+{
+    if (!modifiers) modifiers.emplace(1);
+    return *modifiers;
+}
+
+void HealCalcEvent::ApplyModifiers()
+{
+    if (modifiers) heal->Value = modifiers->Apply(heal->Value);
+}
+
+int BattleUtils::Round(double value)
+{
+    return BattleCommon::Utils::Round(value);
+}
+
+int BattleUtils::ApplyDeviation(BRandom& random, int value, float deviation)
+{
+    const double d = random.Range(-deviation, deviation);
+    return Round(d * value + value);
+}
+
+int BattleUtils::CalcDamage(BRandom& random, int strength, float factor, int bonus, float deviation, float multiplier)
+{
+    const double d = random.Range(-deviation, deviation);
+    const float base = static_cast<float>(strength) * factor + static_cast<float>(bonus);
+    return Round((d * static_cast<double>(base) + static_cast<double>(base)) * static_cast<double>(multiplier));
+}
+
+} // namespace Game::BattleLogic

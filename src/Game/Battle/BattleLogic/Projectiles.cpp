@@ -1,0 +1,145 @@
+#include "Game/Battle/BattleLogic/Projectiles.h"
+
+#include <fmt/format.h>
+
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Utils/Exceptions.h"
+
+namespace Game::BattleLogic {
+
+std::string ShootPeriodInfo::ToString() const
+{
+    return fmt::format("[ShootPeriodInfo: PassedPeriods={0}, NeedPeriods={1}]", PassedPeriods, NeedPeriods);
+}
+
+std::shared_ptr<IProjectiles> Projectile::NextProjectiles() const
+{
+    return nextProjectiles;
+}
+
+void Projectile::Start(const ShootEventArgs&)
+{
+    started = true;
+}
+
+FighterProjectile::FighterProjectile(std::int64_t id, CFighter& target, bool isMelee, Handler onHit, std::any data,
+                                     Handler onMiss, std::shared_ptr<BattleLogic::Projectiles> next)
+    : TargetProjectile(id, &target), IsMelee(isMelee), Data(std::move(data)), onHit(std::move(onHit)),
+      onMiss(std::move(onMiss))
+{
+    nextProjectiles = std::move(next);
+    if (isMelee) targetPosition = target.HexPosition();
+}
+
+void FighterProjectile::Start(const BattleLogic::ShootEventArgs& eventArgs)
+{
+    ShootEventArgs = eventArgs;
+    if (!IsMelee) targetPosition = Target->HexPosition();
+    Projectile::Start(eventArgs);
+}
+
+void FighterProjectile::OnHit()
+{
+    try {
+        if (!targetPosition) throw InvalidOperationException("projectile hit before it was fired");
+        if (*targetPosition != Target->HexPosition()) {
+            if (onMiss) onMiss(*this);
+        } else if (onHit) {
+            onHit(*this);
+        }
+    } catch (...) {
+        Target->ProcessProjectileError(*this, std::current_exception());
+    }
+}
+
+void FighterProjectile::AddMissHandler(Handler handler)
+{
+    if (!handler) return;
+    if (!onMiss) {
+        onMiss = std::move(handler);
+        return;
+    }
+    onMiss = [first = std::move(onMiss), second = std::move(handler)](FighterProjectile& p) {
+        first(p);
+        second(p);
+    };
+}
+
+std::string FighterProjectile::ToString() const
+{
+    return fmt::format("[FighterProjectile: Id={0}, Target={1}, IsMelee={2}]", Id(), Target->ToString(), IsMelee);
+}
+
+HexProjectile::HexProjectile(std::int64_t id, Position target, Handler onHit, std::any data,
+                             std::shared_ptr<BattleLogic::Projectiles> next)
+    : TargetProjectile(id, target), Data(std::move(data)), onHit(std::move(onHit))
+{
+    if (!this->onHit) throw ArgumentNullException("onHit");
+    nextProjectiles = std::move(next);
+}
+
+void HexProjectile::OnHit()
+{
+    onHit(*this);
+}
+
+SelfProjectile::SelfProjectile(std::int64_t id, std::function<void()> onHit) : Projectile(id), onHit(std::move(onHit))
+{
+    if (!this->onHit) throw ArgumentNullException("onHit");
+}
+
+void SelfProjectile::OnHit()
+{
+    onHit();
+}
+
+Projectiles::Projectiles(ProjectileTrack track)
+{
+    data.push_back(std::move(track));
+}
+
+std::shared_ptr<Projectiles> Projectiles::Create(ProjectileTrack projectiles, std::vector<ProjectileTrack> others)
+{
+    auto result = std::make_shared<Projectiles>(std::move(projectiles));
+    for (auto& track : others) result->data.push_back(std::move(track));
+    return result;
+}
+
+std::shared_ptr<Projectiles> Projectiles::OneShot(std::shared_ptr<IProjectile> projectile)
+{
+    return std::make_shared<Projectiles>(ProjectileTrack{std::move(projectile)});
+}
+
+std::shared_ptr<Projectiles> Projectiles::MultiShot(ProjectileTrack projectiles)
+{
+    return std::make_shared<Projectiles>(std::move(projectiles));
+}
+
+std::shared_ptr<Projectiles> Projectiles::MultiTrackShot(const ProjectileTrack& projectiles)
+{
+    auto result = std::make_shared<Projectiles>();
+    result->data.reserve(projectiles.size());
+    for (const auto& projectile : projectiles) result->data.push_back(ProjectileTrack{projectile});
+    return result;
+}
+
+void Projectiles::AddNextTrackProjectiles(ProjectileTrack projectiles)
+{
+    data.push_back(std::move(projectiles));
+}
+
+const ProjectileTrack* Projectiles::Get(int i) const
+{
+    if (i < 0 || i >= Count()) return nullptr;
+    return &data[static_cast<std::size_t>(i)];
+}
+
+const ProjectileTrack& Projectiles::operator[](int index) const
+{
+    if (index < 0 || index >= Count())
+        throw ArgumentOutOfRangeException("index", "Index was out of range. Must be non-negative and less than the "
+                                                   "size of the collection.");
+    return data[static_cast<std::size_t>(index)];
+}
+
+} // namespace Game::BattleLogic

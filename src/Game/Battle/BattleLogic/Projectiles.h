@@ -1,0 +1,193 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "Engine/Math/Vector3.h"
+#include "Game/Battle/BattleLogic/BattleForward.h"
+#include "Game/Common/Hexes/Position.h"
+
+namespace Game::BattleLogic {
+
+class IProjectile;
+
+// How far a periodic shot had got when a projectile left.
+struct ShootPeriodInfo {
+    int PassedPeriods = 0;
+    int NeedPeriods = 0;
+    std::string ToString() const;
+};
+
+struct ShootTrajectoryInfo {
+    Engine::Vector3 startPosition;
+    Engine::Vector3 targetPosition;
+    float duration = 0; // seconds of flight
+};
+
+// What a performer tells a projectile when it is fired.
+struct ShootEventArgs {
+    std::optional<ShootPeriodInfo> PeriodInfoAtStart;
+    std::optional<ShootTrajectoryInfo> TrajectoryInfo;
+};
+
+// A projectile's target as the performer sees it: none, a fighter, a hex, or a point of the scene.
+using ProjectileTarget = std::variant<std::monostate, CFighter*, Position, Engine::Vector3>;
+
+using ProjectileTrack = std::vector<std::shared_ptr<IProjectile>>;
+
+// A shot: tracks flown one after another, each a set of projectiles flown together.
+class IProjectiles {
+public:
+    virtual ~IProjectiles() = default;
+    virtual int Count() const = 0;
+    // Track i, or null when there is no such track.
+    virtual const ProjectileTrack* Get(int i) const = 0;
+    // Track index; an index past the end is an ArgumentOutOfRangeException.
+    virtual const ProjectileTrack& operator[](int index) const = 0;
+};
+
+// One projectile of a shot. The performer starts it when it is fired and calls OnHit when it lands; the
+// projectile then runs the effect its creator attached, and its follow-up shot (if any) flies on from there.
+class IProjectile {
+public:
+    virtual ~IProjectile() = default;
+    virtual std::int64_t Id() const = 0;
+    virtual void Start(const ShootEventArgs& eventArgs) = 0;
+    virtual void OnHit() = 0;
+    virtual std::shared_ptr<IProjectiles> NextProjectiles() const = 0;
+    virtual ProjectileTarget PTarget() const = 0;
+};
+
+class Projectile : public IProjectile {
+public:
+    explicit Projectile(std::int64_t id) : id(id) {}
+
+    std::int64_t Id() const override { return id; }
+    std::shared_ptr<IProjectiles> NextProjectiles() const override;
+    void Start(const ShootEventArgs& eventArgs) override;
+    bool Started() const { return started; }
+
+    // The follow-up shot fired from the point of impact; may be null.
+    std::shared_ptr<BattleLogic::Projectiles> nextProjectiles;
+
+private:
+    std::int64_t id;
+    bool started = false;
+};
+
+template <class T>
+class TargetProjectile : public Projectile {
+public:
+    TargetProjectile(std::int64_t id, T target) : Projectile(id), Target(std::move(target)) {}
+    ProjectileTarget PTarget() const override { return ProjectileTarget(Target); }
+    T Target;
+};
+
+// Aimed at a fighter: it hits when the fighter still stands on the hex it was aimed at, and misses otherwise.
+// A melee projectile aims at the target's hex when it is made, a ranged one when it is fired.
+class FighterProjectile final : public TargetProjectile<CFighter*> {
+public:
+    using Handler = std::function<void(FighterProjectile&)>;
+
+    FighterProjectile(std::int64_t id, CFighter& target, bool isMelee, Handler onHit, std::any data, Handler onMiss,
+                      std::shared_ptr<BattleLogic::Projectiles> nextProjectiles);
+
+    void Start(const ShootEventArgs& eventArgs) override;
+    // A failing handler (or a ranged projectile landing before it was fired) is reported to the target's
+    // projectile-error handling and does not propagate.
+    void OnHit() override;
+
+    // Adds a miss handler after the present one.
+    void AddMissHandler(Handler handler);
+
+    CFighter& GetTarget() const { return *Target; }
+    const std::optional<Position>& TargetPosition() const { return targetPosition; }
+    const bool IsMelee;
+    std::any Data;
+    std::optional<BattleLogic::ShootEventArgs> ShootEventArgs;
+    std::string ToString() const;
+
+private:
+    std::optional<Position> targetPosition;
+    Handler onHit;
+    Handler onMiss;
+};
+
+// Aiming and display only: it hits nothing.
+class TargetingToFighterProjectile final : public TargetProjectile<CFighter*> {
+public:
+    TargetingToFighterProjectile(std::int64_t id, CFighter& target) : TargetProjectile(id, &target) {}
+    void OnHit() override {}
+};
+
+class HexProjectile final : public TargetProjectile<Position> {
+public:
+    using Handler = std::function<void(HexProjectile&)>;
+    HexProjectile(std::int64_t id, Position target, Handler onHit, std::any data = {},
+                  std::shared_ptr<BattleLogic::Projectiles> nextProjectiles = nullptr);
+    void OnHit() override;
+    std::any Data;
+
+private:
+    Handler onHit;
+};
+
+// Lands on the shooter itself.
+class SelfProjectile final : public Projectile {
+public:
+    SelfProjectile(std::int64_t id, std::function<void()> onHit);
+    void OnHit() override;
+    ProjectileTarget PTarget() const override { return {}; }
+
+private:
+    std::function<void()> onHit;
+};
+
+// A point of the scene or any other target, for shot effects played outside the battle logic; its hit does
+// nothing.
+template <class T>
+class TargetProjectileStub final : public TargetProjectile<T> {
+public:
+    TargetProjectileStub(std::int64_t id, T target, std::function<void()> onHit = nullptr,
+                         std::shared_ptr<BattleLogic::Projectiles> nextProjectiles = nullptr)
+        : TargetProjectile<T>(id, std::move(target))
+    {
+        (void)onHit;
+        this->nextProjectiles = std::move(nextProjectiles);
+    }
+    void OnHit() override {}
+};
+
+// The battle's list of tracks.
+class Projectiles final : public IProjectiles {
+public:
+    Projectiles() = default;
+    explicit Projectiles(ProjectileTrack track);
+
+    // The first array as track 0, then each further array as a track.
+    static std::shared_ptr<Projectiles> Create(ProjectileTrack projectiles, std::vector<ProjectileTrack> others = {});
+    static std::shared_ptr<Projectiles> OneShot(std::shared_ptr<IProjectile> projectile);
+    static std::shared_ptr<Projectiles> MultiShot(ProjectileTrack projectiles);
+    static std::shared_ptr<Projectiles> MultiTrackShot(const ProjectileTrack& projectiles);
+
+    // Appends a track (an empty one too).
+    void AddNextTrackProjectiles(ProjectileTrack projectiles);
+
+    int Count() const override { return static_cast<int>(data.size()); }
+    const ProjectileTrack* Get(int i) const override;
+    const ProjectileTrack& operator[](int index) const override;
+    auto begin() const { return data.begin(); }
+    auto end() const { return data.end(); }
+
+private:
+    std::vector<ProjectileTrack> data;
+};
+
+} // namespace Game::BattleLogic

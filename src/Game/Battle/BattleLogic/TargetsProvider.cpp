@@ -1,0 +1,212 @@
+#include "Game/Battle/BattleLogic/TargetsProvider.h"
+
+#include <fmt/format.h>
+
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/States/State.h"
+#include "Game/Battle/BattleLogic/Team.h"
+#include "Game/Common/Hexes/HexBoard.h"
+#include "Game/Utils/Exceptions.h"
+#include "Game/Utils/IntrospectiveSort.h"
+
+namespace Game::BattleLogic {
+
+using BattleCommon::Tag;
+
+namespace {
+
+int CompareByDistance(const FighterDistance& a, const FighterDistance& b, const CFighter* owner)
+{
+    if (a.Distance != b.Distance) return a.Distance < b.Distance ? -1 : 1;
+    const CFighter* ta = a.Fighter->CurrentTarget;
+    const CFighter* tb = b.Fighter->CurrentTarget;
+    if (ta == tb) return 0;
+    if (ta == owner) return -1;
+    if (tb == owner) return 1;
+    return 0;
+}
+
+std::vector<FighterDistance> WithDistances(const CFighter& owner, const std::vector<CFighter*>& enemies)
+{
+    std::vector<FighterDistance> result;
+    result.reserve(enemies.size());
+    const Position from = owner.HexPosition();
+    for (CFighter* enemy : enemies) result.emplace_back(enemy, HexBoard::HexDistance(from, *enemy));
+    return result;
+}
+
+} // namespace
+
+std::string FighterDistance::ToString() const
+{
+    return fmt::format("{0}:{1}", Fighter ? Fighter->ToString() : std::string(), Distance);
+}
+
+const std::vector<CFighter*>& TargetsProvider::Empty()
+{
+    static const std::vector<CFighter*> empty;
+    return empty;
+}
+
+const std::vector<CFighter*>& TargetsProvider::Enemies()
+{
+    if (hasEnemies) return cachedEnemies;
+    // Asked every cycle of every fighter: the buffers are kept from one computation to the next.
+    candidates.clear();
+    enemyPriority = TargetPriority::Low;
+    for (const auto& enemy : owner.OppositeTeam().Fighters()) {
+        if (!Filters::FighterIsAlive(*enemy)) continue;
+        const TargetPriority p =
+            owner.CalcMyTargetPriority(*enemy, enemy->CalcEnemyTargetPriority(owner, TargetPriority::Normal));
+        candidates.emplace_back(enemy.get(), p);
+        if (p > enemyPriority) enemyPriority = p;
+    }
+    cachedEnemies.clear();
+    for (const auto& [enemy, priority] : candidates)
+        if (priority == enemyPriority) cachedEnemies.push_back(enemy);
+    hasEnemies = true;
+    return cachedEnemies;
+}
+
+const std::vector<CFighter*>& TargetsProvider::Allies()
+{
+    if (hasAllies) return cachedAllies;
+    cachedAllies.clear();
+    for (const auto& ally : owner.GetTeam().Fighters())
+        if (ally.get() != &owner && Filters::FighterIsAlive(*ally)) cachedAllies.push_back(ally.get());
+    hasAllies = true;
+    return cachedAllies;
+}
+
+std::vector<CFighter*> TargetsProvider::AllAllies() const
+{
+    return owner.GetTeam().Alives();
+}
+
+void TargetsProvider::Reset()
+{
+    hasEnemies = false;
+    hasAllies = false;
+}
+
+std::vector<FighterDistance> TargetsProvider::SortEnemies(AbilityTargetPriority priority)
+{
+    auto result = WithDistances(owner, Enemies());
+    const CFighter* self = &owner;
+    switch (priority) {
+    case AbilityTargetPriority::Unset:
+    case AbilityTargetPriority::LessDistance:
+        IntrospectiveSort::Sort(result, [self](const FighterDistance& a, const FighterDistance& b) {
+            return CompareByDistance(a, b, self);
+        });
+        break;
+    case AbilityTargetPriority::RangeFirst:
+        IntrospectiveSort::Sort(result, [self](const FighterDistance& a, const FighterDistance& b) {
+            const bool ra = a.Fighter->IsRange();
+            const bool rb = b.Fighter->IsRange();
+            if (ra != rb) return ra ? -1 : 1;
+            return CompareByDistance(a, b, self);
+        });
+        break;
+    default:
+        throw ArgumentOutOfRangeException("priority", fmt::format("{}", static_cast<int>(priority)));
+    }
+    return result;
+}
+
+const std::vector<CFighter*>& ControllingTargetsProvider::Enemies()
+{
+    if (hasEnemies) return cachedEnemies;
+    cachedEnemies.clear();
+    for (CFighter* mate : owner.GetTeam().Alives())
+        if (mate != &owner) cachedEnemies.push_back(mate);
+    hasEnemies = true;
+    return cachedEnemies;
+}
+
+const std::vector<CFighter*>& ControllingTargetsProvider::Allies()
+{
+    if (hasAllies) return cachedAllies;
+    cachedAllies = owner.OppositeTeam().Alives();
+    hasAllies = true;
+    return cachedAllies;
+}
+
+void ControllingTargetsProvider::Reset()
+{
+    hasEnemies = false;
+    hasAllies = false;
+}
+
+std::vector<FighterDistance> ControllingTargetsProvider::SortEnemies(AbilityTargetPriority)
+{
+    auto result = WithDistances(owner, Enemies());
+    IntrospectiveSort::Sort(result, [](const FighterDistance& a, const FighterDistance& b) {
+        return a.Distance == b.Distance ? 0 : (a.Distance < b.Distance ? -1 : 1);
+    });
+    return result;
+}
+
+bool Filters::FighterIsAlive(const CFighter& fighter)
+{
+    return fighter.IsAlive();
+}
+
+bool Filters::RestModeFilter(const CFighter& fighter)
+{
+    return fighter.HasState(StateKind::refill_endurance);
+}
+
+bool Filters::RangeFilter(const CFighter& fighter)
+{
+    return !fighter.IsMelee();
+}
+
+bool Filters::HasNegativeStates(const CFighter& fighter)
+{
+    for (const auto& state : fighter.States())
+        if (state->IsNegative()) return true;
+    return false;
+}
+
+bool Filters::StatesNegative(const State& state)
+{
+    return state.IsNegative() && !state.Tags().Has(Tag::cant_dispel);
+}
+
+bool Filters::NotUnderControlAndStun(const CFighter& fighter)
+{
+    for (const auto& state : fighter.States())
+        if (!state->Tags().HasAny({Tag::control, Tag::stun})) return true;
+    return false;
+}
+
+bool Filters::NotSummoned(const CFighter& fighter)
+{
+    return !fighter.IsSummoned();
+}
+
+std::vector<CFighter*> HexBoardExtensions::NeighboursEnemies(const HexBoard& board, const CFighter& fighter)
+{
+    std::vector<CFighter*> result;
+    for (CFighter* other : board.NeighboursOccupants<CFighter>(fighter))
+        if (other->IsEnemy(fighter) && other->IsAlive()) result.push_back(other);
+    return result;
+}
+
+std::vector<CFighter*> HexBoardExtensions::NeighbourAllies(const HexBoard& board, const CFighter& fighter)
+{
+    std::vector<CFighter*> result;
+    for (CFighter* other : board.NeighboursOccupants<CFighter>(fighter))
+        if (other->IsAlly(fighter) && other->IsAlive()) result.push_back(other);
+    return result;
+}
+
+std::vector<CFighter*> HexBoardExtensions::NeighboursFighters(const HexBoard& board, const CFighter& fighter)
+{
+    std::vector<CFighter*> result;
+    for (CFighter* other : board.NeighboursOccupants<CFighter>(fighter)) result.push_back(other);
+    return result;
+}
+
+} // namespace Game::BattleLogic

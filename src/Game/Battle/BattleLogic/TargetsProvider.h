@@ -1,0 +1,106 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Game/Battle/BattleLogic/AbilityEnums.h"
+#include "Game/Battle/BattleLogic/BattleForward.h"
+#include "Game/Battle/BattleLogic/Events.h"
+
+namespace Game {
+class HexBoard;
+}
+
+namespace Game::BattleLogic {
+
+class State;
+
+// An enemy with its hex distance from the fighter that asks.
+struct FighterDistance {
+    FighterDistance() = default;
+    FighterDistance(CFighter* fighter, int distance) : Fighter(fighter), Distance(distance) {}
+    CFighter* Fighter = nullptr;
+    int Distance = 0;
+    std::string ToString() const;
+};
+
+// Whom a fighter may attack and help, and in which order to try its enemies. Answers are cached until Reset.
+class ITargetsProvider {
+public:
+    virtual ~ITargetsProvider() = default;
+    virtual std::vector<FighterDistance> SortEnemies(AbilityTargetPriority priority) = 0;
+    virtual const std::vector<CFighter*>& Enemies() = 0;
+    virtual const std::vector<CFighter*>& Allies() = 0;
+    virtual void Reset() = 0;
+};
+
+// The provider of a fighter's own loop: only the enemies of the highest target priority present are targets.
+class TargetsProvider final : public ITargetsProvider {
+public:
+    explicit TargetsProvider(CFighter& owner) : owner(owner) {}
+
+    // The shared empty answer of abilities that find no targets.
+    static const std::vector<CFighter*>& Empty();
+
+    std::vector<FighterDistance> SortEnemies(AbilityTargetPriority priority) override;
+    const std::vector<CFighter*>& Enemies() override;
+    bool HasEnemies() { return !Enemies().empty(); }
+    const std::vector<CFighter*>& Allies() override;
+    // The alive members of the owner's team, the owner included; never cached.
+    std::vector<CFighter*> AllAllies() const;
+    void Reset() override;
+
+    TargetPriority EnemyPriority() const { return enemyPriority; }
+
+private:
+    CFighter& owner;
+    std::vector<std::pair<CFighter*, TargetPriority>> candidates;
+    std::vector<CFighter*> cachedEnemies;
+    bool hasEnemies = false;
+    TargetPriority enemyPriority = TargetPriority::Low;
+    std::vector<CFighter*> cachedAllies;
+    bool hasAllies = false;
+};
+
+// The provider of a fighter that a controlling state turns against its own side: its team-mates are its
+// enemies and the other team its allies.
+class ControllingTargetsProvider final : public ITargetsProvider {
+public:
+    explicit ControllingTargetsProvider(CFighter& owner) : owner(owner) {}
+
+    std::vector<FighterDistance> SortEnemies(AbilityTargetPriority priority) override;
+    const std::vector<CFighter*>& Enemies() override;
+    const std::vector<CFighter*>& Allies() override;
+    void Reset() override;
+
+private:
+    CFighter& owner;
+    std::vector<CFighter*> cachedEnemies;
+    bool hasEnemies = false;
+    std::vector<CFighter*> cachedAllies;
+    bool hasAllies = false;
+};
+
+// Shared predicates over fighters and states.
+class Filters {
+public:
+    static bool FighterIsAlive(const CFighter& fighter);
+    static bool RestModeFilter(const CFighter& fighter);
+    static bool RangeFilter(const CFighter& fighter);
+    static bool HasNegativeStates(const CFighter& fighter);
+    static bool StatesNegative(const State& state);
+    // True when at least one state has neither `control` nor `stun`; a fighter without states does not pass.
+    static bool NotUnderControlAndStun(const CFighter& fighter);
+    static bool NotSummoned(const CFighter& fighter);
+};
+
+// Who stands next to a fighter.
+class HexBoardExtensions {
+public:
+    static std::vector<CFighter*> NeighboursEnemies(const HexBoard& board, const CFighter& fighter);
+    static std::vector<CFighter*> NeighbourAllies(const HexBoard& board, const CFighter& fighter);
+    static std::vector<CFighter*> NeighboursFighters(const HexBoard& board, const CFighter& fighter);
+};
+
+} // namespace Game::BattleLogic

@@ -1,0 +1,155 @@
+#include "Game/Battle/BattleLogic/Team.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/TargetsProvider.h"
+#include "Game/Utils/Exceptions.h"
+
+namespace Game::BattleLogic {
+
+namespace {
+
+std::string_view LifeStateName(CFighter::LifeState state)
+{
+    switch (state) {
+    case CFighter::LifeState::Alive:
+        return "Alive";
+    case CFighter::LifeState::Dying:
+        return "Dying";
+    case CFighter::LifeState::Died:
+        return "Died";
+    case CFighter::LifeState::Resurrecting:
+        return "Resurrecting";
+    }
+    return {};
+}
+
+} // namespace
+
+Team::Team(BattleLogic::Battle& battle, bool isPlayer) : IsPlayer(isPlayer), battle(&battle) {}
+
+Team::~Team() = default;
+
+std::pair<std::unique_ptr<Team>, std::unique_ptr<Team>> Team::CreateTeams(BattleLogic::Battle& battle)
+{
+    auto player = std::make_unique<Team>(battle, true);
+    auto enemy = std::make_unique<Team>(battle, false);
+    player->opposite = enemy.get();
+    enemy->opposite = player.get();
+    return {std::move(player), std::move(enemy)};
+}
+
+CFighter& Team::operator[](int index) const
+{
+    if (index < 0 || index >= Count())
+        throw ArgumentOutOfRangeException("index", "Index was out of range. Must be non-negative and less than the "
+                                                   "size of the collection.");
+    return *fighters[static_cast<std::size_t>(index)];
+}
+
+void Team::Add(std::shared_ptr<CFighter> fighter)
+{
+    fighters.push_back(std::move(fighter));
+}
+
+void Team::Remove(const CFighter& fighter)
+{
+    auto it = std::find_if(fighters.begin(), fighters.end(), [&](const auto& f) { return f.get() == &fighter; });
+    if (it != fighters.end()) fighters.erase(it);
+}
+
+CFighter& Team::Random() const
+{
+    const int index = battle->Random().Range(Count());
+    return *fighters[static_cast<std::size_t>(index)];
+}
+
+std::vector<CFighter*> Team::Alives() const
+{
+    std::vector<CFighter*> result;
+    result.reserve(fighters.size());
+    for (const auto& fighter : fighters)
+        if (Filters::FighterIsAlive(*fighter)) result.push_back(fighter.get());
+    return result;
+}
+
+std::vector<CFighter*> Team::Alives(const Filter& filter) const
+{
+    std::vector<CFighter*> result;
+    for (const auto& fighter : fighters)
+        if (Filters::FighterIsAlive(*fighter) && (!filter || filter(*fighter))) result.push_back(fighter.get());
+    return result;
+}
+
+CFighter* Team::AliveRandom() const
+{
+    auto alive = Alives();
+    if (alive.empty()) return nullptr;
+    return battle->Random().Element(alive);
+}
+
+CFighter* Team::AliveRandom(const Filter& filter) const
+{
+    auto alive = Alives(filter);
+    if (alive.empty()) return nullptr;
+    return battle->Random().Element(alive);
+}
+
+std::vector<CFighter*> Team::AlivesRandom(int count) const
+{
+    auto alive = Alives();
+    if (count >= static_cast<int>(alive.size())) return alive;
+    std::vector<CFighter*> result;
+    for (int i = 0; i < count; ++i) {
+        const int index = battle->Random().Range(static_cast<int>(alive.size()));
+        result.push_back(alive[static_cast<std::size_t>(index)]);
+        alive.erase(alive.begin() + index);
+    }
+    return result;
+}
+
+Engine::Subscription Team::OnAfterGetDamage(std::function<void(Damage&)> handler)
+{
+    return afterGetDamageEvent.Subscribe(std::move(handler));
+}
+
+Engine::Subscription Team::OnFighterDied(std::function<void(CFighter&)> handler)
+{
+    return fighterDiedEvent.Subscribe(std::move(handler));
+}
+
+Engine::Task<CFighter*> Team::WhenSomeoneResurrectedAsync()
+{
+    if (!someoneResurrected) someoneResurrected.emplace();
+    return someoneResurrected->GetTask();
+}
+
+void Team::Resurrected(CFighter& fighter)
+{
+    if (!someoneResurrected) return;
+    auto pending = std::move(*someoneResurrected);
+    someoneResurrected.reset();
+    pending.TrySetResult(&fighter);
+}
+
+void Team::AddMana(float mana)
+{
+    (void)mana;
+}
+
+std::string Team::ToString() const
+{
+    std::string text;
+    for (const auto& fighter : fighters) {
+        if (!text.empty()) text += ",";
+        text += fmt::format("{0}:{1}:{2}:{3}", fighter->Id(), fighter->KindRef(), fighter->Health(),
+                            LifeStateName(fighter->LState));
+    }
+    return text;
+}
+
+} // namespace Game::BattleLogic

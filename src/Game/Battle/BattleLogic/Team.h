@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Reactive/Subscription.h"
+#include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/TaskCompletionSource.h"
+#include "Game/Battle/BattleLogic/BattleForward.h"
+#include "Game/Battle/BattleLogic/PriorityEvent.h"
+
+namespace Game::BattleLogic {
+
+class Damage;
+
+// One side of a battle: its fighters in order of joining (dead ones stay), the queries abilities and states
+// ask of it, two team-wide events, the wait for the next resurrection, and the hand-off of battle mana.
+class Team {
+public:
+    using Filter = std::function<bool(const CFighter&)>;
+
+    Team(BattleLogic::Battle& battle, bool isPlayer);
+    Team(const Team&) = delete;
+    Team& operator=(const Team&) = delete;
+    ~Team();
+
+    // The player team first; each is the other's opposite team.
+    static std::pair<std::unique_ptr<Team>, std::unique_ptr<Team>> CreateTeams(BattleLogic::Battle& battle);
+
+    BattleLogic::Battle& GetBattle() const { return *battle; }
+    const bool IsPlayer;
+    bool IsEnemy() const { return !IsPlayer; }
+    Team& OpositeTeam() const { return *opposite; }
+
+    const std::vector<std::shared_ptr<CFighter>>& Fighters() const { return fighters; }
+    int Count() const { return static_cast<int>(fighters.size()); }
+    // An index out of range is an ArgumentOutOfRangeException.
+    CFighter& operator[](int index) const;
+    auto begin() const { return fighters.begin(); }
+    auto end() const { return fighters.end(); }
+
+    void Add(std::shared_ptr<CFighter> fighter);
+    void Remove(const CFighter& fighter);
+
+    // A member drawn with Random.Range(count), dead or alive; always draws.
+    CFighter& Random() const;
+    // The alive members (that pass the filter), in order.
+    std::vector<CFighter*> Alives() const;
+    std::vector<CFighter*> Alives(const Filter& filter) const;
+    // Null when there is none; else BRandom.Element of them (no draw for exactly one).
+    CFighter* AliveRandom() const;
+    CFighter* AliveRandom(const Filter& filter) const;
+    // count different alive members in draw order; all of them, without a draw, when there are not more.
+    std::vector<CFighter*> AlivesRandom(int count) const;
+
+    [[nodiscard]] Engine::Subscription OnAfterGetDamage(std::function<void(Damage&)> handler);
+    void AfterGetDamageEvent(Damage& damage) { afterGetDamageEvent.Raise(damage); }
+    [[nodiscard]] Engine::Subscription OnFighterDied(std::function<void(CFighter&)> handler);
+    void FighterDiedEvent(CFighter& fighter) { fighterDiedEvent.Raise(fighter); }
+
+    // Completes with the next member to be resurrected; every wait started before it shares it.
+    Engine::Task<CFighter*> WhenSomeoneResurrectedAsync();
+    void Resurrected(CFighter& fighter);
+
+    // Mana gained in battle goes to the team's special-card deck. No battle carries a deck yet, so the mana
+    // is dropped; the deck hooks in here.
+    void AddMana(float mana);
+
+    // "{id}:{kind}:{health}:{life state}" of every member, joined by ",".
+    std::string ToString() const;
+
+private:
+    BattleLogic::Battle* battle;
+    std::vector<std::shared_ptr<CFighter>> fighters;
+    Team* opposite = nullptr;
+    PriorityEvent<Damage&> afterGetDamageEvent;
+    PriorityEvent<CFighter&> fighterDiedEvent;
+    std::optional<Engine::TaskCompletionSource<CFighter*>> someoneResurrected;
+};
+
+} // namespace Game::BattleLogic

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Damage.h"
+#include "Game/Battle/BattleLogic/Team.h"
+#include "Support/Battle/BattleFixtures.h"
+#include "Support/LogCapture.h"
+
+using namespace Game::BattleLogic;
+using Game::BattleCommon::Tag;
+using Game::BattleCommon::Tags;
+using TestSupport::BattleFixtures;
+using TestSupport::PreparedBattle;
+
+namespace {
+
+// A player melee fighter (1) next to an enemy (2), held before their loops start.
+class DamageTest : public ::testing::Test {
+protected:
+    std::unique_ptr<PreparedBattle> Prepare(int seed)
+    {
+        auto prepared = std::make_unique<PreparedBattle>(fixtures.Config(
+            {fixtures.Fighter("melee", 1, {3, 2})}, {fixtures.Fighter("enemy_melee", 2, {3, 3})}, seed));
+        draws = prepared->Config->Random().RandomCalls().Count();
+        return prepared;
+    }
+    std::size_t NewDraws(const PreparedBattle& b) const { return b.Config->Random().RandomCalls().Count() - draws; }
+    std::string Place(const PreparedBattle& b, std::size_t newIndex) const
+    {
+        return b.Config->Random().RandomCalls().Place(draws + newIndex);
+    }
+
+    BattleFixtures fixtures;
+    TestSupport::LogCapture logs;
+    std::size_t draws = 0;
+};
+
+bool StartsWith(const std::string& text, const std::string& prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+} // namespace
+
+TEST_F(DamageTest, DrawsMissDodgeCriticalInOrderAndACriticalAddsHalf)
+{
+    const int seed =
+        TestSupport::SeedWhere([](const auto& d) { return d[0] >= 0.05 && d[1] >= 0.05 && d[2] < 0.05; }, 3);
+    auto b = Prepare(seed);
+    Damage damage(b->Fighter(1), b->Fighter(2), 100, Tags::Create({Tag::ability}));
+    EXPECT_TRUE(damage.Apply());
+    EXPECT_TRUE(damage.IsCritial());
+    EXPECT_EQ(damage.Value(), 150);
+    EXPECT_EQ(damage.PureValue(), 150);
+    EXPECT_EQ(b->Fighter(2).Health(), 50);
+    ASSERT_EQ(NewDraws(*b), 3u);
+    // Equal intelligence: the applier's miss and critical chances and the default dodge, with the draw texts.
+    EXPECT_TRUE(StartsWith(Place(*b, 0), "check:0.05:[100] Damage.IsMiss 1:un_melee:2 at ")) << Place(*b, 0);
+    EXPECT_TRUE(StartsWith(Place(*b, 1), "check:0.05:[100] Damage.IsDodge 1:un_melee:2 at ")) << Place(*b, 1);
+    EXPECT_TRUE(StartsWith(Place(*b, 2), "check:0.05:[100] Damage.IsCritial 1:un_melee:2 at ")) << Place(*b, 2);
+    EXPECT_TRUE(b->Performer.Contains({"Message 2", " 3 150"})) << "enemy critical skin";
+}
+
+TEST_F(DamageTest, IntelligenceShiftsDodgeAndCriticalChances)
+{
+    auto b = Prepare(TestSupport::SeedWhere([](const auto& d) { return d[0] >= 0.05 && d[1] >= 0.05; }, 2));
+    b->Fighter(1).SetCharacteristics({}, {}, {}, {}, 1010, {});
+    Damage damage(b->Fighter(1), b->Fighter(2), 10, Tags::Create({Tag::ability}));
+    damage.Apply();
+    ASSERT_EQ(NewDraws(*b), 3u);
+    EXPECT_TRUE(StartsWith(Place(*b, 1), "check:0.05:")) << Place(*b, 1);
+    EXPECT_TRUE(StartsWith(Place(*b, 2), "check:0.97:")) << Place(*b, 2);
+}
+
+TEST_F(DamageTest, StateDamageNeverRollsAndSkipsTheApplierEvents)
+{
+    auto b = Prepare(3);
+    int applierEvents = 0;
+    int targetEvents = 0;
+    auto s1 = b->Fighter(1).OnCalcApplyDamage([&](DamageCalcEvent&) { ++applierEvents; });
+    auto s2 = b->Fighter(1).OnBeforeApplyDamage([&](Damage&) { ++applierEvents; });
+    auto s3 = b->Fighter(1).OnAfterApplyDamage([&](Damage&) { ++applierEvents; });
+    auto t1 = b->Fighter(2).OnCalcGetDamage([&](DamageCalcEvent&) { ++targetEvents; });
+    auto t2 = b->Fighter(2).OnBeforeGetDamage([&](Damage&) { ++targetEvents; });
+    auto t3 = b->Fighter(2).OnAfterGetDamage([&](Damage&) { ++targetEvents; });
+    auto t4 = b->Fighter(2).GetTeam().OnAfterGetDamage([&](Damage&) { ++targetEvents; });
+    Damage damage(b->Fighter(1), b->Fighter(2), 12, Tags::Create({Tag::state, Tag::dot}));
+    EXPECT_TRUE(damage.Apply());
+    EXPECT_EQ(NewDraws(*b), 0u);
+    EXPECT_EQ(applierEvents, 0);
+    EXPECT_EQ(targetEvents, 4);
+    EXPECT_EQ(b->Fighter(2).Health(), 188);
+}
+
+TEST_F(DamageTest, ADamageOnADeadTargetIsSkippedWithoutDrawsOrEvents)
+{
+    auto b = Prepare(3);
+    b->Fighter(2).Kill();
+    int events = 0;
+    auto s = b->Fighter(2).OnCalcGetDamage([&](DamageCalcEvent&) { ++events; });
+    Damage damage(b->Fighter(1), b->Fighter(2), 12, Tags::Create({Tag::ability}));
+    EXPECT_FALSE(damage.Apply());
+    EXPECT_EQ(damage.Mode(), DamageMode::Skip);
+    EXPECT_EQ(NewDraws(*b), 0u);
+    EXPECT_EQ(events, 0);
+    Heal heal(b->Fighter(1), b->Fighter(2), 10);
+    EXPECT_FALSE(heal.Apply());
+}
+
+TEST_F(DamageTest, AMissShowsOverTheAttackerAndADodgeOverTheTarget)
+{
+    {
+        auto b = Prepare(TestSupport::SeedWhere([](const auto& d) { return d[0] < 0.05; }, 1));
+        Damage damage(b->Fighter(1), b->Fighter(2), 10, Tags::Create({Tag::ability}));
+        int after = 0;
+        auto s = b->Fighter(2).OnAfterGetDamage([&](Damage&) { ++after; });
+        EXPECT_FALSE(damage.Apply());
+        EXPECT_EQ(damage.Mode(), DamageMode::Miss);
+        EXPECT_EQ(after, 1) << "a miss still passes the events";
+        EXPECT_EQ(NewDraws(*b), 1u);
+        EXPECT_TRUE(b->Performer.Contains({"Message 1 8 miss"}));
+        EXPECT_EQ(b->Fighter(2).Health(), 200);
+    }
+    {
+        auto b = Prepare(TestSupport::SeedWhere([](const auto& d) { return d[0] >= 0.05 && d[1] < 0.05; }, 2));
+        Damage damage(b->Fighter(1), b->Fighter(2), 10, Tags::Create({Tag::ability}));
+        EXPECT_FALSE(damage.Apply());
+        EXPECT_TRUE(damage.IsDoodge());
+        EXPECT_EQ(NewDraws(*b), 2u);
+        EXPECT_TRUE(b->Performer.Contains({"Message 2 8 dodge"}));
+        EXPECT_EQ(b->Fighter(2).Health(), 200);
+    }
+    {
+        // An infinite dodge modifier dodges without a draw; a negative infinite one never dodges.
+        auto b = Prepare(TestSupport::SeedWhere([](const auto& d) { return d[0] >= 0.05; }, 1));
+        Damage dodged(b->Fighter(1), b->Fighter(2), 10, Tags::Create({Tag::ability}));
+        dodged.DoodgeProbabilityModificator = std::numeric_limits<float>::infinity();
+        EXPECT_FALSE(dodged.Apply());
+        EXPECT_TRUE(dodged.IsDoodge());
+        EXPECT_EQ(NewDraws(*b), 1u);
+    }
+}
+
+TEST_F(DamageTest, ArmorTakesDamageFirstAndHealsGoToArmor)
+{
+    auto b = Prepare(3);
+    CFighter& target = b->Fighter(2);
+    target.SetCharacteristics({}, 100, {}, {}, {}, {});
+    EXPECT_EQ(target.AddHealth(20), 20);
+    EXPECT_EQ(target.Armor(), 20);
+    Damage(b->Fighter(1), target, 30, Tags::Create({Tag::state})).Apply();
+    EXPECT_EQ(target.Armor(), 0);
+    EXPECT_EQ(target.RealHealth(), 90);
+    EXPECT_EQ(target.Health(), 90);
+    target.AddHealth(20);
+    Damage(b->Fighter(1), target, 10, Tags::Create({Tag::state})).Apply();
+    EXPECT_EQ(target.Armor(), 10);
+    EXPECT_EQ(target.RealHealth(), 90);
+
+    // 100 missing: a heal of 150 adds 100; at full health a heal adds nothing, plays no effect and still shows
+    // the requested amount.
+    EXPECT_TRUE(Heal(b->Fighter(1), target, 150).Apply());
+    EXPECT_EQ(target.Health(), 200);
+    EXPECT_EQ(b->Performer.Count({"Additional 2 heal_fx"}), 1);
+    EXPECT_TRUE(Heal(b->Fighter(1), target, 40).Apply());
+    EXPECT_EQ(b->Performer.Count({"Additional 2 heal_fx"}), 1);
+    EXPECT_TRUE(b->Performer.Contains({"Message 2 4 40"}));
+}
+
+TEST_F(DamageTest, ARejectedHealChangesNothing)
+{
+    auto b = Prepare(3);
+    CFighter& target = b->Fighter(2);
+    target.SetCharacteristics({}, 100, {}, {}, {}, {});
+    auto reject = target.OnGetHeal([](Heal& heal) { heal.Reject(); });
+    EXPECT_FALSE(Heal(b->Fighter(1), target, 50).Apply());
+    EXPECT_EQ(target.Health(), 100);
+}
+
+TEST_F(DamageTest, FormulasDrawOnceAndRoundHalfAwayFromZero)
+{
+    auto b = Prepare(3);
+    BRandom& random = b->Config->Random();
+    EXPECT_EQ(BattleUtils::CalcDamage(random, 100, 1.5f, 10, 0, 1), 160);
+    EXPECT_EQ(NewDraws(*b), 1u);
+    EXPECT_TRUE(Place(*b, 0).find("[CalcDamage]") != std::string::npos) << Place(*b, 0);
+    // Create from args: deviation 0.05 around strength x factor + bonus, drawn at creation.
+    Game::BattleCommon::VariadicArgs args{{"damage_factor", 2.0f}, {"damage", 10}};
+    const Damage damage = Damage::Create(b->Fighter(1), b->Fighter(2), Tags(), args);
+    EXPECT_EQ(NewDraws(*b), 2u);
+    EXPECT_GE(damage.Value(), 48);
+    EXPECT_LE(damage.Value(), 52);
+}
+
+TEST_F(DamageTest, EnduranceSpendRoundsAndARestStepAddsAtLeastOne)
+{
+    auto b = Prepare(3);
+    CFighter& fighter = b->Fighter(1);
+    auto modifier = fighter.AddEnduranceModifier(0.25f);
+    EXPECT_TRUE(fighter.SpendEndurance(10));
+    EXPECT_EQ(fighter.Endurance(), 17) << "10 x 1.25 takes 13";
+    EXPECT_FALSE(fighter.SpendEndurance(20)) << "25 asked, 17 there";
+    EXPECT_EQ(fighter.Endurance(), 0);
+    fighter.AddEndurance(17);
+    modifier.Dispose();
+    fighter.DecEndurance(17);
+    // Max 30, refill time 3000: a 10 ms step adds ceiling(0.1), a 1000 ms step ceiling(10).
+    EXPECT_FALSE(fighter.RefillEndurance(10));
+    EXPECT_EQ(fighter.Endurance(), 1);
+    EXPECT_FALSE(fighter.RefillEndurance(1000));
+    EXPECT_EQ(fighter.Endurance(), 11);
+    EXPECT_TRUE(fighter.RefillEndurance(3000));
+    EXPECT_EQ(fighter.Endurance(), 30);
+    EXPECT_EQ(fighter.EnduranceRefillEstimateTime(), 0);
+    fighter.DecEndurance(10);
+    EXPECT_EQ(fighter.EnduranceRefillEstimateTime(), 1000);
+}
+
+TEST_F(DamageTest, ManaPassesWithTheModifierUpToTheCapacity)
+{
+    auto b = Prepare(3);
+    CFighter& fighter = b->Fighter(1); // capacity 5
+    fighter.AddMana(2, true);
+    EXPECT_FLOAT_EQ(fighter.ManaCapacity(), 3);
+    auto doubled = fighter.AddManaModifier(1);
+    fighter.AddMana(2, true);
+    EXPECT_FLOAT_EQ(fighter.ManaCapacity(), 0);
+    fighter.AddMana(2, true);
+    EXPECT_FLOAT_EQ(fighter.ManaCapacity(), 0);
+    // Mana not spent from the capacity (a received hit) leaves it as it is.
+    b->Fighter(2).AddMana(0.5f, false);
+    EXPECT_FLOAT_EQ(b->Fighter(2).ManaCapacity(), 5);
+}
+
+TEST_F(DamageTest, StateChancesAreClampedAndDrawOnce)
+{
+    auto b = Prepare(3);
+    b->Fighter(1).CanApplyState(b->Fighter(2), 1.0f);
+    b->Fighter(1).CanApplyState(b->Fighter(2), 0.0f);
+    ASSERT_EQ(NewDraws(*b), 2u);
+    EXPECT_TRUE(StartsWith(Place(*b, 0), "check:0.99:CanApplyState:1 at ")) << Place(*b, 0);
+    EXPECT_TRUE(StartsWith(Place(*b, 1), "check:0.01:CanApplyState:1 at ")) << Place(*b, 1);
+}
+
+TEST_F(DamageTest, TeamDrawsAsItsOperationsSay)
+{
+    auto b = std::make_unique<PreparedBattle>(
+        fixtures.Config({fixtures.Fighter("melee", 1, {2, 2}), fixtures.Fighter("melee", 3, {4, 2})},
+                        {fixtures.Fighter("enemy_melee", 2, {3, 5})}, 3));
+    const std::size_t before = b->Config->Random().RandomCalls().Count();
+    Team& player = b->Battle->PlayerTeam();
+    Team& enemy = b->Battle->EnemyTeam();
+    EXPECT_EQ(player.AlivesRandom(3).size(), 2u);
+    EXPECT_EQ(b->Config->Random().RandomCalls().Count(), before);
+    EXPECT_EQ(player.AlivesRandom(1).size(), 1u);
+    EXPECT_EQ(b->Config->Random().RandomCalls().Count(), before + 1);
+    enemy.Random(); // one member still draws
+    EXPECT_EQ(b->Config->Random().RandomCalls().Count(), before + 2);
+    EXPECT_EQ(enemy.AliveRandom(), &b->Fighter(2)); // one alive member: no draw
+    EXPECT_EQ(b->Config->Random().RandomCalls().Count(), before + 2);
+    b->Fighter(2).Kill();
+    EXPECT_EQ(enemy.AliveRandom(), nullptr);
+    EXPECT_EQ(b->Config->Random().RandomCalls().Count(), before + 2);
+    EXPECT_EQ(player.ToString(), "1:un_melee:200:Alive,3:un_melee:200:Alive");
+
+    auto first = enemy.WhenSomeoneResurrectedAsync();
+    auto second = enemy.WhenSomeoneResurrectedAsync();
+    enemy.Resurrected(b->Fighter(2));
+    ASSERT_TRUE(first.IsCompleted() && second.IsCompleted());
+    EXPECT_EQ(first.GetResult(), &b->Fighter(2));
+    EXPECT_EQ(second.GetResult(), &b->Fighter(2));
+    EXPECT_FALSE(enemy.WhenSomeoneResurrectedAsync().IsCompleted());
+}

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/States/ControllingStates.h"
+#include "Game/Battle/BattleLogic/States/RefillEndurance.h"
+#include "Game/Battle/BattleLogic/TargetsProvider.h"
+#include "Game/Battle/BattleLogic/Team.h"
+#include "Game/Common/Hexes/HexBoard.h"
+#include "Support/Battle/BattleFixtures.h"
+#include "Support/LogCapture.h"
+
+using namespace Game::BattleLogic;
+using Game::Position;
+using TestSupport::BattleFixtures;
+using TestSupport::PreparedBattle;
+
+namespace {
+
+std::vector<Position> NeighboursOf(Position p)
+{
+    Game::HexBoard board(7, 7);
+    std::vector<Position> result;
+    for (Position n : board.Neighbours(p)) result.push_back(n);
+    return result;
+}
+
+std::vector<int> Ids(const std::vector<FighterDistance>& sorted)
+{
+    std::vector<int> ids;
+    for (const auto& entry : sorted) ids.push_back(entry.Fighter->Id());
+    return ids;
+}
+
+std::vector<int> Ids(const std::vector<CFighter*>& fighters)
+{
+    std::vector<int> ids;
+    for (CFighter* fighter : fighters) ids.push_back(fighter->Id());
+    return ids;
+}
+
+class TargetingTest : public ::testing::Test {
+protected:
+    // The player fighter 1 at (3, 3) with enemies 2, 3, ... on its neighbouring hexes, in board order.
+    std::unique_ptr<PreparedBattle> Surrounded(int enemies)
+    {
+        const auto around = NeighboursOf({3, 3});
+        BattleFixtures::Team enemyTeam;
+        for (int i = 0; i < enemies; ++i)
+            enemyTeam.push_back(fixtures.Fighter("enemy_melee", 2 + i, around[static_cast<std::size_t>(i)]));
+        return std::make_unique<PreparedBattle>(
+            fixtures.Config({fixtures.Fighter("melee", 1, {3, 3})}, std::move(enemyTeam), 5));
+    }
+
+    BattleFixtures fixtures;
+    TestSupport::LogCapture logs;
+};
+
+} // namespace
+
+TEST_F(TargetingTest, EqualDistancesPutTheOwnersAttackersFirstInTheArraySortsOrder)
+{
+    {
+        auto b = Surrounded(3);
+        CFighter& owner = b->Fighter(1);
+        b->Fighter(4).CurrentTarget = &owner;
+        TargetsProvider provider(owner);
+        EXPECT_EQ(Ids(provider.SortEnemies(AbilityTargetPriority::LessDistance)), (std::vector<int>{4, 3, 2}));
+    }
+    {
+        auto b = Surrounded(4);
+        CFighter& owner = b->Fighter(1);
+        b->Fighter(5).CurrentTarget = &owner;
+        TargetsProvider provider(owner);
+        EXPECT_EQ(Ids(provider.SortEnemies(AbilityTargetPriority::Unset)), (std::vector<int>{5, 2, 3, 4}));
+    }
+}
+
+TEST_F(TargetingTest, OnlyEnemiesOfTheTopPriorityAreTargetsUntilTheProviderIsReset)
+{
+    auto b = Surrounded(3);
+    CFighter& owner = b->Fighter(1);
+    auto taunt =
+        b->Fighter(3).OnCalcEnemyTargetPriority([](TargetPriorityEvent& e) { e.Priority = TargetPriority::High; });
+    TargetsProvider provider(owner);
+    EXPECT_EQ(Ids(provider.Enemies()), (std::vector<int>{3}));
+    EXPECT_EQ(provider.EnemyPriority(), TargetPriority::High);
+    b->Fighter(3).Kill();
+    EXPECT_EQ(Ids(provider.Enemies()), (std::vector<int>{3})) << "cached until the reset";
+    provider.Reset();
+    EXPECT_EQ(Ids(provider.Enemies()), (std::vector<int>{2, 4}));
+
+    // The owner's own handlers speak last: rating everybody Low keeps them all, at Low.
+    auto low = owner.OnCalcMyTargetPriority([](TargetPriorityEvent& e) { e.Priority = TargetPriority::Low; });
+    provider.Reset();
+    EXPECT_EQ(Ids(provider.Enemies()), (std::vector<int>{2, 4}));
+    EXPECT_EQ(provider.EnemyPriority(), TargetPriority::Low);
+}
+
+TEST_F(TargetingTest, RangeFirstPutsAFarRangedEnemyBeforeANearMeleeOne)
+{
+    auto b = std::make_unique<PreparedBattle>(
+        fixtures.Config({fixtures.Fighter("melee", 1, {3, 1})},
+                        {fixtures.Fighter("enemy_melee", 2, {3, 2}), fixtures.Fighter("enemy_range", 3, {3, 6})}, 5));
+    TargetsProvider provider(b->Fighter(1));
+    const auto sorted = provider.SortEnemies(AbilityTargetPriority::RangeFirst);
+    EXPECT_EQ(Ids(sorted), (std::vector<int>{3, 2}));
+    EXPECT_EQ(sorted[0].Distance, 5);
+    EXPECT_EQ(sorted[0].ToString(), b->Fighter(3).ToString() + ":5");
+    EXPECT_EQ(Ids(provider.SortEnemies(AbilityTargetPriority::LessDistance)), (std::vector<int>{2, 3}));
+    EXPECT_THROW(provider.SortEnemies(static_cast<AbilityTargetPriority>(7)), Game::ArgumentOutOfRangeException);
+}
+
+TEST_F(TargetingTest, AControlledFighterTakesItsTeamMatesForEnemies)
+{
+    auto b = std::make_unique<PreparedBattle>(
+        fixtures.Config({fixtures.Fighter("melee", 1, {3, 1}), fixtures.Fighter("melee", 3, {3, 3}),
+                         fixtures.Fighter("range", 4, {2, 0})},
+                        {fixtures.Fighter("enemy_melee", 2, {3, 5})}, 5));
+    ControllingTargetsProvider provider(b->Fighter(1));
+    EXPECT_EQ(Ids(provider.Enemies()), (std::vector<int>{3, 4}));
+    EXPECT_EQ(Ids(provider.Allies()), (std::vector<int>{2}));
+    EXPECT_EQ(Ids(provider.SortEnemies(AbilityTargetPriority::RangeFirst)), (std::vector<int>{4, 3}));
+    TargetsProvider own(b->Fighter(1));
+    EXPECT_EQ(Ids(own.Allies()), (std::vector<int>{3, 4}));
+    EXPECT_EQ(Ids(own.AllAllies()), (std::vector<int>{1, 3, 4}));
+}
+
+TEST_F(TargetingTest, FiltersAndNeighbourhoods)
+{
+    const auto around = NeighboursOf({3, 3});
+    auto b = std::make_unique<PreparedBattle>(
+        fixtures.Config({fixtures.Fighter("melee", 1, {3, 3}), fixtures.Fighter("melee", 5, around[3])},
+                        {fixtures.Fighter("enemy_melee", 2, around[0]), fixtures.Fighter("enemy_melee", 3, around[1]),
+                         fixtures.Fighter("enemy_melee", 4, around[2]), fixtures.Fighter("enemy_melee", 6, {1, 6})},
+                        5));
+    CFighter& owner = b->Fighter(1);
+    b->Fighter(3).Kill();
+    const Game::HexBoard& board = b->Battle->Board();
+    EXPECT_EQ(Ids(HexBoardExtensions::NeighboursEnemies(board, owner)), (std::vector<int>{2, 4}));
+    EXPECT_EQ(Ids(HexBoardExtensions::NeighbourAllies(board, owner)), (std::vector<int>{5}));
+    EXPECT_EQ(Ids(HexBoardExtensions::NeighboursFighters(board, owner)), (std::vector<int>{2, 3, 4, 5}));
+
+    EXPECT_FALSE(Filters::NotUnderControlAndStun(owner)) << "no state at all";
+    std::make_shared<States::Stun>(b->Fighter(2), owner, 1000)->Apply();
+    EXPECT_FALSE(Filters::NotUnderControlAndStun(owner));
+    std::make_shared<States::RefillEndurance>(owner)->Apply();
+    EXPECT_TRUE(Filters::NotUnderControlAndStun(owner));
+    EXPECT_TRUE(Filters::RestModeFilter(owner));
+    EXPECT_TRUE(Filters::HasNegativeStates(owner));
+    EXPECT_FALSE(Filters::RangeFilter(owner));
+    EXPECT_TRUE(Filters::NotSummoned(owner));
+}
