@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "Engine/Debug/Debug.h"
+#include "Engine/Resources/AssetCache.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Storage/RelativePath.h"
 
 #ifndef HM_DEFAULT_RESOURCES_DIR
@@ -75,6 +77,11 @@ std::optional<nlohmann::json> Resources::LoadSettings(std::string_view path)
         return std::nullopt;
     }
     return json;
+}
+
+std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, std::string_view kind)
+{
+    return Runtime::Current().Assets().Load(path, kind);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder)

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "Engine/Backends/HeadlessBackend.h"
+#include "Engine/Calls/NamedCalls.h"
 #include "Engine/Debug/Debug.h"
+#include "Engine/Resources/AssetCache.h"
+#include "Engine/Runtime/BuiltInTypes.h"
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Storage/DataFolder.h"
@@ -41,12 +44,14 @@ void RaiseLogged(Event<Args...>& event, Args... args)
 Runtime::Runtime(RuntimeSettings settingsIn)
     : settings(std::move(settingsIn)), targetFrameRate(settings.targetFrameRate),
       clock(settings.fixedDeltaTime, settings.maximumDeltaTime), types(std::make_unique<ComponentTypes>()),
+      calls(std::make_unique<NamedCalls>()), assets(std::make_unique<AssetCache>(*this)),
       data(std::make_unique<DataFolder>(settings.dataPath)),
       prefs(std::make_unique<PreferenceStore>([this] { return data->Path() / preferencesFile; })),
       device(std::make_unique<DeviceIdentifier>([this] { return data->Path() / deviceIdentifierFile; })),
       backend(std::make_unique<HeadlessBackend>(*this))
 {
     scenes = std::make_unique<SceneManager>(*this);
+    RegisterBuiltInTypes(*this);
     Alive().push_back(this);
 }
 

@@ -12,8 +12,10 @@
 
 namespace Engine {
 
+class AssetCache;
 class Backend;
 class ComponentTypes;
+class NamedCalls;
 class DataFolder;
 class DeviceIdentifier;
 class PreferenceStore;
@@ -46,6 +48,10 @@ public:
 
     SceneManager& Scenes() { return *scenes; }
     ComponentTypes& Types() { return *types; }
+    AssetCache& Assets() { return *assets; }
+    NamedCalls& Calls() { return *calls; }
+    // The next instance id for an engine object or asset of this runtime.
+    int NextInstanceId() { return ++lastInstanceId; }
     Lifecycle& GetLifecycle() { return lifecycle; }
     FrameClock& Clock() { return clock; }
     const FrameClock& Clock() const { return clock; }
@@ -92,6 +98,8 @@ private:
     FrameClock clock;
     Lifecycle lifecycle;
     std::unique_ptr<ComponentTypes> types;
+    std::unique_ptr<NamedCalls> calls;
+    std::unique_ptr<AssetCache> assets;
     std::unique_ptr<DataFolder> data;
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<DeviceIdentifier> device;
@@ -100,6 +108,7 @@ private:
     Event<> quitting;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<Backend> backend;
+    int lastInstanceId = 0;
     bool inFrame = false;
     bool quitRequested = false;
     bool shutDown = false;
