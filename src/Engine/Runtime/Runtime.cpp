@@ -14,6 +14,7 @@
 #include "Engine/Storage/DeviceIdentifier.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Engine/Tasks/FrameQueue.h"
+#include "Engine/UI/UiSystem.h"
 
 namespace Engine {
 
@@ -48,7 +49,7 @@ Runtime::Runtime(RuntimeSettings settingsIn)
       data(std::make_unique<DataFolder>(settings.dataPath)),
       prefs(std::make_unique<PreferenceStore>([this] { return data->Path() / preferencesFile; })),
       device(std::make_unique<DeviceIdentifier>([this] { return data->Path() / deviceIdentifierFile; })),
-      backend(std::make_unique<HeadlessBackend>(*this))
+      ui(std::make_unique<UiSystem>(*this)), backend(std::make_unique<HeadlessBackend>(*this))
 {
     scenes = std::make_unique<SceneManager>(*this);
     RegisterBuiltInTypes(*this);
@@ -111,6 +112,11 @@ void Runtime::RunFrame(float deltaTime)
     lifecycle.RunStarts();
     lifecycle.RunUpdates();
     lifecycle.RunLateUpdates();
+    try {
+        ui->UpdateCanvases();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
     lifecycle.FlushDestroys();
 }
 

@@ -20,6 +20,7 @@ class DataFolder;
 class DeviceIdentifier;
 class PreferenceStore;
 class SceneManager;
+class UiSystem;
 
 // The engine as one object: scenes, component callbacks, frame time, the data folder, preferences and the
 // backend that drives the frames. `main` (or a test fixture) creates one; while it exists it is the
@@ -27,8 +28,8 @@ class SceneManager;
 // A runtime made while another exists becomes current until it goes, then the newest one left is current.
 //
 // One frame (`RunFrame`): the scene loads requested for it, the due fixed steps (FixedUpdate), the task
-// frame queue, Start of newly enabled components, Update, LateUpdate, and the destructions deferred to the
-// end of the frame.
+// frame queue, Start of newly enabled components, Update, LateUpdate, the UI pass (canvases follow the screen,
+// layouts are rebuilt), and the destructions deferred to the end of the frame.
 class Runtime {
 public:
     explicit Runtime(RuntimeSettings settings = {});
@@ -50,6 +51,7 @@ public:
     ComponentTypes& Types() { return *types; }
     AssetCache& Assets() { return *assets; }
     NamedCalls& Calls() { return *calls; }
+    UiSystem& Ui() { return *ui; }
     // The next instance id for an engine object or asset of this runtime.
     int NextInstanceId() { return ++lastInstanceId; }
     Lifecycle& GetLifecycle() { return lifecycle; }
@@ -106,6 +108,7 @@ private:
     Event<bool> pauseChanged;
     Event<bool> focusChanged;
     Event<> quitting;
+    std::unique_ptr<UiSystem> ui;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<Backend> backend;
     int lastInstanceId = 0;

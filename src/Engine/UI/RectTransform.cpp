@@ -51,6 +51,18 @@ void RectTransform::SetSizeDelta(Vector2 value)
     SetKeepingLayout(sizeDelta, value);
 }
 
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
+{
+    const Vector2 parentSize = ParentRect().Size();
+    Vector2 delta = sizeDelta;
+    if (axis == Axis::Horizontal) {
+        delta.x = size - parentSize.x * (anchorMax.x - anchorMin.x);
+    } else {
+        delta.y = size - parentSize.y * (anchorMax.y - anchorMin.y);
+    }
+    SetSizeDelta(delta);
+}
+
 Rect RectTransform::ParentRect() const
 {
     const Transform* parent = GetTransform().Parent();

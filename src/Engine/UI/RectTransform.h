@@ -29,6 +29,8 @@ namespace Engine {
 // element and of every element laid out inside it: children follow their parent's new rectangle.
 class RectTransform final : public Component {
 public:
+    enum class Axis { Horizontal, Vertical };
+
     Vector2 Pivot() const { return pivot; }
     void SetPivot(Vector2 value);
     Vector2 AnchorMin() const { return anchorMin; }
@@ -49,6 +51,9 @@ public:
     void SetOffsetMin(Vector2 value);
     Vector2 OffsetMax() const;
     void SetOffsetMax(Vector2 value);
+
+    // Makes the element's size along the axis `size`, keeping its anchors (the size delta takes the difference).
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
 
     // The element's rectangle in its own local space: the pivot is at the origin.
     Rect GetRect() const;

@@ -1,0 +1,18 @@
+#include "Engine/UI/RawImage.h"
+
+#include "Engine/UI/RectTransform.h"
+
+namespace Engine {
+
+void RawImage::Draw(GraphicPainter& painter) const
+{
+    const RectTransform* rectTransform = GetRectTransform();
+    if (!rectTransform) return;
+    const Rect rect = rectTransform->GetRect();
+    std::vector<DrawVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    AddQuad(vertices, indices, rect.Min(), rect.Max(), uvRect.Min(), uvRect.Max());
+    painter.Triangles(vertices, indices, nullptr, texture);
+}
+
+} // namespace Engine
