@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Engine/Debug/Debug.h"
+#include "Engine/UI/Layout.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Engine {
@@ -38,6 +39,26 @@ float SweptTo(float start, float angle, float turn)
     return swept;
 }
 } // namespace
+
+void Image::SetSprite(std::shared_ptr<const Sprite> value)
+{
+    if (sprite == value) return;
+    sprite = std::move(value);
+    SetLayoutDirty();
+}
+
+void Image::SetOverrideSprite(std::shared_ptr<const Sprite> value)
+{
+    if (overrideSprite == value) return;
+    overrideSprite = std::move(value);
+    SetLayoutDirty();
+}
+
+void Image::SetLayoutDirty()
+{
+    if (!IsActiveAndEnabled()) return;
+    if (RectTransform* rect = GetRectTransform()) Layout::MarkForRebuild(*rect);
+}
 
 void Image::SetFillOrigin(int value)
 {

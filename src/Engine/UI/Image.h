@@ -4,6 +4,7 @@
 
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/LayoutInterfaces.h"
 
 namespace Engine {
 
@@ -17,16 +18,17 @@ namespace Engine {
 //      Radial180 round the middle of an edge (0 bottom, 1 left, 2 top, 3 right);
 //      Radial90 round a corner (0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right);
 //    radial fills turn clockwise unless told otherwise.
-// The override sprite, when set, is shown instead of the sprite.
-class Image : public Graphic {
+// The override sprite, when set, is shown instead of the sprite. As a layout element it would like the sprite's
+// native size.
+class Image : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return sprite; }
-    void SetSprite(std::shared_ptr<const Sprite> value) { sprite = std::move(value); }
+    void SetSprite(std::shared_ptr<const Sprite> value);
     const std::shared_ptr<const Sprite>& OverrideSprite() const { return overrideSprite; }
-    void SetOverrideSprite(std::shared_ptr<const Sprite> value) { overrideSprite = std::move(value); }
+    void SetOverrideSprite(std::shared_ptr<const Sprite> value);
     // The sprite shown: the override sprite when there is one.
     const std::shared_ptr<const Sprite>& ActiveSprite() const { return overrideSprite ? overrideSprite : sprite; }
 
@@ -54,7 +56,11 @@ public:
 
     void Draw(GraphicPainter& painter) const override;
 
+    float PreferredWidth() const override { return NativeSize().x; }
+    float PreferredHeight() const override { return NativeSize().y; }
+
 private:
+    void SetLayoutDirty();
     void DrawSimple(std::vector<DrawVertex>& vertices, std::vector<std::uint32_t>& indices, Rect rect) const;
     void DrawSliced(std::vector<DrawVertex>& vertices, std::vector<std::uint32_t>& indices, Rect rect) const;
     void DrawFilled(std::vector<DrawVertex>& vertices, std::vector<std::uint32_t>& indices, Rect rect) const;

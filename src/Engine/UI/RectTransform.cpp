@@ -1,5 +1,10 @@
 #include "Engine/UI/RectTransform.h"
 
+#include <algorithm>
+
+#include "Engine/UI/Layout.h"
+#include "Engine/UI/LayoutInterfaces.h"
+
 namespace Engine {
 
 namespace {
@@ -13,23 +18,105 @@ Vector2 XY(Vector3 v)
 }
 } // namespace
 
-RectTransform::Layout RectTransform::KeepLayout() const
+RectTransform::KeptLayout RectTransform::KeepLayout() const
 {
-    Layout layout;
+    KeptLayout layout;
     for (RectTransform* rect : GetGameObject().GetComponentsInChildren<RectTransform>(true))
-        layout.emplace_back(rect, rect->AnchoredPosition());
+        layout.push_back({rect, rect->AnchoredPosition(), rect->GetRect().Size()});
     return layout;
 }
 
-void RectTransform::RestoreLayout(const Layout& layout)
+void RectTransform::RestoreLayout(const KeptLayout& layout)
 {
     // A rectangle's size never depends on positions, so the order of the restores does not matter.
-    for (const auto& [rect, anchoredPosition] : layout) rect->PlacePivotAt(anchoredPosition);
+    for (const Kept& kept : layout) kept.rect->PlacePivotAt(kept.anchoredPosition);
+    std::vector<Ref<RectTransform>> resized;
+    for (const Kept& kept : layout)
+        if (!(kept.rect->GetRect().Size() == kept.size)) resized.emplace_back(kept.rect);
+    // Handlers may change the tree: they are told only once everything is in place.
+    for (const Ref<RectTransform>& rect : resized)
+        if (RectTransform* alive = rect.Get()) alive->NotifySizeChanged();
+}
+
+void RectTransform::NotifySizeChanged()
+{
+    if (!IsActiveAndEnabled()) return;
+    for (IRectSizeChangeHandler* handler : GetGameObject().GetComponents<IRectSizeChangeHandler>()) {
+        const auto* component = dynamic_cast<const Component*>(handler);
+        if (component && component->IsActiveAndEnabled()) handler->OnRectSizeChanged();
+    }
+}
+
+void RectTransform::SetAlongAxis(Axis axis, float anchor, float size, float anchoredPosition)
+{
+    KeptLayout layout = KeepLayout();
+    const std::size_t i = axis == Axis::Horizontal ? 0 : 1;
+    auto component = [i](Vector2& v) -> float& { return i == 0 ? v.x : v.y; };
+    component(anchorMin) = anchor;
+    component(anchorMax) = anchor;
+    component(sizeDelta) = size;
+    // The first kept entry is this element itself.
+    component(layout.front().anchoredPosition) = anchoredPosition;
+    RestoreLayout(layout);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size)
+{
+    const bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    const bool far = edge == Edge::Right || edge == Edge::Top;
+    const float pivotOnAxis = horizontal ? pivot.x : pivot.y;
+    const float anchored = far ? -inset - size * (1.0f - pivotOnAxis) : inset + size * pivotOnAxis;
+    SetAlongAxis(horizontal ? Axis::Horizontal : Axis::Vertical, far ? 1.0f : 0.0f, size, anchored);
+}
+
+void RectTransform::SetInsetFromParentEdge(Edge edge, float inset)
+{
+    const bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    SetInsetAndSizeFromParentEdge(edge, inset, horizontal ? GetRect().width : GetRect().height);
+}
+
+DrivenProperty RectTransform::Driven() const
+{
+    DrivenProperty all = DrivenProperty::None;
+    for (const auto& [record, properties] : drivers) all = all | properties;
+    return all;
+}
+
+void RectTransform::AddDriver(const DrivenProperties* record, DrivenProperty properties)
+{
+    for (auto& [each, driven] : drivers)
+        if (each == record) {
+            driven = driven | properties;
+            return;
+        }
+    drivers.emplace_back(record, properties);
+}
+
+void RectTransform::RemoveDriver(const DrivenProperties* record)
+{
+    std::erase_if(drivers, [record](const auto& entry) { return entry.first == record; });
+}
+
+void RectTransform::OnEnable()
+{
+    Layout::MarkParentForRebuild(*this);
+}
+
+void RectTransform::OnDisable()
+{
+    Layout::MarkParentForRebuild(*this);
+}
+
+void RectTransform::OnTransformParentChanged()
+{
+    NotifySizeChanged();
+    Layout::MarkForRebuild(*this);
 }
 
 void RectTransform::SetKeepingLayout(Vector2& field, Vector2 value)
 {
-    const Layout layout = KeepLayout();
+    if (field == value) return;
+    const KeptLayout layout = KeepLayout();
     field = value;
     RestoreLayout(layout);
 }

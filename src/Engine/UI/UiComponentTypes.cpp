@@ -7,10 +7,14 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/GridLayout.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/SizeFitter.h"
 
 namespace Engine {
 
@@ -30,6 +34,50 @@ void ReadRectTransform(RectTransform& rect, const ComponentSettings& s)
     rect.SetPivot(s.Vec2("pivot", rect.Pivot()));
     rect.SetSizeDelta(s.Vec2("sizeDelta", rect.SizeDelta()));
     if (s.Has("anchoredPosition")) rect.SetAnchoredPosition(s.Vec2("anchoredPosition", {}));
+}
+void ReadLayoutGroup(LayoutGroup& group, const ComponentSettings& s)
+{
+    group.GetGameObject().GetOrAddComponent<RectTransform>();
+    if (const auto padding = s.Nested("padding")) {
+        LayoutPadding value;
+        value.left = padding->Float("left", 0.0f);
+        value.right = padding->Float("right", 0.0f);
+        value.top = padding->Float("top", 0.0f);
+        value.bottom = padding->Float("bottom", 0.0f);
+        padding->RejectUnread();
+        group.SetPadding(value);
+    }
+    group.SetChildAlignment(s.Enum("childAlignment", group.ChildAlignment(),
+                                   {{"upperLeft", LayoutAlignment::UpperLeft},
+                                    {"upperCenter", LayoutAlignment::UpperCenter},
+                                    {"upperRight", LayoutAlignment::UpperRight},
+                                    {"middleLeft", LayoutAlignment::MiddleLeft},
+                                    {"middleCenter", LayoutAlignment::MiddleCenter},
+                                    {"middleRight", LayoutAlignment::MiddleRight},
+                                    {"lowerLeft", LayoutAlignment::LowerLeft},
+                                    {"lowerCenter", LayoutAlignment::LowerCenter},
+                                    {"lowerRight", LayoutAlignment::LowerRight}}));
+}
+
+void ReadStack(HorizontalOrVerticalLayout& layout, const ComponentSettings& s)
+{
+    ReadLayoutGroup(layout, s);
+    layout.SetSpacing(s.Float("spacing", layout.Spacing()));
+    layout.SetChildForceExpandWidth(s.Bool("childForceExpandWidth", layout.ChildForceExpandWidth()));
+    layout.SetChildForceExpandHeight(s.Bool("childForceExpandHeight", layout.ChildForceExpandHeight()));
+    layout.SetChildControlWidth(s.Bool("childControlWidth", layout.ChildControlWidth()));
+    layout.SetChildControlHeight(s.Bool("childControlHeight", layout.ChildControlHeight()));
+    layout.SetChildScaleWidth(s.Bool("childScaleWidth", layout.ChildScaleWidth()));
+    layout.SetChildScaleHeight(s.Bool("childScaleHeight", layout.ChildScaleHeight()));
+    layout.SetReverseArrangement(s.Bool("reverseArrangement", layout.ReverseArrangement()));
+}
+
+SizeFitter::Fit ReadFit(const ComponentSettings& s, std::string_view member, SizeFitter::Fit fallback)
+{
+    return s.Enum(member, fallback,
+                  {{"unconstrained", SizeFitter::Fit::Unconstrained},
+                   {"minSize", SizeFitter::Fit::MinSize},
+                   {"preferredSize", SizeFitter::Fit::PreferredSize}});
 }
 } // namespace
 
@@ -109,6 +157,44 @@ void RegisterUiComponentTypes(Runtime& runtime)
     });
     types.Register<RectMask>("RectMask", [](RectMask& mask, const ComponentSettings& s) {
         mask.SetSoftness(s.Vec2("softness", mask.Softness()));
+    });
+    types.Register<HorizontalLayout>("HorizontalLayout", ReadStack);
+    types.Register<VerticalLayout>("VerticalLayout", ReadStack);
+    types.Register<GridLayout>("GridLayout", [](GridLayout& grid, const ComponentSettings& s) {
+        ReadLayoutGroup(grid, s);
+        grid.SetCellSize(s.Vec2("cellSize", grid.CellSize()));
+        grid.SetSpacing(s.Vec2("spacing", grid.Spacing()));
+        grid.SetStartCorner(s.Enum("startCorner", grid.StartCorner(),
+                                   {{"upperLeft", GridLayout::Corner::UpperLeft},
+                                    {"upperRight", GridLayout::Corner::UpperRight},
+                                    {"lowerLeft", GridLayout::Corner::LowerLeft},
+                                    {"lowerRight", GridLayout::Corner::LowerRight}}));
+        grid.SetStartAxis(
+            s.Enum("startAxis", grid.GetStartAxis(),
+                   {{"horizontal", GridLayout::StartAxis::Horizontal}, {"vertical", GridLayout::StartAxis::Vertical}}));
+        grid.SetConstraint(s.Enum("constraint", grid.GetConstraint(),
+                                  {{"flexible", GridLayout::Constraint::Flexible},
+                                   {"fixedColumnCount", GridLayout::Constraint::FixedColumnCount},
+                                   {"fixedRowCount", GridLayout::Constraint::FixedRowCount}}));
+        const int count = s.Int("constraintCount", grid.ConstraintCount());
+        if (count < 1) s.Fail("constraintCount", "expected a whole number from 1");
+        grid.SetConstraintCount(count);
+    });
+    types.Register<LayoutElement>("LayoutElement", [](LayoutElement& element, const ComponentSettings& s) {
+        element.GetGameObject().GetOrAddComponent<RectTransform>();
+        element.SetIgnoreLayout(s.Bool("ignoreLayout", element.IgnoreLayout()));
+        element.SetMinWidth(s.Float("minWidth", element.MinWidth()));
+        element.SetMinHeight(s.Float("minHeight", element.MinHeight()));
+        element.SetPreferredWidth(s.Float("preferredWidth", element.PreferredWidth()));
+        element.SetPreferredHeight(s.Float("preferredHeight", element.PreferredHeight()));
+        element.SetFlexibleWidth(s.Float("flexibleWidth", element.FlexibleWidth()));
+        element.SetFlexibleHeight(s.Float("flexibleHeight", element.FlexibleHeight()));
+        element.SetLayoutPriority(s.Int("layoutPriority", element.LayoutPriority()));
+    });
+    types.Register<SizeFitter>("SizeFitter", [](SizeFitter& fitter, const ComponentSettings& s) {
+        fitter.GetGameObject().GetOrAddComponent<RectTransform>();
+        fitter.SetHorizontalFit(ReadFit(s, "horizontalFit", fitter.HorizontalFit()));
+        fitter.SetVerticalFit(ReadFit(s, "verticalFit", fitter.VerticalFit()));
     });
 }
 

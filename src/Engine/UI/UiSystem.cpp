@@ -1,9 +1,12 @@
 #include "Engine/UI/UiSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Layout.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Engine {
 
@@ -25,6 +28,42 @@ void UiSystem::UpdateCanvases()
         if (std::find(canvases.begin(), canvases.end(), canvas) != canvases.end() && canvas->IsRootCanvas())
             canvas->UpdateRootRect();
     }
+    RebuildLayouts();
+}
+
+void UiSystem::QueueLayoutRebuild(RectTransform& root)
+{
+    if (rebuildingLayout) return;
+    for (const Ref<RectTransform>& queued : layoutQueue)
+        if (queued.Get() == &root) return;
+    layoutQueue.emplace_back(&root);
+}
+
+void UiSystem::RebuildLayouts()
+{
+    if (rebuildingLayout || layoutQueue.empty()) return;
+    std::vector<Ref<RectTransform>> queue = std::exchange(layoutQueue, {});
+    auto depth = [](const Ref<RectTransform>& rect) {
+        std::size_t d = 0;
+        if (const RectTransform* alive = rect.Get())
+            for (const Transform* at = alive->GetTransform().Parent(); at; at = at->Parent()) ++d;
+        return d;
+    };
+    std::stable_sort(queue.begin(), queue.end(),
+                     [&depth](const auto& a, const auto& b) { return depth(a) < depth(b); });
+    for (const Ref<RectTransform>& root : queue)
+        if (RectTransform* alive = root.Get()) RebuildLayout(*alive);
+}
+
+void UiSystem::RebuildLayout(RectTransform& root)
+{
+    if (!root.GetGameObject().ActiveInHierarchy()) return;
+    struct Flag {
+        bool& flag;
+        bool before;
+        ~Flag() { flag = before; }
+    } flag{rebuildingLayout, std::exchange(rebuildingLayout, true)};
+    Layout::Run(root);
 }
 
 UiSystem& UiSystem::Of(Runtime& runtime)

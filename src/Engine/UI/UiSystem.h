@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "Engine/Objects/Ref.h"
+
 namespace Engine {
 
 class Canvas;
+class RectTransform;
 class Runtime;
 
 // The UI of one runtime: the canvases that are enabled, and the UI pass the frame loop runs after LateUpdate
@@ -23,12 +26,21 @@ public:
     // The frame's UI pass (also Canvas::ForceUpdateCanvases).
     void UpdateCanvases();
 
+    // Layout roots waiting for their rebuild (see Layout); a root asked for twice is rebuilt once.
+    void QueueLayoutRebuild(RectTransform& root);
+    bool IsRebuildingLayout() const { return rebuildingLayout; }
+    // Rebuilds the queued roots, parents before children.
+    void RebuildLayouts();
+    void RebuildLayout(RectTransform& root);
+
     Runtime& GetRuntime() const { return runtime; }
     static UiSystem& Of(Runtime& runtime);
 
 private:
     Runtime& runtime;
     std::vector<Canvas*> canvases;
+    std::vector<Ref<RectTransform>> layoutQueue;
+    bool rebuildingLayout = false;
 };
 
 } // namespace Engine
