@@ -6,6 +6,7 @@
 #include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Calls/NamedCalls.h"
 #include "Engine/Debug/Debug.h"
+#include "Engine/Input/InputState.h"
 #include "Engine/Resources/AssetCache.h"
 #include "Engine/Runtime/BuiltInTypes.h"
 #include "Engine/Scenes/ComponentTypes.h"
@@ -49,7 +50,8 @@ Runtime::Runtime(RuntimeSettings settingsIn)
       data(std::make_unique<DataFolder>(settings.dataPath)),
       prefs(std::make_unique<PreferenceStore>([this] { return data->Path() / preferencesFile; })),
       device(std::make_unique<DeviceIdentifier>([this] { return data->Path() / deviceIdentifierFile; })),
-      ui(std::make_unique<UiSystem>(*this)), backend(std::make_unique<HeadlessBackend>(*this))
+      input(std::make_unique<InputSystem>()), ui(std::make_unique<UiSystem>(*this)),
+      backend(std::make_unique<HeadlessBackend>(*this))
 {
     scenes = std::make_unique<SceneManager>(*this);
     RegisterBuiltInTypes(*this);
@@ -103,6 +105,7 @@ void Runtime::RunFrame(float deltaTime)
 
     clock.BeginFrame(deltaTime);
     scenes->RunPendingLoads();
+    input->Latch();
     while (clock.NextFixedStep()) lifecycle.RunFixedUpdates();
     try {
         FrameQueue::Main().RunFrame();
@@ -110,6 +113,11 @@ void Runtime::RunFrame(float deltaTime)
         Debug::LogException(std::current_exception());
     }
     lifecycle.RunStarts();
+    try {
+        ui->DispatchEvents();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
     lifecycle.RunUpdates();
     lifecycle.RunLateUpdates();
     try {

@@ -18,6 +18,7 @@ class ComponentTypes;
 class NamedCalls;
 class DataFolder;
 class DeviceIdentifier;
+class InputSystem;
 class PreferenceStore;
 class SceneManager;
 class UiSystem;
@@ -27,9 +28,10 @@ class UiSystem;
 // current runtime that the static fronts (Application, Time, PlayerPrefs, GameObject::Create) reach.
 // A runtime made while another exists becomes current until it goes, then the newest one left is current.
 //
-// One frame (`RunFrame`): the scene loads requested for it, the due fixed steps (FixedUpdate), the task
-// frame queue, Start of newly enabled components, Update, LateUpdate, the UI pass (canvases follow the screen,
-// layouts are rebuilt), and the destructions deferred to the end of the frame.
+// One frame (`RunFrame`): the scene loads requested for it, the frame's input taken from the input queue, the
+// due fixed steps (FixedUpdate), the task frame queue, Start of newly enabled components, the UI events
+// (pointer handlers run here), Update, LateUpdate, the UI pass (canvases follow the screen, layouts are rebuilt),
+// and the destructions deferred to the end of the frame.
 class Runtime {
 public:
     explicit Runtime(RuntimeSettings settings = {});
@@ -52,6 +54,7 @@ public:
     AssetCache& Assets() { return *assets; }
     NamedCalls& Calls() { return *calls; }
     UiSystem& Ui() { return *ui; }
+    InputSystem& GetInput() { return *input; }
     // The next instance id for an engine object or asset of this runtime.
     int NextInstanceId() { return ++lastInstanceId; }
     Lifecycle& GetLifecycle() { return lifecycle; }
@@ -108,6 +111,7 @@ private:
     Event<bool> pauseChanged;
     Event<bool> focusChanged;
     Event<> quitting;
+    std::unique_ptr<InputSystem> input;
     std::unique_ptr<UiSystem> ui;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<Backend> backend;

@@ -6,6 +6,9 @@
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/CanvasRaycaster.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/InputModule.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/GridLayout.h"
 #include "Engine/UI/Image.h"
@@ -157,6 +160,13 @@ void RegisterUiComponentTypes(Runtime& runtime)
     });
     types.Register<RectMask>("RectMask", [](RectMask& mask, const ComponentSettings& s) {
         mask.SetSoftness(s.Vec2("softness", mask.Softness()));
+    });
+    types.Register<CanvasRaycaster>("CanvasRaycaster");
+    types.Register<EventSystem>("EventSystem", [](EventSystem& system, const ComponentSettings& s) {
+        system.SetPixelDragThreshold(s.Int("pixelDragThreshold", system.PixelDragThreshold()));
+    });
+    types.Register<InputModule>("InputModule", [](InputModule& module, const ComponentSettings& s) {
+        module.SetForceModuleActive(s.Bool("forceModuleActive", module.ForceModuleActive()));
     });
     types.Register<HorizontalLayout>("HorizontalLayout", ReadStack);
     types.Register<VerticalLayout>("VerticalLayout", ReadStack);

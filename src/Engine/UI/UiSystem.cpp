@@ -5,6 +5,7 @@
 
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/RectTransform.h"
 
@@ -18,6 +19,25 @@ void UiSystem::Register(Canvas& canvas)
 void UiSystem::Unregister(Canvas& canvas)
 {
     std::erase(canvases, &canvas);
+}
+
+void UiSystem::Register(EventSystem& eventSystem)
+{
+    if (std::find(eventSystems.begin(), eventSystems.end(), &eventSystem) == eventSystems.end())
+        eventSystems.push_back(&eventSystem);
+}
+
+void UiSystem::Unregister(EventSystem& eventSystem)
+{
+    std::erase(eventSystems, &eventSystem);
+}
+
+void UiSystem::DispatchEvents()
+{
+    if (EventSystem* current = CurrentEventSystem()) {
+        const Ref<EventSystem> keep(current);
+        current->Process();
+    }
 }
 
 void UiSystem::UpdateCanvases()

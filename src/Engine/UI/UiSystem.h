@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Canvas;
+class EventSystem;
 class RectTransform;
 class Runtime;
 
@@ -22,6 +23,13 @@ public:
     void Unregister(Canvas& canvas);
     // Enabled canvases on active objects, in the order they were enabled.
     const std::vector<Canvas*>& Canvases() const { return canvases; }
+
+    void Register(EventSystem& eventSystem);
+    void Unregister(EventSystem& eventSystem);
+    // The first enabled event system; it dispatches the frame's UI events.
+    EventSystem* CurrentEventSystem() const { return eventSystems.empty() ? nullptr : eventSystems.front(); }
+    // The frame's UI events, after Start and before Update.
+    void DispatchEvents();
 
     // The frame's UI pass (also Canvas::ForceUpdateCanvases).
     void UpdateCanvases();
@@ -39,6 +47,7 @@ public:
 private:
     Runtime& runtime;
     std::vector<Canvas*> canvases;
+    std::vector<EventSystem*> eventSystems;
     std::vector<Ref<RectTransform>> layoutQueue;
     bool rebuildingLayout = false;
 };
