@@ -23,7 +23,7 @@ std::string Num(float value)
 
 std::string Point(Vector2 p)
 {
-    return "(" + Num(p.x) + "," + Num(p.y) + ")";
+    return fmt::format("({},{})", Num(p.x), Num(p.y));
 }
 
 std::string Quoted(const std::string& text)

@@ -1,5 +1,7 @@
 #include "Engine/Rendering/Sprite.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Debug/Debug.h"
 #include "Engine/Rendering/SpriteAtlas.h"
 #include "Engine/Resources/AssetCache.h"
@@ -37,7 +39,7 @@ std::shared_ptr<const Sprite> Sprite::Find(std::string_view full)
     std::string atlas;
     std::string bundle;
     if (!SplitFullName(full, sprite, atlas, bundle)) {
-        Debug::LogError("'" + std::string(full) + "' is not a full sprite name (sprite.atlas.bundle)");
+        Debug::LogError(fmt::format("'{}' is not a full sprite name (sprite.atlas.bundle)", full));
         return nullptr;
     }
     auto loaded = Runtime::Current().Assets().Load<SpriteAtlas>(AtlasPathOf(atlas, bundle));

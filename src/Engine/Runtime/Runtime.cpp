@@ -7,6 +7,7 @@
 #include "Engine/Calls/NamedCalls.h"
 #include "Engine/Debug/Debug.h"
 #include "Engine/Input/InputState.h"
+#include "Engine/Objects/ComponentCast.h"
 #include "Engine/Resources/AssetCache.h"
 #include "Engine/Runtime/BuiltInTypes.h"
 #include "Engine/Scenes/ComponentTypes.h"
@@ -46,8 +47,8 @@ void RaiseLogged(Event<Args...>& event, Args... args)
 Runtime::Runtime(RuntimeSettings settingsIn)
     : settings(std::move(settingsIn)), targetFrameRate(settings.targetFrameRate),
       clock(settings.fixedDeltaTime, settings.maximumDeltaTime), types(std::make_unique<ComponentTypes>()),
-      calls(std::make_unique<NamedCalls>()), assets(std::make_unique<AssetCache>(*this)),
-      data(std::make_unique<DataFolder>(settings.dataPath)),
+      calls(std::make_unique<NamedCalls>()), casts(std::make_unique<CastCache>()),
+      assets(std::make_unique<AssetCache>(*this)), data(std::make_unique<DataFolder>(settings.dataPath)),
       prefs(std::make_unique<PreferenceStore>([this] { return data->Path() / preferencesFile; })),
       device(std::make_unique<DeviceIdentifier>([this] { return data->Path() / deviceIdentifierFile; })),
       input(std::make_unique<InputSystem>()), ui(std::make_unique<UiSystem>(*this)),

@@ -14,6 +14,7 @@ namespace Engine {
 
 class AssetCache;
 class Backend;
+class CastCache;
 class ComponentTypes;
 class NamedCalls;
 class DataFolder;
@@ -55,6 +56,7 @@ public:
     NamedCalls& Calls() { return *calls; }
     UiSystem& Ui() { return *ui; }
     InputSystem& GetInput() { return *input; }
+    CastCache& Casts() { return *casts; }
     // The next instance id for an engine object or asset of this runtime.
     int NextInstanceId() { return ++lastInstanceId; }
     Lifecycle& GetLifecycle() { return lifecycle; }
@@ -104,6 +106,7 @@ private:
     Lifecycle lifecycle;
     std::unique_ptr<ComponentTypes> types;
     std::unique_ptr<NamedCalls> calls;
+    std::unique_ptr<CastCache> casts;
     std::unique_ptr<AssetCache> assets;
     std::unique_ptr<DataFolder> data;
     std::unique_ptr<PreferenceStore> prefs;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Debug/Debug.h"
+#include "Engine/Objects/ComponentCast.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/Scene.h"
@@ -69,8 +70,12 @@ void Canvas::SetScaleFactor(float value)
 Canvas* Canvas::Of(const GameObject& object)
 {
     for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
-        for (Canvas* canvas : at->GetGameObject().GetComponents<Canvas>())
-            if (canvas->Enabled()) return canvas;
+        Canvas* found = nullptr;
+        ForEachComponentOf<Canvas>(at->GetGameObject(), [&found](Canvas& canvas) {
+            if (canvas.Enabled()) found = &canvas;
+            return found != nullptr;
+        });
+        if (found) return found;
     }
     return nullptr;
 }

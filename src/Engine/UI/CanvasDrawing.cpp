@@ -31,13 +31,9 @@ const char* ModeName(const Canvas& canvas, const Camera* camera)
 // Places one graphic's local drawing on the screen.
 class Painter final : public GraphicPainter {
 public:
-    Painter(DrawList& list, const UnitGraphic& item, const Camera* camera) : list(list), item(item), camera(camera)
-    {
-        const Transform& transform = item.graphic->GetTransform();
-        origin = transform.TransformPoint({0.0f, 0.0f, 0.0f});
-        axisX = transform.TransformPoint({1.0f, 0.0f, 0.0f}) - origin;
-        axisY = transform.TransformPoint({0.0f, 1.0f, 0.0f}) - origin;
-    }
+    Painter(DrawList& list, const UnitGraphic& item, const Camera* camera) : list(list), item(item), camera(camera) {}
+
+    Rect ElementRect() const override { return item.localRect; }
 
     void Triangles(const std::vector<DrawVertex>& vertices, const std::vector<std::uint32_t>& indices,
                    std::shared_ptr<const Sprite> sprite, const std::string& texture) override
@@ -89,7 +85,7 @@ private:
         }
     };
 
-    Vector2 ToScreen(Vector2 local) const { return WorldToScreen(origin + axisX * local.x + axisY * local.y, camera); }
+    Vector2 ToScreen(Vector2 local) const { return WorldToScreen(item.localToWorld.Point(Vector3(local)), camera); }
     bool Culled(const Bounds& bounds) const
     {
         if (!item.clip) return false;
@@ -107,9 +103,6 @@ private:
     DrawList& list;
     const UnitGraphic& item;
     const Camera* camera;
-    Vector3 origin;
-    Vector3 axisX;
-    Vector3 axisY;
 };
 } // namespace
 
@@ -125,6 +118,8 @@ void CanvasDrawing::Append(DrawList& list, const UiSystem& ui)
         section.scaleFactor = unit.canvas->RootCanvas()->ScaleFactor();
         list.BeginSection(std::move(section));
         ForEachUnitGraphic(unit, [&](const UnitGraphic& item) {
+            // A graphic draws over its rectangle: without one it has nothing to draw on.
+            if (!item.rect) return;
             Painter painter(list, item, unit.camera);
             item.graphic->Draw(painter);
         });

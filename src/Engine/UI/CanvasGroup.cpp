@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/ComponentCast.h"
 
 namespace Engine {
 
@@ -16,13 +16,18 @@ void CanvasGroup::SetAlpha(float value)
 CanvasGroup::Effect CanvasGroup::Apply(const GameObject& object, Effect above)
 {
     Effect effect = above;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled()) continue;
-        if (group->ignoreParentGroups) effect = Effect{};
-        effect.alpha *= group->alpha;
-        effect.interactable = effect.interactable && group->interactable;
-        effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;
-    }
+    ForEachComponentOf<CanvasGroup>(object, [&effect](const CanvasGroup& group) {
+        if (group.Enabled()) effect = group.ApplyTo(effect);
+    });
+    return effect;
+}
+
+CanvasGroup::Effect CanvasGroup::ApplyTo(Effect above) const
+{
+    Effect effect = ignoreParentGroups ? Effect{} : above;
+    effect.alpha *= alpha;
+    effect.interactable = effect.interactable && interactable;
+    effect.blocksRaycasts = effect.blocksRaycasts && blocksRaycasts;
     return effect;
 }
 

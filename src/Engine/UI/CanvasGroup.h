@@ -29,6 +29,8 @@ public:
     static Effect EffectOn(const GameObject& object);
     // The effect of the groups on one object, applied on top of what the groups above gave.
     static Effect Apply(const GameObject& object, Effect above);
+    // This group's part of that (whether or not it is enabled).
+    Effect ApplyTo(Effect above) const;
 
 private:
     float alpha = 1.0f;

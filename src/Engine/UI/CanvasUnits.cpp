@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Engine/Objects/ComponentCast.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/SceneManager.h"
@@ -25,32 +26,66 @@ std::vector<std::size_t> HierarchyKey(const GameObject& object, const std::vecto
     return key;
 }
 
-bool HasOwnUnit(const GameObject& object)
+Affine LocalPose(const Transform& transform)
 {
-    for (const Canvas* canvas : object.GetComponents<Canvas>())
-        if (canvas->Enabled() && canvas->OverrideSorting()) return true;
-    return false;
+    return Affine::FromTrs(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
 }
 
-void Visit(const GameObject& object, const CanvasUnit& unit, CanvasGroup::Effect group, const std::optional<Rect>& clip,
-           Vector2 softness, const std::function<void(const UnitGraphic&)>& visit)
+// One object of a unit: its groups and masks apply to it (groups) and to what is under it (both).
+// `parentRect` is the rectangle the object is laid out in (its parent's, or empty at the parent's origin).
+void Visit(const GameObject& object, bool isUnitRoot, const CanvasUnit& unit, const Affine& world, Rect parentRect,
+           CanvasGroup::Effect above, const std::optional<Rect>& clip, Vector2 softness,
+           const std::function<void(const UnitGraphic&)>& visit)
 {
-    for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->IsActiveAndEnabled()) visit({graphic, group, clip, softness});
+    CastCache* cache = CastCacheOf(object);
+    const RectTransform* rect = nullptr;
+    const RectMask* mask = nullptr;
+    CanvasGroup::Effect group = above;
+    // The graphics of the object, gathered on the way (a few at most on one object).
+    constexpr std::size_t kept = 8;
+    Graphic* graphics[kept];
+    std::size_t graphicCount = 0;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component* component = object.GetComponentAt(i);
+        if (component->IsDestroyed()) continue;
+        const auto [graphic, rectTransform, rectMask, canvasGroup, canvas] =
+            cache ? cache->CastAll<Graphic, RectTransform, RectMask, CanvasGroup, Canvas>(*component)
+                  : std::tuple<Graphic*, RectTransform*, RectMask*, CanvasGroup*, Canvas*>{
+                        dynamic_cast<Graphic*>(component), dynamic_cast<RectTransform*>(component),
+                        dynamic_cast<RectMask*>(component), dynamic_cast<CanvasGroup*>(component),
+                        dynamic_cast<Canvas*>(component)};
+        // A nested canvas that sorts itself is a unit of its own.
+        if (canvas && !isUnitRoot && canvas->Enabled() && canvas->OverrideSorting()) return;
+        if (rectTransform && !rect) rect = rectTransform;
+        if (rectMask && !mask && rectMask->Enabled()) mask = rectMask;
+        if (graphic) {
+            if (graphicCount < kept) graphics[graphicCount] = graphic;
+            ++graphicCount;
+        }
+        // The unit root's own groups are in `above` already.
+        if (canvasGroup && !isUnitRoot && canvasGroup->Enabled()) group = canvasGroup->ApplyTo(group);
+    }
+    const Rect ownRect = rect ? rect->RectIn(parentRect) : Rect{};
+    auto offer = [&](Graphic& graphic) {
+        if (graphic.IsActiveAndEnabled()) visit({&graphic, rect, ownRect, world, group, clip, softness});
+    };
+    if (graphicCount > kept) {
+        ForEachComponentOf<Graphic>(object, offer);
+    } else {
+        for (std::size_t i = 0; i < graphicCount; ++i) offer(*graphics[i]);
+    }
     std::optional<Rect> childClip = clip;
     Vector2 childSoftness = softness;
-    for (const RectMask* mask : object.GetComponents<RectMask>()) {
-        if (!mask->Enabled()) continue;
-        if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
-            childClip = Intersect(childClip, ScreenBounds(*rect, unit.camera));
-            childSoftness = mask->Softness();
-        }
+    if (mask && rect) {
+        childClip = Intersect(childClip, ScreenBounds(ownRect, world, unit.camera));
+        childSoftness = mask->Softness();
     }
     const Transform& transform = object.GetTransform();
     for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
-        const GameObject& child = transform.GetChild(i)->GetGameObject();
-        if (!child.ActiveSelf() || HasOwnUnit(child)) continue;
-        Visit(child, unit, CanvasGroup::Apply(child, group), childClip, childSoftness, visit);
+        const Transform& childTransform = *transform.GetChild(i);
+        const GameObject& child = childTransform.GetGameObject();
+        if (!child.ActiveSelf()) continue;
+        Visit(child, false, unit, world * LocalPose(childTransform), ownRect, group, childClip, childSoftness, visit);
     }
 }
 } // namespace
@@ -82,7 +117,9 @@ std::vector<CanvasUnit> OrderedCanvasUnits(const UiSystem& ui)
 void ForEachUnitGraphic(const CanvasUnit& unit, const std::function<void(const UnitGraphic&)>& visit)
 {
     const GameObject& root = unit.canvas->GetGameObject();
-    Visit(root, unit, CanvasGroup::EffectOn(root), std::nullopt, {}, visit);
+    const RectTransform* rootRect = FirstComponentOf<RectTransform>(root);
+    Visit(root, true, unit, LocalToWorld(root.GetTransform()), rootRect ? rootRect->ParentRect() : Rect{},
+          CanvasGroup::EffectOn(root), std::nullopt, {}, visit);
 }
 
 Vector2 WorldToScreen(Vector3 world, const Camera* camera)
@@ -102,6 +139,25 @@ Rect ScreenBounds(const RectTransform& rect, const Camera* camera)
         max = {std::max(max.x, p.x), std::max(max.y, p.y)};
     }
     return Rect::MinMaxRect(min, max);
+}
+
+Rect ScreenBounds(Rect local, const Affine& localToWorld, const Camera* camera)
+{
+    Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector2 max{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const Vector2 corner :
+         {local.Min(), Vector2{local.x, local.Max().y}, local.Max(), Vector2{local.Max().x, local.y}}) {
+        const Vector2 p = WorldToScreen(localToWorld.Point(Vector3(corner)), camera);
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return Rect::MinMaxRect(min, max);
+}
+
+Affine LocalToWorld(const Transform& transform)
+{
+    const Affine local = LocalPose(transform);
+    return transform.Parent() ? LocalToWorld(*transform.Parent()) * local : local;
 }
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b)

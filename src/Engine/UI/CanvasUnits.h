@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "Engine/Math/Affine.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -16,6 +17,7 @@ class Camera;
 class Canvas;
 class Graphic;
 class RectTransform;
+class Transform;
 class UiSystem;
 
 // A canvas that draws and takes hits as a whole: a root canvas, or a nested one that overrides the sorting.
@@ -27,9 +29,14 @@ struct CanvasUnit {
     std::vector<std::size_t> hierarchyKey;
 };
 
-// A graphic of a unit with what lies above it: the canvas groups' effect and the clip of the masks (screen space).
+// A graphic of a unit with what lies above it: the canvas groups' effect and the clip of the masks (screen space),
+// and where its rectangle is (its object's local space to world space).
 struct UnitGraphic {
     Graphic* graphic = nullptr;
+    const RectTransform* rect = nullptr;
+    // The element's rectangle in its local space (when it has a RectTransform).
+    Rect localRect;
+    Affine localToWorld;
     CanvasGroup::Effect group;
     std::optional<Rect> clip;
     Vector2 clipSoftness;
@@ -47,6 +54,9 @@ void ForEachUnitGraphic(const CanvasUnit& unit, const std::function<void(const U
 Vector2 WorldToScreen(Vector3 world, const Camera* camera);
 // The smallest screen rectangle holding the element's rectangle.
 Rect ScreenBounds(const RectTransform& rect, const Camera* camera);
+Rect ScreenBounds(Rect local, const Affine& localToWorld, const Camera* camera);
+// What a transform chain makes of points of the transform's local space.
+Affine LocalToWorld(const Transform& transform);
 std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b);
 
 } // namespace Engine

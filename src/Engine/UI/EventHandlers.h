@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Debug/Debug.h"
+#include "Engine/Objects/ComponentCast.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/UI/PointerEventData.h"
 
@@ -141,10 +142,12 @@ private:
     static std::vector<I*> Handlers(const GameObject& object)
     {
         std::vector<I*> handlers;
-        for (I* handler : object.GetComponents<I>()) {
-            const auto* component = dynamic_cast<const Component*>(handler);
-            if (component && component->IsActiveAndEnabled()) handlers.push_back(handler);
-        }
+        ForEachComponentOf<Component>(object, [&](Component& component) {
+            if (!component.IsActiveAndEnabled()) return;
+            CastCache* cache = CastCacheOf(object);
+            if (I* handler = cache ? cache->Cast<I>(component) : dynamic_cast<I*>(&component))
+                handlers.push_back(handler);
+        });
         return handlers;
     }
 };

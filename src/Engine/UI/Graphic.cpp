@@ -1,5 +1,6 @@
 #include "Engine/UI/Graphic.h"
 
+#include "Engine/Objects/ComponentCast.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 
@@ -7,7 +8,7 @@ namespace Engine {
 
 RectTransform* Graphic::GetRectTransform() const
 {
-    return GetComponent<RectTransform>();
+    return FirstComponentOf<RectTransform>(GetGameObject());
 }
 
 Canvas* Graphic::GetCanvas() const

@@ -21,6 +21,8 @@ class RectTransform;
 class GraphicPainter {
 public:
     virtual ~GraphicPainter() = default;
+    // The graphic's rectangle in its local space, as laid out now.
+    virtual Rect ElementRect() const = 0;
     // Vertex positions in local space; `sprite` (or a named `texture`) is what the texture coordinates map.
     virtual void Triangles(const std::vector<DrawVertex>& vertices, const std::vector<std::uint32_t>& indices,
                            std::shared_ptr<const Sprite> sprite, const std::string& texture) = 0;

@@ -244,9 +244,7 @@ void Image::DrawFilled(std::vector<DrawVertex>& vertices, std::vector<std::uint3
 
 void Image::Draw(GraphicPainter& painter) const
 {
-    const RectTransform* rectTransform = GetRectTransform();
-    if (!rectTransform) return;
-    const Rect rect = rectTransform->GetRect();
+    const Rect rect = painter.ElementRect();
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
     switch (type) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "Engine/Objects/ComponentCast.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/UI/LayoutInterfaces.h"
@@ -12,15 +13,30 @@
 namespace Engine {
 
 namespace {
-template <class I>
-std::vector<I*> Running(const GameObject& object)
+// Calls `visit(I&)` for the running components of the object that are I, without allocating; `visit` may
+// answer true to stop.
+template <class I, class Visit>
+bool ForEachRunning(const GameObject& object, Visit&& visit)
 {
-    std::vector<I*> found;
-    for (I* each : object.GetComponents<I>()) {
-        const auto* component = dynamic_cast<const Component*>(each);
-        if (component && component->IsActiveAndEnabled()) found.push_back(each);
+    CastCache* cache = CastCacheOf(object);
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component* component = object.GetComponentAt(i);
+        if (!component->IsActiveAndEnabled()) continue;
+        I* each = cache ? cache->Cast<I>(*component) : dynamic_cast<I*>(component);
+        if (!each) continue;
+        if constexpr (std::is_same_v<decltype(visit(*each)), bool>) {
+            if (visit(*each)) return true;
+        } else {
+            visit(*each);
+        }
     }
-    return found;
+    return false;
+}
+
+template <class I>
+bool AnyRunning(const GameObject& object)
+{
+    return ForEachRunning<I>(object, [](I&) { return true; });
 }
 
 UiSystem* UiOf(const RectTransform& rect)
@@ -31,17 +47,18 @@ UiSystem* UiOf(const RectTransform& rect)
 
 RectTransform* ParentRectOf(const RectTransform& rect)
 {
-    const Transform* parent = rect.GetTransform().Parent();
-    return parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    return rect.ParentRectTransform();
 }
 
-void ChildRects(const RectTransform& rect, std::vector<RectTransform*>& out)
+// The active children with a RectTransform, by index (a child added meanwhile is visited too).
+template <class Visit>
+void ForEachChildRect(const RectTransform& rect, Visit&& visit)
 {
     const Transform& transform = rect.GetTransform();
     for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
         const GameObject& child = transform.GetChild(i)->GetGameObject();
         if (!child.ActiveSelf()) continue;
-        if (RectTransform* childRect = child.GetComponent<RectTransform>()) out.push_back(childRect);
+        if (RectTransform* childRect = FirstComponentOf<RectTransform>(child)) visit(*childRect);
     }
 }
 
@@ -49,40 +66,34 @@ void ChildRects(const RectTransform& rect, std::vector<RectTransform*>& out)
 void Calculate(RectTransform& rect, bool horizontal)
 {
     const GameObject& object = rect.GetGameObject();
-    const std::vector<ILayoutElement*> elements = Running<ILayoutElement>(object);
-    if (elements.empty() && !Layout::HasLayoutGroup(object)) return;
-    std::vector<RectTransform*> children;
-    ChildRects(rect, children);
-    for (RectTransform* child : children) Calculate(*child, horizontal);
-    for (ILayoutElement* element : elements) {
+    if (!AnyRunning<ILayoutElement>(object) && !Layout::HasLayoutGroup(object)) return;
+    ForEachChildRect(rect, [horizontal](RectTransform& child) { Calculate(child, horizontal); });
+    ForEachRunning<ILayoutElement>(object, [horizontal](ILayoutElement& element) {
         if (horizontal) {
-            element->CalculateLayoutInputHorizontal();
+            element.CalculateLayoutInputHorizontal();
         } else {
-            element->CalculateLayoutInputVertical();
+            element.CalculateLayoutInputVertical();
         }
-    }
+    });
 }
 
 // Layouts are set top-down; a subtree whose root controls nothing is a root of its own.
 void Control(RectTransform& rect, bool horizontal)
 {
     const GameObject& object = rect.GetGameObject();
-    const std::vector<ILayoutController*> controllers = Running<ILayoutController>(object);
-    if (controllers.empty()) return;
-    auto set = [horizontal](ILayoutController* controller) {
+    if (!AnyRunning<ILayoutController>(object)) return;
+    auto set = [horizontal](ILayoutController& controller) {
         if (horizontal) {
-            controller->SetLayoutHorizontal();
+            controller.SetLayoutHorizontal();
         } else {
-            controller->SetLayoutVertical();
+            controller.SetLayoutVertical();
         }
     };
-    for (ILayoutController* controller : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(controller)) set(controller);
-    for (ILayoutController* controller : controllers)
-        if (!dynamic_cast<ILayoutSelfController*>(controller)) set(controller);
-    std::vector<RectTransform*> children;
-    ChildRects(rect, children);
-    for (RectTransform* child : children) Control(*child, horizontal);
+    ForEachRunning<ILayoutSelfController>(object, set);
+    ForEachRunning<ILayoutController>(object, [&set](ILayoutController& controller) {
+        if (!dynamic_cast<ILayoutSelfController*>(&controller)) set(controller);
+    });
+    ForEachChildRect(rect, [horizontal](RectTransform& child) { Control(child, horizontal); });
 }
 
 // The value of the element with the highest priority that has one (>= 0); ties take the largest.
@@ -91,29 +102,29 @@ float Property(const RectTransform& rect, float fallback, Get get)
 {
     float value = fallback;
     int priority = std::numeric_limits<int>::min();
-    for (const ILayoutElement* element : Running<ILayoutElement>(rect.GetGameObject())) {
-        const float candidate = get(*element);
-        if (!(candidate >= 0.0f)) continue;
-        const int p = element->LayoutPriority();
+    ForEachRunning<ILayoutElement>(rect.GetGameObject(), [&](const ILayoutElement& element) {
+        const float candidate = get(element);
+        if (!(candidate >= 0.0f)) return;
+        const int p = element.LayoutPriority();
         if (p > priority) {
             priority = p;
             value = candidate;
         } else if (p == priority && candidate > value) {
             value = candidate;
         }
-    }
+    });
     return value;
 }
 } // namespace
 
 bool Layout::HasLayoutGroup(const GameObject& object)
 {
-    return !Running<ILayoutGroup>(object).empty();
+    return AnyRunning<ILayoutGroup>(object);
 }
 
 bool Layout::HasController(const GameObject& object)
 {
-    return !Running<ILayoutController>(object).empty();
+    return AnyRunning<ILayoutController>(object);
 }
 
 void Layout::MarkForRebuild(RectTransform& rect)

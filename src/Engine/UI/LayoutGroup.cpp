@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Objects/ComponentCast.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/LayoutElement.h"
 
@@ -21,9 +22,9 @@ float Lerp(float a, float b, float t)
 
 bool IgnoresLayout(const RectTransform& child)
 {
-    for (const LayoutElement* element : child.GetGameObject().GetComponents<LayoutElement>())
-        if (element->IsActiveAndEnabled() && element->IgnoreLayout()) return true;
-    return false;
+    return ForEachComponentOf<LayoutElement>(child.GetGameObject(), [](const LayoutElement& element) {
+        return element.IsActiveAndEnabled() && element.IgnoreLayout();
+    });
 }
 } // namespace
 
@@ -61,7 +62,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal()
     for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
         const GameObject& child = transform.GetChild(i)->GetGameObject();
         if (!child.ActiveInHierarchy()) continue;
-        RectTransform* rect = child.GetComponent<RectTransform>();
+        RectTransform* rect = FirstComponentOf<RectTransform>(child);
         if (rect && !IgnoresLayout(*rect)) children.push_back(rect);
     }
     driven.Clear();

@@ -6,9 +6,7 @@ namespace Engine {
 
 void RawImage::Draw(GraphicPainter& painter) const
 {
-    const RectTransform* rectTransform = GetRectTransform();
-    if (!rectTransform) return;
-    const Rect rect = rectTransform->GetRect();
+    const Rect rect = painter.ElementRect();
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
     AddQuad(vertices, indices, rect.Min(), rect.Max(), uvRect.Min(), uvRect.Max());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Objects/ComponentCast.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/LayoutInterfaces.h"
 
@@ -21,8 +22,12 @@ Vector2 XY(Vector3 v)
 RectTransform::KeptLayout RectTransform::KeepLayout() const
 {
     KeptLayout layout;
-    for (RectTransform* rect : GetGameObject().GetComponentsInChildren<RectTransform>(true))
-        layout.push_back({rect, rect->AnchoredPosition(), rect->GetRect().Size()});
+    GetGameObject().VisitDepthFirst([&layout](const GameObject& object) {
+        ForEachComponentOf<RectTransform>(object, [&layout](RectTransform& rect) {
+            layout.push_back({&rect, rect.AnchoredPosition(), rect.GetRect().Size()});
+        });
+        return false;
+    });
     return layout;
 }
 
@@ -41,17 +46,33 @@ void RectTransform::RestoreLayout(const KeptLayout& layout)
 void RectTransform::NotifySizeChanged()
 {
     if (!IsActiveAndEnabled()) return;
-    for (IRectSizeChangeHandler* handler : GetGameObject().GetComponents<IRectSizeChangeHandler>()) {
-        const auto* component = dynamic_cast<const Component*>(handler);
-        if (component && component->IsActiveAndEnabled()) handler->OnRectSizeChanged();
+    std::vector<Ref<Component>> handlers;
+    ForEachComponentOf<IRectSizeChangeHandler>(GetGameObject(), [&handlers](IRectSizeChangeHandler& handler) {
+        handlers.emplace_back(dynamic_cast<Component*>(&handler));
+    });
+    for (const Ref<Component>& each : handlers) {
+        Component* component = each.Get();
+        if (component && component->IsActiveAndEnabled())
+            if (auto* handler = dynamic_cast<IRectSizeChangeHandler*>(component)) handler->OnRectSizeChanged();
     }
 }
 
 void RectTransform::SetAlongAxis(Axis axis, float anchor, float size, float anchoredPosition)
 {
-    KeptLayout layout = KeepLayout();
     const std::size_t i = axis == Axis::Horizontal ? 0 : 1;
     auto component = [i](Vector2& v) -> float& { return i == 0 ? v.x : v.y; };
+    if (GetTransform().ChildCount() == 0) {
+        Vector2 anchored = AnchoredPosition();
+        const Vector2 before = GetRect().Size();
+        component(anchorMin) = anchor;
+        component(anchorMax) = anchor;
+        component(sizeDelta) = size;
+        component(anchored) = anchoredPosition;
+        PlacePivotAt(anchored);
+        if (!(GetRect().Size() == before)) NotifySizeChanged();
+        return;
+    }
+    KeptLayout layout = KeepLayout();
     component(anchorMin) = anchor;
     component(anchorMax) = anchor;
     component(sizeDelta) = size;
@@ -116,6 +137,15 @@ void RectTransform::OnTransformParentChanged()
 void RectTransform::SetKeepingLayout(Vector2& field, Vector2 value)
 {
     if (field == value) return;
+    if (GetTransform().ChildCount() == 0) {
+        // Nothing under it to keep in place: no need to gather the subtree.
+        const Vector2 anchored = AnchoredPosition();
+        const Vector2 size = GetRect().Size();
+        field = value;
+        PlacePivotAt(anchored);
+        if (!(GetRect().Size() == size)) NotifySizeChanged();
+        return;
+    }
     const KeptLayout layout = KeepLayout();
     field = value;
     RestoreLayout(layout);
@@ -150,16 +180,33 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
     SetSizeDelta(delta);
 }
 
-Rect RectTransform::ParentRect() const
+RectTransform* RectTransform::ParentRectTransform() const
 {
     const Transform* parent = GetTransform().Parent();
-    const RectTransform* parentRect = parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    // A live cached rectangle belongs to the cached parent object, so it is still the right one.
+    if (parent == cachedParent)
+        if (RectTransform* cached = cachedParentRect.Get()) return cached;
+    RectTransform* found = FirstComponentOf<RectTransform>(parent->GetGameObject());
+    cachedParent = parent;
+    cachedParentRect = Ref<RectTransform>(found);
+    return found;
+}
+
+Rect RectTransform::ParentRect() const
+{
+    const RectTransform* parentRect = ParentRectTransform();
     return parentRect ? parentRect->GetRect() : Rect{};
 }
 
 Rect RectTransform::GetRect() const
 {
-    const Vector2 size = Scale(ParentRect().Size(), anchorMax - anchorMin) + sizeDelta;
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(Rect parent) const
+{
+    const Vector2 size = Scale(parent.Size(), anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 

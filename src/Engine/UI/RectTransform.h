@@ -71,8 +71,12 @@ public:
 
     // The element's rectangle in its own local space: the pivot is at the origin.
     Rect GetRect() const;
+    // The same, laid out in a parent rectangle the caller already knows.
+    Rect RectIn(Rect parent) const;
     // The rectangle this element is laid out in, in the parent's local space.
     Rect ParentRect() const;
+    // The RectTransform of the parent object; null when it has none.
+    RectTransform* ParentRectTransform() const;
     // The four corners in world space: lower left, upper left, upper right, lower right.
     std::array<Vector3, 4> GetWorldCorners() const;
 
@@ -111,6 +115,9 @@ private:
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 sizeDelta{100.0f, 100.0f};
     std::vector<std::pair<const DrivenProperties*, DrivenProperty>> drivers;
+    // The parent's RectTransform as last found (rectangles ask for it all the time).
+    mutable const Transform* cachedParent = nullptr;
+    mutable Ref<RectTransform> cachedParentRect;
 };
 
 } // namespace Engine
