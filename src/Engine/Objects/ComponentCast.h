@@ -116,12 +116,4 @@ T* FirstComponentOf(const GameObject& object)
     return found;
 }
 
-// Whether a component the caller knows by an interface is running (enabled, on an active object, awake).
-template <class I>
-bool IsRunning(const I& handler)
-{
-    const auto* component = dynamic_cast<const Component*>(&handler);
-    return component && component->IsActiveAndEnabled();
-}
-
 } // namespace Engine

@@ -86,9 +86,4 @@ void UiSystem::RebuildLayout(RectTransform& root)
     Layout::Run(root);
 }
 
-UiSystem& UiSystem::Of(Runtime& runtime)
-{
-    return runtime.Ui();
-}
-
 } // namespace Engine

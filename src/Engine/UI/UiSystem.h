@@ -42,7 +42,6 @@ public:
     void RebuildLayout(RectTransform& root);
 
     Runtime& GetRuntime() const { return runtime; }
-    static UiSystem& Of(Runtime& runtime);
 
 private:
     Runtime& runtime;
