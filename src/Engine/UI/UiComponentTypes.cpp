@@ -1,5 +1,6 @@
 #include "Engine/UI/UiComponentTypes.h"
 
+#include "Engine/Calls/NamedCalls.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Runtime/Runtime.h"
@@ -86,6 +87,17 @@ SizeFitter::Fit ReadFit(const ComponentSettings& s, std::string_view member, Siz
 
 void RegisterUiComponentTypes(Runtime& runtime)
 {
+    // What call lists in content most often do to the engine's components.
+    NamedCalls& calls = runtime.Calls();
+    calls.For<Component>().Add("SetEnabled", &Component::SetEnabled);
+    calls.For<CanvasGroup>()
+        .Add("SetAlpha", &CanvasGroup::SetAlpha)
+        .Add("SetInteractable", &CanvasGroup::SetInteractable)
+        .Add("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
+    calls.For<Image>().Add("SetFillAmount", &Image::SetFillAmount);
+    calls.For<Canvas>().Add("SetSortingOrder", &Canvas::SetSortingOrder);
+    calls.For<Graphic>().Add("SetRaycastTarget", &Graphic::SetRaycastTarget);
+
     ComponentTypes& types = runtime.Types();
     types.Register<RectTransform>("RectTransform", ReadRectTransform);
     types.Register<Camera>("Camera", [](Camera& camera, const ComponentSettings& s) {

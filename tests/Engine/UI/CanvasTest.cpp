@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "Engine/Calls/NamedCalls.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/SpriteAtlas.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/CanvasUnits.h"
 #include "Engine/UI/Image.h"
@@ -191,6 +193,24 @@ TEST_F(CanvasTest, AnImageNamingASpriteNoAtlasHasFailsTheLoad)
                 ::testing::Contains(::testing::HasSubstr(
                     "objects[0].children[0].components[1].settings.sprite: the atlas 'Atlases/icons+x1+ui' has no "
                     "sprite 'moon'")));
+}
+
+TEST_F(CanvasTest, ContentCanCallTheEnginesOwnSetters)
+{
+    LoadUi(R"([{"name": "C", "components": ["Canvas", "CanvasGroup"], "children": [
+        {"name": "I", "components": ["RectTransform", {"type": "Image", "settings": {"type": "filled"}}]}]}])");
+    Engine::NamedCalls& calls = runtime->Calls();
+    auto* group = Get<Engine::CanvasGroup>("C");
+    auto* image = Get<Engine::Image>("C/I");
+    using V = Engine::CallValue;
+    EXPECT_TRUE(calls.Invoke(*group, "SetAlpha", std::vector<V>{V{std::string("0.25")}}).Succeeded());
+    EXPECT_TRUE(calls.Invoke(*image, "SetFillAmount", std::vector<V>{V{0.5}}).Succeeded());
+    EXPECT_TRUE(calls.Invoke(*image, "SetEnabled", std::vector<V>{V{false}}).Succeeded());
+    EXPECT_TRUE(calls.Invoke(image->GetGameObject(), "SetActive", std::vector<V>{V{std::string("false")}}).Succeeded());
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.25f);
+    EXPECT_FLOAT_EQ(image->FillAmount(), 0.5f);
+    EXPECT_FALSE(image->Enabled());
+    EXPECT_FALSE(image->GetGameObject().ActiveSelf());
 }
 
 TEST_F(CanvasTest, NativeSizeFollowsTheSpriteAndItsPixelDensity)
