@@ -28,6 +28,9 @@ public:
     void SetFieldOfView(float degrees);
     float NearClipPlane() const { return nearClipPlane; }
     void SetNearClipPlane(float value) { nearClipPlane = value; }
+    // Cameras draw in the order of their depth, lowest first (and the UI seen through them likewise).
+    float Depth() const { return depth; }
+    void SetDepth(float value) { depth = value; }
 
     int PixelWidth() const;
     int PixelHeight() const;
@@ -42,6 +45,7 @@ public:
 private:
     float fieldOfView = defaultFieldOfView;
     float nearClipPlane = 0.3f;
+    float depth = 0.0f;
     bool mainCamera = false;
 };
 

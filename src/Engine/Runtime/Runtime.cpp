@@ -4,13 +4,19 @@
 #include <vector>
 
 #include "Engine/Backends/HeadlessBackend.h"
+#include "Engine/Calls/NamedCalls.h"
 #include "Engine/Debug/Debug.h"
+#include "Engine/Input/InputState.h"
+#include "Engine/Objects/ComponentCast.h"
+#include "Engine/Resources/AssetCache.h"
+#include "Engine/Runtime/BuiltInTypes.h"
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/DeviceIdentifier.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Engine/Tasks/FrameQueue.h"
+#include "Engine/UI/UiSystem.h"
 
 namespace Engine {
 
@@ -41,12 +47,15 @@ void RaiseLogged(Event<Args...>& event, Args... args)
 Runtime::Runtime(RuntimeSettings settingsIn)
     : settings(std::move(settingsIn)), targetFrameRate(settings.targetFrameRate),
       clock(settings.fixedDeltaTime, settings.maximumDeltaTime), types(std::make_unique<ComponentTypes>()),
-      data(std::make_unique<DataFolder>(settings.dataPath)),
+      calls(std::make_unique<NamedCalls>()), casts(std::make_unique<CastCache>()),
+      assets(std::make_unique<AssetCache>(*this)), data(std::make_unique<DataFolder>(settings.dataPath)),
       prefs(std::make_unique<PreferenceStore>([this] { return data->Path() / preferencesFile; })),
       device(std::make_unique<DeviceIdentifier>([this] { return data->Path() / deviceIdentifierFile; })),
-      frames(std::make_unique<FrameQueue>()), backend(std::make_unique<HeadlessBackend>(*this))
+      frames(std::make_unique<FrameQueue>()), input(std::make_unique<InputSystem>()),
+      ui(std::make_unique<UiSystem>(*this)), backend(std::make_unique<HeadlessBackend>(*this))
 {
     scenes = std::make_unique<SceneManager>(*this);
+    RegisterBuiltInTypes(*this);
     Alive().push_back(this);
 }
 
@@ -106,6 +115,7 @@ void Runtime::RunFrame(float deltaTime)
 
     clock.BeginFrame(deltaTime);
     scenes->RunPendingLoads();
+    input->Latch();
     while (clock.NextFixedStep()) lifecycle.RunFixedUpdates();
     try {
         frames->RunFrame();
@@ -113,8 +123,18 @@ void Runtime::RunFrame(float deltaTime)
         Debug::LogException(std::current_exception());
     }
     lifecycle.RunStarts();
+    try {
+        ui->DispatchEvents();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
     lifecycle.RunUpdates();
     lifecycle.RunLateUpdates();
+    try {
+        ui->UpdateCanvases();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
     lifecycle.FlushDestroys();
 }
 

@@ -1,0 +1,18 @@
+#include "Engine/Runtime/BuiltInTypes.h"
+
+#include "Engine/Resources/AssetCache.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Rendering/SpriteAtlas.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/UI/UiComponentTypes.h"
+
+namespace Engine {
+
+void RegisterBuiltInTypes(Runtime& runtime)
+{
+    ObjectTemplate::RegisterKind(runtime);
+    SpriteAtlas::RegisterKind(runtime);
+    RegisterUiComponentTypes(runtime);
+}
+
+} // namespace Engine

@@ -1,0 +1,16 @@
+#include "Engine/UI/RawImage.h"
+
+#include "Engine/UI/RectTransform.h"
+
+namespace Engine {
+
+void RawImage::Draw(GraphicPainter& painter) const
+{
+    const Rect rect = painter.ElementRect();
+    std::vector<DrawVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    AddQuad(vertices, indices, rect.Min(), rect.Max(), uvRect.Min(), uvRect.Max());
+    painter.Triangles(vertices, indices, nullptr, texture);
+}
+
+} // namespace Engine
