@@ -53,6 +53,7 @@ struct DungeonJson {
     std::optional<std::string> Kind;
     // The level (map kind) of the dungeon.
     std::optional<std::string> Map;
+    // kept-name: Difficultes (the document's key), spelled so on purpose.
     std::vector<DungeonDifficult> Difficultes;
     std::optional<Game::Difficult> CurrentDifficult;
 };

@@ -194,6 +194,7 @@ void FillCase(const QuestSubTask& subTask, ::PTypeQuestSubTask& type)
     return message;
 }
 
+// kept-name: the message "Unknown tirgger action: ", spelled so on purpose.
 ::PTriggerAction PTriggerAction(Actions::TriggerAction triggerAction)
 {
     const auto value = static_cast<std::int32_t>(triggerAction);

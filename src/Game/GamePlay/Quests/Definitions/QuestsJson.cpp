@@ -166,6 +166,7 @@ std::int32_t CleanRoomSubTask::CountClean() const
     return CountTrue(IsClean);
 }
 
+// kept-name: the text "KIllEnemy", spelled so on purpose.
 std::string KillEnemySubTask::ToString() const
 {
     return "KIllEnemy : " + Or(EnemyKind) + " - " + std::to_string(CurrentCount) + " / " + std::to_string(NeedCount);
@@ -231,6 +232,7 @@ std::string PlayTutorialSubTask::ToString() const
     return "PlayTutorialSubTask " + name;
 }
 
+// kept-name: the text "ChangeBarkForQuestGiverSubTaskk", spelled so on purpose.
 std::string ChangeBarkForQuestGiverSubTask::ToString() const
 {
     return "ChangeBarkForQuestGiverSubTaskk " + Or(QuestGiver) + " barks= (" +
