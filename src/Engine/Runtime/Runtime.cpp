@@ -5,6 +5,7 @@
 
 #include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Debug/Debug.h"
+#include "Engine/Net/HttpClient.h"
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Storage/DataFolder.h"
@@ -52,6 +53,8 @@ Runtime::Runtime(RuntimeSettings settingsIn)
 
 Runtime::~Runtime()
 {
+    // First, while everything the dropped coroutines' locals may refer to still exists.
+    if (http) http->Close();
     if (!shutDown) DestroyEverything();
     // While this runtime is still whole: what a cancelled wait runs next may read it.
     frames->Close();
@@ -74,6 +77,15 @@ Runtime& Runtime::Active()
     for (auto it = Alive().rbegin(); it != Alive().rend(); ++it)
         if ((*it)->IsInFrame()) return **it;
     return Current();
+}
+
+HttpClient& Runtime::Http()
+{
+    if (!http) {
+        http = std::make_unique<HttpClient>();
+        if (shutDown) http->Close();
+    }
+    return *http;
 }
 
 Backend& Runtime::SetBackend(std::unique_ptr<Backend> value)
@@ -112,6 +124,8 @@ void Runtime::RunFrame(float deltaTime)
     } catch (...) {
         Debug::LogException(std::current_exception());
     }
+    // After the frame waits: a wait that an answer's code registers is first checked next frame.
+    if (http) http->Pump();
     lifecycle.RunStarts();
     lifecycle.RunUpdates();
     lifecycle.RunLateUpdates();
@@ -144,6 +158,8 @@ void Runtime::Shutdown()
     if (shutDown) return;
     lifecycle.BroadcastQuit();
     RaiseLogged(quitting);
+    // No frame comes to complete them.
+    if (http) http->Close();
     DestroyEverything();
     prefs->SaveIfChanged();
     shutDown = true;

@@ -18,6 +18,7 @@ class ComponentTypes;
 class DataFolder;
 class DeviceIdentifier;
 class FrameQueue;
+class HttpClient;
 class PreferenceStore;
 class SceneManager;
 
@@ -27,8 +28,8 @@ class SceneManager;
 // A runtime made while another exists becomes current until it goes, then the newest one left is current.
 //
 // One frame (`RunFrame`): the scene loads requested for it, the due fixed steps (FixedUpdate), the task
-// frame queue, Start of newly enabled components, Update, LateUpdate, and the destructions deferred to the
-// end of the frame.
+// frame queue, the HTTP exchanges that finished, Start of newly enabled components, Update, LateUpdate, and
+// the destructions deferred to the end of the frame.
 class Runtime {
 public:
     explicit Runtime(RuntimeSettings settings = {});
@@ -59,6 +60,10 @@ public:
     DeviceIdentifier& Device() { return *device; }
     // The frame waits of this runtime. When the runtime ends, the waits still pending end as cancelled.
     FrameQueue& Frames() { return *frames; }
+    // The HTTP client of this runtime, made on first use; each frame completes the exchanges that finished
+    // since the last one. When the runtime shuts down or ends, the exchanges still in flight are torn down
+    // and the code awaiting them is dropped, never resumed (HttpClient::Close).
+    HttpClient& Http();
     // Lengths of real time (a pause, say) are measured on this clock; tests stop it and move it.
     SteadyClock& Steady() { return steady; }
     const SteadyClock& Steady() const { return steady; }
@@ -114,6 +119,7 @@ private:
     Event<bool> focusChanged;
     Event<> quitting;
     std::unique_ptr<FrameQueue> frames;
+    std::unique_ptr<HttpClient> http;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<Backend> backend;
     bool inFrame = false;
