@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -59,6 +62,47 @@ void ShutDownConnections(int localPort, std::optional<int> peerPort)
         if (peerPort && PortOf(peer) != *peerPort) continue;
         shutdown(fd, SHUT_RDWR);
     }
+}
+
+// A key and a certificate for 127.0.0.1 signed by that key: real TLS that nobody vouches for.
+std::unique_ptr<httplib::Server> MakeSelfSignedServer()
+{
+    struct Owned {
+        EVP_PKEY* key = EVP_EC_gen("P-256");
+        X509* certificate = X509_new();
+        Owned() = default;
+        Owned(const Owned&) = delete;
+        Owned& operator=(const Owned&) = delete;
+        ~Owned()
+        {
+            X509_free(certificate);
+            EVP_PKEY_free(key);
+        }
+    } owned;
+    X509* certificate = owned.certificate;
+    bool ok = owned.key && certificate && X509_set_version(certificate, 2) &&
+              ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1) &&
+              X509_gmtime_adj(X509_getm_notBefore(certificate), -60) &&
+              X509_gmtime_adj(X509_getm_notAfter(certificate), 24 * 3600) && X509_set_pubkey(certificate, owned.key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    ok = ok &&
+         X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                    -1, 0) &&
+         X509_set_issuer_name(certificate, name);
+    // The address matches, so the one thing wrong with it is who signed it.
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+    X509_EXTENSION* alternative =
+        ok ? X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1") : nullptr;
+    ok = alternative && X509_add_ext(certificate, alternative, -1);
+    X509_EXTENSION_free(alternative);
+    ok = ok && X509_sign(certificate, owned.key, EVP_sha256()) > 0;
+    if (!ok) throw std::runtime_error("The loopback server could not make its certificate");
+    // The server takes its own references.
+    auto server = std::make_unique<httplib::SSLServer>(certificate, owned.key);
+    if (!server->is_valid()) throw std::runtime_error("The loopback server could not set up TLS");
+    return server;
 }
 
 RecordedRequest Record(const httplib::Request& request)
@@ -123,7 +167,8 @@ LoopbackAnswer LoopbackAnswer::WithHeader(std::string name, std::string value) &
 }
 
 struct LoopbackHttpServer::Impl {
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    bool tls = false;
     std::thread thread;
     std::atomic<bool> listenEnded{false};
     int port = 0;
@@ -193,7 +238,9 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler) : LoopbackHttpServer(std
 LoopbackHttpServer::LoopbackHttpServer(Handler handler, Options options) : impl(std::make_unique<Impl>())
 {
     impl->handler = std::move(handler);
-    auto& server = impl->server;
+    impl->tls = options.tls;
+    impl->server = options.tls ? MakeSelfSignedServer() : std::make_unique<httplib::Server>();
+    auto& server = *impl->server;
     // A few threads are plenty for a test, and start quickly; each kept-alive connection holds one.
     server.new_task_queue = [] { return new httplib::ThreadPool(8); };
     // Small answers go out at once rather than waiting on the acknowledgement of the headers.
@@ -212,7 +259,7 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler, Options options) : impl(
     impl->port = server.bind_to_any_port("127.0.0.1");
     if (impl->port <= 0) throw std::runtime_error("The loopback server could not bind a port");
     impl->thread = std::thread([state = impl.get()] {
-        state->server.listen_after_bind();
+        state->server->listen_after_bind();
         state->listenEnded = true;
     });
     // Until it runs, a stop would not reach it. Connections that come before are queued by the system.
@@ -234,7 +281,7 @@ void LoopbackHttpServer::Stop()
         impl->stopping = true;
     }
     impl->changed.notify_all();
-    impl->server.stop();
+    impl->server->stop();
     // A connection waiting for its next request would hold its thread, and the join, for seconds; one taken
     // just before the stop may show up late, so this goes on until the server's threads are done.
     while (!impl->listenEnded) {
@@ -256,7 +303,7 @@ int LoopbackHttpServer::Port() const
 
 std::string LoopbackHttpServer::BaseUrl() const
 {
-    return "http://127.0.0.1:" + std::to_string(impl->port);
+    return (impl->tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(impl->port);
 }
 
 std::string LoopbackHttpServer::Url(std::string_view pathAndQuery) const

@@ -73,6 +73,9 @@ public:
     struct Options {
         // False: every answer closes its connection, so each exchange needs a new one.
         bool keepAlive = true;
+        // Speaks https with a self-signed certificate made for the server (for 127.0.0.1), which no client
+        // that checks certificates accepts.
+        bool tls = false;
     };
 
     // Answers 200 with an empty body until a handler is set.
@@ -89,7 +92,7 @@ public:
     bool IsRunning() const;
 
     int Port() const;
-    // "http://127.0.0.1:<port>"
+    // "http://127.0.0.1:<port>" ("https://..." with tls)
     std::string BaseUrl() const;
     // BaseUrl() + pathAndQuery (which starts with "/").
     std::string Url(std::string_view pathAndQuery) const;

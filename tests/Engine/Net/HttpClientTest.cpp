@@ -340,6 +340,20 @@ TEST_F(HttpClientTest, OnlyHttpAndHttpsAreSpoken)
     }
 }
 
+TEST_F(HttpClientTest, ACertificateNobodyVouchesForEndsTheExchangeBeforeTheRequest)
+{
+    LoopbackHttpServer secure({}, LoopbackHttpServer::Options{true, true});
+    HttpRequest request;
+    request.method = HttpMethod::Put;
+    request.url = secure.Url("/m.auth");
+    request.body = "secret";
+    const HttpResponse response = Exchange(std::move(request));
+    EXPECT_EQ(response.result, HttpResult::ConnectionError);
+    EXPECT_EQ(response.responseCode, 0);
+    EXPECT_THAT(response.error, HasSubstr("certificate"));
+    EXPECT_EQ(secure.RequestCount(), 0u);
+}
+
 TEST_F(HttpClientTest, AnAnswerOverTheSizeLimitIsAFailureNotABody)
 {
     server.SetHandler([](const TestSupport::RecordedRequest&) { return LoopbackAnswer::Ok(Bytes(5000)); });
