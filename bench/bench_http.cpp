@@ -42,6 +42,10 @@ void RoundTrips(benchmark::State& state, bool keepAlive, int inFlight)
     const std::string body(static_cast<std::size_t>(state.range(0)), 'x');
     const std::string url = server.Url("/proto?sid=bench");
     std::vector<Engine::Task<Engine::HttpResponse>> tasks;
+    // The connections are opened before the clock runs: the server's accept queue is short, and a burst of
+    // connections it drops is retried by the system a second later.
+    for (int i = 0; i < inFlight; ++i) tasks.push_back(client.Put(url, body));
+    if (!AwaitAll(client, tasks)) state.SkipWithError("the server does not answer");
     for (auto _ : state) {
         tasks.clear();
         for (int i = 0; i < inFlight; ++i) tasks.push_back(client.Put(url, body));
