@@ -10,6 +10,7 @@
 #include "Engine/Objects/ComponentCast.h"
 #include "Engine/Resources/AssetCache.h"
 #include "Engine/Runtime/BuiltInTypes.h"
+#include "Engine/Net/HttpClient.h"
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Storage/DataFolder.h"
@@ -61,6 +62,8 @@ Runtime::Runtime(RuntimeSettings settingsIn)
 
 Runtime::~Runtime()
 {
+    // First, while everything the dropped coroutines' locals may refer to still exists.
+    if (http) http->Close();
     if (!shutDown) DestroyEverything();
     // While this runtime is still whole: what a cancelled wait runs next may read it.
     frames->Close();
@@ -83,6 +86,15 @@ Runtime& Runtime::Active()
     for (auto it = Alive().rbegin(); it != Alive().rend(); ++it)
         if ((*it)->IsInFrame()) return **it;
     return Current();
+}
+
+HttpClient& Runtime::Http()
+{
+    if (!http) {
+        http = std::make_unique<HttpClient>();
+        if (shutDown) http->Close();
+    }
+    return *http;
 }
 
 Backend& Runtime::SetBackend(std::unique_ptr<Backend> value)
@@ -122,6 +134,8 @@ void Runtime::RunFrame(float deltaTime)
     } catch (...) {
         Debug::LogException(std::current_exception());
     }
+    // After the frame waits: a wait that an answer's code registers is first checked next frame.
+    if (http) http->Pump();
     lifecycle.RunStarts();
     try {
         ui->DispatchEvents();
@@ -164,6 +178,8 @@ void Runtime::Shutdown()
     if (shutDown) return;
     lifecycle.BroadcastQuit();
     RaiseLogged(quitting);
+    // No frame comes to complete them.
+    if (http) http->Close();
     DestroyEverything();
     prefs->SaveIfChanged();
     shutDown = true;

@@ -22,6 +22,7 @@ class DataFolder;
 class DeviceIdentifier;
 class FrameQueue;
 class InputSystem;
+class HttpClient;
 class PreferenceStore;
 class SceneManager;
 class UiSystem;
@@ -32,9 +33,9 @@ class UiSystem;
 // A runtime made while another exists becomes current until it goes, then the newest one left is current.
 //
 // One frame (`RunFrame`): the scene loads requested for it, the frame's input taken from the input queue, the
-// due fixed steps (FixedUpdate), the task frame queue, Start of newly enabled components, the UI events
-// (pointer handlers run here), Update, LateUpdate, the UI pass (canvases follow the screen, layouts are rebuilt),
-// and the destructions deferred to the end of the frame.
+// due fixed steps (FixedUpdate), the task frame queue, the HTTP exchanges that finished, Start of newly enabled
+// components, the UI events (pointer handlers run here), Update, LateUpdate, the UI pass (canvases follow the
+// screen, layouts are rebuilt), and the destructions deferred to the end of the frame.
 class Runtime {
 public:
     explicit Runtime(RuntimeSettings settings = {});
@@ -72,6 +73,10 @@ public:
     DeviceIdentifier& Device() { return *device; }
     // The frame waits of this runtime. When the runtime ends, the waits still pending end as cancelled.
     FrameQueue& Frames() { return *frames; }
+    // The HTTP client of this runtime, made on first use; each frame completes the exchanges that finished
+    // since the last one. When the runtime shuts down or ends, the exchanges still in flight are torn down
+    // and the code awaiting them is dropped, never resumed (HttpClient::Close).
+    HttpClient& Http();
     // Lengths of real time (a pause, say) are measured on this clock; tests stop it and move it.
     SteadyClock& Steady() { return steady; }
     const SteadyClock& Steady() const { return steady; }
@@ -132,6 +137,7 @@ private:
     std::unique_ptr<FrameQueue> frames;
     std::unique_ptr<InputSystem> input;
     std::unique_ptr<UiSystem> ui;
+    std::unique_ptr<HttpClient> http;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<Backend> backend;
     int lastInstanceId = 0;
