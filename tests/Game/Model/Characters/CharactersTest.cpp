@@ -189,3 +189,46 @@ TEST_F(CharactersTest, PositionTagsAndNotifications)
     noHealth.clear_health();
     EXPECT_THROW(Pet{noHealth}, Game::ArgumentNullException);
 }
+
+TEST_F(CharactersTest, AbilityBeyondTheSlotsIsAtLevelOne)
+{
+    PPet record = TestSupport::FixturePetRecord("un_cat");
+    record.mutable_slots(3)->set_level(2);
+    record.mutable_slots()->DeleteSubrange(2, 1); // ability slot 2 is gone: three abilities, two slots
+    auto cat = std::make_shared<Pet>(record);
+    EXPECT_EQ(cat->AbilitiesLevels(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Levels(cat->Abilities()), (std::vector<int>{1, 2, 1}));
+}
+
+TEST_F(CharactersTest, HealthCheckLogsOnlyWhatIsOff)
+{
+    auto cat = Cat();
+    LogCapture log;
+    Game::Character::Assert_CheckEqualHpAndExHp(*cat, "fine");
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+    PRegenerableValue health = cat->GetHealthRVProto();
+    health.set_value(40);
+    health.set_valuechangedtime(0);
+    cat->ChangeHealth(health);
+    Game::Character::Assert_CheckEqualHpAndExHp(*cat, "after");
+    ASSERT_EQ(log.Messages(Engine::LogType::Error).size(), 1u);
+    EXPECT_NE(log.Messages(Engine::LogType::Error)[0].find(
+                  "'Diff character hp values, Bad HealthChangedTime=0, ' for 'un_cat' lvl: 1, hp=40, exHp=100, max "
+                  "hp=100, debugInfo='after'"),
+              std::string::npos);
+}
+
+TEST_F(CharactersTest, ClearedGlobalEventsEndTheirSubscriptions)
+{
+    auto cat = Cat();
+    int heard = 0;
+    bool ended = false;
+    auto subscription = Game::GlobalEvents::Singleton().PetHealthChanged().Subscribe(
+        [&](const Game::PetHealthChangedEventArgs&) { ++heard; }, nullptr, [&] { ended = true; });
+    Game::GlobalEvents::Singleton().ClearSingleton();
+    EXPECT_TRUE(ended);
+    PRegenerableValue health = cat->GetHealthRVProto();
+    health.set_value(1);
+    cat->ChangeHealth(health);
+    EXPECT_EQ(heard, 0);
+}

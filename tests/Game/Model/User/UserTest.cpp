@@ -70,6 +70,8 @@ TEST_F(UserTest, BadRecordsAreRefused)
     } catch (const Game::ArgumentNullException& e) {
         EXPECT_EQ(e.ParamName(), "protoBottle");
     }
+    const auto current = MakeUser();
+    UserHolder::ReplaceUser(current);
     for (const auto& [field, kind] : std::vector<std::pair<std::string, std::string>>{
              {"pet", "un_ghost"}, {"skill", "oc_ghost"}, {"booster", "cb_ghost"}}) {
         PUser record = TestSupport::FixtureUserRecord();
@@ -89,6 +91,7 @@ TEST_F(UserTest, BadRecordsAreRefused)
             EXPECT_NE(std::string(e.what()).find(kind), std::string::npos) << e.what();
         }
     }
+    EXPECT_EQ(UserHolder::User(), current.get()) << "the holder keeps its model";
 }
 
 TEST_F(UserTest, StageOnlyRises)
