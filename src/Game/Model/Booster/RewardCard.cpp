@@ -128,6 +128,7 @@ RewardCard::ViewData RewardCard::View() const
         }
     }
     case PRewardCard::OnyraCard:
+        // kept-name: the message "not implemenetd : ", spelled so on purpose.
         RewardLogger().LogError("not implemenetd : " + protoData.ShortDebugString());
         return {protoData.kind() + ".hero_skills.ui", std::nullopt};
     case PRewardCard::PetSlot:

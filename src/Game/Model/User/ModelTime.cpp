@@ -1,6 +1,7 @@
 #include "Game/Model/User/ModelTime.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "Engine/Debug/Debug.h"
@@ -52,10 +53,14 @@ void ModelTime::Init(double newServerTime)
     initTime = CalcNowUnixTime();
 
     // The first run comes with the group's next tick, then one every second of the group's clock.
+    // A subscriber of `Now` may restart the clock from inside the first run: only the run of the latest
+    // `Init` goes on to start the periodic timer.
+    const std::uint64_t run = ++initCount;
     auto& group = TickableGroup();
-    firstTick = group.Schedule(Engine::TimeSpan::zero(), [this] {
+    firstTick = group.Schedule(Engine::TimeSpan::zero(), [this, run] {
         Step();
-        if (serverTime) periodic = TickableGroup().SchedulePeriodic(std::chrono::seconds(1), [this] { Step(); });
+        if (run == initCount && serverTime)
+            periodic = TickableGroup().SchedulePeriodic(std::chrono::seconds(1), [this] { Step(); });
     });
     Step();
 

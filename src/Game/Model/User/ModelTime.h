@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +69,7 @@ private:
     Engine::ReactiveProperty<double> now{0.0};
     Engine::Subject<Engine::Unit> initialized;
     TickableManager::Group* customGroup = nullptr;
+    std::uint64_t initCount = 0;
 
     static inline DeviceClock deviceClock;
 };

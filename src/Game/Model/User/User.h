@@ -418,6 +418,7 @@ public:
     // Storing a patrol also sets the patrol end time; storing none clears the patrol and leaves the end time.
     void SetCurrentPatrol(std::optional<PPatrol> patrol);
     // By the device clock, not model time; true without a patrol.
+    // kept-name: PatrolTimeIsFinihed, spelled so on purpose.
     bool PatrolTimeIsFinihed() const;
     // Every enemy of the first boss room is down (a boss room without enemies counts as won); false without a
     // patrol or without a boss room.

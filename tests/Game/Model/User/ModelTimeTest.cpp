@@ -88,3 +88,23 @@ TEST_F(ModelTimeTest, PausedGroupStandsTheClockStillUntilItResumes)
     Advance(1);
     EXPECT_EQ(Clock().Now().Value(), 1031);
 }
+
+TEST_F(ModelTimeTest, ARestartFromInsideTheFirstRunLeavesOneTimer)
+{
+    Clock().Init(1000);
+    bool restarted = false;
+    auto subscription = Clock().Now().Subscribe([&](const double& now) {
+        if (now == 1001 && !restarted) {
+            restarted = true;
+            Clock().Init(2000);
+        }
+    });
+    deviceClock += 1;
+    group->Tick(0); // the first run publishes 1001, whose subscriber restarts the clock
+    ASSERT_TRUE(restarted);
+    group->Tick(0); // the new first run
+    const int timers = group->PendingTimersCount();
+    EXPECT_EQ(timers, 1);
+    Advance(1);
+    EXPECT_EQ(Clock().Now().Value(), 2001);
+}
