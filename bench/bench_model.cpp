@@ -218,6 +218,18 @@ void BM_BuildUserWith100Pets(benchmark::State& state)
 }
 BENCHMARK(BM_BuildUserWith100Pets)->Unit(benchmark::kMicrosecond);
 
+// The copy of the record alone, which the build above includes.
+void BM_CopyRecordWith100Pets(benchmark::State& state)
+{
+    ModelWorld world;
+    const PUser record = world.Record(100, 0);
+    for (auto _ : state) {
+        PUser copy(record);
+        benchmark::DoNotOptimize(copy.pets_size());
+    }
+}
+BENCHMARK(BM_CopyRecordWith100Pets)->Unit(benchmark::kMicrosecond);
+
 // One added pet: the record joins the list and the 100 other pets are rebuilt.
 void BM_AddPetRefill(benchmark::State& state)
 {
