@@ -12,13 +12,14 @@ std::vector<std::string> DrawLabels(const BRandom& random, std::size_t from)
     std::vector<std::string> labels;
     for (std::size_t i = from; i < log.Count(); ++i) {
         const std::string place = log.Place(i);
+        std::string what;
         if (place.rfind("check:", 0) == 0) {
-            labels.push_back(place.substr(0, place.rfind(" at [")));
-            continue;
+            what = place.substr(0, place.rfind(" at ["));
+        } else {
+            const auto open = place.rfind('[');
+            what = open == std::string::npos ? place : place.substr(open + 1, place.size() - open - 2);
         }
-        const auto open = place.rfind('[');
-        const std::string member = open == std::string::npos ? place : place.substr(open + 1, place.size() - open - 2);
-        labels.push_back(fmt::format("{}:{:.4f}", member, log.Value(i)));
+        labels.push_back(fmt::format("{} {:.4f}", what, log.Value(i)));
     }
     return labels;
 }

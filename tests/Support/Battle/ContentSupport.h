@@ -11,9 +11,9 @@
 
 namespace TestSupport {
 
-// The draws of a generator from `from` on, one short label each, for tests that pin the order of draws: a
-// check as "check:<probability>:<message>", any other draw as "<member>:<value>" (the value with four
-// decimals), where member is the code that drew.
+// The draws of a generator from `from` on, one short label each, for tests that pin the order of draws:
+// "<what> <value>" with the value to four decimals, where what is "check:<probability>:<message>" for a
+// check and the member of the code that drew for any other draw.
 std::vector<std::string> DrawLabels(const Game::BattleLogic::BRandom& random, std::size_t from = 0);
 
 // A fighter whose abilities are its own copies, so that a test may change their arguments without touching
