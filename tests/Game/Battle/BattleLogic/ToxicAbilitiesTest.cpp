@@ -241,3 +241,83 @@ TEST_F(ToxicAbilitiesTest, TheScreamSlowsTheNearestEnemies)
         EXPECT_EQ(slowed, c.slowed);
     }
 }
+
+TEST_F(ToxicAbilitiesTest, ASeededToxicFightIsPinnedDrawForDraw)
+{
+    auto b = Prepare({Stander(1, {3, 2}), Stander(2, {2, 2})},
+                     {Enemy("bandit_melee_toxic", 11, {3, 3}), Enemy("bandit_range_toxic", 12, {2, 5})}, 17);
+    b->StartLoops();
+    b->Performer.Advance(3000);
+    // Half blows tried for bleeding after the second only, full ones after each; every landed shot of the
+    // ranged bandit tries its poison, which takes at 1800 and ticks 1500 ms later.
+    EXPECT_EQ(Lines(*b, "Shoot", 11), (Strings{"atk_m2", "atk_m1", "atk_m2", "atk_m2", "atk_m1"}));
+    EXPECT_EQ(Lines(*b, "Shoot", 12), (Strings{"atk_r2", "atk_r1", "atk_r1", "atk_r1"}));
+    EXPECT_TRUE(b->Performer.Contains({"1800 AddState 2 poison"}));
+    EXPECT_TRUE(b->Performer.Contains({"3300 Message 2 0 5"}));
+    EXPECT_EQ(b->Fighter(1).Health(), 890);
+    EXPECT_EQ(b->Fighter(2).Health(), 950);
+    const Strings expected{
+        "GetAttackVariant 0.6075",
+        "GetAttackVariant 0.8054",
+        "CalcDamage 0.0151",
+        "check:0.05:[10] Damage.IsMiss 11:bandit_melee_toxic:1 0.1867",
+        "check:0.05:[10] Damage.IsDodge 11:bandit_melee_toxic:1 0.8813",
+        "check:0.05:[10] Damage.IsCritial 11:bandit_melee_toxic:1 0.4151",
+        "CalcDamage 0.0023",
+        "check:0.05:[10] Damage.IsMiss 11:bandit_melee_toxic:1 0.9708",
+        "check:0.05:[10] Damage.IsDodge 11:bandit_melee_toxic:1 0.0807",
+        "check:0.05:[10] Damage.IsCritial 11:bandit_melee_toxic:1 0.5425",
+        "check:0.3:CanApplyState:11 0.8163",
+        "CalcDamage 0.0239",
+        "check:0.05:[15] Damage.IsMiss 12:bandit_range_toxic:2 0.3193",
+        "check:0.05:[15] Damage.IsDodge 12:bandit_range_toxic:2 0.3139",
+        "check:0.05:[15] Damage.IsCritial 12:bandit_range_toxic:2 0.8817",
+        "check:0.3:CanApplyState:12 0.6472",
+        "GetAttackVariant 0.0085",
+        "GetAttackVariant 0.5353",
+        "CalcDamage -0.0363",
+        "check:0.05:[19] Damage.IsMiss 11:bandit_melee_toxic:1 0.8971",
+        "check:0.05:[19] Damage.IsDodge 11:bandit_melee_toxic:1 0.0757",
+        "check:0.05:[19] Damage.IsCritial 11:bandit_melee_toxic:1 0.0188",
+        "check:0.3:CanApplyState:11 0.8650",
+        "GetAttackVariant 0.9715",
+        "CalcDamage -0.0134",
+        "check:0.05:[15] Damage.IsMiss 12:bandit_range_toxic:2 0.4604",
+        "check:0.05:[15] Damage.IsDodge 12:bandit_range_toxic:2 0.5500",
+        "check:0.05:[15] Damage.IsCritial 12:bandit_range_toxic:2 0.2210",
+        "check:0.3:CanApplyState:12 0.2424",
+        "CalcDamage 0.0272",
+        "check:0.05:[10] Damage.IsMiss 11:bandit_melee_toxic:1 0.4631",
+        "check:0.05:[10] Damage.IsDodge 11:bandit_melee_toxic:1 0.9312",
+        "check:0.05:[10] Damage.IsCritial 11:bandit_melee_toxic:1 0.1333",
+        "CalcDamage -0.0085",
+        "check:0.05:[10] Damage.IsMiss 11:bandit_melee_toxic:1 0.5787",
+        "check:0.05:[10] Damage.IsDodge 11:bandit_melee_toxic:1 0.4997",
+        "check:0.05:[10] Damage.IsCritial 11:bandit_melee_toxic:1 0.1123",
+        "check:0.3:CanApplyState:11 0.9665",
+        "GetAttackVariant 0.2544",
+        "GetAttackVariant 0.6101",
+        "CalcDamage 0.0056",
+        "check:0.05:[15] Damage.IsMiss 12:bandit_range_toxic:2 0.4390",
+        "check:0.05:[15] Damage.IsDodge 12:bandit_range_toxic:2 0.8455",
+        "check:0.05:[15] Damage.IsCritial 12:bandit_range_toxic:2 0.1972",
+        "check:0.3:CanApplyState:12 0.8701",
+        "CalcDamage 0.0266",
+        "check:0.05:[10] Damage.IsMiss 11:bandit_melee_toxic:1 0.1209",
+        "check:0.05:[10] Damage.IsDodge 11:bandit_melee_toxic:1 0.7235",
+        "check:0.05:[10] Damage.IsCritial 11:bandit_melee_toxic:1 0.8076",
+        "CalcDamage -0.0032",
+        "check:0.05:[10] Damage.IsMiss 11:bandit_melee_toxic:1 0.3851",
+        "check:0.05:[10] Damage.IsDodge 11:bandit_melee_toxic:1 0.3806",
+        "check:0.05:[10] Damage.IsCritial 11:bandit_melee_toxic:1 0.9747",
+        "check:0.3:CanApplyState:11 0.9513",
+        "GetAttackVariant 0.5988",
+        "GetAttackVariant 0.5887",
+        "CalcDamage 0.0440",
+        "check:0.05:[21] Damage.IsMiss 11:bandit_melee_toxic:1 0.6793",
+        "check:0.05:[21] Damage.IsDodge 11:bandit_melee_toxic:1 0.8207",
+        "check:0.05:[21] Damage.IsCritial 11:bandit_melee_toxic:1 0.4209",
+        "check:0.3:CanApplyState:11 0.8651",
+    };
+    EXPECT_EQ(DrawLabels(b->Config->Random()), expected);
+}
