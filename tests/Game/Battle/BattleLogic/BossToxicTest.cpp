@@ -314,3 +314,19 @@ TEST_F(BossToxicTest, ASeededBossFightIsPinnedDrawForDraw)
     };
     EXPECT_EQ(DrawLabels(b->Config->Random()), expected);
 }
+
+TEST_F(BossToxicTest, TheKillBlowPicksTheFirstOfEqualHealth)
+{
+    for (const bool meleeFirst : {true, false}) {
+        SCOPED_TRACE(meleeFirst);
+        BattleFixtures::Team team{Stander(1, {3, 4}, 700), Stander(2, {4, 4}, 700)};
+        if (!meleeFirst) std::swap(team[0], team[1]);
+        auto b = Prepare(std::move(team));
+        CFighter& boss = b->Fighter(50);
+        auto kill = std::make_shared<States::BossToxicKill>(boss, boss, 1000, 2.0f);
+        TargetsProvider provider(boss);
+        auto task = kill->DoKill(provider, {});
+        ASSERT_TRUE(b->Performer.RunUntil(task, 3000));
+        EXPECT_EQ(Lines(*b, "Shoot", 50).front(), meleeFirst ? "kill_m34" : "kill_r1");
+    }
+}

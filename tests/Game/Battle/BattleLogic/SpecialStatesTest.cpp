@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+#include <tuple>
 
 #include "Game/Battle/BattleLogic/Abilities/UltimateAbility.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Damage.h"
 #include "Game/Battle/BattleLogic/DumpData.h"
+#include "Game/Battle/BattleLogic/States/BossToxicKill.h"
 #include "Game/Battle/BattleLogic/States/ControllingStates.h"
+#include "Game/Battle/BattleLogic/States/ModifierStates.h"
 #include "Game/Battle/BattleLogic/States/PeriodicStates.h"
+#include "Game/Battle/BattleLogic/States/RefillEndurance.h"
 #include "Game/Battle/BattleLogic/States/SpecialStates.h"
 #include "Game/Battle/BattleLogic/States/StateUtils.h"
 #include "Game/Battle/BattleLogic/States/VampireMutant.h"
@@ -303,4 +308,78 @@ TEST_F(SpecialStatesTest, AVampireMutantEndedOtherwiseGetsItsViewBackAtOnce)
     EXPECT_TRUE(b->Performer.Contains({"ReplaceView 1 un_vampire"}));
     EXPECT_FALSE(b->Performer.Contains({"Animation 1 revert"}));
     EXPECT_EQ(ability.CooldownFrozenCounter(), 0);
+}
+
+TEST_F(SpecialStatesTest, EveryStateClassHasItsKindAndType)
+{
+    auto b = Prepare();
+    b->StartLoops();
+    CFighter& o = b->Fighter(1);
+    Fighter& a = b->Fighter(2);
+    auto summon = b->Battle->SpawnFighter(o, "sm_wanderer", 1, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                          std::nullopt, std::nullopt, std::nullopt, true);
+    auto data = std::make_shared<DAbilityData>();
+    data->kind = "true_appearence";
+    data->level = 1;
+    data->abilityType = AbilityType::Self;
+    data->args = {{"shield_passive_damage", 10}, {"shield_passive_min_damage_pct", 0.5f}};
+    EmptyUltimate ultimate(data, o, 0);
+    using T = StateType;
+    const std::vector<std::tuple<std::shared_ptr<State>, StateKind, StateType>> table{
+        {std::make_shared<States::RefillEndurance>(o), StateKind::refill_endurance, T::Negative},
+        {std::make_shared<States::Protected>(a, o, 1, 0.3f), StateKind::protected_, T::Positive},
+        {std::make_shared<States::Bleeding>(a, o, 1, 1, 1), StateKind::bleeding, T::Negative},
+        {std::make_shared<States::Conversion>(a, o, 1, 0.3f), StateKind::conversion, T::Positive},
+        {std::make_shared<States::Disorientation>(a, o), StateKind::disorientation, T::Negative},
+        {std::make_shared<States::Distraction>(a, o, 1, 0.1f), StateKind::distraction, T::Negative},
+        {std::make_shared<States::Dullness>(a, o, 0.1f, 1), StateKind::dullness, T::Negative},
+        {std::make_shared<States::Electrified>(a, o, 1, 1, 1), StateKind::electrified, T::Negative},
+        {std::make_shared<States::Fascinated>(a, o, 1), StateKind::fascinated, T::Negative},
+        {std::make_shared<States::Fire>(a, o, 1, 1, 1), StateKind::fire, T::Negative},
+        {std::make_shared<States::Injury>(a, o, 1, 1, 1), StateKind::injury, T::Negative},
+        {std::make_shared<States::Insult>(a, o, 1), StateKind::insult, T::Negative},
+        {std::make_shared<States::Invisible>(a, o, *summon), StateKind::invisible, T::Positive},
+        {std::make_shared<States::ManaLock>(a, o, 1), StateKind::mana_lock, T::Negative},
+        {std::make_shared<States::Petrification>(a, o, 1, 0.1f), StateKind::petrification, T::Negative},
+        {std::make_shared<States::PetrificationWait>(a, o, 1, 0.1f), StateKind::petrification, T::Negative},
+        {States::PlayAnimation::Hit(a, o, std::nullopt), StateKind::play_animation, T::Negative},
+        {std::make_shared<States::Poison>(a, o, 1, 1, 1), StateKind::poison, T::Negative},
+        {std::make_shared<States::Rage>(a, o, 1, 0.1f), StateKind::rage, T::Positive},
+        {std::make_shared<States::EnduranceRecovery>(a, o, 1, 1, 1), StateKind::endurance_recovery, T::Positive},
+        {std::make_shared<States::SelfFire>(a, o, 1, 1, 1), StateKind::self_fire, T::Positive},
+        {std::make_shared<States::ShieldActive>(a, o, 1), StateKind::shield_active, T::Positive},
+        {std::make_shared<States::ShieldPassive>(a, o, 1, 0.1f), StateKind::shield_passive, T::Positive},
+        {std::make_shared<States::Silence>(a, o, 1), StateKind::silence, T::Negative},
+        {std::make_shared<States::Sleep>(a, o, 1), StateKind::sleep, T::Negative},
+        {std::make_shared<States::Slowdown>(a, o, 0.1f), StateKind::slowdown, T::Negative},
+        {std::make_shared<States::Speed>(a, o, 1, 0.1f), StateKind::speed, T::Positive},
+        {std::make_shared<States::Stun>(a, o, 1), StateKind::stun, T::Negative},
+        {std::make_shared<States::Taunt>(a, o), StateKind::taunt, T::Positive},
+        {std::make_shared<States::Unlucky>(a, o, 1, 0.1f), StateKind::unlucky, T::Negative},
+        {std::make_shared<States::Vulnerability>(a, o, 1, 0.1f), StateKind::vulnerability, T::Negative},
+        {std::make_shared<States::Weakness>(a, o, 1, 0.1f), StateKind::weakness, T::Negative},
+        {std::make_shared<States::Healing>(a, o, 1, 1, 1), StateKind::healing, T::Negative},
+        {std::make_shared<States::ManaBoost>(a, o, 1, 0.1f), StateKind::mana_boost, T::Positive},
+        {std::make_shared<States::Lightness>(a, o, 1, 0.1f), StateKind::lightness, T::Positive},
+        {std::make_shared<States::CritChance>(a, o, 1, 0.1f), StateKind::crit_chance, T::Positive},
+        {std::make_shared<States::Tiredness>(a, o, 0.1f, 1), StateKind::tiredness, T::Negative},
+        {std::make_shared<States::Dodge>(a, o, 1, 0.1f), StateKind::dodge, T::Positive},
+        {std::make_shared<States::Lucky>(a, o, 1, 0.1f), StateKind::lucky, T::Negative},
+        {std::make_shared<States::VampireMutant>(a, o, ultimate), StateKind::vampire_mutant, T::Positive},
+        {std::make_shared<States::HealBlock>(a, o, 1), StateKind::heal_block, T::Negative},
+        {std::make_shared<States::BossToxicKill>(a, o, 1, 1.0f), StateKind::boss_toxic_kill, T::Positive},
+    };
+    std::set<StateKind> kinds;
+    for (const auto& [state, kind, type] : table) {
+        SCOPED_TRACE(state->ToString());
+        EXPECT_EQ(state->Kind, kind);
+        EXPECT_EQ(state->StateType(), type);
+        kinds.insert(kind);
+    }
+    // Every kind but the seven without a class.
+    EXPECT_EQ(kinds.size(), static_cast<std::size_t>(StateKindCount - 7));
+    for (StateKind none :
+         {StateKind::counter_damage, StateKind::electro_shield, StateKind::recharge, StateKind::resurrection,
+          StateKind::stone_skin, StateKind::superlucky, StateKind::theft_health})
+        EXPECT_EQ(kinds.count(none), 0u);
 }
