@@ -81,6 +81,10 @@ public:
     bool Contains(const std::vector<std::string>& parts) const { return Count(parts) > 0; }
     // Delivers a debug command to the battle.
     void Send(std::shared_ptr<Game::BattleLogic::Debug::BattleDebugCommand> command);
+    // Flies a shot that no fighter's animation carries (a played special card), track by track; true when
+    // it flew to its end.
+    Engine::Task<bool> FlyShot(std::shared_ptr<Game::BattleLogic::IProjectiles> shot,
+                               Engine::CancellationToken cancellationToken = {});
 
     // ---- IBattlePerformer ----
     void StartBattle(Game::BattleLogic::Battle& battle, bool debugMode) override;
