@@ -276,7 +276,7 @@ Engine::Task<bool> VirtualPerformer::FlyTracks(std::shared_ptr<IProjectiles> sho
         }
         for (const auto& projectile : track) {
             auto next = projectile->NextProjectiles();
-            if (next && next->Count() > 0 && !co_await FlyTracks(next, token)) co_return false;
+            if (FlyFollowUps && next && next->Count() > 0 && !co_await FlyTracks(next, token)) co_return false;
         }
     }
     co_return true;

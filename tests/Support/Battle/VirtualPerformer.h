@@ -66,6 +66,8 @@ public:
 
     // ---- what tests read ----
     bool Recording = true;
+    // Off, a landed projectile's follow-up shot is never flown (as a view that drops it would do).
+    bool FlyFollowUps = true;
     std::vector<std::string> Journal;
     std::vector<std::string> Errors;
     std::vector<std::exception_ptr> ErrorExceptions;
