@@ -375,3 +375,29 @@ TEST_F(PetAttacksTest, TheFlamethrowerBurnsOnlyNeighboursNextToBothAndFiresOnIts
     const auto firstState = std::find(shape.begin(), shape.end(), "state");
     EXPECT_GE(std::count(shape.begin(), firstState, "calc"), 9) << "no fire before the fifth flame";
 }
+
+// A whole battle of five pets against five, with their ultimates and passives, on a fixed seed: its length
+// in draws and time, its result and who stands with how much health. Any change in the order of draws or in
+// what a pet does shows here.
+TEST_F(PetAttacksTest, AFiveAgainstFivePetBattleOnAFixedSeedEndsTheSameWay)
+{
+    const std::vector<std::string> players{"pet_turtle", "pet_bear", "pet_boxer", "pet_razor", "pet_insectoid"};
+    const std::vector<std::string> enemies{"pet_electro", "pet_pyro", "pet_wolf", "pet_dog", "pet_naga"};
+    BattleFixtures::Team player, enemy;
+    for (int i = 0; i < 5; ++i) {
+        player.push_back(fixtures.Fighter(players[static_cast<std::size_t>(i)], 1 + i, {1 + i, 1}));
+        enemy.push_back(fixtures.Fighter(enemies[static_cast<std::size_t>(i)], 11 + i, {1 + i, 5}));
+    }
+    PreparedBattle b(fixtures.Config(std::move(player), std::move(enemy), 3));
+    b.Performer.Recording = false;
+    ASSERT_TRUE(b.RunToEnd());
+    std::string standing;
+    for (int id : {1, 2, 3, 4, 5, 11, 12, 13, 14, 15})
+        if (b.Fighter(id).IsAlive())
+            standing += std::to_string(id) + ":" + std::to_string(b.Fighter(id).Health()) + " ";
+    EXPECT_EQ(b.Task.GetResult(), BattleResult::Win);
+    EXPECT_EQ(b.Performer.Time(), 20260);
+    EXPECT_EQ(b.Config->Random().RandomCalls().Count(), 1439u);
+    EXPECT_EQ(standing, "1:119 2:170 3:57 5:300 ");
+    EXPECT_TRUE(b.Performer.Errors.empty());
+}
