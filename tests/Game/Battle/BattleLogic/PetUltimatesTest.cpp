@@ -489,3 +489,26 @@ TEST_F(PetUltimatesTest, TrueAppearanceTurnsThePetIntoItsMutant)
                        "ReplaceView 1 un_vampire_mutant", "AddState 1 vampire_mutant", "Animation 1 stand"}));
     EXPECT_TRUE(b->Fighter(1).HasState(StateKind::vampire_mutant));
 }
+
+// Obstacle cells next to the pet count for no fighter: the whirlwind and the fire purge take only fighters
+// (the whirlwind would assert on anything it cannot tell an ally).
+TEST_F(PetUltimatesTest, TheNeighbourQueriesOfTheAreaUltimatesSkipObstacles)
+{
+    const Game::HexBoard board(7, 7);
+    std::vector<Position> near;
+    for (Position n : board.Neighbours({3, 3})) near.push_back(n);
+    for (const std::string ultimate : {"lucky_whirlwind", "fire_purge"}) {
+        const std::string pet = ultimate == "fire_purge" ? "pet_pyro" : "pet_wolf";
+        auto config = BattleConfig::FromTeams({Pet(pet, ultimate, 1, {3, 3}), Stander(2, near[1])},
+                                              {Stander(11, near[0]), Stander(12, {6, 6})}, fixtures.MonsterLookup(),
+                                              fixtures.StateLookup(), {near[2], near[4]}, nullptr, false,
+                                              std::make_shared<BRandom>(7));
+        auto b = std::make_unique<PreparedBattle>(config);
+        b->StartLoops();
+        ASSERT_FALSE(b->Battle->Board().IsHexFree(near[2]));
+        const std::string offered = Offer(*b, 1);
+        EXPECT_TRUE(offered == "11 2" || offered == "2 11") << ultimate << ": " << offered;
+        EXPECT_TRUE(Use(*b, 1)) << ultimate;
+        EXPECT_TRUE(b->Performer.Errors.empty()) << ultimate << ": " << b->Performer.Errors.front();
+    }
+}
