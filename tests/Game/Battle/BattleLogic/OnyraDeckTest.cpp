@@ -390,3 +390,31 @@ TEST_F(OnyraDeckTest, TheEnduranceCardReadsItsAmountWhenTheDeckIsMade)
         EXPECT_STREQ(e.what(), "can't find endurance in variadicArgs");
     }
 }
+
+// Every card of the fixture deck cast once in deck order, one fighter of each side fallen before: what each
+// cast answers, the draws it made, and the health everybody is left with.
+TEST_F(OnyraDeckTest, EveryCardCastInTurnOnAFixedSeed)
+{
+    auto b = Prepare({Stander(1, {2, 1}, 60), Stander(2, {4, 1}), Stander(3, {3, 2}, 80)},
+                     {Stander(11, {2, 5}), Stander(12, {4, 5}, 40)}, fixtures.Deck("every_card"));
+    b->StartLoops();
+    Slay(b->Fighter(3), b->Fighter(11));
+    b->Performer.Advance(2000);
+    Onyra& deck = *b->Battle->GetOnyra();
+    std::string answers;
+    for (std::size_t i = 0; i < deck.Cards().size(); ++i) {
+        deck.SetMana(10);
+        const std::size_t from = Draws(*b);
+        const auto result =
+            CastCard(*b->Battle, b->Performer, Onyra::CreateObjectKey(static_cast<int>(i), deck.Cards()[i]->Kind()));
+        answers += deck.Cards()[i]->Kind() + ":" + (result.IsApplied() ? "play" : result.Message()) + ":" +
+                   std::to_string(Draws(*b) - from) + " ";
+    }
+    std::string health;
+    for (int id : {1, 2, 3, 11, 12}) health += std::to_string(b->Fighter(id).Health()) + " ";
+    EXPECT_EQ(answers, "oc_armagedon:play:8 oc_disorientation:play:1 oc_first_aid:play:1 oc_shield_passive:play:1 "
+                       "oc_endurance_boost:play:0 oc_finish_him:play:3 oc_weakness:play:1 oc_resurrection:play:0 "
+                       "oc_rage:play:1 oc_slowdown:play:0 oc_healing:play:2 oc_speedup:play:0 ");
+    EXPECT_EQ(health, "100 100 60 71 10 ") << "3 raised at the card's 60";
+    EXPECT_TRUE(b->Performer.Errors.empty());
+}
