@@ -19,6 +19,7 @@
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SizeFitter.h"
+#include "Engine/UI/Text.h"
 
 namespace Engine {
 
@@ -74,6 +75,65 @@ void ReadStack(HorizontalOrVerticalLayout& layout, const ComponentSettings& s)
     layout.SetChildScaleWidth(s.Bool("childScaleWidth", layout.ChildScaleWidth()));
     layout.SetChildScaleHeight(s.Bool("childScaleHeight", layout.ChildScaleHeight()));
     layout.SetReverseArrangement(s.Bool("reverseArrangement", layout.ReverseArrangement()));
+}
+
+FontStyle ReadFontStyle(const ComponentSettings& s, FontStyle fallback)
+{
+    const nlohmann::json* node = s.Find("fontStyle");
+    if (!node) return fallback;
+    const nlohmann::json list = node->is_array() ? *node : nlohmann::json::array({*node});
+    FontStyle style = FontStyle::Normal;
+    for (const nlohmann::json& each : list) {
+        const std::string name = each.is_string() ? each.get<std::string>() : std::string();
+        if (name == "bold") {
+            style = style | FontStyle::Bold;
+        } else if (name == "italic") {
+            style = style | FontStyle::Italic;
+        } else if (name == "upperCase") {
+            style = style | FontStyle::UpperCase;
+        } else if (name != "normal") {
+            s.Fail("fontStyle", "expected normal, bold, italic or upperCase, or a list of them");
+        }
+    }
+    return style;
+}
+
+void ReadText(Text& label, const ComponentSettings& s)
+{
+    ReadGraphic(label, s);
+    label.SetText(s.String("text", label.GetText()));
+    if (s.Has("font")) label.SetFont(s.AssetRef<Font>("font"));
+    const float size = s.Float("fontSize", label.FontSize());
+    if (!(size > 0.0f)) s.Fail("fontSize", "expected a size above zero");
+    label.SetFontSize(size);
+    label.SetFontStyle(ReadFontStyle(s, label.GetFontStyle()));
+    label.SetHorizontalAlignment(s.Enum("horizontalAlignment", label.HorizontalAlignment(),
+                                        {{"left", HorizontalTextAlignment::Left},
+                                         {"center", HorizontalTextAlignment::Center},
+                                         {"right", HorizontalTextAlignment::Right},
+                                         {"justified", HorizontalTextAlignment::Justified}}));
+    label.SetVerticalAlignment(s.Enum("verticalAlignment", label.VerticalAlignment(),
+                                      {{"top", VerticalTextAlignment::Top},
+                                       {"middle", VerticalTextAlignment::Middle},
+                                       {"bottom", VerticalTextAlignment::Bottom}}));
+    label.SetWordWrapping(s.Bool("wordWrapping", label.WordWrapping()));
+    label.SetOverflow(s.Enum("overflow", label.Overflow(),
+                             {{"overflow", TextOverflow::Overflow},
+                              {"truncate", TextOverflow::Truncate},
+                              {"ellipsis", TextOverflow::Ellipsis}}));
+    label.SetLineSpacing(s.Float("lineSpacing", label.LineSpacing()));
+    label.SetRichText(s.Bool("richText", label.RichText()));
+    if (s.Has("fontMaterial")) label.SetFontMaterial(s.String("fontMaterial"));
+    label.SetEnableVertexGradient(s.Bool("enableVertexGradient", label.EnableVertexGradient()));
+    if (const auto corners = s.Nested("colorGradient")) {
+        ColorGradient gradient = label.Gradient();
+        gradient.topLeft = corners->ColorValue("topLeft", gradient.topLeft);
+        gradient.topRight = corners->ColorValue("topRight", gradient.topRight);
+        gradient.bottomLeft = corners->ColorValue("bottomLeft", gradient.bottomLeft);
+        gradient.bottomRight = corners->ColorValue("bottomRight", gradient.bottomRight);
+        corners->RejectUnread();
+        label.SetGradient(gradient);
+    }
 }
 
 SizeFitter::Fit ReadFit(const ComponentSettings& s, std::string_view member, SizeFitter::Fit fallback)
@@ -213,6 +273,8 @@ void RegisterUiComponentTypes(Runtime& runtime)
         element.SetFlexibleHeight(s.Float("flexibleHeight", element.FlexibleHeight()));
         element.SetLayoutPriority(s.Int("layoutPriority", element.LayoutPriority()));
     });
+    types.Register<Text>("Text", ReadText);
+    calls.For<Text>().Add("SetText", &Text::SetText);
     types.Register<SizeFitter>("SizeFitter", [](SizeFitter& fitter, const ComponentSettings& s) {
         fitter.GetGameObject().GetOrAddComponent<RectTransform>();
         fitter.SetHorizontalFit(ReadFit(s, "horizontalFit", fitter.HorizontalFit()));
