@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "Engine/Calls/NamedCalls.h"
+#include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/Scenes/ObjectCloner.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/Toggle.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Layout.h"
@@ -106,6 +112,71 @@ TEST_F(UiCloneTest, ACameraCanvasClonedWithItsCameraIsSeenThroughTheCopy)
     EXPECT_EQ(camera->Depth(), 1.0f);
     EXPECT_TRUE(camera->IsMainCamera());
     EXPECT_EQ(copy.GetTransform().Find("Seen")->GetGameObject().GetComponent<Engine::Canvas>()->WorldCamera(), camera);
+}
+
+// Notes the calls content makes on it.
+class Sink : public Engine::Component {
+public:
+    int calls = 0;
+    void Hit() { ++calls; }
+
+protected:
+    Engine::Component* CopyTo(Engine::GameObject& target) const override { return target.AddComponent<Sink>(); }
+};
+
+TEST_F(UiCloneTest, WidgetsClonedWithWhatTheyReferToPointAtTheCopies)
+{
+    runtime->Types().Register<Sink>("Sink");
+    runtime->Calls().For<Sink>().Add("Hit", &Sink::Hit);
+    LoadUi(R"([{"name": "Outside", "components": ["Sink"]},
+        {"name": "Dialog", "components": ["Canvas", "Sink", "ToggleGroup"], "children": [
+        {"name": "Close", "components": ["RectTransform", "Image", {"type": "Button", "settings": {
+            "interactable": false, "targetGraphic": {"ref": ".", "component": "Image"},
+            "onClick": [{"target": {"ref": "..", "component": "Sink"}, "method": "Hit"},
+                        {"target": {"ref": "/Outside", "component": "Sink"}, "method": "Hit"}]}}]},
+        {"name": "Check", "components": ["RectTransform", {"type": "Toggle", "settings": {"isOn": false,
+            "group": {"ref": "..", "component": "ToggleGroup"}, "graphic": {"ref": "Mark", "component": "Image"}}}],
+         "children": [{"name": "Mark", "components": ["RectTransform", "Image"]}]},
+        {"name": "Volume", "components": ["RectTransform", {"type": "Slider", "settings": {"maxValue": 10,
+            "value": 3, "wholeNumbers": true, "direction": "topToBottom",
+            "fillRect": {"ref": "Fill", "component": "RectTransform"}}}],
+         "children": [{"name": "Fill", "components": ["RectTransform"]}]},
+        {"name": "List", "components": ["RectTransform", {"type": "ScrollRect", "settings": {
+            "content": {"ref": "Items", "component": "RectTransform"}, "movementType": "clamped",
+            "decelerationRate": 0.5, "onValueChanged": [{"target": {"ref": "..", "component": "Sink"},
+            "method": "Hit"}]}}], "children": [{"name": "Items", "components": ["RectTransform"]}]}]}])");
+    auto* dialog = Engine::GameObject::Find("Dialog");
+    Get<Engine::Button>("Dialog/Close")->AddListener([] { FAIL() << "listeners belong to the original"; });
+    Engine::GameObject& copy = Engine::ObjectCloner::Clone(*dialog);
+    Frame();
+    auto in = [&copy](const char* path) { return &copy.GetTransform().Find(path)->GetGameObject(); };
+
+    auto* button = in("Close")->GetComponent<Engine::Button>();
+    EXPECT_FALSE(button->Interactable());
+    EXPECT_EQ(button->TargetGraphic(), in("Close")->GetComponent<Engine::Image>());
+    EXPECT_EQ(button->ListenerCount(), 0u);
+    button->Click();
+    EXPECT_EQ(copy.GetComponent<Sink>()->calls, 1);
+    EXPECT_EQ(dialog->GetComponent<Sink>()->calls, 0);
+    EXPECT_EQ(Get<Sink>("Outside")->calls, 1);
+
+    auto* toggle = in("Check")->GetComponent<Engine::Toggle>();
+    EXPECT_EQ(toggle->Group(), copy.GetComponent<Engine::ToggleGroup>());
+    EXPECT_EQ(toggle->CheckGraphic(), in("Check/Mark")->GetComponent<Engine::Image>());
+    // The copy's group holds its one toggle and keeps it on, as the original's does.
+    EXPECT_TRUE(toggle->IsOn());
+    ASSERT_EQ(copy.GetComponent<Engine::ToggleGroup>()->ActiveToggles().size(), 1u);
+    EXPECT_EQ(copy.GetComponent<Engine::ToggleGroup>()->ActiveToggles()[0], toggle);
+
+    auto* slider = in("Volume")->GetComponent<Engine::Slider>();
+    EXPECT_EQ(slider->Value(), 3.0f);
+    EXPECT_EQ(slider->GetDirection(), Engine::Slider::Direction::TopToBottom);
+    EXPECT_EQ(slider->FillRect(), in("Volume/Fill")->GetComponent<Engine::RectTransform>());
+
+    auto* scroll = in("List")->GetComponent<Engine::ScrollRect>();
+    EXPECT_EQ(scroll->Content(), in("List/Items")->GetComponent<Engine::RectTransform>());
+    EXPECT_EQ(scroll->GetMovementType(), Engine::ScrollRect::MovementType::Clamped);
+    EXPECT_FLOAT_EQ(scroll->DecelerationRate(), 0.5f);
 }
 
 } // namespace
