@@ -189,6 +189,8 @@ std::string DrawList::Dump() const
             bool mixed = false;
             for (const PlacedGlyph& glyph : run.glyphs) {
                 text += Utf8(glyph.character);
+                // Spaces have no box: they do not count for the bounds.
+                if (glyph.max.x <= glyph.min.x && glyph.max.y <= glyph.min.y) continue;
                 include(glyph.min);
                 include(glyph.max);
                 if (!color) color = glyph.color;

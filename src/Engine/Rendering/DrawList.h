@@ -26,7 +26,8 @@ struct DrawVertex {
 };
 
 // One character of a glyph run, placed on the screen: the box of its ink (before an italic lean) and its colour,
-// or, for a gradient, one colour per corner (lower left, upper left, upper right, lower right).
+// or, for a gradient, one colour per corner (lower left, upper left, upper right, lower right). Spaces come as
+// glyphs with an empty box at the pen, so that a run reads as its text; they draw nothing.
 struct PlacedGlyph {
     char32_t character = 0;
     Vector2 min;

@@ -221,8 +221,12 @@ void Text::Draw(GraphicPainter& painter) const
         run = GlyphRun{};
     };
     for (const LaidOutCharacter& c : info.characters) {
-        if (!c.visible) continue;
-        if (!run.glyphs.empty() && (run.size != c.size || run.bold != c.bold || run.italic != c.italic)) flush();
+        // Spaces ride along in the run they stand in (they show nothing, so their style does not matter); what an
+        // overflow setting cut is left out.
+        const bool blank = !c.visible && c.bottomLeft == c.topRight;
+        if (!c.visible && !blank) continue;
+        const bool sameLook = run.size == c.size && run.bold == c.bold && run.italic == c.italic;
+        if (!run.glyphs.empty() && !blank && !sameLook) flush();
         if (run.glyphs.empty()) {
             run.font = shownFont.Name();
             run.face = face;

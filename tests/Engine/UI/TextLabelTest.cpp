@@ -31,9 +31,9 @@ TEST_F(LabelTest, DrawsGlyphRunsOfItsStylesInItsRectangle)
     LoadLabel(R"({"text": "Hi <b>you</b> <size=20>X</size>", "fontSize": 10, "color": "#FFFFFF80"})");
     // The rectangle is 100 x 40 round the screen's centre (540, 960): its top-left corner is (490, 980).
     EXPECT_EQ(Dump(), "section \"C\" overlay order=0 size=1080x1920 scale=1\n"
-                      "  glyphs \"C/L\" font=\"Fixed\" size=10 text=\"Hi\" bounds=(490,962)-(500,972) "
+                      "  glyphs \"C/L\" font=\"Fixed\" size=10 text=\"Hi \" bounds=(490,962)-(500,972) "
                       "color=#FFFFFF80\n"
-                      "  glyphs \"C/L\" font=\"Fixed\" size=10 bold text=\"you\" bounds=(505,962)-(520,972) "
+                      "  glyphs \"C/L\" font=\"Fixed\" size=10 bold text=\"you \" bounds=(505,962)-(520,972) "
                       "color=#FFFFFF80\n"
                       "  glyphs \"C/L\" font=\"Fixed\" size=20 text=\"X\" bounds=(525,960)-(535,980) "
                       "color=#FFFFFF80\n");
