@@ -4,6 +4,7 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Rendering/SpriteAtlas.h"
 #include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/Text/Font.h"
 #include "Engine/UI/UiComponentTypes.h"
 
 namespace Engine {
@@ -12,6 +13,7 @@ void RegisterBuiltInTypes(Runtime& runtime)
 {
     ObjectTemplate::RegisterKind(runtime);
     SpriteAtlas::RegisterKind(runtime);
+    Font::RegisterKind(runtime);
     RegisterUiComponentTypes(runtime);
 }
 
