@@ -2,6 +2,7 @@
 // object runs the start-up through the loading screen; it lets a few seconds of frames run and exits.
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,12 +22,15 @@
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/UnixTimeUtils.h"
+#include "ServerStartUp.h"
 
 namespace {
 
 struct Options {
     double seconds = 3.0;
     bool verbose = false;
+    // Only the connection start-up against this game server.
+    std::optional<std::string> server;
     bool ok = true;
 };
 
@@ -44,6 +48,11 @@ Options ParseOptions(int argc, char** argv)
             char* end = nullptr;
             options.seconds = std::strtod(argv[++i], &end);
             if (*end != '\0' || !(options.seconds >= 0)) options.ok = false;
+            continue;
+        }
+        if (arg == "--server" && i + 1 < argc) {
+            options.server = argv[++i];
+            if (!options.server->starts_with("http://") && !options.server->starts_with("https://")) options.ok = false;
             continue;
         }
         options.ok = false;
@@ -74,7 +83,7 @@ int main(int argc, char** argv)
 {
     const Options options = ParseOptions(argc, argv);
     if (!options.ok) {
-        fmt::print(stderr, "usage: hollowmere [--headless] [--seconds N] [--verbose]\n");
+        fmt::print(stderr, "usage: hollowmere [--headless] [--seconds N] [--verbose] [--server http://HOST:PORT]\n");
         return 2;
     }
     // The console shows where a plain record was made only when asked; warnings and errors always say it.
@@ -88,6 +97,11 @@ int main(int argc, char** argv)
     settings.version = "0.1";
     Engine::Runtime runtime(settings);
     runtime.EmplaceBackend<Engine::HeadlessBackend>();
+    if (options.server) {
+        const int exitCode = Client::RunServerStartUp(runtime, *options.server);
+        Game::ObjectSingletonsContainer::ClearAll();
+        return exitCode;
+    }
     Game::MainScene::Register(runtime.Scenes());
 
     // The entry object's zero phase reads the logging configuration: until then the banner goes to the log itself.
