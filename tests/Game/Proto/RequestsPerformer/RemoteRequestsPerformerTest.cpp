@@ -126,6 +126,8 @@ TEST_F(RemoteRequestsPerformerTest, AnExchangeWithoutAWholeAnswerOrWithAnErrorSt
     std::vector<Case> cases;
     for (int status : {500, 503, 599, 404, 400})
         cases.push_back({std::to_string(status), LoopbackAnswer::Status(status), status});
+    // A redirect is not followed and is no answer either.
+    cases.push_back({"redirect", LoopbackAnswer::Status(302).WithHeader("Location", "/m.auth"), 302});
     cases.push_back({"closed without an answer", LoopbackAnswer::Drop(), 0});
     cases.push_back({"cut mid-body", LoopbackAnswer::CutBody(std::string(64, 'x'), 10), 0});
     // The client's time-out lowered from 10 s, so that the test need not wait that long.
@@ -141,7 +143,10 @@ TEST_F(RemoteRequestsPerformerTest, AnExchangeWithoutAWholeAnswerOrWithAnErrorSt
         EXPECT_THAT(MessageOf(result.exception), EndsWith(" (" + std::to_string(c.code) + ")"));
         if (c.code >= 400) {
             EXPECT_THAT(MessageOf(result.exception), StartsWith("HTTP/1.1 " + std::to_string(c.code)));
+        } else if (c.code != 0) {
+            EXPECT_EQ(MessageOf(result.exception), "unexpected HTTP status 302 (302)");
         }
+        EXPECT_EQ(server.RequestCount(), 1u);
         // The session id is never part of what a failure tells.
         EXPECT_THAT(MessageOf(result.exception), Not(HasSubstr("s-1")));
     }

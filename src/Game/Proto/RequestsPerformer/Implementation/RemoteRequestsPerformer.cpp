@@ -118,9 +118,13 @@ Engine::Task<Engine::HttpResponse> RemoteRequestsPerformer::SendWebRequest(std::
     Engine::HttpResponse answer =
         co_await Engine::HttpClient::Main().Put(std::move(uri), std::move(myData), {}, timeout);
     TrySimulateWebError(DebugConfig::Singleton().IsSimulateWebErrorsAfterSend(), "B");
-    if (answer.IsNetworkError() || answer.IsHttpError()) {
-        throw RemoteRequestsPerformerException(
-            fmt::format("{0} ({1})", MaskSession(std::move(answer.error)), answer.responseCode), answer.responseCode);
+    // A redirect is not followed, and it is no answer of the game server either: taking its body for one would
+    // report a request as done that no server has seen.
+    if (answer.IsNetworkError() || answer.IsHttpError() || !answer.IsSuccessStatusCode()) {
+        std::string error = answer.error.empty() ? fmt::format("unexpected HTTP status {0}", answer.responseCode)
+                                                 : MaskSession(std::move(answer.error));
+        throw RemoteRequestsPerformerException(fmt::format("{0} ({1})", error, answer.responseCode),
+                                               answer.responseCode);
     }
     co_return answer;
 }

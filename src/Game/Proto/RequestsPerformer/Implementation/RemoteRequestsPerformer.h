@@ -30,8 +30,9 @@ public:
 // (its worker thread); the attempt resumes on the frame loop. Nothing is retried here: a try-again is the
 // user's choice, offered by GameServer.
 //
-// Every failure comes back as the result's exception, never as a failed task: no answer, a time-out or a status
-// of 400 or more as RemoteRequestsPerformerException ("{0} ({1})": the client's error text and the code), a body
+// Every failure comes back as the result's exception, never as a failed task: no answer, a time-out, a status
+// of 400 or more or a redirect (not followed) as RemoteRequestsPerformerException ("{0} ({1})": the client's
+// error text, or the status line, and the code), a body
 // that does not read as a whole `PResponse` as Protocol::InvalidProtocolBufferException. Zero bytes are an empty
 // answer.
 //
