@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 
 #include "Game/Proto/Events/EmptyProtoEvent.h"
+#include "Game/Proto/Events/Initialization/InitializationAuthorizedProtoEvent.h"
+#include "Game/Proto/Events/Initialization/InitializationInitedProtoEvent.h"
+#include "Game/Proto/Events/Initialization/TimeChangedProtoEvent.h"
 #include "Game/Proto/Requests/ProtoTexts.h"
 #include "Game/Protocol/OneofCase.h"
 #include "Game/Utils/Exceptions.h"
@@ -25,6 +28,9 @@ std::pair<const int, PProtoEventToIProtoEventMapper::Factory> Row()
 std::map<int, PProtoEventToIProtoEventMapper::Factory>& Registry()
 {
     static std::map<int, PProtoEventToIProtoEventMapper::Factory> registry{
+        Row<InitializationAuthorizedProtoEvent>(),
+        Row<InitializationInitedProtoEvent>(),
+        Row<TimeChangedProtoEvent>(),
         Row<EmptyProtoEvent>(),
     };
     return registry;

@@ -22,9 +22,9 @@ using testing::ElementsAre;
 // Cases whose event classes are still to be written. The list shrinks as classes are added to the mapper's
 // table; it must never name a case that has one.
 const std::set<int> casesWithoutClassYet = {
-    1,   2,   5,   6,   10,  11,  12,  13,  20,  21,  22,  25,  26,  30,  31,  40,  41,  42,  50,  60,
-    63,  64,  65,  66,  68,  69,  70,  71,  72,  74,  75,  76,  100, 150, 200, 201, 300, 400, 401, 402,
-    450, 451, 452, 453, 454, 455, 500, 501, 502, 510, 511, 512, 513, 520, 600, 700, 701, 900, 901, 902,
+    6,   10,  11,  12,  13,  20,  21,  22,  25,  26,  30,  31,  40,  41,  42,  50,  60,  63,  64,
+    65,  66,  68,  69,  70,  71,  72,  74,  75,  76,  100, 150, 200, 201, 300, 400, 401, 402, 450,
+    451, 452, 453, 454, 455, 500, 501, 502, 510, 511, 512, 513, 520, 600, 700, 701, 900, 901, 902,
 };
 
 using EventsTest = NetTest;
@@ -40,7 +40,7 @@ TEST_F(EventsTest, EveryEventCaseOfTheSchemaHasAClassOrIsListedAsStillToCome)
         EXPECT_NE(Mapper::FindFactory(number) != nullptr, casesWithoutClassYet.contains(number))
             << oneof->field(i)->name();
     }
-    EXPECT_THAT(Mapper::RegisteredCases(), ElementsAre(800));
+    EXPECT_THAT(Mapper::RegisteredCases(), ElementsAre(1, 2, 5, 800));
     Mapper::ReplaceFactory(PProtoEvent::kUserExpChangedProtoEvent, testClass);
 }
 
