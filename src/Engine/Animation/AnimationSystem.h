@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Engine/Animation/FrameList.h"
+
+namespace Engine {
+
+class Animator;
+class AnimatorStateBehaviour;
+class Director;
+class Runtime;
+
+// What moves the presentation in one runtime: the registries of state callbacks (and of timeline track kinds),
+// and the frame's animation phase, which runs after Update: game-time directors first (so the animators their
+// tracks drive are marked before the animators run), then the animators nobody drives, then tweens, then eased
+// streams, each in the order they joined.
+class AnimationSystem {
+public:
+    using StateBehaviourFactory = std::function<std::unique_ptr<AnimatorStateBehaviour>()>;
+
+    explicit AnimationSystem(Runtime& runtime);
+    AnimationSystem(const AnimationSystem&) = delete;
+    AnimationSystem& operator=(const AnimationSystem&) = delete;
+    ~AnimationSystem();
+
+    Runtime& GetRuntime() const { return runtime; }
+
+    // State callbacks that animator assets name; a second registration of a name replaces the first.
+    void RegisterStateBehaviour(std::string name, StateBehaviourFactory factory);
+    template <class T>
+    void RegisterStateBehaviour(std::string name)
+    {
+        RegisterStateBehaviour(std::move(name), [] { return std::make_unique<T>(); });
+    }
+    bool HasStateBehaviour(std::string_view name) const;
+    // Null for a name nobody registered.
+    std::unique_ptr<AnimatorStateBehaviour> MakeStateBehaviour(std::string_view name) const;
+
+    // Enabled animators and directors join while they are enabled on an active object.
+    void Register(Animator& animator) { animators.Add(&animator); }
+    void Unregister(Animator& animator) { animators.Remove(&animator); }
+    void Register(Director& director) { directors.Add(&director); }
+    void Unregister(Director& director) { directors.Remove(&director); }
+
+    // The frame's animation phase.
+    void RunFrame();
+
+private:
+    Runtime& runtime;
+    std::map<std::string, StateBehaviourFactory, std::less<>> stateBehaviours;
+    FrameList<Director> directors;
+    FrameList<Animator> animators;
+};
+
+} // namespace Engine
