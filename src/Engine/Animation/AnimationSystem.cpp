@@ -3,8 +3,9 @@
 #include <exception>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/Tween.h"
 #include "Engine/Debug/Debug.h"
-#include "Engine/Runtime/Time.h"
+#include "Engine/Runtime/Runtime.h"
 
 namespace Engine {
 
@@ -41,12 +42,43 @@ std::unique_ptr<AnimatorStateBehaviour> AnimationSystem::MakeStateBehaviour(std:
     return found == stateBehaviours.end() ? nullptr : found->second();
 }
 
+void AnimationSystem::Add(std::shared_ptr<Tween> tween)
+{
+    if (tween) tweens.push_back(std::move(tween));
+}
+
+void AnimationSystem::Add(std::shared_ptr<FrameRun> run)
+{
+    if (run) runs.push_back(std::move(run));
+}
+
 void AnimationSystem::RunFrame()
 {
-    const float deltaTime = Time::DeltaTime();
+    const float deltaTime = runtime.Clock().DeltaTime();
+    const float unscaledDeltaTime = runtime.Clock().UnscaledDeltaTime();
     animators.ForEach([&](Animator& animator) {
         if (animator.IsDriven()) return;
         Guarded([&] { animator.Update(deltaTime); });
+    });
+    // By index over the members there at the start: a callback may add tweens and runs, which wait for the
+    // next frame.
+    const std::size_t tweenCount = tweens.size();
+    for (std::size_t i = 0; i < tweenCount; ++i) {
+        const std::shared_ptr<Tween> tween = tweens[i];
+        Guarded([&] { tween->Step(deltaTime, unscaledDeltaTime); });
+    }
+    std::erase_if(tweens, [](const std::shared_ptr<Tween>& tween) { return !tween->IsActive(); });
+    const std::size_t runCount = runs.size();
+    std::vector<bool> finished(runCount, false);
+    for (std::size_t i = 0; i < runCount; ++i) {
+        const std::shared_ptr<FrameRun> run = runs[i];
+        Guarded([&] { finished[i] = !run->Step(deltaTime); });
+    }
+    std::size_t index = 0;
+    std::erase_if(runs, [&](const std::shared_ptr<FrameRun>&) {
+        const bool drop = index < runCount && finished[index];
+        ++index;
+        return drop;
     });
 }
 

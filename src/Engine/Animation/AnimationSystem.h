@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "Engine/Animation/FrameList.h"
 
 namespace Engine {
@@ -14,6 +16,7 @@ class Animator;
 class AnimatorStateBehaviour;
 class Director;
 class Runtime;
+class Tween;
 
 // What moves the presentation in one runtime: the registries of state callbacks (and of timeline track kinds),
 // and the frame's animation phase, which runs after Update: game-time directors first (so the animators their
@@ -22,6 +25,14 @@ class Runtime;
 class AnimationSystem {
 public:
     using StateBehaviourFactory = std::function<std::unique_ptr<AnimatorStateBehaviour>()>;
+
+    // Work the phase steps once a frame until it says it is done (eased streams).
+    class FrameRun {
+    public:
+        virtual ~FrameRun() = default;
+        // False when finished: the phase lets go of it.
+        virtual bool Step(float deltaTime) = 0;
+    };
 
     explicit AnimationSystem(Runtime& runtime);
     AnimationSystem(const AnimationSystem&) = delete;
@@ -46,6 +57,10 @@ public:
     void Unregister(Animator& animator) { animators.Remove(&animator); }
     void Register(Director& director) { directors.Add(&director); }
     void Unregister(Director& director) { directors.Remove(&director); }
+    // Held until they are killed, or until they end.
+    void Add(std::shared_ptr<Tween> tween);
+    void Add(std::shared_ptr<FrameRun> run);
+    std::size_t TweenCount() const { return tweens.size(); }
 
     // The frame's animation phase.
     void RunFrame();
@@ -55,6 +70,8 @@ private:
     std::map<std::string, StateBehaviourFactory, std::less<>> stateBehaviours;
     FrameList<Director> directors;
     FrameList<Animator> animators;
+    std::vector<std::shared_ptr<Tween>> tweens;
+    std::vector<std::shared_ptr<FrameRun>> runs;
 };
 
 } // namespace Engine
