@@ -6,6 +6,7 @@
 #include "Engine/Animation/Tween.h"
 #include "Engine/Debug/Debug.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Timeline/TrackKinds.h"
 
 namespace Engine {
 
@@ -22,7 +23,7 @@ void Guarded(Call&& call)
 }
 } // namespace
 
-AnimationSystem::AnimationSystem(Runtime& runtime) : runtime(runtime) {}
+AnimationSystem::AnimationSystem(Runtime& runtime) : runtime(runtime), tracks(std::make_unique<TrackKinds>(runtime)) {}
 
 AnimationSystem::~AnimationSystem() = default;
 

@@ -16,6 +16,7 @@ class Animator;
 class AnimatorStateBehaviour;
 class Director;
 class Runtime;
+class TrackKinds;
 class Tween;
 
 // What moves the presentation in one runtime: the registries of state callbacks (and of timeline track kinds),
@@ -52,6 +53,9 @@ public:
     // Null for a name nobody registered.
     std::unique_ptr<AnimatorStateBehaviour> MakeStateBehaviour(std::string_view name) const;
 
+    // The track kinds timeline content may name.
+    TrackKinds& Tracks() const { return *tracks; }
+
     // Enabled animators and directors join while they are enabled on an active object.
     void Register(Animator& animator) { animators.Add(&animator); }
     void Unregister(Animator& animator) { animators.Remove(&animator); }
@@ -68,6 +72,7 @@ public:
 private:
     Runtime& runtime;
     std::map<std::string, StateBehaviourFactory, std::less<>> stateBehaviours;
+    std::unique_ptr<TrackKinds> tracks;
     FrameList<Director> directors;
     FrameList<Animator> animators;
     std::vector<std::shared_ptr<Tween>> tweens;

@@ -8,6 +8,7 @@
 #include "Engine/Calls/NamedCalls.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ComponentTypes.h"
+#include "Engine/Timeline/TimelineTypes.h"
 
 namespace Engine {
 
@@ -15,6 +16,7 @@ void RegisterAnimationTypes(Runtime& runtime)
 {
     AnimationClip::RegisterKind(runtime);
     AnimatorController::RegisterKind(runtime);
+    RegisterTimelineTypes(runtime);
 
     ComponentTypes& types = runtime.Types();
     types.Register<Animator>("Animator", [](Animator& animator, const ComponentSettings& s) {

@@ -31,9 +31,32 @@ bool Director::EnsureGraph()
 {
     if (graph) return true;
     if (!timeline) return false;
-    graph = std::make_unique<TimelineGraph>(*this, timeline->Duration());
-    graph->Root().SetTime(time);
+    // Built aside: a track's hook or a clip asset may reach the director while the graph is made.
+    const std::shared_ptr<TimelineAsset> source = timeline;
+    auto built = std::make_unique<TimelineGraph>(*this, source->Duration());
+    built->Root().SetTime(time);
+    GameObject& owner = GetGameObject();
+    for (TrackAsset* track : source->GetOutputTracks()) {
+        track->OnGraphCreated(*built, owner, static_cast<int>(track->Clips().size()));
+        for (const auto& clip : track->Clips()) {
+            TimelineNode* node = clip->Asset() ? clip->Asset()->CreatePlayable(*built, owner, *clip) : nullptr;
+            built->AddClip(*clip, *track, node);
+        }
+    }
+    if (graph || timeline != source) {
+        built->DestroyNodes();
+        return graph != nullptr;
+    }
+    graph = std::move(built);
+    graphTimeline = source;
     return true;
+}
+
+void Director::DropGraph()
+{
+    std::unique_ptr<TimelineGraph> gone = std::move(graph);
+    if (gone) gone->DestroyNodes();
+    graphTimeline.reset();
 }
 
 void Director::Play()
@@ -54,7 +77,7 @@ void Director::Resume()
 void Director::Stop()
 {
     playing = false;
-    graph.reset();
+    DropGraph();
     time = 0.0;
 }
 
@@ -95,7 +118,7 @@ void Director::Update()
 void Director::OnDestroy()
 {
     playing = false;
-    graph.reset();
+    DropGraph();
 }
 
 Component* Director::CopyTo(GameObject& target) const

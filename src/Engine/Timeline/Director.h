@@ -53,8 +53,11 @@ protected:
     Component* CopyTo(GameObject& target) const override;
 
 private:
-    // Builds the graph at the director's time when there is none; false without a timeline.
+    // Builds the graph at the director's time when there is none (each track's hook, then the node of each of its
+    // clips); false without a timeline.
     bool EnsureGraph();
+    // Tears the graph down (every node's destroy callback) and forgets it.
+    void DropGraph();
 
     std::shared_ptr<TimelineAsset> timeline;
     bool playOnAwake = true;
@@ -62,6 +65,8 @@ private:
     bool playing = false;
     double time = 0.0;
     std::unique_ptr<TimelineGraph> graph;
+    // The timeline the graph was built from, kept while its clips are played.
+    std::shared_ptr<TimelineAsset> graphTimeline;
 };
 
 } // namespace Engine
