@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,15 +62,22 @@ public:
 
     bool inited = false;
     std::vector<std::uint64_t> frames;
+    // Called after each line it writes, with the line.
+    std::function<void(const std::string&)> onNote;
     Engine::Object* lastBinding = nullptr;
     float lastWeight = 1.0f;
 
 private:
-    void Note(const char* callback) { trace->push_back(tag + "." + callback); }
+    void Note(const char* callback) { Write(tag + "." + callback); }
     void Note(const char* callback, Engine::TimelineNode& node, const Engine::FrameData& frame)
     {
         frames.push_back(frame.frameId);
-        trace->push_back(fmt::format("{}.{}@{:.2f}{}", tag, callback, node.Time(), CauseName(frame.cause)));
+        Write(fmt::format("{}.{}@{:.2f}{}", tag, callback, node.Time(), CauseName(frame.cause)));
+    }
+    void Write(std::string line)
+    {
+        trace->push_back(line);
+        if (onNote) onNote(line);
     }
 
     TimelineTrace* trace;

@@ -6,6 +6,7 @@
 #include "Engine/Animation/Tween.h"
 #include "Engine/Debug/Debug.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Timeline/Director.h"
 #include "Engine/Timeline/TrackKinds.h"
 
 namespace Engine {
@@ -57,6 +58,12 @@ void AnimationSystem::RunFrame()
 {
     const float deltaTime = runtime.Clock().DeltaTime();
     const float unscaledDeltaTime = runtime.Clock().UnscaledDeltaTime();
+    directors.ForEach([&](Director& director) {
+        if (director.TimeUpdateMode() != DirectorUpdateMode::GameTime || director.IsDrivenByParent() ||
+            !director.IsPlaying())
+            return;
+        Guarded([&] { director.Advance(deltaTime); });
+    });
     animators.ForEach([&](Animator& animator) {
         if (animator.IsDriven()) return;
         Guarded([&] { animator.Update(deltaTime); });

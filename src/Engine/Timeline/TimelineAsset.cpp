@@ -8,6 +8,9 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ComponentSettings.h"
 #include "Engine/Scenes/SceneDescription.h"
+#include "Engine/Timeline/AnimationPlayable.h"
+#include "Engine/Timeline/ControlPlayable.h"
+#include "Engine/Timeline/Director.h"
 #include "Engine/Timeline/TimelineGraph.h"
 #include "Engine/Timeline/TrackKinds.h"
 
@@ -43,7 +46,9 @@ TimelineNode* ClipAsset::CreatePlayable(TimelineGraph& graph, GameObject& owner,
 
 TimelineNode* ControlClipAsset::CreatePlayable(TimelineGraph& graph, GameObject& owner, const TimelineClip& clip)
 {
-    return ClipAsset::CreatePlayable(graph, owner, clip);
+    (void)owner;
+    return graph.CreateNode(std::make_shared<ControlPlayableBehaviour>(graph.Resolver().Resolve(sourceGameObject)),
+                            clip.Duration() * clip.TimeScale());
 }
 
 std::optional<double> AnimationPlayableAsset::Duration() const
@@ -55,7 +60,9 @@ std::optional<double> AnimationPlayableAsset::Duration() const
 TimelineNode* AnimationPlayableAsset::CreatePlayable(TimelineGraph& graph, GameObject& owner,
                                                      const TimelineClip& timelineClip)
 {
-    return ClipAsset::CreatePlayable(graph, owner, timelineClip);
+    (void)owner;
+    return graph.CreateNode(std::make_shared<AnimationPlayableBehaviour>(clip),
+                            timelineClip.Duration() * timelineClip.TimeScale());
 }
 
 float TimelineClip::WeightAt(double timelineTime) const

@@ -16,8 +16,13 @@ class TrackAsset;
 
 // What a callback of an evaluation is told: the evaluation's frame id (new for every evaluation, and for the
 // pause or stop that a call of the director makes outside one), the step of the timeline's time since the previous
-// evaluation, the clip's weight (its ease-in), and why a pause comes.
+// evaluation, the clip's weight (its ease-in), whether the graph plays or is only evaluated where it stands, and
+// why a pause comes.
 struct FrameData {
+    enum class Evaluation {
+        Playback, // the director plays
+        Evaluate, // a director that does not play is evaluated at its time
+    };
     enum class Cause {
         Evaluation,      // an evaluation
         ClipEnd,         // the time passed the clip's end (its local time is exactly its duration)
@@ -28,6 +33,7 @@ struct FrameData {
     std::uint64_t frameId = 0;
     double deltaTime = 0.0;
     float weight = 1.0f;
+    Evaluation evaluation = Evaluation::Playback;
     Cause cause = Cause::Evaluation;
 };
 
@@ -114,29 +120,77 @@ public:
     std::size_t NodeCount() const { return nodes.size(); }
     TimelineNode* GetNode(std::size_t index) const { return index < nodes.size() ? nodes[index].get() : nullptr; }
 
-    // One evaluation at the nodes' current times.
-    void Evaluate() { ++frameId; }
-    // Counts the evaluations since the graph was built.
+    bool IsValid() const { return !destroyed; }
+    // Evaluates the graph through its director (see Director::Evaluate, Director::Advance).
+    void Evaluate();
+    void Evaluate(float deltaTime);
+    // The id of the last evaluation (or pause) since the graph was built; 0 before the first.
     std::uint64_t FrameId() const { return frameId; }
 
-    // The director's part: the clips' nodes as the clip assets made them (null for a clip left out), then the
-    // teardown, which calls OnPlayableDestroy for every node in the order made.
+    // The director's part. `AddClip` records each clip's node as its asset made it (null for a clip left out).
     void AddClip(const TimelineClip& clip, const TrackAsset& track, TimelineNode* node);
+    bool HasStarted() const { return started; }
+    // Playback starts at `time`: a clip whose start is exactly there is entered (and one that lasts no time there
+    // is played through) by the first evaluation.
+    void Start(double time);
+    // The time was set: the next evaluation is a jump, not a step.
+    void Seek() { lastValid = false; }
+    // A playing evaluation at the root's time `to`, `deltaTime` after the previous one. A step (`advancing`)
+    // passes the ends and starts of clips on its way; a jump only enters and leaves. With `wrapped` the step
+    // went through the timeline's end and on from its start.
+    void EvaluatePlaying(double to, double deltaTime, bool advancing, bool wrapped);
+    // An evaluation of a graph that does not play: frame processing of the clips the time is inside, no play or
+    // pause.
+    void EvaluateStill(double time, double deltaTime);
+    // Pauses the active clips as the director pauses (clips held at their end stay as they are) or stops (every
+    // clip that played).
+    void PauseClips(FrameData::Cause cause);
+    void StopGraph();
+    // OnPlayableDestroy for every node in the order made; once.
     void DestroyNodes();
+    // Ends the evaluation that is running at the callback now running (the director stopped inside it).
+    void Abort() { aborted = true; }
 
 private:
+    enum class SlotState {
+        Idle,
+        Active,
+        PausedInside, // paused by the director with the time inside it: its behaviour was told to pause
+    };
     struct Slot {
         const TimelineClip* clip;
         const TrackAsset* track;
         TimelineNode* node;
+        // Where the clip stops being active: its end, or with Hold the next clip of its track or the timeline's end.
+        double activeUntil;
+        SlotState state = SlotState::Idle;
     };
+    struct Inside {
+        bool inside = false;
+        bool held = false;
+        double local = 0.0;
+    };
+
+    Inside InsideAt(const Slot& slot, double time) const;
+    std::uint64_t NextFrame() { return ++frameId; }
+    // Clips that stop being active on the way from `from` to `to`, and clips passed over whole.
+    void Leave(double from, bool fromInclusive, double to, bool advancing, const FrameData& frame);
+    // Clips the time is inside: entered where new, then processed.
+    void EnterAndProcess(double to, const FrameData& frame);
+    Object* BindingOf(const Slot& slot) const;
+    void CallPause(Slot& slot, const FrameData& frame, FrameData::Cause cause);
 
     Director* owner;
     std::vector<std::unique_ptr<TimelineNode>> roots;
     std::vector<std::unique_ptr<TimelineNode>> nodes;
     std::vector<Slot> slots;
     std::uint64_t frameId = 0;
+    double lastTime = 0.0;
+    bool lastValid = false;
+    bool lastInclusive = false;
+    bool started = false;
     bool destroyed = false;
+    bool aborted = false;
 };
 
 } // namespace Engine

@@ -184,16 +184,18 @@ TEST_F(TimelineContentTest, ADirectorBuildsTheGraphWhenItFirstPlaysAndTearsItDow
     director->SetTimeline(timeline);
     EXPECT_EQ(director->Graph(), nullptr);
     director->Play();
-    // Per track its hook, then one node per clip, whose created callback comes inside its creation.
+    // Per track its hook, then one node per clip, whose created callback comes inside its creation; then the
+    // graph starts.
     EXPECT_THAT(trace, ElementsAre("Calls.Hook(Owner,2)", "a.Create", "a.Init(Owner)", "b.Create", "b.Init(Owner)",
-                                   "More.Hook(Owner,2)", "c.Create", "c.Init(Owner)"));
+                                   "More.Hook(Owner,2)", "c.Create", "c.Init(Owner)", "a.GraphStart", "b.GraphStart",
+                                   "c.GraphStart"));
     ASSERT_NE(director->Graph(), nullptr);
     EXPECT_EQ(director->Graph()->NodeCount(), 3u);
     EXPECT_EQ(director->Graph()->GetNode(2)->Clip(), more.Clips()[0].get());
     EXPECT_DOUBLE_EQ(director->Graph()->GetNode(1)->Duration(), 1.0);
     trace.clear();
     director->Stop();
-    EXPECT_THAT(trace, ElementsAre("a.Destroy", "b.Destroy", "c.Destroy"));
+    EXPECT_THAT(trace, ElementsAre("a.GraphStop", "b.GraphStop", "c.GraphStop", "a.Destroy", "b.Destroy", "c.Destroy"));
     EXPECT_EQ(director->Graph(), nullptr);
 }
 
