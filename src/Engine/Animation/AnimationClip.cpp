@@ -143,42 +143,6 @@ void AnimationClip::Sample(const Binding& binding, float time, float weight, con
     }
 }
 
-void AnimationClip::ForEachEventPassed(double from, double to, bool includeFrom, bool looping,
-                                       const std::function<void(const Event&)>& fire) const
-{
-    if (events.empty() || (from == to && !includeFrom)) return;
-    const bool laps = looping && length > 0.0f;
-    const double lap = static_cast<double>(length);
-    auto passes = [&](double at) {
-        if (to >= from) return (at > from || (includeFrom && at == from)) && at <= to;
-        return (at < from || (includeFrom && at == from)) && at >= to;
-    };
-    if (!laps) {
-        if (to >= from) {
-            for (const Event& event : events)
-                if (passes(event.time)) fire(event);
-        } else {
-            for (auto it = events.rbegin(); it != events.rend(); ++it)
-                if (passes(it->time)) fire(*it);
-        }
-        return;
-    }
-    const double low = std::min(from, to);
-    const double high = std::max(from, to);
-    // Playback time never goes below 0, so no lap before the first.
-    const auto firstLap = std::max(0LL, static_cast<long long>(std::floor(low / lap)) - 1);
-    const auto lastLap = static_cast<long long>(std::floor(high / lap)) + 1;
-    if (to >= from) {
-        for (long long k = firstLap; k <= lastLap; ++k)
-            for (const Event& event : events)
-                if (passes(static_cast<double>(event.time) + static_cast<double>(k) * lap)) fire(event);
-    } else {
-        for (long long k = lastLap; k >= firstLap; --k)
-            for (auto it = events.rbegin(); it != events.rend(); ++it)
-                if (passes(static_cast<double>(it->time) + static_cast<double>(k) * lap)) fire(*it);
-    }
-}
-
 std::shared_ptr<AnimationClip> AnimationClip::Read(const nlohmann::json& document, const std::string& where)
 {
     if (!document.is_object()) throw SceneFormatError(where + ": expected a clip object");

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,12 +109,12 @@ public:
     // Calls `fire` for each event that playback passes moving from `from` to `to` (clip times, not wrapped),
     // in the order playback meets them: (from, to] forward, [to, from) backward; with `includeFrom` the event
     // at `from` itself too. Looping, playback passes the events once per lap (the clip's own flag unless told).
-    void ForEachEventPassed(double from, double to, bool includeFrom, bool looping,
-                            const std::function<void(const Event&)>& fire) const;
-    void ForEachEventPassed(double from, double to, bool includeFrom,
-                            const std::function<void(const Event&)>& fire) const
+    template <class Fire>
+    void ForEachEventPassed(double from, double to, bool includeFrom, bool looping, Fire&& fire) const;
+    template <class Fire>
+    void ForEachEventPassed(double from, double to, bool includeFrom, Fire&& fire) const
     {
-        ForEachEventPassed(from, to, includeFrom, loop, fire);
+        ForEachEventPassed(from, to, includeFrom, loop, std::forward<Fire>(fire));
     }
 
     // Reads the members of a clip document or of an inline clip (the same members without "kind").
@@ -126,5 +129,41 @@ private:
     std::vector<SpriteCurve> spriteCurves;
     std::vector<Event> events;
 };
+
+template <class Fire>
+void AnimationClip::ForEachEventPassed(double from, double to, bool includeFrom, bool looping, Fire&& fire) const
+{
+    if (events.empty() || (from == to && !includeFrom)) return;
+    const bool laps = looping && length > 0.0f;
+    const double lap = static_cast<double>(length);
+    auto passes = [&](double at) {
+        if (to >= from) return (at > from || (includeFrom && at == from)) && at <= to;
+        return (at < from || (includeFrom && at == from)) && at >= to;
+    };
+    if (!laps) {
+        if (to >= from) {
+            for (const Event& event : events)
+                if (passes(event.time)) fire(event);
+        } else {
+            for (auto it = events.rbegin(); it != events.rend(); ++it)
+                if (passes(it->time)) fire(*it);
+        }
+        return;
+    }
+    const double low = std::min(from, to);
+    const double high = std::max(from, to);
+    // Playback time never goes below 0, so no lap before the first.
+    const auto firstLap = std::max(0LL, static_cast<long long>(std::floor(low / lap)) - 1);
+    const auto lastLap = static_cast<long long>(std::floor(high / lap)) + 1;
+    if (to >= from) {
+        for (long long k = firstLap; k <= lastLap; ++k)
+            for (const Event& event : events)
+                if (passes(static_cast<double>(event.time) + static_cast<double>(k) * lap)) fire(event);
+    } else {
+        for (long long k = lastLap; k >= firstLap; --k)
+            for (auto it = events.rbegin(); it != events.rend(); ++it)
+                if (passes(static_cast<double>(it->time) + static_cast<double>(k) * lap)) fire(*it);
+    }
+}
 
 } // namespace Engine

@@ -43,21 +43,28 @@ void TimelineGraph::AddClip(const TimelineClip& clip, const TrackAsset& track, T
             if (other.get() != &clip && other->Start() >= clip.End()) until = std::min(until, other->Start());
         until = std::max(until, clip.End());
     }
-    slots.push_back({&clip, &track, node, until});
+    const double span = node ? node->Duration() : clip.Duration() * clip.TimeScale();
+    slots.push_back(
+        {&clip, &track, node, clip.Start(), clip.End(), clip.TimeScale(), clip.EaseInDuration(), until, span});
     if (node) node->clip = &clip;
+}
+
+float TimelineGraph::Slot::WeightAt(double time) const
+{
+    if (!(easeIn > 0.0)) return 1.0f;
+    return static_cast<float>(std::clamp((time - start) / easeIn, 0.0, 1.0));
 }
 
 TimelineGraph::Inside TimelineGraph::InsideAt(const Slot& slot, double time) const
 {
     Inside at;
-    const TimelineClip& clip = *slot.clip;
-    if (time >= clip.Start() && time < clip.End()) {
-        at.inside = true;
-        at.local = clip.LocalTimeAt(time);
-    } else if (time >= clip.End() && time < slot.activeUntil) {
-        at.inside = true;
+    if (time < slot.start || !(time < slot.activeUntil)) return at;
+    at.inside = true;
+    if (time < slot.end) {
+        at.local = (time - slot.start) * slot.timeScale;
+    } else {
         at.held = true;
-        at.local = slot.node ? slot.node->Duration() : clip.Duration() * clip.TimeScale();
+        at.local = slot.span;
     }
     return at;
 }
@@ -85,7 +92,7 @@ void TimelineGraph::CallPause(Slot& slot, const FrameData& frame, FrameData::Cau
     if (!slot.node || !slot.node->Behaviour()) return;
     FrameData paused = frame;
     paused.cause = cause;
-    paused.weight = slot.clip->WeightAt(Root().Time());
+    paused.weight = slot.WeightAt(Root().Time());
     // Held: the callback may drop other holds on its behaviour.
     const auto behaviour = slot.node->behaviour;
     behaviour->OnBehaviourPause(*slot.node, paused);
@@ -99,7 +106,7 @@ void TimelineGraph::Leave(double from, bool fromInclusive, double to, bool advan
         if (slot.state != SlotState::Idle) {
             if (at.inside) continue;
             // Stepped past its end: its local time reaches exactly the end. Jumped away: it stays where it was.
-            const bool passedEnd = advancing && to >= slot.clip->End();
+            const bool passedEnd = advancing && to >= slot.end;
             if (passedEnd && slot.node) slot.node->time = slot.node->Duration();
             slot.state = SlotState::Idle;
             CallPause(slot, frame, passedEnd ? FrameData::Cause::ClipEnd : FrameData::Cause::ClipLeft);
@@ -107,13 +114,12 @@ void TimelineGraph::Leave(double from, bool fromInclusive, double to, bool advan
         }
         // A clip a step passes over whole is entered and played to its end in that evaluation, so that short
         // marker clips are never skipped.
-        const double start = slot.clip->Start();
-        const bool startPassed = fromInclusive ? start >= from : start > from;
+        const bool startPassed = fromInclusive ? slot.start >= from : slot.start > from;
         if (!advancing || at.inside || !startPassed || to < slot.activeUntil || !slot.node) continue;
         if (!slot.node->Behaviour()) continue;
         const auto behaviour = slot.node->behaviour;
         FrameData entered = frame;
-        entered.weight = slot.clip->WeightAt(to);
+        entered.weight = slot.WeightAt(to);
         slot.node->time = 0.0;
         behaviour->OnBehaviourPlay(*slot.node, entered);
         if (aborted) return;
@@ -134,7 +140,7 @@ void TimelineGraph::EnterAndProcess(double to, const FrameData& frame)
         if (!slot.node || !slot.node->Behaviour()) continue;
         const auto behaviour = slot.node->behaviour;
         FrameData processed = frame;
-        processed.weight = slot.clip->WeightAt(to);
+        processed.weight = slot.WeightAt(to);
         if (entering) {
             behaviour->OnBehaviourPlay(*slot.node, processed);
             if (aborted) return;
@@ -182,7 +188,7 @@ void TimelineGraph::EvaluateStill(double time, double deltaTime)
         if (!at.inside || !slot.node || !slot.node->Behaviour()) continue;
         slot.node->time = at.local;
         FrameData processed = frame;
-        processed.weight = slot.clip->WeightAt(time);
+        processed.weight = slot.WeightAt(time);
         const auto behaviour = slot.node->behaviour;
         behaviour->ProcessFrame(*slot.node, processed, BindingOf(slot));
     }

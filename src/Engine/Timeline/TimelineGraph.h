@@ -157,13 +157,23 @@ private:
         Active,
         PausedInside, // paused by the director with the time inside it: its behaviour was told to pause
     };
+    // A clip's times are taken when the graph is built (as the root's duration is), and kept next to each other:
+    // every evaluation reads them for every clip.
     struct Slot {
         const TimelineClip* clip;
         const TrackAsset* track;
         TimelineNode* node;
+        double start;
+        double end;
+        double timeScale;
+        double easeIn;
         // Where the clip stops being active: its end, or with Hold the next clip of its track or the timeline's end.
         double activeUntil;
+        // The node's duration, the local time at the clip's end.
+        double span;
         SlotState state = SlotState::Idle;
+
+        float WeightAt(double time) const;
     };
     struct Inside {
         bool inside = false;
