@@ -1,5 +1,6 @@
 #include "Engine/Runtime/BuiltInTypes.h"
 
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Resources/AssetCache.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Rendering/SpriteAtlas.h"
@@ -15,6 +16,7 @@ void RegisterBuiltInTypes(Runtime& runtime)
     SpriteAtlas::RegisterKind(runtime);
     Font::RegisterKind(runtime);
     RegisterUiComponentTypes(runtime);
+    RegisterAnimationTypes(runtime);
 }
 
 } // namespace Engine
