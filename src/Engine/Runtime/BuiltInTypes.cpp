@@ -5,6 +5,7 @@
 #include "Engine/Rendering/SpriteAtlas.h"
 #include "Engine/Scenes/ObjectTemplate.h"
 #include "Engine/UI/UiComponentTypes.h"
+#include "Engine/World/WorldComponentTypes.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ void RegisterBuiltInTypes(Runtime& runtime)
     ObjectTemplate::RegisterKind(runtime);
     SpriteAtlas::RegisterKind(runtime);
     RegisterUiComponentTypes(runtime);
+    RegisterWorldComponentTypes(runtime);
 }
 
 } // namespace Engine

@@ -17,6 +17,7 @@
 #include "Engine/Storage/PreferenceStore.h"
 #include "Engine/Tasks/FrameQueue.h"
 #include "Engine/UI/UiSystem.h"
+#include "Engine/World/WorldSystem.h"
 
 namespace Engine {
 
@@ -52,7 +53,8 @@ Runtime::Runtime(RuntimeSettings settingsIn)
       prefs(std::make_unique<PreferenceStore>([this] { return data->Path() / preferencesFile; })),
       device(std::make_unique<DeviceIdentifier>([this] { return data->Path() / deviceIdentifierFile; })),
       frames(std::make_unique<FrameQueue>()), input(std::make_unique<InputSystem>()),
-      ui(std::make_unique<UiSystem>(*this)), backend(std::make_unique<HeadlessBackend>(*this))
+      ui(std::make_unique<UiSystem>(*this)), world(std::make_unique<WorldSystem>(*this)),
+      backend(std::make_unique<HeadlessBackend>(*this))
 {
     scenes = std::make_unique<SceneManager>(*this);
     RegisterBuiltInTypes(*this);

@@ -25,6 +25,7 @@ class InputSystem;
 class PreferenceStore;
 class SceneManager;
 class UiSystem;
+class WorldSystem;
 
 // The engine as one object: scenes, component callbacks, frame time, the data folder, preferences and the
 // backend that drives the frames. `main` (or a test fixture) creates one; while it exists it is the
@@ -60,6 +61,7 @@ public:
     AssetCache& Assets() { return *assets; }
     NamedCalls& Calls() { return *calls; }
     UiSystem& Ui() { return *ui; }
+    WorldSystem& World() { return *world; }
     InputSystem& GetInput() { return *input; }
     CastCache& Casts() { return *casts; }
     // The next instance id for an engine object or asset of this runtime.
@@ -132,6 +134,7 @@ private:
     std::unique_ptr<FrameQueue> frames;
     std::unique_ptr<InputSystem> input;
     std::unique_ptr<UiSystem> ui;
+    std::unique_ptr<WorldSystem> world;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<Backend> backend;
     int lastInstanceId = 0;
