@@ -53,7 +53,7 @@ Runtime::Runtime(RuntimeSettings settingsIn)
       prefs(std::make_unique<PreferenceStore>([this] { return data->Path() / preferencesFile; })),
       device(std::make_unique<DeviceIdentifier>([this] { return data->Path() / deviceIdentifierFile; })),
       frames(std::make_unique<FrameQueue>()), input(std::make_unique<InputSystem>()),
-      ui(std::make_unique<UiSystem>(*this)), world(std::make_unique<WorldSystem>(*this)),
+      ui(std::make_unique<UiSystem>(*this)), world(std::make_unique<WorldSystem>()),
       backend(std::make_unique<HeadlessBackend>(*this))
 {
     scenes = std::make_unique<SceneManager>(*this);
@@ -131,6 +131,11 @@ void Runtime::RunFrame(float deltaTime)
         Debug::LogException(std::current_exception());
     }
     lifecycle.RunUpdates();
+    try {
+        world->RunParticles();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
     lifecycle.RunLateUpdates();
     try {
         ui->UpdateCanvases();

@@ -34,8 +34,8 @@ class WorldSystem;
 //
 // One frame (`RunFrame`): the scene loads requested for it, the frame's input taken from the input queue, the
 // due fixed steps (FixedUpdate), the task frame queue, Start of newly enabled components, the UI events
-// (pointer handlers run here), Update, LateUpdate, the UI pass (canvases follow the screen, layouts are rebuilt),
-// and the destructions deferred to the end of the frame.
+// (pointer handlers run here), Update, the particles' step, LateUpdate, the UI pass (canvases follow the screen,
+// layouts are rebuilt), and the destructions deferred to the end of the frame.
 class Runtime {
 public:
     explicit Runtime(RuntimeSettings settings = {});

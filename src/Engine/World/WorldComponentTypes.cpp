@@ -8,7 +8,9 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/World/Light.h"
+#include "Engine/World/LineRenderer.h"
 #include "Engine/World/MeshRenderer.h"
+#include "Engine/World/ParticleSystem.h"
 #include "Engine/World/ShapeRenderer.h"
 #include "Engine/World/WorldText.h"
 
@@ -56,6 +58,80 @@ void ReadRenderer(Renderer& renderer, const ComponentSettings& s)
                                       {"twoSided", ShadowCastingMode::TwoSided},
                                       {"shadowsOnly", ShadowCastingMode::ShadowsOnly}}));
     renderer.SetReceiveShadows(s.Bool("receiveShadows", renderer.ReceiveShadows()));
+}
+
+// A number, or [min, max].
+ParticleSystem::Range ReadRange(const ComponentSettings& s, std::string_view member, ParticleSystem::Range fallback)
+{
+    const nlohmann::json* node = s.Find(member);
+    if (!node) return fallback;
+    if (node->is_number()) return {node->get<float>()};
+    if (node->is_array() && node->size() == 2 && (*node)[0].is_number() && (*node)[1].is_number())
+        return {(*node)[0].get<float>(), (*node)[1].get<float>()};
+    s.Fail(member, "expected a number or [min, max]");
+}
+
+void ReadParticleSystem(ParticleSystem& system, const ComponentSettings& s)
+{
+    // Particles show through the renderer beside them.
+    system.GetGameObject().GetOrAddComponent<ParticleSystemRenderer>();
+    ParticleSystem::MainModule& main = system.Main();
+    main.duration = s.Float("duration", main.duration);
+    if (!(main.duration > 0.0f)) s.Fail("duration", "expected a duration above 0");
+    main.loop = s.Bool("loop", main.loop);
+    main.playOnAwake = s.Bool("playOnAwake", main.playOnAwake);
+    main.startLifetime = ReadRange(s, "startLifetime", main.startLifetime);
+    main.startSpeed = ReadRange(s, "startSpeed", main.startSpeed);
+    main.startSpeedMultiplier = s.Float("startSpeedMultiplier", main.startSpeedMultiplier);
+    main.startSize = ReadRange(s, "startSize", main.startSize);
+    main.startColor = s.ColorValue("startColor", main.startColor);
+    main.gravityModifier = s.Float("gravityModifier", main.gravityModifier);
+    main.maxParticles = s.Int("maxParticles", main.maxParticles);
+    if (main.maxParticles < 0) s.Fail("maxParticles", "expected a count from 0");
+    main.stopAction = s.Enum("stopAction", main.stopAction,
+                             {{"none", ParticleSystem::StopAction::None},
+                              {"disable", ParticleSystem::StopAction::Disable},
+                              {"destroy", ParticleSystem::StopAction::Destroy},
+                              {"callback", ParticleSystem::StopAction::Callback}});
+    main.simulationSpace =
+        s.Enum("simulationSpace", main.simulationSpace,
+               {{"local", ParticleSystem::SimulationSpace::Local}, {"world", ParticleSystem::SimulationSpace::World}});
+    main.useUnscaledTime = s.Bool("useUnscaledTime", main.useUnscaledTime);
+    const int seed = s.Int("seed", 0);
+    if (seed < 0) s.Fail("seed", "expected a seed from 0");
+    system.SetSeed(static_cast<std::uint32_t>(seed));
+    if (const auto emission = s.Nested("emission")) {
+        ParticleSystem::EmissionModule& e = system.Emission();
+        e.enabled = emission->Bool("enabled", e.enabled);
+        e.rateOverTime = emission->Float("rateOverTime", e.rateOverTime);
+        if (const nlohmann::json* bursts = emission->Find("bursts")) {
+            if (!bursts->is_array()) emission->Fail("bursts", "expected a list of bursts");
+            for (std::size_t i = 0; i < bursts->size(); ++i) {
+                const ComponentSettings b =
+                    emission->At((*bursts)[i], emission->PlaceOf("bursts") + "[" + std::to_string(i) + "]");
+                ParticleSystem::Burst burst;
+                burst.time = b.Float("time", burst.time);
+                burst.count = b.Int("count", burst.count);
+                burst.cycles = b.Int("cycles", burst.cycles);
+                burst.interval = b.Float("interval", burst.interval);
+                if (burst.count < 0 || burst.cycles < 0) b.Fail("count", "counts are not negative");
+                b.RejectUnread();
+                e.bursts.push_back(burst);
+            }
+        }
+        emission->RejectUnread();
+    }
+    if (const auto shape = s.Nested("shape")) {
+        ParticleSystem::ShapeModule& m = system.Shape();
+        m.enabled = shape->Bool("enabled", m.enabled);
+        m.type = shape->Enum("type", m.type,
+                             {{"point", ParticleSystem::ShapeType::Point},
+                              {"sphere", ParticleSystem::ShapeType::Sphere},
+                              {"cone", ParticleSystem::ShapeType::Cone}});
+        m.radius = shape->Float("radius", m.radius);
+        m.angle = shape->Float("angle", m.angle);
+        shape->RejectUnread();
+    }
 }
 
 void ReadCamera(Camera& camera, const ComponentSettings& s)
@@ -147,6 +223,32 @@ void RegisterWorldComponentTypes(Runtime& runtime)
         text.SetColor(s.ColorValue("color", text.GetColor()));
         text.SetCharacterSize(s.Float("characterSize", text.CharacterSize()));
     });
+    types.Register<LineRenderer>("LineRenderer", [](LineRenderer& line, const ComponentSettings& s) {
+        ReadRenderer(line, s);
+        if (const nlohmann::json* list = s.Find("positions")) {
+            if (!list->is_array()) s.Fail("positions", "expected a list of points");
+            std::vector<Vector3> positions;
+            for (const auto& point : *list) {
+                if (!point.is_array() || point.size() != 3 || !point[0].is_number() || !point[1].is_number() ||
+                    !point[2].is_number())
+                    s.Fail("positions", "expected points [x, y, z]");
+                positions.push_back({point[0].get<float>(), point[1].get<float>(), point[2].get<float>()});
+            }
+            line.SetPositions(std::move(positions));
+        }
+        line.SetStartWidth(s.Float("startWidth", line.StartWidth()));
+        line.SetEndWidth(s.Float("endWidth", line.EndWidth()));
+        line.SetStartColor(s.ColorValue("startColor", line.StartColor()));
+        line.SetEndColor(s.ColorValue("endColor", line.EndColor()));
+        line.SetUseWorldSpace(s.Bool("useWorldSpace", line.UseWorldSpace()));
+        line.SetLoop(s.Bool("loop", line.Loop()));
+    });
+    types.Register<ParticleSystem>("ParticleSystem", ReadParticleSystem);
+    types.Register<ParticleSystemRenderer>("ParticleSystemRenderer",
+                                           [](ParticleSystemRenderer& renderer, const ComponentSettings& s) {
+                                               ReadRenderer(renderer, s);
+                                               renderer.SetFlip(s.Vec3("flip", renderer.Flip()));
+                                           });
     types.Register<Light>("Light", [](Light& light, const ComponentSettings& s) {
         light.SetType(s.Enum(
             "type", light.GetType(),

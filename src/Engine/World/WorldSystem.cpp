@@ -8,6 +8,7 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/StrictJson.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/World/ParticleSystem.h"
 
 namespace Engine {
 
@@ -32,7 +33,7 @@ void AddOnce(std::vector<T*>& list, T& item)
 }
 } // namespace
 
-WorldSystem::WorldSystem(Runtime& runtime) : runtime(runtime)
+WorldSystem::WorldSystem()
 {
     for (const char* name : builtInShaders) shaders.emplace(name);
 }
@@ -89,6 +90,32 @@ void WorldSystem::Register(BoxCollider& collider)
 void WorldSystem::Unregister(BoxCollider& collider)
 {
     std::erase(colliders, &collider);
+}
+
+void WorldSystem::Register(ParticleSystem& system)
+{
+    AddOnce(particleSystems, system);
+}
+void WorldSystem::Unregister(ParticleSystem& system)
+{
+    std::erase(particleSystems, &system);
+}
+
+void WorldSystem::RunParticles()
+{
+    if (particleSystems.empty()) return;
+    // Handles: a system's stop action may destroy it or others, or start new ones (from the next frame).
+    std::vector<Ref<ParticleSystem>> systems(particleSystems.begin(), particleSystems.end());
+    for (const Ref<ParticleSystem>& system : systems) {
+        ParticleSystem* alive = system.Get();
+        if (!alive || std::find(particleSystems.begin(), particleSystems.end(), alive) == particleSystems.end())
+            continue;
+        try {
+            alive->StepOnEngineClock();
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
+    }
 }
 
 RenderSettingsState& RenderSettings::Current()

@@ -13,8 +13,8 @@ namespace Engine {
 
 class BoxCollider;
 class Material;
+class ParticleSystem;
 class Renderer;
-class Runtime;
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
@@ -41,7 +41,7 @@ struct LightmapData {
 // for the rest of the scene.
 class WorldSystem {
 public:
-    explicit WorldSystem(Runtime& runtime);
+    WorldSystem();
     WorldSystem(const WorldSystem&) = delete;
     WorldSystem& operator=(const WorldSystem&) = delete;
     ~WorldSystem();
@@ -63,11 +63,16 @@ public:
     void Register(BoxCollider& collider);
     void Unregister(BoxCollider& collider);
     const std::vector<BoxCollider*>& Colliders() const { return colliders; }
+    void Register(ParticleSystem& system);
+    void Unregister(ParticleSystem& system);
+    const std::vector<ParticleSystem*>& ParticleSystems() const { return particleSystems; }
+
+    // The frame's particle step (after the updates): every playing system advances on the engine clock.
+    void RunParticles();
 
 private:
     void LoadShaderList();
 
-    Runtime& runtime;
     RenderSettingsState renderSettings;
     std::vector<LightmapData> lightmaps;
     std::set<std::string, std::less<>> shaders;
@@ -75,6 +80,7 @@ private:
     std::shared_ptr<Material> defaultMaterial;
     std::vector<Renderer*> renderers;
     std::vector<BoxCollider*> colliders;
+    std::vector<ParticleSystem*> particleSystems;
 };
 
 } // namespace Engine
