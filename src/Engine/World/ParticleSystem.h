@@ -14,10 +14,8 @@ namespace Engine {
 // Told by a particle system on the same object that it has stopped (see ParticleSystem::StopAction::Callback).
 class IParticleSystemStoppedHandler {
 public:
+    virtual ~IParticleSystemStoppedHandler() = default;
     virtual void OnParticleSystemStopped() = 0;
-
-protected:
-    ~IParticleSystemStoppedHandler() = default;
 };
 
 // One particle, in the system's simulation space (the object's space, or world space).

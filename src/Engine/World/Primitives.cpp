@@ -1,6 +1,7 @@
 #include "Engine/World/Primitives.h"
 
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/World/ShapeRenderer.h"
 
 namespace Engine {
@@ -32,6 +33,7 @@ GameObject& Primitives::Create(PrimitiveType type, std::string name)
     auto* renderer = object.AddComponent<ShapeRenderer>();
     renderer->SetShape(shape);
     renderer->SetSize(size);
+    if (type == PrimitiveType::Cube) object.AddComponent<BoxCollider>();
     return object;
 }
 

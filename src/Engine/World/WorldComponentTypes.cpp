@@ -1,6 +1,8 @@
 #include "Engine/World/WorldComponentTypes.h"
 
 #include "Engine/Calls/NamedCalls.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/WorldRaycaster.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Renderer.h"
@@ -249,6 +251,14 @@ void RegisterWorldComponentTypes(Runtime& runtime)
                                                ReadRenderer(renderer, s);
                                                renderer.SetFlip(s.Vec3("flip", renderer.Flip()));
                                            });
+    types.Register<BoxCollider>("BoxCollider", [](BoxCollider& collider, const ComponentSettings& s) {
+        collider.SetCenter(s.Vec3("center", collider.Center()));
+        collider.SetSize(s.Vec3("size", collider.Size()));
+        collider.SetIsTrigger(s.Bool("isTrigger", collider.IsTrigger()));
+    });
+    types.Register<WorldRaycaster>("WorldRaycaster", [](WorldRaycaster& raycaster, const ComponentSettings& s) {
+        raycaster.SetEventMask(ReadMask(s, "eventMask", raycaster.EventMask()));
+    });
     types.Register<Light>("Light", [](Light& light, const ComponentSettings& s) {
         light.SetType(s.Enum(
             "type", light.GetType(),
