@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "Engine/Addressables/AssetSystem.h"
 #include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Calls/NamedCalls.h"
 #include "Engine/Debug/Debug.h"
@@ -54,7 +55,7 @@ Runtime::Runtime(RuntimeSettings settingsIn)
       device(std::make_unique<DeviceIdentifier>([this] { return data->Path() / deviceIdentifierFile; })),
       frames(std::make_unique<FrameQueue>()), input(std::make_unique<InputSystem>()),
       ui(std::make_unique<UiSystem>(*this)), world(std::make_unique<WorldSystem>()),
-      backend(std::make_unique<HeadlessBackend>(*this))
+      addressables(std::make_unique<AssetSystem>(*this)), backend(std::make_unique<HeadlessBackend>(*this))
 {
     scenes = std::make_unique<SceneManager>(*this);
     RegisterBuiltInTypes(*this);
@@ -66,6 +67,7 @@ Runtime::~Runtime()
     if (!shutDown) DestroyEverything();
     // While this runtime is still whole: what a cancelled wait runs next may read it.
     frames->Close();
+    addressables->Close();
     std::erase(Alive(), this);
 }
 
@@ -121,6 +123,11 @@ void Runtime::RunFrame(float deltaTime)
     while (clock.NextFixedStep()) lifecycle.RunFixedUpdates();
     try {
         frames->RunFrame();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+    try {
+        addressables->RunFrame();
     } catch (...) {
         Debug::LogException(std::current_exception());
     }

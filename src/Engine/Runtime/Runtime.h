@@ -14,6 +14,7 @@
 namespace Engine {
 
 class AssetCache;
+class AssetSystem;
 class Backend;
 class CastCache;
 class ComponentTypes;
@@ -33,9 +34,9 @@ class WorldSystem;
 // A runtime made while another exists becomes current until it goes, then the newest one left is current.
 //
 // One frame (`RunFrame`): the scene loads requested for it, the frame's input taken from the input queue, the
-// due fixed steps (FixedUpdate), the task frame queue, Start of newly enabled components, the UI events
-// (pointer handlers run here), Update, the particles' step, LateUpdate, the UI pass (canvases follow the screen,
-// layouts are rebuilt), and the destructions deferred to the end of the frame.
+// due fixed steps (FixedUpdate), the task frame queue, the asset operations due, Start of newly enabled components, the
+// UI events (pointer handlers run here), Update, the particles' step, LateUpdate, the UI pass (canvases follow the
+// screen, layouts are rebuilt), and the destructions deferred to the end of the frame.
 class Runtime {
 public:
     explicit Runtime(RuntimeSettings settings = {});
@@ -59,6 +60,8 @@ public:
     SceneManager& Scenes() { return *scenes; }
     ComponentTypes& Types() { return *types; }
     AssetCache& Assets() { return *assets; }
+    // Assets by address and label (the asset catalogue, downloads, references).
+    AssetSystem& AssetsByAddress() { return *addressables; }
     NamedCalls& Calls() { return *calls; }
     UiSystem& Ui() { return *ui; }
     WorldSystem& World() { return *world; }
@@ -135,6 +138,7 @@ private:
     std::unique_ptr<InputSystem> input;
     std::unique_ptr<UiSystem> ui;
     std::unique_ptr<WorldSystem> world;
+    std::unique_ptr<AssetSystem> addressables;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<Backend> backend;
     int lastInstanceId = 0;
