@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/SpriteAsset.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ComponentTypes.h"
@@ -171,6 +172,7 @@ void ReadCamera(Camera& camera, const ComponentSettings& s)
 void RegisterWorldComponentTypes(Runtime& runtime)
 {
     Material::RegisterKind(runtime);
+    SpriteAsset::RegisterKind(runtime);
 
     ComponentTypes& types = runtime.Types();
     types.Register<Camera>("Camera", ReadCamera);
