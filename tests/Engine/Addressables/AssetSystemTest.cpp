@@ -85,7 +85,7 @@ TEST_F(AssetSystemTest, TheCatalogueNamesOnlyWhatHoldsTogether)
     EXPECT_TRUE(Assets().InitializeAsync().IsDone()) << "then it is held";
     const auto& catalog = *init.Result();
     EXPECT_THAT(Addresses(catalog.Locations()),
-                ElementsAre("Characters/hero", "common+x1+ui", "Configs/patrol.json", "Characters/en_a",
+                ElementsAre("Characters/hero", "common+x1+ui", "hud+x1+ui", "Configs/patrol.json", "Characters/en_a",
                             "Characters/en_b", "BattleEffects/burst", "GlobalMap"));
     EXPECT_THAT(catalog.FindAddress("Characters/en_a")->Labels(), ElementsAre("city1", "enemy"));
     EXPECT_EQ(catalog.FindAddress("Characters/en_a")->InternalId(), "Characters/Enemies/en_a");
