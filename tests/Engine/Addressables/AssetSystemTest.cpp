@@ -266,6 +266,24 @@ TEST_F(AssetSystemTest, GoingOfflineMidwayFailsTheDownloadAndARetryStartsAgain)
     EXPECT_EQ(retry.Status(), AsyncOperationStatus::Succeeded);
 }
 
+TEST_F(AssetSystemTest, FailingNTimesFailsTheNextNOperationsOfTheKeyOnly)
+{
+    (void)FramesUntilDone(Assets().InitializeAsync());
+    Assets().Network().FailNext("Characters/hero", 2);
+    std::vector<AsyncOperationStatus> statuses;
+    for (int i = 0; i < 3; ++i) {
+        auto other = Assets().LoadAssetAsync<Engine::TextAsset>("Configs/patrol.json");
+        auto load = Assets().LoadAssetAsync<Engine::ObjectTemplate>("Characters/hero");
+        (void)FramesUntilDone(load);
+        (void)FramesUntilDone(other);
+        EXPECT_EQ(other.Status(), AsyncOperationStatus::Succeeded);
+        statuses.push_back(load.Status());
+    }
+    EXPECT_THAT(statuses, ElementsAre(AsyncOperationStatus::Failed, AsyncOperationStatus::Failed,
+                                      AsyncOperationStatus::Succeeded));
+    EXPECT_EQ(Assets().ReferenceCount("Characters/hero"), 1) << "failed loads hold nothing";
+}
+
 TEST_F(AssetSystemTest, InstancesAndLoadsCountTheirReferences)
 {
     (void)FramesUntilDone(Assets().InitializeAsync());
