@@ -243,16 +243,10 @@ AsyncOperationHandle<std::int64_t> AssetSystem::GetDownloadSizeAsync(std::vector
 AsyncOperationHandle<> AssetSystem::DownloadDependenciesAsync(std::vector<std::string> keys, MergeMode mode,
                                                               bool autoRelease)
 {
-    if (!EnsureCatalog() && !catalog) {
-        auto state = NewState<void>("DownloadDependencies(" + Joined(keys) + ")");
-        state->releaseWhenDone = autoRelease;
-        ScheduleFailure(state, CatalogError());
-        return AsyncOperationHandle<>(std::shared_ptr<Detail::OperationState>(state));
-    }
-    auto locations = catalog->Locate(keys, mode);
-    auto handle = DownloadDependenciesAsync(locations, autoRelease);
-    handle.SharedState()->debugName = "DownloadDependencies(" + Joined(keys) + ")";
-    return handle;
+    const bool ready = EnsureCatalog();
+    std::vector<ResourceLocationPtr> locations;
+    if (catalog) locations = catalog->Locate(keys, mode);
+    return DownloadLocations("DownloadDependencies(" + Joined(keys) + ")", std::move(locations), autoRelease, ready);
 }
 
 AsyncOperationHandle<> AssetSystem::DownloadDependenciesAsync(std::string key, bool autoRelease)
@@ -263,9 +257,16 @@ AsyncOperationHandle<> AssetSystem::DownloadDependenciesAsync(std::string key, b
 AsyncOperationHandle<> AssetSystem::DownloadDependenciesAsync(std::vector<ResourceLocationPtr> locations,
                                                               bool autoRelease)
 {
-    auto state = NewState<void>("DownloadDependencies(" + std::to_string(locations.size()) + " locations)");
-    state->releaseWhenDone = autoRelease;
     const bool ready = EnsureCatalog();
+    const std::string name = "DownloadDependencies(" + std::to_string(locations.size()) + " locations)";
+    return DownloadLocations(name, std::move(locations), autoRelease, ready);
+}
+
+AsyncOperationHandle<> AssetSystem::DownloadLocations(std::string name, std::vector<ResourceLocationPtr> locations,
+                                                      bool autoRelease, bool ready)
+{
+    auto state = NewState<void>(std::move(name));
+    state->releaseWhenDone = autoRelease;
     if (!catalog) {
         ScheduleFailure(state, CatalogError());
         return AsyncOperationHandle<>(std::shared_ptr<Detail::OperationState>(state));

@@ -166,6 +166,8 @@ private:
     // The location's asset with one more reference: the held one, else read now.
     std::shared_ptr<Asset> Acquire(const ResourceLocation& location);
     void GiveBack(const std::string& path);
+    AsyncOperationHandle<> DownloadLocations(std::string name, std::vector<ResourceLocationPtr> locations,
+                                             bool autoRelease, bool ready);
     void StartLoad(const std::shared_ptr<Detail::OperationState>& state, const std::string& key,
                    ResourceLocationPtr location, const std::string& kind,
                    std::function<void(const std::shared_ptr<Asset>&)> loaded);

@@ -102,7 +102,7 @@ public:
         float angle = 25.0f;
     };
 
-    // What `Emit` gives one particle instead of the settings.
+    // What `Emit` gives one particle instead of the settings (a position and a velocity in the simulation space).
     struct EmitParams {
         std::optional<Vector3> position;
         std::optional<Vector3> velocity;
