@@ -7,6 +7,7 @@
 #include "Engine/Scenes/ObjectTemplate.h"
 #include "Engine/Text/Font.h"
 #include "Engine/UI/UiComponentTypes.h"
+#include "Engine/World/WorldComponentTypes.h"
 
 namespace Engine {
 
@@ -17,6 +18,7 @@ void RegisterBuiltInTypes(Runtime& runtime)
     Font::RegisterKind(runtime);
     RegisterUiComponentTypes(runtime);
     RegisterAnimationTypes(runtime);
+    RegisterWorldComponentTypes(runtime);
 }
 
 } // namespace Engine

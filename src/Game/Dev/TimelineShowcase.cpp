@@ -1,4 +1,4 @@
-#include "Game/Main/Dev/TimelineShowcase.h"
+#include "Game/Dev/TimelineShowcase.h"
 
 #include <string>
 #include <utility>

@@ -9,7 +9,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/UI/CanvasGroup.h"
-#include "Game/Main/Dev/TimelineShowcase.h"
+#include "Game/Dev/TimelineShowcase.h"
 #include "Support/EngineTestSupport.h"
 
 using Game::Dev::ShowcaseLog;
