@@ -42,6 +42,9 @@ public:
     // The ray from the near plane through a screen point (its z is ignored).
     Ray ScreenPointToRay(Vector3 screen) const;
 
+protected:
+    Component* CopyTo(GameObject& target) const override;
+
 private:
     float fieldOfView = defaultFieldOfView;
     float nearClipPlane = 0.3f;

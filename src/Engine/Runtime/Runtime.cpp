@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Calls/NamedCalls.h"
 #include "Engine/Debug/Debug.h"
@@ -53,7 +54,8 @@ Runtime::Runtime(RuntimeSettings settingsIn)
       prefs(std::make_unique<PreferenceStore>([this] { return data->Path() / preferencesFile; })),
       device(std::make_unique<DeviceIdentifier>([this] { return data->Path() / deviceIdentifierFile; })),
       frames(std::make_unique<FrameQueue>()), input(std::make_unique<InputSystem>()),
-      ui(std::make_unique<UiSystem>(*this)), backend(std::make_unique<HeadlessBackend>(*this))
+      ui(std::make_unique<UiSystem>(*this)), animation(std::make_unique<AnimationSystem>(*this)),
+      backend(std::make_unique<HeadlessBackend>(*this))
 {
     scenes = std::make_unique<SceneManager>(*this);
     RegisterBuiltInTypes(*this);
@@ -143,6 +145,11 @@ void Runtime::RunFrame(float deltaTime)
         Debug::LogException(std::current_exception());
     }
     lifecycle.RunUpdates();
+    try {
+        animation->RunFrame();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
     lifecycle.RunLateUpdates();
     try {
         ui->UpdateCanvases();

@@ -13,6 +13,7 @@
 
 namespace Engine {
 
+class AnimationSystem;
 class AssetCache;
 class Backend;
 class CastCache;
@@ -34,8 +35,9 @@ class UiSystem;
 //
 // One frame (`RunFrame`): the scene loads requested for it, the frame's input taken from the input queue, the
 // due fixed steps (FixedUpdate), the task frame queue, the HTTP exchanges that finished, Start of newly enabled
-// components, the UI events (pointer handlers run here), Update, LateUpdate, the UI pass (canvases follow the
-// screen, layouts are rebuilt), and the destructions deferred to the end of the frame.
+// components, the UI events (pointer handlers run here), Update, the animation phase (directors, animators,
+// tweens), LateUpdate, the UI pass (canvases follow the screen, layouts are rebuilt), and the destructions deferred
+// to the end of the frame.
 class Runtime {
 public:
     explicit Runtime(RuntimeSettings settings = {});
@@ -61,6 +63,7 @@ public:
     AssetCache& Assets() { return *assets; }
     NamedCalls& Calls() { return *calls; }
     UiSystem& Ui() { return *ui; }
+    AnimationSystem& Animation() { return *animation; }
     InputSystem& GetInput() { return *input; }
     CastCache& Casts() { return *casts; }
     // The next instance id for an engine object or asset of this runtime.
@@ -138,6 +141,7 @@ private:
     std::unique_ptr<InputSystem> input;
     std::unique_ptr<UiSystem> ui;
     std::unique_ptr<HttpClient> http;
+    std::unique_ptr<AnimationSystem> animation;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<Backend> backend;
     int lastInstanceId = 0;

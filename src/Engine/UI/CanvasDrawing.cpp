@@ -67,6 +67,8 @@ public:
             glyph.min = box.min;
             glyph.max = box.max;
             glyph.color.a *= item.group.alpha;
+            if (glyph.cornerColors)
+                for (Color& corner : *glyph.cornerColors) corner.a *= item.group.alpha;
             bounds.Add(box.min);
             bounds.Add(box.max);
         }

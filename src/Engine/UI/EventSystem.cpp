@@ -62,4 +62,11 @@ void EventSystem::OnDisable()
     if (Scene* scene = GetGameObject().GetScene()) scene->GetRuntime().Ui().Unregister(*this);
 }
 
+Component* EventSystem::CopyTo(GameObject& target) const
+{
+    EventSystem* copy = target.AddComponent<EventSystem>();
+    copy->dragThreshold = dragThreshold;
+    return copy;
+}
+
 } // namespace Engine

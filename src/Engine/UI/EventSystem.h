@@ -33,6 +33,7 @@ public:
     void Process();
 
 protected:
+    Component* CopyTo(GameObject& target) const override;
     void OnEnable() override;
     void OnDisable() override;
 

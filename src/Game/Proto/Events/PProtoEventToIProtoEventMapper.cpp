@@ -63,6 +63,9 @@
 #include "Game/Proto/Events/Shop/NewDailyTasksReceivedProtoEvent.h"
 #include "Game/Proto/Events/Shop/NewSuppliesReceivedProtoEvent.h"
 #include "Game/Proto/Events/Shop/SupplyPurchasedProtoEvent.h"
+#include "Game/Proto/Events/Initialization/InitializationAuthorizedProtoEvent.h"
+#include "Game/Proto/Events/Initialization/InitializationInitedProtoEvent.h"
+#include "Game/Proto/Events/Initialization/TimeChangedProtoEvent.h"
 #include "Game/Proto/Requests/ProtoTexts.h"
 #include "Game/Protocol/OneofCase.h"
 #include "Game/Utils/Exceptions.h"
@@ -82,6 +85,9 @@ std::pair<const int, PProtoEventToIProtoEventMapper::Factory> Row()
 std::map<int, PProtoEventToIProtoEventMapper::Factory>& Registry()
 {
     static std::map<int, PProtoEventToIProtoEventMapper::Factory> registry{
+        Row<InitializationAuthorizedProtoEvent>(),
+        Row<InitializationInitedProtoEvent>(),
+        Row<TimeChangedProtoEvent>(),
         Row<EmptyProtoEvent>(),
         Row<UserAlertDeletedProtoEvent>(),
         Row<UserAlertReceivedProtoEvent>(),

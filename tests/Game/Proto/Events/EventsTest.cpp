@@ -1,5 +1,4 @@
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,13 +19,9 @@ using namespace Game;
 using Mapper = PProtoEventToIProtoEventMapper;
 using testing::ElementsAre;
 
-// Cases whose event classes are still to be written. The list shrinks as classes are added to the mapper's
-// table; it must never name a case that has one.
-const std::set<int> casesWithoutClassYet = {1, 2, 5};
-
 using EventsTest = NetTest;
 
-TEST_F(EventsTest, EveryEventCaseOfTheSchemaHasAClassOrIsListedAsStillToCome)
+TEST_F(EventsTest, EveryEventCaseOfTheSchemaHasAClass)
 {
     // The fixture's test class sits on case 10: look at the table as shipped.
     const auto testClass =
@@ -35,10 +30,9 @@ TEST_F(EventsTest, EveryEventCaseOfTheSchemaHasAClassOrIsListedAsStillToCome)
     ASSERT_EQ(oneof->field_count(), 61);
     for (int i = 0; i < oneof->field_count(); ++i) {
         const int number = oneof->field(i)->number();
-        EXPECT_NE(Mapper::FindFactory(number) != nullptr, casesWithoutClassYet.contains(number))
-            << oneof->field(i)->name();
+        EXPECT_NE(Mapper::FindFactory(number), nullptr) << oneof->field(i)->name();
     }
-    EXPECT_EQ(Mapper::RegisteredCases().size(), 61u - casesWithoutClassYet.size());
+    EXPECT_EQ(Mapper::RegisteredCases().size(), 61u);
     Mapper::ReplaceFactory(PProtoEvent::kUserExpChangedProtoEvent, testClass);
 }
 

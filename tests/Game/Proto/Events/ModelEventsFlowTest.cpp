@@ -10,7 +10,9 @@
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/CardEntities/Skill.h"
 #include "Game/Model/Characters/Pet.h"
+#include "Game/LocalServer/State/LocalServerUser.h"
 #include "Game/Proto/Events/Battle/AdminWinBattleRewardsProtoEvent.h"
+#include "Game/Proto/Events/Battle/ArenaDivisionInfoChangedProtoEvent.h"
 #include "Game/Proto/Events/Battle/BattleAbortedProtoEvent.h"
 #include "Game/Proto/Events/Battle/BattleFinishedProtoEvent.h"
 #include "Game/Proto/Events/Battle/BattleStartedProtoEvent.h"
@@ -156,6 +158,47 @@ TEST_F(ModelEventsFlowTest, EventsThatChangeNothingLeaveTheRecordAsItWas)
     EXPECT_TRUE(Protocol::Equals(User().ProtoData(), before));
     EXPECT_THAT(EventJournal(), IsEmpty());
     EXPECT_THAT(Problems(), IsEmpty());
+}
+
+PArenaDivisionInfo Division(const std::string& id)
+{
+    PArenaDivisionInfo division;
+    division.set_league(2);
+    division.set_divisionid(id);
+    return division;
+}
+
+TEST_F(ModelEventsFlowTest, TheDivisionEventWithLocalDataAlsoReplacesTheLocalServersDivisions)
+{
+    LocalServerUser::Init(std::make_shared<LocalServerUser>(0, Division("old_mine"),
+                                                            std::vector<PArenaDivisionInfo>{Division("old_other")}));
+    ASSERT_EQ(Apply(ArenaDivisionInfoChangedProtoEvent::Local_CreateProtoEvent(Division("div_a"), nullptr)),
+              std::nullopt);
+    EXPECT_EQ(User().ArenaDivision(), "div_a");
+    EXPECT_EQ(LocalServerUser::Singleton()->ArenaMyDivision().divisionid(), "old_mine") << "no local data";
+
+    auto localData = std::make_shared<ArenaDivisionInfoChangedProtoEvent::LocalData>(
+        Division("mine"), std::vector<PArenaDivisionInfo>{Division("other_1"), Division("other_2")});
+    ASSERT_EQ(Apply(ArenaDivisionInfoChangedProtoEvent::Local_CreateProtoEvent(Division("div_b"), localData)),
+              std::nullopt);
+    EXPECT_EQ(User().ArenaDivision(), "div_b");
+    EXPECT_EQ(LocalServerUser::Singleton()->ArenaMyDivision().divisionid(), "mine");
+    ASSERT_EQ(LocalServerUser::Singleton()->ArenaOtherDivisions().size(), 2u);
+    EXPECT_EQ(LocalServerUser::Singleton()->ArenaOtherDivisions()[1].divisionid(), "other_2");
+    EXPECT_THAT(localData->ToString(), HasSubstr("OtherDivisions = [{"));
+
+    try {
+        ArenaDivisionInfoChangedProtoEvent::LocalData(Division("mine"), std::nullopt);
+        ADD_FAILURE() << "missing divisions were taken";
+    } catch (const ArgumentNullException& e) {
+        EXPECT_EQ(e.ParamName(), "otherDivisions");
+    }
+    try {
+        ArenaDivisionInfoChangedProtoEvent::LocalData(std::nullopt, std::nullopt);
+        ADD_FAILURE() << "a missing division was taken";
+    } catch (const ArgumentNullException& e) {
+        EXPECT_EQ(e.ParamName(), "myDivision");
+    }
 }
 
 TEST_F(ModelEventsFlowTest, AResetLeavesNoPlayerAndStopsModelTimeSoLaterEventsFailWithoutCrashing)

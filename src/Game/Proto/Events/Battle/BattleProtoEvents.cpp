@@ -7,6 +7,7 @@
 
 #include "Engine/Debug/Debug.h"
 #include "Engine/Reactive/ReactiveProperty.h"
+#include "Game/LocalServer/State/LocalServerUser.h"
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/User/User.h"
@@ -26,6 +27,7 @@
 #include "Game/Proto/Events/Battle/CurrentBattleDataChangedProtoEvent.h"
 #include "Game/Proto/Events/ProtoEventSupport.h"
 #include "Game/Proto/Requests/ProtoTexts.h"
+#include "Game/UI/GlobalUIConstants/GlobalUIConstants.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 
@@ -123,7 +125,11 @@ void ArenaDivisionInfoChangedProtoEvent::InternalProcess()
 {
     User& user = CurrentUser("ArenaDivisionInfoChangedProtoEvent");
     user.SetArenaDivisionInfo(std::make_shared<const PArenaDivisionInfo>(ProtoData().arenadivisioninfo()));
-    // The local server's own divisions (its local data) join its state once that state exists in the client.
+    const LocalData* localData = _LocalData();
+    if (!localData) return;
+    LocalServerUser* localServerUser = LocalServerUser::Singleton();
+    if (!localServerUser) throw InvalidOperationException("No local server user to keep the arena divisions");
+    localServerUser->SetDivisions(localData->MyDivision, localData->OtherDivisions);
 }
 
 void ArenaOpponentsInfoChangedProtoEvent::InternalProcess()
@@ -168,12 +174,12 @@ void AdminWinBattleRewardsProtoEvent::InternalProcess()
         }
         const auto pet = user.GetPet(teamPet->Kind());
         const int health = pet->Health().value_or(0);
-        pets.emplace_back(PBaseCardType_Star, pet->Kind(), pet->Kind(), std::nullopt, pet->Kind() + ".avatars.ui",
-                          CardView::Model::IntRP(pet, &pet->LevelRP()),
-                          std::make_shared<Engine::ReactiveProperty<std::optional<int>>>(pet->StarsSlot()->Level()),
-                          nullptr, std::nullopt,
-                          SimpleProgressbarView::Model(CurMaxProgress(health, pet->MaxHealth()), false, std::string()),
-                          std::nullopt, true, false, std::nullopt, nullptr, nullptr, health == 0);
+        pets.emplace_back(
+            PBaseCardType_Star, pet->Kind(), pet->Kind(), std::nullopt,
+            GlobalUIConstants::GetCharacterAvatarName_Normal(pet->Kind()), CardView::Model::IntRP(pet, &pet->LevelRP()),
+            std::make_shared<Engine::ReactiveProperty<std::optional<int>>>(pet->StarsSlot()->Level()), nullptr,
+            std::nullopt, SimpleProgressbarView::Model(CurMaxProgress(health, pet->MaxHealth()), false, std::string()),
+            std::nullopt, true, false, std::nullopt, nullptr, nullptr, health == 0);
     }
     std::vector<Reward::Model> rewards;
     rewards.reserve(static_cast<std::size_t>(ProtoData().rewards_size()));
