@@ -1,10 +1,16 @@
-// The UI's hot paths: the hit test under a pointer over a canvas of many graphics, and the layout pass plus the
-// canvas draw list of a big tree (rows of icons in nested layout groups, no labels yet).
+// The UI's hot paths: the hit test under a pointer over a canvas of many graphics, the layout pass plus the
+// canvas draw list of a big tree (rows of icons in nested layout groups, and the same with a label on every
+// row), and rich-text labels laid out from scratch. Labels are set in the shipped font (DejaVu Sans).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Runtime/Runtime.h"
@@ -17,6 +23,7 @@
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 
 namespace {
 
@@ -145,6 +152,95 @@ void BM_DrawList500Elements(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DrawList500Elements)->Unit(benchmark::kMicrosecond);
+
+// 100 rows (vertical layout), each a horizontal layout of three icons and a label: 501 elements, 100 labels.
+struct LabelledTree {
+    Engine::RectTransform* list = nullptr;
+    Engine::LayoutElement* changing = nullptr;
+    std::vector<Engine::Text*> labels;
+};
+LabelledTree MakeLabelledTree()
+{
+    Engine::GameObject* canvas = MakeCanvas("Canvas");
+    LabelledTree tree;
+    tree.list = MakeElement(*canvas, "List", {0, 0}, {1000, 1800});
+    tree.list->GetGameObject().AddComponent<Engine::VerticalLayout>()->SetSpacing(2);
+    for (int row = 0; row < 100; ++row) {
+        Engine::RectTransform* rowRect = MakeElement(tree.list->GetGameObject(), "Row", {0, 0}, {100, 16});
+        rowRect->GetGameObject().AddComponent<Engine::HorizontalLayout>()->SetSpacing(4);
+        for (int icon = 0; icon < 3; ++icon) {
+            Engine::RectTransform* iconRect = MakeElement(rowRect->GetGameObject(), "Icon", {0, 0}, {16, 16});
+            iconRect->GetGameObject().AddComponent<Engine::Image>();
+            auto* element = iconRect->GetGameObject().AddComponent<Engine::LayoutElement>();
+            element->SetPreferredWidth(60);
+            element->SetPreferredHeight(16);
+            if (!tree.changing) tree.changing = element;
+        }
+        Engine::RectTransform* labelRect = MakeElement(rowRect->GetGameObject(), "Label", {0, 0}, {400, 16});
+        auto* label = labelRect->GetGameObject().AddComponent<Engine::Text>();
+        label->SetFontSize(14);
+        label->SetText(fmt::format("<b>Row {}</b>: <color=#FFD54F>{} gold</color>", row, row * 10));
+        tree.labels.push_back(label);
+    }
+    return tree;
+}
+
+// A frame in which a layout size changed: the whole layout again, then the draw list (labels keep their text).
+void BM_LayoutAndDrawList500ElementsWith100Labels(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    LabelledTree tree = MakeLabelledTree();
+    Engine::DrawList list;
+    float height = 16;
+    for (auto _ : state) {
+        height = height == 16 ? 17 : 16;
+        tree.changing->SetPreferredHeight(height);
+        Engine::Layout::RebuildNow(*tree.list);
+        list.Clear();
+        Engine::CanvasDrawing::Append(list, runtime);
+        benchmark::DoNotOptimize(list.Commands().data());
+    }
+    state.counters["commands"] = static_cast<double>(list.Commands().size());
+}
+BENCHMARK(BM_LayoutAndDrawList500ElementsWith100Labels)->Unit(benchmark::kMicrosecond);
+
+// The worst frame: every label's text changed, so each is laid out again as well.
+void BM_LayoutAndDrawList500ElementsAll100LabelsChanged(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    LabelledTree tree = MakeLabelledTree();
+    Engine::DrawList list;
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (std::size_t i = 0; i < tree.labels.size(); ++i)
+            tree.labels[i]->SetText(fmt::format("<b>Row {}</b>: <color=#FFD54F>{} gold</color>", i, frame));
+        Engine::Layout::RebuildNow(*tree.list);
+        list.Clear();
+        Engine::CanvasDrawing::Append(list, runtime);
+        benchmark::DoNotOptimize(list.Commands().data());
+    }
+}
+BENCHMARK(BM_LayoutAndDrawList500ElementsAll100LabelsChanged)->Unit(benchmark::kMicrosecond);
+
+// One rich-text label laid out from a new text each time: markup read, lines wrapped at 400, glyphs placed.
+void BM_RichTextLabelLayout(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    Engine::GameObject* canvas = MakeCanvas("Canvas");
+    auto* label = MakeElement(*canvas, "Label", {0, 0}, {400, 200})->GetGameObject().AddComponent<Engine::Text>();
+    label->SetFontSize(28);
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        label->SetText(fmt::format("<b>Hero {}</b> gets <color=#FFD54F>+{}</color> gold and <i>{} experience</i> "
+                                   "for the <size=32>victory</size> at the old mill",
+                                   n, n * 7 % 1000, n % 97));
+        benchmark::DoNotOptimize(label->TextInfo().characters.data());
+        ++n;
+    }
+    state.SetItemsProcessed(n);
+}
+BENCHMARK(BM_RichTextLabelLayout);
 
 } // namespace
 

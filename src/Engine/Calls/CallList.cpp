@@ -8,6 +8,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ComponentSettings.h"
+#include "Engine/Scenes/ObjectCloner.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneDescription.h"
 
@@ -52,6 +53,18 @@ void CallList::Invoke() const
         if (!outcome.Succeeded()) Debug::LogError("A persistent call failed: " + outcome.message);
     }
     for (const auto& [id, listener] : current) listener();
+}
+
+CallList CallList::PersistentOnly() const
+{
+    CallList copy;
+    copy.persistent = persistent;
+    return copy;
+}
+
+void CallList::RemapTargets(const CloneMap& map)
+{
+    for (PersistentCall& call : persistent) call.target = map.Remap(call.target);
 }
 
 CallList CallList::Read(const ComponentSettings& settings, std::string_view member)

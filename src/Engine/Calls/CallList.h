@@ -15,6 +15,7 @@
 
 namespace Engine {
 
+class CloneMap;
 class ComponentSettings;
 
 // What happens when something fires (a button is clicked, a component starts, an animation reaches an event):
@@ -47,6 +48,11 @@ public:
     const std::vector<PersistentCall>& PersistentCalls() const { return persistent; }
 
     void Invoke() const;
+
+    // For a clone: the persistent calls alone (listeners belong to the code that added them, not to content),
+    // and, once the copied tree exists, their targets pointed at the copies of targets inside it.
+    CallList PersistentOnly() const;
+    void RemapTargets(const CloneMap& map);
 
     // The list at `member` of the settings (an empty list when absent).
     static CallList Read(const ComponentSettings& settings, std::string_view member);

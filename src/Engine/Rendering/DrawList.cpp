@@ -189,13 +189,18 @@ std::string DrawList::Dump() const
             bool mixed = false;
             for (const PlacedGlyph& glyph : run.glyphs) {
                 text += Utf8(glyph.character);
+                // Spaces have no box: they do not count for the bounds.
+                if (glyph.max.x <= glyph.min.x && glyph.max.y <= glyph.min.y) continue;
                 include(glyph.min);
                 include(glyph.max);
                 if (!color) color = glyph.color;
                 mixed = mixed || !(glyph.color == *color);
+                if (glyph.cornerColors)
+                    for (const Color& corner : *glyph.cornerColors) mixed = mixed || !(corner == *color);
             }
-            line = "  glyphs " + Quoted(command.source) + " font=" + run.font + " size=" + Num(run.size) +
-                   (run.bold ? " bold" : "") + (run.italic ? " italic" : "") + " text=" + Quoted(text);
+            line = "  glyphs " + Quoted(command.source) + " font=" + Quoted(run.font) + " size=" + Num(run.size) +
+                   (run.bold ? " bold" : "") + (run.italic ? " italic" : "") +
+                   (run.material.empty() ? "" : " material=" + run.material) + " text=" + Quoted(text);
             if (!run.glyphs.empty()) {
                 line += " bounds=" + Point(min) + "-" + Point(max);
                 line += mixed ? " color=mixed" : " color=" + color->ToHex();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,8 @@
 
 namespace Engine {
 
+class Font;
+
 // A point of a triangle on the screen: position in screen pixels from the bottom-left corner, texture
 // coordinates (0..1 across the sprite or texture, bottom-left origin) and colour (straight alpha).
 struct DrawVertex {
@@ -22,20 +25,27 @@ struct DrawVertex {
     Color color;
 };
 
-// One character of a glyph run, placed on the screen.
+// One character of a glyph run, placed on the screen: the box of its ink (before an italic lean) and its colour,
+// or, for a gradient, one colour per corner (lower left, upper left, upper right, lower right). Spaces come as
+// glyphs with an empty box at the pen, so that a run reads as its text; they draw nothing.
 struct PlacedGlyph {
     char32_t character = 0;
     Vector2 min;
     Vector2 max;
     Color color;
+    std::optional<std::array<Color, 4>> cornerColors;
 };
 
-// Text as a run of placed glyphs in one face and size.
+// Text as a run of placed glyphs in one face and size. `face` is the font to rasterise them with (`font` its name,
+// for dumps); italic runs lean their glyphs, bold ones use the font's bold face when it has one.
 struct GlyphRun {
     std::string font;
+    std::shared_ptr<const Font> face;
     float size = 0.0f;
     bool bold = false;
     bool italic = false;
+    // The material the text is drawn with (outline, glow, ...), by name; empty for the plain one.
+    std::string material;
     std::vector<PlacedGlyph> glyphs;
 };
 

@@ -1,4 +1,5 @@
 #include "Engine/UI/Canvas.h"
+#include "Engine/Scenes/ObjectCloner.h"
 
 #include <cmath>
 #include <numbers>
@@ -156,6 +157,23 @@ void Canvas::OnEnable()
 void Canvas::OnDisable()
 {
     if (UiSystem* ui = UiOf(*this)) ui->Unregister(*this);
+}
+
+Component* Canvas::CopyTo(GameObject& target) const
+{
+    Canvas* copy = target.AddComponent<Canvas>();
+    copy->renderMode = renderMode;
+    copy->worldCamera = worldCamera;
+    copy->sortingOrder = sortingOrder;
+    copy->overrideSorting = overrideSorting;
+    copy->planeDistance = planeDistance;
+    copy->scaleFactor = scaleFactor;
+    return copy;
+}
+
+void Canvas::RemapReferences(const CloneMap& map)
+{
+    worldCamera = map.Remap(worldCamera);
 }
 
 } // namespace Engine

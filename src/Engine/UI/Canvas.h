@@ -62,6 +62,8 @@ public:
     static void ForceUpdateCanvases();
 
 protected:
+    Component* CopyTo(GameObject& target) const override;
+    void RemapReferences(const CloneMap& map) override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -40,4 +40,14 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object)
     return effect;
 }
 
+Component* CanvasGroup::CopyTo(GameObject& target) const
+{
+    CanvasGroup* copy = target.AddComponent<CanvasGroup>();
+    copy->alpha = alpha;
+    copy->interactable = interactable;
+    copy->blocksRaycasts = blocksRaycasts;
+    copy->ignoreParentGroups = ignoreParentGroups;
+    return copy;
+}
+
 } // namespace Engine

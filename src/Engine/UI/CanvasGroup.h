@@ -32,6 +32,9 @@ public:
     // This group's part of that (whether or not it is enabled).
     Effect ApplyTo(Effect above) const;
 
+protected:
+    Component* CopyTo(GameObject& target) const override;
+
 private:
     float alpha = 1.0f;
     bool interactable = true;

@@ -43,4 +43,9 @@ void CanvasRaycaster::Raycast(const CanvasUnit& unit, Vector2 point, std::vector
     std::reverse(hits.begin() + static_cast<std::ptrdiff_t>(first), hits.end());
 }
 
+Component* CanvasRaycaster::CopyTo(GameObject& target) const
+{
+    return target.AddComponent<CanvasRaycaster>();
+}
+
 } // namespace Engine

@@ -17,6 +17,9 @@ class CanvasRaycaster final : public Component {
 public:
     // Appends the hits of `unit` (this raycaster's canvas) at a screen point, topmost first.
     void Raycast(const CanvasUnit& unit, Vector2 screenPoint, std::vector<RaycastResult>& hits) const;
+
+protected:
+    Component* CopyTo(GameObject& target) const override;
 };
 
 } // namespace Engine

@@ -49,4 +49,15 @@ float CanvasScaler::ScaleFactorFor(Vector2 screen) const
     return std::exp2(blended);
 }
 
+Component* CanvasScaler::CopyTo(GameObject& target) const
+{
+    CanvasScaler* copy = target.AddComponent<CanvasScaler>();
+    copy->scaleMode = scaleMode;
+    copy->matchMode = matchMode;
+    copy->referenceResolution = referenceResolution;
+    copy->match = match;
+    copy->constantScale = constantScale;
+    return copy;
+}
+
 } // namespace Engine

@@ -31,6 +31,9 @@ public:
 
     float ScaleFactorFor(Vector2 screen) const;
 
+protected:
+    Component* CopyTo(GameObject& target) const override;
+
 private:
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     ScreenMatchMode matchMode = ScreenMatchMode::MatchWidthOrHeight;

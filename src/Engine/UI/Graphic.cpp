@@ -33,4 +33,11 @@ void Graphic::AddQuad(std::vector<DrawVertex>& vertices, std::vector<std::uint32
     for (const std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
 }
 
+void Graphic::CopyGraphicTo(Graphic& copy) const
+{
+    copy.color = color;
+    copy.raycastTarget = raycastTarget;
+    copy.material = material;
+}
+
 } // namespace Engine

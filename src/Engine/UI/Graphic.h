@@ -54,6 +54,8 @@ public:
 
 protected:
     Graphic() = default;
+    // The graphic's own settings (colour, raycast target, material) onto a copy of it (clones).
+    void CopyGraphicTo(Graphic& copy) const;
 
     // Adds an axis-aligned quad with texture coordinates to a mesh in the graphic's colour.
     void AddQuad(std::vector<DrawVertex>& vertices, std::vector<std::uint32_t>& indices, Vector2 min, Vector2 max,

@@ -114,4 +114,17 @@ void GridLayout::SetLayoutVertical()
     }
 }
 
+Component* GridLayout::CopyTo(GameObject& target) const
+{
+    GridLayout* copy = target.AddComponent<GridLayout>();
+    CopyGroupTo(*copy);
+    copy->cellSize = cellSize;
+    copy->spacing = spacing;
+    copy->startCorner = startCorner;
+    copy->startAxis = startAxis;
+    copy->constraint = constraint;
+    copy->constraintCount = constraintCount;
+    return copy;
+}
+
 } // namespace Engine

@@ -31,6 +31,9 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
+protected:
+    Component* CopyTo(GameObject& target) const override;
+
 private:
     Vector2 cellSize{100.0f, 100.0f};
     Vector2 spacing;

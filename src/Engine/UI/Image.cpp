@@ -261,4 +261,21 @@ void Image::Draw(GraphicPainter& painter) const
     if (!indices.empty()) painter.Triangles(vertices, indices, ActiveSprite(), {});
 }
 
+Component* Image::CopyTo(GameObject& target) const
+{
+    Image* copy = target.AddComponent<Image>();
+    CopyGraphicTo(*copy);
+    // What the image shows now, the override sprite and the fill included: a copy looks like its original.
+    copy->sprite = sprite;
+    copy->overrideSprite = overrideSprite;
+    copy->type = type;
+    copy->fillMethod = fillMethod;
+    copy->fillOrigin = fillOrigin;
+    copy->fillAmount = fillAmount;
+    copy->fillClockwise = fillClockwise;
+    copy->fillCenter = fillCenter;
+    copy->preserveAspect = preserveAspect;
+    return copy;
+}
+
 } // namespace Engine

@@ -59,6 +59,9 @@ public:
     float PreferredWidth() const override { return NativeSize().x; }
     float PreferredHeight() const override { return NativeSize().y; }
 
+protected:
+    Component* CopyTo(GameObject& target) const override;
+
 private:
     void SetLayoutDirty();
     void DrawSimple(std::vector<DrawVertex>& vertices, std::vector<std::uint32_t>& indices, Rect rect) const;

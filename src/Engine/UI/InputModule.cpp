@@ -208,4 +208,12 @@ void InputModule::Process(EventSystem& eventSystem)
     }
 }
 
+Component* InputModule::CopyTo(GameObject& target) const
+{
+    // The pointers belong to the device, not to the module: a copy starts with none.
+    InputModule* copy = target.AddComponent<InputModule>();
+    copy->forceActive = forceActive;
+    return copy;
+}
+
 } // namespace Engine

@@ -38,6 +38,9 @@ public:
 
     void Process(EventSystem& eventSystem);
 
+protected:
+    Component* CopyTo(GameObject& target) const override;
+
 private:
     std::shared_ptr<PointerEventData> Data(int pointerId);
     void Forget(int pointerId);

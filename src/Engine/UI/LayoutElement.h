@@ -28,6 +28,7 @@ public:
     void SetLayoutPriority(int value) { Change(priority, value); }
 
 protected:
+    Component* CopyTo(GameObject& target) const override;
     void OnEnable() override { SetDirty(); }
     void OnDisable() override { SetDirty(); }
     void OnTransformParentChanged() override { SetDirty(); }

@@ -233,4 +233,37 @@ void VerticalLayout::CalculateLayoutInputHorizontal()
     CalculateAlong(0);
 }
 
+void LayoutGroup::CopyGroupTo(LayoutGroup& copy) const
+{
+    // What the group drives is the copy's to mark again, at its first rebuild.
+    copy.padding = padding;
+    copy.childAlignment = childAlignment;
+}
+
+void HorizontalOrVerticalLayout::CopyStackTo(HorizontalOrVerticalLayout& copy) const
+{
+    CopyGroupTo(copy);
+    copy.spacing = spacing;
+    for (int axis = 0; axis < 2; ++axis) {
+        copy.forceExpand[axis] = forceExpand[axis];
+        copy.control[axis] = control[axis];
+        copy.scale[axis] = scale[axis];
+    }
+    copy.reverse = reverse;
+}
+
+Component* HorizontalLayout::CopyTo(GameObject& target) const
+{
+    HorizontalLayout* copy = target.AddComponent<HorizontalLayout>();
+    CopyStackTo(*copy);
+    return copy;
+}
+
+Component* VerticalLayout::CopyTo(GameObject& target) const
+{
+    VerticalLayout* copy = target.AddComponent<VerticalLayout>();
+    CopyStackTo(*copy);
+    return copy;
+}
+
 } // namespace Engine

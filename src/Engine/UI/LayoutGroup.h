@@ -62,6 +62,8 @@ protected:
     void OnTransformChildrenChanged() override { SetDirty(); }
 
     void SetDirty();
+    // The group's settings onto a copy of it (clones).
+    void CopyGroupTo(LayoutGroup& copy) const;
     RectTransform& OwnRect() const;
     const std::vector<RectTransform*>& Children() const { return children; }
     static int AxisIndex(RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? 0 : 1; }
@@ -123,6 +125,7 @@ protected:
     explicit HorizontalOrVerticalLayout(bool vertical) : vertical(vertical) {}
 
     void CalculateAlong(int axis);
+    void CopyStackTo(HorizontalOrVerticalLayout& copy) const;
     void SetChildrenAlong(int axis);
 
 private:
@@ -150,6 +153,9 @@ public:
     void CalculateLayoutInputVertical() override { CalculateAlong(1); }
     void SetLayoutHorizontal() override { SetChildrenAlong(0); }
     void SetLayoutVertical() override { SetChildrenAlong(1); }
+
+protected:
+    Component* CopyTo(GameObject& target) const override;
 };
 
 class VerticalLayout final : public HorizontalOrVerticalLayout {
@@ -159,6 +165,9 @@ public:
     void CalculateLayoutInputVertical() override { CalculateAlong(1); }
     void SetLayoutHorizontal() override { SetChildrenAlong(0); }
     void SetLayoutVertical() override { SetChildrenAlong(1); }
+
+protected:
+    Component* CopyTo(GameObject& target) const override;
 };
 
 } // namespace Engine

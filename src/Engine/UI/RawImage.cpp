@@ -13,4 +13,13 @@ void RawImage::Draw(GraphicPainter& painter) const
     painter.Triangles(vertices, indices, nullptr, texture);
 }
 
+Component* RawImage::CopyTo(GameObject& target) const
+{
+    RawImage* copy = target.AddComponent<RawImage>();
+    CopyGraphicTo(*copy);
+    copy->texture = texture;
+    copy->uvRect = uvRect;
+    return copy;
+}
+
 } // namespace Engine

@@ -18,6 +18,9 @@ public:
 
     void Draw(GraphicPainter& painter) const override;
 
+protected:
+    Component* CopyTo(GameObject& target) const override;
+
 private:
     std::string texture;
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};

@@ -14,6 +14,9 @@ public:
     // Negative values are taken as zero.
     void SetSoftness(Vector2 value);
 
+protected:
+    Component* CopyTo(GameObject& target) const override;
+
 private:
     Vector2 softness;
 };

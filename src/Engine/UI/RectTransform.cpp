@@ -282,4 +282,17 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const
             transform.TransformPoint({max.x, max.y, 0.0f}), transform.TransformPoint({max.x, min.y, 0.0f})};
 }
 
+Component* RectTransform::CopyTo(GameObject& target) const
+{
+    // The fields go straight in: the copied transform already holds the position these anchors place, and the
+    // setters would keep the anchored position of the copy's defaults instead. What drives the original
+    // drives the copy once its own layout components run.
+    RectTransform* copy = target.AddComponent<RectTransform>();
+    copy->pivot = pivot;
+    copy->anchorMin = anchorMin;
+    copy->anchorMax = anchorMax;
+    copy->sizeDelta = sizeDelta;
+    return copy;
+}
+
 } // namespace Engine

@@ -81,6 +81,7 @@ public:
     std::array<Vector3, 4> GetWorldCorners() const;
 
 protected:
+    Component* CopyTo(GameObject& target) const override;
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformParentChanged() override;

@@ -51,4 +51,12 @@ void SizeFitter::FitAlong(int axis)
     rect->SetSizeWithCurrentAnchors(a, size);
 }
 
+Component* SizeFitter::CopyTo(GameObject& target) const
+{
+    SizeFitter* copy = target.AddComponent<SizeFitter>();
+    copy->fit[0] = fit[0];
+    copy->fit[1] = fit[1];
+    return copy;
+}
+
 } // namespace Engine

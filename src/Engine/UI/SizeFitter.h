@@ -22,6 +22,7 @@ public:
     void OnRectSizeChanged() override { SetDirty(); }
 
 protected:
+    Component* CopyTo(GameObject& target) const override;
     void OnEnable() override { SetDirty(); }
     void OnDisable() override;
 

@@ -10,6 +10,7 @@
 #include "Engine/UI/CanvasRaycaster.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/InputModule.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/GridLayout.h"
 #include "Engine/UI/Image.h"
@@ -18,7 +19,12 @@
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Selectable.h"
 #include "Engine/UI/SizeFitter.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
 
 namespace Engine {
 
@@ -76,6 +82,112 @@ void ReadStack(HorizontalOrVerticalLayout& layout, const ComponentSettings& s)
     layout.SetReverseArrangement(s.Bool("reverseArrangement", layout.ReverseArrangement()));
 }
 
+FontStyle ReadFontStyle(const ComponentSettings& s, FontStyle fallback)
+{
+    const nlohmann::json* node = s.Find("fontStyle");
+    if (!node) return fallback;
+    const nlohmann::json list = node->is_array() ? *node : nlohmann::json::array({*node});
+    FontStyle style = FontStyle::Normal;
+    for (const nlohmann::json& each : list) {
+        const std::string name = each.is_string() ? each.get<std::string>() : std::string();
+        if (name == "bold") {
+            style = style | FontStyle::Bold;
+        } else if (name == "italic") {
+            style = style | FontStyle::Italic;
+        } else if (name == "upperCase") {
+            style = style | FontStyle::UpperCase;
+        } else if (name != "normal") {
+            s.Fail("fontStyle", "expected normal, bold, italic or upperCase, or a list of them");
+        }
+    }
+    return style;
+}
+
+void ReadText(Text& label, const ComponentSettings& s)
+{
+    ReadGraphic(label, s);
+    label.SetText(s.String("text", label.GetText()));
+    if (s.Has("font")) label.SetFont(s.AssetRef<Font>("font"));
+    const float size = s.Float("fontSize", label.FontSize());
+    if (!(size > 0.0f)) s.Fail("fontSize", "expected a size above zero");
+    label.SetFontSize(size);
+    label.SetFontStyle(ReadFontStyle(s, label.GetFontStyle()));
+    label.SetHorizontalAlignment(s.Enum("horizontalAlignment", label.HorizontalAlignment(),
+                                        {{"left", HorizontalTextAlignment::Left},
+                                         {"center", HorizontalTextAlignment::Center},
+                                         {"right", HorizontalTextAlignment::Right},
+                                         {"justified", HorizontalTextAlignment::Justified}}));
+    label.SetVerticalAlignment(s.Enum("verticalAlignment", label.VerticalAlignment(),
+                                      {{"top", VerticalTextAlignment::Top},
+                                       {"middle", VerticalTextAlignment::Middle},
+                                       {"bottom", VerticalTextAlignment::Bottom}}));
+    label.SetWordWrapping(s.Bool("wordWrapping", label.WordWrapping()));
+    label.SetOverflow(s.Enum("overflow", label.Overflow(),
+                             {{"overflow", TextOverflow::Overflow},
+                              {"truncate", TextOverflow::Truncate},
+                              {"ellipsis", TextOverflow::Ellipsis}}));
+    label.SetLineSpacing(s.Float("lineSpacing", label.LineSpacing()));
+    label.SetRichText(s.Bool("richText", label.RichText()));
+    if (s.Has("fontMaterial")) label.SetFontMaterial(s.String("fontMaterial"));
+    label.SetEnableVertexGradient(s.Bool("enableVertexGradient", label.EnableVertexGradient()));
+    if (const auto corners = s.Nested("colorGradient")) {
+        ColorGradient gradient = label.Gradient();
+        gradient.topLeft = corners->ColorValue("topLeft", gradient.topLeft);
+        gradient.topRight = corners->ColorValue("topRight", gradient.topRight);
+        gradient.bottomLeft = corners->ColorValue("bottomLeft", gradient.bottomLeft);
+        gradient.bottomRight = corners->ColorValue("bottomRight", gradient.bottomRight);
+        corners->RejectUnread();
+        label.SetGradient(gradient);
+    }
+}
+
+void ReadSelectable(Selectable& widget, const ComponentSettings& s)
+{
+    widget.SetInteractable(s.Bool("interactable", widget.Interactable()));
+    if (s.Has("targetGraphic")) widget.SetTargetGraphic(s.ComponentRef<Graphic>("targetGraphic"));
+}
+
+void ReadSlider(Slider& slider, const ComponentSettings& s)
+{
+    ReadSelectable(slider, s);
+    slider.GetGameObject().GetOrAddComponent<RectTransform>();
+    slider.SetDirection(s.Enum("direction", slider.GetDirection(),
+                               {{"leftToRight", Slider::Direction::LeftToRight},
+                                {"rightToLeft", Slider::Direction::RightToLeft},
+                                {"bottomToTop", Slider::Direction::BottomToTop},
+                                {"topToBottom", Slider::Direction::TopToBottom}}));
+    const float low = s.Float("minValue", slider.MinValue());
+    const float high = s.Float("maxValue", slider.MaxValue());
+    if (!(low <= high)) s.Fail("maxValue", "expected at least the minimum value");
+    slider.SetMinValue(low);
+    slider.SetMaxValue(high);
+    slider.SetWholeNumbers(s.Bool("wholeNumbers", slider.WholeNumbers()));
+    if (s.Has("fillRect")) slider.SetFillRect(s.ComponentRef<RectTransform>("fillRect"));
+    if (s.Has("handleRect")) slider.SetHandleRect(s.ComponentRef<RectTransform>("handleRect"));
+    slider.SetValueWithoutNotify(s.Float("value", slider.Value()));
+    slider.OnValueChanged().PersistentCalls() = CallList::Read(s, "onValueChanged");
+}
+
+void ReadScrollRect(ScrollRect& scroll, const ComponentSettings& s)
+{
+    scroll.GetGameObject().GetOrAddComponent<RectTransform>();
+    if (s.Has("content")) scroll.SetContent(s.ComponentRef<RectTransform>("content"));
+    if (s.Has("viewport")) scroll.SetViewport(s.ComponentRef<RectTransform>("viewport"));
+    scroll.SetHorizontal(s.Bool("horizontal", scroll.Horizontal()));
+    scroll.SetVertical(s.Bool("vertical", scroll.Vertical()));
+    scroll.SetMovementType(s.Enum("movementType", scroll.GetMovementType(),
+                                  {{"unrestricted", ScrollRect::MovementType::Unrestricted},
+                                   {"elastic", ScrollRect::MovementType::Elastic},
+                                   {"clamped", ScrollRect::MovementType::Clamped}}));
+    scroll.SetElasticity(s.Float("elasticity", scroll.Elasticity()));
+    scroll.SetInertia(s.Bool("inertia", scroll.Inertia()));
+    const float rate = s.Float("decelerationRate", scroll.DecelerationRate());
+    if (!(rate >= 0.0f && rate <= 1.0f)) s.Fail("decelerationRate", "expected a number from 0 to 1");
+    scroll.SetDecelerationRate(rate);
+    scroll.SetScrollSensitivity(s.Float("scrollSensitivity", scroll.ScrollSensitivity()));
+    scroll.OnValueChanged().PersistentCalls() = CallList::Read(s, "onValueChanged");
+}
+
 SizeFitter::Fit ReadFit(const ComponentSettings& s, std::string_view member, SizeFitter::Fit fallback)
 {
     return s.Enum(member, fallback,
@@ -100,12 +212,6 @@ void RegisterUiComponentTypes(Runtime& runtime)
 
     ComponentTypes& types = runtime.Types();
     types.Register<RectTransform>("RectTransform", ReadRectTransform);
-    types.Register<Camera>("Camera", [](Camera& camera, const ComponentSettings& s) {
-        camera.SetFieldOfView(s.Float("fieldOfView", camera.FieldOfView()));
-        camera.SetNearClipPlane(s.Float("nearClipPlane", camera.NearClipPlane()));
-        camera.SetDepth(s.Float("depth", camera.Depth()));
-        camera.SetMainCamera(s.Bool("main", camera.IsMainCamera()));
-    });
     types.Register<Canvas>("Canvas", [](Canvas& canvas, const ComponentSettings& s) {
         // The elements under it are read next: they are laid out in the canvas's rectangle as it will be.
         canvas.GetGameObject().GetOrAddComponent<RectTransform>();
@@ -213,6 +319,32 @@ void RegisterUiComponentTypes(Runtime& runtime)
         element.SetFlexibleHeight(s.Float("flexibleHeight", element.FlexibleHeight()));
         element.SetLayoutPriority(s.Int("layoutPriority", element.LayoutPriority()));
     });
+    types.Register<Text>("Text", ReadText);
+    types.Register<Button>("Button", [](Button& button, const ComponentSettings& s) {
+        ReadSelectable(button, s);
+        button.OnClick() = CallList::Read(s, "onClick");
+    });
+    types.Register<Toggle>("Toggle", [](Toggle& toggle, const ComponentSettings& s) {
+        ReadSelectable(toggle, s);
+        toggle.SetIsOnWithoutNotify(s.Bool("isOn", toggle.IsOn()));
+        if (s.Has("group")) toggle.SetGroup(s.ComponentRef<ToggleGroup>("group"));
+        if (s.Has("graphic")) toggle.SetCheckGraphic(s.ComponentRef<Graphic>("graphic"));
+        toggle.OnValueChanged().PersistentCalls() = CallList::Read(s, "onValueChanged");
+    });
+    types.Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& group, const ComponentSettings& s) {
+        group.SetAllowSwitchOff(s.Bool("allowSwitchOff", group.AllowSwitchOff()));
+    });
+    types.Register<Slider>("Slider", ReadSlider);
+    types.Register<ScrollRect>("ScrollRect", ReadScrollRect);
+    calls.For<Button>().Add("Click", &Button::Click);
+    calls.For<Selectable>().Add("SetInteractable", &Selectable::SetInteractable);
+    calls.For<Toggle>().Add("SetIsOn", &Toggle::SetIsOn);
+    calls.For<Slider>().Add("SetValue", &Slider::SetValue);
+    calls.For<ScrollRect>()
+        .Add("StopMovement", &ScrollRect::StopMovement)
+        .Add("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)
+        .Add("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition);
+    calls.For<Text>().Add("SetText", &Text::SetText);
     types.Register<SizeFitter>("SizeFitter", [](SizeFitter& fitter, const ComponentSettings& s) {
         fitter.GetGameObject().GetOrAddComponent<RectTransform>();
         fitter.SetHorizontalFit(ReadFit(s, "horizontalFit", fitter.HorizontalFit()));
