@@ -172,6 +172,7 @@ void AsyncEvent::Complete(bool value)
     status = Status::Succeeded;
     result = value;
     Dispose();
+    OnCompleting(value);
     // The continuations may schedule this event again, which makes a new state.
     if (auto current = state) {
         current->SetValue(value);
@@ -481,6 +482,7 @@ void Simulator::DropBatch()
         event->QueueIndex = 0;
         event->remainingTime = EventCore::WaitingState;
         event->simulator = nullptr;
+        event->OnDropped();
     }
 }
 
@@ -491,6 +493,7 @@ void Simulator::UnscheduleAll()
         event->QueueIndex = 0;
         event->remainingTime = EventCore::WaitingState;
         event->simulator = nullptr;
+        event->OnDropped();
         if (event->keepAlive) released.push_back(std::move(event->keepAlive));
     };
     for (EventCore* event : eventQueue) release(event);

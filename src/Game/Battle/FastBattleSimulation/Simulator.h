@@ -62,6 +62,9 @@ public:
     virtual std::string ToString() const;
 
 protected:
+    // The simulator let go of the event without running it (a reset, a failed batch): drop what it holds.
+    virtual void OnDropped() {}
+
     static constexpr std::int64_t WaitingState = -1;
     static constexpr std::int64_t TakenState = -2;
 
@@ -168,6 +171,8 @@ public:
     virtual void Dispose();
 
 protected:
+    // Runs when the event completes, before anyone waiting resumes: a player's own end of play.
+    virtual void OnCompleting(bool) {}
     void Complete(bool value);
     void RegisterCancellation(const Engine::CancellationToken& token);
     void AddContinuation(std::coroutine_handle<> continuation);
