@@ -52,11 +52,10 @@ std::shared_ptr<BattleConfig> RosterConfig(const std::vector<std::string>& playe
         player.push_back(roster.Fighter(playerKinds[i], static_cast<int>(i) + 1));
     for (std::size_t i = 0; i < enemyKinds.size(); ++i)
         enemy.push_back(roster.Fighter(enemyKinds[i], static_cast<int>(i) + 101));
-    auto config =
-        BattleConfig::FromTeams(std::move(player), std::move(enemy), roster.MonsterLookup(), roster.StateLookup(), {},
-                                nullptr, createDump, std::make_shared<BRandom>(seed));
-    config->ArrangeFighters();
-    return config;
+    // Arranged before the configuration records its dump, which keeps the teams as they start.
+    BattleSettings::FightersPositions()->ArrangeTeams(player, enemy);
+    return BattleConfig::FromTeams(std::move(player), std::move(enemy), roster.MonsterLookup(), roster.StateLookup(),
+                                   {}, nullptr, createDump, std::make_shared<BRandom>(seed));
 }
 
 std::vector<std::string> DefaultPlayerKinds()
@@ -67,6 +66,45 @@ std::vector<std::string> DefaultPlayerKinds()
 std::vector<std::string> DefaultEnemyKinds()
 {
     return {"en_bandit_melee", "en_bandit_bb", "en_bandit_bull", "un_naga", "en_bat"};
+}
+
+RecordedBattle::~RecordedBattle()
+{
+    if (Performer) Performer->Performer().Reset();
+}
+
+RecordedBattle RecordBattle(const std::vector<std::string>& playerKinds, const std::vector<std::string>& enemyKinds,
+                            int seed)
+{
+    RecordedBattle recorded;
+    recorded.Battle = std::make_unique<Battle>(RosterConfig(playerKinds, enemyKinds, seed, true));
+    recorded.Performer = std::make_unique<Game::FastSimulation::BattlePerformerWithLogs>(ProjectDataContainer());
+    recorded.Task = recorded.Battle->Start(*recorded.Performer);
+    recorded.Performer->Run();
+    if (!recorded.Task.IsCompleted()) throw std::runtime_error("the recorded battle did not end");
+    recorded.Dump = std::make_shared<Debug::BattleDump>(Debug::BattleDump::DumpMode::FastSimulation, *recorded.Battle,
+                                                        *recorded.Performer->TicksLog());
+    return recorded;
+}
+
+Replay::~Replay()
+{
+    if (Performer) Performer->Performer().Reset();
+}
+
+Replay ReplayDump(const std::string& dumpJson)
+{
+    Replay replay;
+    const auto& roster = ProjectRoster();
+    replay.Dump = Debug::BattleDump::Deserialize(dumpJson, roster.MonsterLookup(), roster.StateLookup());
+    replay.Battle = std::make_unique<Battle>(std::make_shared<BattleConfig>(replay.Dump->Config, false));
+    replay.Performer =
+        std::make_unique<Game::FastSimulation::BattlePerformerWithLogs>(ProjectDataContainer(), replay.Dump);
+    auto task = replay.Battle->Start(*replay.Performer);
+    replay.Performer->Run();
+    if (!task.IsCompleted()) throw std::runtime_error("the replay did not end");
+    replay.Differences = replay.Dump->Check(*replay.Battle, false) + replay.Performer->ValidationErrors();
+    return replay;
 }
 
 } // namespace TestSupport

@@ -7,6 +7,8 @@
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/BattleConfig.h"
 #include "Game/Battle/FastBattleSimulation/DataContainer.h"
+#include "Game/Battle/BattleLogic/Debug/BattleDump.h"
+#include "Game/Battle/FastBattleSimulation/BattlePerformerWithLogs.h"
 #include "Game/Battle/FastBattleSimulation/Roster.h"
 
 namespace TestSupport {
@@ -33,5 +35,32 @@ std::shared_ptr<Game::BattleLogic::BattleConfig> RosterConfig(const std::vector<
 // The default 5v5 of the tests and benchmarks.
 std::vector<std::string> DefaultPlayerKinds();
 std::vector<std::string> DefaultEnemyKinds();
+
+// A headless battle fought to its end under the logging performer, with its dump.
+// The battle goes before its performer.
+struct RecordedBattle {
+    std::unique_ptr<Game::FastSimulation::BattlePerformerWithLogs> Performer;
+    std::unique_ptr<Game::BattleLogic::Battle> Battle;
+    Engine::Task<Game::BattleLogic::BattleResult> Task;
+    std::shared_ptr<Game::BattleLogic::Debug::BattleDump> Dump;
+    RecordedBattle() = default;
+    RecordedBattle(RecordedBattle&&) = default;
+    ~RecordedBattle();
+};
+RecordedBattle RecordBattle(const std::vector<std::string>& playerKinds, const std::vector<std::string>& enemyKinds,
+                            int seed);
+
+// A battle replayed from a stored dump under the logging performer that compares it with the dump, then
+// checked against the dump. The reports of both go to the log; Differences counts them.
+struct Replay {
+    std::unique_ptr<Game::FastSimulation::BattlePerformerWithLogs> Performer;
+    std::unique_ptr<Game::BattleLogic::Battle> Battle;
+    std::shared_ptr<Game::BattleLogic::Debug::BattleDump> Dump;
+    int Differences = 0;
+    Replay() = default;
+    Replay(Replay&&) = default;
+    ~Replay();
+};
+Replay ReplayDump(const std::string& dumpJson);
 
 } // namespace TestSupport

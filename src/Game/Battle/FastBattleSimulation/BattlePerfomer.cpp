@@ -102,11 +102,16 @@ BattlePerfomer::MakeArg(std::shared_ptr<const Animations::ITransform> from,
 
 void BattlePerfomer::Reset()
 {
-    if (battle) battle->Dispose();
-    for (auto& [id, view] : fighters) view->Dispose();
+    if (battle) {
+        // A battle that did not end (a fault stopped the simulator) stops first, so its loops run out.
+        battle->Stop();
+        battle->Dispose();
+    }
     battle = nullptr;
-    fighters.clear();
+    // The simulator ends the waits still pending while the views they may reach still stand.
     simulator->Reset();
+    for (auto& [id, view] : fighters) view->Dispose();
+    fighters.clear();
 }
 
 void BattlePerfomer::StartBattle(BattleLogic::Battle& b, bool)

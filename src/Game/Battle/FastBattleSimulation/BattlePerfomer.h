@@ -35,7 +35,8 @@ public:
     // fighter's view, the world point of a hex.
     Engine::Vector3 ResolveProjectileTarget(const Animations::ITransform& from,
                                             const BattleLogic::IProjectile& projectile) const;
-    // Disposes the battle and every view, forgets them and resets the simulator.
+    // Stops (when it did not end) and disposes the battle, resets the simulator, disposes every view and
+    // forgets them. Call it before the battle goes: it is not owned.
     void Reset();
     static double MilisecondsToTime(std::int64_t ms) { return static_cast<double>(ms) / 1000.0; }
     // The character kind of a fighter's view: its data's template name, else its kind.

@@ -510,6 +510,25 @@ void Simulator::UnscheduleAll()
 void Simulator::Reset()
 {
     projectiles.clear();
+    // Waits still pending belong to a battle that is over: they end as stopped waits end, with false, so that
+    // the routines waiting on them run out instead of staying suspended for ever. Those routines may wait
+    // again; a few rounds let them all finish.
+    for (int round = 0; round < 64; ++round) {
+        std::vector<std::shared_ptr<AsyncEvent>> pending;
+        const auto collect = [&pending](EventCore* event) {
+            if (!event) return;
+            auto* wait = dynamic_cast<AsyncEvent*>(event);
+            if (!wait || wait->GetStatus() != AsyncEvent::Status::Pending) return;
+            if (auto held = std::static_pointer_cast<AsyncEvent>(wait->weak_from_this().lock()))
+                pending.push_back(std::move(held));
+        };
+        for (EventCore* event : eventQueue) collect(event);
+        for (EventCore* event : paused) collect(event);
+        for (EventCore* event : currentEvents) collect(event);
+        if (pending.empty()) break;
+        for (const auto& wait : pending)
+            if (wait->GetStatus() == AsyncEvent::Status::Pending && wait->IsScheduled()) wait->Stop();
+    }
     UnscheduleAll();
     currentTime = 0;
     ticks = 0;

@@ -294,8 +294,9 @@ public:
     // Final: no further batch runs, not even after Reset.
     void Stop() { stopped = true; }
     bool IsStopped() const { return stopped; }
-    // For the next battle on the same simulator: forgets the flights, unschedules every event, and sets the
-    // clock, the tick count and the tick log back to zero.
+    // For the next battle on the same simulator: forgets the flights, ends the waits still pending with false
+    // (their routines run out), unschedules every other event, and sets the clock, the tick count and the
+    // tick log back to zero.
     void Reset();
 
     void AddProjectile(std::shared_ptr<IProjectileFlight> flight);
