@@ -92,8 +92,10 @@ std::vector<std::string> CheckTimings(const BattleLogic::IFighterData& fighter, 
                                              shots.tracks, name, count));
             for (const auto& track : animation->Tracks)
                 for (const auto& clip : track.Clips)
-                    if (const auto* shoot = dynamic_cast<const AnimationsInfo::ShootClip*>(clip.get());
-                        shoot && !shoot->Muzzle.IsInvisibleProjectile) {
+                    if (const auto* shoot = dynamic_cast<const AnimationsInfo::ShootClip*>(clip.get())) {
+                        if (!shoot->Muzzle.UseMaxVelocity && !(shoot->Muzzle.Velocity > 0.0f))
+                            errors.push_back(fmt::format("{0}: {1}: a muzzle without a velocity", kind, name));
+                        if (shoot->Muzzle.IsInvisibleProjectile) continue;
                         try {
                             container.GetProjectile(shoot->Muzzle.ProjectileTemplateName.value_or(std::string()));
                         } catch (const std::exception& e) {

@@ -151,6 +151,8 @@ void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std:
 {
     auto projectiles = arg->Get(index);
     if (projectiles.empty()) return;
+    if (!muzzle.UseMaxVelocity && !(muzzle.Velocity > 0.0f))
+        Logger::Assert(false, fmt::format("Muzzle of {0} without a velocity: {1}", animationName, muzzle.Velocity));
     if (muzzle.IsInvisibleProjectile) {
         for (auto& projectile : projectiles) {
             const Engine::Vector3 target = projectile.TargetPosition();
