@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -71,6 +72,13 @@ using namespace Game::FastSimulation;
 
 // The balance simulator's default series: 12 kinds in teams of 5.
 constexpr double SeriesBattles = 8316;
+// The battles cycle through this many seeds, so that runs of any length average the same fights.
+constexpr int Seeds = 32;
+
+int NextSeed(int& counter)
+{
+    return 1 + (counter++ % Seeds);
+}
 
 struct Setup {
     Setup() { Game::Logger::LogEnabled = false; }
@@ -96,15 +104,14 @@ BattleResult FightOnce(BattlePerfomer& performer, IBattlePerformer& used, int se
     return result;
 }
 
-void Report(benchmark::State& state, long long before, long long wins)
+void Report(benchmark::State& state, long long before, long long wins, double seconds)
 {
     const double battles = static_cast<double>(state.iterations());
     state.counters["battles_per_s"] = benchmark::Counter(battles, benchmark::Counter::kIsRate);
     state.counters["allocs_per_battle"] = static_cast<double>(allocations.load() - before) / battles;
     state.counters["win_share"] = static_cast<double>(wins) / battles;
     // Seconds the default balance series takes at this rate.
-    state.counters["series_s"] =
-        benchmark::Counter(SeriesBattles / battles, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["series_s"] = SeriesBattles * seconds / battles;
 }
 
 void BM_Headless_FiveAgainstFive(benchmark::State& state)
@@ -112,16 +119,17 @@ void BM_Headless_FiveAgainstFive(benchmark::State& state)
     Setup& setup = Shared();
     Simulator simulator(false);
     BattlePerfomer performer(simulator, setup.data);
-    int seed = 1;
+    int seed = 0;
     long long wins = 0;
-    FightOnce(performer, performer, seed++, false); // loads the timing files and fills the animation pool
+    FightOnce(performer, performer, NextSeed(seed), false); // loads the timing files and fills the animation pool
     const long long before = allocations.load();
+    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        const BattleResult result = FightOnce(performer, performer, seed++, false);
+        const BattleResult result = FightOnce(performer, performer, NextSeed(seed), false);
         if (result == BattleResult::Win) ++wins;
         benchmark::DoNotOptimize(result);
     }
-    Report(state, before, wins);
+    Report(state, before, wins, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 BENCHMARK(BM_Headless_FiveAgainstFive)->Unit(benchmark::kMicrosecond);
 
@@ -130,32 +138,29 @@ void BM_Headless_FiveAgainstFive_Logged(benchmark::State& state)
     Setup& setup = Shared();
     Simulator simulator(true);
     BattlePerfomer performer(simulator, setup.data);
-    int seed = 1;
+    int seed = 0;
     long long wins = 0;
     {
         Debug::BattleDebugPerformer<BattlePerfomer> logging(performer, nullptr);
-        FightOnce(performer, logging, seed++, true);
+        FightOnce(performer, logging, NextSeed(seed), true);
     }
     const long long before = allocations.load();
+    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         Debug::BattleDebugPerformer<BattlePerfomer> logging(performer, nullptr);
-        const BattleResult result = FightOnce(performer, logging, seed++, true);
+        const BattleResult result = FightOnce(performer, logging, NextSeed(seed), true);
         if (result == BattleResult::Win) ++wins;
         benchmark::DoNotOptimize(result);
     }
-    Report(state, before, wins);
+    Report(state, before, wins, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 BENCHMARK(BM_Headless_FiveAgainstFive_Logged)->Unit(benchmark::kMicrosecond);
 
 struct TypicalDump {
     TypicalDump()
+        : battle(TestSupport::RecordBattle(TestSupport::DefaultPlayerKinds(), TestSupport::DefaultEnemyKinds(), 7)),
+          dump(battle.Dump), text(dump->Serialize())
     {
-        auto recorded =
-            TestSupport::RecordBattle(TestSupport::DefaultPlayerKinds(), TestSupport::DefaultEnemyKinds(), 7);
-        dump = recorded.Dump;
-        text = dump->Serialize();
-        // The recorded battle must go before its dump's shared log outlives it; the dump keeps what it shares.
-        battle = std::move(recorded);
     }
     TestSupport::RecordedBattle battle;
     std::shared_ptr<Debug::BattleDump> dump;

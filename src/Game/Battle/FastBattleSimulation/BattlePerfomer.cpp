@@ -55,15 +55,15 @@ std::string BattlePerfomer::ViewKind(const CFighter& fighter)
 
 std::shared_ptr<FighterView> BattlePerfomer::ViewPtr(const CFighter& fighter) const
 {
-    auto it = fighters.find(fighter.Id());
-    if (it == fighters.end())
-        throw KeyNotFoundException(fmt::format("FView not found {0}:{1}", fighter.Id(), fighter.KindRef()));
-    return it->second;
+    return GetFighterView(fighter).shared_from_this();
 }
 
 FighterView& BattlePerfomer::GetFighterView(const CFighter& fighter) const
 {
-    return *ViewPtr(fighter);
+    auto it = fighters.find(fighter.Id());
+    if (it == fighters.end())
+        throw KeyNotFoundException(fmt::format("FView not found {0}:{1}", fighter.Id(), fighter.KindRef()));
+    return *it->second;
 }
 
 FighterView& BattlePerfomer::GetOrCreateFighterView(const CFighter& fighter)
@@ -240,8 +240,14 @@ Engine::Task<bool> BattlePerfomer::ShootAsync(std::shared_ptr<CFighter> fighter,
                                               Engine::CancellationToken cancellationToken)
 {
     FighterView& view = GetFighterView(*fighter);
-    Animations::AnimationArgs args{MakeArg(Unowned(view), std::move(projectiles))};
-    return view.PlayAnimationAsync(*simulator, animation, std::move(args), std::move(cancellationToken));
+    auto& argument = view.ShotArgument();
+    // The last shot's argument is bound anew when no shot or flight holds it any more.
+    if (argument && argument.use_count() == 1)
+        argument->Rebind(std::move(projectiles));
+    else
+        argument = MakeArg(Unowned(view), std::move(projectiles));
+    return view.PlayAnimationAsync(*simulator, animation, Animations::AnimationArgs{argument},
+                                   std::move(cancellationToken));
 }
 
 Engine::Task<bool> BattlePerfomer::ShootUltimateAsync(std::shared_ptr<CFighter>, std::string,

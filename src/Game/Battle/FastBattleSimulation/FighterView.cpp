@@ -81,14 +81,24 @@ void FighterView::SetBoardPoint(Engine::Vector2 value)
 
 Engine::Vector3 FighterView::ApplyTransform(Engine::Vector3 point) const
 {
-    return rotation * point + WorldPosition();
+    return Rotation() * point + WorldPosition();
+}
+
+const Engine::Quaternion& FighterView::Rotation() const
+{
+    if (rotationDirty) {
+        rotationDirty = false;
+        rotation = lookDirection.Magnitude() <= Engine::Vector3::NormalizeEpsilon
+                       ? Engine::Quaternion::Identity()
+                       : Engine::Quaternion::LookRotation(lookDirection);
+    }
+    return rotation;
 }
 
 void FighterView::LookTo(Engine::Vector3 point)
 {
-    const Engine::Vector3 direction = point - WorldPosition();
-    rotation = direction.Magnitude() <= Engine::Vector3::NormalizeEpsilon ? Engine::Quaternion::Identity()
-                                                                          : Engine::Quaternion::LookRotation(direction);
+    lookDirection = point - WorldPosition();
+    rotationDirty = true;
 }
 
 Engine::Vector3 FighterView::ShotTargetPosition() const

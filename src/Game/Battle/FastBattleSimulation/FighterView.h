@@ -104,7 +104,9 @@ public:
     Engine::Vector3 ApplyTransform(Engine::Vector3 point) const override;
     // Turns towards the world point; facing changes the shot points, never the position.
     void LookTo(Engine::Vector3 point);
-    const Engine::Quaternion& Rotation() const { return rotation; }
+    const Engine::Quaternion& Rotation() const;
+    // The projectile argument of the view's last shot, which the next shot may bind anew.
+    std::shared_ptr<Animations::ProjectilesArg>& ShotArgument() { return shotArgument; }
     // Where projectiles aimed at this fighter land and where its effects start.
     Engine::Vector3 ShotTargetPosition() const;
 
@@ -144,8 +146,12 @@ private:
     AnimationsPool* pool;
     Position hex;
     Engine::Vector2 position;
-    Engine::Quaternion rotation;
+    // Turning happens far more often than shooting: the rotation is made when a shot point asks for it.
+    Engine::Vector3 lookDirection;
+    mutable Engine::Quaternion rotation;
+    mutable bool rotationDirty = false;
     std::shared_ptr<AnimationSet> animations;
+    std::shared_ptr<Animations::ProjectilesArg> shotArgument;
     std::shared_ptr<MoveEvent> mover;
     std::shared_ptr<Engine::IDisposable> onMoveDisposables;
 };

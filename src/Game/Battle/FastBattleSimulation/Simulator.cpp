@@ -1,6 +1,7 @@
 #include "Game/Battle/FastBattleSimulation/Simulator.h"
 
 #include <algorithm>
+#include <new>
 #include <cmath>
 #include <typeinfo>
 #include <utility>
@@ -146,12 +147,19 @@ void AsyncEvent::NewPendingState()
 {
     status = Status::Pending;
     result = false;
+    // A completed state nobody else holds any more is made new in place: an animation played again and again
+    // then costs no allocation per play.
+    if (state && state.use_count() == 1) {
+        state->~TaskState();
+        new (state.get()) Engine::Detail::TaskState<bool>();
+        return;
+    }
     state = std::make_shared<Engine::Detail::TaskState<bool>>();
 }
 
 void AsyncEvent::Schedule(Simulator& owner, std::int64_t ms)
 {
-    Logger::Assert(cancellation.empty());
+    Logger::Assert(cancellationCount == 0);
     EventCore::Schedule(owner, ms);
     NewPendingState();
 }
@@ -189,7 +197,10 @@ void AsyncEvent::Stop()
 
 void AsyncEvent::Dispose()
 {
-    cancellation.clear();
+    if (cancellationCount == 0) return;
+    cancellation.Dispose();
+    moreCancellations.clear();
+    cancellationCount = 0;
 }
 
 void AsyncEvent::RegisterCancellation(const Engine::CancellationToken& token)
@@ -199,7 +210,11 @@ void AsyncEvent::RegisterCancellation(const Engine::CancellationToken& token)
     auto registration = token.Register([this] {
         if (status == Status::Pending && simulator) Stop();
     });
-    if (status == Status::Pending) cancellation.push_back(std::move(registration));
+    if (status != Status::Pending) return;
+    if (cancellationCount++ == 0)
+        cancellation = std::move(registration);
+    else
+        moreCancellations.push_back(std::move(registration));
 }
 
 Engine::Task<bool> AsyncEvent::Wait(Engine::CancellationToken token)
@@ -286,7 +301,12 @@ void AsyncTimer::Dispose()
 
 TickEvent::~TickEvent()
 {
-    for (auto& entry : entries) entry->owner = nullptr;
+    // Unlinked one by one: a long chain let go at once would unwind recursively.
+    auto entry = std::move(head);
+    while (entry) {
+        entry->owner = nullptr;
+        entry = std::move(entry->next);
+    }
 }
 
 void TickEvent::Entry::Dispose()
@@ -302,9 +322,11 @@ void TickEvent::Entry::Dispose()
 std::shared_ptr<Engine::IDisposable> TickEvent::Subscribe(std::function<void(float)> handler, int priority)
 {
     auto entry = std::make_shared<Entry>(this, priority, std::move(handler));
-    auto position = entries.begin();
-    while (position != entries.end() && (*position)->priority >= priority) ++position;
-    entries.insert(position, entry);
+    // After every entry of a higher or equal priority.
+    std::shared_ptr<Entry>* link = &head;
+    while (*link && (*link)->priority >= priority) link = &(*link)->next;
+    entry->next = std::move(*link);
+    *link = entry;
     ++count;
     return entry;
 }
@@ -320,23 +342,25 @@ void TickEvent::Raise(float seconds)
             if (--event.walks == 0 && event.dirty) event.Compact();
         }
     } end{*this};
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
-        // Held for the call: the handler may dispose itself and its owner may drop it.
-        const std::shared_ptr<Entry> entry = *it;
-        if (entry->removed) continue;
-        entry->handler(seconds);
-    }
+    // Entries leave the list only when no walk runs, so the raw links stay valid while handlers run.
+    for (Entry* entry = head.get(); entry; entry = entry->next.get())
+        if (!entry->removed) entry->handler(seconds);
 }
 
 void TickEvent::Compact()
 {
     dirty = false;
-    entries.remove_if([](const std::shared_ptr<Entry>& entry) {
-        if (!entry->removed) return false;
-        entry->owner = nullptr;
-        entry->handler = nullptr;
-        return true;
-    });
+    std::shared_ptr<Entry>* link = &head;
+    while (*link) {
+        if (!(*link)->removed) {
+            link = &(*link)->next;
+            continue;
+        }
+        auto removed = std::move(*link);
+        *link = std::move(removed->next);
+        removed->owner = nullptr;
+        removed->handler = nullptr;
+    }
 }
 
 // ---- Simulator ----
@@ -449,8 +473,14 @@ void Simulator::RunBatch()
     if (currentEvents.size() > 1) {
         // Removed events may leave holes; they sort anywhere and are skipped.
         std::erase(currentEvents, nullptr);
-        std::stable_sort(currentEvents.begin(), currentEvents.end(),
-                         [](const EventCore* x, const EventCore* y) { return CurrentEventsCompare(*x, *y); });
+        // Batches are a handful of events: an insertion sort keeps equal ones in order without a buffer.
+        for (std::size_t i = 1; i < currentEvents.size(); ++i) {
+            EventCore* event = currentEvents[i];
+            std::size_t j = i;
+            for (; j > 0 && CurrentEventsCompare(*event, *currentEvents[j - 1]); --j)
+                currentEvents[j] = currentEvents[j - 1];
+            currentEvents[j] = event;
+        }
         for (std::size_t i = 0; i < currentEvents.size(); ++i) currentEvents[i]->QueueIndex = static_cast<int>(i);
     }
     for (std::size_t i = 0; i < currentEvents.size(); ++i) {

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -176,7 +175,7 @@ protected:
     void Complete(bool value);
     void RegisterCancellation(const Engine::CancellationToken& token);
     void AddContinuation(std::coroutine_handle<> continuation);
-    bool HasCancellation() const { return !cancellation.empty(); }
+    bool HasCancellation() const { return cancellationCount > 0; }
 
 private:
     void NewPendingState();
@@ -185,7 +184,10 @@ private:
     Status status = Status::Pending;
     bool result = false;
     std::shared_ptr<Engine::Detail::TaskState<bool>> state;
-    std::vector<Engine::CancellationTokenRegistration> cancellation;
+    // Most waits register one token: it is kept in place, further ones in the vector.
+    Engine::CancellationTokenRegistration cancellation;
+    std::vector<Engine::CancellationTokenRegistration> moreCancellations;
+    int cancellationCount = 0;
 };
 
 // A pausable wait: `Stopped` handlers hear once of its end (true when it ran out, false when it was stopped
@@ -228,6 +230,7 @@ public:
     bool HasListeners() const { return count > 0; }
 
 private:
+    // One subscription, linked into the event's list, which owns it through `next`.
     struct Entry final : Engine::IDisposable {
         Entry(TickEvent* owner, int priority, std::function<void(float)> handler)
             : owner(owner), priority(priority), handler(std::move(handler))
@@ -238,10 +241,11 @@ private:
         int priority;
         std::function<void(float)> handler;
         bool removed = false;
+        std::shared_ptr<Entry> next;
     };
     void Compact();
 
-    std::list<std::shared_ptr<Entry>> entries;
+    std::shared_ptr<Entry> head;
     std::size_t count = 0;
     int walks = 0;
     bool dirty = false;

@@ -149,12 +149,13 @@ void ShootClip::Execute(Simulator& simulator)
 void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& arg,
                       int index, const AnimationsInfo::Muzzle& muzzle, const std::string& animationName)
 {
-    auto projectiles = arg->Get(index);
-    if (projectiles.empty()) return;
+    const BattleLogic::ProjectileTrack* track = arg->Track(index);
+    if (!track || track->empty()) return;
     if (!muzzle.UseMaxVelocity && !(muzzle.Velocity > 0.0f))
         Logger::Assert(false, fmt::format("Muzzle of {0} without a velocity: {1}", animationName, muzzle.Velocity));
     if (muzzle.IsInvisibleProjectile) {
-        for (auto& projectile : projectiles) {
+        for (const auto& battleProjectile : *track) {
+            ProjectilesArg::Projectile projectile(arg, battleProjectile);
             const Engine::Vector3 target = projectile.TargetPosition();
             if (muzzle.UseMaxVelocity) {
                 projectile.Start(std::nullopt);
@@ -170,10 +171,12 @@ void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std:
         }
         return;
     }
-    const std::string templateName = muzzle.ProjectileTemplateName.value_or(std::string());
+    static const std::string none;
+    const std::string& templateName = muzzle.ProjectileTemplateName ? *muzzle.ProjectileTemplateName : none;
     const auto record = container.GetProjectile(templateName);
     const float birth = record->BirthAnimation ? static_cast<float>(record->BirthAnimation->Duration) : 0.0f;
-    for (auto& projectile : projectiles) {
+    for (const auto& battleProjectile : *track) {
+        ProjectilesArg::Projectile projectile(arg, battleProjectile);
         bool hasNext = false;
         float flight = birth;
         Engine::Vector3 target;

@@ -36,7 +36,14 @@ public:
     int TracksCount() const { return projectiles ? projectiles->Count() : 0; }
     // One entry per projectile of the track, in track order; none for a track that does not exist.
     std::vector<Projectile> Get(int index);
+    // The battle's track, or null.
+    const BattleLogic::ProjectileTrack* Track(int index) const
+    {
+        return projectiles ? projectiles->Get(index) : nullptr;
+    }
     const ITransform& From() const { return *from; }
+    // Binds other tracks to an argument nobody else holds, so that a view's shots need not make a new one.
+    void Rebind(std::shared_ptr<BattleLogic::IProjectiles> tracks) { projectiles = std::move(tracks); }
     const Resolver& GetResolver() const { return resolver; }
 
 private:
