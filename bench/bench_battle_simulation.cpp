@@ -4,7 +4,7 @@
 // second). The balance series of 12 kinds in teams of 5 (8316 battles) is projected from the bare rate.
 //
 // One simulator and one headless performer serve every battle, reset in between, as the balance simulator
-// runs its series; the seed changes from battle to battle, so each figure is an average over different fights.
+// runs its series; every iteration fights the same 32 battles (seeds 1 to 32).
 
 #include <benchmark/benchmark.h>
 
@@ -72,13 +72,8 @@ using namespace Game::FastSimulation;
 
 // The balance simulator's default series: 12 kinds in teams of 5.
 constexpr double SeriesBattles = 8316;
-// The battles cycle through this many seeds, so that runs of any length average the same fights.
+// Each iteration fights the same 32 battles (seeds 1 to 32), so that every run measures the same work.
 constexpr int Seeds = 32;
-
-int NextSeed(int& counter)
-{
-    return 1 + (counter++ % Seeds);
-}
 
 struct Setup {
     Setup() { Game::Logger::LogEnabled = false; }
@@ -106,7 +101,7 @@ BattleResult FightOnce(BattlePerfomer& performer, IBattlePerformer& used, int se
 
 void Report(benchmark::State& state, long long before, long long wins, double seconds)
 {
-    const double battles = static_cast<double>(state.iterations());
+    const double battles = static_cast<double>(state.iterations()) * Seeds;
     state.counters["battles_per_s"] = benchmark::Counter(battles, benchmark::Counter::kIsRate);
     state.counters["allocs_per_battle"] = static_cast<double>(allocations.load() - before) / battles;
     state.counters["win_share"] = static_cast<double>(wins) / battles;
@@ -114,47 +109,43 @@ void Report(benchmark::State& state, long long before, long long wins, double se
     state.counters["series_s"] = SeriesBattles * seconds / battles;
 }
 
+template <class Fight>
+void Series(benchmark::State& state, Fight&& fight)
+{
+    long long wins = 0;
+    fight(1); // loads the timing files and fills the animation pool
+    const long long before = allocations.load();
+    const auto started = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        for (int seed = 1; seed <= Seeds; ++seed) {
+            const BattleResult result = fight(seed);
+            if (result == BattleResult::Win) ++wins;
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    Report(state, before, wins, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+}
+
 void BM_Headless_FiveAgainstFive(benchmark::State& state)
 {
     Setup& setup = Shared();
     Simulator simulator(false);
     BattlePerfomer performer(simulator, setup.data);
-    int seed = 0;
-    long long wins = 0;
-    FightOnce(performer, performer, NextSeed(seed), false); // loads the timing files and fills the animation pool
-    const long long before = allocations.load();
-    const auto started = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        const BattleResult result = FightOnce(performer, performer, NextSeed(seed), false);
-        if (result == BattleResult::Win) ++wins;
-        benchmark::DoNotOptimize(result);
-    }
-    Report(state, before, wins, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    Series(state, [&](int seed) { return FightOnce(performer, performer, seed, false); });
 }
-BENCHMARK(BM_Headless_FiveAgainstFive)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Headless_FiveAgainstFive)->Unit(benchmark::kMillisecond);
 
 void BM_Headless_FiveAgainstFive_Logged(benchmark::State& state)
 {
     Setup& setup = Shared();
     Simulator simulator(true);
     BattlePerfomer performer(simulator, setup.data);
-    int seed = 0;
-    long long wins = 0;
-    {
+    Series(state, [&](int seed) {
         Debug::BattleDebugPerformer<BattlePerfomer> logging(performer, nullptr);
-        FightOnce(performer, logging, NextSeed(seed), true);
-    }
-    const long long before = allocations.load();
-    const auto started = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        Debug::BattleDebugPerformer<BattlePerfomer> logging(performer, nullptr);
-        const BattleResult result = FightOnce(performer, logging, NextSeed(seed), true);
-        if (result == BattleResult::Win) ++wins;
-        benchmark::DoNotOptimize(result);
-    }
-    Report(state, before, wins, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        return FightOnce(performer, logging, seed, true);
+    });
 }
-BENCHMARK(BM_Headless_FiveAgainstFive_Logged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Headless_FiveAgainstFive_Logged)->Unit(benchmark::kMillisecond);
 
 struct TypicalDump {
     TypicalDump()

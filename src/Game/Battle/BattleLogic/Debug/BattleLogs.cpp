@@ -1,6 +1,7 @@
 #include "Game/Battle/BattleLogic/Debug/BattleLogs.h"
 
 #include <array>
+#include <charconv>
 #include <cxxabi.h>
 #include <functional>
 #include <typeinfo>
@@ -70,6 +71,21 @@ std::string ClassNameOf(const std::type_info& type)
     return name;
 }
 
+// The target's "<id>:<kind>:<health>" (CFighter::Desc) put together by hand: every record of a battle takes
+// one, and a formatted text per snapshot would cost more than the rest of the record.
+std::string TargetText(const CFighter& target)
+{
+    char id[16];
+    char health[16];
+    const auto idEnd = std::to_chars(id, id + sizeof id, target.Id()).ptr;
+    const auto healthEnd = std::to_chars(health, health + sizeof health, target.Health()).ptr;
+    const std::string& kind = target.KindRef();
+    std::string text;
+    text.reserve(static_cast<std::size_t>(idEnd - id) + kind.size() + static_cast<std::size_t>(healthEnd - health) + 2);
+    text.append(id, idEnd).append(1, ':').append(kind).append(1, ':').append(health, healthEnd);
+    return text;
+}
+
 // Counts the delays of every performer of the process.
 std::atomic<std::uint32_t> timerCounter{0};
 
@@ -133,7 +149,7 @@ LFighter LFighter::From(const CFighter& fighter)
     const auto& states = fighter.States();
     snapshot.States.reserve(states.size());
     for (const auto& state : states) snapshot.States.push_back(LState::From(*state));
-    if (fighter.CurrentTarget) snapshot.CurrentTarget = fighter.CurrentTarget->Desc();
+    if (fighter.CurrentTarget) snapshot.CurrentTarget = TargetText(*fighter.CurrentTarget);
     snapshot.Hex = fighter.HexPosition();
     return snapshot;
 }

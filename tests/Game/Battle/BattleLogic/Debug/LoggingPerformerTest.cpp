@@ -152,3 +152,14 @@ TEST_F(LoggingPerformerTest, UltimateShotsAndCustomDeathsLogNoProjectilesAndTime
     EXPECT_EQ(delay.Reason, "the reason");
     EXPECT_EQ(delay.Miliseconds, 300);
 }
+
+TEST_F(LoggingPerformerTest, ASnapshotNamesTheCurrentTargetAsTheFighterDescribesItself)
+{
+    Fighter(1).CurrentTarget = &Fighter(11);
+    const LFighter snapshot = LFighter::From(Fighter(1));
+    EXPECT_EQ(snapshot.CurrentTarget, Fighter(11).Desc());
+    EXPECT_EQ(snapshot.ID, 1);
+    EXPECT_EQ(snapshot.Hex, Game::Position(3, 2));
+    Fighter(1).CurrentTarget = nullptr;
+    EXPECT_FALSE(LFighter::From(Fighter(1)).CurrentTarget);
+}
