@@ -1,6 +1,7 @@
-// The design data on a generated set of tables of about 5 MB: the parse into the design-data message in MB/s,
-// set against only reading the same files through the resource store; the build of the dictionary over the
-// message; and the heap allocations of one parse (operator new is replaced in this program to count them).
+// The design data on a generated set of tables of about 5 MB (with a thousand generated quests) and on the set
+// the game ships: the parse into the design-data message in MB/s, set against only reading the same files
+// through the resource store; the build of the dictionary over the message; the load of the local quest files;
+// and the heap allocations of one parse (operator new is replaced in this program to count them).
 
 #include <benchmark/benchmark.h>
 
@@ -138,6 +139,33 @@ public:
         }
         Write(shared / "onyracards_list.csv", list);
 
+        for (int f = 0; f < 20; ++f) {
+            std::string text = "{\"QuestGivers\": [";
+            for (int g = 0; g < 5; ++g)
+                text += std::string(g ? "," : "") + "{\"Kind\": \"ch_" + std::to_string(f) + "_" + std::to_string(g) +
+                        "\", \"Location\": \"loc\", \"PrefabKind\": \"p\", \"RoomKind\": \"r1\", "
+                        "\"Position\": {\"X\": 1, \"Y\": 2}, \"HotPos\": {\"X\": 1, \"Y\": 1}}";
+            text += "], \"Quests\": [";
+            for (int q = 0; q < 50; ++q) {
+                const std::string kind = "q_" + std::to_string(f) + "_" + std::to_string(q);
+                text += std::string(q ? "," : "") + "{\"kind\": \"" + kind +
+                        "\", \"location\": \"loc\", \"questGiver\": \"ch_0_0\", \"ReqLevel\": 2, "
+                        "\"Prize\": \"cb_level\", \"Exp\": 50, \"PrevQuests\": [\"q_0_0\"], \"TasksQueue\": ["
+                        "{\"SubTasks\": [{\"TypeSubTask\": \"KillEnemy\", \"EnemyKind\": \"en_wolf\", "
+                        "\"NeedCount\": 3, \"RoomKinds\": [\"r1\", \"r2\"], \"BattleInfo\": [{\"RoomKind\": "
+                        "\"r1\", \"EnemyWaves\": [{\"WaveId\": 1, \"WaveEnemies\": [{\"Kind\": \"en_wolf\", "
+                        "\"Level\": 1}, {\"Kind\": \"en_wolf\", \"Level\": 2}]}]}, {\"RoomKind\": \"r2\", "
+                        "\"EnemyTeam\": [{\"Kind\": \"en_boss\", \"Level\": 1}]}]}, {\"TypeSubTask\": "
+                        "\"EnterInRoom\", \"RoomKinds\": [\"r1\", \"r2\"]}]}, {\"ShowChangeTask\": false, "
+                        "\"SubTasks\": [{\"TypeSubTask\": \"ShowConversation\", \"ConversationFile\": \"" +
+                        kind +
+                        "\", \"ConversationName\": \"Close\"}]}], \"Actions\": [{\"TypeAction\": "
+                        "\"GetItem\", \"TriggerAction\": \"OnFinishQuest\", \"ItemKind\": \"key\", "
+                        "\"Count\": 1}]}";
+            }
+            Write(root / "Quests" / "Local" / ("quests" + std::to_string(f) + ".json"), text + "]}");
+        }
+
         for (const auto& entry : fs::recursive_directory_iterator(root))
             if (entry.is_regular_file()) bytes += static_cast<long long>(entry.file_size());
     }
@@ -152,32 +180,60 @@ public:
     long long bytes = 0;
 };
 
+void Quiet()
+{
+    static QuietLog quiet;
+    Engine::Debug::SetHandler(&quiet);
+}
+
 const GeneratedTables& Tables()
 {
     static const GeneratedTables tables;
     Engine::Resources::SetRoot(tables.root);
-    static QuietLog quiet;
-    Engine::Debug::SetHandler(&quiet);
+    Quiet();
     return tables;
+}
+
+// The content the game ships, with its byte count over the folders the parse reads.
+struct ShippedSet {
+    fs::path root = HM_SHIPPED_RESOURCES_DIR;
+    long long bytes = 0;
+    ShippedSet()
+    {
+        for (const char* folder : {"Shared", "Quests/Local", "Dungeons"})
+            for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+                if (entry.is_regular_file()) bytes += static_cast<long long>(entry.file_size());
+    }
+};
+
+const ShippedSet& Shipped()
+{
+    static const ShippedSet shipped;
+    Engine::Resources::SetRoot(shipped.root);
+    Quiet();
+    return shipped;
+}
+
+// Reads every text asset below the folders through the resource store, as the parse does.
+long long ReadEverything(const fs::path& root, std::vector<std::string> folders)
+{
+    long long read = 0;
+    while (!folders.empty()) {
+        const std::string folder = folders.back();
+        folders.pop_back();
+        for (const auto& entry : fs::directory_iterator(root / folder))
+            if (entry.is_directory()) folders.push_back(folder + "/" + entry.path().filename().string());
+        for (const auto& path : Engine::Resources::List(folder))
+            if (auto text = Engine::Resources::LoadText(path)) read += static_cast<long long>(text->size());
+    }
+    return read;
 }
 
 // Reading every file through the resource store, as the parse does, without parsing: the floor of the parse.
 void BM_LoadTextOnly(benchmark::State& state)
 {
     const auto& tables = Tables();
-    for (auto _ : state) {
-        long long read = 0;
-        std::vector<std::string> folders{"Shared"};
-        while (!folders.empty()) {
-            const std::string folder = folders.back();
-            folders.pop_back();
-            for (const auto& entry : fs::directory_iterator(tables.root / folder))
-                if (entry.is_directory()) folders.push_back(folder + "/" + entry.path().filename().string());
-            for (const auto& path : Engine::Resources::List(folder))
-                if (auto text = Engine::Resources::LoadText(path)) read += static_cast<long long>(text->size());
-        }
-        benchmark::DoNotOptimize(read);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(ReadEverything(tables.root, {"Shared", "Quests/Local"}));
     state.SetBytesProcessed(state.iterations() * tables.bytes);
 }
 BENCHMARK(BM_LoadTextOnly)->Unit(benchmark::kMillisecond);
@@ -185,6 +241,7 @@ BENCHMARK(BM_LoadTextOnly)->Unit(benchmark::kMillisecond);
 void BM_Parse(benchmark::State& state)
 {
     const auto& tables = Tables();
+    Game::GameDataCsvParser::InitQuests().GetResult();
     long long made = 0;
     for (auto _ : state) {
         const long long before = allocations.load();
@@ -203,6 +260,7 @@ BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
 void BM_DictionaryBuild(benchmark::State& state)
 {
     Tables();
+    Game::GameDataCsvParser::InitQuests().GetResult();
     const PGameDictionary message = Game::GameDataCsvParser::Parse().dictionary;
     std::optional<Game::GameDictionary> dictionary;
     for (auto _ : state) {
@@ -217,6 +275,58 @@ void BM_DictionaryBuild(benchmark::State& state)
     state.counters["abilities"] = message.fighterabilityconfigitems_size();
 }
 BENCHMARK(BM_DictionaryBuild)->Unit(benchmark::kMillisecond);
+
+// The thousand generated quests in twenty files: reading and merging them.
+void BM_InitQuests(benchmark::State& state)
+{
+    Tables();
+    for (auto _ : state) Game::GameDataCsvParser::InitQuests().GetResult();
+    state.counters["quests"] = static_cast<double>(Game::GameDataCsvParser::LoadedQuests()->Quests.size());
+}
+BENCHMARK(BM_InitQuests)->Unit(benchmark::kMillisecond);
+
+void BM_ShippedLoadTextOnly(benchmark::State& state)
+{
+    const auto& shipped = Shipped();
+    for (auto _ : state) benchmark::DoNotOptimize(ReadEverything(shipped.root, {"Shared", "Quests/Local", "Dungeons"}));
+    state.SetBytesProcessed(state.iterations() * shipped.bytes);
+}
+BENCHMARK(BM_ShippedLoadTextOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ShippedParse(benchmark::State& state)
+{
+    const auto& shipped = Shipped();
+    Game::GameDataCsvParser::InitQuests().GetResult();
+    for (auto _ : state) benchmark::DoNotOptimize(Game::GameDataCsvParser::Parse().dictionary.monsters_size());
+    state.SetBytesProcessed(state.iterations() * shipped.bytes);
+    state.counters["KB"] = static_cast<double>(shipped.bytes) / 1e3;
+}
+BENCHMARK(BM_ShippedParse)->Unit(benchmark::kMillisecond);
+
+void BM_ShippedDictionaryBuild(benchmark::State& state)
+{
+    Shipped();
+    Game::GameDataCsvParser::InitQuests().GetResult();
+    const PGameDictionary message = Game::GameDataCsvParser::Parse().dictionary;
+    std::optional<Game::GameDictionary> dictionary;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dictionary.reset();
+        PGameDictionary copy = message;
+        state.ResumeTiming();
+        dictionary.emplace(std::move(copy));
+        benchmark::DoNotOptimize(dictionary->GetMonsterKinds().size());
+    }
+}
+BENCHMARK(BM_ShippedDictionaryBuild)->Unit(benchmark::kMillisecond);
+
+void BM_ShippedInitQuests(benchmark::State& state)
+{
+    Shipped();
+    for (auto _ : state) Game::GameDataCsvParser::InitQuests().GetResult();
+    state.counters["quests"] = static_cast<double>(Game::GameDataCsvParser::LoadedQuests()->Quests.size());
+}
+BENCHMARK(BM_ShippedInitQuests)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,10 @@
 // The game client. It brings the engine up on the headless backend and loads the main scene, whose entry
 // object runs the start-up through the loading screen; it lets a few seconds of frames run and exits.
+// `--scene NAME` opens another registered scene instead (the developer scenes, "Dev/UiShowcase"), and
+// `--snapshot FILE` writes the draw list of the last frame's UI to FILE as text.
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -9,12 +12,15 @@
 
 #include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Debug/Debug.h"
+#include "Engine/Rendering/DrawList.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/UI/CanvasDrawing.h"
 #include "Game/Global/GlobalConst.h"
+#include "Game/Main/DevScenes.h"
 #include "Game/Main/MainScene.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
@@ -27,6 +33,8 @@ namespace {
 struct Options {
     double seconds = 3.0;
     bool verbose = false;
+    std::string scene;
+    std::string snapshot;
     bool ok = true;
 };
 
@@ -40,6 +48,14 @@ Options ParseOptions(int argc, char** argv)
             options.verbose = true;
             continue;
         }
+        if (arg == "--scene" && i + 1 < argc) {
+            options.scene = argv[++i];
+            continue;
+        }
+        if (arg == "--snapshot" && i + 1 < argc) {
+            options.snapshot = argv[++i];
+            continue;
+        }
         if (arg == "--seconds" && i + 1 < argc) {
             char* end = nullptr;
             options.seconds = std::strtod(argv[++i], &end);
@@ -51,9 +67,20 @@ Options ParseOptions(int argc, char** argv)
     return options;
 }
 
-// Counts the model clock's seconds and ends the run after the requested time. The scheduler is looked up at
-// each step: a soft restart replaces it.
-Engine::Task<> RunFor(double seconds, Game::Logger& logger)
+// The UI as the last frame left it, as the draw list's text; false when the file cannot be written.
+bool WriteSnapshot(const std::string& file)
+{
+    Engine::DrawList list;
+    Engine::CanvasDrawing::Append(list, Engine::Runtime::Current());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << list.Dump();
+    out.close();
+    return static_cast<bool>(out);
+}
+
+// Counts the model clock's seconds and ends the run after the requested time (writing the snapshot first when
+// one was asked for). The scheduler is looked up at each step: a soft restart replaces it.
+Engine::Task<> RunFor(double seconds, std::string snapshot, Game::Logger& logger)
 {
     const auto total = std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000.0));
     for (auto elapsed = std::chrono::milliseconds(0); elapsed < total;) {
@@ -65,6 +92,13 @@ Engine::Task<> RunFor(double seconds, Game::Logger& logger)
         logger.Log(fmt::format("{:.1f} s of model time, {} frames", static_cast<double>(group.CurrentTime()) / 1000.0,
                                Engine::Time::FrameCount()));
     }
+    if (!snapshot.empty()) {
+        if (WriteSnapshot(snapshot)) {
+            logger.Log("the draw list is in " + snapshot);
+        } else {
+            logger.LogError("cannot write the draw list to " + snapshot);
+        }
+    }
     Engine::Application::Quit();
 }
 
@@ -74,7 +108,8 @@ int main(int argc, char** argv)
 {
     const Options options = ParseOptions(argc, argv);
     if (!options.ok) {
-        fmt::print(stderr, "usage: hollowmere [--headless] [--seconds N] [--verbose]\n");
+        fmt::print(stderr,
+                   "usage: hollowmere [--headless] [--seconds N] [--verbose] [--scene NAME] [--snapshot FILE]\n");
         return 2;
     }
     // The console shows where a plain record was made only when asked; warnings and errors always say it.
@@ -89,14 +124,20 @@ int main(int argc, char** argv)
     Engine::Runtime runtime(settings);
     runtime.EmplaceBackend<Engine::HeadlessBackend>();
     Game::MainScene::Register(runtime.Scenes());
+    Game::DevScenes::Register(runtime.Scenes());
 
     // The entry object's zero phase reads the logging configuration: until then the banner goes to the log itself.
     Engine::Debug::Log(fmt::format("Hollowmere {} on the {} backend; the game after the start-up is not there yet",
                                    Engine::Application::Version(), runtime.GetBackend().Name()));
-    runtime.Scenes().LoadScene(Game::GlobalConst::MainScene);
+    const std::string scene = options.scene.empty() ? std::string(Game::GlobalConst::MainScene) : options.scene;
+    if (!runtime.Scenes().LoadScene(scene)) {
+        fmt::print(stderr, "hollowmere: the scene '{}' cannot be opened\n", scene);
+        Game::ObjectSingletonsContainer::ClearAll();
+        return 2;
+    }
 
     Game::Logger& logger = Game::Logger::Create("Client");
-    RunFor(options.seconds, logger).Forget();
+    RunFor(options.seconds, options.snapshot, logger).Forget();
 
     const int exitCode = runtime.Run();
     // The plain singletons go with the run rather than with the process's statics, which end in no fixed order.

@@ -21,6 +21,8 @@ class CloneMap;
 //  - OnDisable each time it stops being enabled on an active object (also before destruction);
 //  - OnDestroy once, when it or its object is destroyed, if Awake ran.
 // Application pause, focus and quit reach every enabled component of an active object.
+// Hierarchy changes reach running components: OnTransformParentChanged those of a moved object and of everything
+// under it, OnTransformChildrenChanged those of an object that gained, lost or reordered children.
 // An exception escaping a callback is logged and the engine goes on with the next one.
 class Component : public Object {
 public:
@@ -60,6 +62,8 @@ protected:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnApplicationQuit() {}
+    virtual void OnTransformParentChanged() {}
+    virtual void OnTransformChildrenChanged() {}
 
     GameObject* HolderObject() const override { return owner; }
     void DestroyNow() override;

@@ -47,6 +47,21 @@ public:
     // Layers are 0 to 31; anything else is refused with an error.
     void SetLayer(int value);
 
+    static constexpr std::string_view untagged = "Untagged";
+    // A free-form label for finding objects ("Untagged" until set). An empty tag is refused with an error.
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value);
+    bool CompareTag(std::string_view value) const { return tag == value; }
+
+    // The first object active in the hierarchy, searching the current runtime's scenes in their search order,
+    // roots in order and depth-first under each. Without "/" the argument is a name matched anywhere; with
+    // "/" it is a path of names from a root object ("Canvas/Panel/Close"; a leading "/" changes nothing),
+    // the first active object of each name winning at each step. Null when there is none.
+    static GameObject* Find(std::string_view nameOrPath);
+    // The first active object with the tag, in the same order; and all of them.
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
     Transform& GetTransform() const;
     // The scene the object is in; null once it has been destroyed.
     Scene* GetScene() const { return scene; }
@@ -58,6 +73,9 @@ public:
 
     template <class T>
     T* GetComponent() const;
+    // The T on the object, a new one (made from `args`) when there is none (see AddComponent).
+    template <class T, class... Args>
+    T* GetOrAddComponent(Args&&... args);
     template <class T>
     std::vector<T*> GetComponents() const;
     // This object first, then its descendants depth-first; only active objects unless `includeInactive`.
@@ -92,6 +110,7 @@ private:
     bool VisitSubtree(Visit& visit, bool includeInactive) const;
 
     std::string name;
+    std::string tag{untagged};
     bool activeSelf;
     bool destroying = false;
     int layer = 0;
@@ -116,6 +135,13 @@ T* GameObject::GetComponent() const
         if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed()) return match;
     }
     return nullptr;
+}
+
+template <class T, class... Args>
+T* GameObject::GetOrAddComponent(Args&&... args)
+{
+    if (T* found = GetComponent<T>()) return found;
+    return AddComponent<T>(std::forward<Args>(args)...);
 }
 
 template <class T>

@@ -27,6 +27,9 @@ public:
 
     virtual std::string_view Name() const = 0;
     bool IsDestroyed() const { return destroyed; }
+    // A number unique among the objects (and assets) of one runtime, given when the object joins a scene;
+    // 0 before that (a component made but not yet added). It stays once the object is destroyed.
+    int InstanceId() const { return instanceId; }
 
     // In play mode the object is destroyed at the end of the frame (it stays alive and found until then);
     // outside play mode at once. Destroying a game object destroys its children and components.
@@ -54,12 +57,14 @@ protected:
     virtual GameObject* HolderObject() const = 0;
     virtual void DestroyNow() = 0;
     void MarkDestroyed() { destroyed = true; }
+    void SetInstanceId(int value) { instanceId = value; }
 
 private:
     friend class Lifecycle;
 
     static Runtime* RuntimeOf(const Object& object);
 
+    int instanceId = 0;
     bool destroyed = false;
     bool destroyScheduled = false;
 };

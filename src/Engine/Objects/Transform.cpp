@@ -81,6 +81,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     const Quaternion worldRotation = Rotation();
     const Vector3 worldScale = LossyScale();
 
+    const Ref<Transform> formerParent(parent);
     std::shared_ptr<GameObject> self = TakeFromSiblings();
     if (!self) return;
     Scene& toScene = newParent ? *newParent->owner->scene : *owner->scene;
@@ -94,7 +95,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
         localScale = Divide(worldScale, parent ? parent->LossyScale() : Vector3{1.0f, 1.0f, 1.0f});
     }
     // Under an inactive parent the object stops running; under an active one it may start.
-    toScene.GetRuntime().GetLifecycle().Refresh(*owner);
+    // The callbacks may destroy anything involved: hold on to what is still to be told.
+    Lifecycle& lifecycle = toScene.GetRuntime().GetLifecycle();
+    const auto keep = owner->shared_from_this();
+    const Ref<Transform> newParentRef(parent);
+    lifecycle.Refresh(*owner);
+    if (Transform* former = formerParent.Get()) lifecycle.NotifyChildrenChanged(former->GetGameObject());
+    if (Transform* current = newParentRef.Get()) lifecycle.NotifyChildrenChanged(current->GetGameObject());
+    if (owner && !IsDestroyed()) lifecycle.NotifyParentChanged(*owner);
 }
 
 Transform& Transform::Root()
@@ -152,6 +160,8 @@ void Transform::SetSiblingIndex(std::size_t index)
     if (!self) return;
     auto& siblings = Siblings();
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), std::move(self));
+    if (parent && parent->owner && owner->scene)
+        owner->scene->GetRuntime().GetLifecycle().NotifyChildrenChanged(*parent->owner);
 }
 
 void Transform::SetAsLastSibling()

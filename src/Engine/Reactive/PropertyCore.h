@@ -56,6 +56,15 @@ public:
         SetAndNotify(std::move(next));
     }
 
+    // Stores the value without telling anyone; later subscribers get it as the current value. A notification
+    // running meanwhile goes on with the value it started with.
+    void SetSilently(T next)
+    {
+        if (stopped) return;
+        value = std::move(next);
+        hasValue = true;
+    }
+
     void SetAndNotify(T next)
     {
         if (stopped) return;

@@ -73,4 +73,14 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const
     return Ray(transform.Position() + direction * nearClipPlane, direction);
 }
 
+Component* Camera::CopyTo(GameObject& target) const
+{
+    Camera* copy = target.AddComponent<Camera>();
+    copy->fieldOfView = fieldOfView;
+    copy->nearClipPlane = nearClipPlane;
+    copy->depth = depth;
+    copy->mainCamera = mainCamera;
+    return copy;
+}
+
 } // namespace Engine

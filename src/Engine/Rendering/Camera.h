@@ -28,6 +28,9 @@ public:
     void SetFieldOfView(float degrees);
     float NearClipPlane() const { return nearClipPlane; }
     void SetNearClipPlane(float value) { nearClipPlane = value; }
+    // Cameras draw in the order of their depth, lowest first (and the UI seen through them likewise).
+    float Depth() const { return depth; }
+    void SetDepth(float value) { depth = value; }
 
     int PixelWidth() const;
     int PixelHeight() const;
@@ -39,9 +42,13 @@ public:
     // The ray from the near plane through a screen point (its z is ignored).
     Ray ScreenPointToRay(Vector3 screen) const;
 
+protected:
+    Component* CopyTo(GameObject& target) const override;
+
 private:
     float fieldOfView = defaultFieldOfView;
     float nearClipPlane = 0.3f;
+    float depth = 0.0f;
     bool mainCamera = false;
 };
 

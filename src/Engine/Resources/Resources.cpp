@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "Engine/Debug/Debug.h"
+#include "Engine/Resources/AssetCache.h"
 #include "Engine/Resources/StrictJson.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Storage/RelativePath.h"
 
 #ifndef HM_DEFAULT_RESOURCES_DIR
@@ -77,6 +79,11 @@ std::optional<nlohmann::json> Resources::LoadSettings(std::string_view path)
                         e.what());
         return std::nullopt;
     }
+}
+
+std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, std::string_view kind)
+{
+    return Runtime::Current().Assets().Load(path, kind);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder)

@@ -42,10 +42,22 @@ void FrameClock::SetMaximumDeltaTime(float value)
     maximumDeltaTime = value;
 }
 
+void FrameClock::SetTimeScale(float value)
+{
+    if (!std::isfinite(value) || value < 0.0f) {
+        Debug::LogError("The time scale is zero or above, not " + std::to_string(value));
+        return;
+    }
+    timeScale = value;
+}
+
 void FrameClock::BeginFrame(float frameDelta)
 {
     if (!std::isfinite(frameDelta) || frameDelta < 0.0f) frameDelta = 0.0f;
-    deltaTime = std::min(frameDelta, maximumDeltaTime);
+    realTime += frameDelta;
+    unscaledDeltaTime = std::min(frameDelta, maximumDeltaTime);
+    unscaledTime += unscaledDeltaTime;
+    deltaTime = unscaledDeltaTime * timeScale;
     time += deltaTime;
     ++frameCount;
     inFixedStep = false;

@@ -6,6 +6,10 @@ namespace Engine {
 
 // The time facts of the frame loop. Times accumulate in double precision so that fixed steps do not drift
 // against the frame time over a long session; deltas are handed out as floats.
+//
+// Three clocks: game time follows the time scale (0 stops it, and with it the fixed steps); unscaled time is
+// the same frames without the scale (still cut to the maximum delta); real time is every frame's delta as the
+// backend measured it, neither scaled nor cut, so it also counts the time the application spent paused.
 class FrameClock {
 public:
     FrameClock(float fixedDeltaTime, float maximumDeltaTime);
@@ -22,6 +26,16 @@ public:
 
     // Seconds from the start to the beginning of this frame; in FixedUpdate the time of the fixed step.
     double SinceStart() const { return inFixedStep ? fixedTime : time; }
+
+    // Multiplies every frame delta of game time from the next frame on. Negative or not-a-number values are
+    // refused with an error.
+    float TimeScale() const { return timeScale; }
+    void SetTimeScale(float value);
+    // The delta of this frame before the time scale, and the sum of them.
+    float UnscaledDeltaTime() const { return unscaledDeltaTime; }
+    double UnscaledSinceStart() const { return unscaledTime; }
+    // Seconds of real time up to the beginning of this frame.
+    double RealtimeSinceStartup() const { return realTime; }
     // Frames begun so far: 1 in the first frame.
     std::int64_t FrameCount() const { return frameCount; }
     bool InFixedStep() const { return inFixedStep; }
@@ -35,7 +49,11 @@ private:
     float fixedDeltaTime;
     float maximumDeltaTime;
     float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    float timeScale = 1.0f;
     double time = 0.0;
+    double unscaledTime = 0.0;
+    double realTime = 0.0;
     double fixedTime = 0.0;
     std::int64_t frameCount = 0;
     bool inFixedStep = false;

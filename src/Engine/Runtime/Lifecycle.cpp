@@ -130,6 +130,28 @@ void Lifecycle::BroadcastQuit()
     ForEachRunning(false, [](Component& c) { c.OnApplicationQuit(); });
 }
 
+void Lifecycle::NotifyParentChanged(GameObject& moved)
+{
+    if (moved.IsDestroyed()) return;
+    auto keep = moved.shared_from_this();
+    const std::vector<std::shared_ptr<Component>> components = moved.components;
+    for (const auto& component : components)
+        if (component->running) Invoke(*component, [](Component& c) { c.OnTransformParentChanged(); });
+    const std::vector<std::shared_ptr<GameObject>> children =
+        moved.transform ? moved.transform->children : std::vector<std::shared_ptr<GameObject>>{};
+    for (const auto& child : children)
+        if (child->transform->Parent() == moved.transform.get()) NotifyParentChanged(*child);
+}
+
+void Lifecycle::NotifyChildrenChanged(GameObject& parent)
+{
+    if (parent.IsDestroyed()) return;
+    auto keep = parent.shared_from_this();
+    const std::vector<std::shared_ptr<Component>> components = parent.components;
+    for (const auto& component : components)
+        if (component->running) Invoke(*component, [](Component& c) { c.OnTransformChildrenChanged(); });
+}
+
 void Lifecycle::ScheduleDestroy(Object& object)
 {
     if (object.destroyScheduled || object.IsDestroyed()) return;
@@ -195,9 +217,11 @@ void Lifecycle::DestroyNow(GameObject& object)
     Refresh(object);
     CallOnDestroy(object);
     if (object.scene) {
+        Transform* formerParent = object.transform->parent;
         std::shared_ptr<GameObject> self = object.transform->TakeFromSiblings();
         object.transform->parent = nullptr;
         MarkSubtreeDestroyed(object);
+        if (formerParent && formerParent->owner) NotifyChildrenChanged(*formerParent->owner);
     }
 }
 

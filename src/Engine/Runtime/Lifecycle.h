@@ -37,6 +37,9 @@ public:
     void BroadcastPause(bool paused);
     void BroadcastFocus(bool focused);
     void BroadcastQuit();
+    // A moved object (the parent-changed callback down its subtree) and the objects whose children changed.
+    void NotifyParentChanged(GameObject& moved);
+    void NotifyChildrenChanged(GameObject& parent);
 
     // Deferred destruction: performed by `FlushDestroys` at the end of the frame, in request order.
     void ScheduleDestroy(Object& object);

@@ -4,13 +4,20 @@
 #include <vector>
 
 #include "Engine/Backends/HeadlessBackend.h"
+#include "Engine/Calls/NamedCalls.h"
 #include "Engine/Debug/Debug.h"
+#include "Engine/Input/InputState.h"
+#include "Engine/Objects/ComponentCast.h"
+#include "Engine/Resources/AssetCache.h"
+#include "Engine/Runtime/BuiltInTypes.h"
+#include "Engine/Net/HttpClient.h"
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/DeviceIdentifier.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Engine/Tasks/FrameQueue.h"
+#include "Engine/UI/UiSystem.h"
 
 namespace Engine {
 
@@ -41,17 +48,22 @@ void RaiseLogged(Event<Args...>& event, Args... args)
 Runtime::Runtime(RuntimeSettings settingsIn)
     : settings(std::move(settingsIn)), targetFrameRate(settings.targetFrameRate),
       clock(settings.fixedDeltaTime, settings.maximumDeltaTime), types(std::make_unique<ComponentTypes>()),
-      data(std::make_unique<DataFolder>(settings.dataPath)),
+      calls(std::make_unique<NamedCalls>()), casts(std::make_unique<CastCache>()),
+      assets(std::make_unique<AssetCache>(*this)), data(std::make_unique<DataFolder>(settings.dataPath)),
       prefs(std::make_unique<PreferenceStore>([this] { return data->Path() / preferencesFile; })),
       device(std::make_unique<DeviceIdentifier>([this] { return data->Path() / deviceIdentifierFile; })),
-      frames(std::make_unique<FrameQueue>()), backend(std::make_unique<HeadlessBackend>(*this))
+      frames(std::make_unique<FrameQueue>()), input(std::make_unique<InputSystem>()),
+      ui(std::make_unique<UiSystem>(*this)), backend(std::make_unique<HeadlessBackend>(*this))
 {
     scenes = std::make_unique<SceneManager>(*this);
+    RegisterBuiltInTypes(*this);
     Alive().push_back(this);
 }
 
 Runtime::~Runtime()
 {
+    // First, while everything the dropped coroutines' locals may refer to still exists.
+    if (http) http->Close();
     if (!shutDown) DestroyEverything();
     // While this runtime is still whole: what a cancelled wait runs next may read it.
     frames->Close();
@@ -74,6 +86,15 @@ Runtime& Runtime::Active()
     for (auto it = Alive().rbegin(); it != Alive().rend(); ++it)
         if ((*it)->IsInFrame()) return **it;
     return Current();
+}
+
+HttpClient& Runtime::Http()
+{
+    if (!http) {
+        http = std::make_unique<HttpClient>();
+        if (shutDown) http->Close();
+    }
+    return *http;
 }
 
 Backend& Runtime::SetBackend(std::unique_ptr<Backend> value)
@@ -106,15 +127,28 @@ void Runtime::RunFrame(float deltaTime)
 
     clock.BeginFrame(deltaTime);
     scenes->RunPendingLoads();
+    input->Latch();
     while (clock.NextFixedStep()) lifecycle.RunFixedUpdates();
     try {
         frames->RunFrame();
     } catch (...) {
         Debug::LogException(std::current_exception());
     }
+    // After the frame waits: a wait that an answer's code registers is first checked next frame.
+    if (http) http->Pump();
     lifecycle.RunStarts();
+    try {
+        ui->DispatchEvents();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
     lifecycle.RunUpdates();
     lifecycle.RunLateUpdates();
+    try {
+        ui->UpdateCanvases();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
     lifecycle.FlushDestroys();
 }
 
@@ -144,6 +178,8 @@ void Runtime::Shutdown()
     if (shutDown) return;
     lifecycle.BroadcastQuit();
     RaiseLogged(quitting);
+    // No frame comes to complete them.
+    if (http) http->Close();
     DestroyEverything();
     prefs->SaveIfChanged();
     shutDown = true;

@@ -13,22 +13,29 @@
 
 namespace Engine {
 
+class AssetCache;
 class Backend;
+class CastCache;
 class ComponentTypes;
+class NamedCalls;
 class DataFolder;
 class DeviceIdentifier;
 class FrameQueue;
+class InputSystem;
+class HttpClient;
 class PreferenceStore;
 class SceneManager;
+class UiSystem;
 
 // The engine as one object: scenes, component callbacks, frame time, the data folder, preferences and the
 // backend that drives the frames. `main` (or a test fixture) creates one; while it exists it is the
 // current runtime that the static fronts (Application, Time, PlayerPrefs, GameObject::Create) reach.
 // A runtime made while another exists becomes current until it goes, then the newest one left is current.
 //
-// One frame (`RunFrame`): the scene loads requested for it, the due fixed steps (FixedUpdate), the task
-// frame queue, Start of newly enabled components, Update, LateUpdate, and the destructions deferred to the
-// end of the frame.
+// One frame (`RunFrame`): the scene loads requested for it, the frame's input taken from the input queue, the
+// due fixed steps (FixedUpdate), the task frame queue, the HTTP exchanges that finished, Start of newly enabled
+// components, the UI events (pointer handlers run here), Update, LateUpdate, the UI pass (canvases follow the
+// screen, layouts are rebuilt), and the destructions deferred to the end of the frame.
 class Runtime {
 public:
     explicit Runtime(RuntimeSettings settings = {});
@@ -51,6 +58,13 @@ public:
 
     SceneManager& Scenes() { return *scenes; }
     ComponentTypes& Types() { return *types; }
+    AssetCache& Assets() { return *assets; }
+    NamedCalls& Calls() { return *calls; }
+    UiSystem& Ui() { return *ui; }
+    InputSystem& GetInput() { return *input; }
+    CastCache& Casts() { return *casts; }
+    // The next instance id for an engine object or asset of this runtime.
+    int NextInstanceId() { return ++lastInstanceId; }
     Lifecycle& GetLifecycle() { return lifecycle; }
     FrameClock& Clock() { return clock; }
     const FrameClock& Clock() const { return clock; }
@@ -59,6 +73,10 @@ public:
     DeviceIdentifier& Device() { return *device; }
     // The frame waits of this runtime. When the runtime ends, the waits still pending end as cancelled.
     FrameQueue& Frames() { return *frames; }
+    // The HTTP client of this runtime, made on first use; each frame completes the exchanges that finished
+    // since the last one. When the runtime shuts down or ends, the exchanges still in flight are torn down
+    // and the code awaiting them is dropped, never resumed (HttpClient::Close).
+    HttpClient& Http();
     // Lengths of real time (a pause, say) are measured on this clock; tests stop it and move it.
     SteadyClock& Steady() { return steady; }
     const SteadyClock& Steady() const { return steady; }
@@ -105,6 +123,9 @@ private:
     FrameClock clock;
     Lifecycle lifecycle;
     std::unique_ptr<ComponentTypes> types;
+    std::unique_ptr<NamedCalls> calls;
+    std::unique_ptr<CastCache> casts;
+    std::unique_ptr<AssetCache> assets;
     std::unique_ptr<DataFolder> data;
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<DeviceIdentifier> device;
@@ -114,8 +135,12 @@ private:
     Event<bool> focusChanged;
     Event<> quitting;
     std::unique_ptr<FrameQueue> frames;
+    std::unique_ptr<InputSystem> input;
+    std::unique_ptr<UiSystem> ui;
+    std::unique_ptr<HttpClient> http;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<Backend> backend;
+    int lastInstanceId = 0;
     bool inFrame = false;
     bool quitRequested = false;
     bool shutDown = false;

@@ -29,4 +29,25 @@ bool Time::InFixedTimeStep()
     return Runtime::Current().Clock().InFixedStep();
 }
 
+float Time::TimeScale()
+{
+    return Runtime::Current().Clock().TimeScale();
+}
+void Time::SetTimeScale(float value)
+{
+    Runtime::Current().Clock().SetTimeScale(value);
+}
+float Time::UnscaledDeltaTime()
+{
+    return Runtime::Current().Clock().UnscaledDeltaTime();
+}
+double Time::UnscaledTime()
+{
+    return Runtime::Current().Clock().UnscaledSinceStart();
+}
+double Time::RealtimeSinceStartup()
+{
+    return Runtime::Current().Clock().RealtimeSinceStartup();
+}
+
 } // namespace Engine

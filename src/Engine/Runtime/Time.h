@@ -15,6 +15,13 @@ public:
     static double SinceStart();
     static std::int64_t FrameCount();
     static bool InFixedTimeStep();
+
+    // Game time runs at this rate (1 normal, 0 stopped); see FrameClock for the three clocks.
+    static float TimeScale();
+    static void SetTimeScale(float value);
+    static float UnscaledDeltaTime();
+    static double UnscaledTime();
+    static double RealtimeSinceStartup();
 };
 
 } // namespace Engine

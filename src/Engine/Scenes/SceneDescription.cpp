@@ -43,6 +43,7 @@ Vector3 ReadVector3(const nlohmann::json& node, const std::string& where)
 ComponentDescription ReadComponent(const nlohmann::json& node, const std::string& where)
 {
     ComponentDescription component;
+    component.where = where;
     if (node.is_string()) {
         component.type = node.get<std::string>();
     } else if (node.is_object()) {
@@ -70,8 +71,9 @@ ObjectDescription ObjectDescription::Parse(const nlohmann::json& node, const std
 {
     if (!node.is_object()) Fail(where, "expected an object");
     RejectUnknownMembers(node, where,
-                         {"name", "active", "layer", "position", "rotation", "scale", "components", "children"});
+                         {"name", "active", "layer", "tag", "position", "rotation", "scale", "components", "children"});
     ObjectDescription object;
+    object.where = where;
     if (auto name = node.find("name"); name != node.end()) {
         if (!name->is_string()) Fail(where + ".name", "expected a string");
         object.name = name->get<std::string>();
@@ -84,6 +86,11 @@ ObjectDescription ObjectDescription::Parse(const nlohmann::json& node, const std
         if (!layer->is_number_integer() || layer->get<std::int64_t>() < 0 || layer->get<std::int64_t>() > 31)
             Fail(where + ".layer", "expected a whole number from 0 to 31");
         object.layer = layer->get<int>();
+    }
+    if (auto tag = node.find("tag"); tag != node.end()) {
+        if (!tag->is_string() || tag->get_ref<const std::string&>().empty())
+            Fail(where + ".tag", "expected a tag name");
+        object.tag = tag->get<std::string>();
     }
     if (auto position = node.find("position"); position != node.end())
         object.position = ReadVector3(*position, where + ".position");

@@ -93,7 +93,15 @@ std::optional<SceneManager::Content> SceneManager::FindContent(std::string_view 
     if (index >= 0) {
         const Entry& entry = registered[static_cast<std::size_t>(index)];
         if (entry.builder) return Content{entry.builder, std::nullopt, index};
-        if (entry.description) return Content{nullptr, entry.description, index};
+        if (entry.description) {
+            try {
+                ObjectBuilder(runtime.Types()).Check(*entry.description, runtime.Assets());
+            } catch (const SceneFormatError& e) {
+                Debug::LogError("Scene '" + std::string(name) + "' cannot be loaded: " + e.what());
+                return std::nullopt;
+            }
+            return Content{nullptr, entry.description, index};
+        }
         resourcePath = *entry.resourcePath;
     }
     const std::optional<std::string> text = Resources::LoadText(resourcePath);
@@ -105,7 +113,9 @@ std::optional<SceneManager::Content> SceneManager::FindContent(std::string_view 
         return std::nullopt;
     }
     try {
-        return Content{nullptr, SceneDescription::ParseText(*text), index};
+        SceneDescription description = SceneDescription::ParseText(*text);
+        ObjectBuilder(runtime.Types()).Check(description, runtime.Assets());
+        return Content{nullptr, std::move(description), index};
     } catch (const SceneFormatError& e) {
         Debug::LogError("Scene '" + std::string(name) + "' cannot be loaded from '" + resourcePath + "': " + e.what());
         return std::nullopt;
@@ -144,12 +154,20 @@ Scene* SceneManager::Load(std::string name, Content content, LoadSceneMode mode)
     }
 
     Scene* outerBuilding = std::exchange(building, &loading);
+    bool failed = false;
     try {
         if (content.builder) {
             content.builder(loading);
         } else if (content.description) {
             ObjectBuilder(runtime.Types()).Populate(loading, *content.description);
         }
+    } catch (const SceneFormatError& e) {
+        // The references were checked before; what fails here is a setting its reader refuses. The scene
+        // stays, empty, so that there is still a scene where the old ones were.
+        Debug::LogError("Scene '" + loading.Name() + "' cannot be loaded: " + e.what());
+        failed = true;
+        const std::vector<std::shared_ptr<GameObject>> built = loading.roots;
+        for (const auto& root : built) runtime.GetLifecycle().DestroyNow(*root);
     } catch (...) {
         Debug::LogError("Scene '" + loading.Name() + "' was not built completely");
         Debug::LogException(std::current_exception());
@@ -158,7 +176,7 @@ Scene* SceneManager::Load(std::string name, Content content, LoadSceneMode mode)
 
     loading.loaded = true;
     runtime.GetLifecycle().Activate(loading);
-    return loading.IsDestroyed() ? nullptr : &loading;
+    return loading.IsDestroyed() || failed ? nullptr : &loading;
 }
 
 Awaitable<Ref<Scene>> SceneManager::LoadSceneAsync(std::string name, LoadSceneMode mode)

@@ -118,5 +118,14 @@ void TaskStateBase::CompleteAndResume()
     if (auto next = Complete()) ResumeContinuation(next);
 }
 
+void TaskStateBase::DropWaiters()
+{
+    // Taken out first: a destroyed frame may drop, or add to, the waits of other tasks.
+    const std::coroutine_handle<> first = std::exchange(firstContinuation, {});
+    const std::vector<std::coroutine_handle<>> more = std::exchange(moreContinuations, {});
+    if (first) first.destroy();
+    for (const std::coroutine_handle<> waiter : more) waiter.destroy();
+}
+
 } // namespace Detail
 } // namespace Engine

@@ -68,6 +68,11 @@ public:
     std::coroutine_handle<> Complete();
     // The same for completions from plain code: every waiter is resumed inside this call.
     void CompleteAndResume();
+    // Ends every wait on a task that will never complete, without resuming anyone: each waiting coroutine is
+    // destroyed where it is suspended (its locals are destroyed, nothing after its await runs), and a task
+    // whose coroutine goes that way drops its own waiters in turn. For work whose world has ended, such as
+    // network exchanges still in flight when their runtime ends. The task stays incomplete.
+    void DropWaiters();
 
 private:
     void ReportIfUnobserved();
@@ -130,8 +135,18 @@ template <class T>
 struct TaskPromiseBase {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
 
+    TaskPromiseBase() = default;
+    TaskPromiseBase(const TaskPromiseBase&) = delete;
+    TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
+    // A frame destroyed before it finished (its wait was dropped) will never complete its task: its waiters
+    // are dropped too. A finishing frame has handed its state to the final awaiter by now.
+    ~TaskPromiseBase()
+    {
+        if (state && !state->IsCompleted()) state->DropWaiters();
+    }
+
     std::suspend_never initial_suspend() noexcept { return {}; }
-    FinalAwaiter<T> final_suspend() noexcept { return {state}; }
+    FinalAwaiter<T> final_suspend() noexcept { return {std::move(state)}; }
     void unhandled_exception() noexcept { state->SetException(std::current_exception()); }
 };
 

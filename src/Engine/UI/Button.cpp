@@ -1,24 +1,27 @@
 #include "Engine/UI/Button.h"
 
-#include <utility>
+#include "Engine/Scenes/ObjectCloner.h"
 
 namespace Engine {
 
-void Button::AddListener(Listener listener)
+void Button::OnPointerClick(PointerEventData& data)
 {
-    if (listener) listeners.push_back(std::move(listener));
+    (void)data;
+    if (IsInteractable()) Click();
 }
 
-void Button::RemoveAllListeners()
+Component* Button::CopyTo(GameObject& target) const
 {
-    listeners.clear();
+    Button* copy = target.AddComponent<Button>();
+    CopySelectableTo(*copy);
+    copy->onClick = onClick.PersistentOnly();
+    return copy;
 }
 
-void Button::Click()
+void Button::RemapReferences(const CloneMap& map)
 {
-    // A listener commonly replaces the listeners (a retry button re-arming itself): run the ones of this click.
-    const std::vector<Listener> current = listeners;
-    for (const Listener& listener : current) listener();
+    Selectable::RemapReferences(map);
+    onClick.RemapTargets(map);
 }
 
 } // namespace Engine

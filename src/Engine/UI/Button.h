@@ -2,28 +2,41 @@
 
 #include <cstddef>
 #include <functional>
-#include <vector>
 
-#include "Engine/Objects/Component.h"
+#include "Engine/Calls/CallList.h"
+#include "Engine/UI/EventHandlers.h"
+#include "Engine/UI/Selectable.h"
 
 namespace Engine {
 
-// A button of the UI: what runs when it is clicked. Pointer input and drawing belong to the UI layer, which
-// calls `Click` for a press; game code and tests may click it themselves.
-class Button : public Component {
+// A button of the UI: a click runs its call list (the persistent calls of content, then the listeners code added).
+// A tap clicks it while it is interactable (see Selectable); game code and tests may click it themselves at any
+// time with `Click`.
+class Button : public Selectable, public IPointerClick {
 public:
     using Listener = std::function<void()>;
 
-    void AddListener(Listener listener);
-    void RemoveAllListeners();
-    std::size_t ListenerCount() const { return listeners.size(); }
+    CallList& OnClick() { return onClick; }
+    const CallList& OnClick() const { return onClick; }
 
-    // Runs the listeners in the order they were added. Listeners added or removed by a listener take effect
-    // from the next click; an exception from a listener reaches the caller and skips the ones after it.
-    void Click();
+    void AddListener(Listener listener) { onClick.AddListener(std::move(listener)); }
+    // The listeners code added; the persistent calls stay.
+    void RemoveAllListeners() { onClick.RemoveAllListeners(); }
+    std::size_t ListenerCount() const { return onClick.ListenerCount(); }
+
+    // Runs the persistent calls, then the listeners in the order they were added. Listeners added or removed by a
+    // listener take effect from the next click; an exception from a listener reaches the caller and skips the
+    // ones after it.
+    void Click() { onClick.Invoke(); }
+
+    void OnPointerClick(PointerEventData& data) override;
+
+protected:
+    Component* CopyTo(GameObject& target) const override;
+    void RemapReferences(const CloneMap& map) override;
 
 private:
-    std::vector<Listener> listeners;
+    CallList onClick;
 };
 
 } // namespace Engine

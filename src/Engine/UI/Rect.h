@@ -21,6 +21,16 @@ struct Rect {
     constexpr Vector2 Max() const { return {x + width, y + height}; }
     constexpr Vector2 Size() const { return {width, height}; }
     constexpr Vector2 Center() const { return {x + width / 2.0f, y + height / 2.0f}; }
+    // Whether the point lies inside: the minimum edges belong to the rectangle, the maximum edges do not (two
+    // rectangles side by side never both hold a point). A negative size counts from the other corner.
+    constexpr bool Contains(Vector2 p) const
+    {
+        const float x0 = width < 0.0f ? x + width : x;
+        const float y0 = height < 0.0f ? y + height : y;
+        const float x1 = width < 0.0f ? x : x + width;
+        const float y1 = height < 0.0f ? y : y + height;
+        return p.x >= x0 && p.x < x1 && p.y >= y0 && p.y < y1;
+    }
 
     friend constexpr bool operator==(Rect a, Rect b) = default;
 };

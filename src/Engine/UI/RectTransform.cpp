@@ -1,5 +1,11 @@
 #include "Engine/UI/RectTransform.h"
 
+#include <algorithm>
+
+#include "Engine/Objects/ComponentCast.h"
+#include "Engine/UI/Layout.h"
+#include "Engine/UI/LayoutInterfaces.h"
+
 namespace Engine {
 
 namespace {
@@ -13,23 +19,134 @@ Vector2 XY(Vector3 v)
 }
 } // namespace
 
-RectTransform::Layout RectTransform::KeepLayout() const
+RectTransform::KeptLayout RectTransform::KeepLayout() const
 {
-    Layout layout;
-    for (RectTransform* rect : GetGameObject().GetComponentsInChildren<RectTransform>(true))
-        layout.emplace_back(rect, rect->AnchoredPosition());
+    KeptLayout layout;
+    GetGameObject().VisitDepthFirst([&layout](const GameObject& object) {
+        ForEachComponentOf<RectTransform>(object, [&layout](RectTransform& rect) {
+            layout.push_back({&rect, rect.AnchoredPosition(), rect.GetRect().Size()});
+        });
+        return false;
+    });
     return layout;
 }
 
-void RectTransform::RestoreLayout(const Layout& layout)
+void RectTransform::RestoreLayout(const KeptLayout& layout)
 {
     // A rectangle's size never depends on positions, so the order of the restores does not matter.
-    for (const auto& [rect, anchoredPosition] : layout) rect->PlacePivotAt(anchoredPosition);
+    for (const Kept& kept : layout) kept.rect->PlacePivotAt(kept.anchoredPosition);
+    std::vector<Ref<RectTransform>> resized;
+    for (const Kept& kept : layout)
+        if (!(kept.rect->GetRect().Size() == kept.size)) resized.emplace_back(kept.rect);
+    // Handlers may change the tree: they are told only once everything is in place.
+    for (const Ref<RectTransform>& rect : resized)
+        if (RectTransform* alive = rect.Get()) alive->NotifySizeChanged();
+}
+
+void RectTransform::NotifySizeChanged()
+{
+    if (!IsActiveAndEnabled()) return;
+    std::vector<Ref<Component>> handlers;
+    ForEachComponentOf<IRectSizeChangeHandler>(GetGameObject(), [&handlers](IRectSizeChangeHandler& handler) {
+        handlers.emplace_back(dynamic_cast<Component*>(&handler));
+    });
+    for (const Ref<Component>& each : handlers) {
+        Component* component = each.Get();
+        if (component && component->IsActiveAndEnabled())
+            if (auto* handler = dynamic_cast<IRectSizeChangeHandler*>(component)) handler->OnRectSizeChanged();
+    }
+}
+
+void RectTransform::SetAlongAxis(Axis axis, float anchor, float size, float anchoredPosition)
+{
+    const std::size_t i = axis == Axis::Horizontal ? 0 : 1;
+    auto component = [i](Vector2& v) -> float& { return i == 0 ? v.x : v.y; };
+    if (GetTransform().ChildCount() == 0) {
+        Vector2 anchored = AnchoredPosition();
+        const Vector2 before = GetRect().Size();
+        component(anchorMin) = anchor;
+        component(anchorMax) = anchor;
+        component(sizeDelta) = size;
+        component(anchored) = anchoredPosition;
+        PlacePivotAt(anchored);
+        if (!(GetRect().Size() == before)) NotifySizeChanged();
+        return;
+    }
+    KeptLayout layout = KeepLayout();
+    component(anchorMin) = anchor;
+    component(anchorMax) = anchor;
+    component(sizeDelta) = size;
+    // The first kept entry is this element itself.
+    component(layout.front().anchoredPosition) = anchoredPosition;
+    RestoreLayout(layout);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size)
+{
+    const bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    const bool far = edge == Edge::Right || edge == Edge::Top;
+    const float pivotOnAxis = horizontal ? pivot.x : pivot.y;
+    const float anchored = far ? -inset - size * (1.0f - pivotOnAxis) : inset + size * pivotOnAxis;
+    SetAlongAxis(horizontal ? Axis::Horizontal : Axis::Vertical, far ? 1.0f : 0.0f, size, anchored);
+}
+
+void RectTransform::SetInsetFromParentEdge(Edge edge, float inset)
+{
+    const bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    SetInsetAndSizeFromParentEdge(edge, inset, horizontal ? GetRect().width : GetRect().height);
+}
+
+DrivenProperty RectTransform::Driven() const
+{
+    DrivenProperty all = DrivenProperty::None;
+    for (const auto& [record, properties] : drivers) all = all | properties;
+    return all;
+}
+
+void RectTransform::AddDriver(const DrivenProperties* record, DrivenProperty properties)
+{
+    for (auto& [each, driven] : drivers)
+        if (each == record) {
+            driven = driven | properties;
+            return;
+        }
+    drivers.emplace_back(record, properties);
+}
+
+void RectTransform::RemoveDriver(const DrivenProperties* record)
+{
+    std::erase_if(drivers, [record](const auto& entry) { return entry.first == record; });
+}
+
+void RectTransform::OnEnable()
+{
+    Layout::MarkParentForRebuild(*this);
+}
+
+void RectTransform::OnDisable()
+{
+    Layout::MarkParentForRebuild(*this);
+}
+
+void RectTransform::OnTransformParentChanged()
+{
+    NotifySizeChanged();
+    Layout::MarkForRebuild(*this);
 }
 
 void RectTransform::SetKeepingLayout(Vector2& field, Vector2 value)
 {
-    const Layout layout = KeepLayout();
+    if (field == value) return;
+    if (GetTransform().ChildCount() == 0) {
+        // Nothing under it to keep in place: no need to gather the subtree.
+        const Vector2 anchored = AnchoredPosition();
+        const Vector2 size = GetRect().Size();
+        field = value;
+        PlacePivotAt(anchored);
+        if (!(GetRect().Size() == size)) NotifySizeChanged();
+        return;
+    }
+    const KeptLayout layout = KeepLayout();
     field = value;
     RestoreLayout(layout);
 }
@@ -51,16 +168,45 @@ void RectTransform::SetSizeDelta(Vector2 value)
     SetKeepingLayout(sizeDelta, value);
 }
 
-Rect RectTransform::ParentRect() const
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
+{
+    const Vector2 parentSize = ParentRect().Size();
+    Vector2 delta = sizeDelta;
+    if (axis == Axis::Horizontal) {
+        delta.x = size - parentSize.x * (anchorMax.x - anchorMin.x);
+    } else {
+        delta.y = size - parentSize.y * (anchorMax.y - anchorMin.y);
+    }
+    SetSizeDelta(delta);
+}
+
+RectTransform* RectTransform::ParentRectTransform() const
 {
     const Transform* parent = GetTransform().Parent();
-    const RectTransform* parentRect = parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    // A live cached rectangle belongs to the cached parent object, so it is still the right one.
+    if (parent == cachedParent)
+        if (RectTransform* cached = cachedParentRect.Get()) return cached;
+    RectTransform* found = FirstComponentOf<RectTransform>(parent->GetGameObject());
+    cachedParent = parent;
+    cachedParentRect = Ref<RectTransform>(found);
+    return found;
+}
+
+Rect RectTransform::ParentRect() const
+{
+    const RectTransform* parentRect = ParentRectTransform();
     return parentRect ? parentRect->GetRect() : Rect{};
 }
 
 Rect RectTransform::GetRect() const
 {
-    const Vector2 size = Scale(ParentRect().Size(), anchorMax - anchorMin) + sizeDelta;
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(Rect parent) const
+{
+    const Vector2 size = Scale(parent.Size(), anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -134,6 +280,19 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const
     const Transform& transform = GetTransform();
     return {transform.TransformPoint({min.x, min.y, 0.0f}), transform.TransformPoint({min.x, max.y, 0.0f}),
             transform.TransformPoint({max.x, max.y, 0.0f}), transform.TransformPoint({max.x, min.y, 0.0f})};
+}
+
+Component* RectTransform::CopyTo(GameObject& target) const
+{
+    // The fields go straight in: the copied transform already holds the position these anchors place, and the
+    // setters would keep the anchored position of the copy's defaults instead. What drives the original
+    // drives the copy once its own layout components run.
+    RectTransform* copy = target.AddComponent<RectTransform>();
+    copy->pivot = pivot;
+    copy->anchorMin = anchorMin;
+    copy->anchorMax = anchorMax;
+    copy->sizeDelta = sizeDelta;
+    return copy;
 }
 
 } // namespace Engine

@@ -1,115 +1,283 @@
 #include "Engine/UI/Text.h"
 
-#include <cstdint>
-#include <optional>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Engine/Debug/Debug.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/Scene.h"
+#include "Engine/Text/Unicode.h"
+#include "Engine/UI/Layout.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Engine {
 
-namespace {
-
-struct Decoded {
-    char32_t codePoint;
-    std::size_t length;
-};
-
-// The first character of a UTF-8 text; none when the text is empty or does not start with a well-formed,
-// shortest-form sequence.
-std::optional<Decoded> DecodeFirst(std::string_view text)
-{
-    if (text.empty()) return std::nullopt;
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(0);
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) return Decoded{lead, 1};
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, value = lead & 0x1Fu, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, value = lead & 0x0Fu, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, value = lead & 0x07u, minimum = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() < length) return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
-        value = (value << 6) | (byte(i) & 0x3Fu);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
-    return Decoded{value, length};
-}
-
-std::string Encode(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-    return out;
-}
-
-bool IsOdd(char32_t c)
-{
-    return (c & 1u) != 0;
-}
-
-// The simple (one character to one character) upper-case mapping of the alphabets the game's texts use.
-char32_t ToUpper(char32_t c)
-{
-    if (c >= U'a' && c <= U'z') return c - 0x20;
-    // Latin-1: à to þ except the division sign; ÿ has its capital elsewhere; ß has no single capital.
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
-    if (c == 0xFF) return 0x178;
-    // Latin Extended-A: mostly capital and small letter side by side.
-    if (c == 0x131) return U'I';
-    if (c == 0x17F) return U'S';
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return IsOdd(c) ? c - 1 : c;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return IsOdd(c) ? c : c - 1;
-    // Greek.
-    if (c == 0x3C2) return 0x3A3;
-    if (c >= 0x3B1 && c <= 0x3CB) return c - 0x20;
-    if (c == 0x3AC) return 0x386;
-    if (c >= 0x3AD && c <= 0x3AF) return c - 0x25;
-    if (c == 0x3CC) return 0x38C;
-    if (c == 0x3CD || c == 0x3CE) return c - 0x3F;
-    // Cyrillic.
-    if (c >= 0x430 && c <= 0x44F) return c - 0x20;
-    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
-    if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F))
-        return IsOdd(c) ? c - 1 : c;
-    if (c >= 0x4C1 && c <= 0x4CE) return IsOdd(c) ? c : c - 1;
-    if (c == 0x4CF) return 0x4C0;
-    return c;
-}
-
-} // namespace
-
 std::string Text::FirstCharToUpper(std::string_view value)
 {
-    const auto first = DecodeFirst(value);
+    const auto first = Unicode::DecodeFirst(value);
     if (!first) return std::string(value);
-    const char32_t upper = ToUpper(first->codePoint);
+    const char32_t upper = Unicode::ToUpper(first->codePoint);
     if (upper == first->codePoint) return std::string(value);
-    return Encode(upper) + std::string(value.substr(first->length));
+    return Unicode::Encode(upper) + std::string(value.substr(first->length));
 }
 
 void Text::SetTextFixed(std::string_view value, bool isFirstCharToUpper)
 {
     SetText(isFirstCharToUpper ? FirstCharToUpper(value) : std::string(value));
+}
+
+void Text::SetText(std::string value)
+{
+    if (value == text) return;
+    text = std::move(value);
+    markedValid = false;
+    Changed();
+}
+
+void Text::SetFont(std::shared_ptr<const Font> value)
+{
+    if (value == font) return;
+    font = std::move(value);
+    resolvedFont.reset();
+    Changed();
+}
+
+const Font& Text::ResolvedFont() const
+{
+    if (font) return *font;
+    if (!resolvedFont) {
+        Scene* scene = IsDestroyed() ? nullptr : GetGameObject().GetScene();
+        Runtime* runtime = scene ? &scene->GetRuntime() : Runtime::TryCurrent();
+        resolvedFont = runtime ? Font::Default(*runtime) : Font::Fixed();
+    }
+    return *resolvedFont;
+}
+
+void Text::SetFontSize(float value)
+{
+    if (!(value > 0.0f) || !std::isfinite(value)) {
+        Debug::LogError("A font size is above zero, not " + std::to_string(value));
+        return;
+    }
+    if (value == fontSize) return;
+    fontSize = value;
+    Changed();
+}
+
+void Text::SetFontStyle(FontStyle value)
+{
+    if (value == style) return;
+    style = value;
+    Changed();
+}
+
+void Text::SetHorizontalAlignment(HorizontalTextAlignment value)
+{
+    if (value == horizontal) return;
+    horizontal = value;
+    Changed();
+}
+
+void Text::SetVerticalAlignment(VerticalTextAlignment value)
+{
+    if (value == vertical) return;
+    vertical = value;
+    Changed();
+}
+
+void Text::SetWordWrapping(bool value)
+{
+    if (value == wrap) return;
+    wrap = value;
+    Changed();
+}
+
+void Text::SetOverflow(TextOverflow value)
+{
+    if (value == overflow) return;
+    overflow = value;
+    Changed();
+}
+
+void Text::SetLineSpacing(float value)
+{
+    if (value == lineSpacing || !std::isfinite(value)) return;
+    lineSpacing = value;
+    Changed();
+}
+
+void Text::SetRichText(bool value)
+{
+    if (value == richText) return;
+    richText = value;
+    markedValid = false;
+    Changed();
+}
+
+void Text::Changed()
+{
+    layoutValid = false;
+    preferredWidth = -1.0f;
+    preferredHeight = -1.0f;
+    MarkLayout();
+}
+
+void Text::MarkLayout()
+{
+    if (IsDestroyed() || !GetGameObject().ActiveInHierarchy()) return;
+    if (RectTransform* rect = GetRectTransform()) Layout::MarkForRebuild(*rect);
+}
+
+void Text::OnRectSizeChanged()
+{
+    // The lines may break elsewhere now, and the preferred height with them.
+    layoutValid = false;
+    preferredHeight = -1.0f;
+    MarkLayout();
+}
+
+TextSettings Text::Settings() const
+{
+    TextSettings settings;
+    settings.font = &ResolvedFont();
+    settings.size = fontSize;
+    settings.bold = HasStyle(style, FontStyle::Bold);
+    settings.italic = HasStyle(style, FontStyle::Italic);
+    settings.upperCase = HasStyle(style, FontStyle::UpperCase);
+    settings.horizontal = horizontal;
+    settings.vertical = vertical;
+    settings.wrap = wrap;
+    settings.overflow = overflow;
+    settings.lineSpacing = lineSpacing;
+    return settings;
+}
+
+const MarkedText& Text::Marked() const
+{
+    if (!markedValid) {
+        TextMarkup::Parse(text, richText, marked);
+        markedValid = true;
+    }
+    return marked;
+}
+
+Rect Text::LayoutRect() const
+{
+    const RectTransform* rect = IsDestroyed() ? nullptr : GetRectTransform();
+    return rect ? rect->GetRect() : Rect{};
+}
+
+const TextLayoutResult& Text::TextInfo() const
+{
+    const Rect rect = LayoutRect();
+    if (!layoutValid || !(rect == layoutRect)) {
+        TextSettings settings = Settings();
+        // Without a rectangle of its own a label has no width to wrap at.
+        if (IsDestroyed() || !GetRectTransform()) settings.wrap = false;
+        TextLayout::Run(Marked(), settings, rect, layout);
+        layoutRect = rect;
+        layoutValid = true;
+    }
+    return layout;
+}
+
+std::string Text::ShownText() const
+{
+    std::string shown;
+    for (const MarkupCharacter& c : Marked().characters) Unicode::AppendUtf8(shown, c.character);
+    return shown;
+}
+
+float Text::PreferredWidth() const
+{
+    if (preferredWidth < 0.0f) {
+        TextSettings settings = Settings();
+        settings.wrap = false;
+        preferredWidth = TextLayout::Measure(Marked(), settings).x;
+    }
+    return preferredWidth;
+}
+
+float Text::PreferredHeight() const
+{
+    const float width = wrap ? LayoutRect().width : std::numeric_limits<float>::infinity();
+    if (preferredHeight < 0.0f || !(width == preferredHeightWidth)) {
+        preferredHeight = TextLayout::Measure(Marked(), Settings(), width).y;
+        preferredHeightWidth = width;
+    }
+    return preferredHeight;
+}
+
+void Text::Draw(GraphicPainter& painter) const
+{
+    const TextLayoutResult& info = TextInfo();
+    const Color labelColor = GetColor();
+    const Font& shownFont = ResolvedFont();
+    std::shared_ptr<const Font> face = font ? font : resolvedFont;
+    GlyphRun run;
+    auto flush = [&] {
+        if (!run.glyphs.empty()) painter.Glyphs(std::move(run));
+        run = GlyphRun{};
+    };
+    for (const LaidOutCharacter& c : info.characters) {
+        // Spaces ride along in the run they stand in (they show nothing, so their style does not matter); what an
+        // overflow setting cut is left out.
+        const bool blank = !c.visible && c.bottomLeft == c.topRight;
+        if (!c.visible && !blank) continue;
+        const bool sameLook = run.size == c.size && run.bold == c.bold && run.italic == c.italic;
+        if (!run.glyphs.empty() && !blank && !sameLook) flush();
+        if (run.glyphs.empty()) {
+            run.font = shownFont.Name();
+            run.face = face;
+            run.size = c.size;
+            run.bold = c.bold;
+            run.italic = c.italic;
+            run.material = Material();
+        }
+        Color color = labelColor;
+        if (c.style < info.styles.size())
+            if (const auto& tagged = info.styles[c.style].color) {
+                color = *tagged;
+                color.a = std::min(tagged->a, labelColor.a);
+            }
+        PlacedGlyph glyph;
+        glyph.character = c.character;
+        // The box before the lean: the presenter leans italic glyphs itself.
+        const float lean = c.italic ? TextLayout::italicSlant : 0.0f;
+        glyph.min = {c.bottomLeft.x - lean * (c.bottomLeft.y - c.origin.y), c.bottomLeft.y};
+        glyph.max = {c.topRight.x - lean * (c.topRight.y - c.origin.y), c.topRight.y};
+        glyph.color = color;
+        if (gradientOn)
+            glyph.cornerColors = std::array<Color, 4>{gradient.bottomLeft * color, gradient.topLeft * color,
+                                                      gradient.topRight * color, gradient.bottomRight * color};
+        run.glyphs.push_back(glyph);
+    }
+    flush();
+}
+
+void Text::CopyTextTo(Text& copy) const
+{
+    CopyGraphicTo(copy);
+    copy.text = text;
+    copy.font = font;
+    copy.fontSize = fontSize;
+    copy.style = style;
+    copy.horizontal = horizontal;
+    copy.vertical = vertical;
+    copy.wrap = wrap;
+    copy.overflow = overflow;
+    copy.lineSpacing = lineSpacing;
+    copy.richText = richText;
+    copy.gradientOn = gradientOn;
+    copy.gradient = gradient;
+}
+
+Component* Text::CopyTo(GameObject& target) const
+{
+    Text* copy = target.AddComponent<Text>();
+    CopyTextTo(*copy);
+    return copy;
 }
 
 } // namespace Engine

@@ -15,4 +15,13 @@ void LangText::SetLangKind(std::string key)
     SetText(Translator::Singleton().Translate(langKind));
 }
 
+Engine::Component* LangText::CopyTo(Engine::GameObject& target) const
+{
+    auto* copy = target.AddComponent<LangText>();
+    CopyTextTo(*copy);
+    copy->langKind = langKind;
+    copy->oldText = oldText;
+    return copy;
+}
+
 } // namespace Game

@@ -23,6 +23,8 @@ public:
 
 protected:
     void Start() override;
+    // A copy shows the same text as a label, with the same key (views clone their labels).
+    Engine::Component* CopyTo(Engine::GameObject& target) const override;
 };
 
 } // namespace Game

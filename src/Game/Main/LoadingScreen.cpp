@@ -263,7 +263,25 @@ Engine::Task<> LoadingScreen::RefreshErrorIcon(ErrorType type, std::uint64_t run
     co_await Engine::NextFrame(lifetime.Token());
     // A try-again pressed meanwhile shows its own phases: the icon is no longer this run's to show.
     if (runs != run) co_return;
-    if (noInternetErrorIcon) noInternetErrorIcon->GetGameObject().SetActive(type == ErrorType::NoInternet);
+    if (!noInternetErrorIcon) co_return;
+    noInternetErrorIcon->GetGameObject().SetActive(type == ErrorType::NoInternet);
+    if (type == ErrorType::NoInternet) PlaceErrorIcon();
+}
+
+void LoadingScreen::PlaceErrorIcon() const
+{
+    const Engine::Text* label = progressPhaseErrorText.Get();
+    Engine::RectTransform* icon = noInternetErrorIcon->GetRectTransform();
+    if (!label || !icon) return;
+    const auto& characters = label->TextInfo().characters;
+    if (characters.empty()) return;
+    const Engine::Vector2 corner = characters.front().topLeft;
+    const Engine::Vector3 world = label->GetTransform().TransformPoint({corner.x, corner.y, 0.0f});
+    const Engine::Transform* parent = icon->GetTransform().Parent();
+    const Engine::Vector3 p = parent ? parent->InverseTransformPoint(world) : world;
+    const Engine::Vector2 size = icon->GetRect().Size();
+    icon->GetTransform().SetLocalPosition(
+        {p.x - offsetFactor_NoInternetErrorIcon.x * size.x, p.y + offsetFactor_NoInternetErrorIcon.y * size.y, 0.0f});
 }
 
 void LoadingScreen::RefreshUI(const std::string& text, const ProgressProperty& progress, const SubTextProperty& subText)

@@ -19,6 +19,8 @@
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectMask.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 
@@ -97,16 +99,17 @@ public:
     static constexpr double VisualDelaySeconds = 0.1;
 
     // Scene settings.
-    // The progress bar's filler: its rect transform's right anchor shows the progress.
-    Engine::Ref<Engine::Component> progressbarFillerMask;
+    // The progress bar's filler, a rectangular mask over the full bar: its rect transform's right anchor shows the
+    // progress.
+    Engine::Ref<Engine::RectMask> progressbarFillerMask;
     Engine::Ref<Engine::Text> progressbarText;
     Engine::Ref<Engine::Text> progressPhaseText;
     Engine::Ref<Engine::Text> progressPhaseSubText;
     Engine::Ref<Engine::Text> progressPhaseErrorText;
     Engine::Ref<Engine::Button> tryAgainButton;
     Engine::Ref<Engine::Text> tryAgainButtonText;
-    // Shown only for a `NoInternet` error.
-    Engine::Ref<Engine::RectTransform> noInternetErrorIcon;
+    // Shown only for a `NoInternet` error, placed by the first character of the error text once that is laid out.
+    Engine::Ref<Engine::Image> noInternetErrorIcon;
     // The icon's offset from the error text, in icon widths and heights.
     Engine::Vector2 offsetFactor_NoInternetErrorIcon{0.5f, 0.0f};
     Engine::Ref<Engine::GameObject> earlyAccessTextPanel;
@@ -151,6 +154,9 @@ private:
     Engine::Task<bool> PerformPhases(std::uint64_t run);
     Engine::Task<> VisualDelay();
     Engine::Task<> RefreshErrorIcon(ErrorType type, std::uint64_t run);
+    // Puts the icon `offsetFactor_NoInternetErrorIcon` icon sizes off the top-left corner of the error text's first
+    // character; leaves it where it is when the text shows no character.
+    void PlaceErrorIcon() const;
     void RefreshUI(const std::string& text, const ProgressProperty& progress, const SubTextProperty& subText);
     // The phase's failure, if any: its error check, or what it threw.
     static std::optional<Error> CheckPhase(const Phase& phase);

@@ -13,9 +13,11 @@ class LoadingScreen;
 // screen, and "EmptyForRestartApp", which the restart passes through. Registered per runtime by whoever makes it
 // (the client, a test).
 //
-// The loading screen is laid out with the headless widgets: a root "LoadingScreen" (inactive until a run shows
-// it) holding the progress bar with its filler, the percentage, the phase text, its sub-text, the error text,
-// the try-again button with its label, the no-internet icon and the version panel.
+// The loading screen is an overlay canvas of its own (sorted above the game's UI, scaled from 1080x1920), a root
+// "LoadingScreen" that stays inactive until a run shows it: the background, the logo, a column of the phase
+// text, its sub-text and the error text (laid out by a vertical group fitted to its texts), the progress bar
+// (a mask over the full bar whose right anchor follows the progress) with its percentage, the try-again button
+// with its label, the no-internet icon and the version panel along the bottom edge.
 class MainScene {
 public:
     static void Register(Engine::SceneManager& scenes);
@@ -23,6 +25,8 @@ public:
     static void BuildEmpty(Engine::Scene& scene);
     // The loading screen alone, as a new root of the scene.
     static LoadingScreen& BuildLoadingScreen(Engine::Scene& scene);
+    // Where the loading screen's canvas sorts among the overlays.
+    static constexpr int loadingScreenSortingOrder = 1000;
 };
 
 } // namespace Game

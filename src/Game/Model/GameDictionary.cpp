@@ -616,6 +616,12 @@ Game::GameDictionary* GameDictionaryHolder::GameDictionary()
     return holder ? holder->gameDictionary.get() : nullptr;
 }
 
+std::shared_ptr<Game::GameDictionary> GameDictionaryHolder::SharedGameDictionary()
+{
+    const auto* holder = TryGetSinglton();
+    return holder ? holder->gameDictionary : nullptr;
+}
+
 void GameDictionaryHolder::ClearSingleton()
 {
     gameDictionary.reset();

@@ -185,6 +185,8 @@ public:
     static bool IsInitialized();
     // The held dictionary; nullptr before one is set.
     static Game::GameDictionary* GameDictionary();
+    // The same as a shared hold: model objects that keep design rows keep the dictionary they came from.
+    static std::shared_ptr<Game::GameDictionary> SharedGameDictionary();
 
     void ClearSingleton() override;
 

@@ -33,6 +33,11 @@ public:
         : ArgumentException("Value cannot be null. (Parameter '" + paramName + "')"), paramName(paramName)
     {
     }
+    // With a message of its own in place of the standard one.
+    ArgumentNullException(const std::string& paramName, const std::string& message)
+        : ArgumentException(message + " (Parameter '" + paramName + "')"), paramName(paramName)
+    {
+    }
     const std::string& ParamName() const { return paramName; }
 
 private:

@@ -60,12 +60,12 @@ TEST_F(ObjectTemplateTest, MissingFilesAreNullAndOtherFilesAreRefusedByPlace)
         const char* message;
     };
     for (const Case& c :
-         {Case{"Templates/NotATemplate", "Templates/NotATemplate: not an object template (no \"kind\": \"object\")"},
-          Case{"Templates/Misspelt", "Templates/Misspelt.children[0]: unknown member \"nmae\""}}) {
+         {Case{"Templates/NotATemplate", "Asset 'Templates/NotATemplate': the top level needs a \"kind\" string"},
+          Case{"Templates/Misspelt", "Asset 'Templates/Misspelt': object.children[0]: unknown member \"nmae\""}}) {
         try {
             ObjectTemplate::Load(c.path);
             ADD_FAILURE() << c.path;
-        } catch (const Engine::SceneFormatError& error) {
+        } catch (const Engine::AssetError& error) {
             EXPECT_EQ(std::string(error.what()), c.message);
         }
     }

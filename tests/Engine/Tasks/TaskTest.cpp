@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <coroutine>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -248,6 +249,57 @@ TEST(TaskTest, LongSynchronousChainsDoNotGrowTheStack)
     for (int i = 0; i < 100000; ++i) last = Chain::Next(last);
     source.TrySetResult(0);
     EXPECT_EQ(last.GetResult(), 100000);
+}
+
+// Marks, when the coroutine frame holding it is destroyed, that it went.
+struct DestroyMark {
+    std::vector<std::string>* trace;
+    std::string name;
+    ~DestroyMark() { trace->push_back(name + " destroyed"); }
+};
+
+Task<int> WaitOnState(std::shared_ptr<Detail::TaskState<int>> state, std::vector<std::string>* trace)
+{
+    DestroyMark mark{trace, "inner"};
+    const int v = co_await Task<int>(state);
+    trace->push_back("inner resumed");
+    co_return v;
+}
+
+Task<> WaitOnInner(Task<int> inner, std::vector<std::string>* trace, std::string name)
+{
+    DestroyMark mark{trace, name};
+    co_await inner;
+    trace->push_back(name + " resumed");
+}
+
+TEST(TaskTest, DroppedWaitersAreDestroyedUpTheChainAndNeverResumed)
+{
+    UnobservedSpy spy;
+    std::vector<std::string> trace;
+    auto state = std::make_shared<Detail::TaskState<int>>();
+    Task<int> inner = WaitOnState(state, &trace);
+    // Two coroutines wait on the inner task; both go when it does.
+    Task<> first = WaitOnInner(inner, &trace, "first");
+    Task<> second = WaitOnInner(inner, &trace, "second");
+
+    state->DropWaiters();
+
+    EXPECT_EQ(trace, (std::vector<std::string>{"inner destroyed", "first destroyed", "second destroyed"}));
+    EXPECT_FALSE(inner.IsCompleted());
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_FALSE(second.IsCompleted());
+    EXPECT_TRUE(spy.messages.empty());
+
+    // A task that finishes normally keeps its waiters: only a frame destroyed early drops them.
+    trace.clear();
+    auto finishing = std::make_shared<Detail::TaskState<int>>();
+    Task<> waiter = WaitOnInner(WaitOnState(finishing, &trace), &trace, "waiter");
+    finishing->SetValue(1);
+    finishing->CompleteAndResume();
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"inner resumed", "inner destroyed", "waiter resumed", "waiter destroyed"}));
+    EXPECT_TRUE(waiter.IsCompleted());
 }
 
 TEST(CancellationTest, CancelRunsCallbacksInsideTheCallInReverseOrder)

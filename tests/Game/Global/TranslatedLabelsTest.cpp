@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Scenes/ObjectCloner.h"
 #include "Engine/UI/Text.h"
 #include "Game/Global/LangLabel.h"
 #include "Game/Global/LangText.h"
@@ -90,6 +91,13 @@ TEST_F(TranslatedLabelsTest, LangTextTranslatesAtStartAndWhenItsKeyIsSet)
     EXPECT_EQ(text->GetText(), "имя");
     Translator::Singleton().Init("EN");
     EXPECT_EQ(text->GetText(), "имя");
+
+    // A clone is a label of the same key, showing the same text.
+    text->SetFontSize(20);
+    auto& copy = Engine::ObjectCloner::Clone(*text);
+    EXPECT_EQ(copy.LangKind(), "name");
+    EXPECT_EQ(copy.GetText(), "имя");
+    EXPECT_EQ(copy.FontSize(), 20.0f);
 }
 
 TEST_F(TranslatedLabelsTest, LangLabelKeepsTheOldTextAndTranslatesItsLabel)

@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Reactive/ReactiveProperty.h"
+#include "Engine/Rendering/DrawList.h"
+#include "Engine/UI/CanvasDrawing.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/FrameQueue.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
@@ -240,6 +242,41 @@ TEST_F(LoadingScreenTest, EachPhaseShowsItsTextProgressAndSubTextOnTheBar)
     EXPECT_EQ(screen->progressbarText->GetText(), "100%");
 }
 
+TEST_F(LoadingScreenTest, TheScreenDrawsThroughItsCanvasOverEverythingElse)
+{
+    auto progress = std::make_shared<Engine::ReactiveProperty<float>>(0.25f);
+    Engine::TaskCompletionSource<> gate;
+    auto phase = std::make_shared<Phase>(
+        "Загрузка", [&gate] { return gate.GetTask(); }, Phase::ActionErrorFunction{}, progress);
+    auto run = screen->DisplayAndRun({phase}, "Again", "v1");
+    Frame();
+    Engine::DrawList list;
+    Engine::CanvasDrawing::Append(list, *runtime);
+    const std::string dump = list.Dump();
+    EXPECT_THAT(dump, HasSubstr("section \"LoadingScreen\" overlay order=1000 size=1080x1920 scale=1\n"
+                                "  triangles \"LoadingScreen/Background\" plain tris=2 bounds=(0,0)-(1080,1920)"));
+    // The bar's fill, 800 long, shows through its mask up to the progress: a quarter.
+    EXPECT_THAT(dump, HasSubstr("\"LoadingScreen/Progressbar/FillerMask/Fill\" plain tris=2 bounds=(140,318)-(940,362) "
+                                "color=#4CAF50FF clip=(140,318)-(340,362)"));
+    EXPECT_THAT(dump, HasSubstr("glyphs \"LoadingScreen/Progressbar/ProgressbarText\" font=\"Fixed\" size=30 "
+                                "text=\"25%\""));
+    EXPECT_THAT(dump, HasSubstr("glyphs \"LoadingScreen/Texts/PhaseText\" font=\"Fixed\" size=44 text=\"Загрузка\""));
+    EXPECT_THAT(dump, HasSubstr("glyphs \"LoadingScreen/EarlyAccessTextPanel/EarlyAccessText\" font=\"Fixed\" "
+                                "size=28 text=\"v1\""));
+
+    progress->SetValue(0.5f);
+    Frame();
+    list.Clear();
+    Engine::CanvasDrawing::Append(list, *runtime);
+    EXPECT_THAT(list.Dump(), HasSubstr("clip=(140,318)-(540,362)"));
+    gate.TrySetResult();
+    RunUntilDone(run);
+    run.GetResult();
+    list.Clear();
+    Engine::CanvasDrawing::Append(list, *runtime);
+    EXPECT_THAT(list.Dump(), ::testing::Not(HasSubstr("LoadingScreen")));
+}
+
 TEST_F(LoadingScreenTest, AFailureShowsTheErrorAndTryAgainRunsOnlyFromTheFailedPhase)
 {
     Add("p1");
@@ -278,6 +315,37 @@ TEST_F(LoadingScreenTest, AFailureShowsTheErrorAndTryAgainRunsOnlyFromTheFailedP
     EXPECT_TRUE(log.Contains(Engine::LogType::Log, "skip phase action, because already in completed, curPhaseIndex=0, "
                                                    "phase=[LoadingScreen.Phase: Text='p1']"));
     EXPECT_TRUE(log.Contains(Engine::LogType::Log, "DisplayAndRun not ok, await isAllCompleted end"));
+}
+
+TEST_F(LoadingScreenTest, TheNoInternetIconSitsByTheFirstCharacterOfTheErrorText)
+{
+    // The test resources set labels in the fixed-metrics font: at size 36 a character is 18 wide. The screen is
+    // 1080 x 1920 round the root's centre; the column of texts, 900 wide, stands on y -540 and holds the phase
+    // text (44 high), the empty sub-text and the error text, 16 apart: the error text's top is at y -504.
+    ScriptedPhase& net = Add("net", "No net");
+    net.failureType = ErrorType::NoInternet;
+    auto run = screen->DisplayAndRun(List(), "Again", "v1");
+    RunUntilFailed();
+    Frame();
+    ASSERT_TRUE(IconShown());
+    // Half an icon (64 wide) left of the centred line's first character, its centre level with the text's top.
+    const Engine::Vector3 at = screen->noInternetErrorIcon->GetTransform().LocalPosition();
+    EXPECT_NEAR(at.x, -54 - 32, 0.01f);
+    EXPECT_NEAR(at.y, -504, 0.01f);
+    EXPECT_EQ(at.z, 0.0f);
+
+    // Another offset, another failure: the icon moves with the new text.
+    screen->offsetFactor_NoInternetErrorIcon = {0, 1};
+    net.failure = "Still no network";
+    screen->tryAgainButton->Click();
+    RunUntilFailed();
+    Frame();
+    EXPECT_NEAR(screen->noInternetErrorIcon->GetTransform().LocalPosition().x, -16 * 18 / 2.0f, 0.01f);
+    EXPECT_NEAR(screen->noInternetErrorIcon->GetTransform().LocalPosition().y, -504 + 64, 0.01f);
+    net.failure.reset();
+    screen->tryAgainButton->Click();
+    RunUntilDone(run);
+    run.GetResult();
 }
 
 TEST_F(LoadingScreenTest, ThePhaseFailureIsLoggedWithIndexErrorAndPhase)
@@ -412,7 +480,7 @@ TEST_F(LoadingScreenTest, BadListsAndMissingBarsAreRefused)
 
     // The filler without its rect transform, then no filler at all.
     Engine::GameObject* bare = Engine::GameObject::Create("Bare");
-    screen->progressbarFillerMask = Engine::Ref<Engine::Component>(bare->AddComponent<Engine::Text>());
+    screen->progressbarFillerMask = Engine::Ref<Engine::RectMask>(bare->AddComponent<Engine::RectMask>());
     auto run = screen->DisplayAndRun({good}, "Again", "v1");
     ASSERT_TRUE(run.IsFaulted());
     EXPECT_THROW(run.GetResult(), NullReferenceException);

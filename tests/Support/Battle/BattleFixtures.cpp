@@ -1,5 +1,7 @@
 #include "Support/Battle/BattleFixtures.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -26,6 +28,19 @@ std::string ReadText(const std::string& path)
     return text.str();
 }
 
+// "<prefix>.json" and every "<prefix>_<part>.json" of the folder, by name.
+std::vector<std::string> FixtureFiles(const std::string& dir, const std::string& prefix)
+{
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".json") continue;
+        if (name == prefix + ".json" || name.rfind(prefix + "_", 0) == 0) paths.push_back(entry.path().string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
 } // namespace
 
 std::string BattleFixturesDir()
@@ -40,13 +55,20 @@ std::string ProjectResourcesDir()
 
 BattleFixtures::BattleFixtures(const std::string& dir)
 {
-    const auto fighterJson = Game::BattleCommon::ParseJsonStrict(ReadText(dir + "/fighters.json"));
-    for (auto it = fighterJson.begin(); it != fighterJson.end(); ++it)
-        fighters[it.key()] = DFighterData::FromJson(it.value());
-    const auto stateJson = Game::BattleCommon::ParseJsonStrict(ReadText(dir + "/states.json"));
-    for (const auto& item : stateJson) {
-        auto config = StateConfigJson::Read(item);
-        states[config->Kind()] = std::move(config);
+    for (const auto& path : FixtureFiles(dir, "fighters")) {
+        const auto fighterJson = Game::BattleCommon::ParseJsonStrict(ReadText(path));
+        for (auto it = fighterJson.begin(); it != fighterJson.end(); ++it)
+            if (!fighters.emplace(it.key(), DFighterData::FromJson(it.value())).second)
+                throw std::runtime_error("fixture fighter " + it.key() + " given twice");
+    }
+    for (const auto& path : FixtureFiles(dir, "states")) {
+        const auto stateJson = Game::BattleCommon::ParseJsonStrict(ReadText(path));
+        for (const auto& item : stateJson) {
+            auto config = StateConfigJson::Read(item);
+            const StateKind kind = config->Kind();
+            if (!states.emplace(kind, std::move(config)).second)
+                throw std::runtime_error("fixture state " + std::string(StateKindName(kind)) + " given twice");
+        }
     }
 }
 

@@ -21,8 +21,9 @@ std::string BattleFixturesDir();
 // The repository's resource folder (fighters_positions).
 std::string ProjectResourcesDir();
 
-// Fighters and state configurations read from the fixture files: fighters.json maps a name to a fighter in
-// its dump form, states.json lists state configurations.
+// Fighters and state configurations read from the fixture files: fighters.json (and every fighters_*.json)
+// maps a name to a fighter in its dump form, states.json (and every states_*.json) lists state
+// configurations. A name or a kind given twice is refused.
 class BattleFixtures {
 public:
     using Team = Game::BattleLogic::BattleConfig::Team;

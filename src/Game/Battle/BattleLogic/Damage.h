@@ -51,6 +51,8 @@ public:
     // Positive infinity: dodged without a draw; negative infinity: never dodged.
     float DoodgeProbabilityModificator = 0;
     float MissProbabilityModificator = 0;
+    // A share that protection sent on from the fighter it protects; no protection sends it on again.
+    bool Diverted = false;
 
     Fighter& Applier() const { return *applier; }
     CFighter& Target() const { return *target; }

@@ -1,6 +1,9 @@
 #include "Game/Model/GameDataCsvParser/GameDataCsvParser.h"
 
 #include "Engine/Resources/Resources.h"
+#include "Game/GamePlay/Dungeons/Definitions/ProtoEntitiesExtensions.Dungeons.h"
+#include "Game/GamePlay/Quests/Definitions/ProtoEntitiesExtensions.Quests.h"
+#include "Game/GamePlay/Quests/Definitions/QuestsJsonReader.h"
 #include "Game/Model/GameDataCsvParser/TableReading.h"
 #include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Logger.h"
@@ -17,30 +20,91 @@ const Logger& GameDataCsvParser::logger()
     return instance;
 }
 
-std::optional<GameDataCsvParser::LocalQuests>& GameDataCsvParser::_quests()
+std::shared_ptr<const Quests::QuestsJson>& GameDataCsvParser::_quests()
 {
-    static std::optional<LocalQuests> quests;
+    static std::shared_ptr<const Quests::QuestsJson> quests;
     return quests;
 }
 
-void GameDataCsvParser::SetLocalQuests(std::optional<LocalQuests> quests)
+std::shared_ptr<const Quests::QuestsJson> GameDataCsvParser::LoadedQuests()
 {
-    _quests() = std::move(quests);
+    return _quests();
 }
 
-bool GameDataCsvParser::HasLocalQuests()
+void GameDataCsvParser::ResetQuests()
 {
-    return _quests().has_value();
+    _quests().reset();
+}
+
+Engine::Task<void> GameDataCsvParser::InitQuests()
+{
+    // Merged apart and stored at the end, so that a failing file leaves the previous set.
+    auto merged = std::make_shared<Quests::QuestsJson>();
+    for (const auto& path : Engine::Resources::List(LocalQuestsFolder)) {
+        auto text = Engine::Resources::LoadText(path);
+        if (!text) continue;
+        auto file = WithSuffix(" [" + path + "]", [&] { return Quests::ReadQuestsJson(*text); });
+        if (!file) continue;
+        for (auto& quest : file->Quests) quest.fileName = path;
+        for (auto& giver : file->QuestGivers) giver.FileName = path;
+        merged->Merge(std::move(*file));
+    }
+    _quests() = std::move(merged);
+    co_return;
 }
 
 std::vector<PQuestGiver> GameDataCsvParser::ParseQuestGivers()
 {
-    return _quests() ? _quests()->questGivers : std::vector<PQuestGiver>();
+    std::vector<PQuestGiver> givers;
+    if (!_quests()) return givers;
+    for (const auto& giver : _quests()->QuestGivers)
+        givers.push_back(WithSuffix(" [" + giver.FileName + ", quest giver '" + giver.Kind.value_or("") + "']", [&] {
+            return PE::PQuestGiver(giver.Kind, giver.Location, giver.PrefabKind, giver.RoomKind, giver.RotationY,
+                                   giver.Position, giver.HotPos);
+        }));
+    return givers;
 }
 
 std::vector<PQuestInfo> GameDataCsvParser::ParseQuests()
 {
-    return _quests() ? _quests()->quests : std::vector<PQuestInfo>();
+    std::vector<PQuestInfo> quests;
+    if (!_quests()) return quests;
+    for (const auto& quest : _quests()->Quests)
+        quests.push_back(WithSuffix(" [" + quest.fileName + ", quest '" + quest.Kind().value_or("") + "']",
+                                    [&] { return PE::QuestInfo(quest); }));
+    return quests;
+}
+
+namespace {
+
+// The dungeon documents with the resource each came from, for the places of conversion errors.
+std::vector<std::pair<std::string, Dungeons::DungeonJson>> ReadDungeonDocuments()
+{
+    std::vector<std::pair<std::string, Dungeons::DungeonJson>> dungeons;
+    for (auto& path : Engine::Resources::List(GameDataCsvParser::DungeonsFolder)) {
+        auto text = Engine::Resources::LoadText(path);
+        if (!text) continue;
+        auto dungeon = WithSuffix(" [" + path + "]", [&] { return Dungeons::ReadDungeonJson(*text); });
+        dungeons.emplace_back(std::move(path), std::move(dungeon));
+    }
+    return dungeons;
+}
+
+} // namespace
+
+std::vector<Dungeons::DungeonJson> GameDataCsvParser::CreateDungeons()
+{
+    std::vector<Dungeons::DungeonJson> dungeons;
+    for (auto& [path, dungeon] : ReadDungeonDocuments()) dungeons.push_back(std::move(dungeon));
+    return dungeons;
+}
+
+std::vector<PDungeonInfo> GameDataCsvParser::ParseDungeons()
+{
+    std::vector<PDungeonInfo> dungeons;
+    for (const auto& [path, dungeon] : ReadDungeonDocuments())
+        dungeons.push_back(WithSuffix(" [" + path + "]", [&] { return PE::DungeonInfo(dungeon); }));
+    return dungeons;
 }
 
 std::string GameDataCsvParser::LoadText(std::string_view fileName)
@@ -245,7 +309,7 @@ GameDataCsvParser::Result GameDataCsvParser::Parse()
     auto dailyChestInfoItems = ParseDailyChestInfoItems();
 
     // 9.
-    if (!HasLocalQuests())
+    if (!_quests())
         logger().LogWarning("Parse without the local quest definitions: the design data has no quest givers and "
                             "no quests");
     auto questGivers = ParseQuestGivers();
@@ -257,8 +321,8 @@ GameDataCsvParser::Result GameDataCsvParser::Parse()
     auto arenaLeagueAwardInfoItems = ParseArenaLeagueAwardInfoItems();
     auto arenaTutorialBattleItems = ParseArenaTutorialBattleItems();
 
-    // 11. Dungeon definitions are JSON documents read with the dungeons; the tables hold none.
-    std::vector<PDungeonInfo> dungeonInfoItems;
+    // 11.
+    auto dungeonInfoItems = ParseDungeons();
     auto fightersStatusPanelInfoItems = ParseFightersStatusPanelInfoItems();
     auto onyraSkillConfigs = ParseOnyraSkillConfigs();
     auto onyraSkillPromotions = ParseOnyraSkillPromotions();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -8,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Tasks/Task.h"
+#include "Game/GamePlay/Dungeons/Definitions/DungeonJson.h"
+#include "Game/GamePlay/Quests/Definitions/QuestsJson.h"
 #include "Game/Model/BoosterInfo.h"
 #include "Game/Model/FnPetsCardsInfo.h"
 #include "Game/Model/GameDataCsvParser/CSVParser.h"
@@ -49,6 +53,8 @@ public:
     static constexpr std::string_view PassivesDirectory = "passives/";
     static constexpr std::string_view StatesDirectory = "states/";
     static constexpr std::string_view DungeonsFolder = "Dungeons";
+    // The local quest definitions: every text asset of this folder, in the resource store's order.
+    static constexpr std::string_view LocalQuestsFolder = "Quests/Local";
     static constexpr int maxStars = 24;
     static constexpr std::string_view ReferencesInfoFileName = "references_info";
     static constexpr std::string_view UserPromotionLevelsFileName = "promotions";
@@ -92,12 +98,6 @@ public:
         std::int32_t exp;
     };
 
-    // The local quest definitions as message rows. The quest loader sets them before a parse.
-    struct LocalQuests {
-        std::vector<PQuestGiver> questGivers;
-        std::vector<PQuestInfo> quests;
-    };
-
     struct Result {
         LocalServerTables data;
         PGameDictionary dictionary;
@@ -109,10 +109,17 @@ public:
     // Every table, in the fixed order, into the local server's tables and the design-data message.
     static Result Parse();
 
-    // The quests that the next parses read; nothing (the state at start) makes a parse give no quests and say
-    // so in one warning.
-    static void SetLocalQuests(std::optional<LocalQuests> quests);
-    static bool HasLocalQuests();
+    // Loads the local quest definitions: reads every quest file of LocalQuestsFolder in order (a file holding
+    // nothing or the JSON null is skipped) and merges them into the set the next parses convert. A failing
+    // file faults the task with its error, naming the file, and the previous set stays; a second load
+    // replaces the set by a fresh merge. The files are small text resources read on the calling (main)
+    // thread, so the task has completed when the call returns.
+    static Engine::Task<void> InitQuests();
+    // The merged set of the last successful load; nullptr before one. A parse without it has no quest givers
+    // and no quests and says so in one warning.
+    static std::shared_ptr<const Quests::QuestsJson> LoadedQuests();
+    // Back to the state before any load.
+    static void ResetQuests();
 
     // The text of "Shared/" + fileName; a missing one fails with "null textAsset, path='Shared/…'".
     static std::string LoadText(std::string_view fileName);
@@ -170,14 +177,20 @@ public:
     static std::vector<PArenaLeagueAwardInfo> ParseArenaLeagueAwardInfoItems();
     static std::vector<PArenaTutorialBattleItem> ParseArenaTutorialBattleItems();
 
-    // Quests, from the local quest definitions.
+    // Quests, from the local quest definitions, in their merged order. A definition that does not convert
+    // fails with its error, naming its file and kind.
     static std::vector<PQuestGiver> ParseQuestGivers();
     static std::vector<PQuestInfo> ParseQuests();
+
+    // Dungeons: one document per text resource of the folder DungeonsFolder (at the top of the resources), in
+    // the resource store's order. A document that does not read or convert fails with its error, naming it.
+    static std::vector<Dungeons::DungeonJson> CreateDungeons();
+    static std::vector<PDungeonInfo> ParseDungeons();
 
     static const Logger& logger();
 
 private:
-    static std::optional<LocalQuests>& _quests();
+    static std::shared_ptr<const Quests::QuestsJson>& _quests();
 };
 
 } // namespace Game

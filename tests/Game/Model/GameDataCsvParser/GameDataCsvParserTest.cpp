@@ -13,7 +13,7 @@ namespace {
 
 class GameDataCsvParserTest : public ::testing::Test {
 protected:
-    void TearDown() override { GameDataCsvParser::SetLocalQuests(std::nullopt); }
+    void TearDown() override { GameDataCsvParser::ResetQuests(); }
 
     TestSupport::DesignFolder design;
 };
@@ -118,11 +118,10 @@ TEST_F(GameDataCsvParserTest, QuestsComeFromTheLoadedDefinitionsOrWarnOnce)
         EXPECT_EQ(d.quests_size(), 0);
         EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), 1u);
     }
-    GameDataCsvParser::LocalQuests quests;
-    quests.questGivers.emplace_back().set_kind("ch_elder");
-    quests.quests.emplace_back();
-    quests.quests.emplace_back();
-    GameDataCsvParser::SetLocalQuests(std::move(quests));
+    TestSupport::WriteFile(design.Root() / "Quests" / "Local" / "a.json",
+                           R"({"Quests": [{"kind": "q1", "PrevQuests": []}, {"kind": "q2", "PrevQuests": []}],
+                               "QuestGivers": [{"Kind": "ch_elder", "PrefabKind": "elder", "RoomKind": "r1"}]})");
+    GameDataCsvParser::InitQuests().GetResult();
     TestSupport::LogCapture log;
     const auto d = GameDataCsvParser::Parse().dictionary;
     EXPECT_EQ(d.questgivers(0).kind(), "ch_elder");

@@ -2,6 +2,9 @@
 #include <array>
 
 #include "Game/Battle/BattleLogic/Abilities/AbilityCreator.h"
+#include "Game/Battle/BattleLogic/Abilities/BossToxic.h"
+#include "Game/Battle/BattleLogic/Abilities/Enemies.h"
+#include "Game/Battle/BattleLogic/Abilities/EnemiesToxic.h"
 #include "Game/Battle/BattleLogic/Abilities/Simple.h"
 #include "Game/Utils/Logger.h"
 
@@ -28,19 +31,19 @@ constexpr std::array<AbilityCreator::DefaultKind, 30> defaultKinds{{
     {"shock", nullptr},
     {"vampire_bite", nullptr},
     {"electro_stick", nullptr},
-    {"bandit_melee", nullptr},
-    {"bandit_range", nullptr},
-    {"bandit_bull", nullptr},
-    {"robodog", nullptr},
-    {"robospider", nullptr},
-    {"dron", nullptr},
-    {"alien", nullptr},
-    {"floozy", nullptr},
-    {"bandit_melee_toxic", nullptr},
-    {"bandit_range_toxic", nullptr},
-    {"babdit_bull_toxic", nullptr},
-    {"floozy_toxic", nullptr},
-    {"boss_toxic", nullptr},
+    {"bandit_melee", &Enemies::BanditMelee},
+    {"bandit_range", &Enemies::BanditRange},
+    {"bandit_bull", &Enemies::BanditBullAttack},
+    {"robodog", &Enemies::Robodog},
+    {"robospider", &Enemies::Robospider},
+    {"dron", &Enemies::Dron},
+    {"alien", &Enemies::Alien},
+    {"floozy", &Enemies::Floozy},
+    {"bandit_melee_toxic", &EnemiesToxic::BanditMeleeToxic},
+    {"bandit_range_toxic", &EnemiesToxic::BanditRangeToxic},
+    {"babdit_bull_toxic", &EnemiesToxic::BanditBullToxic},
+    {"floozy_toxic", &EnemiesToxic::FloozyToxic},
+    {"boss_toxic", &BossToxic::Default},
     {"simple_melee", &Simple::Melee},
     {"simple_range", &Simple::Range},
     {"do_nothing", &Simple::DoNothing},
@@ -75,16 +78,16 @@ constexpr std::array<AbilityCreator::UltimateKind, 38> ultimateKinds{{
     {"true_appearence", nullptr},
     {"lucky_whirlwind", nullptr},
     {"fatality", nullptr},
-    {"bandit_bull_stun", nullptr},
-    {"dron_burst", nullptr},
-    {"alien_flash", nullptr},
-    {"floozy_undercut", nullptr},
-    {"bandit_toxic_impale", nullptr},
-    {"bandit_toxic_vomit", nullptr},
-    {"bandit_toxic_sledgehammer", nullptr},
-    {"floozy_toxic_scream", nullptr},
-    {"boss_toxic_aoe", nullptr},
-    {"boss_toxic_kill", nullptr},
+    {"bandit_bull_stun", &Enemies::BanditBullStun},
+    {"dron_burst", &Enemies::DronBurst},
+    {"alien_flash", &Enemies::AlienFlash},
+    {"floozy_undercut", &Enemies::FloozyUndercut},
+    {"bandit_toxic_impale", &EnemiesToxic::BaditToxicImpale},
+    {"bandit_toxic_vomit", &EnemiesToxic::BaditToxicVomit},
+    {"bandit_toxic_sledgehammer", &EnemiesToxic::BanditToxicSledgeHammer},
+    {"floozy_toxic_scream", &EnemiesToxic::FloozyToxicScream},
+    {"boss_toxic_aoe", &BossToxic::AOEUltimate},
+    {"boss_toxic_kill", &BossToxic::BuffKillUltimate},
     {"random_movement", &Summons::RandomMovement},
 }};
 

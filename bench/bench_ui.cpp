@@ -1,0 +1,247 @@
+// The UI's hot paths: the hit test under a pointer over a canvas of many graphics, the layout pass plus the
+// canvas draw list of a big tree (rows of icons in nested layout groups, and the same with a label on every
+// row), and rich-text labels laid out from scratch. Labels are set in the shipped font (DejaVu Sans).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "Engine/Rendering/DrawList.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasDrawing.h"
+#include "Engine/UI/CanvasRaycaster.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Layout.h"
+#include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+
+namespace {
+
+Engine::RuntimeSettings Settings()
+{
+    Engine::RuntimeSettings settings;
+    settings.dataPath = std::filesystem::temp_directory_path() / "hm-bench-ui";
+    return settings;
+}
+
+Engine::GameObject* MakeCanvas(const char* name)
+{
+    Engine::GameObject* object = Engine::GameObject::Create(name);
+    object->AddComponent<Engine::RectTransform>();
+    object->AddComponent<Engine::Canvas>();
+    object->AddComponent<Engine::CanvasRaycaster>();
+    return object;
+}
+
+Engine::RectTransform* MakeElement(Engine::GameObject& parent, const char* name, Engine::Vector2 at,
+                                   Engine::Vector2 size)
+{
+    Engine::GameObject* object = Engine::GameObject::Create(name, parent.GetTransform());
+    auto* rect = object->AddComponent<Engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+    return rect;
+}
+
+// 1000 images in a 25 x 40 grid over a 1080 x 1920 overlay canvas; a tap at a random point.
+void BM_HitTest1000Graphics(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    Engine::GameObject* events = Engine::GameObject::Create("Events");
+    auto* eventSystem = events->AddComponent<Engine::EventSystem>();
+    Engine::GameObject* canvas = MakeCanvas("Canvas");
+    for (int row = 0; row < 40; ++row)
+        for (int column = 0; column < 25; ++column) {
+            auto* rect = MakeElement(
+                *canvas, "Tile",
+                {-540.0f + 21.6f + 43.2f * static_cast<float>(column), -936.0f + 48.0f * static_cast<float>(row)},
+                {40, 44});
+            rect->GetGameObject().AddComponent<Engine::Image>();
+        }
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(0, 1080);
+    std::uniform_real_distribution<float> y(0, 1920);
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        const auto found = eventSystem->RaycastAll({x(random), y(random)});
+        hits += found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["hits/test"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HitTest1000Graphics);
+
+// A list of 100 rows (vertical layout), each a horizontal layout of four icons: 501 elements under the canvas.
+struct Tree {
+    Engine::RectTransform* list = nullptr;
+    Engine::LayoutElement* changing = nullptr;
+};
+Tree MakeTree()
+{
+    Engine::GameObject* canvas = MakeCanvas("Canvas");
+    Tree tree;
+    tree.list = MakeElement(*canvas, "List", {0, 0}, {1000, 1800});
+    tree.list->GetGameObject().AddComponent<Engine::VerticalLayout>()->SetSpacing(2);
+    for (int row = 0; row < 100; ++row) {
+        Engine::RectTransform* rowRect = MakeElement(tree.list->GetGameObject(), "Row", {0, 0}, {100, 16});
+        rowRect->GetGameObject().AddComponent<Engine::HorizontalLayout>()->SetSpacing(4);
+        for (int icon = 0; icon < 4; ++icon) {
+            Engine::RectTransform* iconRect = MakeElement(rowRect->GetGameObject(), "Icon", {0, 0}, {16, 16});
+            iconRect->GetGameObject().AddComponent<Engine::Image>();
+            auto* element = iconRect->GetGameObject().AddComponent<Engine::LayoutElement>();
+            element->SetPreferredWidth(60);
+            element->SetPreferredHeight(16);
+            if (!tree.changing) tree.changing = element;
+        }
+    }
+    return tree;
+}
+
+// What one frame costs when something in the list changed: the whole layout again, then the draw list.
+void BM_LayoutAndDrawList500Elements(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    Tree tree = MakeTree();
+    Engine::DrawList list;
+    float height = 16;
+    for (auto _ : state) {
+        height = height == 16 ? 17 : 16;
+        tree.changing->SetPreferredHeight(height);
+        Engine::Layout::RebuildNow(*tree.list);
+        list.Clear();
+        Engine::CanvasDrawing::Append(list, runtime);
+        benchmark::DoNotOptimize(list.Commands().data());
+    }
+    state.counters["commands"] = static_cast<double>(list.Commands().size());
+}
+BENCHMARK(BM_LayoutAndDrawList500Elements)->Unit(benchmark::kMicrosecond);
+
+void BM_Layout500Elements(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    Tree tree = MakeTree();
+    float height = 16;
+    for (auto _ : state) {
+        height = height == 16 ? 17 : 16;
+        tree.changing->SetPreferredHeight(height);
+        Engine::Layout::RebuildNow(*tree.list);
+    }
+}
+BENCHMARK(BM_Layout500Elements)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawList500Elements(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    Tree tree = MakeTree();
+    Engine::Layout::RebuildNow(*tree.list);
+    Engine::DrawList list;
+    for (auto _ : state) {
+        list.Clear();
+        Engine::CanvasDrawing::Append(list, runtime);
+        benchmark::DoNotOptimize(list.Commands().data());
+    }
+}
+BENCHMARK(BM_DrawList500Elements)->Unit(benchmark::kMicrosecond);
+
+// 100 rows (vertical layout), each a horizontal layout of three icons and a label: 501 elements, 100 labels.
+struct LabelledTree {
+    Engine::RectTransform* list = nullptr;
+    Engine::LayoutElement* changing = nullptr;
+    std::vector<Engine::Text*> labels;
+};
+LabelledTree MakeLabelledTree()
+{
+    Engine::GameObject* canvas = MakeCanvas("Canvas");
+    LabelledTree tree;
+    tree.list = MakeElement(*canvas, "List", {0, 0}, {1000, 1800});
+    tree.list->GetGameObject().AddComponent<Engine::VerticalLayout>()->SetSpacing(2);
+    for (int row = 0; row < 100; ++row) {
+        Engine::RectTransform* rowRect = MakeElement(tree.list->GetGameObject(), "Row", {0, 0}, {100, 16});
+        rowRect->GetGameObject().AddComponent<Engine::HorizontalLayout>()->SetSpacing(4);
+        for (int icon = 0; icon < 3; ++icon) {
+            Engine::RectTransform* iconRect = MakeElement(rowRect->GetGameObject(), "Icon", {0, 0}, {16, 16});
+            iconRect->GetGameObject().AddComponent<Engine::Image>();
+            auto* element = iconRect->GetGameObject().AddComponent<Engine::LayoutElement>();
+            element->SetPreferredWidth(60);
+            element->SetPreferredHeight(16);
+            if (!tree.changing) tree.changing = element;
+        }
+        Engine::RectTransform* labelRect = MakeElement(rowRect->GetGameObject(), "Label", {0, 0}, {400, 16});
+        auto* label = labelRect->GetGameObject().AddComponent<Engine::Text>();
+        label->SetFontSize(14);
+        label->SetText(fmt::format("<b>Row {}</b>: <color=#FFD54F>{} gold</color>", row, row * 10));
+        tree.labels.push_back(label);
+    }
+    return tree;
+}
+
+// A frame in which a layout size changed: the whole layout again, then the draw list (labels keep their text).
+void BM_LayoutAndDrawList500ElementsWith100Labels(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    LabelledTree tree = MakeLabelledTree();
+    Engine::DrawList list;
+    float height = 16;
+    for (auto _ : state) {
+        height = height == 16 ? 17 : 16;
+        tree.changing->SetPreferredHeight(height);
+        Engine::Layout::RebuildNow(*tree.list);
+        list.Clear();
+        Engine::CanvasDrawing::Append(list, runtime);
+        benchmark::DoNotOptimize(list.Commands().data());
+    }
+    state.counters["commands"] = static_cast<double>(list.Commands().size());
+}
+BENCHMARK(BM_LayoutAndDrawList500ElementsWith100Labels)->Unit(benchmark::kMicrosecond);
+
+// The worst frame: every label's text changed, so each is laid out again as well.
+void BM_LayoutAndDrawList500ElementsAll100LabelsChanged(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    LabelledTree tree = MakeLabelledTree();
+    Engine::DrawList list;
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (std::size_t i = 0; i < tree.labels.size(); ++i)
+            tree.labels[i]->SetText(fmt::format("<b>Row {}</b>: <color=#FFD54F>{} gold</color>", i, frame));
+        Engine::Layout::RebuildNow(*tree.list);
+        list.Clear();
+        Engine::CanvasDrawing::Append(list, runtime);
+        benchmark::DoNotOptimize(list.Commands().data());
+    }
+}
+BENCHMARK(BM_LayoutAndDrawList500ElementsAll100LabelsChanged)->Unit(benchmark::kMicrosecond);
+
+// One rich-text label laid out from a new text each time: markup read, lines wrapped at 400, glyphs placed.
+void BM_RichTextLabelLayout(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    Engine::GameObject* canvas = MakeCanvas("Canvas");
+    auto* label = MakeElement(*canvas, "Label", {0, 0}, {400, 200})->GetGameObject().AddComponent<Engine::Text>();
+    label->SetFontSize(28);
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        label->SetText(fmt::format("<b>Hero {}</b> gets <color=#FFD54F>+{}</color> gold and <i>{} experience</i> "
+                                   "for the <size=32>victory</size> at the old mill",
+                                   n, n * 7 % 1000, n % 97));
+        benchmark::DoNotOptimize(label->TextInfo().characters.data());
+        ++n;
+    }
+    state.SetItemsProcessed(n);
+}
+BENCHMARK(BM_RichTextLabelLayout);
+
+} // namespace
+
+BENCHMARK_MAIN();

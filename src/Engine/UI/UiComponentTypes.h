@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+
+class Runtime;
+
+// Makes the engine's UI and camera components known to scene and template descriptions, with their settings
+// (names as in the classes, in camelCase; enumeration values in camelCase: "overlay", "sliced", "radial360"),
+// and registers the named calls content uses most (SetEnabled on any component, SetAlpha, SetInteractable and
+// SetBlocksRaycasts on canvas groups, SetFillAmount on images, SetSortingOrder on canvases, SetRaycastTarget).
+void RegisterUiComponentTypes(Runtime& runtime);
+
+} // namespace Engine

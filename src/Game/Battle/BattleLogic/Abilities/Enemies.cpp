@@ -1,0 +1,375 @@
+#include "Game/Battle/BattleLogic/Abilities/Enemies.h"
+
+#include "Game/Battle/BattleLogic/BRandom.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Damage.h"
+#include "Game/Battle/BattleLogic/States/ControllingStates.h"
+#include "Game/Battle/BattleLogic/States/ModifierStates.h"
+#include "Game/Battle/BattleLogic/States/PeriodicStates.h"
+#include "Game/Battle/BattleLogic/States/StateUtils.h"
+#include "Game/Battle/BattleLogic/TargetsProvider.h"
+#include "Game/Common/Hexes/HexBoard.h"
+
+namespace Game::BattleLogic::Enemies {
+
+namespace {
+
+// A projectile marked for the melee bandit's bleeding.
+struct BleedingMark {};
+
+} // namespace
+
+// ---- BanditMeleeAbility ----
+
+Engine::Task<bool> BanditMeleeAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
+    const auto probability = Args().TryGetFloat("bleeding_probability");
+    if (probability && Owner().CanApplyState(target, *probability))
+        return OneShot(ATK_M1, target, std::move(hit), std::move(cancellationToken), BleedingMark{});
+    return OneShot(target, std::move(hit), std::move(cancellationToken));
+}
+
+void BanditMeleeAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    const bool applied = Damage::Create(Owner(), target, damageTags(), Args()).Apply();
+    if (applied && std::any_cast<BleedingMark>(&projectile.Data))
+        StateUtils::CreateBleedingState(Owner(), target, Args())->Apply();
+}
+
+// ---- BanditRangeAbility ----
+
+Engine::Task<bool> BanditRangeAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    return OneShot(
+        target, [this](FighterProjectile& projectile) { DoDamage(projectile); }, std::move(cancellationToken));
+}
+
+void BanditRangeAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    const auto probability = Args().TryGetFloat("weakness_probability");
+    if (!probability) return;
+    if (Random().Range() < static_cast<double>(*probability))
+        StateUtils::CreateWeaknessState(Owner(), target, Args())->Apply();
+}
+
+// ---- BanditBullAbility ----
+
+Engine::Task<bool> BanditBullAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    CFighter& owner = Owner();
+    const int total = Damage::Calc(owner, Args(), 1);
+    const int heavy = Damage::Round(total * 0.7);
+    const int light = total - heavy;
+    auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
+    const ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, true, light),
+                                      owner.CreateProjectile(target, true, hit, true, heavy)};
+    return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+}
+
+void BanditBullAbility::DoDamage(FighterProjectile& projectile)
+{
+    Damage damage(Owner(), projectile.GetTarget(), std::any_cast<int>(projectile.Data), damageTags());
+    damage.Apply();
+}
+
+// ---- BanditBullStunAbility ----
+
+bool BanditBullStunAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
+{
+    const auto adjacent = Board().FilterNeighbours(Owner(), targetsProvider.Enemies());
+    if (adjacent.empty()) {
+        targets.clear();
+        return false;
+    }
+    targets = SelectEnemyTargets(adjacent);
+    return true;
+}
+
+Engine::Task<bool> BanditBullStunAbility::Attack(std::vector<CFighter*> targets,
+                                                 Engine::CancellationToken cancellationToken)
+{
+    return Owner().OneShot(
+        MeleeAbility::ATK_M2, *targets.front(), true, [this](FighterProjectile& projectile) { DoDamage(projectile); },
+        std::move(cancellationToken));
+}
+
+void BanditBullStunAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    Damage::Create(Owner(), target, damageTags(), Args()).Apply();
+    // Tried whether the blow landed or not.
+    if (Owner().CanApplyState(target, Args().GetFloat("stun_probability")))
+        StateUtils::CreateStunState(Owner(), target, Args())->Apply();
+}
+
+// ---- RobodogAbility ----
+
+RobodogAbility::RobodogAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : MeleeAbility(std::move(data), owner), multiProbability(Args().GetFloat("multi_probability"))
+{
+}
+
+Engine::Task<bool> RobodogAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    if (Random().Range() < static_cast<double>(multiProbability)) {
+        const std::vector<CFighter*> bites(MultiShotsNumber, &target);
+        return MultiTrackShot(
+            ATK_M2, bites, [this](FighterProjectile& projectile) { DoMultiDamage(projectile); },
+            std::move(cancellationToken));
+    }
+    return OneShot(
+        ATK_M1, target,
+        [this](FighterProjectile& projectile) {
+            Damage::Create(Owner(), projectile.GetTarget(), damageTags(), Args()).Apply();
+        },
+        std::move(cancellationToken));
+}
+
+void RobodogAbility::DoMultiDamage(FighterProjectile& projectile)
+{
+    const float factor = Args().GetFloat("multi_damage_factor");
+    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), factor, 0, 0.05f, 0.33333334f).Apply();
+}
+
+// ---- RobospiderAbility ----
+
+Engine::Task<bool> RobospiderAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    const double draw = Random().Range();
+    const float probability = Args().GetFloat("sleep_probability");
+    if (draw < static_cast<double>(probability))
+        return OneShot(
+            ATK_M2, target, [this](FighterProjectile& projectile) { DoSleepDamage(projectile); },
+            std::move(cancellationToken));
+    return OneShot(
+        ATK_M1, target, [this](FighterProjectile& projectile) { DoDamage(projectile); }, std::move(cancellationToken));
+}
+
+void RobospiderAbility::DoDamage(FighterProjectile& projectile)
+{
+    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), Args()).Apply();
+}
+
+void RobospiderAbility::DoSleepDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    std::make_shared<States::Sleep>(Owner(), target, Args().GetInt("sleep_duration"))->Apply();
+}
+
+// ---- DronAbility ----
+
+Engine::Task<bool> DronAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    return OneShot(
+        "atk_r1", target, [this](FighterProjectile& projectile) { DoDamage(projectile); },
+        std::move(cancellationToken));
+}
+
+void DronAbility::DoDamage(FighterProjectile& projectile)
+{
+    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), Args()).Apply();
+}
+
+// ---- DronBurstAbility ----
+
+bool DronBurstAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
+{
+    auto group = SelectTargetsForRangeAOE(targetsProvider.Enemies());
+    if (!group) {
+        targets.clear();
+        return false;
+    }
+    targets = std::move(*group);
+    return true;
+}
+
+Engine::Task<bool> DronBurstAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+{
+    CFighter& owner = Owner();
+    auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
+    ProjectileTrack projectiles;
+    projectiles.reserve(ShotsNumber);
+    for (int i = 0; i < ShotsNumber; ++i)
+        projectiles.push_back(owner.CreateProjectile(*Random().Element(targets), false, hit, true));
+    return owner.MultiTrackShot(Kind(), projectiles, std::move(cancellationToken));
+}
+
+void DronBurstAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    constexpr float share = 1.0f / static_cast<float>(ShotsNumber);
+    if (!Damage::Create(Owner(), target, damageTags(), Args(), share).Apply()) return;
+    if (!Owner().CanApplyState(target, Args().GetFloat("vulnerability_probability"))) return;
+    const int duration = Args().GetInt("vulnerability_duration");
+    const float factor = Args().GetFloat("vulnerability_factor");
+    std::make_shared<States::Vulnerability>(Owner(), target, duration, factor)->Apply();
+}
+
+// ---- AlienAbility ----
+
+Engine::Task<bool> AlienAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    CFighter& owner = Owner();
+    auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
+    const ProjectileTrack projectiles{owner.CreateProjectile(target, false, hit, true),
+                                      owner.CreateProjectile(target, false, hit, true)};
+    return owner.MultiTrackShot("atk_r1", projectiles, std::move(cancellationToken));
+}
+
+void AlienAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    const auto probability = Args().TryGetFloat("endurance_probability");
+    if (!probability || !Random().Check(*probability)) return;
+    target.DecEndurance(BattleUtils::ApplyDeviation(Random(), Args().GetInt("endurance_value"), 0.05f));
+}
+
+// ---- AlienFlashAbility ----
+
+bool AlienFlashAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
+{
+    targets = {Random().Element(targetsProvider.Enemies())};
+    return true;
+}
+
+Engine::Task<bool> AlienFlashAbility::Attack(std::vector<CFighter*> targets,
+                                             Engine::CancellationToken cancellationToken)
+{
+    return Owner().OneShot(
+        "atk_r2", *targets.front(), false, [this](FighterProjectile& projectile) { DoDamage(projectile); },
+        std::move(cancellationToken));
+}
+
+void AlienFlashAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (Owner().CanApplyState(target, 0.99f)) StateUtils::CreateDistractionState(Owner(), target, Args())->Apply();
+}
+
+// ---- FloozyAbility ----
+
+FloozyAbility::FloozyAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : RangeAbility(std::move(data), owner), meleeAttackVariances{MeleeAbility::ATK_M1, MeleeAbility::ATK_M2}
+{
+}
+
+Engine::Task<bool> FloozyAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    const bool adjacent = Board().IsNeighbours(Owner(), target);
+    std::string animation = adjacent ? GetAttackVariant(&meleeAttackVariances) : GetAttackVariant();
+    // Close up the floozy only strikes like a melee fighter: the shot stays a ranged one.
+    return OneShot(
+        std::move(animation), target, [this](FighterProjectile& projectile) { DoDamage(projectile); },
+        std::move(cancellationToken));
+}
+
+void FloozyAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    if (Damage::Create(Owner(), target, damageTags(), Args()).Apply()) AfterHit(target);
+}
+
+void FloozyAbility::AfterHit(CFighter& target)
+{
+    if (Owner().CanApplyState(target, Args().GetFloat("tiredness_probability")))
+        StateUtils::CreateTirednessState(Owner(), target, Args())->Apply();
+}
+
+// ---- FloozyUndercutAbility ----
+
+bool FloozyUndercutAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
+{
+    targets.clear();
+    const Position from = Owner().HexPosition();
+    for (CFighter* enemy : targetsProvider.Enemies())
+        if (HexBoard::HexDistance(from, *enemy) < 3) targets.push_back(enemy);
+    return !targets.empty();
+}
+
+Engine::Task<bool> FloozyUndercutAbility::Attack(std::vector<CFighter*> targets,
+                                                 Engine::CancellationToken cancellationToken)
+{
+    CFighter& target = *SelectEnemyTarget(targets);
+    const char* animation = Board().IsNeighbours(Owner(), target) ? "undercut_m" : "undercut_r";
+    return Owner().OneShot(
+        animation, target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); },
+        std::move(cancellationToken));
+}
+
+void FloozyUndercutAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (Owner().CanApplyState(target, 0.99f)) States::PlayAnimation::Fall(Owner(), target, std::nullopt)->Apply();
+}
+
+// ---- factories ----
+
+std::unique_ptr<DefaultAbility> BanditMelee(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+{
+    return std::make_unique<BanditMeleeAbility>(std::move(data), owner);
+}
+
+std::unique_ptr<DefaultAbility> BanditRange(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+{
+    return std::make_unique<BanditRangeAbility>(std::move(data), owner);
+}
+
+std::unique_ptr<DefaultAbility> BanditBullAttack(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+{
+    return std::make_unique<BanditBullAbility>(std::move(data), owner);
+}
+
+std::unique_ptr<UltimateAbility> BanditBullStun(std::shared_ptr<const IAbilityData> data, CFighter& owner, int index)
+{
+    return std::make_unique<BanditBullStunAbility>(std::move(data), owner, index);
+}
+
+std::unique_ptr<DefaultAbility> Robodog(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+{
+    return std::make_unique<RobodogAbility>(std::move(data), owner);
+}
+
+std::unique_ptr<DefaultAbility> Robospider(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+{
+    return std::make_unique<RobospiderAbility>(std::move(data), owner);
+}
+
+std::unique_ptr<DefaultAbility> Dron(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+{
+    return std::make_unique<DronAbility>(std::move(data), owner);
+}
+
+std::unique_ptr<UltimateAbility> DronBurst(std::shared_ptr<const IAbilityData> data, CFighter& owner, int index)
+{
+    return std::make_unique<DronBurstAbility>(std::move(data), owner, index);
+}
+
+std::unique_ptr<DefaultAbility> Alien(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+{
+    return std::make_unique<AlienAbility>(std::move(data), owner);
+}
+
+std::unique_ptr<UltimateAbility> AlienFlash(std::shared_ptr<const IAbilityData> data, CFighter& owner, int index)
+{
+    return std::make_unique<AlienFlashAbility>(std::move(data), owner, index);
+}
+
+std::unique_ptr<DefaultAbility> Floozy(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+{
+    return std::make_unique<FloozyAbility>(std::move(data), owner);
+}
+
+std::unique_ptr<UltimateAbility> FloozyUndercut(std::shared_ptr<const IAbilityData> data, CFighter& owner, int index)
+{
+    return std::make_unique<FloozyUndercutAbility>(std::move(data), owner, index);
+}
+
+} // namespace Game::BattleLogic::Enemies

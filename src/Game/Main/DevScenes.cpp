@@ -1,0 +1,134 @@
+#include "Game/Main/DevScenes.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Reactive/ReactiveProperty.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Runtime/Time.h"
+#include "Engine/Scenes/ObjectCloner.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/Scenes/Scene.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Engine/Tasks/FrameQueue.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Game/Main/LoadingScreen.h"
+#include "Game/Main/MainScene.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game {
+
+namespace {
+Logger& logger = Logger::Create<UiShowcase>();
+
+Engine::GameObject& Part(Engine::GameObject& root, const char* path)
+{
+    Engine::Transform* found = root.GetTransform().Find(path);
+    if (!found) throw std::runtime_error(std::string("The showcase template has no '") + path + "'");
+    return found->GetGameObject();
+}
+
+// Fills a bar from 0 to 1 over `seconds` of frame time, a step each frame.
+Engine::Task<> FillOver(std::shared_ptr<Engine::ReactiveProperty<float>> progress, double seconds,
+                        Engine::CancellationToken token)
+{
+    const double start = Engine::Time::SinceStart();
+    for (;;) {
+        const double done = std::min(1.0, (Engine::Time::SinceStart() - start) / seconds);
+        progress->SetValue(static_cast<float>(done));
+        if (done >= 1.0) co_return;
+        co_await Engine::NextFrame(token);
+    }
+}
+} // namespace
+
+void DevScenes::Register(Engine::SceneManager& scenes)
+{
+    scenes.RegisterBuilder(uiShowcase, &DevScenes::BuildUiShowcase);
+}
+
+void DevScenes::BuildUiShowcase(Engine::Scene& scene)
+{
+    LoadingScreen& screen = MainScene::BuildLoadingScreen(scene);
+    const auto layout = Engine::ObjectTemplate::Load(uiShowcaseTemplate);
+    if (!layout) throw std::runtime_error(std::string("There is no template '") + uiShowcaseTemplate + "'");
+    Engine::GameObject& root = layout->Instantiate();
+    auto& showcase = *root.AddComponent<UiShowcase>();
+    showcase.loadingScreen = Engine::Ref<LoadingScreen>(&screen);
+    showcase.dialog = Engine::Ref<Engine::GameObject>(&Part(root, "Dialog"));
+    showcase.listContent = Engine::Ref<Engine::Transform>(&Part(root, "List/Content").GetTransform());
+    showcase.tileTemplate = Engine::Ref<Engine::GameObject>(&Part(root, "List/TileTemplate"));
+    showcase.message = Engine::Ref<Engine::Text>(Part(root, "MessagePanel/Message").GetComponent<Engine::Text>());
+}
+
+std::string UiShowcase::WelcomeText(const std::string& nickname)
+{
+    return "<b>Messages</b>\n<color=#FFD54F>Welcome</color>, hero! <i>Quests await</i> in "
+           "<color=green>Hollowmere</color>.\n<color=#9FB3C8>From</color> " +
+           Engine::Text::Escape(nickname) + ": <size=28>see you in the arena</size>";
+}
+
+void UiShowcase::Start()
+{
+    FillList();
+    if (Engine::Text* panel = message.Get()) panel->SetText(WelcomeText("<color=red>xX_Slayer_Xx</color>"));
+    Run().Forget();
+}
+
+void UiShowcase::OnDestroy()
+{
+    lifetime.Cancel();
+}
+
+void UiShowcase::FillList()
+{
+    Engine::GameObject* prototype = tileTemplate.Get();
+    Engine::Transform* content = listContent.Get();
+    if (!prototype || !content) return;
+    for (int i = 1; i <= tileCount; ++i) {
+        Engine::GameObject& tile = Engine::ObjectCloner::Clone(*prototype, content);
+        tile.SetName(fmt::format("Tile{:02}", i));
+        const std::string name = fmt::format("tile_{:02}", i);
+        if (Engine::Transform* icon = tile.GetTransform().Find("Icon"))
+            icon->GetGameObject().GetComponent<Engine::Image>()->SetSprite(Engine::Sprite::Find(name + ".showcase.ui"));
+        if (Engine::Transform* label = tile.GetTransform().Find("Label"))
+            label->GetGameObject().GetComponent<Engine::Text>()->SetText(fmt::format("Tile {}", i));
+        tile.GetComponent<Engine::Button>()->AddListener([panel = message, i] {
+            if (Engine::Text* text = panel.Get())
+                text->SetText(fmt::format("<b>Tile {}</b> was tapped. <color=#80CBC4>Drag</color> the list to "
+                                          "see the others.",
+                                          i));
+        });
+        tile.SetActive(true);
+    }
+}
+
+Engine::Task<> UiShowcase::Run()
+{
+    const Engine::CancellationToken token = lifetime.Token();
+    LoadingScreen* screen = loadingScreen.Get();
+    if (!screen) co_return;
+    std::vector<LoadingScreen::PhasePtr> phases;
+    for (const char* text : {"Connecting", "Loading the world", "Preparing the heroes"}) {
+        auto progress = std::make_shared<Engine::ReactiveProperty<float>>(0.0f);
+        phases.push_back(std::make_shared<LoadingScreen::Phase>(
+            text, [progress, token] { return FillOver(progress, phaseSeconds, token); },
+            LoadingScreen::Phase::ActionErrorFunction{}, progress));
+    }
+    try {
+        co_await screen->DisplayAndRun(std::move(phases), "Try again", "UI showcase, a developer scene");
+    } catch (const Engine::OperationCanceledException&) {
+        // The scene went while the screen ran.
+        co_return;
+    }
+    if (token.IsCancellationRequested()) co_return;
+    logger.Log("the loading screen has finished");
+    if (Engine::GameObject* shown = dialog.Get()) shown->SetActive(true);
+}
+
+} // namespace Game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game_proto.arena.pb.h"
+
+namespace Game {
+class User;
+}
+
+// The members of ProtoEntitiesExtensions that read the player model.
+namespace Game::ProtoEntitiesExtensions {
+
+// The one-based place of the first user with the player's id; 0 when the player is not listed.
+int GetPositionInDivision(const PArenaDivisionInfo& arenaDivisionInfo, const User& myUser);
+
+} // namespace Game::ProtoEntitiesExtensions

@@ -1,0 +1,46 @@
+#include "Support/Battle/ContentSupport.h"
+
+#include <fmt/format.h>
+
+namespace TestSupport {
+
+using namespace Game::BattleLogic;
+
+std::vector<std::string> DrawLabels(const BRandom& random, std::size_t from)
+{
+    const RandomCallLog& log = random.RandomCalls();
+    std::vector<std::string> labels;
+    for (std::size_t i = from; i < log.Count(); ++i) {
+        const std::string place = log.Place(i);
+        std::string what;
+        if (place.rfind("check:", 0) == 0) {
+            what = place.substr(0, place.rfind(" at ["));
+        } else {
+            const auto open = place.rfind('[');
+            what = open == std::string::npos ? place : place.substr(open + 1, place.size() - open - 2);
+        }
+        labels.push_back(fmt::format("{} {:.4f}", what, log.Value(i)));
+    }
+    return labels;
+}
+
+std::shared_ptr<DFighterData> OwnAbilities(std::shared_ptr<DFighterData> fighter)
+{
+    for (auto& ability : fighter->abilities) ability = std::make_shared<DAbilityData>(*ability);
+    return fighter;
+}
+
+void SetArg(DFighterData& fighter, std::size_t index, const std::string& key, Game::BattleCommon::VariadicValue value)
+{
+    fighter.abilities.at(index)->args.Set(key, std::move(value));
+}
+
+void RemoveArg(DFighterData& fighter, std::size_t index, const std::string& key)
+{
+    Game::BattleCommon::VariadicArgs kept;
+    for (const auto& [name, value] : fighter.abilities.at(index)->args)
+        if (name != key) kept.Add(name, value);
+    fighter.abilities.at(index)->args = std::move(kept);
+}
+
+} // namespace TestSupport
