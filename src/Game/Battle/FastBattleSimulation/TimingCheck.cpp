@@ -12,19 +12,60 @@ namespace Game::FastSimulation {
 
 namespace {
 
-struct Shots {
-    std::vector<std::string> animations;
-    int tracks = 0;
-};
+// The animations an ability plays when it shoots, each with the tracks one use of it fires.
+using Shots = std::vector<std::pair<std::string, int>>;
 
-// The shooting animations of the abilities that exist, with the tracks one use fires.
 const std::map<std::string, Shots, std::less<>>& AbilityShots()
 {
+    static const Shots plainMelee{{"atk_m1", 1}, {"atk_m2", 1}};
+    static const Shots plainRange{{"atk_r1", 1}, {"atk_r2", 1}};
     static const std::map<std::string, Shots, std::less<>> table{
-        {"simple_melee", {{"atk_m1", "atk_m2"}, 1}},
-        {"simple_range", {{"atk_r1", "atk_r2"}, 1}},
-        {"do_nothing", {{}, 0}},
-        {"random_movement", {{}, 0}},
+        {"simple_melee", plainMelee},
+        {"simple_range", plainRange},
+        {"do_nothing", {}},
+        {"random_movement", {}},
+        {"bandit_melee", plainMelee},
+        {"bandit_range", plainRange},
+        // A light and a heavy blow, one track each.
+        {"bandit_bull", {{"atk_m1", 2}}},
+        {"bandit_bull_stun", {{"atk_m2", 1}}},
+        {"robodog", {{"atk_m1", 1}, {"atk_m2", 3}}},
+        {"robospider", plainMelee},
+        {"dron", {{"atk_r1", 1}}},
+        {"dron_burst", {{"dron_burst", 6}}},
+        {"alien", {{"atk_r1", 2}}},
+        {"alien_flash", {{"atk_r2", 1}}},
+        {"floozy", {{"atk_m1", 1}, {"atk_m2", 1}, {"atk_r1", 1}, {"atk_r2", 1}}},
+        {"floozy_undercut", {{"undercut_m", 1}, {"undercut_r", 1}}},
+        {"bandit_melee_toxic", {{"atk_m1", 1}, {"atk_m2", 2}}},
+        {"bandit_toxic_impale", {{"impale", 1}}},
+        {"bandit_toxic_vomit", {{"vomit", 1}}},
+        {"bandit_range_toxic", plainRange},
+        {"babdit_bull_toxic", {{"atk_m1", 1}, {"atk_m2", 1}, {"atk_m3", 1}}},
+        {"bandit_toxic_sledgehammer", {{"sledgehammer", 1}}},
+        {"floozy_toxic", {{"atk_m1", 1}, {"atk_m2", 1}, {"atk_r1", 1}, {"atk_r2", 1}}},
+        {"floozy_toxic_scream", {{"scream", 1}}},
+        {"boss_toxic",
+         {{"atk_m14", 1},
+          {"atk_m23", 1},
+          {"atk_m34", 1},
+          {"atk_m43", 1},
+          {"atk_m54", 1},
+          {"atk_r1", 1},
+          {"atk_r2", 1},
+          {"atk_r3", 1},
+          {"atk_r4", 1}}},
+        {"boss_toxic_aoe", {{"atk_m_aoe", 1}, {"atk_r_aoe", 1}}},
+        // The buff, then the kill its state strikes: five blows close up, one shot from afar.
+        {"boss_toxic_kill",
+         {{"buff_kill", 1},
+          {"kill_m14", 5},
+          {"kill_m23", 5},
+          {"kill_m34", 5},
+          {"kill_m43", 5},
+          {"kill_m54", 5},
+          {"kill_r1", 1},
+          {"kill_r2", 1}}},
     };
     return table;
 }
@@ -44,6 +85,11 @@ int ShotsOf(const AnimationsInfo::ComplexAnimation& animation)
 }
 
 } // namespace
+
+bool KnowsShotsOf(std::string_view abilityKind)
+{
+    return AbilityShots().find(abilityKind) != AbilityShots().end();
+}
 
 std::vector<std::string> CheckTimings(const BattleLogic::IFighterData& fighter, DataContainer& container)
 {
@@ -80,16 +126,16 @@ std::vector<std::string> CheckTimings(const BattleLogic::IFighterData& fighter, 
         else if (i == 0)
             shots = ability->AbilityType() == BattleLogic::AbilityType::Melee ? AbilityShots().at("simple_melee")
                                                                               : AbilityShots().at("simple_range");
-        for (const auto& name : shots.animations) {
+        for (const auto& [name, tracks] : shots) {
             const auto* animation = find(name);
             if (!animation) {
                 errors.push_back(fmt::format("{0}: {1} has no animation {2}", kind, ability->Kind(), name));
                 continue;
             }
             const int count = ShotsOf(*animation);
-            if (count != shots.tracks)
+            if (count != tracks)
                 errors.push_back(fmt::format("{0}: {1} fires {2} tracks but {3} has {4} shots", kind, ability->Kind(),
-                                             shots.tracks, name, count));
+                                             tracks, name, count));
             for (const auto& track : animation->Tracks)
                 for (const auto& clip : track.Clips)
                     if (const auto* shoot = dynamic_cast<const AnimationsInfo::ShootClip*>(clip.get())) {

@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "Game/Battle/BattleLogic/Abilities/AbilityCreator.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Exceptions.h"
@@ -9,6 +14,7 @@
 #include "Game/Battle/FastBattleSimulation/BattlePerfomer.h"
 #include "Game/Battle/FastBattleSimulation/TimingCheck.h"
 #include "Game/Utils/Exceptions.h"
+#include "Support/Battle/BattleFixtures.h"
 #include "Support/Battle/HeadlessBattles.h"
 #include "Support/LogCapture.h"
 
@@ -159,11 +165,34 @@ TEST(ShippedTimingsTest, EveryRosterKindHasItsAnimationsWithAShotForEachTrackIts
         EXPECT_TRUE(errors.empty()) << kind << ": " << (errors.empty() ? "" : errors.front());
     }
     for (const char* summon : {"sm_handy_lizard", "sm_r2d2", "sm_robo"}) EXPECT_TRUE(roster.Has(summon)) << summon;
-    // Every state kind the battle builds has its configuration.
-    for (StateKind kind : {StateKind::stun, StateKind::sleep, StateKind::disorientation, StateKind::fascinated,
-                           StateKind::petrification, StateKind::play_animation, StateKind::refill_endurance})
-        EXPECT_NO_THROW(roster.StateLookup()(kind)) << StateKindName(kind);
-    EXPECT_THROW(roster.StateLookup()(StateKind::shield_active), Game::KeyNotFoundException);
+    // Every ability kind the battle can build is fought by some roster kind and its shots are known.
+    std::set<std::string> used;
+    for (const auto& kind : roster.Kinds()) {
+        const auto fighter = roster.Fighter(kind, 1);
+        for (const auto& ability : fighter->abilities) used.insert(ability->kind);
+    }
+    for (const auto& entry : AbilityCreator::DefaultKinds())
+        if (entry.Create) {
+            EXPECT_TRUE(used.count(std::string(entry.Kind))) << entry.Kind;
+            EXPECT_TRUE(KnowsShotsOf(entry.Kind)) << entry.Kind;
+        }
+    for (const auto& entry : AbilityCreator::UltimateKinds())
+        if (entry.Create) {
+            EXPECT_TRUE(used.count(std::string(entry.Kind))) << entry.Kind;
+            EXPECT_TRUE(KnowsShotsOf(entry.Kind)) << entry.Kind;
+        }
+    // Every state kind the battle builds (the fixtures configure each) has its configuration.
+    const auto lookup = roster.StateLookup();
+    for (const char* file : {"/states.json", "/states_content.json"}) {
+        std::ifstream in(TestSupport::BattleFixturesDir() + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        for (const auto& entry : nlohmann::json::parse(text.str())) {
+            const auto kind = StateKindFromName(entry["Kind"].get<std::string>());
+            ASSERT_TRUE(kind);
+            EXPECT_NO_THROW(lookup(*kind)) << StateKindName(*kind);
+        }
+    }
 }
 
 TEST(ShippedTimingsTest, AMissingAnimationOrAShotTooFewIsReported)
