@@ -12,15 +12,21 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/utsname.h>
+
 #include <fmt/format.h>
 
 #include "Engine/Debug/Debug.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Storage/AtomicFile.h"
+#include "Engine/Net/HttpClient.h"
+#include "Engine/Runtime/Application.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/Debug/BattleDump.h"
 #include "Game/Battle/BattleLogic/Debug/DebugFunctions.h"
+#include "Game/Battle/BattleLogic/Debug/LoggerServerDumpTransfer.h"
 #include "Game/Battle/FastBattleSimulation/DataContainer.h"
 #include "Game/Battle/FastBattleSimulation/FastSimulationRunner.h"
 #include "Game/Battle/FastBattleSimulation/Roster.h"
@@ -42,6 +48,9 @@ constexpr std::string_view Usage = R"(usage: battle [options]
   --count N           fight N battles with the seeds N, N+1, ... (default 1)
   --resources DIR     the resources folder (timing files, roster, start hexes)
   --data DIR          the data folder (its BattleDumps holds the local dumps)
+  --endpoint URL      the error-report endpoint: --dump ID fetches a dump missing locally from it,
+                      --upload sends each new dump to it
+  --upload            upload each new dump (with --save) and print its id for the clipboard
   --kinds             list the roster's kinds and exit
   --verbose           show every log record
 )";
@@ -57,6 +66,8 @@ struct Options {
     int count = 1;
     std::optional<std::string> resources;
     std::optional<std::string> data;
+    std::optional<std::string> endpoint;
+    bool upload = false;
     bool kinds = false;
     bool verbose = false;
 };
@@ -101,6 +112,10 @@ std::optional<Options> Parse(int argc, char** argv)
             if (!(options.resources = value())) return std::nullopt;
         } else if (arg == "--data") {
             if (!(options.data = value())) return std::nullopt;
+        } else if (arg == "--endpoint") {
+            if (!(options.endpoint = value())) return std::nullopt;
+        } else if (arg == "--upload") {
+            options.upload = true;
         } else if (arg == "--seed") {
             if (!(options.seed = number())) return std::nullopt;
         } else if (arg == "--count") {
@@ -124,6 +139,7 @@ std::optional<Options> Parse(int argc, char** argv)
     if (options.dump ? teams : (options.player.empty() || options.enemy.empty())) return std::nullopt;
     if (options.check && !options.dump) return std::nullopt;
     if (options.dump && options.count != 1) return std::nullopt;
+    if (options.upload && (!options.save || !options.endpoint)) return std::nullopt;
     return options;
 }
 
@@ -134,6 +150,31 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Runs the engine's HTTP exchanges until the task is done: the tool has no frame loop to pump them.
+template <class T>
+T Await(Engine::HttpClient& client, Engine::Task<T> task)
+{
+    while (!task.IsCompleted()) {
+        client.WaitForResults(std::chrono::milliseconds(100));
+        client.Pump();
+    }
+    return task.GetResult();
+}
+
+Game::BattleCommon::LoggerServerDumpTransfer::Sender SenderOfThisDevice()
+{
+    Game::BattleCommon::LoggerServerDumpTransfer::Sender sender;
+    sender.deviceUniqueIdentifier = Engine::SystemInfo::DeviceUniqueIdentifier();
+    utsname name{};
+    if (uname(&name) == 0) {
+        sender.deviceModel = name.machine;
+        sender.operationSystem = std::string(name.sysname) + " " + name.release;
+    }
+    sender.appVersion = Engine::Application::Version();
+    sender.network = std::string(Engine::Application::PlatformName());
+    return sender;
 }
 
 std::string Seconds(std::int64_t ms)
@@ -164,7 +205,20 @@ int main(int argc, char** argv)
         if (!Game::BattleLogic::BattleSettings::InitFromResources()) return 1;
         const std::filesystem::path dataFolder =
             options->data ? std::filesystem::path(*options->data) : Engine::DataFolder::DefaultPath();
-        auto storage = std::make_shared<Game::BattleCommon::DebugFunctions>(dataFolder);
+        // The runtime gives the HTTP client, the version, the platform and the device's identifier.
+        Engine::RuntimeSettings runtimeSettings;
+        runtimeSettings.version = "0.1";
+        runtimeSettings.dataPath = dataFolder;
+        Engine::Runtime runtime(runtimeSettings);
+        std::shared_ptr<Game::BattleCommon::IDumpTransfer> transfer;
+        if (options->endpoint)
+            transfer = std::make_shared<Game::BattleCommon::LoggerServerDumpTransfer>(
+                runtime.Http(), *options->endpoint, SenderOfThisDevice());
+        auto storage =
+            std::make_shared<Game::BattleCommon::DebugFunctions>(dataFolder, transfer, [](const std::string& id) {
+                std::cout << "dump id for the clipboard: " << id << "\n";
+            });
+        storage->SetLookups(roster->MonsterLookup(), roster->StateLookup());
         FastSimulationRunner runner(std::make_shared<Game::FastSimulation::DataContainer>(), roster, storage);
 
         FastSimulationRunner::Settings settings;
@@ -173,7 +227,8 @@ int main(int argc, char** argv)
         if (options->dump) {
             settings.runMode = FastSimulationRunner::RunMode::FromDump;
             if (Game::BattleLogic::Debug::BattleDump::IsValidId(*options->dump)) {
-                settings.dumpId = *options->dump;
+                // The local file when there is one, else the endpoint's.
+                settings.dump = Await(runtime.Http(), storage->LoadDump(*options->dump));
             } else {
                 settings.dumpText = ReadFile(*options->dump);
                 if (!settings.dumpText) {
@@ -209,6 +264,10 @@ int main(int argc, char** argv)
             if (outcome.dump) {
                 // The id for the clipboard: whoever replays the battle asks for it by this id.
                 std::cout << "dump id: " << outcome.dump->ID << "\n";
+                if (options->upload && !Await(runtime.Http(), storage->SaveDump(outcome.dump))) {
+                    std::cerr << "battle: the dump " << outcome.dump->ID << " was not uploaded\n";
+                    ++failures;
+                }
                 if (options->out && options->count == 1) {
                     std::string error;
                     if (!Engine::AtomicFile::Write(*options->out, outcome.dump->Serialize(), error)) {

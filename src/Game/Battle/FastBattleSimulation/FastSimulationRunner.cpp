@@ -83,6 +83,7 @@ std::vector<std::string> FastSimulationRunner::CheckTimings(const std::vector<st
 
 std::shared_ptr<BattleDump> FastSimulationRunner::LoadDump(const Settings& settings) const
 {
+    if (settings.dump) return settings.dump;
     if (settings.dumpText)
         return BattleDump::Deserialize(*settings.dumpText, roster->MonsterLookup(), roster->StateLookup());
     if (!storage) throw InvalidOperationException("no dump storage to load the dump " + settings.dumpId + " from");

@@ -24,7 +24,9 @@ public:
 
     struct Settings {
         RunMode runMode = RunMode::Battle;
-        // The dump to replay in FromDump mode: read from this text when given, else loaded by its id.
+        // The dump to replay in FromDump mode: this one when given, else read from the text when given, else
+        // loaded from the local dumps by its id.
+        std::shared_ptr<BattleLogic::Debug::BattleDump> dump;
         std::string dumpId;
         std::optional<std::string> dumpText;
         bool saveDump = false;
