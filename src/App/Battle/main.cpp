@@ -45,7 +45,7 @@ constexpr std::string_view Usage = R"(usage: battle [options]
   --save              write each battle's dump (to BattleDumps when that folder exists, and to --out)
   --out FILE          the file the new dump is written to (with --save and one battle)
   --seed N            the seed of the battle (the first of a series); a fresh one when none
-  --count N           fight N battles with the seeds N, N+1, ... (default 1)
+  --count N           fight N battles with the seeds S, S+1, ... from --seed S (default 1)
   --resources DIR     the resources folder (timing files, roster, start hexes)
   --data DIR          the data folder (its BattleDumps holds the local dumps)
   --endpoint URL      the error-report endpoint: --dump ID fetches a dump missing locally from it,
