@@ -20,7 +20,7 @@ test: debug
 	ctest --preset debug -j $(JOBS)
 
 run: release
-	build/release/src/App/hollowmere --headless
+	build/release/src/App/hollowmere --headless $(ARGS)
 
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done

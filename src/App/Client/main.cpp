@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/UnixTimeUtils.h"
+#include "ServerStartUp.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ struct Options {
     bool verbose = false;
     std::string scene;
     std::string snapshot;
+    // Only the connection start-up against this game server.
+    std::optional<std::string> server;
     bool ok = true;
 };
 
@@ -60,6 +64,11 @@ Options ParseOptions(int argc, char** argv)
             char* end = nullptr;
             options.seconds = std::strtod(argv[++i], &end);
             if (*end != '\0' || !(options.seconds >= 0)) options.ok = false;
+            continue;
+        }
+        if (arg == "--server" && i + 1 < argc) {
+            options.server = argv[++i];
+            if (!options.server->starts_with("http://") && !options.server->starts_with("https://")) options.ok = false;
             continue;
         }
         options.ok = false;
@@ -108,8 +117,8 @@ int main(int argc, char** argv)
 {
     const Options options = ParseOptions(argc, argv);
     if (!options.ok) {
-        fmt::print(stderr,
-                   "usage: hollowmere [--headless] [--seconds N] [--verbose] [--scene NAME] [--snapshot FILE]\n");
+        fmt::print(stderr, "usage: hollowmere [--headless] [--seconds N] [--verbose] [--scene NAME] [--snapshot FILE]\n"
+                           "       hollowmere [--verbose] --server http://HOST:PORT\n");
         return 2;
     }
     // The console shows where a plain record was made only when asked; warnings and errors always say it.
@@ -123,6 +132,11 @@ int main(int argc, char** argv)
     settings.version = "0.1";
     Engine::Runtime runtime(settings);
     runtime.EmplaceBackend<Engine::HeadlessBackend>();
+    if (options.server) {
+        const int exitCode = Client::RunServerStartUp(runtime, *options.server);
+        Game::ObjectSingletonsContainer::ClearAll();
+        return exitCode;
+    }
     Game::MainScene::Register(runtime.Scenes());
     Game::DevScenes::Register(runtime.Scenes());
 

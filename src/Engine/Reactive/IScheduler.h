@@ -25,6 +25,9 @@ class IEaseScheduler {
 public:
     virtual ~IEaseScheduler() = default;
     virtual float Now() const = 0;
+    // A token that expires when the clock goes away, for work that may outlive it; empty when the clock lives as
+    // long as anything that reads it.
+    virtual std::weak_ptr<const void> Lifetime() const { return {}; }
 };
 
 } // namespace Engine

@@ -48,6 +48,11 @@ public:
     bool IsLoaded(std::string_view path) const { return assets.find(path) != assets.end(); }
     // Forgets every asset: the next load reads the files again. Assets in use stay valid.
     void Clear() { assets.clear(); }
+    // The same for one path.
+    void Forget(std::string_view path)
+    {
+        if (auto it = assets.find(path); it != assets.end()) assets.erase(it);
+    }
 
 private:
     std::shared_ptr<Asset> Read(const std::string& path);

@@ -3,6 +3,8 @@
 #include <exception>
 #include <vector>
 
+#include "Engine/Animation/AnimationSystem.h"
+#include "Engine/Addressables/AssetSystem.h"
 #include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Calls/NamedCalls.h"
 #include "Engine/Debug/Debug.h"
@@ -18,6 +20,7 @@
 #include "Engine/Storage/PreferenceStore.h"
 #include "Engine/Tasks/FrameQueue.h"
 #include "Engine/UI/UiSystem.h"
+#include "Engine/World/WorldSystem.h"
 
 namespace Engine {
 
@@ -53,7 +56,9 @@ Runtime::Runtime(RuntimeSettings settingsIn)
       prefs(std::make_unique<PreferenceStore>([this] { return data->Path() / preferencesFile; })),
       device(std::make_unique<DeviceIdentifier>([this] { return data->Path() / deviceIdentifierFile; })),
       frames(std::make_unique<FrameQueue>()), input(std::make_unique<InputSystem>()),
-      ui(std::make_unique<UiSystem>(*this)), backend(std::make_unique<HeadlessBackend>(*this))
+      ui(std::make_unique<UiSystem>(*this)), animation(std::make_unique<AnimationSystem>(*this)),
+      world(std::make_unique<WorldSystem>()), addressables(std::make_unique<AssetSystem>(*this)),
+      backend(std::make_unique<HeadlessBackend>(*this))
 {
     scenes = std::make_unique<SceneManager>(*this);
     RegisterBuiltInTypes(*this);
@@ -67,6 +72,7 @@ Runtime::~Runtime()
     if (!shutDown) DestroyEverything();
     // While this runtime is still whole: what a cancelled wait runs next may read it.
     frames->Close();
+    addressables->Close();
     std::erase(Alive(), this);
 }
 
@@ -136,6 +142,11 @@ void Runtime::RunFrame(float deltaTime)
     }
     // After the frame waits: a wait that an answer's code registers is first checked next frame.
     if (http) http->Pump();
+    try {
+        addressables->RunFrame();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
     lifecycle.RunStarts();
     try {
         ui->DispatchEvents();
@@ -143,6 +154,16 @@ void Runtime::RunFrame(float deltaTime)
         Debug::LogException(std::current_exception());
     }
     lifecycle.RunUpdates();
+    try {
+        animation->RunFrame();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+    try {
+        world->RunParticles();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
     lifecycle.RunLateUpdates();
     try {
         ui->UpdateCanvases();

@@ -13,7 +13,9 @@
 
 namespace Engine {
 
+class AnimationSystem;
 class AssetCache;
+class AssetSystem;
 class Backend;
 class CastCache;
 class ComponentTypes;
@@ -26,6 +28,7 @@ class HttpClient;
 class PreferenceStore;
 class SceneManager;
 class UiSystem;
+class WorldSystem;
 
 // The engine as one object: scenes, component callbacks, frame time, the data folder, preferences and the
 // backend that drives the frames. `main` (or a test fixture) creates one; while it exists it is the
@@ -33,9 +36,10 @@ class UiSystem;
 // A runtime made while another exists becomes current until it goes, then the newest one left is current.
 //
 // One frame (`RunFrame`): the scene loads requested for it, the frame's input taken from the input queue, the
-// due fixed steps (FixedUpdate), the task frame queue, the HTTP exchanges that finished, Start of newly enabled
-// components, the UI events (pointer handlers run here), Update, LateUpdate, the UI pass (canvases follow the
-// screen, layouts are rebuilt), and the destructions deferred to the end of the frame.
+// due fixed steps (FixedUpdate), the task frame queue, the HTTP exchanges that finished, the asset operations due,
+// Start of newly enabled components, the UI events (pointer handlers run here), Update, the animation phase
+// (directors, animators, tweens), the particles' step, LateUpdate, the UI pass (canvases follow the screen, layouts
+// are rebuilt), and the destructions deferred to the end of the frame.
 class Runtime {
 public:
     explicit Runtime(RuntimeSettings settings = {});
@@ -59,8 +63,12 @@ public:
     SceneManager& Scenes() { return *scenes; }
     ComponentTypes& Types() { return *types; }
     AssetCache& Assets() { return *assets; }
+    // Assets by address and label (the asset catalogue, downloads, references).
+    AssetSystem& AssetsByAddress() { return *addressables; }
     NamedCalls& Calls() { return *calls; }
     UiSystem& Ui() { return *ui; }
+    AnimationSystem& Animation() { return *animation; }
+    WorldSystem& World() { return *world; }
     InputSystem& GetInput() { return *input; }
     CastCache& Casts() { return *casts; }
     // The next instance id for an engine object or asset of this runtime.
@@ -138,6 +146,9 @@ private:
     std::unique_ptr<InputSystem> input;
     std::unique_ptr<UiSystem> ui;
     std::unique_ptr<HttpClient> http;
+    std::unique_ptr<AnimationSystem> animation;
+    std::unique_ptr<WorldSystem> world;
+    std::unique_ptr<AssetSystem> addressables;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<Backend> backend;
     int lastInstanceId = 0;

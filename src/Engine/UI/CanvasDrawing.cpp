@@ -110,22 +110,24 @@ private:
 
 void CanvasDrawing::Append(DrawList& list, const UiSystem& ui)
 {
-    for (const CanvasUnit& unit : OrderedCanvasUnits(ui)) {
-        DrawList::Section section;
-        section.name = PathOf(unit.canvas->GetGameObject());
-        section.mode = ModeName(*unit.canvas, unit.camera);
-        section.sortingOrder = unit.canvas->SortingOrder();
-        if (const RectTransform* rect = unit.canvas->GetComponent<RectTransform>())
-            section.size = rect->GetRect().Size();
-        section.scaleFactor = unit.canvas->RootCanvas()->ScaleFactor();
-        list.BeginSection(std::move(section));
-        ForEachUnitGraphic(unit, [&](const UnitGraphic& item) {
-            // A graphic draws over its rectangle: without one it has nothing to draw on.
-            if (!item.rect) return;
-            Painter painter(list, item, unit.camera);
-            item.graphic->Draw(painter);
-        });
-    }
+    for (const CanvasUnit& unit : OrderedCanvasUnits(ui)) AppendUnit(list, unit);
+}
+
+void CanvasDrawing::AppendUnit(DrawList& list, const CanvasUnit& unit)
+{
+    DrawList::Section section;
+    section.name = PathOf(unit.canvas->GetGameObject());
+    section.mode = ModeName(*unit.canvas, unit.camera);
+    section.sortingOrder = unit.canvas->SortingOrder();
+    if (const RectTransform* rect = unit.canvas->GetComponent<RectTransform>()) section.size = rect->GetRect().Size();
+    section.scaleFactor = unit.canvas->RootCanvas()->ScaleFactor();
+    list.BeginSection(std::move(section));
+    ForEachUnitGraphic(unit, [&](const UnitGraphic& item) {
+        // A graphic draws over its rectangle: without one it has nothing to draw on.
+        if (!item.rect) return;
+        Painter painter(list, item, unit.camera);
+        item.graphic->Draw(painter);
+    });
 }
 
 void CanvasDrawing::Append(DrawList& list, Runtime& runtime)

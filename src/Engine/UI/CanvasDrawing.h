@@ -2,6 +2,7 @@
 
 namespace Engine {
 
+struct CanvasUnit;
 class DrawList;
 class Runtime;
 class UiSystem;
@@ -12,6 +13,8 @@ class CanvasDrawing {
 public:
     static void Append(DrawList& list, const UiSystem& ui);
     static void Append(DrawList& list, Runtime& runtime);
+    // One unit's section (the world drawing puts camera canvases after their camera's view).
+    static void AppendUnit(DrawList& list, const CanvasUnit& unit);
 };
 
 } // namespace Engine

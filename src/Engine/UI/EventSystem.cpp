@@ -1,11 +1,14 @@
 #include "Engine/UI/EventSystem.h"
 
+#include <algorithm>
+
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasRaycaster.h"
 #include "Engine/UI/CanvasUnits.h"
 #include "Engine/UI/InputModule.h"
+#include "Engine/UI/PointerRaycaster.h"
 #include "Engine/UI/UiSystem.h"
 
 namespace Engine {
@@ -29,6 +32,12 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const
                 break;
             }
     }
+    // Then the world seen through cameras, the view drawn last first.
+    std::vector<IPointerRaycaster*> others = scene->GetRuntime().Ui().PointerRaycasters();
+    std::stable_sort(others.begin(), others.end(), [](const IPointerRaycaster* a, const IPointerRaycaster* b) {
+        return a->RaycastOrder() > b->RaycastOrder();
+    });
+    for (const IPointerRaycaster* raycaster : others) raycaster->RaycastPointer(screenPoint, hits);
     for (std::size_t i = 0; i < hits.size(); ++i) hits[i].index = static_cast<int>(i);
     return hits;
 }

@@ -22,8 +22,8 @@ public:
     int PixelDragThreshold() const { return dragThreshold; }
     void SetPixelDragThreshold(int value) { dragThreshold = value < 0 ? 0 : value; }
 
-    // Every UI hit at a screen point, topmost first: the canvases with a CanvasRaycaster from the top of the
-    // drawing order down.
+    // Every hit at a screen point, topmost first: the canvases with a CanvasRaycaster from the top of the
+    // drawing order down, then the other sources (IPointerRaycaster: the world through its cameras).
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
     // Whether the pointer (the mouse by default) is over a UI object now.
     bool IsPointerOverGameObject(int pointerId = -1) const;

@@ -212,12 +212,6 @@ void RegisterUiComponentTypes(Runtime& runtime)
 
     ComponentTypes& types = runtime.Types();
     types.Register<RectTransform>("RectTransform", ReadRectTransform);
-    types.Register<Camera>("Camera", [](Camera& camera, const ComponentSettings& s) {
-        camera.SetFieldOfView(s.Float("fieldOfView", camera.FieldOfView()));
-        camera.SetNearClipPlane(s.Float("nearClipPlane", camera.NearClipPlane()));
-        camera.SetDepth(s.Float("depth", camera.Depth()));
-        camera.SetMainCamera(s.Bool("main", camera.IsMainCamera()));
-    });
     types.Register<Canvas>("Canvas", [](Canvas& canvas, const ComponentSettings& s) {
         // The elements under it are read next: they are laid out in the canvas's rectangle as it will be.
         canvas.GetGameObject().GetOrAddComponent<RectTransform>();

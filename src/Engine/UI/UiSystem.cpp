@@ -32,6 +32,17 @@ void UiSystem::Unregister(EventSystem& eventSystem)
     std::erase(eventSystems, &eventSystem);
 }
 
+void UiSystem::Register(IPointerRaycaster& raycaster)
+{
+    if (std::find(pointerRaycasters.begin(), pointerRaycasters.end(), &raycaster) == pointerRaycasters.end())
+        pointerRaycasters.push_back(&raycaster);
+}
+
+void UiSystem::Unregister(IPointerRaycaster& raycaster)
+{
+    std::erase(pointerRaycasters, &raycaster);
+}
+
 void UiSystem::DispatchEvents()
 {
     if (EventSystem* current = CurrentEventSystem()) {

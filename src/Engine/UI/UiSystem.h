@@ -8,6 +8,7 @@ namespace Engine {
 
 class Canvas;
 class EventSystem;
+class IPointerRaycaster;
 class RectTransform;
 class Runtime;
 
@@ -28,6 +29,10 @@ public:
     void Unregister(EventSystem& eventSystem);
     // The first enabled event system; it dispatches the frame's UI events.
     EventSystem* CurrentEventSystem() const { return eventSystems.empty() ? nullptr : eventSystems.front(); }
+    // Sources of pointer hits after the canvases' (see IPointerRaycaster), while they are enabled.
+    void Register(IPointerRaycaster& raycaster);
+    void Unregister(IPointerRaycaster& raycaster);
+    const std::vector<IPointerRaycaster*>& PointerRaycasters() const { return pointerRaycasters; }
     // The frame's UI events, after Start and before Update.
     void DispatchEvents();
 
@@ -47,6 +52,7 @@ private:
     Runtime& runtime;
     std::vector<Canvas*> canvases;
     std::vector<EventSystem*> eventSystems;
+    std::vector<IPointerRaycaster*> pointerRaycasters;
     std::vector<Ref<RectTransform>> layoutQueue;
     bool rebuildingLayout = false;
 };

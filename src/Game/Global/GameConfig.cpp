@@ -79,6 +79,7 @@ void GameConfig::Deserialize(const nlohmann::json& json)
     F::Read(json, "isLocalMode_v1", isLocalMode_v1);
     F::Read(json, "isSendToRemoteWhenLocal_v0", isSendToRemoteWhenLocal_v0);
     F::Read(json, "sidForSendToRemoteWhenLocal_v0", sidForSendToRemoteWhenLocal_v0);
+    F::Read(json, "logInAsAccessWord_v0", logInAsAccessWord_v0);
     F::Read(json, "beforeServerSimulatedDelay", beforeServerSimulatedDelay);
     F::Read(json, "afterServerSimulatedDelay", afterServerSimulatedDelay);
     F::Read(json, "isProductionBuild", isProductionBuild);
@@ -169,6 +170,10 @@ bool GameConfig::IsSendToRemoteWhenLocal()
 const std::string& GameConfig::SidForSendToRemoteWhenLocal()
 {
     return Singleton().sidForSendToRemoteWhenLocal_v0;
+}
+const std::string& GameConfig::LogInAsAccessWord()
+{
+    return Singleton().logInAsAccessWord_v0;
 }
 FloatRange GameConfig::BeforeServerSimulatedDelay()
 {

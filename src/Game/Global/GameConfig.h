@@ -60,6 +60,9 @@ public:
     bool isLocalMode_v1 = false;
     bool isSendToRemoteWhenLocal_v0 = false;
     std::string sidForSendToRemoteWhenLocal_v0 = std::string(ExampleSid);
+    // The access word of the debug session in which a developer acts as another player (the debug settings'
+    // log-in-as). A setting rather than a constant in the code, so a build can change it; never log or show it.
+    std::string logInAsAccessWord_v0 = "QUIRKBELLOWTRX";
     FloatRange beforeServerSimulatedDelay{0.0f, 0.3f};
     FloatRange afterServerSimulatedDelay{0.0f, 0.4f};
     bool isProductionBuild = false;
@@ -83,6 +86,8 @@ public:
     static bool IsRemoteMode();
     static bool IsSendToRemoteWhenLocal();
     static const std::string& SidForSendToRemoteWhenLocal();
+    // Empty when the build has none: log-in-as is then not available.
+    static const std::string& LogInAsAccessWord();
     static FloatRange BeforeServerSimulatedDelay();
     static FloatRange AfterServerSimulatedDelay();
     static bool IsProductionBuild();

@@ -17,6 +17,8 @@
 #include "Engine/Tasks/FrameQueue.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Game/Dev/TimelineShowcase.h"
+#include "Game/Dev/WorldShowcase.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/MainScene.h"
 #include "Game/Utils/Logger.h"
@@ -50,6 +52,8 @@ Engine::Task<> FillOver(std::shared_ptr<Engine::ReactiveProperty<float>> progres
 void DevScenes::Register(Engine::SceneManager& scenes)
 {
     scenes.RegisterBuilder(uiShowcase, &DevScenes::BuildUiShowcase);
+    Dev::TimelineShowcase::Register(scenes);
+    Dev::WorldShowcase::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)

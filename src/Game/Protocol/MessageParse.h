@@ -3,6 +3,8 @@
 #include <concepts>
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -26,6 +28,26 @@ requires std::derived_from<T, google::protobuf::Message> &&
 {
     T message;
     if (!ParseInto(message, bytes)) return std::nullopt;
+    return message;
+}
+
+// Bytes that do not read as a whole message of the expected type.
+class InvalidProtocolBufferException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A message of type T read from the whole input; input that does not parse fails with
+// InvalidProtocolBufferException naming the type and the length.
+template <class T>
+requires std::derived_from<T, google::protobuf::Message> &&(!std::is_abstract_v<T>)T
+    ParseOrThrow(std::string_view bytes)
+{
+    T message;
+    if (!ParseInto(message, bytes)) {
+        throw InvalidProtocolBufferException("The " + std::to_string(bytes.size()) + " bytes do not read as a " +
+                                             message.GetTypeName());
+    }
     return message;
 }
 

@@ -4,6 +4,8 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Rendering/Screen.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/Scenes/ObjectCloner.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 
@@ -85,6 +87,70 @@ TEST_F(CameraTest, MainIsTheFirstRunningCameraMarkedMain)
     second.SetMainCamera(true);
     EXPECT_EQ(Camera::Main(), &main);
     (void)unmarked;
+}
+
+TEST_F(CameraTest, ViewportsAndTargetsPlaceTheConversions)
+{
+    struct Case {
+        const char* name;
+        Engine::Rect viewport;
+        int targetWidth;
+        int targetHeight;
+        // Where the camera's centre line lands, and the pixel rectangle's size.
+        Vector3 centre;
+        float width;
+        float height;
+    };
+    const Case cases[] = {
+        {"whole screen", {0, 0, 1, 1}, 0, 0, {500, 250, 10}, 1000, 500},
+        {"right half", {0.5f, 0, 0.5f, 1}, 0, 0, {750, 250, 10}, 500, 500},
+        {"overhanging is cut", {0.5f, 0.5f, 1, 1}, 0, 0, {750, 375, 10}, 500, 250},
+        {"texture", {0, 0, 1, 1}, 200, 100, {100, 50, 10}, 200, 100},
+    };
+    for (const Case& c : cases) {
+        Camera& camera = MakeCamera(c.name);
+        camera.GetTransform().SetLocalPosition({1, 2, 3});
+        camera.GetTransform().SetLocalEulerAngles({10, 20, 0});
+        camera.SetViewportRect(c.viewport);
+        if (c.targetWidth > 0)
+            camera.SetTargetTexture(std::make_shared<Engine::RenderTexture>(c.targetWidth, c.targetHeight));
+        EXPECT_EQ(camera.PixelWidth(), static_cast<int>(c.width)) << c.name;
+        EXPECT_EQ(camera.PixelHeight(), static_cast<int>(c.height)) << c.name;
+        const Vector3 ahead = camera.GetTransform().Position() + camera.GetTransform().Forward() * 10.0f;
+        EXPECT_THAT(camera.WorldToScreenPoint(ahead), NearVector(c.centre)) << c.name;
+        EXPECT_THAT(camera.WorldToViewportPoint(ahead), NearVector(Vector3{0.5f, 0.5f, 10})) << c.name;
+        for (const Vector3 viewport : {Vector3{0, 0, 5}, Vector3{0.25f, 0.75f, 12}, Vector3{1, 1, 0.5f}}) {
+            const Vector3 world = camera.ViewportToWorldPoint(viewport);
+            EXPECT_NEAR(camera.WorldToViewportPoint(world).x, viewport.x, 1e-4f) << c.name;
+            EXPECT_NEAR(camera.WorldToViewportPoint(world).y, viewport.y, 1e-4f) << c.name;
+            const Vector3 screen = camera.ViewportToScreenPoint(viewport);
+            EXPECT_THAT(camera.ScreenToWorldPoint(screen), NearVector(world)) << c.name;
+            EXPECT_THAT(camera.ScreenToViewportPoint(screen), NearVector(viewport)) << c.name;
+            const Engine::Ray ray = camera.ViewportPointToRay(viewport);
+            EXPECT_NEAR(Vector3::Dot((world - ray.origin).Normalized(), ray.direction), 1.0f, 1e-4f) << c.name;
+        }
+    }
+}
+
+TEST_F(CameraTest, ACloneKeepsEverySetting)
+{
+    Camera& camera = MakeCamera("Main");
+    camera.SetMainCamera(true);
+    camera.SetDepth(3);
+    camera.SetClearFlags(Engine::CameraClearFlags::Depth);
+    camera.SetCullingMask(0x8000);
+    camera.SetViewportRect({0, 0, 0.5f, 0.5f});
+    camera.SetReplacementShader("Game/Shadow", "RenderType");
+    Engine::GameObject& clone = Engine::ObjectCloner::Clone(camera.GetGameObject());
+    const Camera* copy = clone.GetComponent<Camera>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(copy->FieldOfView(), 90.0f);
+    EXPECT_FLOAT_EQ(copy->Depth(), 3.0f);
+    EXPECT_EQ(copy->ClearFlags(), Engine::CameraClearFlags::Depth);
+    EXPECT_EQ(copy->CullingMask(), 0x8000);
+    EXPECT_EQ(copy->ViewportRect(), (Engine::Rect{0, 0, 0.5f, 0.5f}));
+    EXPECT_EQ(copy->ReplacementShader(), "Game/Shadow");
+    EXPECT_TRUE(copy->IsMainCamera());
 }
 
 TEST_F(CameraTest, DisplaySettingsRefuseImpossibleValues)

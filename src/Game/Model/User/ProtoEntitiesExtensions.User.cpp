@@ -14,4 +14,6 @@ int GetPositionInDivision(const PArenaDivisionInfo& arenaDivisionInfo, const Use
     return 0;
 }
 
+void Assert_CheckBottleFields(const User&) {}
+
 } // namespace Game::ProtoEntitiesExtensions

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Game/Model/Booster/Booster.h"
+#include "Game/Model/Booster/ProtoEntitiesExtensions.Booster.h"
 #include "Game/Model/User/User.h"
 #include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
 #include "Game/Protocol/MessageEqual.h"
@@ -22,7 +23,7 @@ std::string Bool(bool value)
 
 bool User::IsBoardChest(const Booster& booster)
 {
-    return ProtoEntitiesExtensions::IsBoardChest(booster.View());
+    return ProtoEntitiesExtensions::IsBoardChest(booster);
 }
 
 std::vector<std::shared_ptr<Booster>>& User::GetBoostersList(bool isBoardChest)

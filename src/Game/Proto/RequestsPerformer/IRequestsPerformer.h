@@ -25,6 +25,12 @@ class IRequestsPerformer {
 public:
     virtual ~IRequestsPerformer() = default;
     virtual void SetSid(const std::string& sid) = 0;
+    // The debug session of a developer acting as another player (an access word and that player's id). A
+    // performer that puts the session into an address keeps the two apart; the others take them as one id.
+    virtual void SetLogInAs(const std::string& accessWord, const std::string& userId)
+    {
+        SetSid(accessWord + "&uid=" + userId);
+    }
     virtual Engine::Task<RequestResult> SendRequest(std::shared_ptr<IRequest> request) = 0;
 };
 

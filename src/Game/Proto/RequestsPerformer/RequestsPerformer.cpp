@@ -51,8 +51,34 @@ void RequestsPerformer::SetSid(const std::string& sid)
 {
     if (sid.empty()) throw ArgumentNullException("sid");
     requestsPerformerImpl->SetSid(sid);
-    if (remoteRequestsPerformer_WhenLocal)
-        remoteRequestsPerformer_WhenLocal->SetSid(GameConfig::SidForSendToRemoteWhenLocal());
+    SetMirrorSid();
+}
+
+void RequestsPerformer::SetLogInAs(const std::string& accessWord, const std::string& userId)
+{
+    if (accessWord.empty()) throw ArgumentNullException("accessWord");
+    if (userId.empty()) throw ArgumentNullException("userId");
+    requestsPerformerImpl->SetLogInAs(accessWord, userId);
+    SetMirrorSid();
+}
+
+void RequestsPerformer::SetMirrorSid()
+{
+    if (!remoteRequestsPerformer_WhenLocal) return;
+    const std::string& mirrorSid = GameConfig::SidForSendToRemoteWhenLocal();
+    // The example id of a new configuration belongs to no session: mirroring under it would only spend
+    // requests on a server that refuses them.
+    if (mirrorSid.empty() || mirrorSid == GameConfig::ExampleSid) {
+        Engine::Debug::LogWarning("stop because no session id for the mirror: it sends nothing");
+        return;
+    }
+    remoteRequestsPerformer_WhenLocal->SetSid(mirrorSid);
+    mirrorHasSid = true;
+}
+
+bool RequestsPerformer::IsMirroring() const
+{
+    return remoteRequestsPerformer_WhenLocal && mirrorHasSid && GameConfig::IsSendToRemoteWhenLocal();
 }
 
 Engine::Task<RequestResult> RequestsPerformer::SendRequest(std::shared_ptr<IRequest> request)
@@ -60,7 +86,7 @@ Engine::Task<RequestResult> RequestsPerformer::SendRequest(std::shared_ptr<IRequ
     auto self = shared_from_this();
     // Held for the whole attempt: a new start-up may replace the performer meanwhile.
     auto implementation = requestsPerformerImpl;
-    auto mirror = remoteRequestsPerformer_WhenLocal;
+    auto mirror = IsMirroring() ? remoteRequestsPerformer_WhenLocal : nullptr;
     requestId += 1;
     request->SetId(requestId);
     ProtoLogger().LogRequest(*request);

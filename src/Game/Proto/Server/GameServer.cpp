@@ -6,9 +6,13 @@
 
 #include "Engine/Debug/Debug.h"
 #include "Engine/Tasks/CancellationToken.h"
+#include "Game/Extensions/ApplicationExtension.h"
+#include "Game/Global/DebugConfig.h"
 #include "Game/Global/GameConfig.h"
 #include "Game/Global/Translator.h"
 #include "Game/Proto/Events/PProtoEventToIProtoEventMapper.h"
+#include "Game/Proto/Requests/Initialization/AuthorizeRequest.h"
+#include "Game/Proto/Requests/Initialization/InitRequest.h"
 #include "Game/Proto/Requests/ProtoTexts.h"
 #include "Game/Proto/RequestsPerformer/Implementation/RemoteRequestsPerformer.h"
 #include "Game/Proto/RequestsPerformer/PResponseUtils.h"
@@ -342,6 +346,57 @@ void GameServer::ProcessProtoEvents(const IRequest& request, const Response& tot
     }
 }
 
+// Start-up.
+
+Engine::Task<void> GameServer::Initialize(bool isLocalMode)
+{
+    auto self = shared_from_this();
+    Clear();
+    const std::uint64_t run = startUpRun;
+    // Waits are where another run (or a clear) can take over; this one then leaves everything to it.
+    auto replaced = [this, run] { return startUpRun != run; };
+    state = State::Initializing;
+
+    try {
+        _requestsPerformer = std::make_shared<Game::RequestsPerformer>(Url(), isLocalMode);
+        SetProgress(0.0f, std::nullopt);
+        SetProgress(0.3f, Translate("server_auth"));
+        std::string userId;
+        if (GameConfig::IsUseCustomSid()) {
+            _requestsPerformer->SetSid(GameConfig::CustomSid());
+        } else if (DebugConfig::Singleton().LogInAs(userId) && !GameConfig::LogInAsAccessWord().empty()) {
+            _requestsPerformer->SetLogInAs(GameConfig::LogInAsAccessWord(), userId);
+        } else {
+            if (!userId.empty()) Log().LogWarning("stop because this build has no access word for log-in-as");
+            // The game-service sign-in is not there yet: the market of this build and no signed-in user.
+            (void)co_await SendRequest(
+                std::make_shared<AuthorizeRequest>(ApplicationExtension::DeviceUniqueIdentifier(),
+                                                   GameConfig::ProtoVersion(), std::nullopt, PMarket_GoolePlayService));
+            if (replaced()) co_return;
+        }
+        SetProgress(0.4f, std::nullopt);
+    } catch (...) {
+        if (replaced()) co_return;
+        AddError(GetFormattedErrorText(std::current_exception(), "auth", false));
+        co_return;
+    }
+
+    try {
+        SetProgress(0.7f, Translate("server_init"));
+        (void)co_await SendRequest(std::make_shared<InitRequest>());
+        if (replaced()) co_return;
+        SetProgress(0.8f, std::nullopt);
+        state = State::Initialized;
+    } catch (...) {
+        if (replaced()) co_return;
+        AddError(GetFormattedErrorText(std::current_exception(), "init", false));
+        co_return;
+    }
+
+    SetProgress(0.99f, "game logic");
+    SetProgress(1.0f, std::nullopt);
+}
+
 // Session and state.
 
 void GameServer::SetSid(const std::string& value)
@@ -350,9 +405,9 @@ void GameServer::SetSid(const std::string& value)
     _requestsPerformer->SetSid(value);
 }
 
-std::string GameServer::Url()
+std::string GameServer::Url() const
 {
-    return GameConfig::ServerURL();
+    return serverUrl.empty() ? GameConfig::ServerURL() : serverUrl;
 }
 
 bool GameServer::IsLocalMode() const
@@ -368,6 +423,7 @@ void GameServer::SetProgress(float value, std::optional<std::string> text)
 
 void GameServer::Clear()
 {
+    ++startUpRun;
     state = State::Unset;
     errors.clear();
     SetProgress(0.0f, std::nullopt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -105,8 +106,29 @@ public:
     [[noreturn]] void ThrowException(std::exception_ptr e);
     Engine::Event<const GameServer&>& ThrowingException() { return throwingException; }
 
+    // Cheats (the debug panel's requests, debug buttons) work only on a debug device.
+    static bool CheatsEnabled();
+    // Fails with NotSupportedException "CheatsEnabled=False" off a debug device; every debug feature calls it
+    // before it sends anything.
+    static void ThrowExceptionIfCheatsDisabled();
+    // Plays an arena battle without fighting it, through the real start and finish requests: the attack team
+    // ends at half or no health, the enemies at 0 to 2, and a window shows the arena counts after. A failed
+    // request ends the routine with the window "DebugDoArenaBattle Error" ("Error after start:..." or "Error
+    // after finish:..."); a call released by a restart ends it quietly. Off a debug device it fails at once.
+    Engine::Task<void> DebugDoArenaBattle(PBattleResult battleResult, PArenaUser enemyUser, bool isMyUserAttacker);
+
+    // The connection start-up, run by the loading screen's server phase: a new performer for the mode, the
+    // session (a custom id, a developer's log-in-as, or the authorize request), then the init request whose
+    // answer installs the model clock, the design data and the player model. Progress goes 0, 0.3, 0.4, 0.7,
+    // 0.8, 0.99, 1. Never fails its task for an ordinary failure: the first one is recorded (`Errors`, state
+    // `Error`) and ends the run. A new run (or `Clear`) makes an earlier one still waiting end without effect.
+    Engine::Task<void> Initialize(bool isLocalMode);
+
     void SetSid(const std::string& value);
-    static std::string Url();
+    // The game server's base address: the one set here (a command line's choice, a test's loopback server),
+    // else GameConfig.ServerURL. An empty value goes back to the configured one.
+    std::string Url() const;
+    void SetServerUrl(std::string value) { serverUrl = std::move(value); }
     bool IsLocalMode() const;
     bool IsRemoteMode() const { return !IsLocalMode(); }
 
@@ -149,6 +171,9 @@ private:
     void ReleaseWaitingCalls();
 
     State state = State::Unset;
+    std::string serverUrl;
+    // Counts start-up runs (and clears): a run that finds it moved on while it waited has been replaced.
+    std::uint64_t startUpRun = 0;
     std::shared_ptr<Game::RequestsPerformer> _requestsPerformer;
     Engine::ReactiveProperty<float> normalizedProgressRP{0.0f};
     Engine::ReactiveProperty<std::string> subTextRP;

@@ -119,10 +119,18 @@ bool DirectorTickableItem::EnterPlayed(Engine::Director& playing)
 {
     state = State::Played;
     playing.Evaluate();
+    // A timeline that lasts no time ends in the evaluation that starts it; the item would otherwise wait for a
+    // director that never plays again.
+    const bool endedAtOnce = !playing.IsPlaying() && !playing.Graph();
     const std::shared_ptr<bool> guard = alive;
     const Engine::Ref<Engine::Director> sender = director;
     played.Raise(sender);
-    return *guard && state == State::Played;
+    if (!*guard || state != State::Played) return false;
+    if (endedAtOnce) {
+        Complete();
+        return false;
+    }
+    return true;
 }
 
 void DirectorTickableItem::Complete()

@@ -206,6 +206,8 @@ public:
     // The clock in whole milliseconds, and in seconds.
     std::int64_t CurrentTime() const { return elapsedTime; }
     float Now() const override { return static_cast<float>(elapsedTime) / 1000.0f; }
+    // Expires with the group, so eased streams on it stop rather than read a group that is gone.
+    std::weak_ptr<const void> Lifetime() const override { return lifetime; }
     std::int64_t Ticks() const { return ticks; }
     void SetTicks(std::int64_t value) { ticks = value; }
 
@@ -266,6 +268,8 @@ private:
 
     // Shared with the timers this group made; emptied when the group dies.
     std::shared_ptr<Group*> self;
+    // Held by the group alone (timers share `self`), so it expires exactly when the group goes.
+    std::shared_ptr<const int> lifetime = std::make_shared<const int>(0);
     TimersQueue<ScheduledItem> scheduledItems;
     bool isPaused = false;
     float timeCoef = 1.0f;

@@ -149,6 +149,8 @@ TEST_F(GameServerTest, ABackgroundRequestNeverBlocksYetItsFailureClearsEveryKeyA
 
 TEST_F(GameServerTest, AFailureAtAnyStageShowsItsWindowChangesNothingAfterItAndReleasesTheCaller)
 {
+    // A case taken out of the table stands for an envelope no class can take.
+    ScopedEventClass missing(PProtoEvent::kFinishPatrolProtoEvent, nullptr);
     auto unmappable = [] {
         PProtoEvent patrolEnd;
         patrolEnd.mutable_finishpatrolprotoevent();
@@ -474,11 +476,13 @@ public:
 
 TEST_F(GameServerTest, TheMirrorIsAskedAfterTheLocalAnswerAndItsResultIsDropped)
 {
+    Config().isSendToRemoteWhenLocal_v0 = true;
+    Config().sidForSendToRemoteWhenLocal_v0 = "mirror-session";
     auto mirror = std::make_shared<MirrorPerformer>();
     Server().SetRequestsPerformer(
         std::make_shared<RequestsPerformer>("http://127.0.0.1:1", std::make_shared<LocalRequestsPerformer>(), mirror));
     Server().SetSid("local-session-id");
-    EXPECT_EQ(mirror->sid, GameConfig::SidForSendToRemoteWhenLocal());
+    EXPECT_EQ(mirror->sid, "mirror-session");
     auto request = std::make_shared<TestRequest>("Ann", [](TestRequest&) {
         EventJournal().push_back("local");
         return ExpAnswer({1});
@@ -489,7 +493,6 @@ TEST_F(GameServerTest, TheMirrorIsAskedAfterTheLocalAnswerAndItsResultIsDropped)
     EXPECT_THAT(window->models, IsEmpty());
     EXPECT_TRUE(Server().IsLocalMode());
 
-    Config().isSendToRemoteWhenLocal_v0 = true;
     const RequestsPerformer mirrored("http://127.0.0.1:1", true);
     EXPECT_NE(mirrored.Mirror(), nullptr);
     EXPECT_TRUE(logs.Contains(Engine::LogType::Warning, "created remoteRequestsPerformer_WhenLocal="));

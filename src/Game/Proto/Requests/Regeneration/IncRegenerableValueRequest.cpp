@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "Game/Model/CardEntities/Skill.h"
+#include "Game/Model/Characters/Pet.h"
+#include "Game/Model/User/User.h"
+#include "Game/Model/User/UserHolder.h"
+
 namespace Game {
 
 namespace {
 
 IncRegenerableValueRequest::ObjectValueReader& Reader()
 {
-    static IncRegenerableValueRequest::ObjectValueReader reader;
+    static IncRegenerableValueRequest::ObjectValueReader reader = &IncRegenerableValueRequest::ReadPlayerObjectValue;
     return reader;
 }
 
@@ -28,6 +33,27 @@ std::string IncRegenerableValueRequestLocalData::ToString() const
 IncRegenerableValueRequest::ObjectValueReader IncRegenerableValueRequest::SetObjectValueReader(ObjectValueReader reader)
 {
     return std::exchange(Reader(), std::move(reader));
+}
+
+IncRegenerableValueRequest::ObjectValue
+IncRegenerableValueRequest::ReadPlayerObjectValue(PRegenerableObjectType objectType, const std::string& kind)
+{
+    const User* user = UserHolder::User();
+    if (user == nullptr)
+        throw InvalidOperationException("IncRegenerableValueRequest: no player model to read '" + kind + "' from");
+    if (objectType == PRegenerableObjectType_Skill_Energy) {
+        const auto skill = user->GetSkill(kind);
+        if (!skill)
+            throw KeyNotFoundException("IncRegenerableValueRequest: the player has no special card '" + kind + "'");
+        return {skill->ExtrapolatedEnergy(), skill->MaxEnergy()};
+    }
+    if (objectType == PRegenerableObjectType_Pet_Health) {
+        const auto pet = user->GetPet(kind);
+        if (!pet) throw KeyNotFoundException("IncRegenerableValueRequest: the player has no pet '" + kind + "'");
+        return {pet->ExtrapolatedHealth(), pet->MaxHealth()};
+    }
+    throw ArgumentException(
+        fmt::format("unexpected objectType={0}, objectKind='{1}'", ProtoTexts::EnumText(objectType), kind));
 }
 
 int IncRegenerableValueRequest::CalcNewValue(PRegenerableObjectType objectType, const std::string& objectKind,

@@ -46,11 +46,17 @@ public:
         int current = 0;
         int maximum = 0;
     };
-    // Reads the value of the player's pet (health) or special card (energy) of a kind. The player model
-    // installs it; without one the constructor fails with InvalidOperationException.
+    // Reads the value of the player's pet (health) or special card (energy) of a kind. The one installed
+    // from the start is ReadPlayerObjectValue; without any the constructor fails with
+    // InvalidOperationException.
     using ObjectValueReader = std::function<ObjectValue(PRegenerableObjectType objectType, const std::string& kind)>;
     // Returns the reader installed before.
     static ObjectValueReader SetObjectValueReader(ObjectValueReader reader);
+    // The current player's (UserHolder) pet's extrapolated health and maximum health, or special card's
+    // extrapolated energy and maximum energy, read at each call, so a replaced player is read at once. No
+    // player is an InvalidOperationException, a kind the player does not own a KeyNotFoundException naming
+    // it.
+    static ObjectValue ReadPlayerObjectValue(PRegenerableObjectType objectType, const std::string& kind);
 
     IncRegenerableValueRequest(PRegenerableObjectType objectType, std::string objectKind, int deltaValue, bool isCheat,
                                std::optional<LocalData> localData = std::nullopt)

@@ -1,0 +1,42 @@
+#include "ServerStartUp.h"
+
+#include <fmt/format.h>
+
+#include "Engine/Runtime/Application.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/Global/GameConfig.h"
+#include "Game/Global/Translator.h"
+#include "Game/Proto/Server/GameServer.h"
+
+namespace Client {
+
+namespace {
+
+Engine::Task<> StartUp(std::string url)
+{
+    auto& server = Game::GameServer::Singleton();
+    server.SetServerUrl(std::move(url));
+    co_await server.Initialize(false);
+    // The recorded texts are those the loading screen shows: secrets never reach them.
+    for (const PError& error : server.Errors()) fmt::print("start-up error:\n{}\n", error.text());
+    fmt::print("start-up {}\n", Game::GameServer::StateName(server.GetCurState()));
+    Engine::Application::Quit(server.IsInitialized() ? 0 : 1);
+}
+
+} // namespace
+
+int RunServerStartUp(Engine::Runtime& runtime, const std::string& url)
+{
+    Game::Translator::Singleton().Init(Game::Translator::LangRU);
+    Game::GameConfig::Singleton().isLocalMode_v1 = false;
+    auto& server = Game::GameServer::Singleton();
+    // Each step changes the text, so the text's changes are the steps.
+    auto steps = server.SubTextRP().Subscribe([&server](const std::string& text) {
+        fmt::print("start-up {:.2f} {}\n", server.NormalizedProgressRP().Value(), text);
+    });
+    StartUp(url).Forget();
+    return runtime.Run();
+}
+
+} // namespace Client

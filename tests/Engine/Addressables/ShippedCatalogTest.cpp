@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "Engine/Addressables/AssetSystem.h"
+#include "Engine/Addressables/TextAsset.h"
+#include "Engine/Rendering/SpriteAsset.h"
+#include "Engine/Rendering/SpriteAtlas.h"
+#include "Engine/Resources/AssetCache.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Support/EngineTestSupport.h"
+#include "Support/LogCapture.h"
+#include "Support/ResourcesSupport.h"
+
+namespace TestSupport {
+namespace {
+
+using Engine::AsyncOperationStatus;
+
+class ShippedCatalogTest : public RuntimeTest {
+protected:
+    Engine::AssetSystem& Assets() { return runtime->AssetsByAddress(); }
+    void Settle()
+    {
+        for (int i = 0; i < 200 && Assets().PendingCount() > 0; ++i) Frame();
+    }
+    ScopedResourcesRoot root{ShippedResources()};
+};
+
+TEST_F(ShippedCatalogTest, EveryAddressLoadsWithoutAnError)
+{
+    LogCapture log;
+    Assets().Network().SetBytesPerFrame(64 * 1048576);
+    auto init = Assets().InitializeAsync();
+    Settle();
+    ASSERT_EQ(init.Status(), AsyncOperationStatus::Succeeded);
+    for (const auto& location : init.Result()->Locations()) {
+        const std::string& type = location->ResourceType();
+        Engine::AsyncOperationHandle<> handle;
+        if (type == "scene") {
+            handle = Assets().LoadSceneAsync(location->PrimaryKey(), Engine::LoadSceneMode::Additive);
+        } else if (type == "object") {
+            handle = Assets().InstantiateAsync(location);
+        } else if (type == "atlas") {
+            handle = Assets().LoadAssetAsync<Engine::SpriteAtlas>(location);
+        } else {
+            ASSERT_EQ(type, "text") << location->PrimaryKey();
+            handle = Assets().LoadAssetAsync<Engine::TextAsset>(location);
+        }
+        Settle();
+        EXPECT_EQ(handle.Status(), AsyncOperationStatus::Succeeded) << location->PrimaryKey();
+    }
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty())
+        << testing::PrintToString(log.Messages(Engine::LogType::Error));
+    EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+}
+
+TEST_F(ShippedCatalogTest, TheDownloadLabelsAndTheSpriteSuffixesAllHaveAssets)
+{
+    auto init = Assets().InitializeAsync();
+    Settle();
+    ASSERT_EQ(init.Status(), AsyncOperationStatus::Succeeded);
+    const Engine::AssetCatalog& catalog = *init.Result();
+    struct Phase {
+        std::vector<std::string> keys;
+        Engine::MergeMode mode;
+    };
+    const Phase phases[] = {
+        {{"Simple3DView"}, Engine::MergeMode::Union},
+        {{"GlobalMap"}, Engine::MergeMode::Union},
+        {{"battle_effect"}, Engine::MergeMode::Union},
+        {{"onyra_card_effect"}, Engine::MergeMode::Union},
+        {{"intro"}, Engine::MergeMode::Intersection},
+        {{"Characters/un_bear", "Characters/un_dog"}, Engine::MergeMode::Union},
+        {{"enemy"}, Engine::MergeMode::Intersection},
+        {{"questgivers", "city1"}, Engine::MergeMode::Intersection},
+        {{"city1", "location", "baked"}, Engine::MergeMode::Intersection},
+        {{"local_quests"}, Engine::MergeMode::Union},
+    };
+    for (const Phase& phase : phases)
+        EXPECT_FALSE(catalog.Locate(phase.keys, phase.mode).empty()) << testing::PrintToString(phase.keys);
+    for (const char* atlas : {"avatars", "battle", "boosters", "common", "global_map", "hero_skills", "hud", "other",
+                              "quests", "shop", "skills", "states", "tutorial", "location_icons"}) {
+        const Engine::ResourceLocation* location = catalog.FindAddress(std::string(atlas) + "+x1+ui");
+        ASSERT_NE(location, nullptr) << atlas;
+        EXPECT_EQ(location->ResourceType(), "atlas");
+    }
+    const auto unknown = runtime->Assets().Load<Engine::SpriteAsset>("unknown");
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->GetSprite()->FullName(), "unknown.resources.resources");
+}
+
+TEST_F(ShippedCatalogTest, CharacterStandInsCarryTheirMarkers)
+{
+    for (const char* kind : {"un_bear", "un_dog", "un_wolf", "un_boar", "en_bandit_melee", "en_bandit_range",
+                             "en_bandit_bull", "qg_city1_elder"}) {
+        const auto made = Engine::ObjectTemplate::Load(std::string("Characters/") + kind);
+        ASSERT_NE(made, nullptr) << kind;
+        Engine::GameObject& instance = made->Instantiate();
+        EXPECT_EQ(instance.Name(), kind);
+        for (const char* marker : {"bounds", "unit_shadow", "Body", "Head"})
+            EXPECT_NE(instance.GetTransform().Find(marker), nullptr) << kind << " " << marker;
+    }
+}
+
+} // namespace
+} // namespace TestSupport
