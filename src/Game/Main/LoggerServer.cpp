@@ -112,6 +112,7 @@ void LoggerServer::Setup()
         logger.LogWarning("Setup: no error collector is configured, errors stay in the local log");
         return;
     }
+    owner = std::this_thread::get_id();
     Engine::Debug::SetHandler(this);
 }
 
@@ -246,7 +247,7 @@ void LoggerServer::LogRecord(Engine::LogType type, std::string_view message, std
 void LoggerServer::Report(Engine::LogType type, std::string_view message, std::optional<std::string_view> place)
 {
     if (type == Engine::LogType::Warning || type == Engine::LogType::Log) return;
-    if (reporting) {
+    if (!IsOwnThread() || reporting) {
         ++shared->dropped;
         return;
     }
@@ -271,7 +272,7 @@ void LoggerServer::Report(Engine::LogType type, std::string_view message, std::o
 
 void LoggerServer::LogException(const std::exception_ptr& exception)
 {
-    if (reporting) {
+    if (!IsOwnThread() || reporting) {
         ++shared->dropped;
         return;
     }

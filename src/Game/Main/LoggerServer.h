@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "Engine/Debug/Debug.h"
 #include "Engine/Net/HttpClient.h"
@@ -93,8 +95,11 @@ public:
 private:
     struct Shared {
         std::size_t inFlight = 0;
-        std::size_t dropped = 0;
+        std::atomic<std::size_t> dropped = 0;
     };
+    // Records from another thread than the one that installed the reporter are dropped: the HTTP client is
+    // the frame loop's.
+    bool IsOwnThread() const { return std::this_thread::get_id() == owner; }
 
     const std::string& GetDeviceInfo();
     std::string BodyTail(bool withRestartLine);
@@ -107,6 +112,7 @@ private:
     std::optional<std::string> _deviceInfo;
     std::shared_ptr<Shared> shared = std::make_shared<Shared>();
     bool reporting = false;
+    std::thread::id owner = std::this_thread::get_id();
 };
 
 } // namespace Game

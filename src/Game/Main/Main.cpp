@@ -186,6 +186,11 @@ void Main::ZeroPhase()
     MyAssert::IsEnabled = GameConfig::IsMyAssertEnabled();
     Logger::Init();
     if (!Engine::Application::IsEditor() && GameConfig::IsProductionBuild()) LoggerServer::Singleton().Setup();
+    // The authorise request names the account the sign-in phase finds.
+    GameServer::SetMarketUserSource([]() -> std::optional<PMarketUser> {
+        const MobileAuth* auth = MobileAuth::TryGetSinglton();
+        return auth ? auth->MarketUser() : std::nullopt;
+    });
     canvas = Engine::Ref<Engine::Canvas>(GetComponentInChildren<Engine::Canvas>(true));
     OtherExtension::InitSystem();
     DebugConfig::Singleton().ApplyServerVariant();

@@ -1,6 +1,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -185,6 +186,19 @@ TEST_F(LoggerServerTest, ReportsOnTheirWayAreCappedAndTheRestCounted)
     // Once they are answered, reports go again.
     Engine::Debug::LogError("later");
     EXPECT_EQ(Bodies(LoggerServer::MaxReportsInFlight + 1).size(), LoggerServer::MaxReportsInFlight + 1);
+}
+
+TEST_F(LoggerServerTest, AReportThatFailsOrComesFromAnotherThreadIsDroppedNotReported)
+{
+    Reporter().Setup();
+    std::thread([] { Engine::Debug::LogError("from a worker"); }).join();
+    EXPECT_EQ(Reporter().DroppedReports(), 1u);
+    // Without a runtime the report cannot be made: it is counted, and nothing reports the failure.
+    runtime.reset();
+    Engine::Debug::LogError("no runtime");
+    EXPECT_EQ(Reporter().DroppedReports(), 2u);
+    EXPECT_EQ(Reporter().InFlight(), 0u);
+    EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(LoggerServerTest, ClearingTheSingletonGivesTheLogBack)
