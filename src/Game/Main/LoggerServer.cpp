@@ -254,10 +254,10 @@ void LoggerServer::Report(Engine::LogType type, std::string_view message, std::o
     reporting = true;
     try {
         std::string body(message);
-        if (place && !place->empty()) body += "\n" + std::string(*place);
+        if (place && !place->empty()) body.append("\n").append(*place);
         const std::string stack = CallStack();
-        if (!stack.empty()) body += "\n" + stack;
-        body += "\n" + std::string(delimer) + "\n" + BodyTail(true);
+        if (!stack.empty()) body.append("\n").append(stack);
+        body.append("\n").append(delimer).append("\n").append(BodyTail(true));
         Message report;
         report.errorcode = LogTypeNumber(type);
         report.error = std::string(message);
@@ -281,7 +281,8 @@ void LoggerServer::LogException(const std::exception_ptr& exception)
         Message report;
         report.errorcode = LogTypeNumber(Engine::LogType::Exception);
         report.error = Engine::ExceptionMessage(exception);
-        report.body = GetExceptionBody(exception) + "\n" + std::string(delimer) + "\n" + BodyTail(true);
+        report.body = GetExceptionBody(exception);
+        report.body.append("\n").append(delimer).append("\n").append(BodyTail(true));
         Send(std::move(report));
     } catch (...) {
         ++shared->dropped;
@@ -333,7 +334,8 @@ Engine::Task<bool> LoggerServer::SaveDump(std::string id, std::string data)
     SaveDumpMessage report;
     report.errorcode = DumpErrorCode;
     report.error = "dump_" + id;
-    report.body = "DumpID: " + id + "\n" + std::string(dumpDelimer) + "\n" + BodyTail(false);
+    report.body = "DumpID: " + id;
+    report.body.append("\n").append(dumpDelimer).append("\n").append(BodyTail(false));
     report.app_version = Engine::Application::Version();
     report.network = std::string(Engine::ToString(Engine::Application::Platform()));
     report.dump = std::move(data);
