@@ -10,6 +10,7 @@
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
+#include "Support/LogCapture.h"
 
 namespace {
 
@@ -204,11 +205,13 @@ TEST_F(BoosterUtilsTest, ScheduleServesTheEarliestOwedLevelAndCountsThisBoosters
     EXPECT_EQ(cards[1]->RewardCard()->kind(), "un_cat");
     EXPECT_EQ(cards[1]->RewardCard()->value(), 1);
 
-    // A fourth card finds nothing owed.
+    // A fourth card finds nothing owed: the message window shows it, then the generation fails with it.
+    TestSupport::LogCapture log;
     try {
         BoosterUtils::CreateBoosterCards(tables, *user, tables.BoosterInfoItems[1]);
         FAIL();
     } catch (const Game::InvalidOperationException& error) {
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, std::string("Title=Error, Message=") + error.what()));
         EXPECT_STREQ(error.what(),
                      "Fail generate card, i=3, booster kind='cb_table4', "
                      "internalItemKind='fn_cards_pets_by_table', internalItem=[BoosterInfoInternalItem: "
