@@ -223,6 +223,11 @@ int SdlBackend::Run()
     }
     runtime.Shutdown();
     Close();
+    // A screenshot that was asked for and not written fails the run, so a script that waits for it learns why.
+    if (!options.screenshot.empty() && !screenshotTaken && runtime.ExitCode() == 0) {
+        Debug::LogError("No screenshot was written to " + options.screenshot.string());
+        return 1;
+    }
     return runtime.ExitCode();
 }
 

@@ -58,7 +58,8 @@ public:
 
     std::string_view Name() const override { return options.mode == Mode::Window ? "window" : "offscreen"; }
     // Opens SDL, runs frames until the application quits (or the frame limit), shuts the runtime down once and
-    // releases SDL; the exit code. 1 without running a frame when SDL cannot open (no display for a window).
+    // releases SDL; the exit code. 1 without running a frame when SDL cannot open (no display for a window), and
+    // 1 when a screenshot was asked for and could not be written.
     int Run() override;
 
     // The steps of `Run`, for tests and tools: open, one frame at a time, close (also done by the destructor).

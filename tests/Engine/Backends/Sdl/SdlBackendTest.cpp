@@ -77,6 +77,18 @@ TEST_F(SdlBackendTest, OffscreenRunsTheFramesDrawsTheFramesOwnListAndWritesTheLa
     SDL_FreeSurface(image);
 }
 
+TEST_F(SdlBackendTest, AScreenshotThatCannotBeWrittenFailsTheRun)
+{
+    TestSupport::LogCapture log;
+    SdlBackend::Options options;
+    options.maxFrames = 1;
+    options.screenshot = folder.Path() / "no such folder" / "shot.bmp";
+    Install(std::move(options));
+    EXPECT_EQ(runtime->Run(), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Cannot write the screenshot"));
+    EXPECT_EQ(quits, 1);
+}
+
 TEST_F(SdlBackendTest, APlatformQuitEndsTheRunThroughTheNormalShutdownOnce)
 {
     SdlBackend::Options options;
