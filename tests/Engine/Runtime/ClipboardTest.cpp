@@ -12,8 +12,8 @@ TEST(ClipboardTest, KeepsTextInTheProcessUntilAPlatformHandlerTakesOverAndBackAg
     EXPECT_EQ(Engine::Clipboard::Text(), "dump 42");
 
     std::string platform = "from the system";
-    const Engine::Clipboard::Handler before = Engine::Clipboard::SetHandler(
-        {[&] { return platform; }, [&](const std::string& text) { platform = text; }});
+    const Engine::Clipboard::Handler before =
+        Engine::Clipboard::SetHandler({[&] { return platform; }, [&](const std::string& text) { platform = text; }});
     EXPECT_FALSE(before);
     EXPECT_EQ(Engine::Clipboard::Text(), "from the system");
     Engine::Clipboard::SetText("id 7");
