@@ -1,7 +1,7 @@
 // The window backend's presenter on SDL's software renderer, offscreen at the phone's 1080 x 1920: a frame of 500
 // quads (plain and placeholder sprites, some clipped) and 3000 glyphs of the shipped font, drawn from the same
 // list again and again (texture uploads per frame after the first: expected 0), and each developer scene run and
-// drawn frame by frame.
+// drawn frame by frame, offscreen and in a window.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "Engine/Backends/Sdl/SdlBackend.h"
 #include "Engine/Backends/Sdl/SdlPresenter.h"
 #include "Engine/Rendering/DrawList.h"
+#include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/SceneManager.h"
@@ -114,33 +115,50 @@ void BM_OffscreenShowcaseFrame(benchmark::State& state)
 }
 BENCHMARK(BM_OffscreenShowcaseFrame)->Unit(benchmark::kMillisecond);
 
-// One frame of a developer scene: the runtime's frame, its draw list and the offscreen drawing.
-void BM_OffscreenDevSceneFrame(benchmark::State& state, const char* scene)
+// One frame of a developer scene: the runtime's frame, its draw list and the drawing, offscreen or in a window
+// (540 x 960, vertical sync off; skipped without a display: run it under xvfb-run).
+void DevSceneFrame(benchmark::State& state, const char* scene, Engine::SdlBackend::Mode mode)
 {
     Engine::Screen::SetResolution(1080, 1920);
+    const int vSync = Engine::QualitySettings::VSyncCount();
+    Engine::QualitySettings::SetVSyncCount(0);
     {
         Engine::Runtime runtime(Settings());
         Game::DevScenes::Register(runtime.Scenes());
         Engine::SdlBackend::Options options;
-        options.mode = Engine::SdlBackend::Mode::Offscreen;
+        options.mode = mode;
         auto& backend = runtime.EmplaceBackend<Engine::SdlBackend>(std::move(options));
-        if (!backend.Open() || !runtime.Scenes().LoadScene(scene)) {
-            state.SkipWithError("the scene does not open offscreen");
-            return;
+        if (backend.Open() && runtime.Scenes().LoadScene(scene)) {
+            for (int i = 0; i < 120; ++i) backend.Frame(1.0f / 60.0f);
+            const auto warm = backend.Presenter().Textures().Uploads();
+            for (auto _ : state) backend.Frame(1.0f / 60.0f);
+            state.counters["uploads_per_frame"] =
+                benchmark::Counter(static_cast<double>(backend.Presenter().Textures().Uploads() - warm) /
+                                   static_cast<double>(state.iterations()));
+        } else {
+            state.SkipWithError(mode == Engine::SdlBackend::Mode::Window ? "no display for a window"
+                                                                         : "the scene does not open offscreen");
         }
-        for (int i = 0; i < 120; ++i) backend.Frame(1.0f / 60.0f);
-        const auto warm = backend.Presenter().Textures().Uploads();
-        for (auto _ : state) backend.Frame(1.0f / 60.0f);
-        state.counters["uploads_per_frame"] =
-            benchmark::Counter(static_cast<double>(backend.Presenter().Textures().Uploads() - warm) /
-                               static_cast<double>(state.iterations()));
         backend.Close();
     }
+    Engine::QualitySettings::SetVSyncCount(vSync);
     Game::ObjectSingletonsContainer::ClearAll();
+}
+
+void BM_OffscreenDevSceneFrame(benchmark::State& state, const char* scene)
+{
+    DevSceneFrame(state, scene, Engine::SdlBackend::Mode::Offscreen);
+}
+void BM_WindowDevSceneFrame(benchmark::State& state, const char* scene)
+{
+    DevSceneFrame(state, scene, Engine::SdlBackend::Mode::Window);
 }
 BENCHMARK_CAPTURE(BM_OffscreenDevSceneFrame, UiShowcase, "Dev/UiShowcase")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OffscreenDevSceneFrame, TimelineShowcase, "Dev/TimelineShowcase")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OffscreenDevSceneFrame, WorldShowcase, "Dev/WorldShowcase")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowDevSceneFrame, UiShowcase, "Dev/UiShowcase")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowDevSceneFrame, TimelineShowcase, "Dev/TimelineShowcase")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowDevSceneFrame, WorldShowcase, "Dev/WorldShowcase")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -197,6 +197,7 @@ int SdlBackend::Run()
     }
     using SteadyClock = std::chrono::steady_clock;
     auto last = SteadyClock::now();
+    const auto runStart = last;
     bool first = true;
     auto finished = [&] {
         return runtime.QuitRequested() || runtime.IsShutDown() ||
@@ -221,6 +222,9 @@ int SdlBackend::Run()
         Frame(delta);
         std::this_thread::sleep_until(frameStart + interval);
     }
+    const double seconds = std::chrono::duration<double>(SteadyClock::now() - runStart).count();
+    Debug::Log(fmt::format("The {} backend drew {} frames in {:.2f} s ({:.1f} per second)", Name(), framesRun, seconds,
+                           seconds > 0 ? static_cast<double>(framesRun) / seconds : 0.0));
     runtime.Shutdown();
     Close();
     // A screenshot that was asked for and not written fails the run, so a script that waits for it learns why.
