@@ -89,6 +89,12 @@ public:
     explicit NotImplementedException(const std::string& message) : std::logic_error(message) {}
 };
 
+// An operation this build or device refuses on purpose (a cheat off a debug device).
+class NotSupportedException : public std::logic_error {
+public:
+    explicit NotSupportedException(const std::string& message) : std::logic_error(message) {}
+};
+
 // An element the operation needs (a scene setting, say) that is not there.
 class NullReferenceException : public std::runtime_error {
 public:

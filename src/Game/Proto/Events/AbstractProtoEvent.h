@@ -79,6 +79,14 @@ protected:
         TSelf::Case.Set(envelope, std::move(payload));
     }
 
+    // A new envelope holding the payload under the class's case: what the local builders hand out.
+    static PProtoEvent Local_CreateEnvelope(TProtoData payload)
+    {
+        PProtoEvent envelope;
+        Internal_AdjustProtoEvent(envelope, std::move(payload));
+        return envelope;
+    }
+
     // Empty unless the local server attached data.
     const TLocalData* _LocalData() const { return localData.get(); }
     static bool IsLocalMode() { return GameConfig::IsLocalMode(); }

@@ -106,6 +106,17 @@ public:
     [[noreturn]] void ThrowException(std::exception_ptr e);
     Engine::Event<const GameServer&>& ThrowingException() { return throwingException; }
 
+    // Cheats (the debug panel's requests, debug buttons) work only on a debug device.
+    static bool CheatsEnabled();
+    // Fails with NotSupportedException "CheatsEnabled=False" off a debug device; every debug feature calls it
+    // before it sends anything.
+    static void ThrowExceptionIfCheatsDisabled();
+    // Plays an arena battle without fighting it, through the real start and finish requests: the attack team
+    // ends at half or no health, the enemies at 0 to 2, and a window shows the arena counts after. A failed
+    // request ends the routine with the window "DebugDoArenaBattle Error" ("Error after start:..." or "Error
+    // after finish:..."); a call released by a restart ends it quietly. Off a debug device it fails at once.
+    Engine::Task<void> DebugDoArenaBattle(PBattleResult battleResult, PArenaUser enemyUser, bool isMyUserAttacker);
+
     // The connection start-up, run by the loading screen's server phase: a new performer for the mode, the
     // session (a custom id, a developer's log-in-as, or the authorize request), then the init request whose
     // answer installs the model clock, the design data and the player model. Progress goes 0, 0.3, 0.4, 0.7,

@@ -1,5 +1,4 @@
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -7,6 +6,7 @@
 
 #include "Game/Proto/Events/EmptyProtoEvent.h"
 #include "Game/Proto/Events/PProtoEventToIProtoEventMapper.h"
+#include "Game/Proto/Events/Profile/UserExpChangedProtoEvent.h"
 #include "Game/Protocol/MessageEqual.h"
 #include "Game/Protocol/MessageText.h"
 #include "Game/Utils/Exceptions.h"
@@ -19,28 +19,20 @@ using namespace Game;
 using Mapper = PProtoEventToIProtoEventMapper;
 using testing::ElementsAre;
 
-// Cases whose event classes are still to be written. The list shrinks as classes are added to the mapper's
-// table; it must never name a case that has one.
-const std::set<int> casesWithoutClassYet = {
-    6,   10,  11,  12,  13,  20,  21,  22,  25,  26,  30,  31,  40,  41,  42,  50,  60,  63,  64,
-    65,  66,  68,  69,  70,  71,  72,  74,  75,  76,  100, 150, 200, 201, 300, 400, 401, 402, 450,
-    451, 452, 453, 454, 455, 500, 501, 502, 510, 511, 512, 513, 520, 600, 700, 701, 900, 901, 902,
-};
-
 using EventsTest = NetTest;
 
-TEST_F(EventsTest, EveryEventCaseOfTheSchemaHasAClassOrIsListedAsStillToCome)
+TEST_F(EventsTest, EveryEventCaseOfTheSchemaHasAClass)
 {
     // The fixture's test class sits on case 10: look at the table as shipped.
-    const auto testClass = Mapper::ReplaceFactory(PProtoEvent::kUserExpChangedProtoEvent, nullptr);
+    const auto testClass =
+        Mapper::ReplaceFactory(PProtoEvent::kUserExpChangedProtoEvent, Mapper::FactoryOf<UserExpChangedProtoEvent>());
     const auto* oneof = PProtoEvent::descriptor()->FindOneofByName("Data");
     ASSERT_EQ(oneof->field_count(), 61);
     for (int i = 0; i < oneof->field_count(); ++i) {
         const int number = oneof->field(i)->number();
-        EXPECT_NE(Mapper::FindFactory(number) != nullptr, casesWithoutClassYet.contains(number))
-            << oneof->field(i)->name();
+        EXPECT_NE(Mapper::FindFactory(number), nullptr) << oneof->field(i)->name();
     }
-    EXPECT_THAT(Mapper::RegisteredCases(), ElementsAre(1, 2, 5, 800));
+    EXPECT_EQ(Mapper::RegisteredCases().size(), 61u);
     Mapper::ReplaceFactory(PProtoEvent::kUserExpChangedProtoEvent, testClass);
 }
 
@@ -103,6 +95,8 @@ TEST_F(EventsTest, TheMapperTurnsEachCaseIntoItsClassAndAnEnvelopeWithoutCaseInt
 
 TEST_F(EventsTest, ACaseWithoutClassOrLocalDataOfTheWrongTypeFailsInsideMap)
 {
+    // A case taken out of the table stands for one whose class is missing.
+    ScopedEventClass missing(PProtoEvent::kFinishPatrolProtoEvent, nullptr);
     PProtoEvent patrolEnd;
     patrolEnd.mutable_finishpatrolprotoevent();
     EXPECT_THROW(Mapper::Map(patrolEnd, nullptr), KeyNotFoundException);

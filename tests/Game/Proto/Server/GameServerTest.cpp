@@ -149,6 +149,8 @@ TEST_F(GameServerTest, ABackgroundRequestNeverBlocksYetItsFailureClearsEveryKeyA
 
 TEST_F(GameServerTest, AFailureAtAnyStageShowsItsWindowChangesNothingAfterItAndReleasesTheCaller)
 {
+    // A case taken out of the table stands for an envelope no class can take.
+    ScopedEventClass missing(PProtoEvent::kFinishPatrolProtoEvent, nullptr);
     auto unmappable = [] {
         PProtoEvent patrolEnd;
         patrolEnd.mutable_finishpatrolprotoevent();

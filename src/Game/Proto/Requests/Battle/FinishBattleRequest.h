@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,7 +11,7 @@
 namespace Game {
 
 // Reports a finished battle: the same arguments as at the start, the result, both sides' health, the special cards'
-// energy, the wave and the statistics.
+// energy, the wave and the statistics (none: the message carries no statistics).
 class FinishBattleRequest final : public AbstractRequest<FinishBattleRequest, PFinishBattleRequest> {
 public:
     static constexpr EnvelopeCase<PRequest, PFinishBattleRequest> Case{
@@ -18,7 +19,7 @@ public:
 
     FinishBattleRequest(PBattleArgs battleArgs, PBattleResult result, std::vector<PBattlePetHP> playerPetHP,
                         std::vector<PBattlePetHP> enemyPetHP, std::vector<PBattleOnyraCard> myOnyraCards,
-                        std::int32_t waveId, PBattleStats stats)
+                        std::int32_t waveId, std::optional<PBattleStats> stats)
         : AbstractRequest(CreateProto(std::move(battleArgs), result, std::move(playerPetHP), std::move(enemyPetHP),
                                       std::move(myOnyraCards), waveId, std::move(stats)))
     {
@@ -27,7 +28,7 @@ public:
     static PFinishBattleRequest CreateProto(PBattleArgs battleArgs, PBattleResult result,
                                             std::vector<PBattlePetHP> playerPetHP, std::vector<PBattlePetHP> enemyPetHP,
                                             std::vector<PBattleOnyraCard> myOnyraCards, std::int32_t waveId,
-                                            PBattleStats stats)
+                                            std::optional<PBattleStats> stats)
     {
         PFinishBattleRequest message;
         *message.mutable_battleargs() = std::move(battleArgs);
@@ -36,7 +37,7 @@ public:
         for (auto& item : enemyPetHP) *message.add_enemypethp() = std::move(item);
         for (auto& item : myOnyraCards) *message.add_myonyracards() = std::move(item);
         message.set_waveid(waveId);
-        *message.mutable_stats() = std::move(stats);
+        if (stats) *message.mutable_stats() = std::move(*stats);
         return message;
     }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Tasks/Task.h"
+#include "game_proto.pb.h"
+
+namespace Game {
+
+class User;
+
+// The world-map controllers (subsystem 17) as the rest of the client reaches them: through
+// `GameControllers::Rooms()`, `Dungeons()`, `Patrols()` and `MapLevels()`. Until the map subsystem installs
+// its controllers, defaults stand in that log every call and change nothing.
+
+// The room controller: the room the player walks to, the quest givers it shows, the flag of a closed quest.
+class IRoomsController {
+public:
+    virtual ~IRoomsController() = default;
+    // Marks the room visited (in a patrol, or for the quests) and reports it to the server without waiting.
+    virtual void SetRoom(const std::string& mapKind, const std::string& roomKind) = 0;
+    // The room controller's `questIsFinish`: set when a quest closes, read by the controller itself.
+    virtual bool QuestIsFinish() const = 0;
+    virtual void SetQuestIsFinish(bool value) = 0;
+    // Walks the player's character to the giver and talks to it, without waiting for the answer.
+    virtual void TouchQuestGiver(const PQuestGiver& questGiver) = 0;
+};
+
+// The dungeon run in progress.
+class IDungeonController {
+public:
+    virtual ~IDungeonController() = default;
+    // Makes the run current and counts the visit.
+    virtual void SetCurrentDungeon(PDungeon dungeon) = 0;
+    // When won, every prize becomes a booster of the player, in order; then no run is current.
+    virtual void FinishDungeon(bool isWin, std::vector<PBooster> prizes) = 0;
+};
+
+// The patrol: its generation and the health and energy of the team on it.
+class IPatrolController {
+public:
+    virtual ~IPatrolController() = default;
+    // The patrol the player should have (none while patrols are locked). Null lists stand for the player's own
+    // quests and closed quests.
+    virtual std::optional<PPatrol> CreatePatrol(const User& user, const std::vector<PQuest>* quests,
+                                                const std::vector<std::string>* closedQuests) = 0;
+    // Makes the patrol the player's current one and shows what that calls for.
+    virtual void SetNewPatrol(PPatrol patrol) = 0;
+    virtual void ApplyPetHP(const std::string& kind, int health) = 0;
+    virtual void ApplySpellEnergy(const std::string& kind, int energy) = 0;
+};
+
+// The loading of map levels.
+class IMapLevelsController {
+public:
+    virtual ~IMapLevelsController() = default;
+    // Sends the start-dungeon request, loads the dungeon's level, then tells the quests controller.
+    virtual Engine::Task<void> StartDungeon(std::string dungeonKind) = 0;
+};
+
+} // namespace Game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "Engine/Tasks/Task.h"
+#include "game_proto.pb.h"
+
+namespace Game {
+
+// The tutorial controller (subsystem 19) as the rest of the client reaches it: through
+// `GameControllers::Tutorial()`. Until the tutorial subsystem installs its controller a default stands in that
+// logs every call and runs nothing.
+class ITutorialController {
+public:
+    // The quest after whose closing the shop tutorial stage follows.
+    static constexpr std::string_view ShopTutorialAfterQuestStart = "QCity1_Q3shop";
+
+    virtual ~ITutorialController() = default;
+    // The go-to-location tutorial and the shop tutorial; callers start them and do not wait.
+    virtual Engine::Task<void> RunGoToLocationFormQuest() = 0;
+    virtual Engine::Task<void> RunShopTutorial() = 0;
+    // Starts, without waiting, the tutorial of the battle deck, the police orders, the arena or the patrol;
+    // any other kind logs "Try start Unknown tutorial {0} ".
+    virtual void TryStartTutorial(PTutorialKind tutorialKind) = 0;
+};
+
+} // namespace Game

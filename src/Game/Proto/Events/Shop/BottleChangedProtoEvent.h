@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "Game/Proto/Events/AbstractProtoEvent.h"
+#include "Game/Proto/Events/PProtoEventArgs.h"
+
+namespace Game {
+
+// Case 100: one of the two bottles (the elixir or the energy crystal).
+class BottleChangedProtoEvent final : public AbstractProtoEvent<BottleChangedProtoEvent, PBottleChangedProtoEvent> {
+public:
+    static constexpr EnvelopeCase<PProtoEvent, PBottleChangedProtoEvent> Case{
+        PProtoEvent::kBottleChangedProtoEvent, &PProtoEvent::bottlechangedprotoevent,
+        &PProtoEvent::mutable_bottlechangedprotoevent};
+
+    explicit BottleChangedProtoEvent(PBottleChangedProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
+
+protected:
+    void InternalProcess() override;
+
+private:
+    // The local server makes this event only together with the events that go with it.
+    static PProtoEventArgs Local_CreateProtoEvent(PBottle bottle)
+    {
+        return PProtoEventArgs(Local_CreateEnvelope(Local_CreateProtoSelf(std::move(bottle))));
+    }
+
+    static PBottleChangedProtoEvent Local_CreateProtoSelf(PBottle bottle)
+    {
+        PBottleChangedProtoEvent payload;
+        *payload.mutable_bottle() = std::move(bottle);
+        return payload;
+    }
+};
+
+} // namespace Game
