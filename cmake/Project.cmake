@@ -26,14 +26,18 @@ function(hm_glob_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# hm_add_library(NAME [DIRS dir...] [GLOBS pattern...] [DEPS lib...]): the .cpp files below the DIRS and those
-# matching the GLOBS (one folder each, not recursive), for an area that shares a folder with another library.
+# hm_add_library(NAME [DIRS dir...] [GLOBS pattern...] [EXCLUDE dir...] [DEPS lib...]): the .cpp files below the
+# DIRS and those matching the GLOBS (one folder each, not recursive), for an area that shares a folder with another
+# library; sources below an EXCLUDE folder belong to another library.
 function(hm_add_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;GLOBS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;GLOBS;EXCLUDE;DEPS" ${ARGN})
   hm_glob_sources(sources ${ARG_DIRS})
   foreach(pattern IN LISTS ARG_GLOBS)
     file(GLOB found CONFIGURE_DEPENDS ${pattern})
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${dir}/")
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
@@ -48,10 +52,14 @@ function(hm_add_library name)
   endif()
 endfunction()
 
-# hm_add_test_suite(NAME DIRS dir... DEPS lib...): one GoogleTest binary per library, registered with CTest.
+# hm_add_test_suite(NAME DIRS dir... [EXCLUDE dir...] DEPS lib...): one GoogleTest binary per library, registered
+# with CTest.
 function(hm_add_test_suite name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   hm_glob_sources(sources ${ARG_DIRS})
+  foreach(dir IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${dir}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()

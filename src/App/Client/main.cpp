@@ -1,7 +1,9 @@
 // The game client. It brings the engine up on the headless backend and loads the main scene, whose entry
 // object runs the start-up through the loading screen; it lets a few seconds of frames run and exits.
 // `--scene NAME` opens another registered scene instead (the developer scenes, "Dev/UiShowcase"), and
-// `--snapshot FILE` writes the draw list of the last frame's UI to FILE as text.
+// `--snapshot FILE` writes the draw list of the last frame's UI to FILE as text. `--window` shows the frames in a
+// window (F1-F3 switch between the developer scenes), `--offscreen --frames N --screenshot FILE.bmp` draws them
+// without a display and writes the last one; `--size WxH` sets the logical screen.
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +15,7 @@
 
 #include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Debug/Debug.h"
+#include "Engine/Rendering/Screen.h"
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
@@ -31,11 +34,17 @@
 #include "Game/Global/GameConfig.h"
 #include "LocalStartUp.h"
 #include "ServerStartUp.h"
+#include "WindowRun.h"
 
 namespace {
 
 struct Options {
     double seconds = 3.0;
+    bool secondsGiven = false;
+    // Not headless: a window, or offscreen.
+    std::optional<Client::WindowRunOptions> window;
+    int screenWidth = Engine::Screen::defaultWidth;
+    int screenHeight = Engine::Screen::defaultHeight;
     bool verbose = false;
     std::string scene;
     std::string snapshot;
@@ -49,7 +58,29 @@ Options ParseOptions(int argc, char** argv)
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--headless") continue; // the only backend there is
+        if (arg == "--headless") continue; // the default backend
+        if (arg == "--window" || arg == "--offscreen") {
+            if (!options.window) options.window.emplace();
+            options.window->offscreen = arg == "--offscreen";
+            continue;
+        }
+        if (arg == "--frames" && i + 1 < argc) {
+            char* end = nullptr;
+            const long long frames = std::strtoll(argv[++i], &end, 10);
+            if (*end != '\0' || frames <= 0) options.ok = false;
+            if (!options.window) options.window.emplace();
+            options.window->frames = frames;
+            continue;
+        }
+        if (arg == "--screenshot" && i + 1 < argc) {
+            if (!options.window) options.window.emplace();
+            options.window->screenshot = argv[++i];
+            continue;
+        }
+        if (arg == "--size" && i + 1 < argc) {
+            if (!Client::ParseSize(argv[++i], options.screenWidth, options.screenHeight)) options.ok = false;
+            continue;
+        }
         if (arg == "--verbose") {
             options.verbose = true;
             continue;
@@ -66,6 +97,7 @@ Options ParseOptions(int argc, char** argv)
             char* end = nullptr;
             options.seconds = std::strtod(argv[++i], &end);
             if (*end != '\0' || !(options.seconds >= 0)) options.ok = false;
+            options.secondsGiven = true;
             continue;
         }
         if (arg == "--server" && i + 1 < argc) {
@@ -120,6 +152,8 @@ int main(int argc, char** argv)
     const Options options = ParseOptions(argc, argv);
     if (!options.ok) {
         fmt::print(stderr, "usage: hollowmere [--headless] [--seconds N] [--verbose] [--scene NAME] [--snapshot FILE]\n"
+                           "       hollowmere --window|--offscreen [--frames N] [--screenshot FILE.bmp] [--size WxH]\n"
+                           "                  [--seconds N] [--scene NAME] [--verbose]\n"
                            "       hollowmere [--verbose] --server http://HOST:PORT\n");
         return 2;
     }
@@ -133,7 +167,14 @@ int main(int argc, char** argv)
     Engine::RuntimeSettings settings;
     settings.version = "0.1";
     Engine::Runtime runtime(settings);
-    runtime.EmplaceBackend<Engine::HeadlessBackend>();
+    Engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
+    const std::string scene = options.scene.empty() ? std::string(Game::GlobalConst::MainScene) : options.scene;
+    // The connection start-up alone is headless.
+    if (options.window && !options.server) {
+        Client::InstallWindowBackend(runtime, *options.window, scene);
+    } else {
+        runtime.EmplaceBackend<Engine::HeadlessBackend>();
+    }
     if (options.server) {
         const int exitCode = Client::RunServerStartUp(runtime, *options.server);
         Game::ObjectSingletonsContainer::ClearAll();
@@ -145,7 +186,6 @@ int main(int argc, char** argv)
     // The entry object's zero phase reads the logging configuration: until then the banner goes to the log itself.
     Engine::Debug::Log(fmt::format("Hollowmere {} on the {} backend; the game after the start-up is not there yet",
                                    Engine::Application::Version(), runtime.GetBackend().Name()));
-    const std::string scene = options.scene.empty() ? std::string(Game::GlobalConst::MainScene) : options.scene;
     if (!runtime.Scenes().LoadScene(scene)) {
         fmt::print(stderr, "hollowmere: the scene '{}' cannot be opened\n", scene);
         Game::ObjectSingletonsContainer::ClearAll();
@@ -155,7 +195,8 @@ int main(int argc, char** argv)
     Game::Logger& logger = Game::Logger::Create("Client");
     // The shipped configuration is local mode: the game starts on the device's own server.
     if (options.scene.empty() && Game::GameConfig::IsLocalMode()) Client::RunLocalStartUp().Forget();
-    RunFor(options.seconds, options.snapshot, logger).Forget();
+    // A window runs until it is closed and offscreen runs its frames, unless a time is given.
+    if (!options.window || options.secondsGiven) RunFor(options.seconds, options.snapshot, logger).Forget();
 
     const int exitCode = runtime.Run();
     // The plain singletons go with the run rather than with the process's statics, which end in no fixed order.
