@@ -60,7 +60,7 @@ TEST_F(DungeonAnswersTest, EnteringAnswersTheRunThenTheQuestsThatCountItThenThei
 
     StartDungeonRequest unsent("d_other", PDungeonDifficult_Easy);
     EXPECT_EQ(unsent.HandleLocal(*context)->PResponse().error().text(),
-              "no active quest sends the player to the dungeon 'd_other' (PDungeonDifficult_Easy)");
+              "no active quest sends the player to the dungeon 'd_other' (Easy)");
 }
 
 TEST_F(DungeonAnswersTest, TheFinishMakesThePrizeEvenForALossAndOnlyAWinMovesQuests)

@@ -134,8 +134,7 @@ TEST_F(QuestStepAnswersTest, APatrolSupplyIsTakenFromTheRoomThatOffersIt)
     room = user->ProtoData().mutable_currentpatrol()->mutable_rooms(0);
     room->mutable_supply()->RemoveLast();
     ApplySupplyPatrolRequest gone("p_supply", PPatrolSupplyKind_Energy, {}, {});
-    EXPECT_EQ(gone.HandleLocal(*context)->PResponse().error().text(),
-              "patrol room 'p_supply' offers no supply PPatrolSupplyKind_Energy");
+    EXPECT_EQ(gone.HandleLocal(*context)->PResponse().error().text(), "patrol room 'p_supply' offers no supply Energy");
 }
 
 } // namespace
