@@ -1,10 +1,9 @@
 #include "Game/LocalServer/Boosters/BoosterOpening.h"
 
-#include <limits>
-#include <map>
-
 #include <fmt/format.h>
 
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
+#include "Game/LocalServer/Answers/LocalRewards.h"
 #include "Game/LocalServer/Boosters/BoosterUtils.h"
 #include "Game/Model/Booster/Booster.h"
 #include "Game/Model/Booster/RewardCard.h"
@@ -22,13 +21,6 @@ const Logger& logger()
 {
     static const Logger& instance = Logger::Create("OpenBoosterCardRequest");
     return instance;
-}
-
-std::int32_t Checked32(std::int64_t value, std::string_view what)
-{
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-        throw OverflowException(fmt::format("{} {} does not fit in 32 bits", what, value));
-    return static_cast<std::int32_t>(value);
 }
 
 PProtoEvent CardOpened(const std::string& boosterKind, std::int32_t cardIndex, const PRewardCard& reward)
@@ -51,12 +43,13 @@ PProtoEvent ResourceChanged(const std::string& kind, std::int32_t count)
 
 } // namespace
 
-std::vector<PProtoEvent> BoosterOpening::OpenCards(const LocalServerTables& data, const User& user,
+std::vector<PProtoEvent> BoosterOpening::OpenCards(const LocalServerTables& data, LocalAnswerContext& context,
                                                    const std::string& boosterKind,
                                                    std::optional<std::int32_t> cardIndex)
 {
+    const User& user = context.User();
     const PResource price = user.BoosterChargesPrice();
-    std::int64_t held = user.GetResourceCount(price.kind());
+    const std::int64_t held = context.ResourceCount(price.kind());
     const auto booster = user.GetBoosterAnyType(boosterKind);
     const auto& cards = booster->Cards();
     const std::int32_t cardsCount = static_cast<std::int32_t>(cards.size());
@@ -90,8 +83,6 @@ std::vector<PProtoEvent> BoosterOpening::OpenCards(const LocalServerTables& data
 
     std::vector<PProtoEvent> events;
     std::int64_t opened = 0;
-    // What rewards of one target granted in this answer, whose events are not applied yet.
-    std::map<RewardCard::RKey, std::int64_t> granted;
     for (std::int32_t i = from; i <= to; ++i) {
         const auto& card = cards[static_cast<std::size_t>(i)];
         if (card->IsOpened()) {
@@ -110,22 +101,19 @@ std::vector<PProtoEvent> BoosterOpening::OpenCards(const LocalServerTables& data
             reward.emplace(BoosterUtils::CreateRewardCard(data, user, card.get()));
         }
 
-        std::int64_t& tally = granted[reward->Key()];
-        const std::int32_t prev = Checked32(tally, "The granted amount");
-        tally += reward->Count();
-        Checked32(tally, "The granted amount");
-
+        // The reward's events carry the running totals of the whole answer (earlier cards of this booster
+        // included), so two cards of one resource show both rewards.
+        auto rewardEvents = LocalRewards::ProtoEvents(context, *reward);
         events.push_back(CardOpened(boosterKind, i, reward->ProtoData()));
-        for (auto& event : reward->LocalProtoEvents(user, prev)) events.push_back(std::move(event));
+        for (auto& event : rewardEvents) events.push_back(std::move(event));
         logger().Log(fmt::format("OpenBoosterCardRequest.Local, C, BoosterKind={0}, cardIndex={1}, "
                                  "isAdditionalCard={2},",
                                  boosterKind, i, isAdditionalCard) +
                      fmt::format(" openedCardsAtStart={0}, closedCardsIterationsCount={1}", openedAtStart, opened));
 
-        if (isAdditionalCard) {
-            held -= price.count();
-            events.push_back(ResourceChanged(price.kind(), Checked32(held, "The charged resource's count")));
-        }
+        if (isAdditionalCard)
+            events.push_back(
+                ResourceChanged(price.kind(), context.AddResource(price.kind(), -std::int64_t{price.count()})));
     }
 
     if (user.Stage() <= PStage_FirstContainerOpen - 1) {
@@ -133,18 +121,6 @@ std::vector<PProtoEvent> BoosterOpening::OpenCards(const LocalServerTables& data
         stage.mutable_userstagechangedprotoevent()->set_stage(PStage_FirstContainerOpen);
         events.push_back(std::move(stage));
     }
-    return events;
-}
-
-std::vector<PProtoEvent> BoosterOpening::DropBooster(const LocalServerTables& data, const User& user,
-                                                     const std::string& kind)
-{
-    std::vector<PProtoEvent> events;
-    // A chest's closed cards are granted before it goes; a refused opening refuses the drop, so no card is lost.
-    if (const auto chest = user.GetBoardChest(kind, true)) events = OpenCards(data, user, chest->Kind(), std::nullopt);
-    PProtoEvent removed;
-    removed.mutable_boosterremovedprotoevent()->set_kind(kind);
-    events.push_back(std::move(removed));
     return events;
 }
 

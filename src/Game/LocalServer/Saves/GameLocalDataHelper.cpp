@@ -57,16 +57,16 @@ std::string UtcStamp()
     return text;
 }
 
-nlohmann::json DivisionsJson(const std::vector<PArenaDivisionInfo>& divisions)
+nlohmann::ordered_json DivisionsJson(const std::vector<PArenaDivisionInfo>& divisions)
 {
-    nlohmann::json values = nlohmann::json::array();
+    nlohmann::ordered_json values = nlohmann::ordered_json::array();
     for (const auto& division : divisions) values.push_back(SaveJson::ToJson(division));
     return {{"$type", DivisionsType}, {"$values", std::move(values)}};
 }
 
-std::vector<PArenaDivisionInfo> ReadDivisions(const nlohmann::json& json)
+std::vector<PArenaDivisionInfo> ReadDivisions(const nlohmann::ordered_json& json)
 {
-    const nlohmann::json* values = &json;
+    const nlohmann::ordered_json* values = &json;
     if (json.is_object()) {
         if (!json.contains("$values")) throw SaveJson::SaveFormatError("save member 'ArenaOtherDivisions': no $values");
         values = &json.at("$values");
@@ -120,8 +120,9 @@ fs::path GameLocalDataHelper::FilePath()
 
 std::string GameLocalDataHelper::ToText(const Game::User* user, const LocalServerUser* serverUser)
 {
-    nlohmann::json document = nlohmann::json::object();
-    document["User"] = user ? nlohmann::json{{"protoData", SaveJson::ToJson(user->ProtoData())}} : nlohmann::json();
+    nlohmann::ordered_json document = nlohmann::ordered_json::object();
+    document["User"] =
+        user ? nlohmann::ordered_json{{"protoData", SaveJson::ToJson(user->ProtoData())}} : nlohmann::ordered_json();
     if (serverUser)
         document["ServerUser"] = {{"ServerTimeOffset", serverUser->ServerTimeOffset()},
                                   {"ArenaMyDivision", SaveJson::ToJson(serverUser->ArenaMyDivision())},
@@ -133,7 +134,7 @@ std::string GameLocalDataHelper::ToText(const Game::User* user, const LocalServe
 
 GameLocalDataHelper::LocalData GameLocalDataHelper::FromText(const std::string& text)
 {
-    const nlohmann::json document = nlohmann::json::parse(text);
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text);
     if (!document.is_object()) throw SaveJson::SaveFormatError("a save is a JSON object");
     LocalData data;
     if (const auto user = document.find("User"); user != document.end() && !user->is_null()) {

@@ -26,7 +26,7 @@ bool InRealOneof(const FieldDescriptor& field)
     return field.real_containing_oneof() != nullptr;
 }
 
-nlohmann::json Value(const Message& message, const FieldDescriptor& field, int index)
+nlohmann::ordered_json Value(const Message& message, const FieldDescriptor& field, int index)
 {
     const Reflection& r = *message.GetReflection();
     const bool repeated = index >= 0;
@@ -57,7 +57,7 @@ nlohmann::json Value(const Message& message, const FieldDescriptor& field, int i
 
 std::string MapKeyText(const Message& entry, const FieldDescriptor& keyField)
 {
-    const nlohmann::json key = Value(entry, keyField, -1);
+    const nlohmann::ordered_json key = Value(entry, keyField, -1);
     return key.is_string() ? key.get<std::string>() : key.dump();
 }
 
@@ -67,7 +67,7 @@ std::string MapKeyText(const Message& entry, const FieldDescriptor& keyField)
 }
 
 template <class T>
-T Integer(const nlohmann::json& json, const std::string& path)
+T Integer(const nlohmann::ordered_json& json, const std::string& path)
 {
     if (json.is_number_integer()) {
         if constexpr (std::is_signed_v<T>) {
@@ -90,16 +90,17 @@ T Integer(const nlohmann::json& json, const std::string& path)
     Fail(path, "an integer is expected");
 }
 
-double Floating(const nlohmann::json& json, const std::string& path)
+double Floating(const nlohmann::ordered_json& json, const std::string& path)
 {
     if (!json.is_number()) Fail(path, "a number is expected");
     return json.get<double>();
 }
 
-void ReadFromJson(const nlohmann::json& json, Message& message, const std::string& path);
+void ReadFromJson(const nlohmann::ordered_json& json, Message& message, const std::string& path);
 
 // Reads one value of the field into the message (appended for a repeated field).
-void SetValue(Message& message, const FieldDescriptor& field, const nlohmann::json& json, const std::string& path)
+void SetValue(Message& message, const FieldDescriptor& field, const nlohmann::ordered_json& json,
+              const std::string& path)
 {
     const Reflection& r = *message.GetReflection();
     const bool repeated = field.is_repeated();
@@ -174,16 +175,16 @@ void SetMapKey(Message& entry, const FieldDescriptor& keyField, const std::strin
         entry.GetReflection()->SetBool(&entry, &keyField, key == "true");
         return;
     }
-    nlohmann::json number;
+    nlohmann::ordered_json number;
     try {
-        number = nlohmann::json::parse(key);
-    } catch (const nlohmann::json::exception&) {
+        number = nlohmann::ordered_json::parse(key);
+    } catch (const nlohmann::ordered_json::exception&) {
         Fail(path, "a map key that is a number is expected");
     }
     SetValue(entry, keyField, number, path);
 }
 
-void ReadFromJson(const nlohmann::json& json, Message& message, const std::string& path)
+void ReadFromJson(const nlohmann::ordered_json& json, Message& message, const std::string& path)
 {
     if (!json.is_object()) Fail(path, "an object is expected");
     const auto* descriptor = message.GetDescriptor();
@@ -220,16 +221,16 @@ void ReadFromJson(const nlohmann::json& json, Message& message, const std::strin
 
 } // namespace
 
-nlohmann::json ToJson(const Message& message)
+nlohmann::ordered_json ToJson(const Message& message)
 {
-    nlohmann::json json = nlohmann::json::object();
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
     const auto* descriptor = message.GetDescriptor();
     const Reflection& r = *message.GetReflection();
     for (int i = 0; i < descriptor->field_count(); ++i) {
         const FieldDescriptor& field = *descriptor->field(i);
         const std::string name = Protocol::PropertyName(field.name());
         if (field.is_map()) {
-            nlohmann::json map = nlohmann::json::object();
+            nlohmann::ordered_json map = nlohmann::ordered_json::object();
             const FieldDescriptor& keyField = *field.message_type()->map_key();
             const FieldDescriptor& valueField = *field.message_type()->map_value();
             for (int k = 0; k < r.FieldSize(message, &field); ++k) {
@@ -238,7 +239,7 @@ nlohmann::json ToJson(const Message& message)
             }
             json[name] = std::move(map);
         } else if (field.is_repeated()) {
-            nlohmann::json list = nlohmann::json::array();
+            nlohmann::ordered_json list = nlohmann::ordered_json::array();
             for (int k = 0; k < r.FieldSize(message, &field); ++k) list.push_back(Value(message, field, k));
             json[name] = std::move(list);
         } else if (InRealOneof(field)) {
@@ -252,7 +253,7 @@ nlohmann::json ToJson(const Message& message)
     return json;
 }
 
-void FromJson(const nlohmann::json& json, Message& message)
+void FromJson(const nlohmann::ordered_json& json, Message& message)
 {
     message.Clear();
     ReadFromJson(json, message, "");

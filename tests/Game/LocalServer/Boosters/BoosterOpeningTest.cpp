@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/LocalServer/Boosters/BoosterFixture.h"
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/LocalServer/Boosters/BoosterOpening.h"
 #include "Game/Utils/Exceptions.h"
 
@@ -86,13 +87,20 @@ protected:
         return MakeUser(std::move(record));
     }
 
+    // One answer's opening, with a context of its own.
+    std::vector<PProtoEvent> OpenCards(const Game::User& user, const std::string& kind, std::optional<int> index)
+    {
+        Game::LocalAnswerContext context(user);
+        return BoosterOpening::OpenCards(tables, context, kind, index);
+    }
+
     const std::vector<std::string> five{"bc_gold", "bc_gold", "bc_gold", "bc_gold", "bc_gold"};
 };
 
 TEST_F(BoosterOpeningTest, AllCardsOpenAndTheExtraOnesChargeOnePriceEach)
 {
     const auto user = Player(5, PStage_FirstBattle, {Record("cb_five", five)});
-    const auto events = BoosterOpening::OpenCards(tables, *user, "cb_five", std::nullopt);
+    const auto events = OpenCards(*user, "cb_five", std::nullopt);
     // Every reward event carries the running total of the answer; the fourth and fifth cards are extra.
     EXPECT_EQ(Describe(events),
               (std::vector<std::string>{
@@ -111,11 +119,11 @@ TEST_F(BoosterOpeningTest, OpenedCardsAreSkippedAndCountTowardsTheFreeOnes)
     const auto user = Player(5, PStage_Init, {booster});
 
     // Index 1 is open already: nothing but the stage.
-    EXPECT_EQ(Describe(BoosterOpening::OpenCards(tables, *user, "cb_five", 1)), std::vector<std::string>{"stage 190"});
+    EXPECT_EQ(Describe(OpenCards(*user, "cb_five", 1)), std::vector<std::string>{"stage 190"});
     // Card 3 is the third opened card: free. Card 4 the fourth: extra.
-    EXPECT_EQ(Describe(BoosterOpening::OpenCards(tables, *user, "cb_five", 3)),
+    EXPECT_EQ(Describe(OpenCards(*user, "cb_five", 3)),
               (std::vector<std::string>{"opened cb_five 3 rs_gold 10", "resource rs_gold 110", "stage 190"}));
-    const auto all = Describe(BoosterOpening::OpenCards(tables, *user, "cb_five", std::nullopt));
+    const auto all = Describe(OpenCards(*user, "cb_five", std::nullopt));
     EXPECT_EQ(all, (std::vector<std::string>{"opened cb_five 0 rs_gold 10", "resource rs_gold 110",
                                              "opened cb_five 3 rs_gold 10", "resource rs_gold 120",
                                              "resource rs_booster_charge 4", "opened cb_five 4 rs_gold 10",
@@ -130,7 +138,7 @@ TEST_F(BoosterOpeningTest, StageRisesOnlyForPlayersBelowTheFirstOpening)
                                                                                  {PStage_FirstContainerOpen, false},
                                                                                  {PStage_ShopTutorial, false}}) {
         const auto user = Player(0, stage, {Record("cb_two", {"bc_gold", "bc_crystal"})});
-        const auto lines = Describe(BoosterOpening::OpenCards(tables, *user, "cb_two", std::nullopt));
+        const auto lines = Describe(OpenCards(*user, "cb_two", std::nullopt));
         ASSERT_EQ(lines.size(), expectStage ? 5u : 4u) << stage;
         EXPECT_EQ(lines[3], "resource rs_crystal 6");
         if (expectStage) {
@@ -143,45 +151,43 @@ TEST_F(BoosterOpeningTest, ExtraCardsBeyondWhatThePlayerHoldsAreRefused)
 {
     // Two extra cards at one charge each, one charge held: refused, nothing opened or charged.
     const auto poor = Player(1, PStage_ShopTutorial, {Record("cb_five", five)});
-    EXPECT_THROW(BoosterOpening::OpenCards(tables, *poor, "cb_five", std::nullopt),
-                 BoosterOpening::NotEnoughChargesError);
+    EXPECT_THROW(OpenCards(*poor, "cb_five", std::nullopt), BoosterOpening::NotEnoughChargesError);
     // The free cards still open one by one, and one extra card is affordable.
-    EXPECT_EQ(Describe(BoosterOpening::OpenCards(tables, *poor, "cb_five", 0)).size(), 2u);
+    EXPECT_EQ(Describe(OpenCards(*poor, "cb_five", 0)).size(), 2u);
     PBooster threeOpen = Record("cb_five", five);
     for (int i = 0; i < 3; ++i) Open(threeOpen, i, 7);
     const auto enough = Player(1, PStage_ShopTutorial, {threeOpen});
-    EXPECT_EQ(Describe(BoosterOpening::OpenCards(tables, *enough, "cb_five", 3)),
+    EXPECT_EQ(Describe(OpenCards(*enough, "cb_five", 3)),
               (std::vector<std::string>{"opened cb_five 3 rs_gold 10", "resource rs_gold 110",
                                         "resource rs_booster_charge 0"}));
-    EXPECT_THROW(BoosterOpening::OpenCards(tables, *enough, "cb_five", std::nullopt),
-                 BoosterOpening::NotEnoughChargesError);
+    EXPECT_THROW(OpenCards(*enough, "cb_five", std::nullopt), BoosterOpening::NotEnoughChargesError);
 }
 
 TEST_F(BoosterOpeningTest, BadKindsAndIndexesFailBeforeAnyEvent)
 {
     const auto user = Player(5, PStage_ShopTutorial, {Record("cb_five", five)});
-    EXPECT_THROW(BoosterOpening::OpenCards(tables, *user, "cb_none", std::nullopt), Game::KeyNotFoundException);
-    EXPECT_THROW(BoosterOpening::OpenCards(tables, *user, "cb_five", 5), Game::IndexOutOfRangeException);
-    EXPECT_THROW(BoosterOpening::OpenCards(tables, *user, "cb_five", -1), Game::IndexOutOfRangeException);
+    EXPECT_THROW(OpenCards(*user, "cb_none", std::nullopt), Game::KeyNotFoundException);
+    EXPECT_THROW(OpenCards(*user, "cb_five", 5), Game::IndexOutOfRangeException);
+    EXPECT_THROW(OpenCards(*user, "cb_five", -1), Game::IndexOutOfRangeException);
 }
 
-TEST_F(BoosterOpeningTest, DroppingABoardChestOpensItsClosedCardsFirst)
+TEST_F(BoosterOpeningTest, OneAnswerContinuesFromWhatItGrantedBefore)
 {
-    PBooster chest = Record("cb_two", {"bc_gold", "bc_crystal"});
-    const auto user = Player(0, PStage_ShopTutorial, {Record("cb_five", five)}, {chest});
-    EXPECT_EQ(Describe(BoosterOpening::DropBooster(tables, *user, "cb_two")),
-              (std::vector<std::string>{"opened cb_two 0 rs_gold 10", "resource rs_gold 110",
-                                        "opened cb_two 1 rs_crystal 1", "resource rs_crystal 6", "removed cb_two"}));
-    EXPECT_EQ(Describe(BoosterOpening::DropBooster(tables, *user, "cb_five")),
-              std::vector<std::string>{"removed cb_five"});
-    // A kind the player lacks: the removal alone, which the model then refuses.
-    EXPECT_EQ(Describe(BoosterOpening::DropBooster(tables, *user, "cb_other")),
-              std::vector<std::string>{"removed cb_other"});
-
-    // A chest whose opening is refused is not dropped either.
-    PBooster bigChest = Record("cb_five", five);
-    const auto poor = Player(1, PStage_ShopTutorial, {}, {bigChest});
-    EXPECT_THROW(BoosterOpening::DropBooster(tables, *poor, "cb_five"), BoosterOpening::NotEnoughChargesError);
+    // Two openings in one answer (as a chest drop inside another answer): the second continues the gold and the
+    // charges of the first.
+    const auto user =
+        Player(5, PStage_ShopTutorial, {Record("cb_two", {"bc_gold", "bc_crystal"}), Record("cb_five", five)});
+    Game::LocalAnswerContext context(*user);
+    const auto first = Describe(BoosterOpening::OpenCards(tables, context, "cb_two", std::nullopt));
+    EXPECT_EQ(first.at(1), "resource rs_gold 110");
+    EXPECT_EQ(Describe(BoosterOpening::OpenCards(tables, context, "cb_five", std::nullopt)),
+              (std::vector<std::string>{
+                  "opened cb_five 0 rs_gold 10", "resource rs_gold 120", "opened cb_five 1 rs_gold 10",
+                  "resource rs_gold 130", "opened cb_five 2 rs_gold 10", "resource rs_gold 140",
+                  "opened cb_five 3 rs_gold 10", "resource rs_gold 150", "resource rs_booster_charge 4",
+                  "opened cb_five 4 rs_gold 10", "resource rs_gold 160", "resource rs_booster_charge 3"}));
+    EXPECT_EQ(context.ResourceCount("rs_booster_charge"), 3);
+    EXPECT_EQ(context.ResourceCount("rs_gold"), 160);
 }
 
 } // namespace
