@@ -29,6 +29,13 @@ public:
     std::function<std::vector<Game::PProtoEventArgs>(int)> startEvents;
     std::function<bool(PQuest&, const std::string&)> talk;
     std::function<std::vector<PQuest>(const std::string&, const std::string&)> openSubTasks;
+    // The sub-task steps (cutscene, conversation, tutorial, barks, giver, room, dungeon entry and win), called with
+    // "<member>:<arguments>" as written to `calls`; the battle's finish, kills and room enemies. None set: nothing
+    // moves.
+    std::function<std::vector<PQuest>(const std::string&)> step;
+    std::function<std::vector<PQuest>(const std::string&, bool)> finishBattle;
+    std::function<KillEnemyResult(const std::string&, const std::string&)> killEnemy;
+    std::function<QuestBattleEnemies(const std::string&)> enemies;
     std::vector<std::string> calls;
 
     // A definition with the kind, giver, prize and experience.
@@ -91,26 +98,76 @@ public:
     {
         return openSubTasks ? openSubTasks(questGiver, questName) : std::vector<PQuest>{};
     }
-    std::vector<PQuest> OnEnterRoom_Local(const std::string&, const std::string&) override { return {}; }
-    KillEnemyResult KillEnemy_Local(const std::string&, const std::string&, const std::vector<PQuest>&, int) override
+    std::vector<PQuest> OnEnterRoom_Local(const std::string& mapKind, const std::string& roomKind) override
     {
-        return {};
+        return Step("OnEnterRoom_Local:" + mapKind + ":" + roomKind);
     }
-    std::vector<PQuest> FinishBattle_Local(const std::string&, bool, const std::vector<PBattlePetHP>&, int) override
+    KillEnemyResult KillEnemy_Local(const std::string& roomKind, const std::string& kind, const std::vector<PQuest>&,
+                                    int) override
     {
-        return {};
+        return killEnemy ? killEnemy(roomKind, kind) : KillEnemyResult{};
     }
-    std::vector<PQuest> FinishCutscene_Local(const std::string&) override { return {}; }
-    std::vector<PQuest> FinishConversation_Local(const std::string&, const std::string&) override { return {}; }
-    std::vector<PQuest> FinishTutorial_Local(PTutorialKind) override { return {}; }
-    std::vector<PQuest> ChangeBarks_Local(const std::string&, const std::vector<std::string>&) override { return {}; }
-    std::vector<PQuest> ChangeQuestGiver_Local(const PQuestGiver&) override { return {}; }
-    QuestBattleEnemies GetEnemies(const std::string&) override { return {}; }
+    std::vector<PQuest> FinishBattle_Local(const std::string& roomKind, bool isWin, const std::vector<PBattlePetHP>&,
+                                           int) override
+    {
+        return finishBattle ? finishBattle(roomKind, isWin) : std::vector<PQuest>{};
+    }
+    std::vector<PQuest> FinishCutscene_Local(const std::string& cutscene) override
+    {
+        return Step("FinishCutscene_Local:" + cutscene);
+    }
+    std::vector<PQuest> FinishConversation_Local(const std::string& file, const std::string& name) override
+    {
+        return Step("FinishConversation_Local:" + file + ":" + name);
+    }
+    std::vector<PQuest> FinishTutorial_Local(PTutorialKind kind) override
+    {
+        return Step("FinishTutorial_Local:" + std::to_string(static_cast<int>(kind)));
+    }
+    std::vector<PQuest> ChangeBarks_Local(const std::string& giver, const std::vector<std::string>& barks) override
+    {
+        return Step("ChangeBarks_Local:" + giver + ":" + std::to_string(barks.size()));
+    }
+    std::vector<PQuest> ChangeQuestGiver_Local(const PQuestGiver& giver) override
+    {
+        return Step("ChangeQuestGiver_Local:" + giver.kind());
+    }
+    std::vector<PQuest> EnterInDungeon_Local(const std::string& kind) override
+    {
+        return Step("EnterInDungeon_Local:" + kind);
+    }
+    std::vector<PQuest> WinDungeon_Local(const std::string& kind) override { return Step("WinDungeon_Local:" + kind); }
+    QuestBattleEnemies GetEnemies(const std::string& roomKind) override
+    {
+        return enemies ? enemies(roomKind) : QuestBattleEnemies{};
+    }
     void SetVisitedRoom(const std::string&, const std::string&) override {}
     bool IsVisitedRoom(const std::string&, const std::string&) override { return false; }
     std::vector<PQuest> CheckQuests_Local(const Game::User& user, const Game::GameDictionary&) override
     {
         return {user.Quests().begin(), user.Quests().end()};
+    }
+
+private:
+    std::vector<PQuest> Step(const std::string& call)
+    {
+        calls.push_back(call);
+        return step ? step(call) : std::vector<PQuest>{};
+    }
+};
+
+// A dungeon controller with the run the test sets as current (or none) and the run an active quest would build.
+class ScriptedDungeons final : public Game::IDungeonController {
+public:
+    std::optional<PDungeon> current;
+    std::optional<PDungeon> offered;
+
+    void SetCurrentDungeon(PDungeon) override {}
+    void FinishDungeon(bool, std::vector<PBooster>) override {}
+    std::optional<PDungeon> CurrentDungeon() override { return current; }
+    std::optional<PDungeon> CreateDungeon_Local(const std::string& kind, PDungeonDifficult) override
+    {
+        return offered && offered->kind() == kind ? offered : std::nullopt;
     }
 };
 

@@ -152,6 +152,20 @@ std::vector<std::pair<PUserAlert, PArenaAlert>> User::GetArenaAlerts() const
     return result;
 }
 
+bool User::AddToArenaDefenseAlert(const PArenaAlertDefense& defense)
+{
+    for (auto& alert : *ProtoData().mutable_alerts()) {
+        if (alert.Data_case() != PUserAlert::kArenaAlert || !alert.arenaalert().has_defense()) continue;
+        PArenaAlertDefense& record = *alert.mutable_arenaalert()->mutable_defense();
+        record.set_passedmywins(record.passedmywins() + defense.passedmywins());
+        record.set_passedmylosses(record.passedmylosses() + defense.passedmylosses());
+        record.set_passedmydraw(record.passedmydraw() + defense.passedmydraw());
+        record.set_earnedpoints(record.earnedpoints() + defense.earnedpoints());
+        return true;
+    }
+    return false;
+}
+
 const PUserAlert* User::GetMaxAlertOrDefault() const
 {
     const PUserAlert* max = nullptr;

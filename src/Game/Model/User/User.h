@@ -325,6 +325,9 @@ public:
     void AddAlert(const PUserAlert& alert);
     void DeleteAlert(int id);
     std::vector<std::pair<PUserAlert, PArenaAlert>> GetArenaAlerts() const;
+    // Adds the numbers to the first arena defence alert in place, without an event (the local server counts
+    // defences into the alert the player has not read yet); false when there is no such alert.
+    bool AddToArenaDefenseAlert(const PArenaAlertDefense& defense);
     int GetNewAlertId() const;
     const PUserAlert* GetAlertOrDefault(int id) const;
 

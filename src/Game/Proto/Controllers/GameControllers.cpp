@@ -148,6 +148,16 @@ public:
                         questName, newQuests.size()));
         return {};
     }
+    std::vector<PQuest> EnterInDungeon_Local(const std::string& dungeonKind) override
+    {
+        Log("EnterInDungeon_Local(dungeonKind='" + dungeonKind + "')");
+        return {};
+    }
+    std::vector<PQuest> WinDungeon_Local(const std::string& dungeonKind) override
+    {
+        Log("WinDungeon_Local(dungeonKind='" + dungeonKind + "')");
+        return {};
+    }
     std::vector<PQuest> OnEnterRoom_Local(const std::string& mapKind, const std::string& roomKind) override
     {
         Log("OnEnterRoom_Local(mapKind='" + mapKind + "', roomKind='" + roomKind + "')");
@@ -250,6 +260,17 @@ public:
     void FinishDungeon(bool isWin, std::vector<PBooster> prizes) override
     {
         Stop("dungeon controller", fmt::format("FinishDungeon(isWin={0}, prizes={1})", isWin, prizes.size()));
+    }
+    std::optional<PDungeon> CurrentDungeon() override
+    {
+        Stop("dungeon controller", "CurrentDungeon()");
+        return std::nullopt;
+    }
+    std::optional<PDungeon> CreateDungeon_Local(const std::string& dungeonKind, PDungeonDifficult difficult) override
+    {
+        Stop("dungeon controller", fmt::format("CreateDungeon_Local(dungeonKind='{0}', difficult={1})", dungeonKind,
+                                               ProtoEntitiesExtensions::EnumName(difficult)));
+        return std::nullopt;
     }
 };
 

@@ -36,6 +36,18 @@ public:
     virtual void SetCurrentDungeon(PDungeon dungeon) = 0;
     // When won, every prize becomes a booster of the player, in order; then no run is current.
     virtual void FinishDungeon(bool isWin, std::vector<PBooster> prizes) = 0;
+
+    // ---- Local-mode dungeon rules (the controller without them has no dungeon) ----
+    // The run the player is in, or none.
+    virtual std::optional<PDungeon> CurrentDungeon() { return std::nullopt; }
+    // The run an active quest's dungeon sub-task describes for this dungeon and difficulty (its prize, location,
+    // auto-exit and one room per battle), or none when no active quest sends the player there.
+    virtual std::optional<PDungeon> CreateDungeon_Local(const std::string& dungeonKind, PDungeonDifficult difficult)
+    {
+        (void)dungeonKind;
+        (void)difficult;
+        return std::nullopt;
+    }
 };
 
 // The patrol: its generation and the health and energy of the team on it.

@@ -95,6 +95,17 @@ public:
                                                   const std::vector<std::string>& barks) = 0;
     virtual std::vector<PQuest> ChangeQuestGiver_Local(const PQuestGiver& questGiver) = 0;
     virtual QuestBattleEnemies GetEnemies(const std::string& roomKind) = 0;
+    // The quests that count entering, and winning, a dungeon of that kind (without rules of their own: none).
+    virtual std::vector<PQuest> EnterInDungeon_Local(const std::string& dungeonKind)
+    {
+        (void)dungeonKind;
+        return {};
+    }
+    virtual std::vector<PQuest> WinDungeon_Local(const std::string& dungeonKind)
+    {
+        (void)dungeonKind;
+        return {};
+    }
     virtual void SetVisitedRoom(const std::string& locationKind, const std::string& roomKind) = 0;
     virtual bool IsVisitedRoom(const std::string& locationKind, const std::string& roomKind) = 0;
     // The player's quest records, each kept when its shape matches its definition, else a fresh record.

@@ -11,6 +11,8 @@
 
 namespace Game {
 
+class GameDictionary;
+
 // What only the local answer of `GetArenaDivisionInfoRequest` reads; never sent.
 struct GetArenaDivisionInfoRequestLocalData final : IRequestLocalData {
     GetArenaDivisionInfoRequestLocalData() = default;
@@ -58,7 +60,11 @@ public:
     }
 
     bool IsBackground() const override { return true; }
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&) override { return NoLocalAnswer(); }
+    // New divisions (and the defence team) when the player has none or the local data asks; else the saved ones.
+    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
+
+    // The held design data; an InvalidOperationException without one.
+    static const GameDictionary& Local_Dictionary();
 };
 
 } // namespace Game

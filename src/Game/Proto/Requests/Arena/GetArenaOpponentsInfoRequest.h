@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "Game/Proto/Requests/AbstractRequest.h"
 
@@ -28,7 +29,15 @@ public:
     }
 
     bool IsBackground() const override { return true; }
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&) override { return NoLocalAnswer(); }
+    // The division first when the player has none, the opponents, then the refresh price when asked.
+    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
+
+private:
+    // At most one opponent per other division, from the places next to the player's; the arena tutorial's
+    // opponent first.
+    static std::vector<PArenaUser> Local_CreateOpponents(const LocalAnswerContext& context,
+                                                         const PArenaDivisionInfo& arenaDivisionInfo,
+                                                         const std::vector<PArenaDivisionInfo>& otherDivisions);
 };
 
 } // namespace Game

@@ -22,7 +22,8 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&) override { return NoLocalAnswer(); }
+    // Restarts every regeneration and closes the battle; refused when the player is not in one.
+    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
 };
 
 } // namespace Game

@@ -1,0 +1,60 @@
+#include "Game/Proto/Requests/Battle/StartBattleRequest.h"
+
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
+#include "Game/Model/User/User.h"
+#include "Game/Proto/Events/Battle/BattleStartedProtoEvent.h"
+#include "Game/Proto/Events/Battle/CurrentBattleDataChangedProtoEvent.h"
+#include "Game/Proto/Requests/Battle/LocalRegenSwitch.h"
+#include "Game/Proto/Requests/Quests/LocalQuestSteps.h"
+#include "Game/Proto/RequestsPerformer/PResponseUtils.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game {
+
+namespace {
+
+const Logger& Log()
+{
+    static const Logger& logger = Logger::Create("StartBattleRequest");
+    return logger;
+}
+
+} // namespace
+
+bool StartBattleRequest::Local_HasBaseError(const LocalAnswerContext& context, const PBattleArgs& battleArgs,
+                                            std::shared_ptr<const LocalResponse>& errorResponse)
+{
+    if (battleArgs.enemyuserid() != context.User().Id()) return false;
+    errorResponse = PResponseUtils::CreateError("equal ids, myUser.Id=" + context.User().Id());
+    return true;
+}
+
+// The team's health (and, when cards are taken along, their energy) stops regenerating for the battle.
+std::shared_ptr<const LocalResponse> StartBattleRequest::HandleLocal(LocalAnswerContext& context)
+{
+    const std::string protoText = ProtoTexts::ToMaskedString(ProtoData());
+    Log().Log(fmt::format("StartBattleRequest -> HandleLocal begin, ProtoData={0}", protoText));
+    std::shared_ptr<const LocalResponse> error;
+    if (Local_HasBaseError(context, ProtoData().battleargs(), error)) return error;
+
+    const std::vector<std::string> team(ProtoData().playerteam().begin(), ProtoData().playerteam().end());
+    auto events = LocalRegenSwitch::Events(context, PRegenerableObjectType_Pet_Health, false, team);
+    const bool isStopRegenForOnyraCards = !ProtoData().myonyracards().empty();
+    Log().Log(fmt::format("StartBattleRequest -> HandleLocal, {0}={1}", "isStopRegenForOnyraCards",
+                          ProtoTexts::BoolText(isStopRegenForOnyraCards)));
+    if (isStopRegenForOnyraCards) {
+        const std::vector<std::string> cards(ProtoData().myonyracards().begin(), ProtoData().myonyracards().end());
+        LocalQuestSteps::Append(events,
+                                LocalRegenSwitch::Events(context, PRegenerableObjectType_Skill_Energy, false, cards));
+    }
+    events.push_back(CurrentBattleDataChangedProtoEvent::Local_CreateProtoEvent(PCurrentBattleData()));
+    events.push_back(BattleStartedProtoEvent::Local_CreateProtoEvent());
+    Log().Log(fmt::format("StartBattleRequest -> HandleLocal end, ProtoData={0}", protoText));
+    return PResponseUtils::Create(std::move(events));
+}
+
+} // namespace Game
