@@ -29,6 +29,7 @@
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/UnixTimeUtils.h"
 #include "Game/Global/GameConfig.h"
+#include "LocalSession.h"
 #include "LocalStartUp.h"
 #include "ServerStartUp.h"
 
@@ -154,8 +155,12 @@ int main(int argc, char** argv)
 
     Game::Logger& logger = Game::Logger::Create("Client");
     // The shipped configuration is local mode: the game starts on the device's own server.
-    if (options.scene.empty() && Game::GameConfig::IsLocalMode()) Client::RunLocalStartUp().Forget();
-    RunFor(options.seconds, options.snapshot, logger).Forget();
+    // The local run ends itself after its scripted session; any other run after the requested seconds.
+    if (options.scene.empty() && Game::GameConfig::IsLocalMode()) {
+        Client::RunLocalStartUpAndSession().Forget();
+    } else {
+        RunFor(options.seconds, options.snapshot, logger).Forget();
+    }
 
     const int exitCode = runtime.Run();
     // The plain singletons go with the run rather than with the process's statics, which end in no fixed order.
