@@ -1,0 +1,410 @@
+#include "Game/Battle/BattleLogic/Debug/BattleDebugPerformer.h"
+
+#include <fmt/format.h>
+
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Debug/BattleDump.h"
+#include "Game/Battle/BattleLogic/States/State.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::BattleLogic::Debug {
+
+using namespace BattleLogs;
+
+namespace {
+
+Logger& logger = Logger::Create("BattleLogic.Debug.Performer");
+
+LFighter Snap(const CFighter& fighter)
+{
+    return LFighter::From(fighter);
+}
+
+} // namespace
+
+// ---- projectile wrappers ----
+
+class BattleDebugPerformerBase::DebugProjectile final : public IProjectile {
+public:
+    DebugProjectile(BattleDebugPerformerBase& parent, std::shared_ptr<IProjectile> projectile, std::string from)
+        : parent(&parent), projectile(std::move(projectile)), from(std::move(from))
+    {
+    }
+    std::int64_t Id() const override { return projectile->Id(); }
+    ProjectileTarget PTarget() const override { return projectile->PTarget(); }
+    void Start(const ShootEventArgs& eventArgs) override
+    {
+        parent->AddLog(ProjectileStartLog::Create(from, *projectile, eventArgs));
+        projectile->Start(eventArgs);
+    }
+    void OnHit() override
+    {
+        parent->AddLog(std::make_shared<ProjectileHitLog>(projectile->Id()));
+        projectile->OnHit();
+    }
+    std::shared_ptr<IProjectiles> NextProjectiles() const override;
+
+private:
+    BattleDebugPerformerBase* parent;
+    std::shared_ptr<IProjectile> projectile;
+    std::string from;
+};
+
+class BattleDebugPerformerBase::DebugProjectiles final : public IProjectiles {
+public:
+    DebugProjectiles(BattleDebugPerformerBase& parent, std::shared_ptr<IProjectiles> projectiles, std::string from)
+        : parent(&parent), projectiles(std::move(projectiles)), from(std::move(from))
+    {
+    }
+    int Count() const override { return projectiles->Count(); }
+    // The wrapped track with every projectile wrapped, made when first asked for.
+    const ProjectileTrack* Get(int i) const override
+    {
+        const ProjectileTrack* track = projectiles->Get(i);
+        if (!track) return nullptr;
+        if (wrapped.size() < static_cast<std::size_t>(Count())) wrapped.resize(static_cast<std::size_t>(Count()));
+        auto& slot = wrapped[static_cast<std::size_t>(i)];
+        if (!slot) {
+            slot.emplace();
+            slot->reserve(track->size());
+            for (const auto& projectile : *track)
+                slot->push_back(projectile ? std::make_shared<DebugProjectile>(*parent, projectile, from) : nullptr);
+        }
+        return &*slot;
+    }
+    const ProjectileTrack& operator[](int index) const override
+    {
+        (void)(*projectiles)[index]; // an index past the end fails as the wrapped list fails
+        return *Get(index);
+    }
+
+private:
+    BattleDebugPerformerBase* parent;
+    std::shared_ptr<IProjectiles> projectiles;
+    std::string from;
+    mutable std::vector<std::optional<ProjectileTrack>> wrapped;
+};
+
+std::shared_ptr<IProjectiles> BattleDebugPerformerBase::DebugProjectile::NextProjectiles() const
+{
+    auto next = projectile->NextProjectiles();
+    if (!next) return nullptr;
+    return std::make_shared<DebugProjectiles>(*parent, std::move(next), from);
+}
+
+// ---- the decorator ----
+
+BattleDebugPerformerBase::BattleDebugPerformerBase(IBattlePerformer& wrapped,
+                                                   std::shared_ptr<const BattleDump> battleDump)
+    : dump(std::move(battleDump)), performer(&wrapped), logs(std::make_shared<LogList>())
+{
+}
+
+BattleDebugPerformerBase::~BattleDebugPerformerBase() = default;
+
+template <class T>
+void BattleDebugPerformerBase::AddLog(std::shared_ptr<T> log)
+{
+    const auto index = logs->size();
+    log->LogIndex = static_cast<std::int32_t>(index);
+    log->Ticks = performer->Ticks() - StartTick;
+    log->Time = performer->Time() - StartTime;
+    const BattleLog& added = *log;
+    logs->push_back(std::move(log));
+    if (!dump || index >= dump->Logs->size()) return;
+    const auto& old = (*dump->Logs)[index];
+    if (dynamic_cast<const T*>(old.get())) {
+        if (!added.Equals(*old)) ThrowError(&added, *old, "logs not equal");
+        return;
+    }
+    ThrowError(&added, *old,
+               fmt::format("[{0}] Log Type Error: {1} <> {2}", index,
+                           "BattleLogic.Debug.BattleLogs." + std::string(added.ClassName()),
+                           "BattleLogic.Debug.BattleLogs." + std::string(old->ClassName())));
+}
+
+void BattleDebugPerformerBase::ThrowError(const BattleLog* newLog, const BattleLog& oldLog, const std::string& message)
+{
+    std::string text = message;
+    if (newLog) text += "\n<color=#A500FF>" + newLog->ToJson(false).dump() + "</color>";
+    text += "\n<color=#A500FF>" + oldLog.ToJson(false).dump() + "</color>";
+    ++validationErrors;
+    ProcessValidationError(DumpValidationException(text));
+}
+
+void BattleDebugPerformerBase::ProcessValidationError(const DumpValidationException& exception)
+{
+    logger.LogException(std::make_exception_ptr(exception));
+}
+
+void BattleDebugPerformerBase::StartBattle(BattleLogic::Battle& b, bool debugMode)
+{
+    StartTick = performer->Ticks();
+    StartTime = performer->Time();
+    battle = &b;
+    AddLog(std::make_shared<StartBattleLog>(debugMode));
+    performer->StartBattle(b, debugMode);
+}
+
+BattleLogic::Battle* BattleDebugPerformerBase::Battle() const
+{
+    return performer->Battle();
+}
+
+std::int64_t BattleDebugPerformerBase::Ticks() const
+{
+    return performer->Ticks();
+}
+
+std::int64_t BattleDebugPerformerBase::Time() const
+{
+    return performer->Time();
+}
+
+IBattlePerformer::Disposable BattleDebugPerformerBase::OnTick(std::function<void(float)> onTick, int estimateFinish,
+                                                              std::string debugInfo)
+{
+    return performer->OnTick(std::move(onTick), estimateFinish, std::move(debugInfo));
+}
+
+IBattlePerformer::Disposable BattleDebugPerformerBase::OnTick(int miliseconds, std::function<void(std::int64_t)> onTick)
+{
+    return performer->OnTick(miliseconds, std::move(onTick));
+}
+
+Engine::Task<bool> BattleDebugPerformerBase::FinishDelay(Engine::Task<bool> wait, std::uint32_t timerId)
+{
+    const bool result = co_await wait;
+    AddLog(std::make_shared<DelayFinishLog>(timerId, result));
+    co_return result;
+}
+
+Engine::Task<bool> BattleDebugPerformerBase::DelayAsync(std::int64_t miliseconds,
+                                                        Engine::CancellationToken cancellationToken,
+                                                        std::string debugInfo)
+{
+    auto log = std::make_shared<DelayLog>(miliseconds, DelayLog::Kind::Async, debugInfo);
+    const std::uint32_t timerId = log->TimerId;
+    AddLog(std::move(log));
+    return FinishDelay(performer->DelayAsync(miliseconds, std::move(cancellationToken), std::move(debugInfo)), timerId);
+}
+
+std::shared_ptr<ITimer> BattleDebugPerformerBase::StartTimer(std::int64_t miliseconds,
+                                                             Engine::CancellationToken cancellationToken,
+                                                             std::string debugInfo)
+{
+    AddLog(std::make_shared<DelayLog>(miliseconds, DelayLog::Kind::Async, std::move(debugInfo)));
+    return performer->StartTimer(miliseconds, std::move(cancellationToken), {});
+}
+
+IBattlePerformer::Disposable BattleDebugPerformerBase::Delay(std::int64_t miliseconds, std::function<void()> onDelay,
+                                                             std::string debugInfo)
+{
+    AddLog(std::make_shared<DelayLog>(miliseconds, DelayLog::Kind::Simple, debugInfo));
+    return performer->Delay(miliseconds, std::move(onDelay), std::move(debugInfo));
+}
+
+std::shared_ptr<ITimeDisposable>
+BattleDebugPerformerBase::DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay, std::string debugInfo)
+{
+    AddLog(std::make_shared<DelayLog>(miliseconds, DelayLog::Kind::WithTime, debugInfo));
+    return performer->DelayWithTime(miliseconds, std::move(onDelay), std::move(debugInfo));
+}
+
+Engine::Task<> BattleDebugPerformerBase::ActivateFighterAsync(std::shared_ptr<CFighter> fighter,
+                                                              Engine::CancellationToken cancellationToken,
+                                                              bool showStatus, std::string animation,
+                                                              std::string additionalAnimation)
+{
+    AddLog(std::make_shared<ActivateFighterLog>(Snap(*fighter), animation, additionalAnimation));
+    return performer->ActivateFighterAsync(std::move(fighter), std::move(cancellationToken), showStatus,
+                                           std::move(animation), std::move(additionalAnimation));
+}
+
+void BattleDebugPerformerBase::DeactivateFighter(CFighter& fighter, bool destroy)
+{
+    performer->DeactivateFighter(fighter, destroy);
+}
+
+void BattleDebugPerformerBase::ShowBattleStatus(CFighter& fighter, bool show)
+{
+    performer->ShowBattleStatus(fighter, show);
+}
+
+void BattleDebugPerformerBase::LookTo(CFighter& fighter1, CFighter& fighter2)
+{
+    AddLog(std::make_shared<LookToLog>(Snap(fighter1), Snap(fighter2)));
+    performer->LookTo(fighter1, fighter2);
+}
+
+void BattleDebugPerformerBase::LookTo(CFighter& fighter, Position hex)
+{
+    AddLog(std::make_shared<LookToHexLog>(Snap(fighter), hex));
+    performer->LookTo(fighter, hex);
+}
+
+void BattleDebugPerformerBase::UpdateFighterSpeed(CFighter& fighter)
+{
+    AddLog(std::make_shared<FighterUpdateSpeedLog>(Snap(fighter)));
+    performer->UpdateFighterSpeed(fighter);
+}
+
+Engine::Task<> BattleDebugPerformerBase::ReplaceFighterView(std::shared_ptr<CFighter> fighter, std::string kind)
+{
+    AddLog(std::make_shared<ReplaceFighterViewLog>(Snap(*fighter), kind));
+    return performer->ReplaceFighterView(std::move(fighter), std::move(kind));
+}
+
+bool BattleDebugPerformerBase::IsPaused(CFighter& fighter)
+{
+    return performer->IsPaused(fighter);
+}
+
+void BattleDebugPerformerBase::SwitchIsPaused(CFighter& fighter, bool isPausedTickable)
+{
+    AddLog(std::make_shared<SwitchPauseAnimationLog>(Snap(fighter), isPausedTickable));
+    performer->SwitchIsPaused(fighter, isPausedTickable);
+}
+
+void BattleDebugPerformerBase::PlaceFighter(CFighter& fighter, Position hex)
+{
+    AddLog(std::make_shared<PlaceFighterLog>(Snap(fighter), hex));
+    performer->PlaceFighter(fighter, hex);
+}
+
+Engine::Task<bool> BattleDebugPerformerBase::MoveAsync(std::shared_ptr<CFighter> fighter, Position position,
+                                                       Engine::CancellationToken cancellationToken, bool animated,
+                                                       bool lookTo, std::function<void(Position)> onMove,
+                                                       std::optional<int> speed)
+{
+    AddLog(std::make_shared<MoveFighterLog>(Snap(*fighter), position, static_cast<bool>(onMove), animated));
+    return performer->MoveAsync(std::move(fighter), position, std::move(cancellationToken), animated, lookTo,
+                                std::move(onMove), speed);
+}
+
+void BattleDebugPerformerBase::PlayIdle(CFighter& fighter)
+{
+    AddLog(std::make_shared<PlayAnimationLog>(Snap(fighter), "idle"));
+    performer->PlayIdle(fighter);
+}
+
+bool BattleDebugPerformerBase::HasAnimation(CFighter& fighter, const std::string& animation)
+{
+    return performer->HasAnimation(fighter, animation);
+}
+
+std::optional<double> BattleDebugPerformerBase::AnimationDuration(CFighter& fighter, const std::string& animation)
+{
+    return performer->AnimationDuration(fighter, animation);
+}
+
+void BattleDebugPerformerBase::PlayAnimation(CFighter& fighter, const std::string& animation)
+{
+    AddLog(std::make_shared<PlayAnimationLog>(Snap(fighter), animation));
+    performer->PlayAnimation(fighter, animation);
+}
+
+Engine::Task<bool> BattleDebugPerformerBase::PlayAnimationAsync(std::shared_ptr<CFighter> fighter,
+                                                                std::string animation,
+                                                                Engine::CancellationToken cancellationToken, bool force)
+{
+    AddLog(std::make_shared<PlayAnimationAsyncLog>(Snap(*fighter), animation));
+    return performer->PlayAnimationAsync(std::move(fighter), std::move(animation), std::move(cancellationToken), force);
+}
+
+Engine::Task<bool> BattleDebugPerformerBase::ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+                                                        std::shared_ptr<IProjectiles> projectiles,
+                                                        Engine::CancellationToken cancellationToken)
+{
+    AddLog(std::make_shared<ShootLog>(Snap(*fighter), animation, LProjectiles::Create(projectiles.get()), false));
+    std::shared_ptr<IProjectiles> wrapped;
+    if (projectiles)
+        wrapped = std::make_shared<DebugProjectiles>(*this, std::move(projectiles), fighter->Identificator());
+    return performer->ShootAsync(std::move(fighter), std::move(animation), std::move(wrapped),
+                                 std::move(cancellationToken));
+}
+
+Engine::Task<bool> BattleDebugPerformerBase::ShootUltimateAsync(std::shared_ptr<CFighter> fighter,
+                                                                std::string animation,
+                                                                std::shared_ptr<Projectiles> projectiles,
+                                                                Engine::CancellationToken cancellationToken)
+{
+    AddLog(std::make_shared<ShootLog>(Snap(*fighter), animation, LProjectiles::Create(projectiles.get()), true));
+    return performer->ShootUltimateAsync(std::move(fighter), std::move(animation), std::move(projectiles),
+                                         std::move(cancellationToken));
+}
+
+void BattleDebugPerformerBase::AddState(CFighter& owner, State& state)
+{
+    AddLog(std::make_shared<AddStateLog>(Snap(owner), LState::From(state)));
+    performer->AddState(owner, state);
+}
+
+void BattleDebugPerformerBase::RemoveState(CFighter& owner, State& state)
+{
+    AddLog(std::make_shared<RemoveStateLog>(Snap(owner), state.Kind));
+    performer->RemoveState(owner, state);
+}
+
+void BattleDebugPerformerBase::PlayAdditionalAnimation(CFighter& fighter, const std::string& animation)
+{
+    AddLog(std::make_shared<PlayAdditionalAnimationLog>(Snap(fighter), animation));
+    performer->PlayAdditionalAnimation(fighter, animation);
+}
+
+void BattleDebugPerformerBase::StopAdditionalAnimation(CFighter& fighter, const std::string& animation)
+{
+    AddLog(std::make_shared<StopAdditionalAnimationLog>(Snap(fighter), animation));
+    performer->StopAdditionalAnimation(fighter, animation);
+}
+
+void BattleDebugPerformerBase::PlayEffect(CFighter& fighter, const std::string& animation,
+                                          std::shared_ptr<IProjectiles> projectiles)
+{
+    AddLog(std::make_shared<PlayEffectLog>(Snap(fighter), animation, LProjectiles::Create(projectiles.get())));
+    std::shared_ptr<IProjectiles> wrapped;
+    if (projectiles)
+        wrapped = std::make_shared<DebugProjectiles>(*this, std::move(projectiles), fighter.Identificator());
+    performer->PlayEffect(fighter, animation, std::move(wrapped));
+}
+
+void BattleDebugPerformerBase::StartDie(CFighter& fighter)
+{
+    AddLog(std::make_shared<StartDieLog>(Snap(fighter)));
+    performer->StartDie(fighter);
+}
+
+Engine::Task<> BattleDebugPerformerBase::DeathAsync(std::shared_ptr<CFighter> fighter,
+                                                    std::optional<CustomDeathArgs> customDeathArgs)
+{
+    std::optional<CustomDeathArgLog> custom;
+    if (customDeathArgs)
+        custom =
+            CustomDeathArgLog{customDeathArgs->AnimationName, LProjectiles::Create(customDeathArgs->Projectiles.get())};
+    AddLog(std::make_shared<DeathLog>(Snap(*fighter), std::move(custom)));
+    return performer->DeathAsync(std::move(fighter), std::move(customDeathArgs));
+}
+
+void BattleDebugPerformerBase::ShowMessage(CFighter& fighter, const Message::Data& data)
+{
+    AddLog(std::make_shared<ShowMessageLog>(Snap(fighter), data));
+    performer->ShowMessage(fighter, data);
+}
+
+void BattleDebugPerformerBase::ShowSpeech(CFighter& fighter, const std::string& message, std::optional<float> duration)
+{
+    performer->ShowSpeech(fighter, message, duration);
+}
+
+void BattleDebugPerformerBase::ProcessError(const std::string& message, std::exception_ptr exception)
+{
+    performer->ProcessError(message, std::move(exception));
+}
+
+void BattleDebugPerformerBase::EndBattle(BattleResult battleResult)
+{
+    AddLog(std::make_shared<BattleFinishLog>());
+    performer->EndBattle(battleResult);
+}
+
+} // namespace Game::BattleLogic::Debug

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Game/Battle/BattleLogic/Debug/BattleLogs.h"
+#include "Game/Battle/BattleLogic/IBattlePerformer.h"
+
+namespace Game::BattleLogic {
+
+// A difference between a run and the dump it replays.
+class DumpValidationException : public std::runtime_error {
+public:
+    explicit DumpValidationException(const std::string& message) : std::runtime_error(message) {}
+};
+
+} // namespace Game::BattleLogic
+
+namespace Game::BattleLogic::Debug {
+
+class BattleDump;
+
+// The log of one battle, in call order. A dump made after the battle shares it.
+using LogList = std::vector<std::shared_ptr<const BattleLogs::BattleLog>>;
+
+// What a dump is made from: the performer's log, and the clock steps the battle received.
+class IBattleLogsHolder {
+public:
+    virtual ~IBattleLogsHolder() = default;
+    virtual const std::shared_ptr<LogList>& Logs() const = 0;
+};
+
+class IPerformerLogsHolder {
+public:
+    virtual ~IPerformerLogsHolder() = default;
+    // Seconds per clock step; null when the performer keeps none.
+    virtual const std::vector<float>* TicksLog() const = 0;
+};
+
+// The logging decorator over any performer: it forwards every operation and, for each call that changes what
+// the battle shows or how it waits, first appends a record stamped with its index and the ticks and time since
+// StartBattle. Given a dump, each new record is compared right away with the dump's record of the same index;
+// every difference is reported through ProcessValidationError (the base logs it) and the battle goes on.
+//
+// It serves one battle: constructed, StartBattle, the battle's calls, EndBattle. The wrapped performer is not
+// owned and must outlive it.
+class BattleDebugPerformerBase : public IBattlePerformer, public IBattleLogsHolder {
+public:
+    BattleDebugPerformerBase(IBattlePerformer& performer, std::shared_ptr<const BattleDump> dump);
+    ~BattleDebugPerformerBase() override;
+
+    const std::shared_ptr<LogList>& Logs() const final { return logs; }
+    // The differences reported so far.
+    int ValidationErrors() const { return validationErrors; }
+    const std::shared_ptr<const BattleDump>& Dump() const { return dump; }
+
+    // ---- IBattlePerformer ----
+    void StartBattle(BattleLogic::Battle& battle, bool debugMode) override;
+    BattleLogic::Battle* Battle() const final;
+    std::int64_t Ticks() const final;
+    std::int64_t Time() const final;
+    Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string debugInfo) final;
+    Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) final;
+    Engine::Task<bool> DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
+                                  std::string debugInfo) final;
+    std::shared_ptr<ITimer> StartTimer(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
+                                       std::string debugInfo) final;
+    Disposable Delay(std::int64_t miliseconds, std::function<void()> onDelay, std::string debugInfo) final;
+    std::shared_ptr<ITimeDisposable> DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay,
+                                                   std::string debugInfo) final;
+    Engine::Task<> ActivateFighterAsync(std::shared_ptr<CFighter> fighter, Engine::CancellationToken cancellationToken,
+                                        bool showStatus, std::string animation, std::string additionalAnimation) final;
+    void DeactivateFighter(CFighter& fighter, bool destroy) final;
+    void ShowBattleStatus(CFighter& fighter, bool show) final;
+    void LookTo(CFighter& fighter1, CFighter& fighter2) final;
+    void LookTo(CFighter& fighter, Position hex) final;
+    void UpdateFighterSpeed(CFighter& fighter) final;
+    Engine::Task<> ReplaceFighterView(std::shared_ptr<CFighter> fighter, std::string kind) final;
+    bool IsPaused(CFighter& fighter) final;
+    void SwitchIsPaused(CFighter& fighter, bool isPausedTickable) final;
+    void PlaceFighter(CFighter& fighter, Position hex) final;
+    Engine::Task<bool> MoveAsync(std::shared_ptr<CFighter> fighter, Position position,
+                                 Engine::CancellationToken cancellationToken, bool animated, bool lookTo,
+                                 std::function<void(Position)> onMove, std::optional<int> speed) final;
+    void PlayIdle(CFighter& fighter) final;
+    bool HasAnimation(CFighter& fighter, const std::string& animation) final;
+    std::optional<double> AnimationDuration(CFighter& fighter, const std::string& animation) final;
+    void PlayAnimation(CFighter& fighter, const std::string& animation) final;
+    Engine::Task<bool> PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+                                          Engine::CancellationToken cancellationToken, bool force) final;
+    Engine::Task<bool> ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+                                  std::shared_ptr<IProjectiles> projectiles,
+                                  Engine::CancellationToken cancellationToken) final;
+    Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+                                          std::shared_ptr<Projectiles> projectiles,
+                                          Engine::CancellationToken cancellationToken) final;
+    void AddState(CFighter& owner, State& state) final;
+    void RemoveState(CFighter& owner, State& state) final;
+    void PlayAdditionalAnimation(CFighter& fighter, const std::string& animation) final;
+    void StopAdditionalAnimation(CFighter& fighter, const std::string& animation) final;
+    void PlayEffect(CFighter& fighter, const std::string& animation, std::shared_ptr<IProjectiles> projectiles) final;
+    void StartDie(CFighter& fighter) final;
+    Engine::Task<> DeathAsync(std::shared_ptr<CFighter> fighter, std::optional<CustomDeathArgs> customDeathArgs) final;
+    void ShowMessage(CFighter& fighter, const Message::Data& data) final;
+    void ShowSpeech(CFighter& fighter, const std::string& message, std::optional<float> duration) final;
+    void ProcessError(const std::string& message, std::exception_ptr exception) override;
+    void EndBattle(BattleResult battleResult) override;
+
+protected:
+    // The base writes the report to the log and returns: the battle goes on.
+    virtual void ProcessValidationError(const DumpValidationException& exception);
+    IBattlePerformer& Inner() const { return *performer; }
+
+    // Cleared by a derived performer to stop validating.
+    std::shared_ptr<const BattleDump> dump;
+    std::int64_t StartTick = 0;
+    std::int64_t StartTime = 0;
+    BattleLogic::Battle* battle = nullptr;
+
+private:
+    class DebugProjectile;
+    class DebugProjectiles;
+
+    template <class T>
+    void AddLog(std::shared_ptr<T> log);
+    void ThrowError(const BattleLogs::BattleLog* newLog, const BattleLogs::BattleLog& oldLog,
+                    const std::string& message);
+    Engine::Task<bool> FinishDelay(Engine::Task<bool> wait, std::uint32_t timerId);
+
+    IBattlePerformer* performer;
+    std::shared_ptr<LogList> logs;
+    int validationErrors = 0;
+};
+
+// The decorator with the wrapped performer's own type.
+template <class T>
+class BattleDebugPerformer : public BattleDebugPerformerBase {
+public:
+    BattleDebugPerformer(T& performer, std::shared_ptr<const BattleDump> dump)
+        : BattleDebugPerformerBase(performer, std::move(dump)), typed(&performer)
+    {
+    }
+    T& Performer() const { return *typed; }
+
+private:
+    T* typed;
+};
+
+} // namespace Game::BattleLogic::Debug

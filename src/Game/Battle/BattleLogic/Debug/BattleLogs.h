@@ -1,0 +1,605 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Math/Vector3.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Events.h"
+#include "Game/Battle/BattleLogic/Message.h"
+#include "Game/Battle/BattleLogic/Projectiles.h"
+#include "Game/Battle/BattleLogic/StateKind.h"
+#include "Game/Common/Hexes/Position.h"
+
+// The records of a battle log: one small immutable record per observable call the battle makes on its
+// performer, with a snapshot of the fighters it is about. A replay must reproduce them by the equality rules
+// of each class, which say what counts: stamps (time, ticks, index), the fighters' snapshots and the record's
+// own fields, never the command tag.
+namespace Game::BattleLogic::Debug::BattleLogs {
+
+using Json = nlohmann::ordered_json;
+
+enum class LogCommand : std::int32_t {
+    StartBattle = 0,
+    ActivateFighter = 1,
+    PlaceFighter = 2,
+    MoveFighter = 3,
+    PlayIdle = 4,
+    PlayAnimation = 5,
+    Shoot = 6,
+    AddState = 7,
+    RemoveState = 8,
+    PlayAdditionalAnimation = 9,
+    Death = 10,
+    Delay = 11,
+    DelayFinish = 12,
+    LookTo = 13,
+    UpdateSpeed = 14,
+    ShowMessage = 15,
+    PlayEffect = 16,
+    StartDie = 17,
+    SwithPauseAnimations = 18,
+    ProjectileHit = 19,
+    ProjectileStart = 20,
+    ReplaceFighterView = 21,
+    EndBattle = 22,
+    StopAdditionalAnimation = 23,
+};
+std::string_view LogCommandName(LogCommand command);
+
+// A state a fighter holds, as a record sees it.
+struct LState {
+    StateKind Kind = StateKind::stun;
+    // "<id>:<kind>" of the fighter that applied it.
+    std::string Applier;
+    std::int32_t Owner = 0;
+    std::optional<std::int32_t> Duration;
+
+    static LState From(const State& state);
+    friend bool operator==(const LState&, const LState&) = default;
+    std::int32_t HashCode() const;
+    Json ToJson() const;
+    static LState FromJson(const Json& json);
+};
+
+// A fighter at the moment a record was made. Life and busy state are kept but not compared.
+struct LFighter {
+    std::int32_t ID = 0;
+    std::string Kind;
+    std::int32_t Health = 0;
+    CFighter::LifeState LifeState = CFighter::LifeState::Alive;
+    std::int32_t Endurance = 0;
+    CFighter::BusyState BusyState = CFighter::BusyState::NotStarted;
+    std::vector<LState> States;
+    // The current target's "<id>:<kind>:<health>".
+    std::optional<std::string> CurrentTarget;
+    Position Hex;
+
+    static LFighter From(const CFighter& fighter);
+    bool Equals(const LFighter& other) const;
+    std::int32_t HashCode() const;
+    Json ToJson() const;
+    static LFighter FromJson(const Json& json);
+};
+bool SnapshotsEqual(const std::optional<LFighter>& a, const std::optional<LFighter>& b);
+
+// A projectile of a shot.
+class LProjectile {
+public:
+    explicit LProjectile(std::int64_t id) : ProjectileId(id) {}
+    virtual ~LProjectile() = default;
+    const std::int64_t ProjectileId;
+
+    virtual std::string_view ClassName() const = 0;
+    // The other is of the same class.
+    virtual bool EqualsSameClass(const LProjectile& other) const = 0;
+    virtual std::int32_t HashCode() const = 0;
+    virtual void WriteFields(Json& json) const;
+
+    // A projectile aimed at a fighter, or a self projectile; any other kind logs "Unrpocessed projectile {0}"
+    // and gives null.
+    static std::shared_ptr<const LProjectile> Create(const IProjectile& projectile);
+    // Both null, or of one class and equal.
+    static bool Equal(const LProjectile* a, const LProjectile* b);
+};
+
+class LFighterProjectile final : public LProjectile {
+public:
+    LFighterProjectile(std::int64_t id, std::optional<LFighter> target) : LProjectile(id), Target(std::move(target)) {}
+    const std::optional<LFighter> Target;
+    std::string_view ClassName() const override { return "LFighterProjectile"; }
+    bool EqualsSameClass(const LProjectile& other) const override;
+    std::int32_t HashCode() const override;
+    void WriteFields(Json& json) const override;
+};
+
+class LSelfProjectile final : public LProjectile {
+public:
+    using LProjectile::LProjectile;
+    std::string_view ClassName() const override { return "LSelfProjectile"; }
+    bool EqualsSameClass(const LProjectile&) const override { return true; }
+    std::int32_t HashCode() const override { return 0; }
+};
+
+// The projectiles of a call: one group per track, in track order; an entry of another kind is null.
+using LProjectileGroups = std::vector<std::vector<std::shared_ptr<const LProjectile>>>;
+namespace LProjectiles {
+LProjectileGroups Create(const IProjectiles* projectiles);
+bool Equal(const LProjectileGroups& a, const LProjectileGroups& b);
+} // namespace LProjectiles
+
+struct CustomDeathArgLog {
+    std::string AnimationName;
+    LProjectileGroups Projectiles;
+    bool Equals(const CustomDeathArgLog& other) const;
+};
+
+// ---- records ----
+
+class BattleLog {
+public:
+    explicit BattleLog(LogCommand command) : Command(command) {}
+    virtual ~BattleLog() = default;
+
+    const LogCommand Command;
+    std::int64_t Ticks = 0;
+    std::int64_t Time = 0;
+    std::int32_t LogIndex = 0;
+
+    virtual std::string_view ClassName() const = 0;
+    // Same class (exactly), same stamps, then the class's own fields; the command is not compared.
+    bool Equals(const BattleLog& other) const;
+    std::int32_t HashCode() const;
+    // The members in their stored order; with `typeName`, a first "$type".
+    Json ToJson(bool typeName) const;
+
+protected:
+    virtual bool EqualsOwn(const BattleLog& other) const = 0;
+    virtual std::int32_t HashOwn(std::int32_t h) const { return h; }
+    virtual void WriteOwn(Json& json) const = 0;
+};
+
+// A record about one fighter, with its snapshot.
+class BattleFighterLog : public BattleLog {
+public:
+    BattleFighterLog(LogCommand command, std::optional<LFighter> fighter)
+        : BattleLog(command), Fighter(std::move(fighter))
+    {
+    }
+    const std::optional<LFighter> Fighter;
+
+protected:
+    bool EqualsOwn(const BattleLog& other) const override;
+    std::int32_t HashOwn(std::int32_t h) const override;
+    void WriteOwn(Json& json) const override;
+    virtual bool EqualsFields(const BattleFighterLog&) const { return true; }
+    virtual std::int32_t HashFields(std::int32_t h) const { return h; }
+    virtual void WriteFields(Json&) const {}
+};
+
+#define HM_BATTLE_LOG_CLASS(Name)                                                                                      \
+    std::string_view ClassName() const override                                                                        \
+    {                                                                                                                  \
+        return #Name;                                                                                                  \
+    }
+
+class StartBattleLog final : public BattleLog {
+public:
+    explicit StartBattleLog(bool debugMode) : BattleLog(LogCommand::StartBattle), DebugMode(debugMode) {}
+    HM_BATTLE_LOG_CLASS(StartBattleLog)
+    const bool DebugMode;
+
+protected:
+    bool EqualsOwn(const BattleLog& other) const override;
+    std::int32_t HashOwn(std::int32_t h) const override;
+    void WriteOwn(Json& json) const override;
+};
+
+class ActivateFighterLog final : public BattleFighterLog {
+public:
+    ActivateFighterLog(std::optional<LFighter> fighter, std::string animation, std::string additionalAnimation)
+        : BattleFighterLog(LogCommand::ActivateFighter, std::move(fighter)), Animation(std::move(animation)),
+          AdditionalAnimation(std::move(additionalAnimation))
+    {
+    }
+    HM_BATTLE_LOG_CLASS(ActivateFighterLog)
+    const std::string Animation;
+    const std::string AdditionalAnimation;
+
+protected:
+    bool EqualsFields(const BattleFighterLog& other) const override;
+    std::int32_t HashFields(std::int32_t h) const override;
+    void WriteFields(Json& json) const override;
+};
+
+class PlaceFighterLog final : public BattleFighterLog {
+public:
+    PlaceFighterLog(std::optional<LFighter> fighter, Position hex)
+        : BattleFighterLog(LogCommand::PlaceFighter, std::move(fighter)), Hex(hex)
+    {
+    }
+    HM_BATTLE_LOG_CLASS(PlaceFighterLog)
+    const Position Hex;
+
+protected:
+    bool EqualsFields(const BattleFighterLog& other) const override;
+    std::int32_t HashFields(std::int32_t h) const override;
+    void WriteFields(Json& json) const override;
+};
+
+class MoveFighterLog final : public BattleFighterLog {
+public:
+    MoveFighterLog(std::optional<LFighter> fighter, Position hex, bool hasOnMove, bool animated)
+        : BattleFighterLog(LogCommand::MoveFighter, std::move(fighter)), HasOnMove(hasOnMove), Animated(animated),
+          Hex(hex)
+    {
+    }
+    HM_BATTLE_LOG_CLASS(MoveFighterLog)
+    const bool HasOnMove;
+    const bool Animated;
+    const Position Hex;
+
+protected:
+    bool EqualsFields(const BattleFighterLog& other) const override;
+    std::int32_t HashFields(std::int32_t h) const override;
+    void WriteFields(Json& json) const override;
+};
+
+class PlayAnimationLog : public BattleFighterLog {
+public:
+    PlayAnimationLog(std::optional<LFighter> fighter, std::string animation)
+        : BattleFighterLog(LogCommand::PlayAnimation, std::move(fighter)), Animation(std::move(animation))
+    {
+    }
+    HM_BATTLE_LOG_CLASS(PlayAnimationLog)
+    const std::string Animation;
+
+protected:
+    bool EqualsFields(const BattleFighterLog& other) const override;
+    std::int32_t HashFields(std::int32_t h) const override;
+    void WriteFields(Json& json) const override;
+};
+
+class PlayAnimationAsyncLog final : public PlayAnimationLog {
+public:
+    using PlayAnimationLog::PlayAnimationLog;
+    HM_BATTLE_LOG_CLASS(PlayAnimationAsyncLog)
+};
+
+class ShootLog final : public BattleFighterLog {
+public:
+    ShootLog(std::optional<LFighter> fighter, std::string animation, LProjectileGroups projectiles, bool ultimate)
+        : BattleFighterLog(LogCommand::Shoot, std::move(fighter)), Animation(std::move(animation)),
+          Projectiles(std::move(projectiles)), Ultimate(ultimate)
+    {
+    }
+    HM_BATTLE_LOG_CLASS(ShootLog)
+    const std::string Animation;
+    const LProjectileGroups Projectiles;
+    const bool Ultimate;
+
+protected:
+    bool EqualsFields(const BattleFighterLog& other) const override;
+    std::int32_t HashFields(std::int32_t h) const override;
+    void WriteFields(Json& json) const override;
+};
+
+class AddStateLog final : public BattleFighterLog {
+public:
+    AddStateLog(std::optional<LFighter> fighter, LState state)
+        : BattleFighterLog(LogCommand::AddState, std::move(fighter)), State(std::move(state))
+    {
+    }
+    HM_BATTLE_LOG_CLASS(AddStateLog)
+    const LState State;
+
+protected:
+    bool EqualsFields(const BattleFighterLog& other) const override;
+    std::int32_t HashFields(std::int32_t h) const override;
+    void WriteFields(Json& json) const override;
+};
+
+class RemoveStateLog final : public BattleFighterLog {
+public:
+    RemoveStateLog(std::optional<LFighter> fighter, BattleLogic::StateKind kind)
+        : BattleFighterLog(LogCommand::RemoveState, std::move(fighter)), StateKind(kind)
+    {
+    }
+    HM_BATTLE_LOG_CLASS(RemoveStateLog)
+    const BattleLogic::StateKind StateKind;
+
+protected:
+    bool EqualsFields(const BattleFighterLog& other) const override;
+    std::int32_t HashFields(std::int32_t h) const override;
+    void WriteFields(Json& json) const override;
+};
+
+// The records of overlay animations: one animation name.
+class AnimationNameLog : public BattleFighterLog {
+public:
+    AnimationNameLog(LogCommand command, std::optional<LFighter> fighter, std::string animation)
+        : BattleFighterLog(command, std::move(fighter)), Animation(std::move(animation))
+    {
+    }
+    const std::string Animation;
+
+protected:
+    bool EqualsFields(const BattleFighterLog& other) const override;
+    std::int32_t HashFields(std::int32_t h) const override;
+    void WriteFields(Json& json) const override;
+};
+
+class PlayAdditionalAnimationLog final : public AnimationNameLog {
+public:
+    PlayAdditionalAnimationLog(std::optional<LFighter> fighter, std::string animation)
+        : AnimationNameLog(LogCommand::PlayAdditionalAnimation, std::move(fighter), std::move(animation))
+    {
+    }
+    HM_BATTLE_LOG_CLASS(PlayAdditionalAnimationLog)
+};
+
+class StopAdditionalAnimationLog final : public AnimationNameLog {
+public:
+    StopAdditionalAnimationLog(std::optional<LFighter> fighter, std::string animation)
+        : AnimationNameLog(LogCommand::StopAdditionalAnimation, std::move(fighter), std::move(animation))
+    {
+    }
+    HM_BATTLE_LOG_CLASS(StopAdditionalAnimationLog)
+};
+
+class DeathLog final : public BattleFighterLog {
+public:
+    DeathLog(std::optional<LFighter> fighter, std::optional<CustomDeathArgLog> customDeathArg)
+        : BattleFighterLog(LogCommand::Death, std::move(fighter)), CustomDeathArg(std::move(customDeathArg))
+    {
+    }
+    HM_BATTLE_LOG_CLASS(DeathLog)
+    const std::optional<CustomDeathArgLog> CustomDeathArg;
+
+protected:
+    bool EqualsFields(const BattleFighterLog& other) const override;
+    std::int32_t HashFields(std::int32_t h) const override;
+    void WriteFields(Json& json) const override;
+};
+
+class DelayLog final : public BattleLog {
+public:
+    enum class Kind : std::int32_t { Simple = 0, WithTime = 1, Async = 2 };
+
+    // A new timer id from the process-wide counter.
+    DelayLog(std::int64_t miliseconds, Kind kind, std::string reason)
+        : DelayLog(NextTimerId(), miliseconds, kind, std::move(reason))
+    {
+    }
+    // A record read back keeps its id.
+    DelayLog(std::uint32_t timerId, std::int64_t miliseconds, Kind kind, std::string reason)
+        : BattleLog(LogCommand::Delay), TimerId(timerId), Miliseconds(miliseconds), DelayKind(kind),
+          Reason(std::move(reason))
+    {
+    }
+    HM_BATTLE_LOG_CLASS(DelayLog)
+    const std::uint32_t TimerId;
+    const std::int64_t Miliseconds;
+    const Kind DelayKind;
+    const std::string Reason;
+
+    // Read then increased; shared by every performer of the process, so it is atomic.
+    static std::uint32_t NextTimerId();
+
+protected:
+    bool EqualsOwn(const BattleLog& other) const override;
+    std::int32_t HashOwn(std::int32_t h) const override;
+    void WriteOwn(Json& json) const override;
+};
+std::string_view DelayKindName(DelayLog::Kind kind);
+
+class DelayFinishLog final : public BattleLog {
+public:
+    DelayFinishLog(std::uint32_t timerId, bool result)
+        : BattleLog(LogCommand::DelayFinish), TimerId(timerId), Result(result)
+    {
+    }
+    HM_BATTLE_LOG_CLASS(DelayFinishLog)
+    const std::uint32_t TimerId;
+    const bool Result;
+
+protected:
+    bool EqualsOwn(const BattleLog&) const override { return true; }
+    void WriteOwn(Json& json) const override;
+};
+
+class LookToLog final : public BattleLog {
+public:
+    LookToLog(std::optional<LFighter> fighter1, std::optional<LFighter> fighter2)
+        : BattleLog(LogCommand::LookTo), Fighter1(std::move(fighter1)), Fighter2(std::move(fighter2))
+    {
+    }
+    HM_BATTLE_LOG_CLASS(LookToLog)
+    const std::optional<LFighter> Fighter1;
+    const std::optional<LFighter> Fighter2;
+
+protected:
+    bool EqualsOwn(const BattleLog& other) const override;
+    std::int32_t HashOwn(std::int32_t h) const override;
+    void WriteOwn(Json& json) const override;
+};
+
+class LookToHexLog final : public BattleFighterLog {
+public:
+    LookToHexLog(std::optional<LFighter> fighter, Position hex)
+        : BattleFighterLog(LogCommand::LookTo, std::move(fighter)), Hex(hex)
+    {
+    }
+    HM_BATTLE_LOG_CLASS(LookToHexLog)
+    const Position Hex;
+
+protected:
+    bool EqualsFields(const BattleFighterLog& other) const override;
+    std::int32_t HashFields(std::int32_t h) const override;
+    void WriteFields(Json& json) const override;
+};
+
+class FighterUpdateSpeedLog final : public BattleFighterLog {
+public:
+    explicit FighterUpdateSpeedLog(std::optional<LFighter> fighter)
+        : BattleFighterLog(LogCommand::UpdateSpeed, std::move(fighter))
+    {
+    }
+    HM_BATTLE_LOG_CLASS(FighterUpdateSpeedLog)
+};
+
+class ShowMessageLog final : public BattleFighterLog {
+public:
+    ShowMessageLog(std::optional<LFighter> fighter, Message::Data data)
+        : BattleFighterLog(LogCommand::ShowMessage, std::move(fighter)), MessageData(std::move(data))
+    {
+    }
+    HM_BATTLE_LOG_CLASS(ShowMessageLog)
+    const Message::Data MessageData;
+
+protected:
+    bool EqualsFields(const BattleFighterLog& other) const override;
+    std::int32_t HashFields(std::int32_t h) const override;
+    void WriteFields(Json& json) const override;
+};
+
+class PlayEffectLog final : public BattleFighterLog {
+public:
+    PlayEffectLog(std::optional<LFighter> fighter, std::string animation, LProjectileGroups projectiles)
+        : BattleFighterLog(LogCommand::PlayEffect, std::move(fighter)), Animation(std::move(animation)),
+          Projectiles(std::move(projectiles))
+    {
+    }
+    HM_BATTLE_LOG_CLASS(PlayEffectLog)
+    const std::string Animation;
+    const LProjectileGroups Projectiles;
+
+protected:
+    bool EqualsFields(const BattleFighterLog& other) const override;
+    std::int32_t HashFields(std::int32_t h) const override;
+    void WriteFields(Json& json) const override;
+};
+
+class StartDieLog final : public BattleFighterLog {
+public:
+    explicit StartDieLog(std::optional<LFighter> fighter) : BattleFighterLog(LogCommand::StartDie, std::move(fighter))
+    {
+    }
+    HM_BATTLE_LOG_CLASS(StartDieLog)
+};
+
+class SwitchPauseAnimationLog final : public BattleFighterLog {
+public:
+    SwitchPauseAnimationLog(std::optional<LFighter> fighter, bool isPaused)
+        : BattleFighterLog(LogCommand::SwithPauseAnimations, std::move(fighter)), IsPaused(isPaused)
+    {
+    }
+    HM_BATTLE_LOG_CLASS(SwitchPauseAnimationLog)
+    const bool IsPaused;
+
+protected:
+    bool EqualsFields(const BattleFighterLog& other) const override;
+    std::int32_t HashFields(std::int32_t h) const override;
+    void WriteFields(Json& json) const override;
+};
+
+class ProjectileHitLog final : public BattleLog {
+public:
+    explicit ProjectileHitLog(std::int64_t projectileId)
+        : BattleLog(LogCommand::ProjectileHit), ProjectileId(projectileId)
+    {
+    }
+    HM_BATTLE_LOG_CLASS(ProjectileHitLog)
+    const std::int64_t ProjectileId;
+
+protected:
+    bool EqualsOwn(const BattleLog& other) const override;
+    std::int32_t HashOwn(std::int32_t h) const override;
+    void WriteOwn(Json& json) const override;
+};
+
+class ProjectileStartLog final : public BattleLog {
+public:
+    ProjectileStartLog(std::string from, std::int64_t projectileId, std::optional<float> flyDuration,
+                       std::optional<Engine::Vector3> startPosition, std::optional<Engine::Vector3> targetPosition)
+        : BattleLog(LogCommand::ProjectileStart), From(std::move(from)), ProjectileId(projectileId),
+          FlyDuration(flyDuration), StartPosition(startPosition), TargetPosition(targetPosition)
+    {
+    }
+    // From the shot's event arguments: the trajectory's positions and duration when it has one.
+    static std::shared_ptr<ProjectileStartLog> Create(std::string from, const IProjectile& projectile,
+                                                      const ShootEventArgs& eventArgs);
+    HM_BATTLE_LOG_CLASS(ProjectileStartLog)
+    const std::string From;
+    const std::int64_t ProjectileId;
+    const std::optional<float> FlyDuration;
+    const std::optional<Engine::Vector3> StartPosition;
+    const std::optional<Engine::Vector3> TargetPosition;
+
+    // Equal when both are absent, or both present with the same whole milliseconds (single precision,
+    // truncated).
+    static bool FlyDurationsEqual(std::optional<float> a, std::optional<float> b);
+
+protected:
+    bool EqualsOwn(const BattleLog& other) const override;
+    std::int32_t HashOwn(std::int32_t h) const override;
+    void WriteOwn(Json& json) const override;
+};
+
+class ReplaceFighterViewLog final : public BattleFighterLog {
+public:
+    ReplaceFighterViewLog(std::optional<LFighter> fighter, std::string kind)
+        : BattleFighterLog(LogCommand::ReplaceFighterView, std::move(fighter)), Kind(std::move(kind))
+    {
+    }
+    HM_BATTLE_LOG_CLASS(ReplaceFighterViewLog)
+    const std::string Kind;
+
+protected:
+    bool EqualsFields(const BattleFighterLog& other) const override;
+    std::int32_t HashFields(std::int32_t h) const override;
+    void WriteFields(Json& json) const override;
+};
+
+class BattleFinishLog final : public BattleLog {
+public:
+    BattleFinishLog() : BattleLog(LogCommand::EndBattle) {}
+    HM_BATTLE_LOG_CLASS(BattleFinishLog)
+
+protected:
+    bool EqualsOwn(const BattleLog&) const override { return true; }
+    void WriteOwn(Json&) const override {}
+};
+
+#undef HM_BATTLE_LOG_CLASS
+
+// ---- stored forms ----
+
+// The "$type" text of a record or projectile class: "BattleLogic.Debug.BattleLogs.<class>, hm_battle".
+std::string TypeName(std::string_view className);
+// The class named by a "$type" text (the part before a comma), if it is one of the records or projectile
+// snapshots.
+std::optional<std::string> ClassOfTypeName(std::string_view typeName);
+
+// A record rebuilt from its stored members (matched in any letter case); the class comes from "$type", and a
+// "$type" outside the record classes is refused (ArgumentException).
+std::shared_ptr<BattleLog> ReadLog(const Json& json);
+std::shared_ptr<const LProjectile> ReadProjectile(const Json& json);
+Json WriteProjectiles(const LProjectileGroups& groups, bool typeNames);
+LProjectileGroups ReadProjectiles(const Json& json);
+Json WriteMessage(const Message::Data& data);
+// An integer message reads back as a 32-bit integer, a text as a text.
+Message::Data ReadMessage(const Json& json);
+
+// The names the stored forms use.
+std::string_view LifeStateName(CFighter::LifeState state);
+std::string_view BusyStateName(CFighter::BusyState state);
+
+} // namespace Game::BattleLogic::Debug::BattleLogs

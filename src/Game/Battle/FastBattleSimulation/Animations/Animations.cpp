@@ -1,0 +1,402 @@
+#include "Game/Battle/FastBattleSimulation/Animations/Animations.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "Game/Battle/FastBattleSimulation/DataContainer.h"
+#include "Game/Utils/Exceptions.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::FastSimulation::Animations {
+
+namespace {
+
+// The slowest a view plays: a speed of 0 (or less) would never end.
+constexpr float MinSpeed = 0.01f;
+
+std::string ClipText(const AnimationsInfo::Clip& clip)
+{
+    return fmt::format("[Clip Start={0} End={1} Duration={2}]", clip.Start, clip.End, clip.Duration);
+}
+
+} // namespace
+
+std::int64_t AnimationTime(double seconds)
+{
+    const std::int64_t ms = ConvertTime(seconds);
+    return ms > 0 ? ms + 1 : ms;
+}
+
+std::int64_t DueAfter(std::int64_t ms, float speed)
+{
+    const float s = speed > 0.0f ? speed : MinSpeed;
+    return static_cast<std::int64_t>(std::ceil(static_cast<float>(ms) / s));
+}
+
+// ---- SimpleAnimation ----
+
+SimpleAnimation::SimpleAnimation(const std::string& ownerKind, AnimationsInfo::SimpleAnimation record)
+    : data(std::move(record)), name(ownerKind + ":" + data.Name)
+{
+}
+
+Engine::Task<bool> SimpleAnimation::Play(Simulator& simulator, float speed, Engine::CancellationToken token)
+{
+    AnimationAsyncEvent::Schedule(simulator, static_cast<double>(data.Duration), speed);
+    playing = true;
+    return AsyncEvent::Wait(token);
+}
+
+Engine::Task<bool> SimpleAnimation::PlayWithArgs(Simulator&, AnimationArgs, float, Engine::CancellationToken)
+{
+    throw NotImplementedException("PlayWithArgs of the simple animation " + name);
+}
+
+void SimpleAnimation::Stop()
+{
+    if (GetStatus() == Status::Pending && IsScheduled()) AsyncEvent::Stop();
+}
+
+void SimpleAnimation::UpdateSpeed(float speed)
+{
+    if (IsScheduled()) AnimationAsyncEvent::UpdateSpeed(speed);
+}
+
+void SimpleAnimation::Pause()
+{
+    if (IsScheduled() && !IsPaused()) AnimationAsyncEvent::Pause();
+}
+
+void SimpleAnimation::Resume()
+{
+    if (IsScheduled() && IsPaused()) AnimationAsyncEvent::Resume();
+}
+
+void SimpleAnimation::OnCompleting(bool completed)
+{
+    if (!playing) return;
+    playing = false;
+    onStop.Raise(*this, completed);
+}
+
+// ---- ShootClip ----
+
+ShootClip::ShootClip(ComplexAnimation& parent, std::shared_ptr<const AnimationsInfo::ShootClip> record,
+                     std::int64_t time)
+    : parent(&parent), data(std::move(record)), shotTime(time)
+{
+}
+
+std::vector<std::shared_ptr<ShootClip>> ShootClip::CreateClips(ComplexAnimation& parent,
+                                                               std::shared_ptr<const AnimationsInfo::ShootClip> record)
+{
+    const int shots = record->ShotsNumber;
+    if (shots < 1)
+        Logger::Assert(false, fmt::format("Shoot clip without shots in {0}: ShotsNumber={1}", parent.Name(), shots));
+    std::vector<std::shared_ptr<ShootClip>> clips;
+    clips.reserve(static_cast<std::size_t>(shots));
+    const std::int64_t first = ConvertTime(record->Start);
+    clips.push_back(std::make_shared<ShootClip>(parent, record, first > 0 ? first + 1 : first));
+    for (int k = 1; k < shots; ++k) {
+        const double at = record->Duration / static_cast<double>(shots - 1) * static_cast<double>(k) + record->Start;
+        clips.push_back(std::make_shared<ShootClip>(parent, record, ConvertTime(at)));
+    }
+    return clips;
+}
+
+void ShootClip::ScheduleWithSpeed(Simulator& simulator, float speed)
+{
+    AnimationEvent::Schedule(simulator, shotTime, speed);
+}
+
+void ShootClip::UpdateSpeed(float speed)
+{
+    AnimationEvent::UpdateSpeed(speed);
+}
+
+void ShootClip::Pause()
+{
+    if (IsScheduled() && !IsPaused()) AnimationEvent::Pause();
+}
+
+void ShootClip::Resume()
+{
+    if (IsScheduled() && IsPaused()) AnimationEvent::Resume();
+}
+
+void ShootClip::Dispose()
+{
+    Cancel();
+    projectilesArg.reset();
+}
+
+void ShootClip::SetProjectiles(std::shared_ptr<ProjectilesArg> arg, int index)
+{
+    projectilesArg = std::move(arg);
+    projectilesIndex = index;
+}
+
+void ShootClip::Execute(Simulator& simulator)
+{
+    // The binding serves this shot only; dropping it lets the shot's source go when the battle does.
+    const auto arg = std::move(projectilesArg);
+    if (!arg) return;
+    Shoot(simulator, parent->Container(), arg, projectilesIndex, data->Muzzle, parent->Name());
+}
+
+void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& arg,
+                      int index, const AnimationsInfo::Muzzle& muzzle, const std::string& animationName)
+{
+    const BattleLogic::ProjectileTrack* track = arg->Track(index);
+    if (!track || track->empty()) return;
+    if (!muzzle.UseMaxVelocity && !(muzzle.Velocity > 0.0f))
+        Logger::Assert(false, fmt::format("Muzzle of {0} without a velocity: {1}", animationName, muzzle.Velocity));
+    if (muzzle.IsInvisibleProjectile) {
+        for (const auto& battleProjectile : *track) {
+            ProjectilesArg::Projectile projectile(arg, battleProjectile);
+            const Engine::Vector3 target = projectile.TargetPosition();
+            if (muzzle.UseMaxVelocity) {
+                projectile.Start(std::nullopt);
+                projectile.OnMoveFinished();
+                FireInvisibleFollowUps(simulator, container, projectile, target, muzzle, animationName);
+                continue;
+            }
+            const float distance = Engine::Vector3::Distance(projectile.StartPosition(muzzle), target);
+            const float seconds = distance / muzzle.Velocity;
+            projectile.Start(std::nullopt);
+            MoveProjectilesEvent::StartInvisible(simulator, container, std::move(projectile), target, muzzle,
+                                                 animationName, static_cast<double>(seconds));
+        }
+        return;
+    }
+    static const std::string none;
+    const std::string& templateName = muzzle.ProjectileTemplateName ? *muzzle.ProjectileTemplateName : none;
+    const auto record = container.GetProjectile(templateName);
+    const float birth = record->BirthAnimation ? static_cast<float>(record->BirthAnimation->Duration) : 0.0f;
+    for (const auto& battleProjectile : *track) {
+        ProjectilesArg::Projectile projectile(arg, battleProjectile);
+        bool hasNext = false;
+        float flight = birth;
+        Engine::Vector3 target;
+        if (muzzle.UseMaxVelocity) {
+            target = projectile.TargetPosition();
+            hasNext = projectile.Start(target);
+        } else {
+            const Engine::Vector3 start = projectile.StartPosition(muzzle);
+            target = projectile.TargetPosition();
+            const float seconds = Engine::Vector3::Distance(start, target) / muzzle.Velocity;
+            hasNext = projectile.Start(BattleLogic::ShootTrajectoryInfo{start, target, seconds});
+            flight = birth + seconds;
+        }
+        if (hasNext) {
+            if (!record->DeathAnimation)
+                Logger::Assert(false, "Projectile from " + animationName + " <" + templateName +
+                                          "> has nextProjectils and no death animation");
+            MoveProjectilesEvent::Start(simulator, container, std::move(projectile), target, record->DeathAnimation,
+                                        flight);
+        } else {
+            MoveProjectilesEvent::Start(simulator, container, std::move(projectile), static_cast<double>(flight));
+        }
+    }
+}
+
+// ---- ComplexAnimation ----
+
+class ComplexAnimation::DurationEvent final : public AnimationAsyncEvent {
+public:
+    explicit DurationEvent(ComplexAnimation& parent) : parent(&parent) {}
+    ComplexAnimation* parent;
+
+protected:
+    void OnCompleting(bool completed) override
+    {
+        if (parent) parent->OnDurationEnd(completed);
+    }
+};
+
+ComplexAnimation::ComplexAnimation(const std::string& ownerKind,
+                                   std::shared_ptr<const AnimationsInfo::ComplexAnimation> record,
+                                   DataContainer& dataContainer)
+    : data(std::move(record)), container(&dataContainer), name(ownerKind + ":" + data->Name),
+      durationEvent(std::make_shared<DurationEvent>(*this))
+{
+    for (const auto& track : data->Tracks) {
+        if (!track.IsShootTrack()) continue;
+        for (const auto& clip : track.Clips) {
+            auto shoot = std::dynamic_pointer_cast<const AnimationsInfo::ShootClip>(clip);
+            if (!shoot)
+                Logger::Assert(false, fmt::format("Shoot track but not shoot clip. {0}:{1}:{2}", data->Name, track.Type,
+                                                  ClipText(*clip)));
+            for (auto& shot : ShootClip::CreateClips(*this, shoot)) clipEvents.push_back(std::move(shot));
+        }
+    }
+}
+
+ComplexAnimation::~ComplexAnimation()
+{
+    durationEvent->parent = nullptr;
+    for (const auto& clip : clipEvents) clip->Dispose();
+    if (durationEvent->GetStatus() == AsyncEvent::Status::Pending && durationEvent->IsScheduled())
+        durationEvent->Stop();
+}
+
+Engine::Task<bool> ComplexAnimation::Play(Simulator& simulator, float speed, Engine::CancellationToken token)
+{
+    for (const auto& clip : clipEvents) clip->ScheduleWithSpeed(simulator, speed);
+    durationEvent->Schedule(simulator, data->Duration, speed);
+    playing = true;
+    return durationEvent->Wait(token);
+}
+
+Engine::Task<bool> ComplexAnimation::PlayWithArgs(Simulator& simulator, AnimationArgs args, float speed,
+                                                  Engine::CancellationToken token)
+{
+    PlayClips(simulator, args, speed);
+    durationEvent->Schedule(simulator, data->Duration, speed);
+    playing = true;
+    return durationEvent->Wait(token);
+}
+
+void ComplexAnimation::PlayClips(Simulator& simulator, const AnimationArgs& args, float speed)
+{
+    for (std::size_t i = 0; i < clipEvents.size(); ++i) {
+        clipEvents[i]->SetProjectiles(args.Projectiles, static_cast<int>(i));
+        clipEvents[i]->ScheduleWithSpeed(simulator, speed);
+    }
+    const int tracks = args.Projectiles ? args.Projectiles->TracksCount() : 0;
+    if (static_cast<int>(clipEvents.size()) != tracks)
+        Logger::Assert(false, fmt::format("Incorrect number of projectiles {0} <> {1} in {2}", clipEvents.size(),
+                                          tracks, data->Name));
+}
+
+Engine::Task<bool> ComplexAnimation::Wait(Engine::CancellationToken token)
+{
+    return durationEvent->Wait(token);
+}
+
+void ComplexAnimation::DisposeClips()
+{
+    for (const auto& clip : clipEvents)
+        if (!clip->Disposed()) clip->Dispose();
+}
+
+void ComplexAnimation::Stop()
+{
+    DisposeClips();
+    if (durationEvent->GetStatus() == AsyncEvent::Status::Pending && durationEvent->IsScheduled())
+        durationEvent->Stop();
+}
+
+void ComplexAnimation::OnDurationEnd(bool completed)
+{
+    if (!completed) DisposeClips();
+    if (!playing) return;
+    playing = false;
+    // Held for the handlers: one may give this animation back and drop the last reference to it.
+    auto self = weak_from_this().lock();
+    onStop.Raise(*this, completed);
+}
+
+void ComplexAnimation::UpdateSpeed(float speed)
+{
+    for (const auto& clip : clipEvents)
+        if (!clip->Disposed()) clip->UpdateSpeed(speed);
+    if (durationEvent->IsScheduled()) durationEvent->UpdateSpeed(speed);
+}
+
+void ComplexAnimation::Pause()
+{
+    for (const auto& clip : clipEvents)
+        if (!clip->Disposed()) clip->Pause();
+    if (durationEvent->IsScheduled() && !durationEvent->IsPaused()) durationEvent->Pause();
+}
+
+void ComplexAnimation::Resume()
+{
+    for (const auto& clip : clipEvents)
+        if (!clip->Disposed()) clip->Resume();
+    if (durationEvent->IsScheduled() && durationEvent->IsPaused()) durationEvent->Resume();
+}
+
+// ---- flights ----
+
+void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container, ProjectilesArg::Projectile projectile,
+                                 double seconds)
+{
+    auto flight = std::make_shared<MoveProjectilesEvent>(container, std::move(projectile));
+    flight->AnimationEvent::Schedule(simulator, seconds);
+    simulator.AddProjectile(flight);
+}
+
+void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container, ProjectilesArg::Projectile projectile,
+                                 Engine::Vector3 target,
+                                 std::shared_ptr<const AnimationsInfo::ComplexAnimation> deathAnimation, float seconds)
+{
+    auto flight = std::make_shared<MoveProjectilesEvent>(container, std::move(projectile));
+    flight->targetPosition = target;
+    flight->deathAnimationData = std::move(deathAnimation);
+    flight->AnimationEvent::Schedule(simulator, static_cast<double>(seconds));
+    simulator.AddProjectile(flight);
+}
+
+void MoveProjectilesEvent::StartInvisible(Simulator& simulator, DataContainer& container,
+                                          ProjectilesArg::Projectile projectile, Engine::Vector3 target,
+                                          AnimationsInfo::Muzzle muzzle, std::string name, double seconds)
+{
+    auto flight = std::make_shared<MoveProjectilesEvent>(container, std::move(projectile));
+    flight->targetPosition = target;
+    flight->invisibleMuzzle = std::move(muzzle);
+    flight->animationName = std::move(name);
+    flight->AnimationEvent::Schedule(simulator, seconds);
+    simulator.AddProjectile(flight);
+}
+
+void MoveProjectilesEvent::Execute(Simulator& simulator)
+{
+    simulator.RemoveProjectile(*this);
+    projectile.OnMoveFinished();
+    if (!targetPosition) return;
+    if (invisibleMuzzle) {
+        FireInvisibleFollowUps(simulator, *container, projectile, *targetPosition, *invisibleMuzzle, animationName);
+        return;
+    }
+    auto next = projectile.NextProjectiles(*targetPosition);
+    if (!next || !deathAnimationData) return;
+    auto player = std::make_shared<DeathAnimationPlayer>(deathAnimationData, *container);
+    player->Start(simulator, AnimationArgs{std::move(next)});
+}
+
+void FireInvisibleFollowUps(Simulator& simulator, DataContainer& container,
+                            const ProjectilesArg::Projectile& projectile, Engine::Vector3 impact,
+                            const AnimationsInfo::Muzzle& muzzle, const std::string& animationName)
+{
+    auto next = projectile.NextProjectiles(impact);
+    if (!next) return;
+    for (int track = 0; track < next->TracksCount(); ++track)
+        ShootClip::Shoot(simulator, container, next, track, muzzle, animationName);
+}
+
+void DeathAnimationPlayer::Start(Simulator& owner, AnimationArgs args)
+{
+    simulator = &owner;
+    (void)PlayWithArgs(owner, std::move(args), 1.0f, {});
+    auto self = std::static_pointer_cast<DeathAnimationPlayer>(shared_from_this());
+    owner.AddProjectile(self);
+    stopHandler = OnStop().Add([this](IAnimationPlayer&, bool) { RemoveFromContainer(); });
+}
+
+void DeathAnimationPlayer::RemoveFromContainer()
+{
+    if (stopHandler != 0) OnStop().Remove(std::exchange(stopHandler, 0));
+    if (simulator) simulator->RemoveProjectile(*this);
+}
+
+void DeathAnimationPlayer::Dispose()
+{
+    if (stopHandler != 0) OnStop().Remove(std::exchange(stopHandler, 0));
+    Stop();
+}
+
+} // namespace Game::FastSimulation::Animations

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Game/Battle/FastBattleSimulation/AnimationsInfo.h"
+#include "Game/Battle/FastBattleSimulation/Animations/AnimationEvents.h"
+#include "Game/Battle/FastBattleSimulation/Animations/IAnimationPlayer.h"
+#include "Game/Battle/FastBattleSimulation/Animations/ProjectilesArg.h"
+
+namespace Game::FastSimulation {
+class DataContainer;
+}
+
+namespace Game::FastSimulation::Animations {
+
+// An animation that is one duration.
+class SimpleAnimation final : public AnimationAsyncEvent, public IAnimationPlayer {
+public:
+    SimpleAnimation(const std::string& ownerKind, AnimationsInfo::SimpleAnimation data);
+
+    const std::string& Name() const override { return name; }
+    double Duration() const override { return data.Duration; }
+    Engine::Task<bool> Play(Simulator& simulator, float speed, Engine::CancellationToken token) override;
+    // Not implemented: a simple animation shoots nothing.
+    Engine::Task<bool> PlayWithArgs(Simulator& simulator, AnimationArgs args, float speed,
+                                    Engine::CancellationToken token) override;
+    Engine::Task<bool> Wait(Engine::CancellationToken token) override { return AsyncEvent::Wait(token); }
+    void Stop() override;
+    void UpdateSpeed(float speed) override;
+    void Pause() override;
+    void Resume() override;
+    AnimationStopEvent& OnStop() override { return onStop; }
+
+protected:
+    void OnCompleting(bool completed) override;
+
+private:
+    AnimationsInfo::SimpleAnimation data;
+    std::string name;
+    AnimationStopEvent onStop;
+    bool playing = false;
+};
+
+class ComplexAnimation;
+
+// One shot of a shooting clip: when it falls due, the projectiles of its track start, and each flies to its
+// target (or hits at once) by the rules of its muzzle.
+class ShootClip final : public AnimationEvent, public IClip {
+public:
+    ShootClip(ComplexAnimation& parent, std::shared_ptr<const AnimationsInfo::ShootClip> data, std::int64_t shotTime);
+
+    // The shots of a timing clip: shot 0 at ConvertTime(Start), plus 1 ms when that is more than 0; shot k at
+    // ConvertTime(Duration / (N - 1) * k + Start).
+    static std::vector<std::shared_ptr<ShootClip>> CreateClips(ComplexAnimation& parent,
+                                                               std::shared_ptr<const AnimationsInfo::ShootClip> record);
+    // Fires track `index` of the argument as a shot of this muzzle.
+    static void Shoot(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& arg,
+                      int index, const AnimationsInfo::Muzzle& muzzle, const std::string& animationName);
+
+    bool Disposed() const override { return EventCore::Disposed(); }
+    void ScheduleWithSpeed(Simulator& simulator, float speed) override;
+    void UpdateSpeed(float speed) override;
+    void Pause() override;
+    void Resume() override;
+    void Dispose() override;
+    void SetProjectiles(std::shared_ptr<ProjectilesArg> arg, int index);
+    void Execute(Simulator& simulator) override;
+    std::int64_t ShotTime() const { return shotTime; }
+
+protected:
+    void OnDropped() override { projectilesArg.reset(); }
+
+private:
+    ComplexAnimation* parent;
+    std::shared_ptr<const AnimationsInfo::ShootClip> data;
+    std::shared_ptr<ProjectilesArg> projectilesArg;
+    int projectilesIndex = 0;
+    std::int64_t shotTime;
+};
+
+// An animation of a timeline: its duration plus the shots of its shoot tracks.
+class ComplexAnimation : public IAnimationPlayer, public std::enable_shared_from_this<ComplexAnimation> {
+public:
+    // "Shoot track but not shoot clip. {name}:{track type}:{clip}" when a shoot track holds another clip.
+    ComplexAnimation(const std::string& ownerKind, std::shared_ptr<const AnimationsInfo::ComplexAnimation> data,
+                     DataContainer& container);
+    ~ComplexAnimation() override;
+
+    const std::string& Name() const override { return name; }
+    double Duration() const override { return data->Duration; }
+    const AnimationsInfo::ComplexAnimation& Data() const { return *data; }
+    DataContainer& Container() const { return *container; }
+    std::size_t ClipsCount() const { return clipEvents.size(); }
+    const std::vector<std::shared_ptr<ShootClip>>& Clips() const { return clipEvents; }
+
+    Engine::Task<bool> Play(Simulator& simulator, float speed, Engine::CancellationToken token) override;
+    Engine::Task<bool> PlayWithArgs(Simulator& simulator, AnimationArgs args, float speed,
+                                    Engine::CancellationToken token) override;
+    // Binds shot i to track i of the argument and schedules the shots only; then the number of shots must
+    // equal the number of tracks ("Incorrect number of projectiles {shots} <> {tracks} in {name}").
+    void PlayClips(Simulator& simulator, const AnimationArgs& args, float speed);
+    Engine::Task<bool> Wait(Engine::CancellationToken token) override;
+    void Stop() override;
+    void UpdateSpeed(float speed) override;
+    void Pause() override;
+    void Resume() override;
+    AnimationStopEvent& OnStop() override { return onStop; }
+
+private:
+    class DurationEvent;
+    void OnDurationEnd(bool completed);
+    void DisposeClips();
+
+    std::shared_ptr<const AnimationsInfo::ComplexAnimation> data;
+    DataContainer* container;
+    std::string name;
+    std::vector<std::shared_ptr<ShootClip>> clipEvents;
+    std::shared_ptr<DurationEvent> durationEvent;
+    AnimationStopEvent onStop;
+    bool playing = false;
+};
+
+// A projectile on its way: it hits when it arrives, and one with follow-ups plays its death animation there,
+// whose shots fire the follow-ups from the point of impact. Flights go at speed 1, whatever the shooter does.
+class MoveProjectilesEvent final : public AnimationEvent, public IProjectileFlight {
+public:
+    MoveProjectilesEvent(DataContainer& container, ProjectilesArg::Projectile projectile)
+        : container(&container), projectile(std::move(projectile))
+    {
+    }
+
+    // A flight without follow-ups, registered with the simulator's flights.
+    static void Start(Simulator& simulator, DataContainer& container, ProjectilesArg::Projectile projectile,
+                      double seconds);
+    // A flight whose follow-ups fly on from the target point by the projectile's death animation.
+    static void Start(Simulator& simulator, DataContainer& container, ProjectilesArg::Projectile projectile,
+                      Engine::Vector3 targetPosition,
+                      std::shared_ptr<const AnimationsInfo::ComplexAnimation> deathAnimationData, float seconds);
+    // A flight of an invisible projectile: its follow-ups fly on from the target point as shots of the same
+    // muzzle, for it has no death animation to fire them.
+    static void StartInvisible(Simulator& simulator, DataContainer& container, ProjectilesArg::Projectile projectile,
+                               Engine::Vector3 targetPosition, AnimationsInfo::Muzzle muzzle, std::string animationName,
+                               double seconds);
+
+    void Execute(Simulator& simulator) override;
+    void Dispose() override { Cancel(); }
+
+private:
+    DataContainer* container;
+    ProjectilesArg::Projectile projectile;
+    std::optional<Engine::Vector3> targetPosition;
+    std::shared_ptr<const AnimationsInfo::ComplexAnimation> deathAnimationData;
+    std::optional<AnimationsInfo::Muzzle> invisibleMuzzle;
+    std::string animationName;
+};
+
+// The death animation of a projectile with follow-ups, in the simulator's flights until it ends.
+class DeathAnimationPlayer final : public ComplexAnimation, public IProjectileFlight {
+public:
+    DeathAnimationPlayer(std::shared_ptr<const AnimationsInfo::ComplexAnimation> data, DataContainer& container)
+        : ComplexAnimation("projectile", std::move(data), container)
+    {
+    }
+
+    void Start(Simulator& simulator, AnimationArgs args);
+    // Cancelled with the battle's flights: its remaining shots never fire.
+    void Dispose() override;
+
+private:
+    void RemoveFromContainer();
+
+    Simulator* simulator = nullptr;
+    std::size_t stopHandler = 0;
+};
+
+// Fires every track of the follow-ups of an invisible projectile from its point of impact.
+void FireInvisibleFollowUps(Simulator& simulator, DataContainer& container,
+                            const ProjectilesArg::Projectile& projectile, Engine::Vector3 impact,
+                            const AnimationsInfo::Muzzle& muzzle, const std::string& animationName);
+
+} // namespace Game::FastSimulation::Animations

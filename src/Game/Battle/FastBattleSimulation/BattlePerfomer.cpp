@@ -1,0 +1,309 @@
+#include "Game/Battle/FastBattleSimulation/BattlePerfomer.h"
+
+#include <fmt/format.h>
+
+#include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Events.h"
+#include "Game/Battle/BattleLogic/Exceptions.h"
+#include "Game/Battle/BattleLogic/Projectiles.h"
+#include "Game/Utils/Exceptions.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::FastSimulation {
+
+using BattleLogic::CFighter;
+
+namespace {
+
+Logger& logger = Logger::Create("FastSimulation.BattlePerfomer");
+
+// Both handles of a tick subscription with an expected end. Dropping it keeps both, as dropping either would.
+struct TickWithEnd final : Engine::IDisposable {
+    std::shared_ptr<Engine::IDisposable> tick;
+    std::shared_ptr<Engine::IDisposable> end;
+    void Dispose() override
+    {
+        tick->Dispose();
+        end->Dispose();
+    }
+};
+
+// A view as a projectile source the arguments do not own: views live as long as the battle.
+std::shared_ptr<const Animations::ITransform> Unowned(const Animations::ITransform& transform)
+{
+    return std::shared_ptr<const Animations::ITransform>(std::shared_ptr<void>(), &transform);
+}
+
+} // namespace
+
+BattlePerfomer::BattlePerfomer(Simulator& sim, std::shared_ptr<DataContainer> container)
+    : simulator(&sim), data(std::move(container)), pool(*data)
+{
+}
+
+BattlePerfomer::~BattlePerfomer()
+{
+    for (auto& [id, view] : fighters) view->Dispose();
+}
+
+std::string BattlePerfomer::ViewKind(const CFighter& fighter)
+{
+    std::string prefab = fighter.PrefabName();
+    return prefab.empty() ? fighter.KindRef() : prefab;
+}
+
+std::shared_ptr<FighterView> BattlePerfomer::ViewPtr(const CFighter& fighter) const
+{
+    return GetFighterView(fighter).shared_from_this();
+}
+
+FighterView& BattlePerfomer::GetFighterView(const CFighter& fighter) const
+{
+    auto it = fighters.find(fighter.Id());
+    if (it == fighters.end())
+        throw KeyNotFoundException(fmt::format("FView not found {0}:{1}", fighter.Id(), fighter.KindRef()));
+    return *it->second;
+}
+
+FighterView& BattlePerfomer::GetOrCreateFighterView(const CFighter& fighter)
+{
+    if (auto it = fighters.find(fighter.Id()); it != fighters.end()) {
+        Logger::Assert(it->second->Kind() == ViewKind(fighter));
+        it->second->SetHex(fighter.HexPosition());
+        return *it->second;
+    }
+    auto view = std::make_shared<FighterView>(fighter.Id(), ViewKind(fighter), fighter.HexPosition(), pool);
+    auto& slot = fighters[fighter.Id()];
+    slot = std::move(view);
+    return *slot;
+}
+
+Engine::Vector3 BattlePerfomer::ResolveProjectileTarget(const Animations::ITransform& from,
+                                                        const BattleLogic::IProjectile& projectile) const
+{
+    const BattleLogic::ProjectileTarget target = projectile.PTarget();
+    if (std::holds_alternative<std::monostate>(target)) return from.WorldPosition();
+    if (const auto* fighter = std::get_if<CFighter*>(&target)) return GetFighterView(**fighter).ShotTargetPosition();
+    if (const auto* hex = std::get_if<Position>(&target)) return Utils::WorldPointFromHex(*hex);
+    throw NotImplementedException("Not implemented resolver for : " + std::to_string(projectile.Id()));
+}
+
+std::shared_ptr<Animations::ProjectilesArg>
+BattlePerfomer::MakeArg(std::shared_ptr<const Animations::ITransform> from,
+                        std::shared_ptr<BattleLogic::IProjectiles> projectiles)
+{
+    return std::make_shared<Animations::ProjectilesArg>(
+        std::move(from), std::move(projectiles),
+        [this](const Animations::ITransform& source, const BattleLogic::IProjectile& projectile) {
+            return ResolveProjectileTarget(source, projectile);
+        });
+}
+
+void BattlePerfomer::Reset()
+{
+    if (battle) {
+        // A battle that did not end (a fault stopped the simulator) stops first, so its loops run out.
+        battle->Stop();
+        battle->Dispose();
+    }
+    battle = nullptr;
+    // The simulator ends the waits still pending while the views they may reach still stand.
+    simulator->Reset();
+    for (auto& [id, view] : fighters) view->Dispose();
+    fighters.clear();
+}
+
+void BattlePerfomer::StartBattle(BattleLogic::Battle& b, bool)
+{
+    battle = &b;
+}
+
+BattlePerfomer::Disposable BattlePerfomer::OnTick(std::function<void(float)> onTick, int estimateFinish, std::string)
+{
+    auto subscription = simulator->OnTick().Subscribe(std::move(onTick), 100);
+    if (estimateFinish < 1) return subscription;
+    auto both = std::make_shared<TickWithEnd>();
+    both->tick = std::move(subscription);
+    // The clock reaches the expected end even when nothing else falls due before it.
+    both->end = simulator->ScheduleAction(std::int64_t{estimateFinish}, [] {});
+    return both;
+}
+
+BattlePerfomer::Disposable BattlePerfomer::OnTick(int miliseconds, std::function<void(std::int64_t)> onTick)
+{
+    return simulator->SchedulePeriodicAction(std::int64_t{miliseconds}, std::move(onTick));
+}
+
+Engine::Task<bool> BattlePerfomer::DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
+                                              std::string)
+{
+    return simulator->ScheduleAsync(miliseconds, std::move(cancellationToken));
+}
+
+std::shared_ptr<ITimer> BattlePerfomer::StartTimer(std::int64_t miliseconds,
+                                                   Engine::CancellationToken cancellationToken, std::string)
+{
+    return simulator->StartTimer(miliseconds, std::move(cancellationToken));
+}
+
+BattlePerfomer::Disposable BattlePerfomer::Delay(std::int64_t miliseconds, std::function<void()> onDelay, std::string)
+{
+    return simulator->ScheduleAction(miliseconds, std::move(onDelay));
+}
+
+std::shared_ptr<ITimeDisposable> BattlePerfomer::DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay,
+                                                               std::string)
+{
+    return simulator->ScheduleActionWithTimeDisposable(miliseconds, std::move(onDelay));
+}
+
+Engine::Task<> BattlePerfomer::ActivateFighterAsync(std::shared_ptr<CFighter> fighter, Engine::CancellationToken, bool,
+                                                    std::string animation, std::string)
+{
+    FighterView& view = GetOrCreateFighterView(*fighter);
+    if (animation.empty()) co_return;
+    auto keep = view.shared_from_this();
+    co_await view.PlayAnimationAsync(*simulator, animation, {}, true);
+}
+
+void BattlePerfomer::DeactivateFighter(CFighter&, bool) {}
+
+void BattlePerfomer::ShowBattleStatus(CFighter&, bool) {}
+
+void BattlePerfomer::LookTo(CFighter& fighter1, CFighter& fighter2)
+{
+    GetFighterView(fighter1).LookTo(GetFighterView(fighter2).WorldPosition());
+}
+
+void BattlePerfomer::LookTo(CFighter& fighter, Position hex)
+{
+    GetFighterView(fighter).LookTo(Utils::WorldPointFromHex(hex));
+}
+
+void BattlePerfomer::UpdateFighterSpeed(CFighter& fighter)
+{
+    GetFighterView(fighter).SetAnimationSpeed(fighter.Speed());
+}
+
+Engine::Task<> BattlePerfomer::ReplaceFighterView(std::shared_ptr<CFighter> fighter, std::string kind)
+{
+    GetFighterView(*fighter).ReplaceView(kind);
+    return Engine::Task<>::CompletedTask();
+}
+
+bool BattlePerfomer::IsPaused(CFighter&)
+{
+    throw NotImplementedException("IsPaused of the headless performer");
+}
+
+void BattlePerfomer::SwitchIsPaused(CFighter& fighter, bool isPausedTickable)
+{
+    GetFighterView(fighter).SetIsPaused(isPausedTickable);
+}
+
+void BattlePerfomer::PlaceFighter(CFighter& fighter, Position hex)
+{
+    GetFighterView(fighter).SetHex(hex);
+}
+
+Engine::Task<bool> BattlePerfomer::MoveAsync(std::shared_ptr<CFighter> fighter, Position position,
+                                             Engine::CancellationToken cancellationToken, bool, bool lookTo,
+                                             std::function<void(Position)> onMove, std::optional<int> speed)
+{
+    return GetFighterView(*fighter).MoveAsync(*simulator, position, speed, lookTo, std::move(cancellationToken),
+                                              std::move(onMove));
+}
+
+void BattlePerfomer::PlayIdle(CFighter&) {}
+
+bool BattlePerfomer::HasAnimation(CFighter& fighter, const std::string& animation)
+{
+    return GetFighterView(fighter).HasAnimation(animation);
+}
+
+std::optional<double> BattlePerfomer::AnimationDuration(CFighter& fighter, const std::string& animation)
+{
+    return GetFighterView(fighter).AnimationDuration(animation);
+}
+
+void BattlePerfomer::PlayAnimation(CFighter&, const std::string&) {}
+
+Engine::Task<bool> BattlePerfomer::PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+                                                      Engine::CancellationToken cancellationToken, bool force)
+{
+    return GetFighterView(*fighter).PlayAnimationAsync(*simulator, animation, std::move(cancellationToken), force);
+}
+
+Engine::Task<bool> BattlePerfomer::ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+                                              std::shared_ptr<BattleLogic::IProjectiles> projectiles,
+                                              Engine::CancellationToken cancellationToken)
+{
+    FighterView& view = GetFighterView(*fighter);
+    auto& argument = view.ShotArgument();
+    // The last shot's argument is bound anew when no shot or flight holds it any more.
+    if (argument && argument.use_count() == 1)
+        argument->Rebind(std::move(projectiles));
+    else
+        argument = MakeArg(Unowned(view), std::move(projectiles));
+    return view.PlayAnimationAsync(*simulator, animation, Animations::AnimationArgs{argument},
+                                   std::move(cancellationToken));
+}
+
+Engine::Task<bool> BattlePerfomer::ShootUltimateAsync(std::shared_ptr<CFighter>, std::string,
+                                                      std::shared_ptr<BattleLogic::Projectiles>,
+                                                      Engine::CancellationToken)
+{
+    throw NotImplementedException("ShootUltimateAsync of the headless performer");
+}
+
+void BattlePerfomer::AddState(CFighter&, BattleLogic::State&) {}
+
+void BattlePerfomer::RemoveState(CFighter&, BattleLogic::State&) {}
+
+void BattlePerfomer::PlayAdditionalAnimation(CFighter&, const std::string&) {}
+
+void BattlePerfomer::StopAdditionalAnimation(CFighter&, const std::string&) {}
+
+void BattlePerfomer::PlayEffect(CFighter& fighter, const std::string& animation,
+                                std::shared_ptr<BattleLogic::IProjectiles> projectiles)
+{
+    auto effect = GetFighterView(fighter).CreateEffect(animation);
+    Animations::AnimationArgs args{MakeArg(effect, std::move(projectiles))};
+    effect->Play(*simulator, args, 1.0f);
+}
+
+void BattlePerfomer::StartDie(CFighter&) {}
+
+Engine::Task<> BattlePerfomer::DeathAsync(std::shared_ptr<CFighter> fighter,
+                                          std::optional<BattleLogic::CustomDeathArgs> customDeathArgs)
+{
+    auto view = ViewPtr(*fighter);
+    if (customDeathArgs) {
+        Animations::AnimationArgs args{MakeArg(Unowned(*view), customDeathArgs->Projectiles)};
+        co_await view->PlayAnimationAsync(*simulator, customDeathArgs->AnimationName, std::move(args), {});
+    } else {
+        co_await view->PlayAnimationAsync(*simulator, "death", {}, true);
+    }
+}
+
+void BattlePerfomer::ShowMessage(CFighter&, const BattleLogic::Message::Data&) {}
+
+void BattlePerfomer::ShowSpeech(CFighter& fighter, const std::string& message, std::optional<float>)
+{
+    throw InvalidOperationException(fighter.Desc() + ":" + message);
+}
+
+void BattlePerfomer::ProcessError(const std::string& message, std::exception_ptr exception)
+{
+    logger.LogError(fmt::format("[{0}] Battle error {1}", simulator->Ticks(), message));
+    simulator->Stop();
+    throw BattleLogic::Exceptions::FighterException(message, std::move(exception));
+}
+
+void BattlePerfomer::EndBattle(BattleLogic::BattleResult)
+{
+    simulator->StopAllProjectiles();
+}
+
+} // namespace Game::FastSimulation

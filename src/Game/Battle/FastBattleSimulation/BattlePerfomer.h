@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "Game/Battle/BattleLogic/IBattlePerformer.h"
+#include "Game/Battle/FastBattleSimulation/DataContainer.h"
+#include "Game/Battle/FastBattleSimulation/FighterView.h"
+#include "Game/Battle/FastBattleSimulation/Simulator.h"
+
+namespace Game::FastSimulation {
+
+// The performer of battles computed without presentation: every delay, timer, tick, move, animation, shot
+// and death of the battle becomes an event of its simulator, timed by the animation timing data, so that a
+// whole battle runs in virtual time when the caller runs the simulator. What only shows something (status
+// bars, messages, states, idle and overlay animations) does nothing.
+//
+// One battle at a time: StartBattle, the battle's calls, EndBattle; Reset prepares it for the next battle on
+// the same simulator. Its pool of animation sets lives as long as the performer.
+// kept-name: BattlePerfomer, spelled so on purpose.
+class BattlePerfomer : public BattleLogic::IBattlePerformer {
+public:
+    BattlePerfomer(Simulator& simulator, std::shared_ptr<DataContainer> data);
+    ~BattlePerfomer() override;
+
+    Simulator& GetSimulator() const { return *simulator; }
+    DataContainer& Data() const { return *data; }
+    // "FView not found {id}:{kind}" (KeyNotFoundException) for a fighter that was never activated.
+    FighterView& GetFighterView(const BattleLogic::CFighter& fighter) const;
+    FighterView& GetOrCreateFighterView(const BattleLogic::CFighter& fighter);
+    bool HasFighterView(int id) const { return fighters.find(id) != fighters.end(); }
+    // The point a projectile flies to: the source itself without a target, the shot target point of a
+    // fighter's view, the world point of a hex.
+    Engine::Vector3 ResolveProjectileTarget(const Animations::ITransform& from,
+                                            const BattleLogic::IProjectile& projectile) const;
+    // Stops (when it did not end) and disposes the battle, resets the simulator, disposes every view and
+    // forgets them. Call it before the battle goes: it is not owned.
+    void Reset();
+    static double MilisecondsToTime(std::int64_t ms) { return static_cast<double>(ms) / 1000.0; }
+    // The character kind of a fighter's view: its data's template name, else its kind.
+    static std::string ViewKind(const BattleLogic::CFighter& fighter);
+
+    // ---- IBattlePerformer ----
+    void StartBattle(BattleLogic::Battle& battle, bool debugMode) override;
+    BattleLogic::Battle* Battle() const override { return battle; }
+    std::int64_t Ticks() const override { return simulator->Ticks(); }
+    std::int64_t Time() const override { return simulator->CurrentTime(); }
+    Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string debugInfo) override;
+    Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) override;
+    Engine::Task<bool> DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
+                                  std::string debugInfo) override;
+    std::shared_ptr<ITimer> StartTimer(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
+                                       std::string debugInfo) override;
+    Disposable Delay(std::int64_t miliseconds, std::function<void()> onDelay, std::string debugInfo) override;
+    std::shared_ptr<ITimeDisposable> DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay,
+                                                   std::string debugInfo) override;
+    Engine::Task<> ActivateFighterAsync(std::shared_ptr<BattleLogic::CFighter> fighter,
+                                        Engine::CancellationToken cancellationToken, bool showStatus,
+                                        std::string animation, std::string additionalAnimation) override;
+    void DeactivateFighter(BattleLogic::CFighter& fighter, bool destroy) override;
+    void ShowBattleStatus(BattleLogic::CFighter& fighter, bool show) override;
+    void LookTo(BattleLogic::CFighter& fighter1, BattleLogic::CFighter& fighter2) override;
+    void LookTo(BattleLogic::CFighter& fighter, Position hex) override;
+    void UpdateFighterSpeed(BattleLogic::CFighter& fighter) override;
+    Engine::Task<> ReplaceFighterView(std::shared_ptr<BattleLogic::CFighter> fighter, std::string kind) override;
+    // Not implemented headless.
+    bool IsPaused(BattleLogic::CFighter& fighter) override;
+    void SwitchIsPaused(BattleLogic::CFighter& fighter, bool isPausedTickable) override;
+    void PlaceFighter(BattleLogic::CFighter& fighter, Position hex) override;
+    Engine::Task<bool> MoveAsync(std::shared_ptr<BattleLogic::CFighter> fighter, Position position,
+                                 Engine::CancellationToken cancellationToken, bool animated, bool lookTo,
+                                 std::function<void(Position)> onMove, std::optional<int> speed) override;
+    void PlayIdle(BattleLogic::CFighter& fighter) override;
+    bool HasAnimation(BattleLogic::CFighter& fighter, const std::string& animation) override;
+    std::optional<double> AnimationDuration(BattleLogic::CFighter& fighter, const std::string& animation) override;
+    void PlayAnimation(BattleLogic::CFighter& fighter, const std::string& animation) override;
+    Engine::Task<bool> PlayAnimationAsync(std::shared_ptr<BattleLogic::CFighter> fighter, std::string animation,
+                                          Engine::CancellationToken cancellationToken, bool force) override;
+    Engine::Task<bool> ShootAsync(std::shared_ptr<BattleLogic::CFighter> fighter, std::string animation,
+                                  std::shared_ptr<BattleLogic::IProjectiles> projectiles,
+                                  Engine::CancellationToken cancellationToken) override;
+    // Not implemented headless.
+    Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<BattleLogic::CFighter> fighter, std::string animation,
+                                          std::shared_ptr<BattleLogic::Projectiles> projectiles,
+                                          Engine::CancellationToken cancellationToken) override;
+    void AddState(BattleLogic::CFighter& owner, BattleLogic::State& state) override;
+    void RemoveState(BattleLogic::CFighter& owner, BattleLogic::State& state) override;
+    void PlayAdditionalAnimation(BattleLogic::CFighter& fighter, const std::string& animation) override;
+    void StopAdditionalAnimation(BattleLogic::CFighter& fighter, const std::string& animation) override;
+    void PlayEffect(BattleLogic::CFighter& fighter, const std::string& animation,
+                    std::shared_ptr<BattleLogic::IProjectiles> projectiles) override;
+    void StartDie(BattleLogic::CFighter& fighter) override;
+    Engine::Task<> DeathAsync(std::shared_ptr<BattleLogic::CFighter> fighter,
+                              std::optional<BattleLogic::CustomDeathArgs> customDeathArgs) override;
+    void ShowMessage(BattleLogic::CFighter& fighter, const BattleLogic::Message::Data& data) override;
+    // Fails naming the fighter and the speech: a headless battle has nobody to speak to.
+    void ShowSpeech(BattleLogic::CFighter& fighter, const std::string& message, std::optional<float> duration) override;
+    // Logs "[{ticks}] Battle error {message}", stops the simulator and throws a FighterException with the
+    // exception inside.
+    void ProcessError(const std::string& message, std::exception_ptr exception) override;
+    // Cancels every projectile flight and projectile death animation in progress.
+    void EndBattle(BattleLogic::BattleResult battleResult) override;
+
+private:
+    std::shared_ptr<Animations::ProjectilesArg> MakeArg(std::shared_ptr<const Animations::ITransform> from,
+                                                        std::shared_ptr<BattleLogic::IProjectiles> projectiles);
+    std::shared_ptr<FighterView> ViewPtr(const BattleLogic::CFighter& fighter) const;
+
+    Simulator* simulator;
+    std::shared_ptr<DataContainer> data;
+    FighterView::AnimationsPool pool;
+    std::unordered_map<int, std::shared_ptr<FighterView>> fighters;
+    BattleLogic::Battle* battle = nullptr;
+};
+
+} // namespace Game::FastSimulation

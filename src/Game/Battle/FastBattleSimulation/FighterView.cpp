@@ -1,0 +1,365 @@
+#include "Game/Battle/FastBattleSimulation/FighterView.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "Game/Battle/FastBattleSimulation/DataContainer.h"
+#include "Game/Common/Hexes/HexMath.h"
+#include "Game/Utils/Exceptions.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::FastSimulation {
+
+namespace {
+
+// The walking speed a kind without one gets, as the battle's default move speed.
+constexpr float DefaultMoveSpeed = 1.0f;
+
+} // namespace
+
+// ---- Utils ----
+
+Engine::Vector2 Utils::Vector2FromHex(Position hex)
+{
+    const Engine::Vector2 unit = HexMath::Flat::ToPoint(hex);
+    return {unit.x * SimulationSettings::HexSize - SimulationSettings::BoardHalfWidth,
+            unit.y * SimulationSettings::HexSize - SimulationSettings::BoardHalfHeight};
+}
+
+Position Utils::HexFromVector2(Engine::Vector2 point)
+{
+    return HexMath::Flat::PointToHex({(point.x + SimulationSettings::BoardHalfWidth) / SimulationSettings::HexSize,
+                                      (point.y + SimulationSettings::BoardHalfHeight) / SimulationSettings::HexSize});
+}
+
+// ---- MoveEvent ----
+
+class FighterView::MoveEvent final : public Animations::SpeedScaled<AsyncEvent> {
+public:
+    explicit MoveEvent(FighterView& view) : SpeedScaled<AsyncEvent>(EventType::TickableHight), view(&view) {}
+    EventType EType() const override { return EventType::TickableHight; }
+
+    FighterView* view;
+    Engine::Vector2 start;
+    Engine::Vector2 destination;
+    float travel = 0;
+    float elapsed = 0;
+    std::function<void(Position)> onMove;
+
+protected:
+    void OnCompleting(bool) override
+    {
+        if (view) view->OnMoveEnd(*this);
+    }
+};
+
+// ---- FighterView ----
+
+FighterView::FighterView(int id, std::string viewKind, Position startHex, AnimationsPool& animationsPool)
+    : Id(id), kind(std::move(viewKind)), pool(&animationsPool), animations(animationsPool.Get(kind))
+{
+    SetHex(startHex);
+}
+
+FighterView::~FighterView()
+{
+    Dispose();
+}
+
+void FighterView::SetHex(Position value)
+{
+    hex = value;
+    position = Utils::Vector2FromHex(value);
+}
+
+void FighterView::SetBoardPoint(Engine::Vector2 value)
+{
+    position = value;
+    hex = Utils::HexFromVector2(value);
+}
+
+Engine::Vector3 FighterView::ApplyTransform(Engine::Vector3 point) const
+{
+    return Rotation() * point + WorldPosition();
+}
+
+const Engine::Quaternion& FighterView::Rotation() const
+{
+    if (rotationDirty) {
+        rotationDirty = false;
+        rotation = lookDirection.Magnitude() <= Engine::Vector3::NormalizeEpsilon
+                       ? Engine::Quaternion::Identity()
+                       : Engine::Quaternion::LookRotation(lookDirection);
+    }
+    return rotation;
+}
+
+void FighterView::LookTo(Engine::Vector3 point)
+{
+    lookDirection = point - WorldPosition();
+    rotationDirty = true;
+}
+
+Engine::Vector3 FighterView::ShotTargetPosition() const
+{
+    return ApplyTransform(animations->EffectPoint());
+}
+
+float FighterView::AnimationSpeed() const
+{
+    return animations->Speed();
+}
+
+void FighterView::SetAnimationSpeed(float speed)
+{
+    animations->SetSpeed(speed);
+    if (mover && mover->IsScheduled()) mover->UpdateSpeed(speed);
+}
+
+bool FighterView::IsPaused() const
+{
+    return animations->IsPaused();
+}
+
+void FighterView::SetIsPaused(bool paused)
+{
+    if (animations->IsPaused() == paused) return;
+    animations->SetIsPaused(paused);
+    if (!mover || !mover->IsScheduled()) return;
+    if (paused && !mover->IsPaused() && !mover->IsTaken())
+        mover->Pause();
+    else if (!paused && mover->IsPaused())
+        mover->Resume();
+}
+
+Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,
+                                                   Engine::CancellationToken token, bool force)
+{
+    return animations->PlayAsync(simulator, animation, std::move(token), force);
+}
+
+Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,
+                                                   Animations::AnimationArgs args, Engine::CancellationToken token)
+{
+    return animations->PlayAsync(simulator, animation, std::move(args), std::move(token));
+}
+
+bool FighterView::HasAnimation(const std::string& animation) const
+{
+    return animations->Has(animation);
+}
+
+std::optional<double> FighterView::AnimationDuration(const std::string& animation) const
+{
+    return animations->Duration(animation);
+}
+
+std::shared_ptr<FighterView::Effect> FighterView::CreateEffect(const std::string& name)
+{
+    return std::make_shared<Effect>(name, shared_from_this(), pool->Container());
+}
+
+Engine::Task<bool> FighterView::MoveAsync(Simulator& simulator, Position toHex, std::optional<int> speed, bool lookTo,
+                                          Engine::CancellationToken token, std::function<void(Position)> onMove)
+{
+    // The move in progress ends on its own destination before this one starts.
+    if (mover) StopMove();
+    const Engine::Vector2 destination = Utils::Vector2FromHex(toHex);
+    if (position == destination) return Engine::Task<bool>::FromResult(true);
+    if (lookTo) LookTo(Utils::WorldPointFromVector2(destination));
+    float walk = speed ? static_cast<float>(*speed) : animations->MoveSpeed();
+    if (!(walk > 0.0f)) walk = DefaultMoveSpeed;
+    const float travel = Engine::Vector2::Distance(position, destination) / walk;
+
+    auto event = std::make_shared<MoveEvent>(*this);
+    event->start = position;
+    event->destination = destination;
+    event->travel = travel;
+    event->onMove = std::move(onMove);
+    MoveEvent* raw = event.get();
+    onMoveDisposables = simulator.OnTick().Subscribe(
+        [this, raw](float seconds) {
+            if (animations->IsPaused() || mover.get() != raw) return;
+            raw->elapsed += animations->Speed() * seconds;
+            const float t = std::clamp(raw->elapsed / raw->travel, 0.0f, 1.0f);
+            SetBoardPoint(raw->start + (raw->destination - raw->start) * t);
+            if (raw->onMove) raw->onMove(hex);
+        },
+        100);
+    mover = event;
+    event->Schedule(simulator, ConvertTime(static_cast<double>(travel)), animations->Speed());
+    if (animations->IsPaused()) event->Pause();
+    return event->Wait(std::move(token));
+}
+
+void FighterView::OnMoveEnd(MoveEvent& event)
+{
+    if (mover.get() != &event) return;
+    if (onMoveDisposables) std::exchange(onMoveDisposables, nullptr)->Dispose();
+    auto keep = std::move(mover);
+    SetBoardPoint(event.destination);
+    if (event.onMove) event.onMove(hex);
+}
+
+void FighterView::StopMove()
+{
+    if (!mover) return;
+    auto keep = mover;
+    if (keep->GetStatus() == AsyncEvent::Status::Pending && keep->IsScheduled())
+        keep->Stop();
+    else
+        OnMoveEnd(*keep);
+}
+
+void FighterView::ReplaceView(const std::string& newKind)
+{
+    auto next = pool->Get(newKind);
+    next->SetSpeed(animations->Speed());
+    next->SetIsPaused(animations->IsPaused());
+    auto old = std::exchange(animations, std::move(next));
+    pool->Release(std::move(old));
+}
+
+void FighterView::Dispose()
+{
+    StopMove();
+    if (animations) pool->Release(std::exchange(animations, nullptr));
+}
+
+// ---- AnimationSet ----
+
+FighterView::AnimationSet::AnimationSet(const std::string& setKind, DataContainer& container) : kind(setKind)
+{
+    const auto data = container.LoadFighter(kind);
+    moveSpeed = data->MoveSpeed;
+    effectPoint = data->EffectPoint;
+    const auto add = [this](const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player) {
+        if (!animations.emplace(name, std::move(player)).second)
+            throw ArgumentException("An item with the same key has already been added. Key: " + name);
+    };
+    for (const auto& simple : data->SimpleAnimations)
+        add(simple.Name, std::make_shared<Animations::SimpleAnimation>(kind, simple));
+    for (const auto& complex : data->ComplexAnimations)
+        add(complex->Name, std::make_shared<Animations::ComplexAnimation>(kind, complex, container));
+}
+
+std::optional<double> FighterView::AnimationSet::Duration(const std::string& animation) const
+{
+    auto it = animations.find(animation);
+    if (it == animations.end()) return std::nullopt;
+    return it->second->Duration();
+}
+
+bool FighterView::AnimationSet::SetCurrent(const std::string& animation, bool force)
+{
+    if (!force && current && currentKey == animation) return false;
+    if (waitStop)
+        Logger::Assert(false, "SetCurrentAnimation while waitStop " + (current ? current->Name() : std::string()) +
+                                  " -> " + animation + " on " + kind);
+    auto it = animations.find(animation);
+    if (it == animations.end())
+        throw KeyNotFoundException(fmt::format("animation {0} not found in the animations of {1}", animation, kind));
+    if (current) {
+        waitStop = true;
+        auto playing = current;
+        playing->Stop();
+        waitStop = false;
+        // A player that was not playing any more leaves no stop notice behind.
+        if (current == playing) {
+            current->OnStop().Remove(std::exchange(currentHandler, 0));
+            current = nullptr;
+        }
+    }
+    current = it->second;
+    currentKey = animation;
+    currentHandler = current->OnStop().Add(
+        [this](Animations::IAnimationPlayer& player, bool completed) { OnStopCurrent(player, completed); });
+    return true;
+}
+
+void FighterView::AnimationSet::OnStopCurrent(Animations::IAnimationPlayer& player, bool)
+{
+    if (current.get() != &player)
+        Logger::Assert(false, "OnStopCurrentAnimation " + (current ? current->Name() : std::string()) +
+                                  " != " + player.Name());
+    player.OnStop().Remove(std::exchange(currentHandler, 0));
+    current = nullptr;
+}
+
+Engine::Task<bool> FighterView::AnimationSet::PlayAsync(Simulator& simulator, const std::string& animation,
+                                                        Engine::CancellationToken token, bool force)
+{
+    if (!SetCurrent(animation, force)) return current->Wait(std::move(token));
+    auto player = current;
+    auto task = player->Play(simulator, speed, std::move(token));
+    if (paused && current == player) player->Pause();
+    return task;
+}
+
+Engine::Task<bool> FighterView::AnimationSet::PlayAsync(Simulator& simulator, const std::string& animation,
+                                                        Animations::AnimationArgs args, Engine::CancellationToken token)
+{
+    Logger::Assert(SetCurrent(animation, true));
+    auto player = current;
+    auto task = player->PlayWithArgs(simulator, std::move(args), speed, std::move(token));
+    if (paused && current == player) player->Pause();
+    return task;
+}
+
+void FighterView::AnimationSet::Reset()
+{
+    if (current) current->Stop();
+    if (current) {
+        current->OnStop().Remove(std::exchange(currentHandler, 0));
+        current = nullptr;
+    }
+    paused = false;
+    waitStop = false;
+    speed = 1.0f;
+}
+
+void FighterView::AnimationSet::SetSpeed(float value)
+{
+    speed = value;
+    if (current) current->UpdateSpeed(value);
+}
+
+void FighterView::AnimationSet::SetIsPaused(bool value)
+{
+    if (paused == value) return;
+    paused = value;
+    if (!current) return;
+    if (value)
+        current->Pause();
+    else
+        current->Resume();
+}
+
+// ---- AnimationsPool ----
+
+std::shared_ptr<FighterView::AnimationSet> FighterView::AnimationsPool::CreateObj(const std::string& kind)
+{
+    return std::make_shared<AnimationSet>(kind, *container);
+}
+
+std::string FighterView::AnimationsPool::ClearObj(AnimationSet& set)
+{
+    set.Reset();
+    return set.Kind();
+}
+
+// ---- Effect ----
+
+FighterView::Effect::Effect(const std::string& name, std::shared_ptr<FighterView> effectOwner, DataContainer& container)
+    : Animations::ComplexAnimation(effectOwner->Kind(), container.LoadEffect(name), container),
+      owner(std::move(effectOwner))
+{
+}
+
+void FighterView::Effect::Play(Simulator& simulator, const Animations::AnimationArgs& args, float speed)
+{
+    PlayClips(simulator, args, speed);
+}
+
+} // namespace Game::FastSimulation

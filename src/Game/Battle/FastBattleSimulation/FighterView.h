@@ -1,0 +1,232 @@
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Reactive/IDisposable.h"
+#include "Game/Battle/FastBattleSimulation/Animations/Animations.h"
+#include "Game/Common/Hexes/Position.h"
+
+namespace Game::FastSimulation {
+
+class DataContainer;
+
+// The board in world units: 7 x 7 hexes of the unit flat layout scaled by HexSize and centred on the origin.
+struct SimulationSettings {
+    static constexpr int Columns = 7;
+    static constexpr int Rows = 7;
+    static constexpr float HexSize = 0.86f;
+    static constexpr float HexWidth = 2.0f * HexSize;
+    static constexpr float HexQuarterWidth = HexWidth * 0.25f;
+    static constexpr float HexHeight = 1.7320508f * HexSize;
+    static constexpr float BoardWidth = HexQuarterWidth + HexQuarterWidth * 3.0f * static_cast<float>(Columns);
+    static constexpr float BoardHalfWidth = BoardWidth * 0.5f;
+    static constexpr float BoardHeight = HexHeight * static_cast<float>(Rows);
+    static constexpr float BoardHalfHeight = BoardHeight * 0.5f;
+};
+
+// Hexes and board points (x, y), and the world points (x, 0, y) above them.
+struct Utils {
+    static Engine::Vector2 Vector2FromHex(Position hex);
+    static Engine::Vector3 Vector3FromHex(Position hex) { return WorldPointFromHex(hex); }
+    static Engine::Vector3 WorldPointFromVector2(Engine::Vector2 point) { return {point.x, 0.0f, point.y}; }
+    static Engine::Vector3 WorldPointFromHex(Position hex) { return WorldPointFromVector2(Vector2FromHex(hex)); }
+    static Position HexFromVector2(Engine::Vector2 point);
+};
+
+// Free objects by kind, handed out oldest released first.
+template <class T>
+class ObjectsPool {
+public:
+    virtual ~ObjectsPool() = default;
+
+    std::shared_ptr<T> Get(const std::string& kind)
+    {
+        auto& free = freeLists[kind];
+        if (free.empty()) return CreateObj(kind);
+        auto object = std::move(free.front());
+        free.pop_front();
+        return object;
+    }
+    void Release(std::shared_ptr<T> object)
+    {
+        const std::string kind = ClearObj(*object);
+        freeLists[kind].push_back(std::move(object));
+    }
+    std::size_t FreeCount(const std::string& kind) const
+    {
+        auto it = freeLists.find(kind);
+        return it == freeLists.end() ? 0 : it->second.size();
+    }
+
+protected:
+    virtual std::shared_ptr<T> CreateObj(const std::string& kind) = 0;
+    // Makes the object ready for its next user; gives its kind.
+    virtual std::string ClearObj(T& object) = 0;
+
+private:
+    std::map<std::string, std::deque<std::shared_ptr<T>>> freeLists;
+};
+
+// A fighter of a headless battle in place of its scene object: where it stands on the board in world units,
+// which way it faces, where its shots start and land, how long its animations last and how fast it walks.
+// Its animation set comes from a pool of the performer, so the players of a kind are built once and reused.
+class FighterView final : public Animations::ITransform, public std::enable_shared_from_this<FighterView> {
+public:
+    class AnimationSet;
+    class AnimationsPool;
+    class MoveEvent;
+    class Effect;
+
+    FighterView(int id, std::string kind, Position hex, AnimationsPool& pool);
+    ~FighterView() override;
+
+    const int Id;
+    // The kind the view was made for; a replaced view keeps it (its animation set has the new kind).
+    const std::string& Kind() const { return kind; }
+    Position Hex() const { return hex; }
+    void SetHex(Position value);
+    Engine::Vector2 BoardPoint() const { return position; }
+    // Also sets the hex under the point.
+    void SetBoardPoint(Engine::Vector2 value);
+
+    Engine::Vector3 WorldPosition() const override { return {position.x, 0.0f, position.y}; }
+    Engine::Vector3 ApplyTransform(Engine::Vector3 point) const override;
+    // Turns towards the world point; facing changes the shot points, never the position.
+    void LookTo(Engine::Vector3 point);
+    const Engine::Quaternion& Rotation() const;
+    // The projectile argument of the view's last shot, which the next shot may bind anew.
+    std::shared_ptr<Animations::ProjectilesArg>& ShotArgument() { return shotArgument; }
+    // Where projectiles aimed at this fighter land and where its effects start.
+    Engine::Vector3 ShotTargetPosition() const;
+
+    float AnimationSpeed() const;
+    // Also changes the speed of the move in progress.
+    void SetAnimationSpeed(float speed);
+    bool IsPaused() const;
+    // Also pauses or resumes the move in progress.
+    void SetIsPaused(bool paused);
+
+    Engine::Task<bool> PlayAnimationAsync(Simulator& simulator, const std::string& animation,
+                                          Engine::CancellationToken token, bool force);
+    Engine::Task<bool> PlayAnimationAsync(Simulator& simulator, const std::string& animation,
+                                          Animations::AnimationArgs args, Engine::CancellationToken token);
+    bool HasAnimation(const std::string& animation) const;
+    std::optional<double> AnimationDuration(const std::string& animation) const;
+    std::shared_ptr<Effect> CreateEffect(const std::string& name);
+
+    // Walks to the hex at `speed` world units per second (the kind's speed when none), calling onMove with
+    // the hex under the view on every tick and with the destination at the end; true when it arrived. A move
+    // in progress is stopped first and ends on its own destination.
+    Engine::Task<bool> MoveAsync(Simulator& simulator, Position toHex, std::optional<int> speed, bool lookTo,
+                                 Engine::CancellationToken token, std::function<void(Position)> onMove);
+    void StopMove();
+    bool IsMoving() const { return mover != nullptr; }
+    // Takes the animation set of another kind, keeping speed and pause.
+    void ReplaceView(const std::string& newKind);
+    void Deactivate() {}
+    // Stops the move and gives the animation set back to the pool.
+    void Dispose();
+    const AnimationSet& AnimationsSet() const { return *animations; }
+
+private:
+    void OnMoveEnd(MoveEvent& event);
+
+    std::string kind;
+    AnimationsPool* pool;
+    Position hex;
+    Engine::Vector2 position;
+    // Turning happens far more often than shooting: the rotation is made when a shot point asks for it.
+    Engine::Vector3 lookDirection;
+    mutable Engine::Quaternion rotation;
+    mutable bool rotationDirty = false;
+    std::shared_ptr<AnimationSet> animations;
+    std::shared_ptr<Animations::ProjectilesArg> shotArgument;
+    std::shared_ptr<MoveEvent> mover;
+    std::shared_ptr<Engine::IDisposable> onMoveDisposables;
+};
+
+// The animation players of one kind, one per simple and per complex animation of its timing data, and the
+// one now playing.
+class FighterView::AnimationSet {
+public:
+    AnimationSet(const std::string& kind, DataContainer& container);
+    AnimationSet(const AnimationSet&) = delete;
+    AnimationSet& operator=(const AnimationSet&) = delete;
+
+    const std::string& Kind() const { return kind; }
+    float MoveSpeed() const { return moveSpeed; }
+    Engine::Vector3 EffectPoint() const { return effectPoint; }
+
+    // Makes the named player current (stopping the one playing); false, without a restart, when it is
+    // already playing and `force` is false.
+    bool SetCurrent(const std::string& animation, bool force);
+    Engine::Task<bool> PlayAsync(Simulator& simulator, const std::string& animation, Engine::CancellationToken token,
+                                 bool force);
+    Engine::Task<bool> PlayAsync(Simulator& simulator, const std::string& animation, Animations::AnimationArgs args,
+                                 Engine::CancellationToken token);
+    bool Has(const std::string& animation) const { return animations.find(animation) != animations.end(); }
+    std::optional<double> Duration(const std::string& animation) const;
+    Animations::IAnimationPlayer* Current() const { return current.get(); }
+    // Before the set goes back to the pool: the player stopped, no pause, speed 1.
+    void Reset();
+
+    float Speed() const { return speed; }
+    void SetSpeed(float value);
+    bool IsPaused() const { return paused; }
+    void SetIsPaused(bool value);
+
+private:
+    void OnStopCurrent(Animations::IAnimationPlayer& player, bool completed);
+
+    std::string kind;
+    float moveSpeed = 0;
+    Engine::Vector3 effectPoint;
+    std::unordered_map<std::string, std::shared_ptr<Animations::IAnimationPlayer>> animations;
+    std::shared_ptr<Animations::IAnimationPlayer> current;
+    std::string currentKey;
+    std::size_t currentHandler = 0;
+    bool waitStop = false;
+    float speed = 1.0f;
+    bool paused = false;
+};
+
+// The performer's pool of animation sets.
+class FighterView::AnimationsPool final : public ObjectsPool<AnimationSet> {
+public:
+    explicit AnimationsPool(DataContainer& container) : container(&container) {}
+    DataContainer& Container() const { return *container; }
+
+protected:
+    std::shared_ptr<AnimationSet> CreateObj(const std::string& kind) override;
+    std::string ClearObj(AnimationSet& set) override;
+
+private:
+    DataContainer* container;
+};
+
+// An effect played on a view: only its shots, from the view's shot target point.
+class FighterView::Effect final : public Animations::ComplexAnimation, public Animations::ITransform {
+public:
+    Effect(const std::string& name, std::shared_ptr<FighterView> owner, DataContainer& container);
+
+    Engine::Vector3 WorldPosition() const override { return owner->ShotTargetPosition(); }
+    Engine::Vector3 ApplyTransform(Engine::Vector3 point) const override { return owner->ShotTargetPosition() + point; }
+    using Animations::ComplexAnimation::Play;
+    void Play(Simulator& simulator, const Animations::AnimationArgs& args, float speed);
+
+private:
+    std::shared_ptr<FighterView> owner;
+};
+
+} // namespace Game::FastSimulation

@@ -1,0 +1,85 @@
+#include "Game/Battle/FastBattleSimulation/Roster.h"
+
+#include "Game/Battle/BattleCommon/VariadicArgsJsonConverter.h"
+#include "Game/Battle/BattleLogic/StateConfigJson.h"
+#include "Game/Utils/Exceptions.h"
+
+namespace Game::FastSimulation {
+
+using namespace BattleLogic;
+
+namespace {
+
+std::string Load(const DataContainer::TextLoader& loader, const std::string& path)
+{
+    auto text = loader(path);
+    if (!text) throw KeyNotFoundException("Can't find file " + path);
+    return std::move(*text);
+}
+
+} // namespace
+
+Roster::Roster(const DataContainer::TextLoader& loader)
+{
+    const auto roster = BattleCommon::ParseJsonStrict(Load(loader, "Battle/roster"));
+    if (!roster.is_object()) throw ArgumentException("Battle/roster: an object of fighters by kind expected");
+    for (auto it = roster.begin(); it != roster.end(); ++it) {
+        auto data = DFighterData::FromJson(it.value());
+        if (data->Kind() != it.key())
+            throw ArgumentException("Battle/roster: the fighter under " + it.key() + " is of the kind " + data->Kind());
+        fighters[it.key()] = std::move(data);
+    }
+    const auto stateList = BattleCommon::ParseJsonStrict(Load(loader, "Battle/states"));
+    if (!stateList.is_array()) throw ArgumentException("Battle/states: an array of state configurations expected");
+    for (const auto& item : stateList) {
+        auto config = StateConfigJson::Read(item);
+        states[config->Kind()] = std::move(config);
+    }
+}
+
+std::vector<std::string> Roster::Kinds() const
+{
+    std::vector<std::string> kinds;
+    for (const auto& [kind, data] : fighters) kinds.push_back(kind);
+    return kinds;
+}
+
+std::shared_ptr<DFighterData> Roster::Fighter(const std::string& kind, int id, Position hex) const
+{
+    auto it = fighters.find(kind);
+    if (it == fighters.end()) throw KeyNotFoundException("the roster has no fighter of the kind " + kind);
+    auto copy = std::make_shared<DFighterData>(*it->second);
+    copy->id = id;
+    copy->hexPosition = hex;
+    return copy;
+}
+
+BattleConfig::GetMonsterDataFunc Roster::MonsterLookup(int firstId) const
+{
+    auto table = fighters;
+    auto next = std::make_shared<int>(firstId);
+    return [table, next](const std::string& kind, int level, std::optional<int> health,
+                         std::optional<Position> hex) -> std::shared_ptr<IFighterData> {
+        auto it = table.find(kind);
+        if (it == table.end()) throw KeyNotFoundException("the roster has no monster of the kind " + kind);
+        auto copy = std::make_shared<DFighterData>(*it->second);
+        copy->id = (*next)++;
+        copy->level = level;
+        copy->health = health;
+        if (hex) copy->hexPosition = *hex;
+        return copy;
+    };
+}
+
+BattleConfig::GetStateConfigFunc Roster::StateLookup() const
+{
+    auto table = states;
+    return [table](StateKind kind) -> std::shared_ptr<const IStateConfig> {
+        auto it = table.find(kind);
+        if (it == table.end())
+            throw KeyNotFoundException("no state configuration for the state " + std::string(StateKindName(kind)));
+        return it->second;
+    };
+}
+
+} // namespace Game::FastSimulation

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/Battle/BattleLogic/BattleConfig.h"
+#include "Game/Battle/BattleLogic/DumpData.h"
+#include "Game/Battle/BattleLogic/StateConfig.h"
+#include "Game/Battle/FastBattleSimulation/DataContainer.h"
+
+namespace Game::FastSimulation {
+
+// The fighters and state configurations of headless battles until the design data serves them: the fighter
+// data of every character kind ("Battle/roster": kind -> fighter in its dump form) and the configuration of
+// every state kind in use ("Battle/states").
+class Roster {
+public:
+    explicit Roster(const DataContainer::TextLoader& loader);
+
+    bool Has(const std::string& kind) const { return fighters.find(kind) != fighters.end(); }
+    std::vector<std::string> Kinds() const;
+    // A copy of the kind's fighter with the id and hex; KeyNotFoundException for a kind the roster lacks.
+    std::shared_ptr<BattleLogic::DFighterData> Fighter(const std::string& kind, int id, Position hex = {}) const;
+    // Monsters spawned during a battle: the roster's fighter of the kind at the level, health and hex asked
+    // for, numbered from firstId on.
+    BattleLogic::BattleConfig::GetMonsterDataFunc MonsterLookup(int firstId = 1000) const;
+    // The configured state kinds; another kind is a KeyNotFoundException naming it.
+    BattleLogic::BattleConfig::GetStateConfigFunc StateLookup() const;
+    const std::map<BattleLogic::StateKind, std::shared_ptr<const BattleLogic::StateConfig>>& States() const
+    {
+        return states;
+    }
+
+private:
+    std::map<std::string, std::shared_ptr<const BattleLogic::DFighterData>> fighters;
+    std::map<BattleLogic::StateKind, std::shared_ptr<const BattleLogic::StateConfig>> states;
+};
+
+} // namespace Game::FastSimulation

@@ -1,0 +1,652 @@
+#include "Game/Battle/FastBattleSimulation/Simulator.h"
+
+#include <algorithm>
+#include <new>
+#include <cmath>
+#include <typeinfo>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "Game/Utils/Exceptions.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::FastSimulation {
+
+std::int64_t ConvertTime(double seconds)
+{
+    return static_cast<std::int64_t>(std::ceil(seconds * 1000.0));
+}
+
+// ---- EventCore ----
+
+EventCore::~EventCore() = default;
+
+std::string EventCore::ToString() const
+{
+    return fmt::format("[{0} due={1} start={2} remaining={3}]", typeid(*this).name(), Priority, startTime,
+                       remainingTime);
+}
+
+void EventCore::Schedule(Simulator& owner, std::int64_t ms)
+{
+    if (simulator) Logger::Assert(false, "Schedule alredy scheduled item");
+    simulator = &owner;
+    startTime = owner.CurrentTime();
+    remainingTime = WaitingState;
+    keepAlive = weak_from_this().lock();
+    owner.Enqueue(*this, owner.CurrentTime() + std::max<std::int64_t>(0, ms));
+}
+
+void EventCore::Schedule(Simulator& owner, double seconds)
+{
+    EventCore::Schedule(owner, ConvertTime(seconds));
+}
+
+void EventCore::Pause()
+{
+    Logger::Assert(simulator != nullptr && !IsPaused());
+    if (IsTaken()) return;
+    const std::int64_t remaining = Priority - simulator->CurrentTime();
+    Logger::Assert(remaining >= 0);
+    simulator->RemoveFromHeap(*this);
+    remainingTime = remaining;
+    simulator->AddPaused(*this);
+}
+
+void EventCore::Resume()
+{
+    Logger::Assert(simulator != nullptr && IsPaused());
+    simulator->RemovePaused(*this);
+    const std::int64_t remaining = remainingTime;
+    remainingTime = WaitingState;
+    simulator->Enqueue(*this, simulator->CurrentTime() + remaining);
+}
+
+void EventCore::ReSchedule(std::int64_t ms)
+{
+    Logger::Assert(simulator != nullptr && !IsPaused());
+    if (IsTaken()) return;
+    simulator->eventQueue.UpdatePriority(*this, simulator->CurrentTime() + std::max<std::int64_t>(0, ms));
+}
+
+std::shared_ptr<EventCore> EventCore::Unschedule()
+{
+    if (!simulator) return nullptr;
+    if (IsTaken())
+        simulator->RemoveFromBatch(*this);
+    else if (IsPaused())
+        simulator->RemovePaused(*this);
+    else
+        simulator->RemoveFromHeap(*this);
+    remainingTime = WaitingState;
+    simulator = nullptr;
+    return std::move(keepAlive);
+}
+
+void Event::Cancel()
+{
+    auto keep = Unschedule();
+}
+
+// ---- actions ----
+
+void CallActionEvent::Execute(Simulator&)
+{
+    if (action) action();
+}
+
+void CallActionTimeDisposableEvent::Execute(Simulator&)
+{
+    if (action) action();
+}
+
+std::int64_t CallActionTimeDisposableEvent::Dispose()
+{
+    if (!simulator) return 0;
+    const std::int64_t left = Priority - simulator->CurrentTime();
+    const std::int64_t remaining = IsPaused() ? remainingTime : left;
+    Cancel();
+    return std::max<std::int64_t>(0, remaining);
+}
+
+void CallActionPeriodicEvent::Schedule(Simulator& owner, std::int64_t ms)
+{
+    disposed = false;
+    ticksCount = 0;
+    duration = ms;
+    Event::Schedule(owner, ms);
+}
+
+void CallActionPeriodicEvent::Schedule(Simulator& owner, double seconds)
+{
+    CallActionPeriodicEvent::Schedule(owner, ConvertTime(seconds));
+}
+
+void CallActionPeriodicEvent::Execute(Simulator& owner)
+{
+    // Held across the call: the action may dispose its own handle and drop the last reference to it.
+    auto self = shared_from_this();
+    action(ticksCount);
+    ++ticksCount;
+    if (!disposed) Event::Schedule(owner, duration);
+}
+
+void CallActionPeriodicEvent::Dispose()
+{
+    if (disposed) return;
+    disposed = true;
+    Cancel();
+}
+
+// ---- AsyncEvent ----
+
+AsyncEvent::~AsyncEvent() = default;
+
+void AsyncEvent::NewPendingState()
+{
+    status = Status::Pending;
+    result = false;
+    // A completed state nobody else holds any more is made new in place: an animation played again and again
+    // then costs no allocation per play.
+    if (state && state.use_count() == 1) {
+        state->~TaskState();
+        new (state.get()) Engine::Detail::TaskState<bool>();
+        return;
+    }
+    state = std::make_shared<Engine::Detail::TaskState<bool>>();
+}
+
+void AsyncEvent::Schedule(Simulator& owner, std::int64_t ms)
+{
+    Logger::Assert(cancellationCount == 0);
+    EventCore::Schedule(owner, ms);
+    NewPendingState();
+}
+
+void AsyncEvent::Schedule(Simulator& owner, double seconds)
+{
+    AsyncEvent::Schedule(owner, ConvertTime(seconds));
+}
+
+void AsyncEvent::Execute(Simulator&)
+{
+    if (status != Status::Pending) return;
+    Complete(true);
+}
+
+void AsyncEvent::Complete(bool value)
+{
+    status = Status::Succeeded;
+    result = value;
+    Dispose();
+    OnCompleting(value);
+    // The continuations may schedule this event again, which makes a new state.
+    if (auto current = state) {
+        current->SetValue(value);
+        current->CompleteAndResume();
+    }
+}
+
+void AsyncEvent::Stop()
+{
+    Logger::Assert(status == Status::Pending && simulator != nullptr);
+    auto keep = Unschedule();
+    Complete(false);
+}
+
+void AsyncEvent::Dispose()
+{
+    if (cancellationCount == 0) return;
+    cancellation.Dispose();
+    moreCancellations.clear();
+    cancellationCount = 0;
+}
+
+void AsyncEvent::RegisterCancellation(const Engine::CancellationToken& token)
+{
+    if (status != Status::Pending || !token.CanBeCanceled()) return;
+    // A token already cancelled stops the event inside Register.
+    auto registration = token.Register([this] {
+        if (status == Status::Pending && simulator) Stop();
+    });
+    if (status != Status::Pending) return;
+    if (cancellationCount++ == 0)
+        cancellation = std::move(registration);
+    else
+        moreCancellations.push_back(std::move(registration));
+}
+
+Engine::Task<bool> AsyncEvent::Wait(Engine::CancellationToken token)
+{
+    RegisterCancellation(token);
+    return GetTask();
+}
+
+Engine::Task<bool> AsyncEvent::GetTask()
+{
+    if (!state) {
+        // Never scheduled: a wait that has nothing to wait for completes with the event's result.
+        state = std::make_shared<Engine::Detail::TaskState<bool>>();
+        state->SetValue(result);
+        state->CompleteAndResume();
+    }
+    return Engine::Task<bool>(state);
+}
+
+void AsyncEvent::AddContinuation(std::coroutine_handle<> continuation)
+{
+    if (state && !state->IsCompleted())
+        state->AddContinuation(continuation);
+    else
+        Engine::ResumeContinuation(continuation);
+}
+
+bool AsyncEvent::GetResult() const
+{
+    switch (status) {
+    case Status::Succeeded:
+        return result;
+    case Status::Canceled:
+        throw Engine::OperationCanceledException();
+    case Status::Pending:
+        break;
+    }
+    throw InvalidOperationException("Invalid Status:Pending");
+}
+
+// ---- AsyncTimer ----
+
+std::shared_ptr<AsyncTimer> AsyncTimer::Start(Simulator& simulator, std::int64_t ms, Engine::CancellationToken token)
+{
+    auto timer = std::make_shared<AsyncTimer>();
+    timer->AsyncEvent::Schedule(simulator, ms);
+    timer->RegisterCancellation(token);
+    return timer;
+}
+
+Engine::Awaitable<bool> AsyncTimer::Wait()
+{
+    return Engine::Awaitable<bool>(
+        std::shared_ptr<Engine::IAwaiter<bool>>(shared_from_this(), static_cast<Engine::IAwaiter<bool>*>(this)));
+}
+
+void AsyncTimer::OnCompleted(std::coroutine_handle<> continuation)
+{
+    // The waiter resumes with the event's other waiters, inside the call that completes the timer.
+    AddContinuation(continuation);
+}
+
+std::size_t AsyncTimer::AddStopped(StoppedHanlder handler)
+{
+    const std::size_t id = nextHandlerId++;
+    stopped.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void AsyncTimer::RemoveStopped(std::size_t handlerId)
+{
+    std::erase_if(stopped, [handlerId](const auto& entry) { return entry.first == handlerId; });
+}
+
+void AsyncTimer::Dispose()
+{
+    AsyncEvent::Dispose();
+    if (stopped.empty()) return;
+    const auto handlers = stopped;
+    for (const auto& [id, handler] : handlers) handler(*this, Result());
+}
+
+// ---- TickEvent ----
+
+TickEvent::~TickEvent()
+{
+    // Unlinked one by one: a long chain let go at once would unwind recursively.
+    auto entry = std::move(head);
+    while (entry) {
+        entry->owner = nullptr;
+        entry = std::move(entry->next);
+    }
+}
+
+void TickEvent::Entry::Dispose()
+{
+    if (removed) return;
+    removed = true;
+    if (!owner) return;
+    --owner->count;
+    owner->dirty = true;
+    if (owner->walks == 0) owner->Compact();
+}
+
+std::shared_ptr<Engine::IDisposable> TickEvent::Subscribe(std::function<void(float)> handler, int priority)
+{
+    auto entry = std::make_shared<Entry>(this, priority, std::move(handler));
+    // After every entry of a higher or equal priority.
+    std::shared_ptr<Entry>* link = &head;
+    while (*link && (*link)->priority >= priority) link = &(*link)->next;
+    entry->next = std::move(*link);
+    *link = entry;
+    ++count;
+    return entry;
+}
+
+void TickEvent::Raise(float seconds)
+{
+    if (count == 0) return;
+    ++walks;
+    struct WalkEnd {
+        TickEvent& event;
+        ~WalkEnd()
+        {
+            if (--event.walks == 0 && event.dirty) event.Compact();
+        }
+    } end{*this};
+    // Entries leave the list only when no walk runs, so the raw links stay valid while handlers run.
+    for (Entry* entry = head.get(); entry; entry = entry->next.get())
+        if (!entry->removed) entry->handler(seconds);
+}
+
+void TickEvent::Compact()
+{
+    dirty = false;
+    std::shared_ptr<Entry>* link = &head;
+    while (*link) {
+        if (!(*link)->removed) {
+            link = &(*link)->next;
+            continue;
+        }
+        auto removed = std::move(*link);
+        *link = std::move(removed->next);
+        removed->owner = nullptr;
+        removed->handler = nullptr;
+    }
+}
+
+// ---- Simulator ----
+
+Simulator::Simulator(bool writeTicks)
+{
+    if (writeTicks) ticksLog.emplace();
+    currentEvents.reserve(16);
+}
+
+Simulator::~Simulator()
+{
+    UnscheduleAll();
+}
+
+bool Simulator::CurrentEventsCompare(const EventCore& x, const EventCore& y)
+{
+    const bool xTimer = x.EType() == EventType::Timer;
+    const bool yTimer = y.EType() == EventType::Timer;
+    if (xTimer != yTimer) return xTimer;
+    if (xTimer) return x.Priority < y.Priority;
+    if (x.EType() != y.EType()) return x.EType() < y.EType();
+    if (x.startTime != y.startTime) return x.startTime < y.startTime;
+    return x.InsertionIndex < y.InsertionIndex;
+}
+
+void Simulator::Enqueue(EventCore& event, std::int64_t due)
+{
+    // The queue grows with the battle, as the tick scheduler's groups do.
+    if (eventQueue.Count() >= eventQueue.MaxSize()) eventQueue.Resize(eventQueue.MaxSize() * 2);
+    eventQueue.Enqueue(event, due);
+}
+
+void Simulator::RemoveFromHeap(EventCore& event)
+{
+    eventQueue.Remove(event);
+    TimersQueue<EventCore>::ResetNode(event);
+}
+
+void Simulator::Take(EventCore& event)
+{
+    if (!event.simulator || event.remainingTime != EventCore::WaitingState)
+        Logger::Assert(false, "Taking an event that is not waiting " + event.ToString());
+    TimersQueue<EventCore>::ResetNode(event);
+    event.remainingTime = EventCore::TakenState;
+    event.QueueIndex = static_cast<int>(currentEvents.size());
+    currentEvents.push_back(&event);
+}
+
+void Simulator::RemoveFromBatch(EventCore& event)
+{
+    const auto slot = static_cast<std::size_t>(event.QueueIndex);
+    if (slot < currentEvents.size() && currentEvents[slot] == &event)
+        currentEvents[slot] = nullptr;
+    else
+        std::replace(currentEvents.begin(), currentEvents.end(), &event, static_cast<EventCore*>(nullptr));
+    event.QueueIndex = 0;
+}
+
+void Simulator::AddPaused(EventCore& event)
+{
+    event.QueueIndex = static_cast<int>(paused.size());
+    paused.push_back(&event);
+}
+
+void Simulator::RemovePaused(EventCore& event)
+{
+    if (eventQueue.Contains(event))
+        Logger::Assert(false,
+                       fmt::format("Has {0} in queue but remainingTime={1}", event.ToString(), event.remainingTime));
+    const auto slot = static_cast<std::size_t>(event.QueueIndex);
+    if (slot >= paused.size() || paused[slot] != &event) return;
+    paused[slot] = paused.back();
+    paused[slot]->QueueIndex = static_cast<int>(slot);
+    paused.pop_back();
+    event.QueueIndex = 0;
+}
+
+void Simulator::Run()
+{
+    currentEvents.clear();
+    while (eventQueue.Count() > 0 && !stopped) {
+        EventCore& first = eventQueue.Dequeue();
+        Take(first);
+        std::int64_t last = first.Priority;
+        while (eventQueue.Count() > 0 && eventQueue.First()->Priority - last < 2) {
+            EventCore& next = eventQueue.Dequeue();
+            Take(next);
+            last = next.Priority;
+        }
+        const std::int64_t step = last - currentTime;
+        if (step > 0) {
+            currentTime = last;
+            const float seconds = static_cast<float>(step) / 1000.0f;
+            if (ticksLog) ticksLog->push_back(seconds);
+            ++ticks;
+            try {
+                onTick.Raise(seconds);
+            } catch (...) {
+                DropBatch();
+                throw;
+            }
+        }
+        RunBatch();
+    }
+}
+
+void Simulator::RunBatch()
+{
+    if (currentEvents.size() > 1) {
+        // Removed events may leave holes; they sort anywhere and are skipped.
+        std::erase(currentEvents, nullptr);
+        // Batches are a handful of events: an insertion sort keeps equal ones in order without a buffer.
+        for (std::size_t i = 1; i < currentEvents.size(); ++i) {
+            EventCore* event = currentEvents[i];
+            std::size_t j = i;
+            for (; j > 0 && CurrentEventsCompare(*event, *currentEvents[j - 1]); --j)
+                currentEvents[j] = currentEvents[j - 1];
+            currentEvents[j] = event;
+        }
+        for (std::size_t i = 0; i < currentEvents.size(); ++i) currentEvents[i]->QueueIndex = static_cast<int>(i);
+    }
+    for (std::size_t i = 0; i < currentEvents.size(); ++i) {
+        EventCore* event = currentEvents[i];
+        if (!event) continue;
+        currentEvents[i] = nullptr;
+        if (!event->simulator) Logger::Assert(false, "Raise non scheduled event");
+        auto keep = std::move(event->keepAlive);
+        event->QueueIndex = 0;
+        event->remainingTime = EventCore::WaitingState;
+        event->simulator = nullptr;
+        try {
+            event->Execute(*this);
+        } catch (...) {
+            DropBatch();
+            throw;
+        }
+    }
+    currentEvents.clear();
+}
+
+void Simulator::DropBatch()
+{
+    // The rest of a failed batch does not run: its events go back to idle.
+    const auto batch = std::exchange(currentEvents, {});
+    for (EventCore* event : batch) {
+        if (!event) continue;
+        auto keep = std::move(event->keepAlive);
+        event->QueueIndex = 0;
+        event->remainingTime = EventCore::WaitingState;
+        event->simulator = nullptr;
+        event->OnDropped();
+    }
+}
+
+void Simulator::UnscheduleAll()
+{
+    std::vector<std::shared_ptr<EventCore>> released;
+    const auto release = [&released](EventCore* event) {
+        event->QueueIndex = 0;
+        event->remainingTime = EventCore::WaitingState;
+        event->simulator = nullptr;
+        event->OnDropped();
+        if (event->keepAlive) released.push_back(std::move(event->keepAlive));
+    };
+    for (EventCore* event : eventQueue) release(event);
+    eventQueue.Clear();
+    for (EventCore* event : paused) release(event);
+    paused.clear();
+    for (EventCore* event : currentEvents)
+        if (event) release(event);
+    currentEvents.clear();
+    // Released last: an event's destructor may reach back into this simulator.
+    released.clear();
+}
+
+void Simulator::Reset()
+{
+    projectiles.clear();
+    // Waits still pending belong to a battle that is over: they end as stopped waits end, with false, so that
+    // the routines waiting on them run out instead of staying suspended for ever. Those routines may wait
+    // again; a few rounds let them all finish.
+    for (int round = 0; round < 64; ++round) {
+        std::vector<std::shared_ptr<AsyncEvent>> pending;
+        const auto collect = [&pending](EventCore* event) {
+            if (!event) return;
+            auto* wait = dynamic_cast<AsyncEvent*>(event);
+            if (!wait || wait->GetStatus() != AsyncEvent::Status::Pending) return;
+            if (auto held = std::static_pointer_cast<AsyncEvent>(wait->weak_from_this().lock()))
+                pending.push_back(std::move(held));
+        };
+        for (EventCore* event : eventQueue) collect(event);
+        for (EventCore* event : paused) collect(event);
+        for (EventCore* event : currentEvents) collect(event);
+        if (pending.empty()) break;
+        for (const auto& wait : pending)
+            if (wait->GetStatus() == AsyncEvent::Status::Pending && wait->IsScheduled()) wait->Stop();
+    }
+    UnscheduleAll();
+    currentTime = 0;
+    ticks = 0;
+    if (ticksLog) ticksLog->clear();
+}
+
+std::shared_ptr<Engine::IDisposable> Simulator::ScheduleAction(std::int64_t ms, std::function<void()> action)
+{
+    auto event = std::make_shared<CallActionEvent>(std::move(action));
+    event->Schedule(*this, ms);
+    return event;
+}
+
+std::shared_ptr<Engine::IDisposable> Simulator::ScheduleAction(double seconds, std::function<void()> action)
+{
+    return ScheduleAction(ConvertTime(seconds), std::move(action));
+}
+
+std::shared_ptr<ITimeDisposable> Simulator::ScheduleActionWithTimeDisposable(std::int64_t ms,
+                                                                             std::function<void()> action)
+{
+    auto event = std::make_shared<CallActionTimeDisposableEvent>(std::move(action));
+    event->Schedule(*this, ms);
+    return event;
+}
+
+std::shared_ptr<ITimeDisposable> Simulator::ScheduleActionWithTimeDisposable(double seconds,
+                                                                             std::function<void()> action)
+{
+    return ScheduleActionWithTimeDisposable(ConvertTime(seconds), std::move(action));
+}
+
+std::shared_ptr<Engine::IDisposable> Simulator::SchedulePeriodicAction(std::int64_t ms,
+                                                                       std::function<void(std::int64_t)> action)
+{
+    auto event = std::make_shared<CallActionPeriodicEvent>(std::move(action));
+    event->Schedule(*this, ms);
+    return event;
+}
+
+std::shared_ptr<Engine::IDisposable> Simulator::SchedulePeriodicAction(double seconds,
+                                                                       std::function<void(std::int64_t)> action)
+{
+    return SchedulePeriodicAction(ConvertTime(seconds), std::move(action));
+}
+
+Engine::Task<bool> Simulator::ScheduleAsync(std::int64_t ms, Engine::CancellationToken token)
+{
+    auto event = std::make_shared<AsyncEvent>(EventType::Timer);
+    event->Schedule(*this, ms);
+    return event->Wait(token);
+}
+
+Engine::Task<bool> Simulator::ScheduleAsync(double seconds, Engine::CancellationToken token)
+{
+    return ScheduleAsync(ConvertTime(seconds), std::move(token));
+}
+
+std::shared_ptr<AsyncTimer> Simulator::StartTimer(std::int64_t ms, Engine::CancellationToken token)
+{
+    return AsyncTimer::Start(*this, ms, std::move(token));
+}
+
+void Simulator::AddProjectile(std::shared_ptr<IProjectileFlight> flight)
+{
+    flight->flightSlot = projectiles.size();
+    projectiles.push_back(std::move(flight));
+}
+
+void Simulator::RemoveProjectile(IProjectileFlight& flight)
+{
+    const std::size_t slot = flight.flightSlot;
+    if (slot >= projectiles.size() || projectiles[slot].get() != &flight) return;
+    flight.flightSlot = static_cast<std::size_t>(-1);
+    if (slot + 1 != projectiles.size()) {
+        projectiles[slot] = std::move(projectiles.back());
+        projectiles[slot]->flightSlot = slot;
+    }
+    projectiles.pop_back();
+}
+
+void Simulator::StopAllProjectiles()
+{
+    const auto flights = std::exchange(projectiles, {});
+    for (const auto& flight : flights) {
+        flight->flightSlot = static_cast<std::size_t>(-1);
+        flight->Dispose();
+    }
+}
+
+} // namespace Game::FastSimulation

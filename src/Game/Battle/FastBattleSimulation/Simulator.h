@@ -1,0 +1,341 @@
+#pragma once
+
+#include <coroutine>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Reactive/IDisposable.h"
+#include "Engine/Tasks/Awaitable.h"
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/Subsystems/Tickable/ITimer.h"
+#include "Game/Subsystems/Tickable/TimersQueue.h"
+
+namespace Game::FastSimulation {
+
+// The order of the kinds of events that fall due together: timers first, then the high-priority tickables
+// (moves), then the rest (animations), as one tick of the tick scheduler runs its work.
+enum class EventType : std::int32_t { Timer = 0, TickableHight = 1, Tickable = 2 };
+
+class Simulator;
+
+// Virtual milliseconds of a duration in seconds: the ceiling of seconds x 1000 (0.5 -> 500, 0.0001 -> 1).
+std::int64_t ConvertTime(double seconds);
+
+// Something the simulator runs when its due time comes. An event is idle (not scheduled), waiting (in the
+// simulator's heap), taken (in the batch being run), or paused (out of the heap with the milliseconds it
+// still has to go). An event made with make_shared keeps itself alive while it is scheduled, so whoever holds
+// its handle may drop it; an event that is a part of another object lives as long as that object.
+class EventCore : public TimersQueueNode, public std::enable_shared_from_this<EventCore> {
+public:
+    EventCore() = default;
+    EventCore(const EventCore&) = delete;
+    EventCore& operator=(const EventCore&) = delete;
+    virtual ~EventCore();
+
+    virtual EventType EType() const = 0;
+    // Not scheduled on any simulator.
+    virtual bool Disposed() const { return simulator == nullptr; }
+    virtual void Execute(Simulator& simulator) = 0;
+    // Takes a waiting event off the clock, keeping what it still has to go; a taken event still runs.
+    virtual void Pause();
+    // Puts a paused event back with the milliseconds it had left; its start time stays.
+    virtual void Resume();
+    // Due `ms` after the simulator's current time.
+    virtual void Schedule(Simulator& simulator, std::int64_t ms);
+    virtual void Schedule(Simulator& simulator, double seconds);
+    // A waiting event becomes due `ms` from now; a taken one keeps its place in its batch.
+    void ReSchedule(std::int64_t ms);
+
+    std::int64_t StartTime() const { return startTime; }
+    std::int64_t RemainingTime() const { return remainingTime; }
+    bool IsScheduled() const { return simulator != nullptr; }
+    bool IsPaused() const { return remainingTime >= 0; }
+    bool IsTaken() const { return remainingTime == TakenState; }
+    Simulator* Owner() const { return simulator; }
+    virtual std::string ToString() const;
+
+protected:
+    // The simulator let go of the event without running it (a reset, a failed batch): drop what it holds.
+    virtual void OnDropped() {}
+
+    static constexpr std::int64_t WaitingState = -1;
+    static constexpr std::int64_t TakenState = -2;
+
+    // Takes the event out of the heap, its batch or the paused list and leaves it idle. The returned reference
+    // keeps an event that owned itself alive until the caller is done with it.
+    std::shared_ptr<EventCore> Unschedule();
+
+    std::int64_t startTime = 0;
+    std::int64_t remainingTime = WaitingState;
+    Simulator* simulator = nullptr;
+
+private:
+    friend class Simulator;
+    std::shared_ptr<EventCore> keepAlive;
+};
+
+// An event whose handle cancels it.
+class Event : public EventCore {
+public:
+    // Unschedules a scheduled event; nothing otherwise.
+    void Cancel();
+};
+
+class EmptyEvent final : public Event, public Engine::IDisposable {
+public:
+    explicit EmptyEvent(EventType type) : type(type) {}
+    EventType EType() const override { return type; }
+    void Execute(Simulator&) override {}
+    void Dispose() override { Cancel(); }
+
+private:
+    EventType type;
+};
+
+// The handle of a delayed action.
+class CallActionEvent final : public Event, public Engine::IDisposable {
+public:
+    explicit CallActionEvent(std::function<void()> action) : action(std::move(action)) {}
+    EventType EType() const override { return EventType::Timer; }
+    void Execute(Simulator&) override;
+    void Dispose() override { Cancel(); }
+
+private:
+    std::function<void()> action;
+};
+
+// A delayed action whose cancellation tells the milliseconds that were still to go.
+class CallActionTimeDisposableEvent final : public Event, public ITimeDisposable {
+public:
+    explicit CallActionTimeDisposableEvent(std::function<void()> action) : action(std::move(action)) {}
+    EventType EType() const override { return EventType::Timer; }
+    void Execute(Simulator&) override;
+    // 0 once it ran or when it was cancelled before; never negative.
+    std::int64_t Dispose() override;
+
+private:
+    std::function<void()> action;
+};
+
+// An action called every `duration` milliseconds with the count of its calls so far, until disposed.
+class CallActionPeriodicEvent final : public Event, public Engine::IDisposable {
+public:
+    explicit CallActionPeriodicEvent(std::function<void(std::int64_t)> action) : action(std::move(action)) {}
+    EventType EType() const override { return EventType::Timer; }
+    void Execute(Simulator& simulator) override;
+    void Schedule(Simulator& simulator, std::int64_t ms) override;
+    void Schedule(Simulator& simulator, double seconds) override;
+    void Dispose() override;
+
+private:
+    std::function<void(std::int64_t)> action;
+    bool disposed = false;
+    std::int64_t ticksCount = 0;
+    std::int64_t duration = 0;
+};
+
+// An awaitable event: completes with true when it falls due and with false when it is stopped or the token
+// it waits on is cancelled (never with an error). It can be scheduled again after it completed. Any number
+// of routines may wait on one scheduling; they resume in the order they began to wait, inside the call that
+// completed the event.
+class AsyncEvent : public EventCore {
+public:
+    enum class Status : std::int32_t { Pending = 0, Succeeded = 1, Canceled = 3 };
+
+    explicit AsyncEvent(EventType type) : type(type) {}
+    ~AsyncEvent() override;
+
+    EventType EType() const override { return type; }
+    void Execute(Simulator& simulator) override;
+    void Schedule(Simulator& simulator, std::int64_t ms) override;
+    void Schedule(Simulator& simulator, double seconds) override;
+
+    // The completion of the current scheduling; the token (when it can be cancelled) stops the event.
+    Engine::Task<bool> Wait(Engine::CancellationToken token);
+    Engine::Task<bool> GetTask();
+    Status GetStatus() const { return status; }
+    bool IsCompleted() const { return status != Status::Pending; }
+    bool Result() const { return result; }
+    // "Invalid Status:Pending" before it completed.
+    bool GetResult() const;
+    // Completes a pending, scheduled event early with false.
+    virtual void Stop();
+    // Drops the cancellation registrations.
+    virtual void Dispose();
+
+protected:
+    // Runs when the event completes, before anyone waiting resumes: a player's own end of play.
+    virtual void OnCompleting(bool) {}
+    void Complete(bool value);
+    void RegisterCancellation(const Engine::CancellationToken& token);
+    void AddContinuation(std::coroutine_handle<> continuation);
+    bool HasCancellation() const { return cancellationCount > 0; }
+
+private:
+    void NewPendingState();
+
+    EventType type;
+    Status status = Status::Pending;
+    bool result = false;
+    std::shared_ptr<Engine::Detail::TaskState<bool>> state;
+    // Most waits register one token: it is kept in place, further ones in the vector.
+    Engine::CancellationTokenRegistration cancellation;
+    std::vector<Engine::CancellationTokenRegistration> moreCancellations;
+    int cancellationCount = 0;
+};
+
+// A pausable wait: `Stopped` handlers hear once of its end (true when it ran out, false when it was stopped
+// or cancelled) before the waiting code goes on.
+class AsyncTimer final : public AsyncEvent, public ITimer, public Engine::IAwaiter<bool> {
+public:
+    AsyncTimer() : AsyncEvent(EventType::Timer) {}
+    // Scheduled `ms` ahead and stopped by the token.
+    static std::shared_ptr<AsyncTimer> Start(Simulator& simulator, std::int64_t ms, Engine::CancellationToken token);
+
+    Engine::Awaitable<bool> Wait() override;
+    void Pause() override { EventCore::Pause(); }
+    void Resume() override { EventCore::Resume(); }
+    std::size_t AddStopped(StoppedHanlder handler) override;
+    void RemoveStopped(std::size_t handlerId) override;
+    void Dispose() override;
+
+    bool IsCompleted() const override { return AsyncEvent::IsCompleted(); }
+    void OnCompleted(std::coroutine_handle<> continuation) override;
+    bool GetResult() override { return AsyncEvent::GetResult(); }
+
+private:
+    std::size_t nextHandlerId = 1;
+    std::vector<std::pair<std::size_t, StoppedHanlder>> stopped;
+};
+
+// The tick the simulator raises whenever its clock advances, with the step in seconds. Handlers run by
+// descending priority, equal priorities in subscription order; one subscribed during a raise runs in it when
+// its place comes after the running handler. A handle that is dropped keeps its handler: only disposing it
+// unsubscribes.
+class TickEvent {
+public:
+    TickEvent() = default;
+    TickEvent(const TickEvent&) = delete;
+    TickEvent& operator=(const TickEvent&) = delete;
+    ~TickEvent();
+
+    std::shared_ptr<Engine::IDisposable> Subscribe(std::function<void(float)> handler, int priority = 100);
+    void Raise(float seconds);
+    bool HasListeners() const { return count > 0; }
+
+private:
+    // One subscription, linked into the event's list, which owns it through `next`.
+    struct Entry final : Engine::IDisposable {
+        Entry(TickEvent* owner, int priority, std::function<void(float)> handler)
+            : owner(owner), priority(priority), handler(std::move(handler))
+        {
+        }
+        void Dispose() override;
+        TickEvent* owner;
+        int priority;
+        std::function<void(float)> handler;
+        bool removed = false;
+        std::shared_ptr<Entry> next;
+    };
+    void Compact();
+
+    std::shared_ptr<Entry> head;
+    std::size_t count = 0;
+    int walks = 0;
+    bool dirty = false;
+};
+
+// A projectile flight or a projectile's death animation in progress, cancelled when the battle ends.
+class IProjectileFlight : public Engine::IDisposable {
+private:
+    friend class Simulator;
+    std::size_t flightSlot = static_cast<std::size_t>(-1);
+};
+
+// The discrete-event clock of a headless battle: every delay, timer, movement and animation is an event with
+// a due time in virtual milliseconds, and the clock jumps from one due time to the next. Events that fall due
+// less than 2 ms after one another run as one batch at the last of their times, timers first (by due time,
+// then in scheduling order), then high-priority tickables, then the rest (by the time they were scheduled,
+// then in scheduling order). Awaits complete synchronously, so one `Run` computes a whole battle.
+//
+// A simulator and its events belong to the thread that runs it.
+class Simulator {
+public:
+    explicit Simulator(bool writeTicks);
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+    ~Simulator();
+
+    std::int64_t CurrentTime() const { return currentTime; }
+    std::int64_t Ticks() const { return ticks; }
+    // One entry per clock advance, in seconds; null unless the simulator writes ticks.
+    const std::vector<float>* TicksLog() const { return ticksLog ? &*ticksLog : nullptr; }
+    std::vector<float>* MutableTicksLog() { return ticksLog ? &*ticksLog : nullptr; }
+    TickEvent& OnTick() { return onTick; }
+
+    std::shared_ptr<Engine::IDisposable> ScheduleAction(std::int64_t ms, std::function<void()> action);
+    std::shared_ptr<Engine::IDisposable> ScheduleAction(double seconds, std::function<void()> action);
+    std::shared_ptr<ITimeDisposable> ScheduleActionWithTimeDisposable(std::int64_t ms, std::function<void()> action);
+    std::shared_ptr<ITimeDisposable> ScheduleActionWithTimeDisposable(double seconds, std::function<void()> action);
+    // First call one period ahead with 0, then 1, 2, ...
+    std::shared_ptr<Engine::IDisposable> SchedulePeriodicAction(std::int64_t ms,
+                                                                std::function<void(std::int64_t)> action);
+    std::shared_ptr<Engine::IDisposable> SchedulePeriodicAction(double seconds,
+                                                                std::function<void(std::int64_t)> action);
+    // True when due, false when cancelled.
+    Engine::Task<bool> ScheduleAsync(std::int64_t ms, Engine::CancellationToken token);
+    Engine::Task<bool> ScheduleAsync(double seconds, Engine::CancellationToken token);
+    std::shared_ptr<AsyncTimer> StartTimer(std::int64_t ms, Engine::CancellationToken token);
+
+    // Runs batches until no event waits or the simulator is stopped; a batch that has begun runs to its end.
+    void Run();
+    // Final: no further batch runs, not even after Reset.
+    void Stop() { stopped = true; }
+    bool IsStopped() const { return stopped; }
+    // For the next battle on the same simulator: forgets the flights, ends the waits still pending with false
+    // (their routines run out), unschedules every other event, and sets the clock, the tick count and the
+    // tick log back to zero.
+    void Reset();
+
+    void AddProjectile(std::shared_ptr<IProjectileFlight> flight);
+    void RemoveProjectile(IProjectileFlight& flight);
+    // Disposes every flight in progress.
+    void StopAllProjectiles();
+    std::size_t ProjectilesCount() const { return projectiles.size(); }
+    int WaitingCount() const { return eventQueue.Count(); }
+    int PausedCount() const { return static_cast<int>(paused.size()); }
+
+    // The order of a batch.
+    static bool CurrentEventsCompare(const EventCore& x, const EventCore& y);
+
+private:
+    friend class EventCore;
+
+    void Enqueue(EventCore& event, std::int64_t due);
+    void RemoveFromHeap(EventCore& event);
+    void RemoveFromBatch(EventCore& event);
+    void AddPaused(EventCore& event);
+    void RemovePaused(EventCore& event);
+    void Take(EventCore& event);
+    void RunBatch();
+    void DropBatch();
+    void UnscheduleAll();
+
+    TimersQueue<EventCore> eventQueue{100};
+    std::vector<EventCore*> currentEvents;
+    std::vector<EventCore*> paused;
+    std::int64_t currentTime = 0;
+    std::int64_t ticks = 0;
+    std::optional<std::vector<float>> ticksLog;
+    TickEvent onTick;
+    bool stopped = false;
+    std::vector<std::shared_ptr<IProjectileFlight>> projectiles;
+};
+
+} // namespace Game::FastSimulation

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "Game/Battle/BattleLogic/Abilities/AbilityCreator.h"
+#include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Exceptions.h"
+#include "Game/Battle/BattleLogic/Team.h"
+#include "Game/Battle/FastBattleSimulation/BattlePerfomer.h"
+#include "Game/Battle/FastBattleSimulation/TimingCheck.h"
+#include "Game/Utils/Exceptions.h"
+#include "Support/Battle/BattleFixtures.h"
+#include "Support/Battle/HeadlessBattles.h"
+#include "Support/LogCapture.h"
+
+using namespace Game::BattleLogic;
+using namespace Game::FastSimulation;
+
+namespace {
+
+class BattlePerfomerTest : public ::testing::Test {
+protected:
+    BattlePerfomerTest()
+        : battle(TestSupport::RosterConfig({"un_bear", "un_sniper"}, {"en_bandit_melee", "en_bandit_bb"}, 3))
+    {
+    }
+    ~BattlePerfomerTest() override { battle.Dispose(); }
+
+    CFighter& Fighter(int id) { return *battle.GetFighter(id); }
+    std::shared_ptr<CFighter> Shared(int id) { return Fighter(id).shared_from_this(); }
+    void ActivateAll()
+    {
+        for (const auto& fighter : battle.Fighters()) {
+            auto activation = performer.ActivateFighterAsync(fighter, {}, true, {}, {});
+            ASSERT_TRUE(activation.IsCompleted());
+        }
+    }
+
+    TestSupport::ShippedFighterPositions positions;
+    TestSupport::LogCapture logs;
+    Simulator simulator{true};
+    BattlePerfomer performer{simulator, TestSupport::ProjectDataContainer()};
+    Battle battle;
+};
+
+} // namespace
+
+TEST_F(BattlePerfomerTest, ATickSubscriptionWithAnExpectedEndBringsTheClockThere)
+{
+    int ticks = 0;
+    auto plain = performer.OnTick([&](float) { ++ticks; }, 0, "plain");
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+    auto withEnd = performer.OnTick([&](float) { ++ticks; }, 250, "with end");
+    EXPECT_EQ(simulator.WaitingCount(), 1);
+    simulator.Run();
+    EXPECT_EQ(simulator.CurrentTime(), 250);
+    EXPECT_EQ(ticks, 2);
+    auto another = performer.OnTick([&](float) { ++ticks; }, 100, "disposed");
+    another->Dispose();
+    plain->Dispose();
+    withEnd->Dispose();
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+    simulator.ScheduleAction(std::int64_t{10}, [] {});
+    simulator.Run();
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(BattlePerfomerTest, ActivatingMakesTheViewOnceAndPlacesItOnTheFightersHex)
+{
+    auto bear = Shared(1);
+    EXPECT_THROW(performer.GetFighterView(*bear), Game::KeyNotFoundException);
+    auto first = performer.ActivateFighterAsync(bear, {}, true, {}, {});
+    ASSERT_TRUE(first.IsCompleted());
+    FighterView& view = performer.GetFighterView(*bear);
+    EXPECT_EQ(view.Hex(), bear->HexPosition());
+    view.SetHex({0, 0});
+    auto again = performer.ActivateFighterAsync(bear, {}, false, {}, {});
+    EXPECT_EQ(&performer.GetFighterView(*bear), &view);
+    EXPECT_EQ(view.Hex(), bear->HexPosition());
+
+    auto resurrect = performer.ActivateFighterAsync(bear, {}, false, "resurrect", "debuff_fx");
+    EXPECT_FALSE(resurrect.IsCompleted());
+    simulator.Run();
+    EXPECT_TRUE(resurrect.IsCompleted());
+    EXPECT_EQ(simulator.CurrentTime(), 1001);
+}
+
+TEST_F(BattlePerfomerTest, WhatIsNotThereHeadlessFailsAndAFighterFaultStopsTheSimulator)
+{
+    ActivateAll();
+    EXPECT_THROW(performer.IsPaused(Fighter(1)), Game::NotImplementedException);
+    EXPECT_THROW((void)performer.ShootUltimateAsync(Shared(1), "atk_m1", std::make_shared<Projectiles>(), {}),
+                 Game::NotImplementedException);
+    try {
+        performer.ShowSpeech(Fighter(1), "hello", std::nullopt);
+        FAIL();
+    } catch (const Game::InvalidOperationException& e) {
+        EXPECT_EQ(std::string(e.what()), Fighter(1).Desc() + ":hello");
+    }
+    EXPECT_FALSE(performer.AnimationDuration(Fighter(2), "dance"));
+    EXPECT_FALSE(performer.HasAnimation(Fighter(2), "dance"));
+    EXPECT_TRUE(performer.HasAnimation(Fighter(2), "atk_r1"));
+    EXPECT_DOUBLE_EQ(performer.AnimationDuration(Fighter(2), "death").value(), 1.1f);
+
+    bool ranAfter = false;
+    simulator.ScheduleAction(std::int64_t{100}, [&] {
+        try {
+            performer.ProcessError("the bear fell over", std::make_exception_ptr(std::runtime_error("inner")));
+            ADD_FAILURE() << "ProcessError returned";
+        } catch (const Exceptions::FighterException& e) {
+            EXPECT_STREQ(e.what(), "the bear fell over");
+            EXPECT_TRUE(e.InnerException());
+        }
+    });
+    simulator.ScheduleAction(std::int64_t{101}, [&] { ranAfter = true; });
+    simulator.ScheduleAction(std::int64_t{500}, [] { ADD_FAILURE() << "a batch ran after the fault"; });
+    simulator.Run();
+    EXPECT_TRUE(ranAfter);
+    EXPECT_TRUE(logs.Contains(Engine::LogType::Error, "[1] Battle error the bear fell over"));
+}
+
+TEST_F(BattlePerfomerTest, NoProjectileHitsAfterTheBattleEnded)
+{
+    ActivateAll();
+    int hits = 0;
+    auto bullet = std::make_shared<HexProjectile>(1, Fighter(101).HexPosition(), [&](HexProjectile&) { ++hits; });
+    auto shot = performer.ShootAsync(Shared(2), "atk_r1", Projectiles::OneShot(bullet), {});
+    // The shot leaves at 0.7 s; the bullet is still on its way a little later.
+    simulator.ScheduleAction(std::int64_t{750}, [&] {
+        EXPECT_EQ(simulator.ProjectilesCount(), 1u);
+        performer.EndBattle(BattleResult::Win);
+    });
+    simulator.Run();
+    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(simulator.ProjectilesCount(), 0u);
+}
+
+TEST_F(BattlePerfomerTest, ADeathOnAKindWithoutADeathAnimationFailsWhereTheViewPlaysIt)
+{
+    auto container = std::make_shared<DataContainer>([](std::string_view path) -> std::optional<std::string> {
+        if (path == "AnimationsInfo/un_bear")
+            return R"({"Name":"un_bear","SimpleAnimations":[{"Name":"idle","Duration":1}],"ComplexAnimations":[]})";
+        return TestSupport::ProjectResourcesLoader()(path);
+    });
+    BattlePerfomer other(simulator, container);
+    auto bear = Shared(1);
+    auto activation = other.ActivateFighterAsync(bear, {}, true, {}, {});
+    auto death = other.DeathAsync(bear, std::nullopt);
+    ASSERT_TRUE(death.IsCompleted());
+    EXPECT_THROW(death.GetResult(), Game::KeyNotFoundException);
+}
+
+TEST(ShippedTimingsTest, EveryRosterKindHasItsAnimationsWithAShotForEachTrackItsAbilitiesFire)
+{
+    const auto& roster = TestSupport::ProjectRoster();
+    auto container = TestSupport::ProjectDataContainer();
+    ASSERT_GE(roster.Kinds().size(), 12u);
+    for (const auto& kind : roster.Kinds()) {
+        const auto errors = CheckTimings(*roster.Fighter(kind, 1), *container);
+        EXPECT_TRUE(errors.empty()) << kind << ": " << (errors.empty() ? "" : errors.front());
+    }
+    for (const char* summon : {"sm_handy_lizard", "sm_r2d2", "sm_robo"}) EXPECT_TRUE(roster.Has(summon)) << summon;
+    // Every ability kind the battle can build is fought by some roster kind and its shots are known.
+    std::set<std::string> used;
+    for (const auto& kind : roster.Kinds()) {
+        const auto fighter = roster.Fighter(kind, 1);
+        for (const auto& ability : fighter->abilities) used.insert(ability->kind);
+    }
+    for (const auto& entry : AbilityCreator::DefaultKinds())
+        if (entry.Create) {
+            EXPECT_TRUE(used.count(std::string(entry.Kind))) << entry.Kind;
+            EXPECT_TRUE(KnowsShotsOf(entry.Kind)) << entry.Kind;
+        }
+    for (const auto& entry : AbilityCreator::UltimateKinds())
+        if (entry.Create) {
+            EXPECT_TRUE(used.count(std::string(entry.Kind))) << entry.Kind;
+            EXPECT_TRUE(KnowsShotsOf(entry.Kind)) << entry.Kind;
+        }
+    // Every state kind the battle builds (the fixtures configure each) has its configuration.
+    const auto lookup = roster.StateLookup();
+    for (const char* file : {"/states.json", "/states_content.json"}) {
+        std::ifstream in(TestSupport::BattleFixturesDir() + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        for (const auto& entry : nlohmann::json::parse(text.str())) {
+            const auto kind = StateKindFromName(entry["Kind"].get<std::string>());
+            ASSERT_TRUE(kind);
+            EXPECT_NO_THROW(lookup(*kind)) << StateKindName(*kind);
+        }
+    }
+}
+
+TEST(ShippedTimingsTest, AMissingAnimationOrAShotTooFewIsReported)
+{
+    const auto& roster = TestSupport::ProjectRoster();
+    auto container = std::make_shared<DataContainer>([](std::string_view path) -> std::optional<std::string> {
+        if (path == "AnimationsInfo/un_dog")
+            return R"({"Name":"un_dog","SimpleAnimations":[],"ComplexAnimations":[{"Name":"atk_m1","Tracks":[]}]})";
+        return TestSupport::ProjectResourcesLoader()(path);
+    });
+    const auto errors = CheckTimings(*roster.Fighter("un_dog", 1), *container);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "un_dog: no animation death"), errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "un_dog: simple_melee fires 1 tracks but atk_m1 has 0 shots"),
+              errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "un_dog: simple_melee has no animation atk_m2"), errors.end());
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Game/Battle/FastBattleSimulation/DataContainer.h"
+#include "Game/Battle/FastBattleSimulation/FighterView.h"
+#include "Game/Utils/Exceptions.h"
+
+using namespace Game::FastSimulation;
+using Game::Position;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json Character(const std::string& name, float moveSpeed)
+{
+    return Json{{"Name", name},
+                {"MoveSpeed", moveSpeed},
+                {"SimpleAnimations",
+                 Json::array({Json{{"Name", "idle"}, {"Duration", 1.0}}, Json{{"Name", "hit"}, {"Duration", 0.3}}})},
+                {"ComplexAnimations", Json::array()},
+                {"EffectPoint", Json{{"x", 0.0}, {"y", 1.0}, {"z", 0.5}}}};
+}
+
+Engine::Task<> Note(Engine::Task<bool> play, std::vector<std::string>& journal, const Simulator& simulator,
+                    std::string name)
+{
+    const bool done = co_await play;
+    journal.push_back(std::to_string(simulator.CurrentTime()) + " " + name + (done ? " true" : " false"));
+}
+
+class FighterViewTest : public ::testing::Test {
+protected:
+    FighterViewTest()
+        : container([](std::string_view path) -> std::optional<std::string> {
+              if (path == "AnimationsInfo/un_walker") return Character("un_walker", 4.0f).dump();
+              if (path == "AnimationsInfo/un_other") return Character("un_other", 2.0f).dump();
+              return std::nullopt;
+          }),
+          pool(container)
+    {
+    }
+
+    DataContainer container;
+    FighterView::AnimationsPool pool;
+    Simulator simulator{false};
+    std::vector<std::string> journal;
+};
+
+} // namespace
+
+TEST_F(FighterViewTest, EveryHexMapsToABoardPointAndBack)
+{
+    for (int x = 0; x < SimulationSettings::Columns; ++x)
+        for (int y = 0; y < SimulationSettings::Rows; ++y) {
+            const Engine::Vector2 point = Utils::Vector2FromHex({x, y});
+            EXPECT_EQ(Utils::HexFromVector2(point), Position(x, y));
+            EXPECT_LE(std::fabs(point.x), SimulationSettings::BoardHalfWidth);
+            EXPECT_LE(std::fabs(point.y), SimulationSettings::BoardHalfHeight);
+        }
+    EXPECT_FLOAT_EQ(SimulationSettings::HexHeight, 1.4895637f);
+    EXPECT_FLOAT_EQ(SimulationSettings::BoardWidth, 9.46f);
+    EXPECT_FLOAT_EQ(SimulationSettings::BoardHalfHeight, 5.2134728f);
+}
+
+TEST_F(FighterViewTest, AnUnforcedPlayWaitsForTheRunningAnimationAndAForcedOneRestartsIt)
+{
+    auto view = std::make_shared<FighterView>(1, "un_walker", Position(1, 1), pool);
+    auto first = Note(view->PlayAnimationAsync(simulator, "idle", {}, false), journal, simulator, "first");
+    simulator.ScheduleAction(std::int64_t{400}, [&] {
+        Note(view->PlayAnimationAsync(simulator, "idle", {}, false), journal, simulator, "waiting").Forget();
+    });
+    simulator.ScheduleAction(std::int64_t{2000}, [&] {
+        Note(view->PlayAnimationAsync(simulator, "idle", {}, false), journal, simulator, "again").Forget();
+    });
+    simulator.ScheduleAction(std::int64_t{2500}, [&] {
+        Note(view->PlayAnimationAsync(simulator, "idle", {}, true), journal, simulator, "forced").Forget();
+    });
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"1001 first true", "1001 waiting true", "2500 again false",
+                                                 "3501 forced true"}));
+    EXPECT_THROW((void)view->PlayAnimationAsync(simulator, "dance", {}, false), Game::KeyNotFoundException);
+}
+
+TEST_F(FighterViewTest, AMoveTakesItsDistanceOverTheWalkingSpeedAtTheAnimationSpeed)
+{
+    const Position from(3, 3);
+    const Position to(3, 5);
+    const float distance = Engine::Vector2::Distance(Utils::Vector2FromHex(from), Utils::Vector2FromHex(to));
+    const std::int64_t atSpeedOne = ConvertTime(static_cast<double>(distance / 4.0f));
+    for (const float speed : {1.0f, 2.0f}) {
+        Simulator sim(false);
+        auto view = std::make_shared<FighterView>(1, "un_walker", from, pool);
+        view->SetAnimationSpeed(speed);
+        std::vector<Position> hexes;
+        auto move = view->MoveAsync(sim, to, std::nullopt, true, {}, [&](Position hex) { hexes.push_back(hex); });
+        sim.Run();
+        EXPECT_TRUE(move.GetResult());
+        EXPECT_EQ(sim.CurrentTime(), static_cast<std::int64_t>(std::ceil(static_cast<float>(atSpeedOne) / speed)));
+        EXPECT_EQ(view->Hex(), to);
+        ASSERT_FALSE(hexes.empty());
+        EXPECT_EQ(hexes.back(), to);
+        // Facing the way it walked, the shot target point lies ahead of the view.
+        EXPECT_GT(view->ShotTargetPosition().z, view->WorldPosition().z);
+        view->Dispose();
+    }
+}
+
+TEST_F(FighterViewTest, AMoveToItsOwnHexEndsAtOnceAndAStoppedMoveEndsOnItsDestination)
+{
+    auto view = std::make_shared<FighterView>(1, "un_walker", Position(2, 2), pool);
+    int calls = 0;
+    auto stay = view->MoveAsync(simulator, Position(2, 2), std::nullopt, false, {}, [&](Position) { ++calls; });
+    ASSERT_TRUE(stay.IsCompleted());
+    EXPECT_TRUE(stay.GetResult());
+    EXPECT_EQ(calls, 0);
+
+    Engine::CancellationTokenSource source;
+    std::vector<Position> hexes;
+    auto walk = Note(view->MoveAsync(simulator, Position(2, 5), 1, false, source.Token(),
+                                     [&](Position hex) { hexes.push_back(hex); }),
+                     journal, simulator, "walk");
+    simulator.ScheduleAction(std::int64_t{500}, [&] { source.Cancel(); });
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"500 walk false"}));
+    EXPECT_EQ(view->Hex(), Position(2, 5));
+    EXPECT_EQ(hexes.back(), Position(2, 5));
+    EXPECT_FALSE(view->IsMoving());
+}
+
+TEST_F(FighterViewTest, APausedViewStandsStillAndWalksOnFromWhereItStood)
+{
+    auto view = std::make_shared<FighterView>(1, "un_walker", Position(2, 1), pool);
+    auto walk = Note(view->MoveAsync(simulator, Position(2, 5), 2, false, {}, nullptr), journal, simulator, "walk");
+    Engine::Vector2 atPause;
+    simulator.ScheduleAction(std::int64_t{1000}, [&] {
+        view->SetIsPaused(true);
+        atPause = view->BoardPoint();
+    });
+    simulator.ScheduleAction(std::int64_t{5000}, [&] {
+        EXPECT_EQ(view->BoardPoint(), atPause);
+        view->SetIsPaused(false);
+    });
+    simulator.Run();
+    const float distance =
+        Engine::Vector2::Distance(Utils::Vector2FromHex(Position(2, 1)), Utils::Vector2FromHex(Position(2, 5)));
+    const std::int64_t walking = ConvertTime(static_cast<double>(distance / 2.0f));
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0], std::to_string(walking + 4000) + " walk true");
+}
+
+TEST_F(FighterViewTest, AReplacedViewKeepsSpeedAndPauseAndStopsTheOldAnimation)
+{
+    auto view = std::make_shared<FighterView>(1, "un_walker", Position(2, 2), pool);
+    view->SetAnimationSpeed(1.5f);
+    auto idle = Note(view->PlayAnimationAsync(simulator, "idle", {}, false), journal, simulator, "idle");
+    view->SetIsPaused(true);
+    view->ReplaceView("un_other");
+    EXPECT_EQ(journal, (std::vector<std::string>{"0 idle false"}));
+    EXPECT_EQ(view->AnimationsSet().Kind(), "un_other");
+    EXPECT_EQ(view->Kind(), "un_walker");
+    EXPECT_FLOAT_EQ(view->AnimationSpeed(), 1.5f);
+    EXPECT_TRUE(view->IsPaused());
+    EXPECT_EQ(pool.FreeCount("un_walker"), 1u);
+}
+
+TEST_F(FighterViewTest, ThePoolHandsOutTheSetReleasedFirst)
+{
+    auto a = pool.Get("un_walker");
+    auto b = pool.Get("un_walker");
+    ASSERT_NE(a, b);
+    pool.Release(a);
+    pool.Release(b);
+    EXPECT_EQ(pool.Get("un_walker"), a);
+}

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Game/Battle/FastBattleSimulation/Simulator.h"
+#include "Game/Utils/Logger.h"
+
+using namespace Game::FastSimulation;
+
+namespace {
+
+// Records "<time>:<name>" whenever it runs.
+class Probe final : public Event {
+public:
+    Probe(EventType type, std::string name, std::vector<std::string>& journal)
+        : type(type), name(std::move(name)), journal(journal)
+    {
+    }
+    EventType EType() const override { return type; }
+    void Execute(Simulator& simulator) override
+    {
+        journal.push_back(std::to_string(simulator.CurrentTime()) + ":" + name);
+    }
+
+private:
+    EventType type;
+    std::string name;
+    std::vector<std::string>& journal;
+};
+
+Engine::Task<> Await(Engine::Task<bool> wait, std::vector<std::string>& journal, std::string name, Simulator& simulator)
+{
+    const bool result = co_await wait;
+    journal.push_back(std::to_string(simulator.CurrentTime()) + ":" + name + "=" + (result ? "true" : "false"));
+}
+
+class SimulatorTest : public ::testing::Test {
+protected:
+    std::shared_ptr<Probe> Make(EventType type, std::string name)
+    {
+        return std::make_shared<Probe>(type, std::move(name), journal);
+    }
+    void Log(const std::string& name) { journal.push_back(std::to_string(simulator.CurrentTime()) + ":" + name); }
+
+    Simulator simulator{true};
+    std::vector<std::string> journal;
+};
+
+} // namespace
+
+TEST_F(SimulatorTest, ConvertTimeIsTheCeilingOfMilliseconds)
+{
+    EXPECT_EQ(ConvertTime(0.5), 500);
+    EXPECT_EQ(ConvertTime(0.0001), 1);
+    EXPECT_EQ(ConvertTime(0.0), 0);
+    EXPECT_EQ(ConvertTime(1.2345), 1235);
+}
+
+TEST_F(SimulatorTest, EventsLessThanTwoMillisecondsApartRunAsOneBatchAtTheLastTime)
+{
+    for (int due : {100, 101, 102, 110, 112})
+        simulator.ScheduleAction(std::int64_t{due}, [this, due] { Log(std::to_string(due)); });
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"102:100", "102:101", "102:102", "110:110", "112:112"}));
+    ASSERT_NE(simulator.TicksLog(), nullptr);
+    EXPECT_EQ(*simulator.TicksLog(), (std::vector<float>{0.102f, 0.008f, 0.002f}));
+    EXPECT_EQ(simulator.Ticks(), 3);
+    EXPECT_EQ(simulator.CurrentTime(), 112);
+}
+
+TEST_F(SimulatorTest, ATickIsRaisedBeforeTheBatchOnlyWhenTheClockAdvances)
+{
+    std::vector<float> ticks;
+    auto handle = simulator.OnTick().Subscribe([&](float seconds) {
+        ticks.push_back(seconds);
+        Log("tick");
+    });
+    simulator.ScheduleAction(std::int64_t{100}, [this] {
+        Log("a");
+        // A delay of 0 ms runs in the next batch at the same time, without a tick.
+        simulator.ScheduleAction(std::int64_t{0}, [this] { Log("zero"); });
+    });
+    simulator.ScheduleAction(std::int64_t{101}, [this] { Log("b"); });
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"101:tick", "101:a", "101:b", "101:zero"}));
+    EXPECT_EQ(ticks, (std::vector<float>{0.101f}));
+    EXPECT_EQ(simulator.TicksLog()->size(), 1u);
+}
+
+TEST_F(SimulatorTest, ABatchRunsTimersFirstThenMovesThenAnimationsByTheirStartTimes)
+{
+    auto animationLate = Make(EventType::Tickable, "animation scheduled at 20");
+    auto animationEarly = Make(EventType::Tickable, "animation scheduled at 10");
+    auto move = Make(EventType::TickableHight, "move");
+    auto timer = Make(EventType::Timer, "timer");
+    simulator.ScheduleAction(std::int64_t{10}, [&] { animationEarly->Schedule(simulator, std::int64_t{91}); });
+    simulator.ScheduleAction(std::int64_t{20}, [&] { animationLate->Schedule(simulator, std::int64_t{80}); });
+    simulator.ScheduleAction(std::int64_t{30}, [&] {
+        move->Schedule(simulator, std::int64_t{71});
+        timer->Schedule(simulator, std::int64_t{71});
+    });
+    simulator.Run();
+    // The later animation is due first (100 against 101) but was scheduled later.
+    EXPECT_EQ(journal, (std::vector<std::string>{"101:timer", "101:move", "101:animation scheduled at 10",
+                                                 "101:animation scheduled at 20"}));
+}
+
+TEST_F(SimulatorTest, PeriodicActionsCountTheirCallsUntilTheirHandleIsDisposed)
+{
+    std::vector<std::int64_t> calls;
+    std::shared_ptr<Engine::IDisposable> handle;
+    handle = simulator.SchedulePeriodicAction(std::int64_t{100}, [&](std::int64_t count) {
+        calls.push_back(count);
+        Log("tick " + std::to_string(count));
+        if (count == 2) handle->Dispose();
+    });
+    simulator.Run();
+    EXPECT_EQ(calls, (std::vector<std::int64_t>{0, 1, 2}));
+    EXPECT_EQ(journal.back(), "300:tick 2");
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+}
+
+TEST_F(SimulatorTest, ATimeDisposableTellsWhatWasLeft)
+{
+    auto early = simulator.ScheduleActionWithTimeDisposable(std::int64_t{500}, [this] { Log("early"); });
+    auto late = simulator.ScheduleActionWithTimeDisposable(std::int64_t{100}, [this] { Log("late"); });
+    simulator.ScheduleAction(std::int64_t{200}, [&] { EXPECT_EQ(early->Dispose(), 300); });
+    simulator.Run();
+    EXPECT_EQ(late->Dispose(), 0);
+    EXPECT_EQ(early->Dispose(), 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"100:late"}));
+}
+
+TEST_F(SimulatorTest, AwaitsCompleteInsideRunAndStopsOrCancellationsCompleteWithFalse)
+{
+    Engine::CancellationTokenSource source;
+    auto due = Await(simulator.ScheduleAsync(std::int64_t{100}, {}), journal, "due", simulator);
+    auto cancelled = Await(simulator.ScheduleAsync(std::int64_t{300}, source.Token()), journal, "cancelled", simulator);
+    auto stopped = std::make_shared<AsyncEvent>(EventType::Timer);
+    stopped->Schedule(simulator, std::int64_t{400});
+    auto stoppedWait = Await(stopped->Wait({}), journal, "stopped", simulator);
+    simulator.ScheduleAction(std::int64_t{200}, [&] {
+        source.Cancel();
+        Log("after cancel");
+        stopped->Stop();
+        Log("after stop");
+    });
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"100:due=true", "200:cancelled=false", "200:after cancel",
+                                                 "200:stopped=false", "200:after stop"}));
+    EXPECT_EQ(simulator.CurrentTime(), 200);
+    // An event completed can be scheduled again.
+    stopped->Schedule(simulator, std::int64_t{50});
+    auto again = Await(stopped->Wait({}), journal, "again", simulator);
+    simulator.Run();
+    EXPECT_EQ(journal.back(), "250:again=true");
+}
+
+TEST_F(SimulatorTest, ATokenAlreadyCancelledCompletesTheWaitAtOnce)
+{
+    Engine::CancellationTokenSource source;
+    source.Cancel();
+    auto wait = simulator.ScheduleAsync(std::int64_t{100}, source.Token());
+    ASSERT_TRUE(wait.IsCompleted());
+    EXPECT_FALSE(wait.GetResult());
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+}
+
+TEST_F(SimulatorTest, TimersTellTheirStoppedHandlersAndPauseWithTheirTimeLeft)
+{
+    auto completed = simulator.StartTimer(100, {});
+    auto stopped = simulator.StartTimer(100, {});
+    auto paused = simulator.StartTimer(100, {});
+    std::vector<std::string> ends;
+    completed->AddStopped(
+        [&](Game::ITimer&, bool done) { ends.push_back(done ? "completed true" : "completed false"); });
+    stopped->AddStopped([&](Game::ITimer&, bool done) { ends.push_back(done ? "stopped true" : "stopped false"); });
+    simulator.ScheduleAction(std::int64_t{40}, [&] {
+        stopped->Stop();
+        paused->Pause();
+    });
+    simulator.ScheduleAction(std::int64_t{300}, [&] { paused->Resume(); });
+    auto pausedWait = [](std::shared_ptr<AsyncTimer> timer, std::vector<std::string>& journal,
+                         Simulator& sim) -> Engine::Task<> {
+        const bool result = co_await timer->Wait();
+        journal.push_back(std::to_string(sim.CurrentTime()) + ":paused=" + (result ? "true" : "false"));
+    }(paused, journal, simulator);
+    simulator.Run();
+    EXPECT_EQ(ends, (std::vector<std::string>{"stopped false", "completed true"}));
+    // 60 ms were left at the pause, counted again from the resume at 300.
+    EXPECT_EQ(journal, (std::vector<std::string>{"360:paused=true"}));
+}
+
+TEST_F(SimulatorTest, RemovedEventsOfABatchDoNotRunAndPausedOnesRunInTheirBatch)
+{
+    auto second = simulator.ScheduleAction(std::int64_t{101}, [this] { Log("second"); });
+    auto third = Make(EventType::Tickable, "third");
+    third->Schedule(simulator, std::int64_t{100});
+    simulator.ScheduleAction(std::int64_t{100}, [&] {
+        Log("first");
+        second->Dispose();
+        third->Pause(); // already taken: still runs
+    });
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"101:first", "101:third"}));
+}
+
+TEST_F(SimulatorTest, ReschedulingMovesAWaitingEvent)
+{
+    auto event = Make(EventType::Tickable, "event");
+    event->Schedule(simulator, std::int64_t{500});
+    simulator.ScheduleAction(std::int64_t{100}, [&] { event->ReSchedule(50); });
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"150:event"}));
+    EXPECT_EQ(event->StartTime(), 0);
+}
+
+TEST_F(SimulatorTest, SchedulingTwiceIsAnAssertion)
+{
+    auto event = Make(EventType::Timer, "event");
+    event->Schedule(simulator, std::int64_t{10});
+    EXPECT_THROW(event->Schedule(simulator, std::int64_t{10}), Game::Logger::AssertException);
+}
+
+TEST_F(SimulatorTest, TheQueueGrowsBeyondAHundredWaitingEvents)
+{
+    int calls = 0;
+    for (int i = 0; i < 250; ++i) simulator.ScheduleAction(std::int64_t{i * 3}, [&calls] { ++calls; });
+    EXPECT_EQ(simulator.WaitingCount(), 250);
+    simulator.Run();
+    EXPECT_EQ(calls, 250);
+}
+
+TEST_F(SimulatorTest, StopIsFinalAndResetClearsClockAndEvents)
+{
+    simulator.Run(); // an empty queue returns at once
+    EXPECT_EQ(simulator.CurrentTime(), 0);
+    simulator.ScheduleAction(std::int64_t{100}, [this] {
+        Log("a");
+        simulator.Stop();
+    });
+    simulator.ScheduleAction(std::int64_t{101}, [this] { Log("same batch"); });
+    simulator.ScheduleAction(std::int64_t{200}, [this] { Log("never"); });
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"101:a", "101:same batch"}));
+    simulator.Reset();
+    EXPECT_EQ(simulator.CurrentTime(), 0);
+    EXPECT_EQ(simulator.Ticks(), 0);
+    EXPECT_TRUE(simulator.TicksLog()->empty());
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+    simulator.ScheduleAction(std::int64_t{10}, [this] { Log("after reset"); });
+    simulator.Run();
+    EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST_F(SimulatorTest, AFailingEventLeavesRunAndTheRestOfItsBatchDoesNotRun)
+{
+    simulator.ScheduleAction(std::int64_t{100}, [] { throw std::runtime_error("boom"); });
+    simulator.ScheduleAction(std::int64_t{101}, [this] { Log("rest"); });
+    simulator.ScheduleAction(std::int64_t{300}, [this] { Log("later"); });
+    EXPECT_THROW(simulator.Run(), std::runtime_error);
+    EXPECT_TRUE(journal.empty());
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"300:later"}));
+}
+
+TEST_F(SimulatorTest, TickHandlersRunByPriorityAndADroppedHandleKeepsItsHandler)
+{
+    std::vector<std::string> order;
+    simulator.OnTick().Subscribe([&](float) { order.push_back("normal"); });
+    auto high = simulator.OnTick().Subscribe([&](float) { order.push_back("high"); }, 200);
+    std::shared_ptr<Engine::IDisposable> self;
+    self = simulator.OnTick().Subscribe([&](float) {
+        order.push_back("once");
+        self->Dispose();
+    });
+    simulator.ScheduleAction(std::int64_t{10}, [] {});
+    simulator.ScheduleAction(std::int64_t{20}, [] {});
+    simulator.Run();
+    EXPECT_EQ(order, (std::vector<std::string>{"high", "normal", "once", "high", "normal"}));
+}

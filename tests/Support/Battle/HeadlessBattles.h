@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/BattleConfig.h"
+#include "Game/Battle/FastBattleSimulation/DataContainer.h"
+#include "Game/Battle/BattleLogic/Debug/BattleDump.h"
+#include "Game/Battle/FastBattleSimulation/BattlePerformerWithLogs.h"
+#include "Game/Battle/FastBattleSimulation/Roster.h"
+
+namespace TestSupport {
+
+// The shipped timing files and roster (resources/AnimationsInfo, resources/Battle), read straight from the
+// repository.
+Game::FastSimulation::DataContainer::TextLoader ProjectResourcesLoader();
+std::shared_ptr<Game::FastSimulation::DataContainer> ProjectDataContainer();
+const Game::FastSimulation::Roster& ProjectRoster();
+// Puts the shipped start-hex patterns in place (BattleSettings) for as long as it lives.
+class ShippedFighterPositions {
+public:
+    ShippedFighterPositions();
+    ~ShippedFighterPositions();
+    ShippedFighterPositions(const ShippedFighterPositions&) = delete;
+    ShippedFighterPositions& operator=(const ShippedFighterPositions&) = delete;
+};
+
+// A configuration of two teams of roster kinds (player ids from 1, enemy ids from 101), arranged on the start
+// hexes, with a fixed seed.
+std::shared_ptr<Game::BattleLogic::BattleConfig> RosterConfig(const std::vector<std::string>& playerKinds,
+                                                              const std::vector<std::string>& enemyKinds, int seed,
+                                                              bool createDump = false);
+// The default 5v5 of the tests and benchmarks.
+std::vector<std::string> DefaultPlayerKinds();
+std::vector<std::string> DefaultEnemyKinds();
+
+// A headless battle fought to its end under the logging performer, with its dump.
+// The battle goes before its performer.
+struct RecordedBattle {
+    std::unique_ptr<Game::FastSimulation::BattlePerformerWithLogs> Performer;
+    std::unique_ptr<Game::BattleLogic::Battle> Battle;
+    Engine::Task<Game::BattleLogic::BattleResult> Task;
+    std::shared_ptr<Game::BattleLogic::Debug::BattleDump> Dump;
+    RecordedBattle() = default;
+    RecordedBattle(RecordedBattle&&) = default;
+    ~RecordedBattle();
+};
+RecordedBattle RecordBattle(const std::vector<std::string>& playerKinds, const std::vector<std::string>& enemyKinds,
+                            int seed);
+
+// A battle replayed from a stored dump under the logging performer that compares it with the dump, then
+// checked against the dump. The reports of both go to the log; Differences counts them.
+struct Replay {
+    std::unique_ptr<Game::FastSimulation::BattlePerformerWithLogs> Performer;
+    std::unique_ptr<Game::BattleLogic::Battle> Battle;
+    std::shared_ptr<Game::BattleLogic::Debug::BattleDump> Dump;
+    int Differences = 0;
+    Replay() = default;
+    Replay(Replay&&) = default;
+    ~Replay();
+};
+Replay ReplayDump(const std::string& dumpJson);
+
+} // namespace TestSupport
