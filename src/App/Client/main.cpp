@@ -32,6 +32,7 @@
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/UnixTimeUtils.h"
 #include "Game/Global/GameConfig.h"
+#include "LocalSession.h"
 #include "LocalStartUp.h"
 #include "ServerStartUp.h"
 #include "WindowRun.h"
@@ -194,9 +195,13 @@ int main(int argc, char** argv)
 
     Game::Logger& logger = Game::Logger::Create("Client");
     // The shipped configuration is local mode: the game starts on the device's own server.
-    if (options.scene.empty() && Game::GameConfig::IsLocalMode()) Client::RunLocalStartUp().Forget();
-    // A window runs until it is closed and offscreen runs its frames, unless a time is given.
-    if (!options.window || options.secondsGiven) RunFor(options.seconds, options.snapshot, logger).Forget();
+    // The local run ends itself after its scripted session. Any other run ends after the requested seconds; a
+    // window runs until it is closed and offscreen runs its frames, unless a time is given.
+    if (options.scene.empty() && Game::GameConfig::IsLocalMode()) {
+        Client::RunLocalStartUpAndSession().Forget();
+    } else if (!options.window || options.secondsGiven) {
+        RunFor(options.seconds, options.snapshot, logger).Forget();
+    }
 
     const int exitCode = runtime.Run();
     // The plain singletons go with the run rather than with the process's statics, which end in no fixed order.

@@ -5,9 +5,15 @@
 #include <string>
 #include <utility>
 
+#include <vector>
+
+#include "Game/Model/CardEntities/BaseCard.h"
+#include "Game/Proto/Events/PProtoEventArgs.h"
 #include "Game/Proto/Requests/AbstractRequest.h"
 
 namespace Game {
+
+class Pet;
 
 // Upgrades a card: a slot card of a pet, or a special card (no pet kind).
 class UpgradeCardEntityRequest final : public AbstractRequest<UpgradeCardEntityRequest, PUpgradeCardEntityRequest> {
@@ -32,7 +38,16 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&) override { return NoLocalAnswer(); }
+    // Checks the upgrade again against the player and answers the changed card, the experience it brings and
+    // the price; a refused upgrade answers the result's text and no events.
+    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
+
+    // Checks and performs the upgrade of `oldCard` (a slot of `oldPet`, or a special card with no pet) into
+    // `protoEvents`: the changed card, then the experience events, then one resource event per price entry.
+    static BaseCard::UpgradeResult Local_TryCreateNewWithUpgradedSlot(LocalAnswerContext& context,
+                                                                      const std::shared_ptr<BaseCard>& oldCard,
+                                                                      std::vector<PProtoEventArgs>& protoEvents,
+                                                                      const std::shared_ptr<Pet>& oldPet);
 };
 
 } // namespace Game
