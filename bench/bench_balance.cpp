@@ -152,13 +152,21 @@ void BM_DefaultSeriesOnWorker(benchmark::State& state)
 }
 BENCHMARK(BM_DefaultSeriesOnWorker)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// The same series on the calling thread. Arg 0: everything; 1: without the kept dumps; 2: without the statistics;
+// 3: without recording (no battle log, so no dumps either). The differences give the shares of the dump copies,
+// the statistics and the logging.
 void BM_DefaultSeriesOnCallingThread(benchmark::State& state)
 {
     auto& content = Shared();
     Silent silent;
     auto* previous = Engine::Debug::SetHandler(&silent);
     for (auto _ : state) {
-        SimulationLogic logic(Kinds, 5, 1, Environment(content.pets, content.base));
+        auto environment = Environment(content.pets, content.base);
+        const auto variant = state.range(0);
+        environment.keepDumps = variant == 0 || variant == 2;
+        environment.collectStatistics = variant != 2;
+        environment.recordBattles = variant != 3;
+        SimulationLogic logic(Kinds, 5, 1, environment);
         const long long before = allocations.load();
         const auto started = std::chrono::steady_clock::now();
         logic.RunOnThisThread(24, 12, 8);
@@ -168,7 +176,12 @@ void BM_DefaultSeriesOnCallingThread(benchmark::State& state)
     }
     Engine::Debug::SetHandler(previous);
 }
-BENCHMARK(BM_DefaultSeriesOnCallingThread)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_DefaultSeriesOnCallingThread)
+    ->ArgName("variant")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 } // namespace
 

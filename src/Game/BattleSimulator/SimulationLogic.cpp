@@ -261,15 +261,20 @@ void SimulationLogic::RunBattles(const std::stop_token& token)
                 auto config = BattleConfig::FromTeams(playerTeam, enemyTeam, environment.monsters, environment.states,
                                                       {}, nullptr, true, std::make_shared<BRandom>(battleSeed));
                 battle = std::make_unique<Battle>(config);
-                logging = std::make_unique<BattleDebugPerformer<FastSimulation::BattlePerfomer>>(performer, nullptr);
-                InitStatisticCallbacks(simulator, *battle, records);
-                auto task = battle->Start(*logging);
+                IBattlePerformer* used = &performer;
+                if (environment.recordBattles) {
+                    logging =
+                        std::make_unique<BattleDebugPerformer<FastSimulation::BattlePerfomer>>(performer, nullptr);
+                    used = logging.get();
+                }
+                if (environment.collectStatistics) InitStatisticCallbacks(simulator, *battle, records);
+                auto task = battle->Start(*used);
                 simulator.Run();
                 if (!task.IsCompleted()) throw InvalidOperationException("the battle did not end: no event was left");
                 const BattleResult result = task.GetResult();
                 // The engine always fixes a side; a battle without a result credits nobody.
                 if (result == BattleResult::None) throw InvalidOperationException("the battle ended without a result");
-                ApplyResultToStats(simulator, *battle, *logging, records, result);
+                ApplyResultToStats(simulator, *battle, logging.get(), records, result);
                 records.clear();
                 performer.Reset();
                 battle.reset();
@@ -394,10 +399,10 @@ void SimulationLogic::ApplyFighterResult(const CFighter& fighter, Records& recor
 }
 
 void SimulationLogic::ApplyResultToStats(FastSimulation::Simulator& simulator, Battle& battle,
-                                         const BattleLogic::Debug::IBattleLogsHolder& logs, Records& records,
+                                         const BattleLogic::Debug::IBattleLogsHolder* logs, Records& records,
                                          BattleResult result)
 {
-    {
+    if (environment.collectStatistics) {
         std::lock_guard lock(statsMutex);
         for (const auto& fighter : battle.Fighters()) ApplyFighterResult(*fighter, records, result);
     }
@@ -405,17 +410,20 @@ void SimulationLogic::ApplyResultToStats(FastSimulation::Simulator& simulator, B
     allBattleTime.fetch_add(t, std::memory_order_relaxed);
     // Strictly greater and strictly less: a tie keeps the earlier battle. Each dump copies its own battle's
     // log and tick log as they stand now.
+    const bool dumps = logs && environment.keepDumps;
     if (t > MaxBattleTime()) {
         maxBattleTime.store(t, std::memory_order_relaxed);
-        maxBattleDump = std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, battle,
-                                                     std::make_shared<BattleLogic::Debug::LogList>(*logs.Logs()),
-                                                     *simulator.TicksLog());
+        if (dumps)
+            maxBattleDump = std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, battle,
+                                                         std::make_shared<BattleLogic::Debug::LogList>(*logs->Logs()),
+                                                         *simulator.TicksLog());
     }
     if (t < MinBattleTime()) {
         minBattleTime.store(t, std::memory_order_relaxed);
-        minBattleDump = std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, battle,
-                                                     std::make_shared<BattleLogic::Debug::LogList>(*logs.Logs()),
-                                                     *simulator.TicksLog());
+        if (dumps)
+            minBattleDump = std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, battle,
+                                                         std::make_shared<BattleLogic::Debug::LogList>(*logs->Logs()),
+                                                         *simulator.TicksLog());
     }
 }
 

@@ -51,6 +51,11 @@ struct SimulationEnvironment {
     std::shared_ptr<BattleCommon::DebugFunctions> storage;
     // The seed of the series generator, which draws each battle's seed in battle order.
     std::uint32_t seed = 0;
+    // For measuring what each part costs; a series always runs with all three. Without recording there is no
+    // battle log, so no dump at all.
+    bool recordBattles = true;
+    bool collectStatistics = true;
+    bool keepDumps = true;
 };
 
 // The counters of one fighter in one battle.
@@ -151,7 +156,7 @@ private:
     std::vector<std::shared_ptr<BattleLogic::IFighterData>> GetTeam(const std::vector<int>& team) const;
     void InitStatisticCallbacks(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle, Records& records);
     void ApplyResultToStats(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle,
-                            const BattleLogic::Debug::IBattleLogsHolder& logs, Records& records,
+                            const BattleLogic::Debug::IBattleLogsHolder* logs, Records& records,
                             BattleLogic::BattleResult result);
     void SaveDump(const BattleLogic::Debug::BattleDump& dump);
 
