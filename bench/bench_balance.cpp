@@ -145,7 +145,8 @@ void BM_DefaultSeriesOnWorker(benchmark::State& state)
             logic.CheckFinish();
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        if (logic.RunOutcome() != SimulationLogic::Outcome::Completed) state.SkipWithError(logic.FailureMessage());
+        if (logic.RunOutcome() != SimulationLogic::Outcome::Completed)
+            state.SkipWithError(logic.FailureMessage().c_str());
         Report(state, logic.BattlesSimulated(), allocations.load() - before, seconds);
     }
     Engine::Debug::SetHandler(previous);
@@ -171,7 +172,8 @@ void BM_DefaultSeriesOnCallingThread(benchmark::State& state)
         const auto started = std::chrono::steady_clock::now();
         logic.RunOnThisThread(24, 12, 8);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        if (logic.RunOutcome() != SimulationLogic::Outcome::Completed) state.SkipWithError(logic.FailureMessage());
+        if (logic.RunOutcome() != SimulationLogic::Outcome::Completed)
+            state.SkipWithError(logic.FailureMessage().c_str());
         Report(state, logic.BattlesSimulated(), allocations.load() - before, seconds);
     }
     Engine::Debug::SetHandler(previous);
