@@ -31,7 +31,7 @@ public:
     {
     }
     bool IsBackground() const override { return false; }
-    std::shared_ptr<const LocalResponse> HandleLocal() override { return answer; }
+    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&) override { return answer; }
 
 private:
     std::shared_ptr<const LocalResponse> answer;

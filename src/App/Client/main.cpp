@@ -28,6 +28,8 @@
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/UnixTimeUtils.h"
+#include "Game/Global/GameConfig.h"
+#include "LocalStartUp.h"
 #include "ServerStartUp.h"
 
 namespace {
@@ -151,6 +153,8 @@ int main(int argc, char** argv)
     }
 
     Game::Logger& logger = Game::Logger::Create("Client");
+    // The shipped configuration is local mode: the game starts on the device's own server.
+    if (options.scene.empty() && Game::GameConfig::IsLocalMode()) Client::RunLocalStartUp().Forget();
     RunFor(options.seconds, options.snapshot, logger).Forget();
 
     const int exitCode = runtime.Run();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <sys/utsname.h>
+
 #include "Engine/Debug/Debug.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Storage/DataFolder.h"
@@ -122,6 +124,24 @@ Application::UrlHandler Application::SetUrlHandler(UrlHandler handler)
 const std::string& SystemInfo::DeviceUniqueIdentifier()
 {
     return Runtime::Current().Device().Value();
+}
+
+std::string SystemInfo::DeviceModel()
+{
+    const std::string& configured = Runtime::Current().Settings().deviceModel;
+    if (!configured.empty()) return configured;
+    utsname names{};
+    if (uname(&names) != 0) return "PC";
+    return std::string("PC (") + names.machine + ")";
+}
+
+std::string SystemInfo::OperatingSystem()
+{
+    const std::string& configured = Runtime::Current().Settings().operatingSystem;
+    if (!configured.empty()) return configured;
+    utsname names{};
+    if (uname(&names) != 0) return std::string(ToString(Runtime::Current().Settings().platform));
+    return std::string(names.sysname) + " " + names.release;
 }
 
 } // namespace Engine

@@ -55,6 +55,10 @@ class SystemInfo {
 public:
     // Stable for this device and data folder. Treat it as personal data: it is not for the log.
     static const std::string& DeviceUniqueIdentifier();
+    // "PC (x86_64)" on a machine that names no model; the runtime's settings may give another.
+    static std::string DeviceModel();
+    // The system's name and release ("Linux 6.1.0-18-amd64"); the runtime's settings may give another.
+    static std::string OperatingSystem();
 };
 
 } // namespace Engine

@@ -13,6 +13,7 @@
 #include "Engine/Resources/AssetCache.h"
 #include "Engine/Runtime/BuiltInTypes.h"
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Platform/PlatformServices.h"
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Storage/DataFolder.h"
@@ -61,6 +62,7 @@ Runtime::Runtime(RuntimeSettings settingsIn)
       backend(std::make_unique<HeadlessBackend>(*this))
 {
     scenes = std::make_unique<SceneManager>(*this);
+    platform = std::make_unique<PlatformServices>();
     RegisterBuiltInTypes(*this);
     Alive().push_back(this);
 }

@@ -20,6 +20,7 @@ class Backend;
 class CastCache;
 class ComponentTypes;
 class NamedCalls;
+struct PlatformServices;
 class DataFolder;
 class DeviceIdentifier;
 class FrameQueue;
@@ -85,6 +86,8 @@ public:
     // since the last one. When the runtime shuts down or ends, the exchanges still in flight are torn down
     // and the code awaiting them is dropped, never resumed (HttpClient::Close).
     HttpClient& Http();
+    // The device's services (local notifications, game-service sign-in, analytics): stand-ins on this build.
+    PlatformServices& Platform() { return *platform; }
     // Lengths of real time (a pause, say) are measured on this clock; tests stop it and move it.
     SteadyClock& Steady() { return steady; }
     const SteadyClock& Steady() const { return steady; }
@@ -146,6 +149,7 @@ private:
     std::unique_ptr<InputSystem> input;
     std::unique_ptr<UiSystem> ui;
     std::unique_ptr<HttpClient> http;
+    std::unique_ptr<PlatformServices> platform;
     std::unique_ptr<AnimationSystem> animation;
     std::unique_ptr<WorldSystem> world;
     std::unique_ptr<AssetSystem> addressables;

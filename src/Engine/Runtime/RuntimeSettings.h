@@ -49,6 +49,9 @@ struct RuntimeSettings {
     // The package or bundle id the stores know the application by.
     std::string identifier = "com.example.hollowmere";
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    // The device model and the operating system as the device describes them; empty: read from the machine.
+    std::string deviceModel;
+    std::string operatingSystem;
 };
 
 } // namespace Engine

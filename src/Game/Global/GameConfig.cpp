@@ -83,6 +83,8 @@ void GameConfig::Deserialize(const nlohmann::json& json)
     F::Read(json, "beforeServerSimulatedDelay", beforeServerSimulatedDelay);
     F::Read(json, "afterServerSimulatedDelay", afterServerSimulatedDelay);
     F::Read(json, "isProductionBuild", isProductionBuild);
+    F::Read(json, "errorReportScheme_v0", errorReportScheme_v0);
+    F::Read(json, "errorReportHost_v0", errorReportHost_v0);
     OnAfterDeserialize();
 }
 
@@ -186,6 +188,14 @@ FloatRange GameConfig::AfterServerSimulatedDelay()
 bool GameConfig::IsProductionBuild()
 {
     return Singleton().isProductionBuild;
+}
+const std::string& GameConfig::ErrorReportScheme()
+{
+    return Singleton().errorReportScheme_v0;
+}
+const std::string& GameConfig::ErrorReportHost()
+{
+    return Singleton().errorReportHost_v0;
 }
 void GameConfig::SetIsProductionBuild(bool value)
 {

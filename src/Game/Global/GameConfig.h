@@ -66,6 +66,10 @@ public:
     FloatRange beforeServerSimulatedDelay{0.0f, 0.3f};
     FloatRange afterServerSimulatedDelay{0.0f, 0.4f};
     bool isProductionBuild = false;
+    // Where production builds post their error reports: a scheme ("https" or "http") and a host with an
+    // optional port. Without a host (as shipped) no reports are sent.
+    std::string errorReportScheme_v0 = "https";
+    std::string errorReportHost_v0;
 
     // The protocol version: the application version, which must be digits, one point and digits ("1.23"
     // gives 123). Any other version fails with ArgumentException: a wrong number would pass the server's
@@ -91,6 +95,8 @@ public:
     static FloatRange BeforeServerSimulatedDelay();
     static FloatRange AfterServerSimulatedDelay();
     static bool IsProductionBuild();
+    static const std::string& ErrorReportScheme();
+    static const std::string& ErrorReportHost();
     // Also points the remote asset bundles at the matching static content server.
     static void SetIsProductionBuild(bool value);
     static ServerModeKind ServerMode();

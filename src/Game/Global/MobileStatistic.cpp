@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Engine/Platform/PlatformServices.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Game/Global/GameConfig.h"
 
 namespace Game {
@@ -20,9 +22,15 @@ MobileStatistic::Reporter MobileStatistic::SetReporter(Reporter reporter)
 void MobileStatistic::SendNewLevel(int level)
 {
     const Reporter& reporter = CurrentReporter();
+    Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
     // The service is asked first: without one, no configuration is read.
-    if (!reporter || !GameConfig::IsProductionBuild()) return;
-    reporter("Level" + std::to_string(level));
+    if ((!reporter && !runtime) || !GameConfig::IsProductionBuild()) return;
+    const std::string name = "Level" + std::to_string(level);
+    if (reporter) {
+        reporter(name);
+    } else {
+        runtime->Platform().analytics.LogEvent(name);
+    }
 }
 
 } // namespace Game

@@ -5,8 +5,9 @@
 
 namespace Game {
 
-// The analytics events of the game. Reports go to the analytics service installed with `SetReporter` and
-// only in production builds; without a service, or outside production builds, they do nothing.
+// The analytics events of the game. Reports go to the analytics service installed with `SetReporter`, else to
+// the runtime's analytics, and only in production builds; without either, or outside production builds, they
+// do nothing.
 class MobileStatistic {
 public:
     using Reporter = std::function<void(const std::string& eventName)>;

@@ -15,7 +15,14 @@
 #include "Game/Global/GameConfig.h"
 #include "Game/Global/Translator.h"
 #include "Game/Global/TranslatorKeysCollection.h"
+#include "Game/Main/GameEventsTimer.h"
 #include "Game/Main/GameRestarter.h"
+#include "Game/Main/LoggerServer.h"
+#include "Game/Main/MobileAuth.h"
+#include "Game/Main/MobilePush.h"
+#include "Game/Model/User/UserHolder.h"
+#include "Game/Proto/Requests/Profile/SetStageRequest.h"
+#include "Game/Proto/Server/GameServer.h"
 #include "Game/Utils/DummyReactiveProperty.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -37,7 +44,97 @@ LoadingScreen::ProgressProperty ConstantProgress(float value)
 {
     return std::make_shared<DummyReactiveProperty<float>>(value);
 }
+
+Main::ServerLink& InstalledServerLink()
+{
+    static Main::ServerLink link;
+    return link;
+}
+
+Engine::Task<> InitializeServer(bool isLocalMode)
+{
+    if (const auto& initialize = InstalledServerLink().initialize) return initialize(isLocalMode);
+    return GameServer::Singleton().Initialize(isLocalMode);
+}
+
+Engine::Task<PResponse> SendToServer(std::shared_ptr<IRequest> request)
+{
+    if (const auto& send = InstalledServerLink().sendRequest) return send(std::move(request));
+    return GameServer::Singleton().SendRequest(std::move(request));
+}
+
+std::string JoinedErrorTexts(const GameServer& server)
+{
+    std::string text;
+    for (const PError& error : server.Errors()) {
+        if (!text.empty()) text += "\n";
+        text += error.text();
+    }
+    return text;
+}
 } // namespace
+
+Main::ServerLink Main::SetServerLink(ServerLink link)
+{
+    return std::exchange(InstalledServerLink(), std::move(link));
+}
+
+std::optional<LoadingScreen::Error> Main::ServerError()
+{
+    const GameServer& server = GameServer::Singleton();
+    if (!server.IsError()) return std::nullopt;
+    return LoadingScreen::Error(LoadingScreen::ErrorType::Other, JoinedErrorTexts(server));
+}
+
+std::optional<LoadingScreen::CustomTryAgainLogic> Main::ServerCustomTryAgain()
+{
+    const GameServer& server = GameServer::Singleton();
+    if (server.Errors().empty() || server.Errors().front().type() != PErrorType_BadProtoVersion) return std::nullopt;
+    return LoadingScreen::CustomTryAgainLogic{Translator::Singleton().Translate(Keys::try_again_btn_bad_proto_version),
+                                              [] { OtherExtension::OpenAppPageInStore(); }};
+}
+
+Engine::Task<> Main::SetStage(PStage newStage)
+{
+    (void)co_await SendToServer(std::make_shared<SetStageRequest>(newStage));
+}
+
+Engine::Task<> Main::GoogleServiceInitPhase(std::shared_ptr<Engine::ReactiveProperty<float>> progress)
+{
+    logger.Log("Main -> Google Service Initializing...");
+    progress->SetValue(0.0f);
+    co_await MobileAuth::Singleton().Init();
+    progress->SetValue(1.0f);
+    logger.Log("Main -> Google Service IsInitializedOrError");
+}
+
+Engine::Task<> Main::InitServerPhase()
+{
+    const bool isLocalMode = GameConfig::IsLocalMode();
+    co_await InitializeServer(isLocalMode);
+    logger.Log(fmt::format("GameServer await end, IsLocalMode={0}", BoolText(isLocalMode)));
+    const GameServer& server = GameServer::Singleton();
+    if (server.IsError()) {
+        // The phase's check shows them on the screen.
+        logger.LogWarning("server has errors:\n" + JoinedErrorTexts(server));
+        co_return;
+    }
+    co_await SetStage(PStage_FirstGameEnterApp);
+}
+
+Engine::Task<> Main::MobileNotificationsPhase(std::shared_ptr<Engine::ReactiveProperty<float>> progress)
+{
+    logger.Log("Main -> Mobile Notifications Initializing...");
+    co_await SetStage(PStage_StartMobileNotificationsPhase);
+    // The developer panel's subscription to the player joins here with the debug panels.
+    progress->SetValue(0.0f);
+    MobilePush& push = MobilePush::Singleton();
+    push.Init();
+    co_await push.RequestPermisions();
+    progress->SetValue(1.0f);
+    co_await SetStage(PStage_StartLoadResourcesForIntro);
+    logger.Log("Main -> Mobile Notifications IsInitializedOrError");
+}
 
 Engine::SteadyClock::TimePoint Main::NowTime()
 {
@@ -88,6 +185,12 @@ void Main::ZeroPhase()
 {
     MyAssert::IsEnabled = GameConfig::IsMyAssertEnabled();
     Logger::Init();
+    if (!Engine::Application::IsEditor() && GameConfig::IsProductionBuild()) LoggerServer::Singleton().Setup();
+    // The authorise request names the account the sign-in phase finds.
+    GameServer::SetMarketUserSource([]() -> std::optional<PMarketUser> {
+        const MobileAuth* auth = MobileAuth::TryGetSinglton();
+        return auth ? auth->MarketUser() : std::nullopt;
+    });
     canvas = Engine::Ref<Engine::Canvas>(GetComponentInChildren<Engine::Canvas>(true));
     OtherExtension::InitSystem();
     DebugConfig::Singleton().ApplyServerVariant();
@@ -111,6 +214,21 @@ std::vector<LoadingScreen::PhasePtr> Main::BuildPhases()
     phases.push_back(std::make_shared<Phase>(
         translator.Translate(Keys::loading_screen_phase_check_internet), [] { return Engine::Task<>::CompletedTask(); },
         [] { return NetworkError(); }, ConstantProgress(0.0f)));
+    phases.push_back(std::make_shared<Phase>(
+        translator.Translate(MobileAuth::Market() == PMarket_IOSGameCenter
+                                 ? Keys::loading_screen_phase_ios_game_center_init
+                                 : Keys::loading_screen_phase_google_service_init),
+        [progress = googleServiceInitPhase_NormalizedProgressRP] { return GoogleServiceInitPhase(progress); },
+        Phase::ActionErrorFunction{}, googleServiceInitPhase_NormalizedProgressRP));
+    auto server = GameServer::Singleton().shared_from_this();
+    phases.push_back(std::make_shared<Phase>(
+        translator.Translate(Keys::loading_screen_phase_server), [] { return InitServerPhase(); },
+        [] { return ServerError(); }, LoadingScreen::ProgressProperty(server, &server->NormalizedProgressRP()),
+        LoadingScreen::SubTextProperty(server, &server->SubTextRP()), [] { return ServerCustomTryAgain(); }));
+    phases.push_back(std::make_shared<Phase>(
+        translator.Translate(Keys::loading_screen_phase_mobile_notification),
+        [progress = mobileNotifcaiotnsPhase_NormalizedProgressRP] { return MobileNotificationsPhase(progress); },
+        Phase::ActionErrorFunction{}, mobileNotifcaiotnsPhase_NormalizedProgressRP));
     return phases;
 }
 
@@ -137,6 +255,8 @@ Engine::Task<> Main::StartRoutine()
     token.ThrowIfCancellationRequested();
     // Stands for the finishing phase, which sets it once the services it initialises are there.
     isInitializedFinish = true;
+    // Of the game mode's start, the watch of the server's end times: it needs a player model.
+    if (UserHolder::IsInitialized()) GameEventsTimer::Singleton().Init();
     co_await Engine::NextFrame(token);
     logger.Log(fmt::format("Main -> start-up finished; no game mode runs yet, {0}:{1}", "mode",
                            ToString(GameConfig::GameMode())));

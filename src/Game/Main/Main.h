@@ -1,18 +1,24 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine/Objects/Component.h"
 #include "Engine/Objects/Ref.h"
+#include "Engine/Reactive/ReactiveProperty.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Time/SteadyClock.h"
 #include "Engine/UI/Canvas.h"
 #include "Game/Main/LoadingScreen.h"
+#include "game_proto.pb.h"
 
 namespace Game {
+
+class IRequest;
 
 // The entry object: the component the main scene ("Main") starts the program with. When the scene starts it
 // builds the ordered list of loading phases, runs them on the loading screen and waits until every phase has
@@ -20,9 +26,11 @@ namespace Game {
 // has finished, the game restarts itself softly, which loads the main scene again and with it a new entry
 // object. It keeps nothing across a restart.
 //
-// The phases so far: the zero phase (assertions, the logger, system settings, the server variant, the log of
-// failed tasks nobody awaited) and the network check. The later phases join in their order as their services
-// arrive; until the finishing phase is there, the start-up counts as finished when the loading screen completes.
+// The phases so far: the zero phase (assertions, the logger, the error reports of production builds, system
+// settings, the server variant, the log of failed tasks nobody awaited), the network check, the game-service
+// sign-in, the server's start-up and the notification phase. The later phases join in their order as their
+// services arrive; until the finishing phase is there, the start-up counts as finished when the loading screen
+// completes.
 class Main final : public Engine::Component {
 public:
     // A resume after strictly longer than this restarts the game.
@@ -33,6 +41,21 @@ public:
     // The entry object's own canvas, found among its children in the zero phase.
     Engine::Ref<Engine::Canvas> canvas;
 
+    // How the entry object reaches the game server: its connection start-up and one request. The game server's
+    // own unless a tool or a test puts others in (process-wide: it outlives the soft restart). Returns the one
+    // installed before; an empty function goes back to the game server's.
+    struct ServerLink {
+        std::function<Engine::Task<>(bool isLocalMode)> initialize;
+        std::function<Engine::Task<PResponse>(std::shared_ptr<IRequest>)> sendRequest;
+    };
+    static ServerLink SetServerLink(ServerLink link);
+
+    // Progress of the sign-in and of the notification phase.
+    const std::shared_ptr<Engine::ReactiveProperty<float>> googleServiceInitPhase_NormalizedProgressRP =
+        std::make_shared<Engine::ReactiveProperty<float>>(0.0f);
+    const std::shared_ptr<Engine::ReactiveProperty<float>> mobileNotifcaiotnsPhase_NormalizedProgressRP =
+        std::make_shared<Engine::ReactiveProperty<float>>(0.0f);
+
     // Sets up the translator, builds the phase list and runs it on the loading screen; completes when every
     // phase has succeeded.
     Engine::Task<> DisplayAndRunLoadingScreen();
@@ -41,6 +64,16 @@ public:
     void ZeroPhase();
     // The network phase's check: `NoInternet` when the device cannot reach the internet.
     static std::optional<LoadingScreen::Error> NetworkError();
+    // The server phase's check: `Other` with the text of every start-up error, one a line.
+    static std::optional<LoadingScreen::Error> ServerError();
+    // For a first error of a bad protocol version: the store page in place of the try-again.
+    static std::optional<LoadingScreen::CustomTryAgainLogic> ServerCustomTryAgain();
+
+    static Engine::Task<> GoogleServiceInitPhase(std::shared_ptr<Engine::ReactiveProperty<float>> progress);
+    static Engine::Task<> InitServerPhase();
+    static Engine::Task<> MobileNotificationsPhase(std::shared_ptr<Engine::ReactiveProperty<float>> progress);
+    // Sends the stage change and waits for its answer; a refusal is the request's failure.
+    static Engine::Task<> SetStage(PStage newStage);
 
     // The loading screen's version line: the application version (with the build's debug version information on
     // a debug device) in the translated text; a fixed text when there is no translator.

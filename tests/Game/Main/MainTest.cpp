@@ -17,6 +17,10 @@
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/Main.h"
 #include "Game/Main/MainScene.h"
+#include "Game/Main/MobileAuth.h"
+#include "Game/Main/MobilePush.h"
+#include "Game/Proto/Requests/Profile/SetStageRequest.h"
+#include "Game/Proto/Server/GameServer.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Utils/Logger.h"
@@ -34,16 +38,46 @@ namespace {
 
 struct Marker : ObjectSingleton<Marker> {};
 
+// The game server as the entry object reaches it, in place of a real one: the start-up records the errors the
+// test gives (or succeeds), and every stage change is answered at once and kept.
+struct FakeServer {
+    std::vector<GameServer::FormattedErrorText> startUpErrors;
+    std::vector<int> stages;
+    int startUps = 0;
+
+    Main::ServerLink Link()
+    {
+        Main::ServerLink link;
+        link.initialize = [this](bool) {
+            ++startUps;
+            GameServer& server = GameServer::Singleton();
+            server.Clear();
+            for (const auto& error : startUpErrors) server.AddError(error);
+            if (startUpErrors.empty()) server.SetCurState(GameServer::State::Initialized);
+            server.SetProgress(1.0f, "done");
+            return Engine::Task<>::CompletedTask();
+        };
+        link.sendRequest = [this](std::shared_ptr<IRequest> request) {
+            if (const auto* stage = dynamic_cast<const SetStageRequest*>(request.get()))
+                stages.push_back(stage->ProtoData().stage());
+            return Engine::Task<PResponse>::FromResult(PResponse{});
+        };
+        return link;
+    }
+};
+
 // The client's start-up on the shipped content, frames stepped by hand on a virtual clock.
 class MainTest : public TestSupport::RuntimeTest {
 protected:
     void SetUp() override
     {
         RuntimeTest::SetUp();
+        previousLink = Main::SetServerLink(fakeServer.Link());
         Prepare();
     }
     void TearDown() override
     {
+        Main::SetServerLink(previousLink);
         MonoSingletonsContainer::DestroyAll();
         runtime.reset();
         ObjectSingletonsContainer::ClearAll();
@@ -99,6 +133,8 @@ protected:
     }
 
     TestSupport::ScopedResourcesRoot shipped{TestSupport::ShippedResources()};
+    FakeServer fakeServer;
+    Main::ServerLink previousLink;
 };
 
 } // namespace
@@ -115,8 +151,21 @@ TEST_F(MainTest, TheStartUpRunsItsPhasesOnTheLoadingScreenAndFinishes)
         shell,
         ElementsAre(HasSubstr("ZeroPhase: done, IsMyAssertEnabled=True, ServerMode=Local"),
                     HasSubstr("curPhaseIndex=1, phase=[LoadingScreen.Phase: Text='Проверка подключения к сети']"),
+                    HasSubstr("curPhaseIndex=2, phase=[LoadingScreen.Phase: Text='Вход в игровой сервис']"),
+                    HasSubstr("Main -> Google Service Initializing..."),
+                    HasSubstr("Main -> Google Service IsInitializedOrError"),
+                    HasSubstr("curPhaseIndex=3, phase=[LoadingScreen.Phase: Text='Подключение к серверу']"),
+                    HasSubstr("GameServer await end, IsLocalMode=True"),
+                    HasSubstr("curPhaseIndex=4, phase=[LoadingScreen.Phase: Text='" +
+                              Translator::Singleton().Translate("loading_screen_phase_mobile_notification") + "']"),
+                    HasSubstr("Main -> Mobile Notifications Initializing..."),
+                    HasSubstr("Main -> Mobile Notifications IsInitializedOrError"),
                     HasSubstr("DisplayAndRun isAllCompleted"),
                     HasSubstr("Main -> start-up finished; no game mode runs yet, mode:Default")));
+    EXPECT_THAT(fakeServer.stages, ElementsAre(PStage_FirstGameEnterApp, PStage_StartMobileNotificationsPhase,
+                                               PStage_StartLoadResourcesForIntro));
+    EXPECT_TRUE(MobilePush::Singleton().Backend());
+    EXPECT_FALSE(MobileAuth::Singleton().MarketUser()); // the stand-in's default: nobody signed in
     EXPECT_FALSE(Screen().GetGameObject().ActiveSelf());
     EXPECT_EQ(Screen().earlyAccessText->GetText(), "Ранний доступ, версия 1.0");
     EXPECT_TRUE(FindMain()->canvas);
@@ -145,6 +194,44 @@ TEST_F(MainTest, WithoutNetworkTheCheckFailsWithTheNetworkMessageAndTryAgainGoes
     RunUntil([this] { return FindMain()->IsInitializedFinish(); });
     EXPECT_EQ(Count(log, "ZeroPhase: done"), 1u);
     EXPECT_EQ(Count(log, "skip phase action, because already in completed, curPhaseIndex=0"), 1u);
+}
+
+TEST_F(MainTest, AServerErrorShowsEveryErrorsTextAndTryAgainRunsTheServerPhaseAgain)
+{
+    fakeServer.startUpErrors = {{PErrorType_Other, PErrorActionType_None, "Сервер недоступен", "Попробуйте позже"},
+                                {PErrorType_Other, PErrorActionType_None, "second", "error"}};
+    TestSupport::LogCapture log;
+    runtime->Scenes().LoadScene("Main");
+    RunUntil([this] { return FindMain() && Screen().tryAgainButton->GetGameObject().ActiveSelf(); });
+    Frame();
+    EXPECT_EQ(Screen().progressPhaseErrorText->GetText(), "Сервер недоступен\nПопробуйте позже\nsecond\nerror");
+    EXPECT_EQ(Screen().tryAgainButtonText->GetText(), "Повторить");
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Warning, "server has errors:\nСервер недоступен\nПопробуйте позже\nsecond"));
+    EXPECT_TRUE(fakeServer.stages.empty());
+
+    fakeServer.startUpErrors.clear();
+    Screen().tryAgainButton->Click();
+    RunUntil([this] { return FindMain()->IsInitializedFinish(); });
+    EXPECT_EQ(fakeServer.startUps, 2);
+    EXPECT_EQ(fakeServer.stages.size(), 3u);
+}
+
+TEST_F(MainTest, ABadProtocolVersionOffersTheStorePageInPlaceOfTryAgain)
+{
+    fakeServer.startUpErrors = {{PErrorType_BadProtoVersion, PErrorActionType_None, "old", "version"},
+                                {PErrorType_Other, PErrorActionType_None, "other", "error"}};
+    std::vector<std::string> opened;
+    auto previousHandler = Engine::Application::SetUrlHandler([&](const std::string& url) { opened.push_back(url); });
+    runtime->Scenes().LoadScene("Main");
+    RunUntil([this] { return FindMain() && Screen().tryAgainButton->GetGameObject().ActiveSelf(); });
+    Frame();
+    EXPECT_EQ(Screen().tryAgainButtonText->GetText(), "Обновить игру");
+    Screen().tryAgainButton->Click();
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(fakeServer.startUps, 1);
+    Engine::Application::SetUrlHandler(previousHandler);
 }
 
 TEST_F(MainTest, AResumeRestartsOnlyAfterMoreThanTenSecondsAndOnlyOnceTheStartUpHasFinished)

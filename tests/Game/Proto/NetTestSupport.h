@@ -144,7 +144,7 @@ public:
     }
 
     bool IsBackground() const override { return isBackground; }
-    std::shared_ptr<const Game::LocalResponse> HandleLocal() override
+    std::shared_ptr<const Game::LocalResponse> HandleLocal(Game::LocalAnswerContext&) override
     {
         ++handled;
         return handler(*this);

@@ -70,6 +70,19 @@ BattleFixtures::BattleFixtures(const std::string& dir)
                 throw std::runtime_error("fixture state " + std::string(StateKindName(kind)) + " given twice");
         }
     }
+    for (const auto& path : FixtureFiles(dir, "decks")) {
+        const auto deckJson = Game::BattleCommon::ParseJsonStrict(ReadText(path));
+        for (auto it = deckJson.begin(); it != deckJson.end(); ++it)
+            if (!decks.emplace(it.key(), DOnyraData::FromJson(it.value())).second)
+                throw std::runtime_error("fixture deck " + it.key() + " given twice");
+    }
+}
+
+std::shared_ptr<const DOnyraData> BattleFixtures::Deck(const std::string& name) const
+{
+    auto it = decks.find(name);
+    if (it == decks.end()) throw std::runtime_error("no fixture deck " + name);
+    return it->second;
 }
 
 std::shared_ptr<DFighterData> BattleFixtures::Fighter(const std::string& name, int id, Game::Position hex) const
@@ -112,10 +125,11 @@ BattleConfig::GetMonsterDataFunc BattleFixtures::MonsterLookup(int firstId) cons
     };
 }
 
-std::shared_ptr<BattleConfig> BattleFixtures::Config(Team playerTeam, Team enemyTeam, int seed, bool createDump) const
+std::shared_ptr<BattleConfig> BattleFixtures::Config(Team playerTeam, Team enemyTeam, int seed, bool createDump,
+                                                     std::shared_ptr<const IOnyraData> deck) const
 {
     return BattleConfig::FromTeams(std::move(playerTeam), std::move(enemyTeam), MonsterLookup(), StateLookup(), {},
-                                   nullptr, createDump, std::make_shared<BRandom>(seed));
+                                   std::move(deck), createDump, std::make_shared<BRandom>(seed));
 }
 
 PreparedBattle::PreparedBattle(std::shared_ptr<BattleConfig> config, VirtualPerformer::Timings timings)

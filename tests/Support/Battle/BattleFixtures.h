@@ -21,9 +21,10 @@ std::string BattleFixturesDir();
 // The repository's resource folder (fighters_positions).
 std::string ProjectResourcesDir();
 
-// Fighters and state configurations read from the fixture files: fighters.json (and every fighters_*.json)
-// maps a name to a fighter in its dump form, states.json (and every states_*.json) lists state
-// configurations. A name or a kind given twice is refused.
+// Fighters, state configurations and decks read from the fixture files: fighters.json (and every
+// fighters_*.json) maps a name to a fighter in its dump form, states.json (and every states_*.json) lists state
+// configurations, every decks_*.json maps a name to a special-card deck in its dump form (with its cards). A
+// name or a kind given twice is refused.
 class BattleFixtures {
 public:
     using Team = Game::BattleLogic::BattleConfig::Team;
@@ -34,17 +35,22 @@ public:
     std::shared_ptr<Game::BattleLogic::DFighterData> Fighter(const std::string& name, int id,
                                                              Game::Position hex = {}) const;
     const std::map<std::string, std::shared_ptr<Game::BattleLogic::DFighterData>>& Fighters() const { return fighters; }
+    // The named deck (shared: decks are only read).
+    std::shared_ptr<const Game::BattleLogic::DOnyraData> Deck(const std::string& name) const;
     // The configured kinds; any other kind gets a negative configuration without tags or params.
     Game::BattleLogic::BattleConfig::GetStateConfigFunc StateLookup() const;
     // A fixture fighter whose kind matches, at the given level, health and hex, numbered from firstId on.
     Game::BattleLogic::BattleConfig::GetMonsterDataFunc MonsterLookup(int firstId = 1000) const;
-    // A configuration of the two teams (placed at their hexes) with a fixed seed.
-    std::shared_ptr<Game::BattleLogic::BattleConfig> Config(Team playerTeam, Team enemyTeam, int seed,
-                                                            bool createDump = false) const;
+    // A configuration of the two teams (placed at their hexes) with a fixed seed, and the player's deck when
+    // one is given.
+    std::shared_ptr<Game::BattleLogic::BattleConfig>
+    Config(Team playerTeam, Team enemyTeam, int seed, bool createDump = false,
+           std::shared_ptr<const Game::BattleLogic::IOnyraData> deck = nullptr) const;
 
 private:
     std::map<std::string, std::shared_ptr<Game::BattleLogic::DFighterData>> fighters;
     std::map<Game::BattleLogic::StateKind, std::shared_ptr<const Game::BattleLogic::StateConfig>> states;
+    std::map<std::string, std::shared_ptr<const Game::BattleLogic::DOnyraData>> decks;
 };
 
 // A battle started on its own virtual-time performer and held at the end of its preparation: the performer

@@ -1,6 +1,10 @@
 #include "Support/Battle/ContentSupport.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
+
+#include "Game/Battle/BattleLogic/Onyra.h"
 
 namespace TestSupport {
 
@@ -41,6 +45,36 @@ void RemoveArg(DFighterData& fighter, std::size_t index, const std::string& key)
     for (const auto& [name, value] : fighter.abilities.at(index)->args)
         if (name != key) kept.Add(name, value);
     fighter.abilities.at(index)->args = std::move(kept);
+}
+
+void AddPassive(DFighterData& fighter, const std::string& kind, Game::BattleCommon::VariadicArgs args)
+{
+    fighter.passives.push_back(std::make_shared<DPassiveData>(kind, 1, std::move(args)));
+}
+
+void ClearPassives(DFighterData& fighter)
+{
+    fighter.passives.clear();
+}
+
+void KeepUltimates(DFighterData& fighter, const std::vector<std::string>& kinds)
+{
+    std::vector<std::shared_ptr<DAbilityData>> kept;
+    for (std::size_t i = 0; i < fighter.abilities.size(); ++i)
+        if (i == 0 || std::find(kinds.begin(), kinds.end(), fighter.abilities[i]->kind) != kinds.end())
+            kept.push_back(fighter.abilities[i]);
+    fighter.abilities = std::move(kept);
+}
+
+OnyraCards::OnyraCardApplicationResult CastCard(Battle& battle, VirtualPerformer& performer,
+                                                const std::string& objectKey, std::int64_t flightMs)
+{
+    auto result = battle.GetOnyra()->ApplyCard(objectKey);
+    if (result.IsApplied()) {
+        auto flight = performer.FlyShot(result.Projectiles());
+        performer.RunUntil(flight, flightMs);
+    }
+    return result;
 }
 
 } // namespace TestSupport

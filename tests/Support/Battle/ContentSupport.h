@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Game/Battle/BattleCommon/VariadicArgs.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
+#include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/DumpData.h"
+#include "Game/Battle/BattleLogic/OnyraCards/OnyraCardApplicationResult.h"
+#include "Support/Battle/VirtualPerformer.h"
 
 namespace TestSupport {
 
@@ -25,5 +29,20 @@ void SetArg(Game::BattleLogic::DFighterData& fighter, std::size_t index, const s
             Game::BattleCommon::VariadicValue value);
 // Removes one argument of the fighter's ability `index`.
 void RemoveArg(Game::BattleLogic::DFighterData& fighter, std::size_t index, const std::string& key);
+
+// Gives the fighter (one more) passive of the kind at level 1.
+void AddPassive(Game::BattleLogic::DFighterData& fighter, const std::string& kind,
+                Game::BattleCommon::VariadicArgs args = {});
+// The fighter without any passive.
+void ClearPassives(Game::BattleLogic::DFighterData& fighter);
+// Keeps only the fighter's basic attack and the ultimates of the given kinds, in the fighter's order.
+void KeepUltimates(Game::BattleLogic::DFighterData& fighter, const std::vector<std::string>& kinds);
+
+// Casts the deck's card with the key and, when it plays, flies its projectiles on the performer (as the battle
+// interface does); the result is the cast's.
+Game::BattleLogic::OnyraCards::OnyraCardApplicationResult CastCard(Game::BattleLogic::Battle& battle,
+                                                                   VirtualPerformer& performer,
+                                                                   const std::string& objectKey,
+                                                                   std::int64_t flightMs = 2000);
 
 } // namespace TestSupport

@@ -276,7 +276,7 @@ Engine::Task<bool> VirtualPerformer::FlyTracks(std::shared_ptr<IProjectiles> sho
         }
         for (const auto& projectile : track) {
             auto next = projectile->NextProjectiles();
-            if (next && next->Count() > 0 && !co_await FlyTracks(next, token)) co_return false;
+            if (FlyFollowUps && next && next->Count() > 0 && !co_await FlyTracks(next, token)) co_return false;
         }
     }
     co_return true;
@@ -330,9 +330,21 @@ void VirtualPerformer::StopAdditionalAnimation(CFighter& fighter, const std::str
     Note("StopAdditional", &fighter, animation);
 }
 
-void VirtualPerformer::PlayEffect(CFighter& fighter, const std::string& animation, std::shared_ptr<IProjectiles>)
+void VirtualPerformer::PlayEffect(CFighter& fighter, const std::string& animation,
+                                  std::shared_ptr<IProjectiles> projectiles)
 {
     Note("Effect", &fighter, animation);
+    // An effect's projectiles fly on their own, until the battle stops.
+    if (projectiles && projectiles->Count() > 0)
+        FlyTracks(std::move(projectiles), battle ? battle->StopToken() : Engine::CancellationToken()).Forget();
+}
+
+Engine::Task<bool> VirtualPerformer::FlyShot(std::shared_ptr<IProjectiles> shot,
+                                             Engine::CancellationToken cancellationToken)
+{
+    Note("Fly", nullptr, std::to_string(shot ? shot->Count() : 0));
+    if (!shot) co_return true;
+    co_return co_await FlyTracks(std::move(shot), std::move(cancellationToken));
 }
 
 void VirtualPerformer::StartDie(CFighter& fighter)

@@ -66,6 +66,8 @@ public:
 
     // ---- what tests read ----
     bool Recording = true;
+    // Off, a landed projectile's follow-up shot is never flown (as a view that drops it would do).
+    bool FlyFollowUps = true;
     std::vector<std::string> Journal;
     std::vector<std::string> Errors;
     std::vector<std::exception_ptr> ErrorExceptions;
@@ -81,6 +83,10 @@ public:
     bool Contains(const std::vector<std::string>& parts) const { return Count(parts) > 0; }
     // Delivers a debug command to the battle.
     void Send(std::shared_ptr<Game::BattleLogic::Debug::BattleDebugCommand> command);
+    // Flies a shot that no fighter's animation carries (a played special card), track by track; true when
+    // it flew to its end.
+    Engine::Task<bool> FlyShot(std::shared_ptr<Game::BattleLogic::IProjectiles> shot,
+                               Engine::CancellationToken cancellationToken = {});
 
     // ---- IBattlePerformer ----
     void StartBattle(Game::BattleLogic::Battle& battle, bool debugMode) override;

@@ -10,6 +10,7 @@
 #include "Game/Battle/BattleLogic/Debug/BattleDebugCommand.h"
 #include "Game/Battle/BattleLogic/Exceptions.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
+#include "Game/Battle/BattleLogic/Onyra.h"
 #include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -42,8 +43,13 @@ Battle::Battle(std::shared_ptr<BattleConfig> battleConfig) : config(std::move(ba
         playerTeam->Add(std::make_shared<CFighter>(data, *playerTeam, true, nullptr));
     for (const auto& data : config->BattleRoom().EnemyTeam())
         enemyTeam->Add(std::make_shared<CFighter>(data, *enemyTeam, true, nullptr));
-    // The player's special-card deck joins here once decks are played; until then the deck data is only
-    // recorded by the configuration.
+    // Only the player's team has a deck; the configuration's enemy deck is not played.
+    if (config->OnyraData) playerTeam->SetOnyra(std::make_unique<Onyra>(config->OnyraData, *playerTeam));
+}
+
+Onyra* Battle::GetOnyra() const
+{
+    return playerTeam->GetOnyra();
 }
 
 Battle::~Battle()

@@ -20,6 +20,7 @@ namespace Game::BattleLogic {
 
 class Team;
 class Fighter;
+class Onyra;
 class IBattlePerformer;
 namespace Debug {
 class IBattleDebugPerformer;
@@ -77,8 +78,9 @@ public:
     const std::vector<CFighter*>& DeadFighters() const { return deadFighters; }
     bool IsStopped() const { return state == BattleState::Stopped; }
     Engine::CancellationToken StopToken() const;
-    // The special-card deck of the player team. No battle carries one yet.
-    bool HasOnyra() const { return false; }
+    // The special-card deck of the player team, or null.
+    BattleLogic::Onyra* GetOnyra() const;
+    bool HasOnyra() const { return GetOnyra() != nullptr; }
     CFighter* GetFighter(int id) const;
 
     std::shared_ptr<CFighter> CreateMonster(const std::string& kind, int level, std::optional<int> health, Team& team,

@@ -5,6 +5,8 @@
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/EventPriorities.h"
+#include "Game/Battle/BattleLogic/Onyra.h"
+#include "Game/Battle/BattleLogic/OnyraCards/OnyraCard.h"
 #include "Game/Battle/BattleLogic/States/State.h"
 
 namespace Game::BattleLogic {
@@ -34,6 +36,9 @@ BattleStats::BattleStats(Battle& battle)
             },
             AcceptedPriority));
     }
+    if (Onyra* onyra = battle.GetOnyra())
+        subscriptions.Add(
+            onyra->OnAfterApplyCard([this](OnyraCards::OnyraCard& card) { ++appliedCards[card.Kind()]; }));
 }
 
 int BattleStats::Get(const std::map<int, int>& map, int id)

@@ -6,6 +6,7 @@
 
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Onyra.h"
 #include "Game/Battle/BattleLogic/TargetsProvider.h"
 #include "Game/Utils/Exceptions.h"
 
@@ -136,9 +137,14 @@ void Team::Resurrected(CFighter& fighter)
     pending.TrySetResult(&fighter);
 }
 
+void Team::SetOnyra(std::unique_ptr<BattleLogic::Onyra> deck)
+{
+    onyra = std::move(deck);
+}
+
 void Team::AddMana(float mana)
 {
-    (void)mana;
+    if (onyra) onyra->SetMana(onyra->Mana() + mana);
 }
 
 std::string Team::ToString() const

@@ -16,6 +16,7 @@
 namespace Game::BattleLogic {
 
 class Damage;
+class Onyra;
 
 // One side of a battle: its fighters in order of joining (dead ones stay), the queries abilities and states
 // ask of it, two team-wide events, the wait for the next resurrection, and the hand-off of battle mana.
@@ -66,8 +67,10 @@ public:
     Engine::Task<CFighter*> WhenSomeoneResurrectedAsync();
     void Resurrected(CFighter& fighter);
 
-    // Mana gained in battle goes to the team's special-card deck. No battle carries a deck yet, so the mana
-    // is dropped; the deck hooks in here.
+    // The team's special-card deck (only the player's team may have one), or null.
+    BattleLogic::Onyra* GetOnyra() const { return onyra.get(); }
+    void SetOnyra(std::unique_ptr<BattleLogic::Onyra> deck);
+    // Mana gained in battle goes to the team's deck (held within its bounds); a team without one loses it.
     void AddMana(float mana);
 
     // "{id}:{kind}:{health}:{life state}" of every member, joined by ",".
@@ -80,6 +83,7 @@ private:
     PriorityEvent<Damage&> afterGetDamageEvent;
     PriorityEvent<CFighter&> fighterDiedEvent;
     std::optional<Engine::TaskCompletionSource<CFighter*>> someoneResurrected;
+    std::unique_ptr<BattleLogic::Onyra> onyra;
 };
 
 } // namespace Game::BattleLogic

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -66,8 +67,63 @@ const std::map<std::string, Shots, std::less<>>& AbilityShots()
           {"kill_m54", 5},
           {"kill_r1", 1},
           {"kill_r2", 1}}},
+        // The pets: split blows one track per part, bursts one per bullet; an ultimate's start and end
+        // animations shoot nothing.
+        {"turtle_strike", {{"atk_m1", 1}, {"atk_m2", 1}}},
+        {"djeb", {{"atk_m1", 1}, {"atk_m2", 2}}},
+        {"punch", {{"atk_m1", 2}, {"atk_m2", 1}}},
+        {"razor", {{"atk_m1", 2}, {"atk_m2", 1}}},
+        {"vampire_bite", {{"atk_m1", 2}, {"atk_m2", 1}}},
+        {"electro_stick", {{"atk_m1", 3}, {"atk_m2", 3}}},
+        {"flamethrower", {{"atk_m1", 5}, {"atk_m2", 5}}},
+        {"bomb", {{"atk_r1", 1}, {"atk_r2", 1}}},
+        {"bow_shot", {{"bow_shot", 1}}},
+        {"automatic_turn", {{"atk_r1", 5}, {"atk_r2", 5}}},
+        {"blaster", {{"atk_r1", 1}, {"atk_r2", 2}}},
+        {"sniper_shot", {{"atk_r1", 1}, {"atk_r2", 1}}},
+        {"poison_shot", {{"atk_r1", 1}, {"atk_r2", 1}}},
+        {"shock", {{"atk_r1", 1}, {"atk_r2", 1}}},
+        {"tortoise_shell", {{"tortoise_shell", 1}}},
+        {"taunt", {{"taunt", 1}}},
+        {"uppercut", {{"uppercut", 5}}},
+        {"quake", {{"quake", 1}}},
+        {"fascination", {{"fascination", 1}}},
+        {"fire_bomb", {{"fire_bomb", 1}}},
+        {"flash_bomb", {{"flash_bomb", 1}}},
+        {"armorpiercing_bullets", {{"armorpiercing_bullets", 7}}},
+        {"crush", {{"crush", 1}}},
+        {"headshot", {{"headshot_targetting", 2}, {"headshot", 1}}},
+        {"kick_butt", {{"kick_butt", 3}}},
+        {"fatality", {{"fatality", 1}}},
+        {"cybernetic_bat", {{"cybernetic_bat", 1}}},
+        {"discharge", {{"discharge", 1}}},
+        {"petrification", {{"petrification", 1}}},
+        {"anesthesia", {{"anesthesia", 1}}},
+        {"air_strike", {{"air_strike", 1}}},
+        {"ball_lightning", {{"ball_lightning", 1}}},
+        {"fire_purge", {{"fire_purge", 1}}},
+        {"lucky_whirlwind", {{"lucky_whirlwind", 1}}},
+        {"poison_cloud", {{"poison_cloud", 1}}},
+        {"punishing_razors", {{"punishing_razors", 1}}},
+        {"razor_vortex", {{"razor_vortex_start", 0}, {"razor_vortex", 1}, {"razor_vortex_end", 0}}},
+        {"first_aid", {{"first_aid", 1}}},
+        {"handy_lizard", {{"handy_lizard", 1}, {"handy_lizard_heal", 1}}},
+        {"flying_hammer", {{"flying_hammer_p1", 1}, {"flying_hammer_p2", 0}}},
+        {"true_appearence", {{"true_appearence", 0}, {"true_appearence_revert", 0}}},
     };
     return table;
+}
+
+// The shots whose projectile fires follow-ups when it lands (chains, bombs, the hammer's throw): the
+// projectile must have a death animation that shoots them.
+bool FiresFollowUps(std::string_view abilityKind, std::string_view animation)
+{
+    static const std::set<std::pair<std::string, std::string>, std::less<>> shots{
+        {"bomb", "atk_r1"},           {"bomb", "atk_r2"},
+        {"shock", "atk_r1"},          {"shock", "atk_r2"},
+        {"fire_bomb", "fire_bomb"},   {"poison_cloud", "poison_cloud"},
+        {"air_strike", "air_strike"}, {"flying_hammer", "flying_hammer_p1"}};
+    return shots.count({std::string(abilityKind), std::string(animation)}) > 0;
 }
 
 constexpr std::array<std::string_view, 5> EveryFighterPlays{"death", "resurrect", "tired", "hit", "fall"};
@@ -141,9 +197,20 @@ std::vector<std::string> CheckTimings(const BattleLogic::IFighterData& fighter, 
                     if (const auto* shoot = dynamic_cast<const AnimationsInfo::ShootClip*>(clip.get())) {
                         if (!shoot->Muzzle.UseMaxVelocity && !(shoot->Muzzle.Velocity > 0.0f))
                             errors.push_back(fmt::format("{0}: {1}: a muzzle without a velocity", kind, name));
-                        if (shoot->Muzzle.IsInvisibleProjectile) continue;
+                        const bool follows = FiresFollowUps(ability->Kind(), name);
+                        if (shoot->Muzzle.IsInvisibleProjectile) {
+                            if (follows)
+                                errors.push_back(
+                                    fmt::format("{0}: {1}: an invisible projectile fires no follow-ups", kind, name));
+                            continue;
+                        }
                         try {
-                            container.GetProjectile(shoot->Muzzle.ProjectileTemplateName.value_or(std::string()));
+                            const auto projectile =
+                                container.GetProjectile(shoot->Muzzle.ProjectileTemplateName.value_or(std::string()));
+                            if (follows && !(projectile && projectile->DeathAnimation))
+                                errors.push_back(fmt::format("{0}: {1}: its projectile has no death animation to "
+                                                             "fire the follow-ups",
+                                                             kind, name));
                         } catch (const std::exception& e) {
                             errors.push_back(fmt::format("{0}: {1}: {2}", kind, name, e.what()));
                         }

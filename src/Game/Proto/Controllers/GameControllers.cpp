@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "Game/Model/Booster/Booster.h"
+#include "Game/Model/User/User.h"
 #include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
 #include "Game/Proto/Requests/ProtoTexts.h"
 #include "Game/Utils/Logger.h"
@@ -207,10 +208,12 @@ public:
         Log("IsVisitedRoom(locationKind='" + locationKind + "', roomKind='" + roomKind + "')");
         return false;
     }
-    std::vector<PQuest> CheckQuests_Local(const User&, const GameDictionary&) override
+    // The player's quests as they are: without the quests subsystem no quest changes (an empty list would drop
+    // the saved quests at every local start).
+    std::vector<PQuest> CheckQuests_Local(const User& user, const GameDictionary&) override
     {
         Log("CheckQuests_Local");
-        return {};
+        return {user.Quests().begin(), user.Quests().end()};
     }
 
 private:

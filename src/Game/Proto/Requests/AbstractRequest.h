@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "Game/Global/GameConfig.h"
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Proto/Requests/EnvelopeCase.h"
 #include "Game/Proto/Requests/IRequest.h"
 #include "Game/Proto/Requests/IRequestLocalData.h"

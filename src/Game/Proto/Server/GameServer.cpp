@@ -56,6 +56,19 @@ GameServer::ServerErrorException::ServerErrorException(PError error)
 {
 }
 
+namespace {
+GameServer::MarketUserSource& InstalledMarketUserSource()
+{
+    static GameServer::MarketUserSource source;
+    return source;
+}
+} // namespace
+
+GameServer::MarketUserSource GameServer::SetMarketUserSource(MarketUserSource source)
+{
+    return std::exchange(InstalledMarketUserSource(), std::move(source));
+}
+
 GameServer::GameRestarter GameServer::SetGameRestarter(GameRestarter restarter)
 {
     return std::exchange(Restarter(), std::move(restarter));
@@ -368,10 +381,11 @@ Engine::Task<void> GameServer::Initialize(bool isLocalMode)
             _requestsPerformer->SetLogInAs(GameConfig::LogInAsAccessWord(), userId);
         } else {
             if (!userId.empty()) Log().LogWarning("stop because this build has no access word for log-in-as");
-            // The game-service sign-in is not there yet: the market of this build and no signed-in user.
-            (void)co_await SendRequest(
-                std::make_shared<AuthorizeRequest>(ApplicationExtension::DeviceUniqueIdentifier(),
-                                                   GameConfig::ProtoVersion(), std::nullopt, PMarket_GoolePlayService));
+            const MarketUserSource& marketUserSource = InstalledMarketUserSource();
+            std::optional<PMarketUser> marketUser = marketUserSource ? marketUserSource() : std::nullopt;
+            (void)co_await SendRequest(std::make_shared<AuthorizeRequest>(
+                ApplicationExtension::DeviceUniqueIdentifier(), GameConfig::ProtoVersion(), std::move(marketUser),
+                PMarket_GoolePlayService));
             if (replaced()) co_return;
         }
         SetProgress(0.4f, std::nullopt);

@@ -74,6 +74,10 @@ public:
     static GameRestarter SetGameRestarter(GameRestarter restarter);
     // Starts the restart, or warns "stop because no game restarter" when none is installed.
     static void RestartGame(bool debug);
+    // The game-service account the authorise request names, provided by the shell's sign-in (none: the server
+    // authorises by the device alone). Process-wide, like the restarter. Returns the one installed before.
+    using MarketUserSource = std::function<std::optional<PMarketUser>()>;
+    static MarketUserSource SetMarketUserSource(MarketUserSource source);
 
     GameServer();
     ~GameServer() override;

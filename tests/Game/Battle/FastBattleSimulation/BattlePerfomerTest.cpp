@@ -199,13 +199,39 @@ TEST(ShippedTimingsTest, AMissingAnimationOrAShotTooFewIsReported)
 {
     const auto& roster = TestSupport::ProjectRoster();
     auto container = std::make_shared<DataContainer>([](std::string_view path) -> std::optional<std::string> {
-        if (path == "AnimationsInfo/un_dog")
-            return R"({"Name":"un_dog","SimpleAnimations":[],"ComplexAnimations":[{"Name":"atk_m1","Tracks":[]}]})";
+        if (path == "AnimationsInfo/en_bat")
+            return R"({"Name":"en_bat","SimpleAnimations":[],"ComplexAnimations":[{"Name":"atk_m1","Tracks":[]}]})";
         return TestSupport::ProjectResourcesLoader()(path);
     });
-    const auto errors = CheckTimings(*roster.Fighter("un_dog", 1), *container);
-    EXPECT_NE(std::find(errors.begin(), errors.end(), "un_dog: no animation death"), errors.end());
-    EXPECT_NE(std::find(errors.begin(), errors.end(), "un_dog: simple_melee fires 1 tracks but atk_m1 has 0 shots"),
+    const auto errors = CheckTimings(*roster.Fighter("en_bat", 1), *container);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "en_bat: no animation death"), errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "en_bat: simple_melee fires 1 tracks but atk_m1 has 0 shots"),
               errors.end());
-    EXPECT_NE(std::find(errors.begin(), errors.end(), "un_dog: simple_melee has no animation atk_m2"), errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "en_bat: simple_melee has no animation atk_m2"), errors.end());
+}
+
+TEST(ShippedTimingsTest, AShotWhoseProjectileFiresFollowUpsNeedsOneWithADeathAnimation)
+{
+    const auto& roster = TestSupport::ProjectRoster();
+    auto container = std::make_shared<DataContainer>([](std::string_view path) -> std::optional<std::string> {
+        if (path == "AnimationsInfo/un_boom_boom") {
+            const auto shot = [](const char* name, const char* muzzle) {
+                return std::string(R"({"Name":")") + name +
+                       R"(","Tracks":[{"Type":"Tarnwick.Playables.ShootTrack","Name":"shots","Clips":[{"$type":)"
+                       R"("FastSimulation.AnimationsInfo.ShootClip","Muzzle":)" +
+                       muzzle + R"(,"ShotsNumber":1}]}]})";
+            };
+            return R"({"Name":"un_boom_boom","SimpleAnimations":[],"ComplexAnimations":[)" +
+                   shot("atk_r1", R"({"IsInvisibleProjectile":true,"UseMaxVelocity":true})") + "," +
+                   shot("atk_r2", R"({"ProjectileTemplateName":"bullet","UseMaxVelocity":true})") + "]}";
+        }
+        return TestSupport::ProjectResourcesLoader()(path);
+    });
+    const auto errors = CheckTimings(*roster.Fighter("un_boom_boom", 1), *container);
+    EXPECT_NE(
+        std::find(errors.begin(), errors.end(), "un_boom_boom: atk_r1: an invisible projectile fires no follow-ups"),
+        errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(),
+                        "un_boom_boom: atk_r2: its projectile has no death animation to fire the follow-ups"),
+              errors.end());
 }

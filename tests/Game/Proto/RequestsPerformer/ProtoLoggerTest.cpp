@@ -80,7 +80,8 @@ TEST_F(ProtoLoggerTest, SecretsNeverReachTheFileOrTheWindow)
     user.set_id("market-user-0042");
     user.set_name("Player Name Here");
     auto authorize = std::make_shared<AuthorizeRequest>("device-1234567890", 1, user, PMarket_GoolePlayService);
-    EXPECT_TRUE(Start(Server().SendRequest(authorize))->error);
+    // The local login answers with a session id made of the device id: masked like every sid.
+    EXPECT_FALSE(Start(Server().SendRequest(authorize))->error);
     auto outcome = Send([](TestRequest&) {
         PProtoEvent authorized;
         authorized.mutable_initializationauthorizedprotoevent()->set_sid("session-secret-4711");

@@ -139,6 +139,23 @@ TEST_F(RemoteStartUpTest, TheStartUpAuthorizesThenInitializesAndLaterAnswersChan
     EXPECT_FALSE(blocker->IsBlocked());
 }
 
+TEST_F(RemoteStartUpTest, TheAuthorizeRequestNamesTheSignedInAccountWhenThereIsOne)
+{
+    PMarketUser account;
+    account.set_id("g-42");
+    account.set_name("Tester");
+    auto previous = GameServer::SetMarketUserSource([&] { return std::optional<PMarketUser>(account); });
+    LoopbackGameServer server(Game);
+    StartUp(server);
+    GameServer::SetMarketUserSource(previous);
+    const auto requests = server.Requests();
+    ASSERT_FALSE(requests.empty());
+    const PAuthorizeRequest& authorize = requests[0].envelope->authorizerequest();
+    ASSERT_TRUE(authorize.has_marketuser());
+    EXPECT_EQ(authorize.marketuser().id(), "g-42");
+    EXPECT_EQ(authorize.marketuser().name(), "Tester");
+}
+
 TEST_F(RemoteStartUpTest, AnErrorAnswerShowsItsWindowAppliesNoEventAndFailsTheCallerWhileZeroBytesAreNoEvents)
 {
     PError refusal;

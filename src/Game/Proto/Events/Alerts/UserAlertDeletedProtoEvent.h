@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+#include <vector>
 #include <cstdint>
 #include <memory>
 #include <utility>
 
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Proto/Events/AbstractProtoEvent.h"
 #include "Game/Proto/Events/PProtoEventArgs.h"
 
@@ -18,6 +21,11 @@ public:
         &PProtoEvent::mutable_useralertdeletedprotoevent};
 
     explicit UserAlertDeletedProtoEvent(PUserAlertDeletedProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
+
+    // The deletion alone. An arena reward alert logs that its reward is not granted locally; an alert the player
+    // lacks is a KeyNotFoundException.
+    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
+                                                                      std::int32_t alertId);
 
 protected:
     void InternalProcess() override;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Proto/Events/AbstractProtoEvent.h"
 #include "Game/Proto/Events/PProtoEventArgs.h"
 
@@ -17,6 +20,11 @@ public:
         &PProtoEvent::mutable_boosterremovedprotoevent};
 
     explicit BoosterRemovedProtoEvent(PBoosterRemovedProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
+
+    // A board chest is opened into the collection first (every closed card), then removed; an ordinary booster
+    // is removed unopened. A refused opening is a LocalAnswerRefusal: the chest is not removed.
+    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
+                                                                      const std::string& kind);
 
 protected:
     void InternalProcess() override;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
 #include <memory>
 #include <utility>
 
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Proto/Events/AbstractProtoEvent.h"
 #include "Game/Proto/Events/PProtoEventArgs.h"
 
@@ -15,6 +19,9 @@ public:
         PProtoEvent::kPetAddedProtoEvent, &PProtoEvent::petaddedprotoevent, &PProtoEvent::mutable_petaddedprotoevent};
 
     explicit PetAddedProtoEvent(PPetAddedProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
+
+    // The pet, then the new-content marks of the collection and the battle cards.
+    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context, PPet pet);
 
 protected:
     void InternalProcess() override;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <vector>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Proto/Events/AbstractProtoEvent.h"
 #include "Game/Proto/Events/PProtoEventArgs.h"
 
@@ -22,6 +24,11 @@ public:
         : AbstractProtoEvent(std::move(payload))
     {
     }
+
+    // The slot's new count, then the collection's mark when a locked ability or passive slot gets cards.
+    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
+                                                                      const std::string& petKind, std::int32_t slotId,
+                                                                      std::int32_t cards);
 
 protected:
     void InternalProcess() override;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
 #include <memory>
 #include <utility>
 
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Proto/Events/AbstractProtoEvent.h"
 #include "Game/Proto/Events/PProtoEventArgs.h"
 
@@ -16,6 +20,9 @@ public:
         &PProtoEvent::mutable_userskilladdedprotoevent};
 
     explicit UserSkillAddedProtoEvent(PUserSkillAddedProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
+
+    // The special card, then the new-content marks of the collection and the battle cards.
+    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context, PBaseCard skill);
 
 protected:
     void InternalProcess() override;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+#include <vector>
 #include <cstdint>
 #include <memory>
 #include <utility>
 
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Proto/Events/AbstractProtoEvent.h"
 #include "Game/Proto/Events/PProtoEventArgs.h"
 
@@ -17,6 +20,12 @@ public:
         &PProtoEvent::mutable_userexpchangedprotoevent};
 
     explicit UserExpChangedProtoEvent(PUserExpChangedProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
+
+    // The events of gaining experience: the new total, then per level reached its level, patrol (when none is
+    // held), chest and pet, then the quest progress and closings, the quests the level opens, and, when the level
+    // changed, the refill of both bottles. Continues from the answer's experience and level.
+    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
+                                                                      std::int64_t deltaExp);
 
 protected:
     void InternalProcess() override;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Proto/Events/AbstractProtoEvent.h"
 #include "Game/Proto/Events/PProtoEventArgs.h"
 
@@ -18,6 +20,9 @@ public:
         &PProtoEvent::mutable_changebarksprotoevent};
 
     explicit ChangeBarksProtoEvent(PChangeBarksProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
+
+    static std::vector<PProtoEventArgs>
+    Local_CreateWithRelatedEvents(LocalAnswerContext& context, std::string questGiver, std::vector<std::string> barks);
 
 protected:
     void InternalProcess() override;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
 #include <memory>
 #include <utility>
 
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Proto/Events/AbstractProtoEvent.h"
 #include "Game/Proto/Events/PProtoEventArgs.h"
 
@@ -17,6 +21,9 @@ public:
         &PProtoEvent::mutable_changequestgiverprotoevent};
 
     explicit ChangeQuestGiverProtoEvent(PChangeQuestGiverProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
+
+    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
+                                                                      PQuestGiver questGiver);
 
 protected:
     void InternalProcess() override;

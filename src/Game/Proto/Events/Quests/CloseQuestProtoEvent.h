@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Proto/Events/AbstractProtoEvent.h"
 #include "Game/Proto/Events/PProtoEventArgs.h"
 
@@ -18,6 +21,11 @@ public:
                                                                            &PProtoEvent::mutable_closequestprotoevent};
 
     explicit CloseQuestProtoEvent(PCloseQuestProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
+
+    // The closing with the prize booster (when the quest has one), then the experience it gives, then the shop
+    // tutorial's stage after its quest. A kind without a definition is a KeyNotFoundException.
+    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
+                                                                      const std::string& questKind);
 
 protected:
     void InternalProcess() override;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Proto/Events/AbstractProtoEvent.h"
 #include "Game/Proto/Events/PProtoEventArgs.h"
 
@@ -21,6 +24,10 @@ public:
         : AbstractProtoEvent(std::move(payload))
     {
     }
+
+    // A talk that moves quests: their progress, then their closings; a talk that moves none: this event alone.
+    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
+                                                                      const std::string& questGiver);
 
 protected:
     void InternalProcess() override;

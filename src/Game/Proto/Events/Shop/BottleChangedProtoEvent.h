@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "Game/Proto/Events/AbstractProtoEvent.h"
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Proto/Events/PProtoEventArgs.h"
 
 namespace Game {
@@ -16,6 +20,14 @@ public:
         &PProtoEvent::mutable_bottlechangedprotoevent};
 
     explicit BottleChangedProtoEvent(PBottleChangedProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
+
+    // The bottle at `currentValue` as the answer leaves it: no recovery end time when full at the answer's
+    // level, else the recovery already running, else one starting at `nowTime` (model time by default).
+    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
+                                                                      PBottleType bottleType, std::int32_t currentValue,
+                                                                      std::optional<double> nowTime = std::nullopt);
+    // `nowTime` plus the bottle's reset cooldown.
+    static double Local_CalcRecoveryEndTime(double nowTime, PBottleType bottleType);
 
 protected:
     void InternalProcess() override;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
 #include <memory>
 #include <utility>
 
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Proto/Events/AbstractProtoEvent.h"
 #include "Game/Proto/Events/PProtoEventArgs.h"
 
@@ -20,6 +24,10 @@ public:
         : AbstractProtoEvent(std::move(payload))
     {
     }
+
+    // The chest, then the shop's new-content mark.
+    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
+                                                                      PDailyChest newDailyChest);
 
 protected:
     void InternalProcess() override;

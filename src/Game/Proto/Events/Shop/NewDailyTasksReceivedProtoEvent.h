@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Proto/Events/AbstractProtoEvent.h"
 #include "Game/Proto/Events/PProtoEventArgs.h"
 
@@ -21,6 +24,9 @@ public:
         : AbstractProtoEvent(std::move(payload))
     {
     }
+
+    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
+                                                                      std::vector<PDailyTask> newDailyTasks);
 
 protected:
     void InternalProcess() override;

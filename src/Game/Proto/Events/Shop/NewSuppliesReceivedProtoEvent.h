@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Proto/Events/AbstractProtoEvent.h"
 #include "Game/Proto/Events/PProtoEventArgs.h"
 
@@ -21,6 +24,10 @@ public:
         : AbstractProtoEvent(std::move(payload))
     {
     }
+
+    // The supplies, then the shop's new-content mark.
+    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
+                                                                      std::vector<PSupply> newSupplies);
 
 protected:
     void InternalProcess() override;

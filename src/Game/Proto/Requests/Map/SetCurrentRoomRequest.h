@@ -28,7 +28,7 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    std::shared_ptr<const LocalResponse> HandleLocal() override { return NoLocalAnswer(); }
+    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&) override { return NoLocalAnswer(); }
 };
 
 } // namespace Game

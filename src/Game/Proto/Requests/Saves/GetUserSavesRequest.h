@@ -22,7 +22,8 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    std::shared_ptr<const LocalResponse> HandleLocal() override { return NoLocalAnswer(); }
+    // The empty event: the list of saves is the game server's.
+    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
 };
 
 } // namespace Game

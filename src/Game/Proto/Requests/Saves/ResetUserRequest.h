@@ -22,7 +22,8 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    std::shared_ptr<const LocalResponse> HandleLocal() override { return NoLocalAnswer(); }
+    // The reset event: the player goes, the local server user stays.
+    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
 };
 
 } // namespace Game

@@ -24,7 +24,9 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    std::shared_ptr<const LocalResponse> HandleLocal() override { return NoLocalAnswer(); }
+    // Writes the save under the name (the default one for an empty name) and answers the empty event, also when
+    // the write failed; a bad name is the error answer "bad save name".
+    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
 };
 
 } // namespace Game

@@ -1,0 +1,257 @@
+#include "Game/Battle/BattleLogic/Abilities/Pets.Bombs.h"
+
+#include "Game/Battle/BattleLogic/Abilities/Pets.h"
+#include "Game/Battle/BattleLogic/BRandom.h"
+#include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Passives/AbilityPassives.h"
+#include "Game/Battle/BattleLogic/Passives/FighterPassives.h"
+#include "Game/Battle/BattleLogic/States/ModifierStates.h"
+#include "Game/Battle/BattleLogic/States/PeriodicStates.h"
+#include "Game/Battle/BattleLogic/States/SpecialStates.h"
+#include "Game/Battle/BattleLogic/States/StateUtils.h"
+#include "Game/Battle/BattleLogic/TargetsProvider.h"
+#include "Game/Common/Hexes/HexBoard.h"
+
+namespace Game::BattleLogic::Pets {
+
+using BattleCommon::Tag;
+using BattleCommon::Tags;
+
+namespace {
+
+std::vector<CFighter*> AliveNeighbours(const HexBoard& board, const CFighter& fighter)
+{
+    std::vector<CFighter*> result;
+    for (CFighter* neighbour : HexBoardExtensions::NeighbourAllies(board, fighter))
+        if (Filters::FighterIsAlive(*neighbour)) result.push_back(neighbour);
+    return result;
+}
+
+} // namespace
+
+// ---- BombAbility ----
+
+BombAbility::BombAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : RangeAbility(std::move(data), owner), neighboursTags(damageTags().Replace(Tag::target, Tag::aoe))
+{
+}
+
+Engine::Task<bool> BombAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    return ChainShot(
+        target, [this](FighterProjectile& projectile) { DoDamage(projectile); }, std::move(cancellationToken));
+}
+
+void BombAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    ApplyDamage(Damage::Create(Owner(), target, damageTags(), Args()));
+    if (!projectile.nextProjectiles) return;
+    const auto neighbours = AliveNeighbours(Board(), target);
+    if (neighbours.empty()) return;
+    Owner().MultiShotNext(
+        *projectile.nextProjectiles, neighbours, true, [this](FighterProjectile& next) { DoNeighbourDamage(next); },
+        false);
+}
+
+void BombAbility::DoNeighbourDamage(FighterProjectile& projectile)
+{
+    const float multiplier = Args().GetFloat("neighbours_damage_multiplier");
+    ApplyDamage(Damage::Create(Owner(), projectile.GetTarget(), neighboursTags, Args(), multiplier));
+}
+
+void BombAbility::ApplyDamage(Damage damage)
+{
+    if (!damage.Apply()) return;
+    CFighter& target = damage.Target();
+    if (auto* silence = Owner().TryGetPassive<Passives::Silence>()) silence->Apply(target);
+    if (auto* dots = Owner().TryGetPassive<Passives::DotApplication>()) dots->TryApply(target);
+}
+
+// ---- BowShotAbility ----
+
+Engine::Task<bool> BowShotAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    return OneShot(
+        Kind(), target, [this](FighterProjectile& projectile) { DoDamage(projectile); }, std::move(cancellationToken));
+}
+
+void BowShotAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    const float factor = Args().GetFloat("damage_factor");
+    if (!Damage::Create(Owner(), target, damageTags(), factor, Args().TryGetInt("damage"), 0.05f).Apply()) return;
+    const auto probability = Args().TryGetFloat("mana_lock_probability");
+    if (probability && Owner().CanApplyState(target, *probability))
+        std::make_shared<States::ManaLock>(Owner(), target, Args().GetInt("mana_lock_duration"))->Apply();
+}
+
+// ---- AutomaticTurnAbility ----
+
+AutomaticTurnAbility::AutomaticTurnAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : RangeAbility(std::move(data), owner), aoeTags(damageTags().Replace(Tag::target, Tag::aoe))
+{
+}
+
+std::vector<Tag> AutomaticTurnAbility::DamageTags() const
+{
+    auto tags = RangeAbility::DamageTags();
+    tags.push_back(Tag::bullet);
+    return tags;
+}
+
+Engine::Task<bool> AutomaticTurnAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    const auto hit = [this](FighterProjectile& projectile) {
+        const bool aimed = std::any_cast<bool>(projectile.Data);
+        Damage::Create(Owner(), projectile.GetTarget(), aimed ? damageTags() : aoeTags, Args(), 0.2f).Apply();
+    };
+    auto shot = std::make_shared<Projectiles>();
+    shot->AddNextTrackProjectiles({GetBattle().CreateFighterProjectile(target, false, hit, true, nullptr, nullptr)});
+    auto pool = AliveNeighbours(Board(), target);
+    pool.push_back(&target);
+    for (int i = 1; i < ShotsNumber; ++i) {
+        CFighter* member = Random().Element(pool);
+        shot->AddNextTrackProjectiles(
+            {GetBattle().CreateFighterProjectile(*member, false, hit, member == &target, nullptr, nullptr)});
+    }
+    const std::string variant = GetAttackVariant();
+    return Owner().Shot(variant, std::move(shot), std::move(cancellationToken));
+}
+
+// ---- FireBombAbility ----
+
+FireBombAbility::FireBombAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner, int index)
+    : UltimateAbility(std::move(data), owner, index), neighboursTags(damageTags().Replace(Tag::target, Tag::aoe))
+{
+}
+
+bool FireBombAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
+{
+    auto group = SelectTargetsForRangeAOE(targetsProvider.Enemies());
+    targets = group ? std::move(*group) : std::vector<CFighter*>{};
+    return group.has_value();
+}
+
+Engine::Task<bool> FireBombAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+{
+    return Owner().ChainShot(
+        Kind(), *targets.front(), false, [this](FighterProjectile& projectile) { DoDamage(projectile); },
+        std::move(cancellationToken), damageTags());
+}
+
+void FireBombAbility::DoDamage(FighterProjectile& projectile)
+{
+    DoForTarget(projectile);
+    ProjectileTrack track;
+    for (CFighter* neighbour : AliveNeighbours(Board(), projectile.GetTarget()))
+        track.push_back(GetBattle().CreateFighterProjectile(
+            *neighbour, true, [this](FighterProjectile& next) { DoForTarget(next); }, neighboursTags, nullptr,
+            nullptr));
+    projectile.nextProjectiles->AddNextTrackProjectiles(std::move(track));
+}
+
+void FireBombAbility::DoForTarget(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    if (!Damage::Create(Owner(), target, std::any_cast<Tags>(projectile.Data), Args()).Apply()) return;
+    if (Owner().CanApplyState(target, 0.99f)) StateUtils::CreateFireState(Owner(), target, Args())->Apply();
+}
+
+// ---- FlashBombAbility ----
+
+bool FlashBombAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
+{
+    CFighter* chosen = nullptr;
+    for (CFighter* member : targetsProvider.AllAllies())
+        if (!HexBoardExtensions::NeighboursEnemies(Board(), *member).empty()) chosen = member;
+    targets.clear();
+    if (!chosen) return false;
+    targets.push_back(chosen);
+    return true;
+}
+
+Engine::Task<bool> FlashBombAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+{
+    return Owner().OneShot(
+        Kind(), *targets.front(), false,
+        [this](FighterProjectile&) {
+            CFighter& owner = Owner();
+            for (CFighter* enemy : HexBoardExtensions::NeighboursEnemies(Board(), owner))
+                if (owner.CanApplyState(*enemy, 0.99f))
+                    StateUtils::CreateDistractionState(owner, *enemy, Args())->Apply();
+        },
+        std::move(cancellationToken));
+}
+
+// ---- ArmorpiercingBulletsAbility ----
+
+bool ArmorpiercingBulletsAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
+{
+    auto group = SelectTargetsForRangeAOE(targetsProvider.Enemies());
+    targets = group ? std::move(*group) : std::vector<CFighter*>{};
+    return group.has_value();
+}
+
+std::vector<Tag> ArmorpiercingBulletsAbility::DamageTags() const
+{
+    auto tags = UltimateAbility::DamageTags();
+    tags.push_back(Tag::bullet);
+    return tags;
+}
+
+Engine::Task<bool> ArmorpiercingBulletsAbility::Attack(std::vector<CFighter*> targets,
+                                                       Engine::CancellationToken cancellationToken)
+{
+    ProjectileTrack projectiles;
+    for (int i = 0; i < ShotsNumber; ++i)
+        projectiles.push_back(GetBattle().CreateFighterProjectile(
+            *Random().Element(targets), false, [this](FighterProjectile& projectile) { DoDamage(projectile); }, {},
+            nullptr, nullptr));
+    return Owner().MultiTrackShot(Kind(), projectiles, std::move(cancellationToken));
+}
+
+void ArmorpiercingBulletsAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    if (!Damage::Create(Owner(), target, damageTags(), Args(), 0.14285715f).Apply()) return;
+    const auto probability = Args().TryGetFloat("dullness_probability");
+    if (!probability || !Owner().CanApplyState(target, *probability)) return;
+    const float factor = Args().GetFloat("dullness_factor");
+    std::make_shared<States::Dullness>(Owner(), target, factor, Args().GetInt("dullness_duration"))->Apply();
+}
+
+// ---- factories ----
+
+DefaultPtr Bomb(Data data, CFighter& owner)
+{
+    return std::make_unique<BombAbility>(std::move(data), owner);
+}
+
+DefaultPtr BowShot(Data data, CFighter& owner)
+{
+    return std::make_unique<BowShotAbility>(std::move(data), owner);
+}
+
+DefaultPtr AutomaticTurn(Data data, CFighter& owner)
+{
+    return std::make_unique<AutomaticTurnAbility>(std::move(data), owner);
+}
+
+UltimatePtr FireBomb(Data data, CFighter& owner, int index)
+{
+    return std::make_unique<FireBombAbility>(std::move(data), owner, index);
+}
+
+UltimatePtr FlashBomb(Data data, CFighter& owner, int index)
+{
+    return std::make_unique<FlashBombAbility>(std::move(data), owner, index);
+}
+
+UltimatePtr ArmorpiercingBullets(Data data, CFighter& owner, int index)
+{
+    return std::make_unique<ArmorpiercingBulletsAbility>(std::move(data), owner, index);
+}
+
+} // namespace Game::BattleLogic::Pets

@@ -1,0 +1,226 @@
+#include "Game/Battle/BattleLogic/Abilities/Pets.Melee.h"
+
+#include "Game/Battle/BattleLogic/Abilities/Pets.h"
+#include "Game/Battle/BattleLogic/BRandom.h"
+#include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Damage.h"
+#include "Game/Battle/BattleLogic/Passives/AbilityPassives.h"
+#include "Game/Battle/BattleLogic/States/ControllingStates.h"
+#include "Game/Battle/BattleLogic/States/PeriodicStates.h"
+#include "Game/Battle/BattleLogic/States/StateUtils.h"
+#include "Game/Battle/BattleLogic/States/VampireMutant.h"
+#include "Game/Battle/BattleLogic/TargetsProvider.h"
+#include "Game/Common/Hexes/HexBoard.h"
+
+namespace Game::BattleLogic::Pets {
+
+using BattleCommon::Tag;
+using BattleCommon::Tags;
+
+// ---- PunchAbility ----
+
+Engine::Task<bool> PunchAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    CFighter& owner = Owner();
+    const std::string variant = GetAttackVariant();
+    const int total = Damage::Calc(owner, Args(), 1);
+    if (variant != ATK_M1)
+        return OneShot(
+            variant, target, [this](FighterProjectile& projectile) { DoDamage(projectile); },
+            std::move(cancellationToken), total);
+    const int first = Damage::Round(static_cast<double>(total) * 0.8);
+    const ProjectileTrack projectiles{
+        owner.CreateProjectile(
+            target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, true, first),
+        owner.CreateProjectile(
+            target, true, [this](FighterProjectile& projectile) { DoLittleDamage(projectile); }, true, total - first)};
+    return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+}
+
+void PunchAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    if (!Damage::Create(Owner(), target, damageTags(), std::any_cast<int>(projectile.Data)).Apply()) return;
+    const auto probability = Args().TryGetFloat("hit_probability");
+    if (probability && Owner().CanApplyState(target, *probability))
+        States::PlayAnimation::Hit(Owner(), target, std::nullopt)->Apply();
+}
+
+void PunchAbility::DoLittleDamage(FighterProjectile& projectile)
+{
+    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), std::any_cast<int>(projectile.Data)).Apply();
+}
+
+// ---- RazorAbility ----
+
+RazorAbility::RazorAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : MeleeAbility(std::move(data), owner), neighboursTags(damageTags().Replace(Tag::target, Tag::aoe))
+{
+}
+
+Engine::Task<bool> RazorAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    CFighter& owner = Owner();
+    const auto hit = [this](FighterProjectile& projectile) { OnHit(projectile); };
+    if (auto* dissection = owner.TryGetPassive<Passives::Dissection>()) {
+        const double draw = Random().Range();
+        if (draw < static_cast<double>(dissection->Args().GetFloat("probability"))) {
+            dissection->Executed();
+            const auto neighbours = HexBoardExtensions::NeighboursEnemies(Board(), owner);
+            if (neighbours.size() >= 2) {
+                ProjectileTrack projectiles;
+                for (CFighter* neighbour : neighbours)
+                    projectiles.push_back(
+                        owner.CreateProjectile(*neighbour, true, hit, false,
+                                               neighbour == &target ? DamageKind::Target : DamageKind::Neighbour));
+                return owner.MultiShot("dissection", std::move(projectiles), std::move(cancellationToken));
+            }
+        }
+    }
+    const std::string variant = GetAttackVariant();
+    if (variant == ATK_M1) {
+        const ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, true, DamageKind::Normal),
+                                          owner.CreateProjectile(target, true, hit, false, DamageKind::Little)};
+        return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+    }
+    return OneShot(variant, target, hit, std::move(cancellationToken), DamageKind::Target);
+}
+
+void RazorAbility::OnHit(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    const auto kind = std::any_cast<DamageKind>(projectile.Data);
+    const Tags& tags = kind == DamageKind::Neighbour ? neighboursTags : damageTags();
+    const float multiplier = kind == DamageKind::Little ? 0.2f : (kind == DamageKind::Normal ? 0.8f : 1.0f);
+    if (!Damage::Create(Owner(), target, tags, Args(), multiplier).Apply() || kind == DamageKind::Little) return;
+    const auto probability = Args().TryGetFloat("injury_probability");
+    if (probability && Owner().CanApplyState(target, *probability))
+        StateUtils::CreateInjuryState(Owner(), target, Args())->Apply();
+}
+
+// ---- VampireBiteAbility ----
+
+Engine::Task<bool> VampireBiteAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    CFighter& owner = Owner();
+    const std::string variant = GetAttackVariant();
+    if (variant == ATK_M1) {
+        const ProjectileTrack projectiles{
+            owner.CreateProjectile(
+                target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, true, 0.8f),
+            owner.CreateProjectile(
+                target, true, [this](FighterProjectile& projectile) { DoLittleDamage(projectile); }, false)};
+        return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+    }
+    return OneShot(
+        variant, target, [this](FighterProjectile& projectile) { DoDamage(projectile); }, std::move(cancellationToken));
+}
+
+void VampireBiteAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& owner = Owner();
+    CFighter& target = projectile.GetTarget();
+    const float* part = std::any_cast<float>(&projectile.Data);
+    const float multiplier = part ? *part : 1.0f;
+    const auto mutants = owner.GetStates<States::VampireMutant>();
+    const BattleCommon::VariadicArgs& damageArgs = mutants.empty() ? Args() : mutants.front()->DamageArgs();
+    if (!Damage::Create(owner, target, damageTags(), damageArgs, multiplier).Apply()) return;
+    const auto probability = Args().TryGetFloat("bleeding_probability");
+    if (probability && !owner.HasState(StateKind::bleeding) && owner.CanApplyState(target, *probability))
+        StateUtils::CreateBleedingState(owner, target, Args())->Apply();
+}
+
+void VampireBiteAbility::DoLittleDamage(FighterProjectile& projectile)
+{
+    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), Args(), 0.2f).Apply();
+}
+
+// ---- ElectroStickAbility ----
+
+Engine::Task<bool> ElectroStickAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    const std::string variant = GetAttackVariant();
+    constexpr float third = 1.0f / 3.0f;
+    ProjectileTrack projectiles;
+    for (bool applyState : {false, false, true})
+        projectiles.push_back(GetBattle().CreateFighterProjectile(
+            target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); },
+            ProjectileData(third, applyState), nullptr, nullptr));
+    return MultiTrackShot(variant, projectiles, std::move(cancellationToken));
+}
+
+void ElectroStickAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& owner = Owner();
+    CFighter& target = projectile.GetTarget();
+    const auto data = std::any_cast<ProjectileData>(projectile.Data);
+    if (!Damage::Create(owner, target, damageTags(), Args(), data.DamageMultiplier).Apply() || !data.ApplyState) return;
+    const auto probability = Args().TryGetFloat("electrified_probability");
+    if (probability && !owner.HasState(StateKind::electrified) && owner.CanApplyState(target, *probability))
+        StateUtils::CreateElectrifiedState(owner, target, Args())->Apply();
+}
+
+// ---- FlamethrowerAbility ----
+
+FlamethrowerAbility::FlamethrowerAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : MeleeAbility(std::move(data), owner), neighboursTags(damageTags().Replace(Tag::target, Tag::aoe))
+{
+}
+
+Engine::Task<bool> FlamethrowerAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    CFighter& owner = Owner();
+    ProjectileTrack projectiles;
+    for (int flame = 1; flame <= ShootsNumber; ++flame)
+        projectiles.push_back(owner.CreateProjectile(
+            target, true, [this](FighterProjectile& projectile) { OnMainHit(projectile); }, true, flame));
+    const std::string variant = GetAttackVariant();
+    return MultiTrackShot(variant, projectiles, std::move(cancellationToken));
+}
+
+void FlamethrowerAbility::OnMainHit(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    const bool withState = std::any_cast<int>(projectile.Data) == ShootsNumber;
+    DoDamage(target, damageTags(), withState);
+    for (CFighter* neighbour : HexBoardExtensions::NeighbourAllies(Board(), target))
+        if (Board().IsNeighbours(Owner(), *neighbour)) DoDamage(*neighbour, neighboursTags, withState);
+}
+
+void FlamethrowerAbility::DoDamage(CFighter& target, const Tags& tags, bool withState)
+{
+    if (!Damage::Create(Owner(), target, tags, Args(), DamageMultiplier).Apply() || !withState) return;
+    const auto probability = Args().TryGetFloat("fire_probability");
+    if (probability && Owner().CanApplyState(target, *probability))
+        StateUtils::CreateFireState(Owner(), target, Args())->Apply();
+}
+
+// ---- factories ----
+
+DefaultPtr Punch(Data data, CFighter& owner)
+{
+    return std::make_unique<PunchAbility>(std::move(data), owner);
+}
+
+DefaultPtr Razor(Data data, CFighter& owner)
+{
+    return std::make_unique<RazorAbility>(std::move(data), owner);
+}
+
+DefaultPtr VampireBite(Data data, CFighter& owner)
+{
+    return std::make_unique<VampireBiteAbility>(std::move(data), owner);
+}
+
+DefaultPtr ElectroStick(Data data, CFighter& owner)
+{
+    return std::make_unique<ElectroStickAbility>(std::move(data), owner);
+}
+
+DefaultPtr Flamethrower(Data data, CFighter& owner)
+{
+    return std::make_unique<FlamethrowerAbility>(std::move(data), owner);
+}
+
+} // namespace Game::BattleLogic::Pets

@@ -1,0 +1,180 @@
+#include "Game/Battle/BattleLogic/Abilities/Pets.Range.h"
+
+#include "Game/Battle/BattleLogic/Abilities/Pets.h"
+#include "Game/Battle/BattleLogic/BRandom.h"
+#include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Damage.h"
+#include "Game/Battle/BattleLogic/Passives/DeathPassives.h"
+#include "Game/Battle/BattleLogic/Passives/FighterPassives.h"
+#include "Game/Battle/BattleLogic/States/ModifierStates.h"
+#include "Game/Battle/BattleLogic/States/PeriodicStates.h"
+#include "Game/Battle/BattleLogic/States/StateUtils.h"
+#include "Game/Battle/BattleLogic/Team.h"
+#include "Game/Common/Hexes/HexBoard.h"
+
+namespace Game::BattleLogic::Pets {
+
+using BattleCommon::Tag;
+
+// ---- BlasterAbility ----
+
+Engine::Task<bool> BlasterAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    CFighter& owner = Owner();
+    const auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
+    const std::string variant = GetAttackVariant();
+    if (variant == "atk_r1") return OneShot(variant, target, hit, std::move(cancellationToken), 1);
+    const ProjectileTrack projectiles{owner.CreateProjectile(target, false, hit, false, 2),
+                                      owner.CreateProjectile(target, false, hit, true, 3)};
+    return owner.MultiTrackShot(variant, projectiles, std::move(cancellationToken));
+}
+
+void BlasterAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    const int part = std::any_cast<int>(projectile.Data);
+    const std::optional<float> multiplier = part == 1 ? std::nullopt : std::optional<float>(part == 2 ? 0.3f : 0.7f);
+    if (!Damage::Create(Owner(), target, damageTags(), Args(), multiplier).Apply() || part == 2) return;
+    const auto probability = Args().TryGetFloat("poison_probability");
+    if (probability && Owner().CanApplyState(target, *probability))
+        StateUtils::CreatePoisonState(Owner(), target, Args())->Apply();
+}
+
+// ---- SniperShotAbility ----
+
+Engine::Task<bool> SniperShotAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    std::string animation;
+    std::any data;
+    auto* fatalShot = Owner().TryGetPassive<Passives::FatalShot>();
+    if (fatalShot && fatalShot->Activated) {
+        animation = "fatal_shot";
+        data = fatalShot;
+    } else {
+        ++shots;
+        if (shots >= Args().GetInt("shots")) {
+            shots = 0;
+            animation = "atk_r2";
+        } else {
+            animation = "atk_r1";
+        }
+    }
+    return OneShot(
+        animation, target, [this](FighterProjectile& projectile) { DoDamage(projectile); },
+        std::move(cancellationToken), std::move(data));
+}
+
+void SniperShotAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    Damage damage = Damage::Create(Owner(), target, damageTags(), Args());
+    if (auto* const* fatal = std::any_cast<Passives::FatalShot*>(&projectile.Data); fatal && (*fatal)->Activated) {
+        damage.CriticalDamageFactor = (*fatal)->Args().GetFloat("damage_multiplier");
+        damage.CriticalProbabilityModificator = 1;
+        (*fatal)->Activated = false;
+    }
+    if (!damage.Apply()) return;
+    const auto probability = Args().TryGetFloat("weakness_probability");
+    if (probability && Owner().CanApplyState(target, *probability))
+        StateUtils::CreateWeaknessState(Owner(), target, Args())->Apply();
+}
+
+// ---- PoisonShotAbility ----
+
+Engine::Task<bool> PoisonShotAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    return OneShot(
+        target, [this](FighterProjectile& projectile) { DoDamage(projectile); }, std::move(cancellationToken));
+}
+
+void PoisonShotAbility::DoDamage(FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    if (Damage::Create(Owner(), target, damageTags(), Args()).Apply()) ApplyNagaPoison(Owner(), target, Args());
+}
+
+void ApplyNagaPoison(CFighter& naga, CFighter& target, const BattleCommon::VariadicArgs& args)
+{
+    const auto probability = args.TryGetFloat("poison_probability");
+    if (!probability || !naga.CanApplyState(target, *probability)) return;
+    auto poison = StateUtils::CreatePoisonState(naga, target, args);
+    if (!poison->Apply()) return;
+    if (auto* slowingPoison = naga.TryGetPassive<Passives::SlowingPoison>()) slowingPoison->TryApply(*poison);
+}
+
+// ---- ShockAbility ----
+
+ShockAbility::ShockAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : RangeAbility(std::move(data), owner), aoeDamageTags(damageTags().Replace(Tag::target, Tag::aoe))
+{
+}
+
+Engine::Task<bool> ShockAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
+{
+    auto application = std::make_shared<Application>(*this, std::move(cancellationToken));
+    return application->Apply(application, target);
+}
+
+ShockAbility::Application::Application(ShockAbility& parent, Engine::CancellationToken cancellationToken)
+    : parent(&parent), cancellationToken(std::move(cancellationToken)),
+      neighbour_probability(parent.Args().TryGetFloat("neighbour_probability")),
+      neighbour_damage_multiplier_delta(parent.Args().TryGetFloat("neighbour_damage_multiplier_delta"))
+{
+}
+
+Engine::Task<bool> ShockAbility::Application::Apply(std::shared_ptr<Application> self, CFighter& target)
+{
+    return parent->ChainShot(
+        target, [self](FighterProjectile& projectile) { self->DoDamage(self, projectile); }, cancellationToken);
+}
+
+void ShockAbility::Application::DoDamage(const std::shared_ptr<Application>& self, FighterProjectile& projectile)
+{
+    CFighter& target = projectile.GetTarget();
+    alredyShootedTargets.insert(&target);
+    const bool first = shootCount < 1;
+    const std::optional<float> multiplier = first ? std::optional<float>(1.0f) : neighbour_damage_multiplier_delta;
+    const BattleCommon::Tags& tags = first ? parent->damageTags() : parent->aoeDamageTags;
+    const bool applied = Damage::Create(parent->Owner(), target, tags, parent->Args(), multiplier).Apply();
+    ++shootCount;
+    if (!applied || !neighbour_probability) return;
+    if (parent->Random().Check(*neighbour_probability) && projectile.nextProjectiles)
+        ShotNeighbour(self, target, *projectile.nextProjectiles);
+}
+
+void ShockAbility::Application::ShotNeighbour(const std::shared_ptr<Application>& self, CFighter& from,
+                                              Projectiles& nextProjectiles)
+{
+    std::vector<CFighter*> candidates;
+    for (CFighter* fighter : from.GetTeam().Alives())
+        if (alredyShootedTargets.count(fighter) == 0) candidates.push_back(fighter);
+    if (candidates.empty()) return;
+    CFighter* nearest = HexBoard::SortByDistance(from, candidates).front();
+    parent->Owner().ChainShotNext(nextProjectiles, *nearest, false,
+                                  [self](FighterProjectile& projectile) { self->DoDamage(self, projectile); });
+}
+
+// ---- factories ----
+
+DefaultPtr Blaster(Data data, CFighter& owner)
+{
+    return std::make_unique<BlasterAbility>(std::move(data), owner);
+}
+
+DefaultPtr SniperShot(Data data, CFighter& owner)
+{
+    return std::make_unique<SniperShotAbility>(std::move(data), owner);
+}
+
+DefaultPtr PoisonShot(Data data, CFighter& owner)
+{
+    return std::make_unique<PoisonShotAbility>(std::move(data), owner);
+}
+
+DefaultPtr Shock(Data data, CFighter& owner)
+{
+    return std::make_unique<ShockAbility>(std::move(data), owner);
+}
+
+} // namespace Game::BattleLogic::Pets

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "Game/Battle/BattleCommon/Tags.h"
+#include "Game/Battle/BattleLogic/Abilities/MeleeAbility.h"
+
+// Ranged basic attacks: the blaster, the sniper, the naga's poison shot and the stingray's chain lightning.
+namespace Game::BattleLogic::Pets {
+
+// "atk_r1" one shot, "atk_r2" 0.3 + 0.7; the whole shot and the 0.7 part may poison ("poison_probability").
+class BlasterAbility final : public RangeAbility {
+public:
+    using RangeAbility::RangeAbility;
+
+protected:
+    Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) override;
+
+private:
+    void DoDamage(FighterProjectile& projectile);
+};
+
+// Every "shots"-th ordinary shot is "atk_r2", the others "atk_r1", without a draw; while the fatal-shot
+// passive is charged the shot is "fatal_shot", nearly sure to be critical with the passive's multiplier. A
+// landed shot may weaken ("weakness_probability").
+class SniperShotAbility final : public RangeAbility {
+public:
+    using RangeAbility::RangeAbility;
+    int Shots() const { return shots; }
+
+protected:
+    Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) override;
+
+private:
+    void DoDamage(FighterProjectile& projectile);
+
+    int shots = 0;
+};
+
+// One shot; a landed one brings the naga's poison.
+class PoisonShotAbility final : public RangeAbility {
+public:
+    using RangeAbility::RangeAbility;
+
+protected:
+    Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) override;
+
+private:
+    void DoDamage(FighterProjectile& projectile);
+};
+
+// A chain lightning: every landed hit may (a check with "neighbour_probability") jump to the nearest living
+// member of the hit fighter's team not hit yet in this attack, with "neighbour_damage_multiplier_delta".
+class ShockAbility final : public RangeAbility {
+public:
+    // One attack's chain: the fighters it hit and how many hits it had.
+    class Application {
+    public:
+        Application(ShockAbility& parent, Engine::CancellationToken cancellationToken);
+        Engine::Task<bool> Apply(std::shared_ptr<Application> self, CFighter& target);
+
+    private:
+        void DoDamage(const std::shared_ptr<Application>& self, FighterProjectile& projectile);
+        void ShotNeighbour(const std::shared_ptr<Application>& self, CFighter& from, Projectiles& nextProjectiles);
+
+        ShockAbility* parent;
+        Engine::CancellationToken cancellationToken;
+        std::optional<float> neighbour_probability;
+        std::optional<float> neighbour_damage_multiplier_delta;
+        int shootCount = 0;
+        std::set<CFighter*> alredyShootedTargets;
+    };
+
+    ShockAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner);
+
+protected:
+    Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) override;
+
+private:
+    BattleCommon::Tags aoeDamageTags;
+};
+
+} // namespace Game::BattleLogic::Pets
