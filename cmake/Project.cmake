@@ -10,9 +10,16 @@ endif()
 # repository root, so two checkouts produce the same texts for the same run.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
+if(HM_SANITIZE AND HM_SANITIZE_THREAD)
+  message(FATAL_ERROR "HM_SANITIZE and HM_SANITIZE_THREAD exclude each other")
+endif()
 if(HM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(HM_SANITIZE_THREAD)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # hm_glob_sources(OUT dir...): every .cpp below the folders. Globbed so that adding a class needs no edit of the

@@ -13,6 +13,25 @@ Monster::Monster(std::shared_ptr<const PCharacterData> characterData, ProtoHealt
 {
 }
 
+Monster::Monster(std::shared_ptr<const PCharacterData> characterData, ProtoHealth pHealth,
+                 std::optional<Position> hexPosition, DictionaryRef dictionary)
+    : Character(std::move(characterData), std::move(pHealth), hexPosition, std::move(dictionary))
+{
+}
+
+std::shared_ptr<Monster> Monster::CreateDetached(DictionaryRef dictionary, const std::string& kind, int level,
+                                                 std::optional<int> health, std::optional<Position> hexPosition)
+{
+    if (!dictionary) throw ArgumentNullException("dictionary");
+    std::shared_ptr<const PCharacterData> row(dictionary, &dictionary->GetMonsterInfo(kind, level));
+    PRegenerableValue record;
+    record.set_value(health.value_or(row->health()));
+    record.set_valuechangedtime(0);
+    record.set_valuemode(PRegenerableValueMode_Default);
+    auto protoHealth = CreateProtoHealth(std::move(record), std::nullopt, *row);
+    return std::make_shared<Monster>(std::move(row), std::move(protoHealth), hexPosition, std::move(dictionary));
+}
+
 Character::ProtoHealth Monster::CreateProtoHealth(std::optional<PRegenerableValue> pHealth, std::optional<int> health,
                                                   const PCharacterData& characterData)
 {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Game/Model/Characters/Character.h"
+#include "Game/Model/User/ModelDictionary.h"
 
 namespace Game {
 
@@ -24,11 +25,19 @@ public:
     // The row of the kind at the level from the current design data.
     static std::shared_ptr<Monster> Create(const std::string& kind, int level, std::optional<int> health = {},
                                            std::optional<Position> hexPosition = {});
+    // The row of the kind at the level from the given design data, with a health record that never regenerates
+    // and reads no clock: for fighters made off the main thread (a balance series' summons), where the held
+    // design data and the model time are not to be touched.
+    static std::shared_ptr<Monster> CreateDetached(DictionaryRef dictionary, const std::string& kind, int level,
+                                                   std::optional<int> health = {},
+                                                   std::optional<Position> hexPosition = {});
     static ProtoHealth CreateProtoHealth(std::optional<PRegenerableValue> pHealth, std::optional<int> health,
                                          const PCharacterData& characterData);
 
     Monster(std::shared_ptr<const PCharacterData> characterData, ProtoHealth pHealth,
             std::optional<Position> hexPosition);
+    Monster(std::shared_ptr<const PCharacterData> characterData, ProtoHealth pHealth,
+            std::optional<Position> hexPosition, DictionaryRef dictionary);
 
     int Level() const override { return CharacterData().level(); }
     int Strength() const override { return CharacterData().strength(); }

@@ -1,0 +1,430 @@
+#include "Game/BattleSimulator/SimulationLogic.h"
+
+#include <random>
+
+#include <fmt/format.h>
+
+#include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
+#include "Game/Battle/BattleLogic/Abilities/UltimateAbility.h"
+#include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Damage.h"
+#include "Game/Battle/BattleLogic/Debug/BattleDebugPerformer.h"
+#include "Game/Battle/BattleLogic/Exceptions.h"
+#include "Game/Battle/BattleLogic/Passives/PassiveState.h"
+#include "Game/Battle/BattleLogic/Team.h"
+#include "Game/Battle/FastBattleSimulation/BattlePerfomer.h"
+#include "Game/Battle/FastBattleSimulation/Simulator.h"
+#include "Game/Utils/Exceptions.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::BattleSimulator {
+
+using namespace BattleLogic;
+using BattleLogic::Debug::BattleDebugPerformer;
+using BattleLogic::Debug::BattleDump;
+
+namespace {
+
+Logger& logger = Logger::Create("BattleSimulator.SimulationLogic");
+
+} // namespace
+
+SimulationLogic::SimulationLogic(std::vector<std::string> kinds, int teamSize, int repeats, SimulationEnvironment env)
+    : kindOfCharacters(std::move(kinds)), sizeOfTeam(teamSize), environment(std::move(env)), repeatCount(repeats)
+{
+    Logger::Assert(static_cast<int>(kindOfCharacters.size()) >= FightersRequired() && sizeOfTeam >= 1);
+    std::vector<int> all;
+    for (int i = 0; i < static_cast<int>(kindOfCharacters.size()); ++i) all.push_back(i);
+    teamCombinations = Combinations({}, all, sizeOfTeam);
+    logger.Log(fmt::format("Team combinations {0} => {1}", kindOfCharacters.size(), teamCombinations.size()));
+    battlePairs = CompositeBattlePairs(teamCombinations);
+    for (int i = 0; i < static_cast<int>(kindOfCharacters.size()); ++i) stats.emplace(i, FStat{});
+}
+
+SimulationLogic::~SimulationLogic()
+{
+    if (battleThread.joinable()) {
+        battleThread.request_stop();
+        battleThread.join();
+    }
+    logQueue.reset();
+}
+
+std::int64_t SimulationLogic::BattlesNeedSimualte() const
+{
+    return static_cast<std::int64_t>(RepeatCount()) * static_cast<std::int64_t>(battlePairs.size());
+}
+
+std::vector<std::vector<int>> SimulationLogic::Combinations(const std::vector<int>& cur, std::vector<int> next, int k)
+{
+    std::vector<std::vector<int>> result;
+    while (true) {
+        if (static_cast<int>(next.size()) == k) {
+            std::vector<int> team = cur;
+            team.insert(team.end(), next.begin(), next.end());
+            result.push_back(std::move(team));
+            return result;
+        }
+        if (next.empty() || k < 1) return result;
+        const int h = next.front();
+        std::vector<int> c2;
+        c2.reserve(cur.size() + 1);
+        c2.push_back(h);
+        c2.insert(c2.end(), cur.begin(), cur.end());
+        next.erase(next.begin());
+        if (k == 1) {
+            result.push_back(std::move(c2));
+        } else {
+            auto inner = Combinations(c2, next, k - 1);
+            for (auto& team : inner) result.push_back(std::move(team));
+        }
+    }
+}
+
+bool SimulationLogic::GoodEnemy(const std::vector<int>& team1, const std::vector<int>& team2)
+{
+    for (int member : team1)
+        for (int other : team2)
+            if (member == other) return false;
+    return true;
+}
+
+std::vector<std::pair<int, int>> SimulationLogic::CompositeBattlePairs(const std::vector<std::vector<int>>& teams)
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (std::size_t i = 0; i + 1 < teams.size(); ++i)
+        for (std::size_t j = i + 1; j < teams.size(); ++j)
+            if (GoodEnemy(teams[i], teams[j])) pairs.emplace_back(static_cast<int>(i), static_cast<int>(j));
+    return pairs;
+}
+
+std::string SimulationLogic::TeamToString(const std::vector<std::shared_ptr<IFighterData>>& team)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < team.size(); ++i) {
+        if (i > 0) text += ",";
+        text += team[i]->Kind();
+    }
+    return text + "]";
+}
+
+std::shared_ptr<IFighterData> SimulationLogic::Pet(int kindIndex) const
+{
+    const auto found = charactersCache.find(kindIndex);
+    return found == charactersCache.end() ? nullptr : found->second;
+}
+
+void SimulationLogic::PreparePets(int stars, int abilityLevel, int passiveLevel)
+{
+    if (!charactersCache.empty()) return;
+    petStars = stars;
+    petAbilityLevels.assign(3, abilityLevel);
+    petPassivesLevels.assign(3, passiveLevel);
+    // The pets are made here, on the main thread, in kind order: making one reads the held design data and
+    // the model time, which belong to the main thread.
+    for (int i = 0; i < static_cast<int>(kindOfCharacters.size()); ++i) {
+        if (charactersCache.count(i) != 0) continue;
+        auto pet = environment.createPet(kindOfCharacters[static_cast<std::size_t>(i)], petStars, petAbilityLevels,
+                                         petPassivesLevels);
+        if (!pet) throw InvalidOperationException("no pet made for " + kindOfCharacters[static_cast<std::size_t>(i)]);
+        characterToIndexMap[pet->ID()] = i;
+        charactersCache.emplace(i, std::move(pet));
+    }
+}
+
+void SimulationLogic::Run(int stars, int abilityLevel, int passiveLevel)
+{
+    if (battleThread.joinable() || status != Status::NotStarted) return;
+    PreparePets(stars, abilityLevel, passiveLevel);
+    logQueue = std::make_unique<LogQueue>();
+    {
+        std::lock_guard lock(endMutex);
+        workerEnded = false;
+    }
+    battleThread = std::jthread([this](std::stop_token token) { RunBattlesThread(std::move(token)); });
+    status = Status::Started;
+}
+
+void SimulationLogic::RunOnThisThread(int stars, int abilityLevel, int passiveLevel)
+{
+    if (battleThread.joinable() || status != Status::NotStarted) return;
+    PreparePets(stars, abilityLevel, passiveLevel);
+    status = Status::Started;
+    RunBattlesThread(std::stop_token());
+    outcome = workerOutcome;
+    status = Status::Finished;
+}
+
+void SimulationLogic::Cancel()
+{
+    if (status == Status::Started && battleThread.joinable()) battleThread.request_stop();
+}
+
+bool SimulationLogic::WaitForEnd(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(endMutex);
+    return endSignal.wait_for(lock, timeout, [this] { return workerEnded; });
+}
+
+void SimulationLogic::DrainLog()
+{
+    if (logQueue) logQueue->Drain();
+}
+
+void SimulationLogic::CheckFinish()
+{
+    if (status != Status::Started) return;
+    {
+        std::lock_guard lock(endMutex);
+        if (!workerEnded) return;
+    }
+    battleThread.join();
+    logQueue.reset();
+    logger.Log("Thread not alive");
+    outcome = workerOutcome;
+    status = Status::Finished;
+}
+
+void SimulationLogic::SetCompleted()
+{
+    if (status == Status::Finished) status = Status::Completed;
+}
+
+std::vector<std::pair<std::string, FStat>> SimulationLogic::GetFightersStat() const
+{
+    std::vector<std::pair<std::string, FStat>> result;
+    std::lock_guard lock(statsMutex);
+    result.reserve(stats.size());
+    for (const auto& [index, stat] : stats)
+        result.emplace_back(kindOfCharacters[static_cast<std::size_t>(index)], stat);
+    return result;
+}
+
+std::vector<std::shared_ptr<IFighterData>> SimulationLogic::GetTeam(const std::vector<int>& team) const
+{
+    std::vector<std::shared_ptr<IFighterData>> fighters;
+    fighters.reserve(team.size());
+    for (int index : team) fighters.push_back(charactersCache.at(index));
+    return fighters;
+}
+
+void SimulationLogic::SaveDump(const BattleDump& dump)
+{
+    if (environment.storage) environment.storage->TrySaveLocalDump(dump);
+}
+
+void SimulationLogic::RunBattlesThread(std::stop_token token)
+{
+    try {
+        RunBattles(token);
+    } catch (...) {
+        // Nothing may leave the worker: the run ends as a failed battle does.
+        workerOutcome = Outcome::Failed;
+        failure = std::current_exception();
+        if (failureMessage.empty()) failureMessage = Engine::ExceptionMessage(failure);
+        logger.LogException(failure);
+    }
+    {
+        std::lock_guard lock(endMutex);
+        workerEnded = true;
+    }
+    endSignal.notify_all();
+}
+
+void SimulationLogic::RunBattles(const std::stop_token& token)
+{
+    logger.Log("Battle thread started");
+    battlesSimulated.store(0, std::memory_order_relaxed);
+    FastSimulation::Simulator simulator(true);
+    FastSimulation::BattlePerfomer performer(simulator, environment.timings);
+    std::mt19937 series(environment.seed);
+
+    for (const auto& [playerIndex, enemyIndex] : battlePairs) {
+        const auto& playerKinds = teamCombinations[static_cast<std::size_t>(playerIndex)];
+        const auto& enemyKinds = teamCombinations[static_cast<std::size_t>(enemyIndex)];
+        for (int j = 0; j < repeatCount.load(std::memory_order_relaxed);) {
+            if (token.stop_requested()) {
+                workerOutcome = Outcome::Cancelled;
+                return;
+            }
+            // Drawn in battle order whatever happens to the battle, so a seed gives the same series.
+            const int battleSeed = static_cast<int>(series() >> 1);
+            auto playerTeam = GetTeam(playerKinds);
+            auto enemyTeam = GetTeam(enemyKinds);
+            std::unique_ptr<Battle> battle;
+            std::unique_ptr<BattleDebugPerformer<FastSimulation::BattlePerfomer>> logging;
+            Records records;
+            try {
+                if (!environment.positions) throw InvalidOperationException("the start positions are not loaded");
+                environment.positions->ArrangeTeams(playerTeam, enemyTeam);
+                auto config = BattleConfig::FromTeams(playerTeam, enemyTeam, environment.monsters, environment.states,
+                                                      {}, nullptr, true, std::make_shared<BRandom>(battleSeed));
+                battle = std::make_unique<Battle>(config);
+                IBattlePerformer* used = &performer;
+                if (environment.recordBattles) {
+                    logging =
+                        std::make_unique<BattleDebugPerformer<FastSimulation::BattlePerfomer>>(performer, nullptr);
+                    used = logging.get();
+                }
+                if (environment.collectStatistics) InitStatisticCallbacks(simulator, *battle, records);
+                auto task = battle->Start(*used);
+                simulator.Run();
+                if (!task.IsCompleted()) throw InvalidOperationException("the battle did not end: no event was left");
+                const BattleResult result = task.GetResult();
+                // The engine always fixes a side; a battle without a result credits nobody.
+                if (result == BattleResult::None) throw InvalidOperationException("the battle ended without a result");
+                ApplyResultToStats(simulator, *battle, logging.get(), records, result);
+                records.clear();
+                performer.Reset();
+                battle.reset();
+                battlesSimulated.fetch_add(1, std::memory_order_relaxed);
+                ++j;
+            } catch (...) {
+                auto error = std::current_exception();
+                // A fighter's failure carries the error that made it fail.
+                try {
+                    std::rethrow_exception(error);
+                } catch (const Exceptions::FighterException& e) {
+                    if (e.InnerException()) error = e.InnerException();
+                } catch (...) {
+                }
+                failureMessage =
+                    "Battle between " + TeamToString(playerTeam) + " and " + TeamToString(enemyTeam) + " failed";
+                logger.LogError(failureMessage);
+                if (battle && logging) {
+                    try {
+                        BattleDump dump(BattleDump::DumpMode::FastSimulation, *battle, logging->Logs(),
+                                        *simulator.TicksLog());
+                        failedDumpId = dump.ID;
+                        SaveDump(dump);
+                    } catch (...) {
+                        logger.LogException(std::current_exception());
+                    }
+                }
+                records.clear();
+                try {
+                    performer.Reset();
+                } catch (...) {
+                    logger.LogException(std::current_exception());
+                }
+                battle.reset();
+                logger.LogException(error);
+                failure = error;
+                workerOutcome = Outcome::Failed;
+                return;
+            }
+        }
+    }
+    if (maxBattleDump) {
+        logger.Log("Save max dump: " + maxBattleDump->ID);
+        SaveDump(*maxBattleDump);
+        logger.Log("Save min dump: " + minBattleDump->ID);
+        SaveDump(*minBattleDump);
+    }
+    workerOutcome = Outcome::Completed;
+}
+
+void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulator, Battle& battle, Records& records)
+{
+    for (const auto& fighter : battle.Fighters()) records.emplace(fighter->Id(), nullptr);
+    for (const auto& fighter : battle.Fighters()) {
+        auto record = std::make_unique<Cstats>(fighter->Ultimates().size(), fighter->Passives().size());
+        Cstats* stat = record.get();
+        stat->disposables.Add(fighter->OnAbilityExecuting().Subscribe([stat](const AbilityExecutingEventArgs& e) {
+            if (e.When != AbilityExecutingEventArgs::Phase::After) return;
+            if (dynamic_cast<const DefaultAbility*>(e.Ability)) {
+                ++stat->defaultAbilityUsages;
+            } else if (const auto* ultimate = dynamic_cast<const UltimateAbility*>(e.Ability)) {
+                ++stat->ultimateAbilityUsages.at(static_cast<std::size_t>(ultimate->Index));
+            }
+        }));
+        for (const auto& passive : fighter->Passives()) {
+            stat->disposables.Add(passive->OnExecute().Subscribe([stat](Passives::PassiveState* const& state) {
+                ++stat->passiveUsages.at(static_cast<std::size_t>(state->Index));
+            }));
+        }
+        stat->disposables.Add(
+            fighter->OnDied([stat, &simulator](CFighter&) { stat->diedTime = simulator.CurrentTime(); }));
+        stat->disposables.Add(fighter->OnStartEnduranceRefill([stat](EnduranceRefillEvent&) { ++stat->restCount; }));
+        stat->disposables.Add(fighter->OnAfterGetDamage(
+            [stat, &records](Damage& damage) {
+                if (damage.IsDoodge()) {
+                    ++stat->dodgeCount;
+                    return;
+                }
+                if (!damage.IsApplied()) return;
+                const auto* applier = dynamic_cast<const CFighter*>(&damage.Applier());
+                if (!applier) return;
+                auto found = records.find(applier->Id());
+                if (found == records.end() && applier->IsSummoned() && applier->Summoner())
+                    found = records.find(applier->Summoner()->Id());
+                if (found != records.end() && found->second) found->second->damageApplied += damage.Value();
+            },
+            100));
+        stat->disposables.Add(fighter->OnAfterApplyDamage([stat](Damage& damage) {
+            if (damage.IsApplied() && damage.IsCritial()) ++stat->critCount;
+        }));
+        records[fighter->Id()] = std::move(record);
+    }
+}
+
+void SimulationLogic::ApplyFighterResult(const CFighter& fighter, Records& records, BattleResult result)
+{
+    if (fighter.IsSummoned()) return;
+    const auto index = characterToIndexMap.find(fighter.Id());
+    if (index == characterToIndexMap.end()) {
+        logger.LogError("Can't find " + fighter.Identificator() + " in charToIndex map");
+        return;
+    }
+    const auto found = records.find(fighter.Id());
+    if (found == records.end() || !found->second) return;
+    Cstats& record = *found->second;
+    FStat& stat = stats[index->second];
+    ++stat.CountBattles;
+    if (fighter.IsDied()) ++stat.Dies;
+    const bool player = fighter.GetTeam().IsPlayer;
+    if ((result == BattleResult::Loose && !player) || (result != BattleResult::Loose && player)) ++stat.Wins;
+    FStat::AddToRow(stat.DefaultUsages, record.defaultAbilityUsages);
+    if (!record.ultimateAbilityUsages.empty()) FStat::AddToRow(stat.Ability1Usages, record.ultimateAbilityUsages[0]);
+    if (record.ultimateAbilityUsages.size() >= 2) FStat::AddToRow(stat.Ability2Usages, record.ultimateAbilityUsages[1]);
+    for (std::size_t n = 0; n < record.passiveUsages.size(); ++n)
+        stat.AddPassiveUsages(static_cast<int>(n), record.passiveUsages[n]);
+    stat.AddLifeTime(record.diedTime);
+    FStat::AddToRow(stat.RestsCount, record.restCount);
+    FStat::AddToRow(stat.CritsCount, record.critCount);
+    FStat::AddToRow(stat.DodgesCount, record.dodgeCount);
+    stat.DamageApplied += record.damageApplied;
+    record.Dispose();
+}
+
+void SimulationLogic::ApplyResultToStats(FastSimulation::Simulator& simulator, Battle& battle,
+                                         const BattleLogic::Debug::IBattleLogsHolder* logs, Records& records,
+                                         BattleResult result)
+{
+    if (environment.collectStatistics) {
+        std::lock_guard lock(statsMutex);
+        for (const auto& fighter : battle.Fighters()) ApplyFighterResult(*fighter, records, result);
+    }
+    const std::int64_t t = simulator.CurrentTime();
+    allBattleTime.fetch_add(t, std::memory_order_relaxed);
+    // Strictly greater and strictly less: a tie keeps the earlier battle. Each dump copies its own battle's
+    // log and tick log as they stand now.
+    const bool dumps = logs && environment.keepDumps;
+    if (t > MaxBattleTime()) {
+        maxBattleTime.store(t, std::memory_order_relaxed);
+        if (dumps)
+            maxBattleDump = std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, battle,
+                                                         std::make_shared<BattleLogic::Debug::LogList>(*logs->Logs()),
+                                                         *simulator.TicksLog());
+    }
+    if (t < MinBattleTime()) {
+        minBattleTime.store(t, std::memory_order_relaxed);
+        if (dumps)
+            minBattleDump = std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, battle,
+                                                         std::make_shared<BattleLogic::Debug::LogList>(*logs->Logs()),
+                                                         *simulator.TicksLog());
+    }
+}
+
+} // namespace Game::BattleSimulator

@@ -1,0 +1,203 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "Engine/Reactive/CompositeDisposable.h"
+#include "Game/Battle/BattleLogic/BattleConfig.h"
+#include "Game/Battle/BattleLogic/BattleResult.h"
+#include "Game/Battle/BattleLogic/BattleForward.h"
+#include "Game/Battle/BattleLogic/Debug/BattleDebugPerformer.h"
+#include "Game/Battle/BattleLogic/Debug/BattleDump.h"
+#include "Game/Battle/BattleLogic/Debug/DebugFunctions.h"
+#include "Game/Battle/BattleLogic/FightersPositions.h"
+#include "Game/Battle/FastBattleSimulation/DataContainer.h"
+#include "Game/BattleSimulator/FStat.h"
+#include "Game/BattleSimulator/LogQueue.h"
+
+namespace Game::FastSimulation {
+class Simulator;
+}
+
+namespace Game::BattleSimulator {
+
+// Everything the worker reads, prepared on the main thread before the run and not changed during it.
+struct SimulationEnvironment {
+    // Makes one kind's pet (main thread, before the worker starts).
+    using PetFactory = std::function<std::shared_ptr<BattleLogic::IFighterData>(const std::string& kind, int stars,
+                                                                                const std::vector<int>& abilityLevels,
+                                                                                const std::vector<int>& passiveLevels)>;
+
+    // The timing data of every kind the battles use, loaded already: the worker never reads files.
+    std::shared_ptr<FastSimulation::DataContainer> timings;
+    std::shared_ptr<const BattleLogic::FightersPositions> positions;
+    // Safe to call on the worker: no held design data, no model time.
+    BattleLogic::BattleConfig::GetMonsterDataFunc monsters;
+    BattleLogic::BattleConfig::GetStateConfigFunc states;
+    PetFactory createPet;
+    // Where the kept and the failed battles' dumps go; none keeps them in memory only.
+    std::shared_ptr<BattleCommon::DebugFunctions> storage;
+    // The seed of the series generator, which draws each battle's seed in battle order.
+    std::uint32_t seed = 0;
+    // For measuring what each part costs; a series always runs with all three. Without recording there is no
+    // battle log, so no dump at all.
+    bool recordBattles = true;
+    bool collectStatistics = true;
+    bool keepDumps = true;
+};
+
+// The counters of one fighter in one battle.
+struct Cstats {
+    Cstats(std::size_t ultimates, std::size_t passives)
+        : ultimateAbilityUsages(ultimates, 0), passiveUsages(passives, 0)
+    {
+    }
+    int defaultAbilityUsages = 0;
+    std::vector<int> ultimateAbilityUsages;
+    std::vector<int> passiveUsages;
+    // Virtual ms of the death; 0 while alive.
+    std::int64_t diedTime = 0;
+    int restCount = 0;
+    int dodgeCount = 0;
+    int critCount = 0;
+    std::int64_t damageApplied = 0;
+    Engine::CompositeDisposable disposables;
+    void Dispose() { disposables.Dispose(); }
+};
+
+// The balance series: every team of `SizeOfTeam` kinds fights every team that shares no kind, `RepeatCount`
+// times, headless on one worker thread; per kind it gathers wins, deaths, damage and histograms, for the run
+// the battle times and a dump of the shortest and of the longest battle. The main thread makes it, runs,
+// cancels and polls it; the worker's log records reach the log through the main thread (DrainLog).
+class SimulationLogic {
+public:
+    enum class Status : std::int32_t { NotStarted = 0, Started = 1, Completed = 2, Finished = 3 };
+    // How the worker ended.
+    enum class Outcome : std::int32_t { None = 0, Completed = 1, Cancelled = 2, Failed = 3 };
+
+    // At least 2 x sizeOfTeam kinds (asserted: callers check first).
+    SimulationLogic(std::vector<std::string> kinds, int sizeOfTeam, int repeatCount, SimulationEnvironment environment);
+    ~SimulationLogic();
+    SimulationLogic(const SimulationLogic&) = delete;
+    SimulationLogic& operator=(const SimulationLogic&) = delete;
+
+    // Makes each kind's pet (main thread), once; Run calls it when nobody did before. A pet that cannot be made
+    // fails here, before any worker.
+    void PreparePets(int stars, int abilityLevel, int passiveLevel);
+    // Makes the pets, installs the log queue and starts the worker; nothing while a worker exists. A pet that
+    // cannot be made fails here, before any worker.
+    void Run(int stars, int abilityLevel, int passiveLevel);
+    // The whole series on the calling thread, without a worker or a log queue; Finished on return (for
+    // measuring what the worker costs).
+    void RunOnThisThread(int stars, int abilityLevel, int passiveLevel);
+    // Asks the worker to stop before its next battle.
+    void Cancel();
+    // Sees the worker's end: joins it, drains the log, puts the log back and sets Finished.
+    void CheckFinish();
+    void SetCompleted();
+    // Waits until the worker ends or the time passes; true when it has ended.
+    bool WaitForEnd(std::chrono::milliseconds timeout);
+    // Prints the worker's queued log records, in order (main thread).
+    void DrainLog();
+
+    // Copies of every kind's statistics in kind order, taken under the lock the worker applies results under.
+    std::vector<std::pair<std::string, FStat>> GetFightersStat() const;
+
+    Status CurrentStatus() const { return status; }
+    Outcome RunOutcome() const { return outcome; }
+    // The worker's failure, once Finished with Failed.
+    std::exception_ptr Failure() const { return failure; }
+    const std::string& FailureMessage() const { return failureMessage; }
+    const std::string& FailedDumpId() const { return failedDumpId; }
+    std::int64_t BattlesSimulated() const { return battlesSimulated.load(std::memory_order_relaxed); }
+    std::int64_t AllBattleTime() const { return allBattleTime.load(std::memory_order_relaxed); }
+    std::int64_t MinBattleTime() const { return minBattleTime.load(std::memory_order_relaxed); }
+    std::int64_t MaxBattleTime() const { return maxBattleTime.load(std::memory_order_relaxed); }
+    std::int64_t BattlesNeedSimualte() const;
+    int RepeatCount() const { return repeatCount.load(std::memory_order_relaxed); }
+    void SetRepeatCount(int value) { repeatCount.store(value, std::memory_order_relaxed); }
+    int SizeOfTeam() const { return sizeOfTeam; }
+    int FightersRequired() const { return NeedFighters(sizeOfTeam); }
+    static int NeedFighters(int sizeOfTeam) { return 2 * sizeOfTeam; }
+    const std::vector<std::vector<int>>& TeamCombinations() const { return teamCombinations; }
+    const std::vector<std::pair<int, int>>& BattlePairs() const { return battlePairs; }
+    // The kept dumps, once Finished (none before a battle with a length above 0).
+    std::shared_ptr<const BattleLogic::Debug::BattleDump> MinBattleDump() const { return minBattleDump; }
+    std::shared_ptr<const BattleLogic::Debug::BattleDump> MaxBattleDump() const { return maxBattleDump; }
+    // The pet of a kind index once Run made it.
+    std::shared_ptr<BattleLogic::IFighterData> Pet(int kindIndex) const;
+
+    // "[a,b]"
+    static std::string TeamToString(const std::vector<std::shared_ptr<BattleLogic::IFighterData>>& team);
+    static bool GoodEnemy(const std::vector<int>& team1, const std::vector<int>& team2);
+    // Every k-subset of `next`, each new member put in front of those chosen before.
+    static std::vector<std::vector<int>> Combinations(const std::vector<int>& cur, std::vector<int> next, int k);
+    static std::vector<std::pair<int, int>> CompositeBattlePairs(const std::vector<std::vector<int>>& teams);
+
+    // Applies one finished battle's counters (exposed for the tests of the credit rules).
+    using Records = std::map<int, std::unique_ptr<Cstats>>;
+    void ApplyFighterResult(const BattleLogic::CFighter& fighter, Records& records, BattleLogic::BattleResult result);
+
+private:
+    void RunBattlesThread(std::stop_token token);
+    void RunBattles(const std::stop_token& token);
+    std::vector<std::shared_ptr<BattleLogic::IFighterData>> GetTeam(const std::vector<int>& team) const;
+    void InitStatisticCallbacks(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle, Records& records);
+    void ApplyResultToStats(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle,
+                            const BattleLogic::Debug::IBattleLogsHolder* logs, Records& records,
+                            BattleLogic::BattleResult result);
+    void SaveDump(const BattleLogic::Debug::BattleDump& dump);
+
+    std::vector<std::string> kindOfCharacters;
+    int sizeOfTeam;
+    SimulationEnvironment environment;
+    std::vector<std::vector<int>> teamCombinations;
+    std::vector<std::pair<int, int>> battlePairs;
+    std::map<int, std::shared_ptr<BattleLogic::IFighterData>> charactersCache;
+    std::map<int, int> characterToIndexMap;
+
+    // Guards every FStat: each battle's application and each copy for display exclude each other.
+    mutable std::mutex statsMutex;
+    std::map<int, FStat> stats;
+
+    int petStars = 0;
+    std::vector<int> petAbilityLevels;
+    std::vector<int> petPassivesLevels;
+
+    Status status = Status::NotStarted;
+    Outcome outcome = Outcome::None;
+    std::atomic<int> repeatCount;
+    std::atomic<std::int64_t> battlesSimulated{0};
+    std::atomic<std::int64_t> allBattleTime{0};
+    std::atomic<std::int64_t> minBattleTime{INT64_MAX};
+    std::atomic<std::int64_t> maxBattleTime{0};
+    std::shared_ptr<BattleLogic::Debug::BattleDump> minBattleDump;
+    std::shared_ptr<BattleLogic::Debug::BattleDump> maxBattleDump;
+
+    // Written by the worker, read by the main thread only after the join.
+    Outcome workerOutcome = Outcome::None;
+    std::exception_ptr failure;
+    std::string failureMessage;
+    std::string failedDumpId;
+
+    std::mutex endMutex;
+    std::condition_variable endSignal;
+    bool workerEnded = false;
+
+    std::unique_ptr<LogQueue> logQueue;
+    std::jthread battleThread;
+};
+
+} // namespace Game::BattleSimulator

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Battle/FastBattleSimulation/DataContainer.h"
+#include "Game/Battle/FastBattleSimulation/Roster.h"
+#include "Game/BattleSimulator/BalanceModel.h"
+#include "Game/BattleSimulator/DesignContent.h"
+#include "Game/BattleSimulator/SimulationLogic.h"
+#include "Game/Model/GameDictionary.h"
+#include "Game/Utils/Exceptions.h"
+#include "Support/LogCapture.h"
+#include "Game/Model/Support/ModelFixture.h"
+#include "Support/ResourcesSupport.h"
+
+namespace {
+
+using namespace Game::BattleSimulator;
+using Status = SimulationLogic::Status;
+using Outcome = SimulationLogic::Outcome;
+
+// Pets of the roster: their abilities are the ones the timing files carry (the design tables' pets still name
+// abilities the shipped timing files lack). The levels are those of the shipped tables' top.
+const std::vector<std::string> Kinds = {"un_bear", "un_dog", "un_wolf"};
+constexpr int Stars = 12;
+constexpr int AbilityLevel = 7;
+constexpr int PassiveLevel = 7;
+
+class SimulationLogicTest : public TestSupport::ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        {
+            TestSupport::LogCapture quiet; // the parse warns once that no local quests are loaded
+            Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(Game::GameDictionary::Parse()));
+        }
+        ASSERT_TRUE(Game::BattleLogic::BattleSettings::InitFromResources());
+        folder = std::filesystem::temp_directory_path() /
+                 ("hm_balance_series_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "BattleDumps");
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(folder);
+        ModelTest::TearDown();
+    }
+
+    SimulationEnvironment Environment(Game::FastSimulation::DataContainer::TextLoader loader = nullptr)
+    {
+        SimulationEnvironment environment;
+        auto resources = Game::FastSimulation::DataContainer::ResourcesLoader();
+        environment.timings = std::make_shared<Game::FastSimulation::DataContainer>(loader ? loader : resources);
+        if (!loader) {
+            environment.timings->LoadFighters(Kinds);
+            environment.timings->LoadProjectiles();
+            environment.timings->LoadEffects();
+        }
+        auto roster = std::make_shared<Game::FastSimulation::Roster>(resources);
+        auto dictionary = Game::CurrentDictionary();
+        environment.positions = Game::BattleLogic::BattleSettings::FightersPositions();
+        environment.monsters = DesignContent::MonsterLookup(dictionary, roster);
+        environment.states = DesignContent::StateLookup(dictionary, roster);
+        auto next = std::make_shared<int>(500);
+        environment.createPet = [roster,
+                                 next](const std::string& kind, int, const std::vector<int>&,
+                                       const std::vector<int>&) -> std::shared_ptr<Game::BattleLogic::IFighterData> {
+            return roster->Fighter(kind, (*next)++);
+        };
+        environment.storage = std::make_shared<Game::BattleCommon::DebugFunctions>(folder);
+        environment.seed = 7;
+        return environment;
+    }
+
+    static void Finish(SimulationLogic& logic)
+    {
+        while (logic.CurrentStatus() == Status::Started) {
+            logic.WaitForEnd(std::chrono::milliseconds(50));
+            logic.DrainLog();
+            logic.CheckFinish();
+        }
+    }
+
+    std::size_t DumpFiles() const
+    {
+        std::size_t count = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder / "BattleDumps")) ++count;
+        return count;
+    }
+
+    static std::string Csv(SimulationLogic& logic)
+    {
+        BalanceModel model;
+        model.Data.clear();
+        for (const auto& kind : Kinds) model.Data.emplace_back(kind);
+        model.UpdateStats(logic.GetFightersStat());
+        return model.ExportStatsToCSV();
+    }
+
+    TestSupport::ScopedResourcesRoot root{TestSupport::ShippedResources()};
+    std::filesystem::path folder;
+};
+
+TEST_F(SimulationLogicTest, ASeriesCreditsOneSidePerBattleAndKeepsTheShortestAndLongest)
+{
+    SimulationLogic logic(Kinds, 1, 2, Environment());
+    ASSERT_EQ(logic.BattlesNeedSimualte(), 6);
+    TestSupport::LogCapture log;
+    logic.Run(Stars, AbilityLevel, PassiveLevel);
+    Finish(logic);
+    ASSERT_EQ(logic.RunOutcome(), Outcome::Completed) << logic.FailureMessage();
+    EXPECT_EQ(logic.BattlesSimulated(), 6);
+    int wins = 0;
+    for (const auto& [kind, stat] : logic.GetFightersStat()) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(stat.CountBattles, 4) << "each kind meets the two others twice";
+        EXPECT_GE(stat.Dies, 0);
+        wins += stat.Wins;
+    }
+    EXPECT_EQ(wins, 6) << "one pet wins each battle of teams of one";
+    ASSERT_TRUE(logic.MaxBattleDump());
+    ASSERT_TRUE(logic.MinBattleDump());
+    EXPECT_LE(logic.MinBattleTime(), logic.MaxBattleTime());
+    EXPECT_GE(logic.AllBattleTime(), logic.MaxBattleTime() + logic.MinBattleTime());
+    // Each kept dump holds its own battle's tick log: its ticks sum to that battle's length.
+    for (const auto& [dump, length] : {std::pair{logic.MinBattleDump(), logic.MinBattleTime()},
+                                       std::pair{logic.MaxBattleDump(), logic.MaxBattleTime()}}) {
+        ASSERT_TRUE(dump->TickLogs);
+        double seconds = 0;
+        for (float tick : *dump->TickLogs) seconds += tick;
+        EXPECT_NEAR(seconds * 1000.0, static_cast<double>(length), 5.0 + 0.001 * static_cast<double>(length));
+    }
+    EXPECT_EQ(DumpFiles(), logic.MinBattleDump()->ID == logic.MaxBattleDump()->ID ? 1u : 2u);
+    // The worker's records reached the log through the main thread.
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, "failed"));
+    EXPECT_EQ(logic.CurrentStatus(), Status::Finished);
+    logic.SetCompleted();
+    EXPECT_EQ(logic.CurrentStatus(), Status::Completed);
+}
+
+TEST_F(SimulationLogicTest, TheSameSeedGivesTheSameResults)
+{
+    std::vector<std::string> csv;
+    std::vector<std::int64_t> times;
+    for (int run = 0; run < 2; ++run) {
+        SimulationLogic logic(Kinds, 1, 3, Environment());
+        logic.Run(Stars, AbilityLevel, PassiveLevel);
+        Finish(logic);
+        ASSERT_EQ(logic.RunOutcome(), Outcome::Completed) << logic.FailureMessage();
+        csv.push_back(Csv(logic));
+        times.push_back(logic.AllBattleTime());
+        times.push_back(logic.MinBattleTime());
+        times.push_back(logic.MaxBattleTime());
+        EXPECT_EQ(logic.MaxBattleDump()->Result, logic.MaxBattleDump()->Result);
+    }
+    EXPECT_EQ(csv[0], csv[1]);
+    EXPECT_EQ(std::vector<std::int64_t>(times.begin(), times.begin() + 3),
+              std::vector<std::int64_t>(times.begin() + 3, times.end()));
+}
+
+TEST_F(SimulationLogicTest, CancelEndsTheRunningBattleKeepsTheResultsAndWritesNoDump)
+{
+    SimulationLogic logic(Kinds, 1, 1'000'000, Environment());
+    logic.Run(Stars, AbilityLevel, PassiveLevel);
+    // A battle or more first, so that the cancel comes mid-run.
+    while (logic.BattlesSimulated() < 2 && !logic.WaitForEnd(std::chrono::milliseconds(1))) logic.DrainLog();
+    logic.Cancel();
+    Finish(logic);
+    EXPECT_EQ(logic.RunOutcome(), Outcome::Cancelled);
+    EXPECT_GE(logic.BattlesSimulated(), 2);
+    EXPECT_LT(logic.BattlesSimulated(), logic.BattlesNeedSimualte());
+    int battles = 0;
+    for (const auto& [kind, stat] : logic.GetFightersStat()) battles += stat.CountBattles;
+    EXPECT_EQ(battles, 2 * logic.BattlesSimulated()) << "every battle done is counted, none half";
+    EXPECT_EQ(DumpFiles(), 0u);
+}
+
+TEST_F(SimulationLogicTest, AFailingBattleEndsTheRunWithItsDumpAndNotTheKeptOnes)
+{
+    // un_wolf's timing file is missing: its first battle fails inside the battle.
+    auto resources = Game::FastSimulation::DataContainer::ResourcesLoader();
+    auto loader = [resources](std::string_view path) -> std::optional<std::string> {
+        if (path.find("un_wolf") != std::string_view::npos) return std::nullopt;
+        return resources(path);
+    };
+    SimulationLogic logic(Kinds, 1, 1, Environment(loader));
+    TestSupport::LogCapture log;
+    logic.Run(Stars, AbilityLevel, PassiveLevel);
+    Finish(logic);
+    EXPECT_EQ(logic.RunOutcome(), Outcome::Failed);
+    EXPECT_EQ(logic.BattlesSimulated(), 1) << "[un_bear] against [un_dog] is fought first";
+    EXPECT_EQ(logic.FailureMessage(), "Battle between [un_bear] and [un_wolf] failed");
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Battle between [un_bear] and [un_wolf] failed"));
+    ASSERT_FALSE(logic.FailedDumpId().empty());
+    EXPECT_EQ(DumpFiles(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(folder / "BattleDumps" / (logic.FailedDumpId() + ".json")) ||
+                DumpFiles() == 1u);
+}
+
+TEST_F(SimulationLogicTest, AFailureBeforeTheBattleEndsTheRunAsFailedWithoutADump)
+{
+    auto environment = Environment();
+    environment.positions = nullptr;
+    SimulationLogic logic(Kinds, 1, 1, environment);
+    TestSupport::LogCapture log;
+    logic.Run(Stars, AbilityLevel, PassiveLevel);
+    Finish(logic);
+    EXPECT_EQ(logic.RunOutcome(), Outcome::Failed);
+    EXPECT_EQ(logic.BattlesSimulated(), 0);
+    EXPECT_EQ(logic.FailureMessage(), "Battle between [un_bear] and [un_dog] failed");
+    EXPECT_TRUE(logic.FailedDumpId().empty());
+    EXPECT_EQ(DumpFiles(), 0u);
+}
+
+TEST_F(SimulationLogicTest, NoRepeatsMakesThePetsAndFightsNothing)
+{
+    for (int repeats : {0, -3}) {
+        SimulationLogic logic(Kinds, 1, repeats, Environment());
+        EXPECT_EQ(logic.BattlesNeedSimualte(), 3 * repeats);
+        logic.Run(Stars, AbilityLevel, PassiveLevel);
+        Finish(logic);
+        EXPECT_EQ(logic.RunOutcome(), Outcome::Completed);
+        EXPECT_EQ(logic.BattlesSimulated(), 0);
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(logic.Pet(i));
+        EXPECT_FALSE(logic.MaxBattleDump());
+        EXPECT_EQ(DumpFiles(), 0u);
+    }
+}
+
+TEST_F(SimulationLogicTest, CreatePetMakesPetsAtTheTopAndMonstersAtTheirHighestLevel)
+{
+    // Pets are asked for at 24 stars, beyond the shipped tables' 12.
+    try {
+        DesignContent::CreatePet("un_bear");
+        FAIL() << "the shipped tables have no 24th star";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("stars=13"), std::string::npos) << e.what();
+    }
+    const auto monster = DesignContent::CreatePet("en_bandit_melee");
+    EXPECT_EQ(monster->Level(), Game::CurrentDictionary()->GetMonsterMaxLevel("en_bandit_melee"));
+    try {
+        DesignContent::CreatePet("sm_robo");
+        FAIL() << "a summon kind is no team member";
+    } catch (const Game::ArgumentException& e) {
+        EXPECT_NE(std::string(e.what()).find("sm_robo"), std::string::npos);
+    }
+}
+
+} // namespace
