@@ -108,9 +108,8 @@ public:
             *record.add_pets() = pet;
             record.add_battlepets(PetKind(i));
         }
-        *record.add_supplies() =
-            ProtoEntitiesExtensions::PSupply(ProtoEntitiesExtensions::CreatePetCardStringForSupplies(PetKind(0), 1),
-                                             5, "30G", false);
+        *record.add_supplies() = ProtoEntitiesExtensions::PSupply(
+            ProtoEntitiesExtensions::CreatePetCardStringForSupplies(PetKind(0), 1), 5, "30G", false);
         UserHolder::ReplaceUser(std::make_shared<User>(std::move(record)));
 
         GameConfig& config = GameConfig::Singleton();
