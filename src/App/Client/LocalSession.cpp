@@ -90,8 +90,9 @@ Engine::Task<> RunLocalSession()
 Engine::Task<> RunLocalStartUpAndSession()
 {
     co_await RunLocalStartUp();
+    // The session goes on beside the start-up's remaining phases, so that they finish before it ends the run.
     if (Game::UserHolder::User() != nullptr && Game::GameServer::Singleton().IsInitialized())
-        co_await RunLocalSession();
+        RunLocalSession().Forget();
 }
 
 } // namespace Client

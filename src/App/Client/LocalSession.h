@@ -9,8 +9,8 @@ namespace Client {
 // changed, saves and ends the run with 0 (1 when a request fails).
 Engine::Task<> RunLocalSession();
 
-// The local start-up, then the session when the start-up brought a player (a failed start-up ends the run
-// itself).
+// The local start-up, then, when it brought a player, the session started beside the loading screen's
+// remaining phases (a failed start-up ends the run itself). The client runs it as the server phase.
 Engine::Task<> RunLocalStartUpAndSession();
 
 } // namespace Client

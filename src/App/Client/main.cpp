@@ -25,6 +25,7 @@
 #include "Engine/UI/CanvasDrawing.h"
 #include "Game/Global/GlobalConst.h"
 #include "Game/Main/DevScenes.h"
+#include "Game/Main/Main.h"
 #include "Game/Main/MainScene.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
@@ -194,11 +195,11 @@ int main(int argc, char** argv)
     }
 
     Game::Logger& logger = Game::Logger::Create("Client");
-    // The shipped configuration is local mode: the game starts on the device's own server.
-    // The local run ends itself after its scripted session. Any other run ends after the requested seconds; a
-    // window runs until it is closed and offscreen runs its frames, unless a time is given.
+    // The shipped configuration is local mode: the loading screen's server phase is the local start-up on the
+    // device's own server, followed by the scripted session, which ends the run itself. Any other run ends after
+    // the requested seconds; a window runs until it is closed and offscreen runs its frames, unless a time is given.
     if (options.scene.empty() && Game::GameConfig::IsLocalMode()) {
-        Client::RunLocalStartUpAndSession().Forget();
+        Game::Main::SetServerLink({[](bool) { return Client::RunLocalStartUpAndSession(); }, {}});
     } else if (!options.window || options.secondsGiven) {
         RunFor(options.seconds, options.snapshot, logger).Forget();
     }
