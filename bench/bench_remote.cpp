@@ -56,7 +56,7 @@ public:
         return message;
     }
     bool IsBackground() const override { return false; }
-    std::shared_ptr<const LocalResponse> HandleLocal() override { return NoLocalAnswer(); }
+    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&) override { return NoLocalAnswer(); }
 };
 
 void SendRequestRoundTrips(benchmark::State& state, bool keepAlive)
