@@ -8,7 +8,7 @@
 #include "Game/Battle/BattleLogic/States/ControllingStates.h"
 #include "Game/Battle/BattleLogic/States/ModifierStates.h"
 #include "Game/Battle/BattleLogic/States/PeriodicStates.h"
-#include "Game/Battle/BattleLogic/States/SpecialStates.h"
+#include "Game/Battle/BattleLogic/States/BehaviourStates.h"
 #include "Game/Battle/BattleLogic/States/StateUtils.h"
 #include "Game/Battle/BattleLogic/TargetsProvider.h"
 #include "Game/Common/Hexes/HexBoard.h"

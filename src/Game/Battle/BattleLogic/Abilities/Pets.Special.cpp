@@ -12,7 +12,7 @@
 #include "Game/Battle/BattleLogic/Damage.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
 #include "Game/Battle/BattleLogic/Passives/AbilityPassives.h"
-#include "Game/Battle/BattleLogic/States/SpecialStates.h"
+#include "Game/Battle/BattleLogic/States/BehaviourStates.h"
 #include "Game/Battle/BattleLogic/States/StateUtils.h"
 #include "Game/Battle/BattleLogic/States/VampireMutant.h"
 #include "Game/Battle/BattleLogic/TargetsProvider.h"

@@ -14,7 +14,7 @@
 #include "Game/Battle/BattleLogic/States/ModifierStates.h"
 #include "Game/Battle/BattleLogic/States/PeriodicStates.h"
 #include "Game/Battle/BattleLogic/States/RefillEndurance.h"
-#include "Game/Battle/BattleLogic/States/SpecialStates.h"
+#include "Game/Battle/BattleLogic/States/BehaviourStates.h"
 #include "Game/Battle/BattleLogic/States/StateUtils.h"
 #include "Game/Battle/BattleLogic/States/VampireMutant.h"
 #include "Game/Battle/BattleLogic/TargetsProvider.h"
@@ -30,7 +30,7 @@ using TestSupport::PreparedBattle;
 namespace {
 
 // Fighters that never act: players 1 at (3,2) and 3 at (2,2), enemies 2 at (3,3) and 4 at (4,4).
-class SpecialStatesTest : public ::testing::Test {
+class BehaviourStatesTest : public ::testing::Test {
 protected:
     std::shared_ptr<DFighterData> Stander(int id, Game::Position hex)
     {
@@ -66,7 +66,7 @@ protected:
 
 } // namespace
 
-TEST_F(SpecialStatesTest, ProtectionKeepsItsShareAndSendsTheRestToTheProtector)
+TEST_F(BehaviourStatesTest, ProtectionKeepsItsShareAndSendsTheRestToTheProtector)
 {
     auto b = Prepare();
     CFighter& owner = b->Fighter(1);
@@ -102,7 +102,7 @@ TEST_F(SpecialStatesTest, ProtectionKeepsItsShareAndSendsTheRestToTheProtector)
     EXPECT_EQ(diverted.size(), 1u);
 }
 
-TEST_F(SpecialStatesTest, TwoFightersProtectingEachOtherDoNotPassAHitBackAndForth)
+TEST_F(BehaviourStatesTest, TwoFightersProtectingEachOtherDoNotPassAHitBackAndForth)
 {
     auto b = Prepare();
     CFighter& first = b->Fighter(1);
@@ -116,7 +116,7 @@ TEST_F(SpecialStatesTest, TwoFightersProtectingEachOtherDoNotPassAHitBackAndFort
     EXPECT_EQ(first.Health(), 1000 - 71);
 }
 
-TEST_F(SpecialStatesTest, AnActiveShieldAbsorbsUpToItsCapacityBeforeProtectionDividesTheRest)
+TEST_F(BehaviourStatesTest, AnActiveShieldAbsorbsUpToItsCapacityBeforeProtectionDividesTheRest)
 {
     auto b = Prepare();
     CFighter& owner = b->Fighter(1);
@@ -144,7 +144,7 @@ TEST_F(SpecialStatesTest, AnActiveShieldAbsorbsUpToItsCapacityBeforeProtectionDi
     EXPECT_EQ(b->Fighter(3).Health(), 1000 - 35);
 }
 
-TEST_F(SpecialStatesTest, APetrifiedFighterIsFrozenRefusesControlsIsChosenLastAndResumes)
+TEST_F(BehaviourStatesTest, APetrifiedFighterIsFrozenRefusesControlsIsChosenLastAndResumes)
 {
     auto b = Prepare();
     CFighter& owner = b->Fighter(1);
@@ -171,7 +171,7 @@ TEST_F(SpecialStatesTest, APetrifiedFighterIsFrozenRefusesControlsIsChosenLastAn
     EXPECT_EQ(Hit(b->Fighter(2), owner, 100), 100);
 }
 
-TEST_F(SpecialStatesTest, AnInvisibleOwnerAndItsSummon)
+TEST_F(BehaviourStatesTest, AnInvisibleOwnerAndItsSummon)
 {
     auto b = Prepare();
     b->StartLoops();
@@ -202,7 +202,7 @@ TEST_F(SpecialStatesTest, AnInvisibleOwnerAndItsSummon)
     EXPECT_TRUE(timed->IsDisposed());
 }
 
-TEST_F(SpecialStatesTest, TauntAndInsultSteerTheEnemiesChoice)
+TEST_F(BehaviourStatesTest, TauntAndInsultSteerTheEnemiesChoice)
 {
     auto b = Prepare();
     CFighter& owner = b->Fighter(1);
@@ -220,7 +220,7 @@ TEST_F(SpecialStatesTest, TauntAndInsultSteerTheEnemiesChoice)
     EXPECT_TRUE(insult->IsDisposed()) << "the insult ends with its applier";
 }
 
-TEST_F(SpecialStatesTest, ConversionHealBlockSilenceAndManaLock)
+TEST_F(BehaviourStatesTest, ConversionHealBlockSilenceAndManaLock)
 {
     auto data = fixtures.Fighter("wanderer_ult", 1, {3, 2});
     auto b = std::make_unique<PreparedBattle>(
@@ -255,7 +255,7 @@ TEST_F(SpecialStatesTest, ConversionHealBlockSilenceAndManaLock)
     EXPECT_TRUE(lock->IsDisposed());
 }
 
-TEST_F(SpecialStatesTest, AVampireMutantRevertsAtItsFirstRest)
+TEST_F(BehaviourStatesTest, AVampireMutantRevertsAtItsFirstRest)
 {
     // A melee fighter against a tank it cannot kill; the transforming ultimate is a bare one of its own.
     auto b = std::make_unique<PreparedBattle>(
@@ -290,7 +290,7 @@ TEST_F(SpecialStatesTest, AVampireMutantRevertsAtItsFirstRest)
                                                "AddState 1 refill_endurance"}));
 }
 
-TEST_F(SpecialStatesTest, AVampireMutantEndedOtherwiseGetsItsViewBackAtOnce)
+TEST_F(BehaviourStatesTest, AVampireMutantEndedOtherwiseGetsItsViewBackAtOnce)
 {
     auto b = Prepare();
     CFighter& owner = b->Fighter(1);
@@ -310,7 +310,7 @@ TEST_F(SpecialStatesTest, AVampireMutantEndedOtherwiseGetsItsViewBackAtOnce)
     EXPECT_EQ(ability.CooldownFrozenCounter(), 0);
 }
 
-TEST_F(SpecialStatesTest, EveryStateClassHasItsKindAndType)
+TEST_F(BehaviourStatesTest, EveryStateClassHasItsKindAndType)
 {
     auto b = Prepare();
     b->StartLoops();

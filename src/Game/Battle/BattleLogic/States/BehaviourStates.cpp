@@ -1,4 +1,4 @@
-#include "Game/Battle/BattleLogic/States/SpecialStates.h"
+#include "Game/Battle/BattleLogic/States/BehaviourStates.h"
 
 #include <algorithm>
 
