@@ -21,48 +21,7 @@
 #include "Game/Subsystems/Tickable/DirectorTickableItem.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-} // namespace
-
-// The counting allocator hands out malloc'ed memory, so its deletes free it; GCC cannot see the pairing once
-// the calls are inlined into the standard containers.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-#pragma GCC diagnostic pop
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -145,10 +104,10 @@ void BM_200DirectorsOneTick(benchmark::State& state)
         group.Add(*items.back());
     }
     group.SimpleTick(1.0f / 60.0f); // starts them
-    const long long before = allocations.load();
+    const long long before = Bench::allocations.load();
     for (auto _ : state) group.SimpleTick(1.0f / 60.0f);
     state.counters["allocs_per_tick"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Bench::allocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["clip_callbacks_per_tick"] = 200.0 * 5.0 * 10.0 * (1.0 / 60.0 / 0.2) + 200.0 * 5.0;
 }
 BENCHMARK(BM_200DirectorsOneTick)->Unit(benchmark::kMicrosecond);
@@ -169,7 +128,7 @@ void BM_ShotTimelineBuildPlayTearDown(benchmark::State& state)
     director->SetPlayOnAwake(false);
     director->SetTimeUpdateMode(Engine::DirectorUpdateMode::Manual);
     object->SetActive(true);
-    const long long before = allocations.load();
+    const long long before = Bench::allocations.load();
     for (auto _ : state) {
         auto timeline = std::make_shared<Engine::TimelineAsset>();
         auto& body = timeline->CreateTrack<Engine::AnimationTrack>("Body");
@@ -190,7 +149,7 @@ void BM_ShotTimelineBuildPlayTearDown(benchmark::State& state)
         director->SetTimeline(nullptr);
     }
     state.counters["allocs_per_shot"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Bench::allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ShotTimelineBuildPlayTearDown)->Unit(benchmark::kMicrosecond);
 
@@ -216,11 +175,11 @@ void BM_100AnimatorsThreeCurvesOneFrame(benchmark::State& state)
         animator->Update(0.01f * static_cast<float>(i));
         animators.push_back(animator);
     }
-    const long long before = allocations.load();
+    const long long before = Bench::allocations.load();
     for (auto _ : state)
         for (Engine::Animator* animator : animators) animator->Update(1.0f / 60.0f);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Bench::allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_100AnimatorsThreeCurvesOneFrame)->Unit(benchmark::kMicrosecond);
 

@@ -20,46 +20,7 @@
 #include "Game/BattleSimulator/SimulationLogic.h"
 #include "Game/Utils/Logger.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-} // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-#pragma GCC diagnostic pop
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -136,7 +97,7 @@ void BM_DefaultSeriesOnWorker(benchmark::State& state)
     auto* previous = Engine::Debug::SetHandler(&silent);
     for (auto _ : state) {
         SimulationLogic logic(Kinds, 5, 1, Environment(content.pets, content.base));
-        const long long before = allocations.load();
+        const long long before = Bench::allocations.load();
         const auto started = std::chrono::steady_clock::now();
         logic.Run(24, 12, 8);
         while (logic.CurrentStatus() == SimulationLogic::Status::Started) {
@@ -147,7 +108,7 @@ void BM_DefaultSeriesOnWorker(benchmark::State& state)
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (logic.RunOutcome() != SimulationLogic::Outcome::Completed)
             state.SkipWithError(logic.FailureMessage().c_str());
-        Report(state, logic.BattlesSimulated(), allocations.load() - before, seconds);
+        Report(state, logic.BattlesSimulated(), Bench::allocations.load() - before, seconds);
     }
     Engine::Debug::SetHandler(previous);
 }
@@ -168,13 +129,13 @@ void BM_DefaultSeriesOnCallingThread(benchmark::State& state)
         environment.collectStatistics = variant != 2;
         environment.recordBattles = variant != 3;
         SimulationLogic logic(Kinds, 5, 1, environment);
-        const long long before = allocations.load();
+        const long long before = Bench::allocations.load();
         const auto started = std::chrono::steady_clock::now();
         logic.RunOnThisThread(24, 12, 8);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (logic.RunOutcome() != SimulationLogic::Outcome::Completed)
             state.SkipWithError(logic.FailureMessage().c_str());
-        Report(state, logic.BattlesSimulated(), allocations.load() - before, seconds);
+        Report(state, logic.BattlesSimulated(), Bench::allocations.load() - before, seconds);
     }
     Engine::Debug::SetHandler(previous);
 }

@@ -24,50 +24,7 @@
 #include "Support/Battle/BattleFixtures.h"
 #include "Support/Battle/ContentSupport.h"
 
-namespace {
-
-std::atomic<long long> allocations{0};
-
-} // namespace
-
-// The counting allocator hands out malloc'ed memory, so its deletes free it; GCC cannot see the pairing once
-// the calls are inlined into the standard containers.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-#pragma GCC diagnostic pop
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -115,7 +72,7 @@ void RunBattles(benchmark::State& state, const Names& enemies, const Names& play
     int seed = 1;
     long long wins = 0;
     long long unfinished = 0;
-    const long long before = allocations.load();
+    const long long before = Bench::allocations.load();
     for (auto _ : state) {
         bool finished = false;
         const BattleResult result = FightOnce(setup.fixtures, players, enemies, seed++, finished);
@@ -125,7 +82,7 @@ void RunBattles(benchmark::State& state, const Names& enemies, const Names& play
     }
     const double battles = static_cast<double>(state.iterations());
     state.counters["battles_per_s"] = benchmark::Counter(battles, benchmark::Counter::kIsRate);
-    state.counters["allocs_per_battle"] = static_cast<double>(allocations.load() - before) / battles;
+    state.counters["allocs_per_battle"] = static_cast<double>(Bench::allocations.load() - before) / battles;
     state.counters["win_share"] = static_cast<double>(wins) / battles;
     state.counters["unfinished"] = static_cast<double>(unfinished);
 }
@@ -208,7 +165,7 @@ void BM_Cards_CastEveryKind(benchmark::State& state)
     for (int i = 0; i < count; ++i) keys.push_back(Onyra::CreateObjectKey(i, onyra.Cards()[i]->Kind()));
     long long played = 0;
     int next = 0;
-    const long long before = allocations.load();
+    const long long before = Bench::allocations.load();
     for (auto _ : state) {
         onyra.SetMana(1000);
         const auto result = TestSupport::CastCard(*b.Battle, b.Performer, keys[next], 1000);
@@ -218,7 +175,7 @@ void BM_Cards_CastEveryKind(benchmark::State& state)
     }
     const double casts = static_cast<double>(state.iterations());
     state.counters["casts_per_s"] = benchmark::Counter(casts, benchmark::Counter::kIsRate);
-    state.counters["allocs_per_cast"] = static_cast<double>(allocations.load() - before) / casts;
+    state.counters["allocs_per_cast"] = static_cast<double>(Bench::allocations.load() - before) / casts;
     state.counters["played_share"] = static_cast<double>(played) / casts;
 }
 BENCHMARK(BM_Cards_CastEveryKind)->Unit(benchmark::kMicrosecond);

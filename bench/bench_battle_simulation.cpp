@@ -20,50 +20,7 @@
 #include "Game/Utils/Logger.h"
 #include "Support/Battle/HeadlessBattles.h"
 
-namespace {
-
-std::atomic<long long> allocations{0};
-
-} // namespace
-
-// The counting allocator hands out malloc'ed memory, so its deletes free it; GCC cannot see the pairing once
-// the calls are inlined into the standard containers.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-#pragma GCC diagnostic pop
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -103,7 +60,7 @@ void Report(benchmark::State& state, long long before, long long wins, double se
 {
     const double battles = static_cast<double>(state.iterations()) * Seeds;
     state.counters["battles_per_s"] = benchmark::Counter(battles, benchmark::Counter::kIsRate);
-    state.counters["allocs_per_battle"] = static_cast<double>(allocations.load() - before) / battles;
+    state.counters["allocs_per_battle"] = static_cast<double>(Bench::allocations.load() - before) / battles;
     state.counters["win_share"] = static_cast<double>(wins) / battles;
     // Seconds the default balance series takes at this rate.
     state.counters["series_s"] = SeriesBattles * seconds / battles;
@@ -114,7 +71,7 @@ void Series(benchmark::State& state, Fight&& fight)
 {
     long long wins = 0;
     fight(1); // loads the timing files and fills the animation pool
-    const long long before = allocations.load();
+    const long long before = Bench::allocations.load();
     const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (int seed = 1; seed <= Seeds; ++seed) {

@@ -22,29 +22,7 @@
 #include "Game/Model/GameDataCsvParser/GameDataCsvParser.h"
 #include "Game/Model/GameDictionary.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC pairs the inlined malloc of the replacement above with these frees and warns of a mismatch; the pair
-// is the usual way to replace the global allocator.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -244,9 +222,9 @@ void BM_Parse(benchmark::State& state)
     Game::GameDataCsvParser::InitQuests().GetResult();
     long long made = 0;
     for (auto _ : state) {
-        const long long before = allocations.load();
+        const long long before = Bench::allocations.load();
         auto result = Game::GameDataCsvParser::Parse();
-        made += allocations.load() - before;
+        made += Bench::allocations.load() - before;
         benchmark::DoNotOptimize(result.dictionary.monsters_size());
     }
     state.SetBytesProcessed(state.iterations() * tables.bytes);

@@ -18,28 +18,7 @@
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// GCC flags free() on memory from operator new; here operator new itself is malloc.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Every allocation of the process is counted, so a benchmark can show that its steady state makes none.
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -195,9 +174,9 @@ void BM_ModelTimeTick(benchmark::State& state)
     for (const auto& pet : user.Pets()) pet->ExtrapolatedHealthRP();
     for (const auto& skill : user.Skills()) skill->ExtrapolatedEnergyRP();
     world.Tick(); // the timer's first run
-    const long before = allocations.load();
+    const long before = Bench::allocations.load();
     for (auto _ : state) world.Tick();
-    const long made = allocations.load() - before;
+    const long made = Bench::allocations.load() - before;
     constexpr int values = 50 + SkillKinds;
     state.counters["allocations_per_tick"] = static_cast<double>(made) / static_cast<double>(state.iterations());
     state.counters["ns_per_value"] =

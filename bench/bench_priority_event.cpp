@@ -11,29 +11,7 @@
 #include "Engine/Reactive/Subscription.h"
 #include "Game/Battle/BattleLogic/PriorityEvent.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC pairs the inlined malloc of the replacement above with these frees and warns of a mismatch; the pair
-// is the usual way to replace the global allocator.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+#include "CountingAllocator.h"
 
 using Game::BattleLogic::PriorityEvent;
 
@@ -50,12 +28,12 @@ void BM_Raise10Handlers(benchmark::State& state)
     for (int i = 0; i < 10; ++i)
         subscriptions.push_back(event.Subscribe([i](DamageLike& damage) { damage.value += i; }, 100 + (i % 3) * 20));
     DamageLike damage;
-    const long long before = allocations.load();
+    const long long before = Bench::allocations.load();
     for (auto _ : state) {
         event.Raise(damage);
         benchmark::DoNotOptimize(damage.value);
     }
-    const long long made = allocations.load() - before;
+    const long long made = Bench::allocations.load() - before;
     state.counters["allocs_per_raise"] =
         benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
     state.counters["allocs_total"] = static_cast<double>(made);
@@ -69,13 +47,13 @@ void BM_Raise10HandlersNoArgument(benchmark::State& state)
     std::vector<Engine::Subscription> subscriptions;
     int counter = 0;
     for (int i = 0; i < 10; ++i) subscriptions.push_back(event.Subscribe([&counter] { ++counter; }, 100 - i));
-    const long long before = allocations.load();
+    const long long before = Bench::allocations.load();
     for (auto _ : state) {
         event.Raise();
         benchmark::DoNotOptimize(counter);
     }
-    state.counters["allocs_per_raise"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_raise"] = benchmark::Counter(static_cast<double>(Bench::allocations.load() - before) /
+                                                            static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_Raise10HandlersNoArgument);
 

@@ -19,28 +19,7 @@
 #include "Game/Subsystems/Pools/ObjectPool.h"
 #include "Game/Subsystems/Tickable/DirectorTickableItem.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// GCC flags free() on memory from operator new; here operator new itself is malloc.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Every allocation of the process is counted, so a benchmark can show that its steady state makes none.
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+#include "CountingAllocator.h"
 
 using Game::TickableManager;
 using namespace Game::AnimeTickable;
@@ -56,7 +35,7 @@ Engine::RuntimeSettings BenchSettings()
 
 void CountPerTick(benchmark::State& state, long before, double itemsPerTick)
 {
-    const long made = allocations.load() - before;
+    const long made = Bench::allocations.load() - before;
     state.counters["allocations_per_tick"] = static_cast<double>(made) / static_cast<double>(state.iterations());
     state.counters["ns_per_item"] = benchmark::Counter(itemsPerTick * static_cast<double>(state.iterations()),
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -78,7 +57,7 @@ void BM_PlayersMovingTransforms(benchmark::State& state)
     }
     group.SimpleTick(0.016f); // starts them
 
-    const long before = allocations.load();
+    const long before = Bench::allocations.load();
     for (auto _ : state) group.SimpleTick(0.016f);
     CountPerTick(state, before, count);
 }
@@ -101,7 +80,7 @@ void BM_DirectorItemsAdvancing(benchmark::State& state)
     }
     group.SimpleTick(0.016f); // starts and plays them
 
-    const long before = allocations.load();
+    const long before = Bench::allocations.load();
     for (auto _ : state) group.SimpleTick(0.016f);
     CountPerTick(state, before, count);
 }
@@ -125,7 +104,7 @@ void BM_PoolReleaseAndGet(benchmark::State& state)
     std::vector<std::shared_ptr<Thing>> held;
     for (std::size_t i = 0; i < n; ++i) held.push_back(pool.Get());
     std::uint32_t seed = 12345;
-    const long before = allocations.load();
+    const long before = Bench::allocations.load();
     for (auto _ : state) {
         seed = seed * 1664525u + 1013904223u;
         const std::size_t at = seed % n;
@@ -135,7 +114,7 @@ void BM_PoolReleaseAndGet(benchmark::State& state)
     state.counters["pairs_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["allocations_per_pair"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Bench::allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PoolReleaseAndGet)->Arg(1000)->Arg(10000)->Arg(100000);
 

@@ -12,28 +12,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// GCC flags free() on memory from operator new; here operator new itself is malloc.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Every allocation of the process is counted, so a benchmark can show that its steady state makes none.
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+#include "CountingAllocator.h"
 
 using namespace std::chrono_literals;
 using Game::TickableManager;
@@ -63,9 +42,9 @@ void BM_GroupTick(benchmark::State& state)
         timers.push_back(group.Schedule(std::chrono::hours(1) + std::chrono::milliseconds(i), [] {}));
     group.SimpleTick(0.016f); // starts the items
 
-    const long before = allocations.load();
+    const long before = Bench::allocations.load();
     for (auto _ : state) group.SimpleTick(0.016f);
-    const long made = allocations.load() - before;
+    const long made = Bench::allocations.load() - before;
     state.counters["allocations"] = static_cast<double>(made);
     state.counters["ns_per_item"] =
         benchmark::Counter(static_cast<double>(itemCount) * static_cast<double>(state.iterations()),
