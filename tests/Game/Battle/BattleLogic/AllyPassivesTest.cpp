@@ -15,6 +15,7 @@
 #include "Support/Battle/BattleFixtures.h"
 #include "Support/Battle/ContentSupport.h"
 #include "Support/LogCapture.h"
+#include "PassivesFixture.h"
 
 using namespace Game::BattleLogic;
 using Game::Position;
@@ -28,52 +29,12 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-// Fighters that never act on their own: a stander waits until its action is broken, so a test decides when
-// the owner takes its next turn (and runs what its passives queued).
-class AllyPassivesTest : public ::testing::Test {
+class AllyPassivesTest : public TestSupport::PassivesFixture {
 protected:
-    std::shared_ptr<DFighterData> Stander(int id, Position hex)
-    {
-        auto data = fixtures.Fighter("stander", id, hex);
-        data->maxHealth = 100;
-        data->endurance = 30;
-        data->enduranceRefillTime = 3000;
-        return data;
-    }
-    std::shared_ptr<DFighterData> With(std::shared_ptr<DFighterData> fighter, const std::string& kind,
-                                       VariadicArgs args)
-    {
-        TestSupport::AddPassive(*fighter, kind, std::move(args));
-        return fighter;
-    }
-    std::unique_ptr<PreparedBattle> Prepare(BattleFixtures::Team players, BattleFixtures::Team enemies, int seed = 5)
-    {
-        auto b = std::make_unique<PreparedBattle>(fixtures.Config(std::move(players), std::move(enemies), seed));
-        b->StartLoops();
-        return b;
-    }
-    // The owner takes its next turn now.
-    static void NextTurn(PreparedBattle& b, CFighter& owner, std::int64_t ms = 1000)
-    {
-        owner.BreakCurrentAction();
-        b.Performer.Advance(ms);
-    }
-    static void StateHit(Fighter& applier, CFighter& target, int value)
-    {
-        Damage(applier, target, value, Tags::Create({Tag::state})).Apply();
-    }
-    static void Slay(CFighter& fighter, Fighter& by) { StateHit(by, fighter, fighter.Health()); }
+    using PassivesFixture::Landed;
     static Damage Landed(Fighter& applier, CFighter& target, int value, bool critical)
     {
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            Damage damage(applier, target, value, Tags::Create({Tag::ability}));
-            damage.MissProbabilityModificator = -1;
-            damage.DoodgeProbabilityModificator = -std::numeric_limits<float>::infinity();
-            damage.CriticalProbabilityModificator = critical ? 1.0f : -1.0f;
-            damage.Apply();
-            if (damage.IsApplied() && damage.IsCritial() == critical) return damage;
-        }
-        throw std::runtime_error("no landed damage");
+        return Landed(applier, target, value, Tags::Create({Tag::ability}), critical);
     }
     template <class T>
     int Executions(CFighter& owner)
@@ -85,11 +46,7 @@ protected:
         return static_cast<int>(counters.size()) - 1;
     }
     int Count(int counter) const { return *counters[static_cast<std::size_t>(counter)]; }
-    static std::size_t Draws(const PreparedBattle& b) { return b.Config->Random().RandomCalls().Count(); }
 
-    BattleFixtures fixtures;
-    TestSupport::LogCapture logs;
-    std::vector<Engine::Subscription> subscriptions;
     std::vector<std::shared_ptr<int>> counters;
 };
 

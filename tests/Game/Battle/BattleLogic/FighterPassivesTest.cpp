@@ -17,6 +17,7 @@
 #include "Support/Battle/BattleFixtures.h"
 #include "Support/Battle/ContentSupport.h"
 #include "Support/LogCapture.h"
+#include "PassivesFixture.h"
 
 using namespace Game::BattleLogic;
 using Game::Position;
@@ -30,61 +31,7 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-class FighterPassivesTest : public ::testing::Test {
-protected:
-    std::shared_ptr<DFighterData> Stander(int id, Position hex)
-    {
-        auto data = fixtures.Fighter("stander", id, hex);
-        data->maxHealth = 100;
-        data->endurance = 30;
-        data->enduranceRefillTime = 3000;
-        return data;
-    }
-    std::shared_ptr<DFighterData> With(std::shared_ptr<DFighterData> fighter, const std::string& kind,
-                                       VariadicArgs args)
-    {
-        TestSupport::AddPassive(*fighter, kind, std::move(args));
-        return fighter;
-    }
-    std::unique_ptr<PreparedBattle> Prepare(BattleFixtures::Team players, BattleFixtures::Team enemies, int seed = 5)
-    {
-        auto b = std::make_unique<PreparedBattle>(fixtures.Config(std::move(players), std::move(enemies), seed));
-        b->StartLoops();
-        return b;
-    }
-    static void NextTurn(PreparedBattle& b, CFighter& owner, std::int64_t ms = 1000)
-    {
-        owner.BreakCurrentAction();
-        b.Performer.Advance(ms);
-    }
-    static Damage StateHit(Fighter& applier, CFighter& target, int value, std::initializer_list<Tag> more = {})
-    {
-        auto tags = Tags::Create({Tag::state});
-        for (Tag tag : more) tags = tags.Add(tag);
-        Damage damage(applier, target, value, tags);
-        damage.Apply();
-        return damage;
-    }
-    static void Slay(CFighter& fighter, Fighter& by) { StateHit(by, fighter, fighter.Health()); }
-    // An ability damage with the tags, applied until it lands (critical or not as asked).
-    static Damage Landed(Fighter& applier, CFighter& target, int value, Tags tags, bool critical)
-    {
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            Damage damage(applier, target, value, tags);
-            damage.MissProbabilityModificator = -1;
-            damage.DoodgeProbabilityModificator = -std::numeric_limits<float>::infinity();
-            damage.CriticalProbabilityModificator = critical ? 1.0f : -1.0f;
-            damage.Apply();
-            if (damage.IsApplied() && damage.IsCritial() == critical) return damage;
-        }
-        throw std::runtime_error("no landed damage");
-    }
-    static std::size_t Draws(const PreparedBattle& b) { return b.Config->Random().RandomCalls().Count(); }
-
-    BattleFixtures fixtures;
-    TestSupport::LogCapture logs;
-    std::vector<Engine::Subscription> subscriptions;
-};
+class FighterPassivesTest : public TestSupport::PassivesFixture {};
 
 const VariadicArgs rage{{"rage_duration", 3000}, {"rage_factor", 0.2f}};
 

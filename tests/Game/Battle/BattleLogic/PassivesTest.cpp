@@ -24,6 +24,7 @@
 #include "Support/Battle/BattleFixtures.h"
 #include "Support/Battle/ContentSupport.h"
 #include "Support/LogCapture.h"
+#include "PassivesFixture.h"
 
 using namespace Game::BattleLogic;
 using Game::Position;
@@ -39,52 +40,16 @@ namespace {
 
 // Players 1 at (3,2) and 3 at (2,2), enemies 2 at (3,3) and 4 at (5,5); none of them acts. The player 1
 // carries the passive under test.
-class PassivesTest : public ::testing::Test {
+class PassivesTest : public TestSupport::PassivesFixture {
 protected:
-    std::shared_ptr<DFighterData> Stander(int id, Position hex)
-    {
-        auto data = fixtures.Fighter("stander", id, hex);
-        data->maxHealth = 100;
-        data->endurance = 30;
-        data->enduranceRefillTime = 3000;
-        return data;
-    }
     std::unique_ptr<PreparedBattle> Prepare(const std::string& kind, VariadicArgs args, int seed = 5)
     {
-        auto owner = Stander(1, {3, 2});
-        TestSupport::AddPassive(*owner, kind, std::move(args));
-        auto b = std::make_unique<PreparedBattle>(
-            fixtures.Config({owner, Stander(3, {2, 2})}, {Stander(2, {3, 3}), Stander(4, {5, 5})}, seed));
-        b->StartLoops();
-        return b;
+        return PassivesFixture::Prepare({With(Stander(1, {3, 2}), kind, std::move(args)), Stander(3, {2, 2})},
+                                        {Stander(2, {3, 3}), Stander(4, {5, 5})}, seed);
     }
-    static std::size_t Draws(const PreparedBattle& b) { return b.Config->Random().RandomCalls().Count(); }
     static std::vector<std::string> DrawsSince(const PreparedBattle& b, std::size_t from)
     {
         return DrawLabels(b.Config->Random(), from);
-    }
-    // A damage tagged `state` (and the given tags): it lands without a draw and is never critical.
-    static Damage StateHit(Fighter& applier, CFighter& target, int value, std::initializer_list<Tag> more = {})
-    {
-        auto tags = Tags::Create({Tag::state});
-        for (Tag tag : more) tags = tags.Add(tag);
-        Damage damage(applier, target, value, tags);
-        damage.Apply();
-        return damage;
-    }
-    // An ability damage applied again and again until it lands (critical or not as asked), for passives that
-    // need a landed or a critical hit; the tries before it miss or come out the other way.
-    static Damage Landed(Fighter& applier, CFighter& target, int value, Tags tags, bool critical)
-    {
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            Damage damage(applier, target, value, tags);
-            damage.MissProbabilityModificator = -1;
-            damage.DoodgeProbabilityModificator = -std::numeric_limits<float>::infinity();
-            damage.CriticalProbabilityModificator = critical ? 1.0f : -1.0f;
-            damage.Apply();
-            if (damage.IsApplied() && damage.IsCritial() == critical) return damage;
-        }
-        throw std::runtime_error("no landed damage");
     }
     static Tags Ability(std::initializer_list<Tag> more = {})
     {
@@ -92,10 +57,6 @@ protected:
         for (Tag tag : more) tags = tags.Add(tag);
         return tags;
     }
-
-    BattleFixtures fixtures;
-    TestSupport::LogCapture logs;
-    std::vector<Engine::Subscription> subscriptions;
 };
 
 // Every key any passive reads when it is made.
