@@ -15,11 +15,8 @@
 
 using namespace Game::BattleLogic;
 using Game::Position;
-using TestSupport::BattleFixtures;
 using TestSupport::DrawLabels;
 using TestSupport::JournalLines;
-using TestSupport::PreparedBattle;
-using Strings = std::vector<std::string>;
 
 namespace {
 

@@ -15,12 +15,8 @@
 #include "Support/LogCapture.h"
 
 using namespace Game::BattleLogic;
-using Game::Position;
-using TestSupport::BattleFixtures;
 using TestSupport::DrawLabels;
 using TestSupport::JournalLines;
-using TestSupport::PreparedBattle;
-using Strings = std::vector<std::string>;
 
 namespace {
 
