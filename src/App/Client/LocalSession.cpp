@@ -107,7 +107,9 @@ Engine::Task<> RunLocalSession()
 Engine::Task<> RunLocalStartUpAndSession()
 {
     co_await RunLocalStartUp();
-    // The session goes on beside the start-up's remaining phases, so that they finish before it ends the run.
+    // The session goes on beside the start-up's remaining phases, which usually finish before it ends the run.
+    // When they have not (the simulated answer delays are drawn at random), what they still wait on drops them
+    // as the application quits.
     if (Game::UserHolder::User() != nullptr && Game::GameServer::Singleton().IsInitialized())
         RunLocalSession().Forget();
 }

@@ -55,6 +55,11 @@ void ResumeContinuation(std::coroutine_handle<> continuation)
     while (slot) std::exchange(slot, {}).resume();
 }
 
+void DropContinuation(std::coroutine_handle<> continuation) noexcept
+{
+    if (continuation) continuation.destroy();
+}
+
 namespace Detail {
 
 std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcept
@@ -123,8 +128,8 @@ void TaskStateBase::DropWaiters()
     // Taken out first: a destroyed frame may drop, or add to, the waits of other tasks.
     const std::coroutine_handle<> first = std::exchange(firstContinuation, {});
     const std::vector<std::coroutine_handle<>> more = std::exchange(moreContinuations, {});
-    if (first) first.destroy();
-    for (const std::coroutine_handle<> waiter : more) waiter.destroy();
+    DropContinuation(first);
+    for (const std::coroutine_handle<> waiter : more) DropContinuation(waiter);
 }
 
 } // namespace Detail

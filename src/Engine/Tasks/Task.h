@@ -29,6 +29,14 @@ class Task;
 // awaitable of the engine and the game resumes its waiter through this call.
 void ResumeContinuation(std::coroutine_handle<> continuation);
 
+// The other way a wait can end: for a wait that will never complete because what it waits on has gone (a
+// clock, a queue or a connection whose world has ended). The suspended coroutine is destroyed where it waits:
+// its locals are destroyed and nothing after its await runs; a task whose coroutine goes that way drops its own
+// waiters in turn. Whatever holds a waiting coroutine either resumes it or drops it: a wait that does neither
+// leaves the coroutine, and everything it holds, behind for good. The caller has taken the continuation out of
+// its slot first, so that the code the dropped locals run finds nothing to resume there.
+void DropContinuation(std::coroutine_handle<> continuation) noexcept;
+
 namespace Detail {
 
 // A coroutine that finishes hands control to its waiter. Returning the waiter from the final suspension

@@ -23,6 +23,8 @@
 #include "Game/Proto/Server/GameServer.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
+#include "Game/Subsystems/Tickable/TickableManagerTimers.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/MyAssert.h"
 #include "Support/EngineTestSupport.h"
@@ -65,6 +67,19 @@ struct FakeServer {
         return link;
     }
 };
+
+// A stage change the server answers only after an hour on the default group's clock, as the local server's
+// simulated delays do on a shorter scale: still waiting when the application quits. Tells when its frame goes.
+Engine::Task<PResponse> AnswerAfterAnHour(bool& gone)
+{
+    struct GoneMark {
+        bool& gone;
+        ~GoneMark() { gone = true; }
+    } mark{gone};
+    auto& group = TickableManagerSingleton::Component().GetOrCreateGroup(GlobalTickableGroupIds::Default);
+    (void)co_await group.ScheduleAsync(1h);
+    co_return PResponse{};
+}
 
 // The client's start-up on the shipped content, frames stepped by hand on a virtual clock.
 class MainTest : public TestSupport::RuntimeTest {
@@ -171,6 +186,37 @@ TEST_F(MainTest, TheStartUpRunsItsPhasesOnTheLoadingScreenAndFinishes)
     EXPECT_TRUE(FindMain()->canvas);
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+}
+
+// The client's scripted session ends the run beside the loading screen's last phase, which may still be waiting
+// for an answer then: its coroutines, and the entry object and loading screen they hold, must go with the run.
+TEST_F(MainTest, QuittingWhileAPhaseAwaitsAnAnswerLeavesNothingOfTheStartUpBehind)
+{
+    bool answerAsked = false;
+    bool answerGone = false;
+    Main::ServerLink link = fakeServer.Link();
+    link.sendRequest = [answerAtOnce = link.sendRequest, &answerAsked, &answerGone](std::shared_ptr<IRequest> request) {
+        const auto* stage = dynamic_cast<const SetStageRequest*>(request.get());
+        if (stage && stage->ProtoData().stage() == PStage_StartLoadResourcesForIntro) {
+            answerAsked = true;
+            return AnswerAfterAnHour(answerGone);
+        }
+        return answerAtOnce(std::move(request));
+    };
+    Main::SetServerLink(link);
+    runtime->Scenes().LoadScene("Main");
+    RunUntil([&] { return answerAsked; });
+    Frame(1.0f / 60.0f);
+    ASSERT_FALSE(answerGone);
+    ASSERT_FALSE(FindMain()->IsInitializedFinish());
+    const std::weak_ptr<Engine::Object> main = FindMain()->shared_from_this();
+    const std::weak_ptr<Engine::Object> screen = Screen().shared_from_this();
+
+    Engine::Application::Quit();
+    runtime->Shutdown();
+    EXPECT_TRUE(answerGone);
+    EXPECT_TRUE(main.expired());
+    EXPECT_TRUE(screen.expired());
 }
 
 TEST_F(MainTest, WithoutNetworkTheCheckFailsWithTheNetworkMessageAndTryAgainGoesOn)

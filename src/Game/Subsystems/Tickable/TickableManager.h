@@ -264,6 +264,9 @@ private:
     void Enqueue(ScheduledItem& item, std::int64_t dueTime);
     std::shared_ptr<ScheduledItem> RemoveFromQueue(ScheduledItem& item);
     bool IsQueued(const ScheduledItem& item) const;
+    // The waits some coroutine is suspended on, queued or paused; the group drops those coroutines when it dies.
+    void AddWaiting(ScheduledItemAsync& item);
+    void RemoveWaiting(ScheduledItemAsync& item);
     std::int64_t DueAfter(Engine::TimeSpan delay) const { return elapsedTime + Engine::WholeMilliseconds(delay); }
 
     // Shared with the timers this group made; emptied when the group dies.
@@ -271,6 +274,8 @@ private:
     // Held by the group alone (timers share `self`), so it expires exactly when the group goes.
     std::shared_ptr<const int> lifetime = std::make_shared<const int>(0);
     TimersQueue<ScheduledItem> scheduledItems;
+    // Each knows its slot here (`waitingIndex`).
+    std::vector<ScheduledItemAsync*> waiting;
     bool isPaused = false;
     float timeCoef = 1.0f;
     std::int64_t elapsedTime = 0;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Debug/Debug.h"
+#include "Engine/Tasks/Task.h"
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
 #include "Game/Utils/Exceptions.h"
 
@@ -54,10 +55,40 @@ Group::~Group()
 {
     // Timers still held by someone outlive the group, queued or not: their later calls find no group.
     *self = nullptr;
+    // A coroutine waiting on this clock would wait for good, holding whatever it holds, unless its token can still
+    // stop the wait (it then completes with false when the token is cancelled). The others are dropped where they
+    // wait, and so is whatever awaits them in turn. All of those are taken out of their waits first, so that what
+    // the dropped code's locals do on their way (stop a timer, say) resumes none of them.
+    std::vector<std::shared_ptr<ScheduledItem>> heldWaits;
+    std::vector<std::coroutine_handle<>> dropped;
+    for (ScheduledItemAsync* item : waiting) {
+        item->waitingIndex = -1;
+        if (item->stoppableByToken) continue;
+        heldWaits.push_back(item->shared_from_this());
+        dropped.push_back(std::exchange(item->continuation, {}));
+    }
+    waiting.clear();
     // Released only once the queue is empty, in case what a timer's action holds touches this group.
     std::vector<std::shared_ptr<ScheduledItem>> released;
     for (ScheduledItem* item : scheduledItems) released.push_back(std::move(item->keepAlive));
     scheduledItems.Clear();
+    for (const std::coroutine_handle<> coroutine : dropped) Engine::DropContinuation(coroutine);
+}
+
+void Group::AddWaiting(ScheduledItemAsync& item)
+{
+    item.waitingIndex = static_cast<int>(waiting.size());
+    waiting.push_back(&item);
+}
+
+void Group::RemoveWaiting(ScheduledItemAsync& item)
+{
+    const auto index = static_cast<std::size_t>(item.waitingIndex);
+    if (item.waitingIndex < 0 || index >= waiting.size() || waiting[index] != &item) return;
+    waiting[index] = waiting.back();
+    waiting[index]->waitingIndex = item.waitingIndex;
+    waiting.pop_back();
+    item.waitingIndex = -1;
 }
 
 void Group::Add(Tickables::Item& tickableItem, bool alreadyStarted)

@@ -49,6 +49,8 @@ void Group::ScheduledItemAsync::RegisterCancellation(const Engine::CancellationT
 {
     if (!token.CanBeCanceled()) return;
     cancellationTokenRegistration = token.Register([this] { Stop(); });
+    // A token cancelled already has stopped the wait inside Register.
+    stoppableByToken = status == Status::Pending;
 }
 
 void Group::ScheduledItemAsync::Execute()
@@ -69,10 +71,43 @@ void Group::ScheduledItemAsync::Stop()
     TryInvokeContinuation();
 }
 
-void Group::ScheduledItemAsync::TryInvokeContinuation()
+Group::ScheduledItemAsync::~ScheduledItemAsync()
+{
+    // Only a wait awaited through its raw protocol by code that does not hold it can die with a waiter.
+    if (waitingIndex >= 0 && Parent()) Parent()->RemoveWaiting(*this);
+}
+
+void Group::ScheduledItemAsync::OnCompleted(std::coroutine_handle<> handle)
+{
+    continuation = handle;
+    if (Group* parent = Parent()) {
+        if (waitingIndex < 0) parent->AddWaiting(*this);
+        return;
+    }
+    // Only a token can still complete it.
+    if (stoppableByToken) return;
+    // The awaiting coroutine holds this wait: it must outlive its own drop.
+    const auto self = shared_from_this();
+    Engine::DropContinuation(std::exchange(continuation, {}));
+}
+
+void Group::ScheduledItemAsync::DisposeRegistration()
 {
     cancellationTokenRegistration.Dispose();
-    if (continuation) Engine::ResumeContinuation(std::exchange(continuation, {}));
+    stoppableByToken = false;
+}
+
+std::coroutine_handle<> Group::ScheduledItemAsync::TakeContinuation()
+{
+    if (waitingIndex >= 0 && Parent()) Parent()->RemoveWaiting(*this);
+    waitingIndex = -1;
+    return std::exchange(continuation, {});
+}
+
+void Group::ScheduledItemAsync::TryInvokeContinuation()
+{
+    DisposeRegistration();
+    if (auto next = TakeContinuation()) Engine::ResumeContinuation(next);
 }
 
 namespace {
@@ -94,7 +129,7 @@ const char* StatusName(Group::ScheduledItemAsync::Status status)
 
 bool Group::ScheduledItemAsync::GetResult()
 {
-    cancellationTokenRegistration.Dispose();
+    DisposeRegistration();
     if (status == Status::Succeeded) {
         status = Status::Pending;
         return result;
@@ -151,13 +186,13 @@ void Group::AsyncTimer::RemoveStopped(std::size_t handlerId)
 
 void Group::AsyncTimer::TryInvokeContinuation()
 {
-    cancellationTokenRegistration.Dispose();
+    DisposeRegistration();
     if (!stopped.empty()) {
         // Handlers may remove themselves (or others) while they run.
         auto handlers = stopped;
         for (auto& [id, handler] : handlers) handler(*this, result);
     }
-    if (continuation) Engine::ResumeContinuation(std::exchange(continuation, {}));
+    if (auto next = TakeContinuation()) Engine::ResumeContinuation(next);
 }
 
 } // namespace Game

@@ -81,12 +81,15 @@ private:
 };
 
 // A wait with a boolean result: true when due, false when stopped (its token cancelled). It resumes its
-// waiter inside the group's timer loop, or inside the `Cancel()` call that stopped it.
+// waiter inside the group's timer loop, or inside the `Cancel()` call that stopped it. A group that dies
+// with coroutines waiting on its clock drops them (Engine::DropContinuation), since nothing would ever resume
+// them; only a wait whose token can still be cancelled waits on for it, and then completes with false.
 class TickableManager::Group::ScheduledItemAsync : public ScheduledItem, public Engine::IAwaiter<bool> {
 public:
     enum class Status : int { Pending = 0, Succeeded = 1, Faulted = 2, Canceled = 3 };
 
     explicit ScheduledItemAsync(Group& parent) : ScheduledItem(parent) {}
+    ~ScheduledItemAsync() override;
     // Registers with the token; a token already cancelled stops the wait here, before it is ever queued.
     void RegisterCancellation(const Engine::CancellationToken& token);
 
@@ -94,18 +97,29 @@ public:
     virtual void Stop();
 
     bool IsCompleted() const override { return status != Status::Pending; }
-    void OnCompleted(std::coroutine_handle<> handle) override { continuation = handle; }
+    // Awaiting a wait whose group is gone drops the awaiting coroutine at once, unless its token can still stop it.
+    void OnCompleted(std::coroutine_handle<> handle) override;
     // Reading the result hands the wait back to pending, as the awaiter protocol of the task library does.
     bool GetResult() override;
     Status GetStatus() const { return status; }
 
 protected:
     virtual void TryInvokeContinuation();
+    // The waiting coroutine, out of its slot and out of the group's list of waits.
+    std::coroutine_handle<> TakeContinuation();
+    void DisposeRegistration();
 
-    std::coroutine_handle<> continuation;
     Status status = Status::Pending;
     bool result = false;
     Engine::CancellationTokenRegistration cancellationTokenRegistration;
+
+private:
+    friend class Group;
+    std::coroutine_handle<> continuation;
+    // The slot in the group's list of waits while a coroutine waits here, else -1.
+    int waitingIndex = -1;
+    // Registered with a token that can still stop the wait.
+    bool stoppableByToken = false;
 };
 
 // A pausable wait. `Stopped` handlers hear of its end before the waiting code continues.

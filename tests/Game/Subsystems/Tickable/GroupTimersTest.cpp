@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Tasks/Task.h"
@@ -26,6 +27,30 @@ Engine::Task<> AwaitWait(Engine::Awaitable<bool> wait, Trace& trace, std::string
 {
     const bool result = co_await wait;
     trace.push_back(name + (result ? " true" : " false"));
+}
+
+// A coroutine local that tells when its frame goes: at the end of the body, or where it waits when dropped.
+struct GoneMark {
+    Trace& trace;
+    std::string name;
+    GoneMark(Trace& trace, std::string name) : trace(trace), name(std::move(name)) {}
+    GoneMark(const GoneMark&) = delete;
+    GoneMark& operator=(const GoneMark&) = delete;
+    ~GoneMark() { trace.push_back(name + " gone"); }
+};
+
+Engine::Task<> MarkedWait(Engine::Awaitable<bool> wait, Trace& trace, std::string name)
+{
+    const GoneMark mark{trace, name};
+    const bool result = co_await wait;
+    trace.push_back(name + (result ? " true" : " false"));
+}
+
+Engine::Task<> MarkedAwait(Engine::Task<> inner, Trace& trace, std::string name)
+{
+    const GoneMark mark{trace, name};
+    co_await inner;
+    trace.push_back(name + " resumed");
 }
 
 } // namespace
@@ -236,6 +261,45 @@ TEST(GroupTimersTest, HandlesOutlivingTheirGroupDoNothing)
     queued->Resume();
     cts.Cancel(); // a wait whose group is gone still completes with false when its token is cancelled
     EXPECT_EQ(trace, Trace{"paused false"});
+}
+
+TEST(GroupWaitsTest, GroupDyingDropsTheCoroutinesWaitingOnItsClock)
+{
+    Trace trace;
+    Engine::CancellationTokenSource cts;
+    auto group = std::make_unique<TickableManager::Group>(1);
+    auto done = MarkedWait(group->ScheduleAsync(10ms), trace, "done");
+    TickMs(*group, 10);
+    auto queued = MarkedAwait(MarkedWait(group->ScheduleAsync(50ms), trace, "queued"), trace, "awaiting queued");
+    auto timer = group->StartTimer(100ms);
+    auto paused = MarkedWait(timer->Wait(), trace, "paused");
+    timer->Pause();
+    auto stoppable = MarkedWait(group->ScheduleAsync(50ms, cts.Token()), trace, "stoppable");
+    auto notAwaitedYet = group->StartTimer(100ms);
+    auto notAwaitedYetStoppable = group->StartTimer(100ms, cts.Token());
+    trace.clear();
+
+    // Nothing would ever resume these: each is destroyed where it waits, and so is the coroutine awaiting it,
+    // without running a line past its await.
+    group.reset();
+    EXPECT_EQ(trace, (Trace{"queued gone", "awaiting queued gone", "paused gone"}));
+    EXPECT_FALSE(queued.IsCompleted());
+    EXPECT_FALSE(paused.IsCompleted());
+
+    // Awaited after its group has gone: dropped at once.
+    trace.clear();
+    auto late = MarkedWait(notAwaitedYet->Wait(), trace, "late");
+    EXPECT_EQ(trace, Trace{"late gone"});
+    EXPECT_FALSE(late.IsCompleted());
+
+    // A wait its token can still stop waits on for it and ends as a stopped wait does.
+    trace.clear();
+    auto lateStoppable = MarkedWait(notAwaitedYetStoppable->Wait(), trace, "late stoppable");
+    EXPECT_TRUE(trace.empty());
+    cts.Cancel();
+    EXPECT_EQ(trace, (Trace{"late stoppable false", "late stoppable gone", "stoppable false", "stoppable gone"}));
+    EXPECT_TRUE(stoppable.IsCompleted());
+    EXPECT_TRUE(lateStoppable.IsCompleted());
 }
 
 TEST(GroupWaitsTest, ResultReadTwiceIsAnInvalidStatus)
