@@ -56,7 +56,13 @@ const std::vector<CFighter*>& TargetsProvider::Empty()
 const std::vector<CFighter*>& TargetsProvider::Enemies()
 {
     if (hasEnemies) return cachedEnemies;
-    // Asked every cycle of every fighter: the buffers are kept from one computation to the next.
+    // Asked every cycle of every fighter: the buffers are kept from one computation to the next, and get room
+    // for the whole opposite team at once.
+    if (candidates.capacity() == 0) {
+        const std::size_t teamSize = owner.OppositeTeam().Fighters().size();
+        candidates.reserve(teamSize);
+        cachedEnemies.reserve(teamSize);
+    }
     candidates.clear();
     enemyPriority = TargetPriority::Low;
     for (const auto& enemy : owner.OppositeTeam().Fighters()) {
