@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,11 @@ public:
         return message;
     }
     bool IsBackground() const override { return false; }
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&) override { return NoLocalAnswer(); }
+    // Only ever sent to the loopback server.
+    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&) override
+    {
+        throw std::logic_error("the benchmark's request has no local answer");
+    }
 };
 
 void SendRequestRoundTrips(benchmark::State& state, bool keepAlive)

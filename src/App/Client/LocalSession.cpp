@@ -4,7 +4,10 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -12,6 +15,9 @@
 #include "Game/Model/Booster/Booster.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Game/Proto/Entities/ProtoEntitiesExtensions.Arena.h"
+#include "Game/Proto/Requests/Battle/AbortBattleRequest.h"
+#include "Game/Proto/Requests/Battle/StartBattleRequest.h"
 #include "Game/Proto/Requests/Boosters/OpenBoosterCardRequest.h"
 #include "Game/Proto/Requests/Profile/MarkHUDButtonAsViewedRequest.h"
 #include "Game/Proto/Requests/Profile/SetNicknameRequest.h"
@@ -71,6 +77,16 @@ Engine::Task<> RunLocalSession()
     } else if (ok) {
         fmt::print("session: no daily chest to take\n");
     }
+    if (ok) {
+        // A quest battle with the battle team, left at once: its health stops regenerating and starts again.
+        std::vector<std::string> team(user->BattlePets().begin(), user->BattlePets().end());
+        ok = co_await Step("start a battle",
+                           std::make_shared<Game::StartBattleRequest>(
+                               Game::ProtoEntitiesExtensions::PBattleArgs(PBattleType_Quest, std::nullopt, false, ""),
+                               std::move(team), std::vector<PBattleEnemy>{}, std::vector<std::string>{}));
+        if (ok) fmt::print("session: in battle: {}\n", user->IsInBattle());
+        if (ok) ok = co_await Step("abort the battle", std::make_shared<Game::AbortBattleRequest>());
+    }
     if (ok)
         ok = co_await Step("refill the elixir bottle",
                            std::make_shared<Game::TryRecoveryBottleRequest>(PBottleType_Elixir, true));
@@ -82,6 +98,7 @@ Engine::Task<> RunLocalSession()
     fmt::print("  boosters: {} -> {}\n", boostersBefore, user->Boosters().size());
     fmt::print("  resources: {} -> {}\n", resourcesBefore, Resources(*user));
     fmt::print("  elixir: {} -> {}\n", elixirBefore, user->ElixirBottle().CurrentValue());
+    fmt::print("  in battle: {}\n", user->IsInBattle());
 
     if (ok) ok = co_await Step("save", std::make_shared<Game::SaveUserRequest>(std::string()));
     Engine::Application::Quit(ok ? 0 : 1);

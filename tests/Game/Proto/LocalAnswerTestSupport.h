@@ -27,6 +27,7 @@ public:
     std::vector<PQuest> userQuests;
     std::function<std::vector<PQuest>(int)> levelUp;
     std::function<std::vector<Game::PProtoEventArgs>(int)> startEvents;
+    std::function<std::vector<Game::PProtoEventArgs>(const std::vector<PQuest>&)> startQuests;
     std::function<bool(PQuest&, const std::string&)> talk;
     std::function<std::vector<PQuest>(const std::string&, const std::string&)> openSubTasks;
     // The sub-task steps (cutscene, conversation, tutorial, barks, giver, room, dungeon entry and win), called with
@@ -83,6 +84,29 @@ public:
     {
         calls.push_back("GetStartQuestsEvents:" + std::to_string(userLevel));
         return startEvents ? startEvents(userLevel) : std::vector<Game::PProtoEventArgs>{};
+    }
+    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(const std::vector<PQuest>& newQuests) override
+    {
+        std::string call = "GetStartQuestsEvents:";
+        for (const PQuest& quest : newQuests) call += "[" + quest.kind() + "]";
+        calls.push_back(call);
+        return startQuests ? startQuests(newQuests) : std::vector<Game::PProtoEventArgs>{};
+    }
+    // A record in the processed state for a definition the player neither holds nor has closed (as the quests
+    // controller's start does), written to `calls`.
+    std::optional<PQuest> StartQuest_Local(const Game::Quests::BaseQuest& questInfo) override
+    {
+        const std::string kind = questInfo.kind.value_or("");
+        calls.push_back("StartQuest_Local:" + kind);
+        const Game::User* user = Game::UserHolder::User();
+        for (const PQuest& held : user->Quests())
+            if (held.kind() == kind) return std::nullopt;
+        for (const std::string& closed : user->ClosedQuests())
+            if (closed == kind) return std::nullopt;
+        PQuest quest;
+        quest.set_kind(kind);
+        quest.set_state(PQuestState_Processed);
+        return quest;
     }
     std::vector<PQuest> LevelUp_Local(int newLevel) override
     {
@@ -176,12 +200,29 @@ class ScriptedPatrols final : public Game::IPatrolController {
 public:
     std::optional<PPatrol> patrol;
     int created = 0;
+    std::string settingKind = "patrol";
+    int settings = 4;
 
     std::optional<PPatrol> CreatePatrol(const Game::User&, const std::vector<PQuest>*,
                                         const std::vector<std::string>*) override
     {
         ++created;
         return patrol;
+    }
+    // The patrol of that index: `patrol` with its kind followed by "#<index>".
+    std::optional<PPatrol> CreatePatrol(int index, const Game::User&) override
+    {
+        if (!patrol) return std::nullopt;
+        PPatrol made = *patrol;
+        made.set_kind(settingKind + "#" + std::to_string(index));
+        return made;
+    }
+    // The settings are "<settingKind>#0" .. "<settingKind>#<settings - 1>".
+    int GetIndexPatrolInfo(const std::string& patrolKind) override
+    {
+        for (int index = 0; index < settings; ++index)
+            if (patrolKind == settingKind + "#" + std::to_string(index)) return index;
+        return -1;
     }
     void SetNewPatrol(PPatrol) override {}
     void ApplyPetHP(const std::string&, int) override {}

@@ -38,7 +38,7 @@ LocalAnswerContext::LocalAnswerContext() : user(UserHolder::User())
     if (user) StartFrom(*user);
 }
 
-LocalAnswerContext::LocalAnswerContext(const Game::User& user) : user(&user)
+LocalAnswerContext::LocalAnswerContext(Game::User& user) : user(&user)
 {
     StartFrom(user);
 }
@@ -52,6 +52,12 @@ void LocalAnswerContext::StartFrom(const Game::User& player)
 }
 
 const Game::User& LocalAnswerContext::User() const
+{
+    if (!user) throw InvalidOperationException("this local answer needs a current player, and there is none");
+    return *user;
+}
+
+Game::User& LocalAnswerContext::ModelUser()
 {
     if (!user) throw InvalidOperationException("this local answer needs a current player, and there is none");
     return *user;

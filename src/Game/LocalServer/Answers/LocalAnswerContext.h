@@ -40,11 +40,15 @@ public:
     // Over the current player (`UserHolder::User()`). The start-up answers run before there is one: without a
     // player every member that reads the player is an InvalidOperationException.
     LocalAnswerContext();
-    explicit LocalAnswerContext(const Game::User& user);
+    explicit LocalAnswerContext(Game::User& user);
     LocalAnswerContext(const LocalAnswerContext&) = delete;
     LocalAnswerContext& operator=(const LocalAnswerContext&) = delete;
 
     const Game::User& User() const;
+    // The model itself, for the few answers that must change it while they are built (a parameter the writer
+    // reads back, a quest closed before the quests it opens are looked for); every later builder of the answer
+    // then reads the changed model.
+    Game::User& ModelUser();
     bool HasUser() const { return user != nullptr; }
 
     // ---- Experience and level ----
@@ -119,7 +123,7 @@ private:
     BottleState& Bottle(PBottleType type);
     const BottleState& Bottle(PBottleType type) const;
 
-    const Game::User* user;
+    Game::User* user;
     std::int32_t exp = 0;
     std::int32_t level = 0;
     std::map<std::string, std::int64_t> resourcesGranted;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "Game/GamePlay/Quests/Definitions/QuestsJson.h"
 #include "Game/Model/Booster/Booster.h"
 #include "Game/Model/User/User.h"
 #include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
@@ -130,6 +131,16 @@ public:
     {
         Log(fmt::format("GetStartQuestsEvents(userLevel={0})", userLevel));
         return {};
+    }
+    std::vector<PProtoEventArgs> GetStartQuestsEvents(const std::vector<PQuest>& newQuests) override
+    {
+        Log(fmt::format("GetStartQuestsEvents(newQuests={0})", newQuests.size()));
+        return {};
+    }
+    std::optional<PQuest> StartQuest_Local(const Quests::BaseQuest& questInfo) override
+    {
+        Log("StartQuest_Local(questInfo='" + questInfo.kind.value_or("") + "')");
+        return std::nullopt;
     }
     std::vector<PQuest> LevelUp_Local(int newLevel) override
     {
@@ -281,6 +292,16 @@ public:
     {
         Stop("patrol controller", "CreatePatrol");
         return std::nullopt;
+    }
+    std::optional<PPatrol> CreatePatrol(int index, const User&) override
+    {
+        Stop("patrol controller", fmt::format("CreatePatrol(index={0})", index));
+        return std::nullopt;
+    }
+    int GetIndexPatrolInfo(const std::string& patrolKind) override
+    {
+        Stop("patrol controller", "GetIndexPatrolInfo(patrolKind='" + patrolKind + "')");
+        return -1;
     }
     void SetNewPatrol(PPatrol patrol) override
     {

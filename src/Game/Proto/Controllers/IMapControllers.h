@@ -58,6 +58,11 @@ public:
     // quests and closed quests.
     virtual std::optional<PPatrol> CreatePatrol(const User& user, const std::vector<PQuest>* quests,
                                                 const std::vector<std::string>* closedQuests) = 0;
+    // A new patrol for the player from the patrol generated for that index of the patrol settings (clamped to
+    // them), ending a day from now; none without patrol settings.
+    virtual std::optional<PPatrol> CreatePatrol(int index, const User& user) = 0;
+    // The index of the patrol setting of that kind among the settings, or -1.
+    virtual int GetIndexPatrolInfo(const std::string& patrolKind) = 0;
     // Makes the patrol the player's current one and shows what that calls for.
     virtual void SetNewPatrol(PPatrol patrol) = 0;
     virtual void ApplyPetHP(const std::string& kind, int health) = 0;

@@ -76,7 +76,13 @@ public:
     virtual Engine::Task<void> TryStartActionForSubTask(PQuest quest) = 0;
 
     // ---- Local-mode quest rules: they work on copies and return the copies they changed ----
+    // The start events of the quests whose requirements the level meets and that the player neither holds nor
+    // has closed.
     virtual std::vector<PProtoEventArgs> GetStartQuestsEvents(int userLevel) = 0;
+    // The start events of the given new quests, in order, with what their starts bring along.
+    virtual std::vector<PProtoEventArgs> GetStartQuestsEvents(const std::vector<PQuest>& newQuests) = 0;
+    // A new quest record for the definition; none when the player holds the quest or has closed it.
+    virtual std::optional<PQuest> StartQuest_Local(const Quests::BaseQuest& questInfo) = 0;
     virtual std::vector<PQuest> LevelUp_Local(int newLevel) = 0;
     // Whether the copy changed.
     virtual bool Talk_Local(PQuest& quest, const std::string& questGiver) = 0;

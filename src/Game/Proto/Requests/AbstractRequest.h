@@ -13,7 +13,6 @@
 #include "Game/Proto/Requests/IRequest.h"
 #include "Game/Proto/Requests/IRequestLocalData.h"
 #include "Game/Proto/Requests/ProtoTexts.h"
-#include "Game/Utils/Exceptions.h"
 #include "Game/Utils/TypeName.h"
 
 namespace Game {
@@ -72,12 +71,6 @@ protected:
     const std::optional<TLocalData>& _LocalData() const { return localData; }
     static bool IsLocalMode() { return GameConfig::IsLocalMode(); }
     static bool IsRemoteMode() { return GameConfig::IsRemoteMode(); }
-
-    // The local answer of a class whose local rules are not written yet.
-    [[noreturn]] std::shared_ptr<const LocalResponse> NoLocalAnswer() const
-    {
-        throw NotImplementedException("no local answer for " + ClassName());
-    }
 
 private:
     std::optional<TLocalData> localData;

@@ -88,7 +88,7 @@ protected:
     }
 
     // One answer's opening, with a context of its own.
-    std::vector<PProtoEvent> OpenCards(const Game::User& user, const std::string& kind, std::optional<int> index)
+    std::vector<PProtoEvent> OpenCards(Game::User& user, const std::string& kind, std::optional<int> index)
     {
         Game::LocalAnswerContext context(user);
         return BoosterOpening::OpenCards(tables, context, kind, index);

@@ -104,6 +104,14 @@ public:
     {
         return Unexpected<std::vector<Game::PProtoEventArgs>>();
     }
+    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(const std::vector<PQuest>&) override
+    {
+        return Unexpected<std::vector<Game::PProtoEventArgs>>();
+    }
+    std::optional<PQuest> StartQuest_Local(const Game::Quests::BaseQuest&) override
+    {
+        return Unexpected<std::optional<PQuest>>();
+    }
     std::vector<PQuest> LevelUp_Local(int) override { return Unexpected<std::vector<PQuest>>(); }
     bool Talk_Local(PQuest&, const std::string&) override { return Unexpected<bool>(); }
     std::vector<PQuest> OpenQuestSubTasks_Local(const std::string&, const std::string&,
@@ -197,6 +205,16 @@ public:
     {
         ADD_FAILURE() << "no event creates a patrol";
         return std::nullopt;
+    }
+    std::optional<PPatrol> CreatePatrol(int, const Game::User&) override
+    {
+        ADD_FAILURE() << "no event creates a patrol";
+        return std::nullopt;
+    }
+    int GetIndexPatrolInfo(const std::string&) override
+    {
+        ADD_FAILURE() << "no event looks up a patrol setting";
+        return -1;
     }
     void SetNewPatrol(PPatrol patrol) override { EventJournal().push_back("patrols.SetNewPatrol:" + patrol.kind()); }
     void ApplyPetHP(const std::string& kind, int health) override

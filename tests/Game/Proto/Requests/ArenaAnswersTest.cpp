@@ -126,6 +126,32 @@ TEST_F(ArenaAnswersTest, APlayerWithoutDivisionGetsNewDivisionsAndItsMostExperie
     EXPECT_EQ(forcedEvents[0].PProtoEvent.arenadivisioninfochangedprotoevent().arenadivisioninfo().league(), 3);
 }
 
+TEST_F(ArenaAnswersTest, TheDefenceTeamIsCutToTheFiveMostExperiencedPets)
+{
+    // Seven pets (the cat under other kinds): 7, 7, 6, 5 and 3 make the team, ties in the player's order.
+    PGameDictionary data = designData;
+    PUser record = TestSupport::FixtureUserRecord();
+    const std::vector<int> exps{1, 7, 3, 7, 5, 2, 6};
+    for (std::size_t i = 0; i < exps.size(); ++i) {
+        PPet pet = PetWithExp("un_cat", exps[i]);
+        pet.set_kind("p" + std::to_string(i + 1));
+        *record.add_pets() = pet;
+        for (const PCharacterData& info : designData.petclassinfoitems()) {
+            if (info.kind() != "un_cat") continue;
+            PCharacterData copy = info;
+            copy.set_kind(pet.kind());
+            *data.add_petclassinfoitems() = copy;
+        }
+    }
+    InstallDesignData(data);
+    InstallPlayer(std::move(record));
+    GetArenaDivisionInfoRequest request;
+    const auto events = Events(request);
+    ASSERT_EQ(events.size(), 2u);
+    const auto& team = events[1].PProtoEvent.battleteamchangedprotoevent().items(0).values();
+    EXPECT_THAT(std::vector<std::string>(team.begin(), team.end()), ElementsAre("p2", "p4", "p7", "p5", "p3"));
+}
+
 TEST_F(ArenaAnswersTest, OpponentsComeOneFromEachOtherDivisionNextToThePlayersPlace)
 {
     struct Case {

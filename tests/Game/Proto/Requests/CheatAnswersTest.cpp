@@ -3,10 +3,15 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Game/GamePlay/Quests/Definitions/QuestsJson.h"
+#include "Game/Proto/Entities/ProtoEntitiesExtensions.Rewards.h"
 #include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/Proto/Events/Quests/StartQuestProtoEvent.h"
 #include "Game/Proto/Events/Initialization/TimeChangedProtoEvent.h"
 #include "Game/Proto/Requests/AnswerTableSupport.h"
 #include "Game/Proto/Requests/Cheats/AddArenaAttacksRequest.h"
@@ -175,10 +180,6 @@ TEST_F(CheatAnswersTest, EachCheatAnswersItsEventsOrTheRefusal)
              EXPECT_EQ(r.protoevents(0).boosteraddedprotoevent().booster().sourcetype(), PBoosterSourceType_Quest);
          }},
         {"arena points", [] { return std::make_unique<AddArenaPointsRequest>("me", 10); }, "", {}},
-        {"start quest",
-         [] { return std::make_unique<AdminStartQuestRequest>("QCity1_Q3"); },
-         "not available in local mode: AdminStartQuestRequest (the quest rules do not start quests on the device yet)",
-         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,4 +227,159 @@ TEST_F(CheatAnswersTest, TimeMovesByTheDeltaAndTheOffsetStaysInRange)
 
     AddTimeRequest far(std::uint64_t{1} << 40);
     EXPECT_EQ(Answer(far).error, "the server time offset would leave 0..2147483647: 0 + 1099511627776");
+}
+
+namespace {
+
+namespace Quests = Game::Quests;
+
+// A battle of the given waves whose won chest is `chest`.
+Quests::SubTaskBattleInfo Battle(const std::string& chest, int waves)
+{
+    Quests::SubTaskBattleInfo battle;
+    battle.chest = chest;
+    for (int wave = 1; wave <= waves; ++wave) battle.EnemyWaves.push_back({wave, {}});
+    return battle;
+}
+
+class AdminQuestAnswersTest : public CheatAnswersTest {
+protected:
+    void SetUp() override
+    {
+        CheatAnswersTest::SetUp();
+        PQuest held;
+        held.set_kind("q_held");
+        held.set_state(PQuestState_Processed);
+        user->AddQuest(held);
+        user->AddToCloseQuest("q_closed");
+        for (const char* kind : {"q_held", "q_closed", "q_new", "QCity1_Q8arena"}) quests->Define(kind);
+        // Every chest holds one card of 3 gold.
+        context->SetBoosterMaker([this](const LocalAnswerContext&, const std::string& kind, PBoosterSourceType source) {
+            boosters.push_back(kind + ":" + ProtoEntitiesExtensions::EnumName(source));
+            const auto gold = ProtoEntitiesExtensions::PRewardCard_Resource(Res("rs_gold", 3));
+            return ProtoEntitiesExtensions::PBooster(kind, {ProtoEntitiesExtensions::PBoosterCard(1, "c", 1, gold, {})},
+                                                     source);
+        });
+        quests->startQuests = [](const std::vector<PQuest>& started) {
+            std::vector<PProtoEventArgs> events;
+            for (const PQuest& quest : started) events.push_back(StartQuestProtoEvent::Local_CreateProtoEvent(quest));
+            return events;
+        };
+    }
+
+    // The quest's one task: a kill sub-task with the given battles, then a dungeon win with its own prize.
+    void DefineBattles(const std::string& kind, std::vector<Quests::SubTaskBattleInfo> battles)
+    {
+        Quests::QuestTask task;
+        task.SubTasks.push_back(std::make_unique<Quests::Tasks::KillEnemySubTask>(
+            std::string(), 1, 0, Quests::Tasks::SubTaskCommon{std::move(battles), {}, {}}));
+        task.SubTasks.push_back(std::make_unique<Quests::Tasks::WinDungeonSubTask>(
+            std::string("d_1"), 1, std::string("cb_dungeon"), false, 0,
+            Quests::Tasks::SubTaskCommon{{Battle("cb_room", 1)}, {}, {}}));
+        quests->definitions[kind].TasksQueue.push_back(std::move(task));
+    }
+};
+
+} // namespace
+
+TEST_F(AdminQuestAnswersTest, AStartIsRefusedByNameUnlessTheQuestIsNew)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"q_none", "Not found questInfo, kind='q_none'"},
+        {"q_held", "the player already has quest 'q_held'"},
+        {"q_closed", "the player has already closed quest 'q_closed'"},
+        {"q_new", ""},
+    };
+    for (const auto& [kind, error] : cases) {
+        SCOPED_TRACE(kind);
+        AdminStartQuestRequest start(kind);
+        const auto answer = Answer(start);
+        EXPECT_EQ(answer.error, error);
+        EXPECT_EQ(answer.kinds, error.empty() ? Kinds{"StartQuestProtoEvent"} : Kinds{});
+    }
+    EXPECT_EQ(quests->calls, (std::vector<std::string>{"StartQuest_Local:q_new", "GetStartQuestsEvents:[q_new]"}));
+}
+
+// One battle of two waves with a chest of 3 gold: the card stands twice, the gold grows by 3 and then by 6.
+TEST_F(AdminQuestAnswersTest, AFinishGrantsEachChestOncePerWaveThenClosesTheQuestInTheModel)
+{
+    DefineBattles("q_held", {Battle("cb_chest", 2), Battle("", 3)});
+    std::vector<std::string> closedWhenStarting;
+    quests->startEvents = [&](int) {
+        closedWhenStarting.assign(user->ClosedQuests().begin(), user->ClosedQuests().end());
+        return std::vector<PProtoEventArgs>{};
+    };
+    AdminFinishQuestRequest finish("q_held");
+    const auto answer = Answer(finish);
+
+    ASSERT_EQ(answer.error, "");
+    EXPECT_EQ(answer.kinds,
+              (Kinds{"BoosterAddedProtoEvent", "UserResourceChangedProtoEvent", "UserResourceChangedProtoEvent",
+                     "UserResourceChangedProtoEvent", "AdminWinBattleRewardsProtoEvent", "CloseQuestProtoEvent"}));
+    const auto& events = answer.response.protoevents();
+    EXPECT_EQ(events[0].boosteraddedprotoevent().booster().kind(), "cb_dungeon");
+    EXPECT_EQ(events[1].userresourcechangedprotoevent().resource().count(), 103);
+    EXPECT_EQ(events[2].userresourcechangedprotoevent().resource().count(), 106);
+    EXPECT_EQ(events[3].userresourcechangedprotoevent().resource().count(), 109);
+    EXPECT_EQ(events[4].adminwinbattlerewardsprotoevent().rewards_size(), 3);
+    EXPECT_EQ(events[5].closequestprotoevent().closedquest(), "q_held");
+    // One booster per battle with a chest; the dungeon's battles and prize are for the dungeon source.
+    EXPECT_EQ(boosters, (std::vector<std::string>{"cb_chest:Quest", "cb_room:Dungeon", "cb_dungeon:Dungeon"}));
+    EXPECT_TRUE(user->Quests().empty());
+    EXPECT_EQ(closedWhenStarting, (std::vector<std::string>{"q_closed", "q_held"}));
+}
+
+TEST_F(AdminQuestAnswersTest, AFinishOfAQuestThePlayerDoesNotHoldChangesNothing)
+{
+    for (const std::string kind : {"q_new", "q_none"}) {
+        AdminFinishQuestRequest finish(kind);
+        EXPECT_NE(Answer(finish).error, "") << kind;
+    }
+    EXPECT_EQ(user->Quests().size(), 1);
+    EXPECT_EQ(user->ClosedQuests().size(), 1);
+}
+
+TEST_F(AdminQuestAnswersTest, FinishingTheArenaQuestEndsWithItsStage)
+{
+    PQuest arena;
+    arena.set_kind("QCity1_Q8arena");
+    user->AddQuest(arena);
+    AdminFinishQuestRequest finish("QCity1_Q8arena");
+    const auto answer = Answer(finish);
+    ASSERT_EQ(answer.kinds.back(), "UserStageChangedProtoEvent");
+    EXPECT_EQ(answer.response.protoevents().rbegin()->userstagechangedprotoevent().stage(), PStage_FinishArena);
+}
+
+TEST_F(CheatAnswersTest, ARegeneratedPatrolFollowsTheCurrentPatrolsSetting)
+{
+    PPatrol offered;
+    offered.set_kind("patrol");
+    patrols->patrol = offered;
+    struct Case {
+        std::optional<std::string> current;
+        bool goToNext;
+        std::string made;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, true, "patrol#0"},
+        {"patrol#2", true, "patrol#3"},
+        {"patrol#2", false, "patrol#2"},
+        {"patrol_gone", true, "patrol#0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.made);
+        std::optional<PPatrol> current;
+        if (c.current) {
+            current.emplace();
+            current->set_kind(*c.current);
+        }
+        user->SetCurrentPatrol(current);
+        AdminRegeneratePatrolRequest regenerate(c.goToNext);
+        const auto answer = Answer(regenerate);
+        ASSERT_EQ(answer.kinds, Kinds{"StartPatrolProtoEvent"});
+        EXPECT_EQ(answer.response.protoevents(0).startpatrolprotoevent().newpatrol().kind(), c.made);
+    }
+    patrols->patrol.reset();
+    AdminRegeneratePatrolRequest none(false);
+    EXPECT_EQ(Answer(none).error, "no patrol to make for index 0");
 }

@@ -13,7 +13,10 @@
 #include "Game/Model/GameDataCsvParser/GameDataCsvParser.h"
 #include "Game/Model/GameDictionary.h"
 #include "Game/Model/Support/ModelFixture.h"
+#include "Game/Model/Booster/Booster.h"
 #include "Game/Model/User/User.h"
+#include "Game/Model/User/UserHolder.h"
+#include "Game/Proto/Events/PProtoEventToIProtoEventMapper.h"
 #include "Game/Proto/Events/Initialization/InitializationInitedProtoEvent.h"
 #include "Game/Proto/Requests/Initialization/InitRequest.h"
 #include "Game/Proto/RequestsPerformer/Response.h"
@@ -116,6 +119,22 @@ TEST_F(LocalStartTest, AFirstStartMakesTheNewPlayerAndItsStartingQuests)
     EXPECT_EQ(started, expected);
     EXPECT_FALSE(started.empty()) << "the shipped quests open some at level 1";
     EXPECT_FALSE(fs::exists(GameLocalDataHelper::FilePath())) << "the start itself does not save";
+}
+
+TEST_F(LocalStartTest, ThePlayerTakenFromTheStartGeneratesTheBoostersItAddsByKind)
+{
+    const auto answer = Start();
+    const auto inited = PProtoEventToIProtoEventMapper::Map(
+        answer->PResponse().protoevents(0), answer->LocalDataDict().TryGetValue(0, answer->PResponse().protoevents(0)));
+    inited->Process();
+    User* player = UserHolder::User();
+    ASSERT_NE(player, nullptr);
+    const std::string kind = GameDictionaryHolder::GameDictionary()->ProtoData().boosterinfoitems(0).kind();
+    const auto before = player->Boosters().size();
+    player->AddBoosterByKind(kind, PBoosterSourceType_Quest);
+    ASSERT_EQ(player->Boosters().size(), before + 1);
+    EXPECT_EQ(player->Boosters().back()->Kind(), kind);
+    EXPECT_FALSE(player->Boosters().back()->Cards().empty());
 }
 
 TEST_F(LocalStartTest, ASavedPlayerIsTakenWithItsClockOffsetAndGetsNoStartingQuests)

@@ -1,5 +1,11 @@
 #include "Game/Proto/Events/Initialization/InitializationInitedProtoEvent.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Game/LocalServer/Boosters/BoosterUtils.h"
+#include "Game/LocalServer/Data/LocalServerData.h"
 #include "Game/LocalServer/State/LocalServerUser.h"
 #include "Game/Model/GameDictionary.h"
 #include "Game/Model/User/ModelTime.h"
@@ -34,7 +40,16 @@ void InitializationInitedProtoEvent::InternalProcess()
     GameDictionary* dictionary = GameDictionaryHolder::GameDictionary();
     if (!dictionary) throw InvalidOperationException("No design data is held to take the player record with");
     dictionary->ClearUnused();
-    UserHolder::ReplaceUser(std::make_shared<User>(data.has_me() ? std::make_unique<PUser>(data.me()) : nullptr));
+    auto user = std::make_shared<User>(data.has_me() ? std::make_unique<PUser>(data.me()) : nullptr);
+    if (IsLocalMode()) {
+        // A booster the model adds by kind is generated for the player as the local server generates its own.
+        const User* player = user.get();
+        user->SetBoosterCreator([player](const std::string& kind, PBoosterSourceType sourceType) {
+            return BoosterUtils::CreateConcreteOrRandomBooster(LocalServerData::Singleton().Tables(), *player, kind,
+                                                               sourceType);
+        });
+    }
+    UserHolder::ReplaceUser(std::move(user));
     if (IsLocalMode()) LocalServerUser::Init(_LocalData() ? _LocalData()->LocalServerUser : nullptr);
 }
 

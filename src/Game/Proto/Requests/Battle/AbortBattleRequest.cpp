@@ -6,8 +6,8 @@
 #include "Game/Model/User/User.h"
 #include "Game/Proto/Events/Battle/BattleAbortedProtoEvent.h"
 #include "Game/Proto/Events/Battle/CurrentBattleDataChangedProtoEvent.h"
-#include "Game/Proto/Requests/Battle/LocalRegenSwitch.h"
 #include "Game/Proto/Requests/Quests/LocalQuestSteps.h"
+#include "Game/Proto/Requests/Regeneration/UseObjectsValueRegenRequest.h"
 #include "Game/Proto/RequestsPerformer/PResponseUtils.h"
 #include "Game/Utils/Logger.h"
 
@@ -22,8 +22,10 @@ std::shared_ptr<const LocalResponse> AbortBattleRequest::HandleLocal(LocalAnswer
     if (!context.User().IsInBattle())
         return PResponseUtils::CreateError("cannot abort the battle because the user is not in battle");
 
-    auto events = LocalRegenSwitch::Events(context, PRegenerableObjectType_Pet_Health, true, {});
-    LocalQuestSteps::Append(events, LocalRegenSwitch::Events(context, PRegenerableObjectType_Skill_Energy, true, {}));
+    auto events =
+        UseObjectsValueRegenRequest::Local_GetProtoEvents(context, PRegenerableObjectType_Pet_Health, true, {});
+    LocalQuestSteps::Append(events, UseObjectsValueRegenRequest::Local_GetProtoEvents(
+                                        context, PRegenerableObjectType_Skill_Energy, true, {}));
     events.push_back(CurrentBattleDataChangedProtoEvent::Local_CreateProtoEvent(std::nullopt));
     events.push_back(BattleAbortedProtoEvent::Local_CreateProtoEvent());
     logger.Log(fmt::format("AbortBattleRequest -> HandleLocal end, ProtoData={0}", protoText));

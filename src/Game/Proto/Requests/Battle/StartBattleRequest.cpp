@@ -1,5 +1,6 @@
 #include "Game/Proto/Requests/Battle/StartBattleRequest.h"
 
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -8,8 +9,8 @@
 #include "Game/Model/User/User.h"
 #include "Game/Proto/Events/Battle/BattleStartedProtoEvent.h"
 #include "Game/Proto/Events/Battle/CurrentBattleDataChangedProtoEvent.h"
-#include "Game/Proto/Requests/Battle/LocalRegenSwitch.h"
 #include "Game/Proto/Requests/Quests/LocalQuestSteps.h"
+#include "Game/Proto/Requests/Regeneration/UseObjectsValueRegenRequest.h"
 #include "Game/Proto/RequestsPerformer/PResponseUtils.h"
 #include "Game/Utils/Logger.h"
 
@@ -41,15 +42,16 @@ std::shared_ptr<const LocalResponse> StartBattleRequest::HandleLocal(LocalAnswer
     std::shared_ptr<const LocalResponse> error;
     if (Local_HasBaseError(context, ProtoData().battleargs(), error)) return error;
 
-    const std::vector<std::string> team(ProtoData().playerteam().begin(), ProtoData().playerteam().end());
-    auto events = LocalRegenSwitch::Events(context, PRegenerableObjectType_Pet_Health, false, team);
+    std::vector<std::string> team(ProtoData().playerteam().begin(), ProtoData().playerteam().end());
+    auto events = UseObjectsValueRegenRequest::Local_GetProtoEvents(context, PRegenerableObjectType_Pet_Health, false,
+                                                                    std::move(team));
     const bool isStopRegenForOnyraCards = !ProtoData().myonyracards().empty();
     Log().Log(fmt::format("StartBattleRequest -> HandleLocal, {0}={1}", "isStopRegenForOnyraCards",
                           ProtoTexts::BoolText(isStopRegenForOnyraCards)));
     if (isStopRegenForOnyraCards) {
-        const std::vector<std::string> cards(ProtoData().myonyracards().begin(), ProtoData().myonyracards().end());
-        LocalQuestSteps::Append(events,
-                                LocalRegenSwitch::Events(context, PRegenerableObjectType_Skill_Energy, false, cards));
+        std::vector<std::string> cards(ProtoData().myonyracards().begin(), ProtoData().myonyracards().end());
+        LocalQuestSteps::Append(events, UseObjectsValueRegenRequest::Local_GetProtoEvents(
+                                            context, PRegenerableObjectType_Skill_Energy, false, std::move(cards)));
     }
     events.push_back(CurrentBattleDataChangedProtoEvent::Local_CreateProtoEvent(PCurrentBattleData()));
     events.push_back(BattleStartedProtoEvent::Local_CreateProtoEvent());

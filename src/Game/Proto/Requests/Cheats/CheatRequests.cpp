@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "Game/Model/GameDictionary.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"
+#include "Game/Proto/Controllers/GameControllers.h"
 #include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
 #include "Game/Proto/Events/Battle/ArenaPassedAttacksChangedProtoEvent.h"
 #include "Game/Proto/Events/Battle/ArenaPassedDefensesChangedProtoEvent.h"
@@ -26,6 +28,7 @@
 #include "Game/Proto/Events/Collection/UserSkillCardsChangedProtoEvent.h"
 #include "Game/Proto/Events/Initialization/TimeChangedProtoEvent.h"
 #include "Game/Proto/Events/Profile/UserExpChangedProtoEvent.h"
+#include "Game/Proto/Events/Patrol/StartPatrolProtoEvent.h"
 #include "Game/Proto/Events/Profile/UserResourceChangedProtoEvent.h"
 #include "Game/Proto/Requests/Cheats/AddArenaAttacksRequest.h"
 #include "Game/Proto/Requests/Cheats/AddArenaDefensesRequest.h"
@@ -37,9 +40,7 @@
 #include "Game/Proto/Requests/Cheats/AddTimeRequest.h"
 #include "Game/Proto/Requests/Cheats/AddUserSkillCardsRequest.h"
 #include "Game/Proto/Requests/Cheats/AddUserSkillRequest.h"
-#include "Game/Proto/Requests/Cheats/AdminFinishQuestRequest.h"
 #include "Game/Proto/Requests/Cheats/AdminRegeneratePatrolRequest.h"
-#include "Game/Proto/Requests/Cheats/AdminStartQuestRequest.h"
 #include "Game/Proto/Requests/Cheats/RemovePetRequest.h"
 #include "Game/Proto/RequestsPerformer/PResponseUtils.h"
 #include "Game/Utils/Logger.h"
@@ -98,11 +99,6 @@ PBaseCard NewSkillRecord(const std::string& kind)
     energy.set_valuemode(PRegenerableValueMode_Regen);
     *card.mutable_energy() = energy;
     return card;
-}
-
-std::shared_ptr<const LocalResponse> NotAvailableLocally(const std::string& className, const std::string& why)
-{
-    return PResponseUtils::CreateError("not available in local mode: " + className + " (" + why + ")");
 }
 
 } // namespace
@@ -233,19 +229,19 @@ std::shared_ptr<const LocalResponse> AddArenaDefensesRequest::HandleLocal(LocalA
         ArenaPassedDefensesChangedProtoEvent::Local_CreateProtoEvent(static_cast<std::uint32_t>(defenses)));
 }
 
-std::shared_ptr<const LocalResponse> AdminStartQuestRequest::HandleLocal(LocalAnswerContext&)
+// The patrol after the current one with `GoToNext`, a fresh one of the same setting without; the first setting
+// when the player has no patrol or its setting is gone.
+std::shared_ptr<const LocalResponse> AdminRegeneratePatrolRequest::HandleLocal(LocalAnswerContext& context)
 {
-    return NotAvailableLocally(ClassName(), "the quest rules do not start quests on the device yet");
-}
-
-std::shared_ptr<const LocalResponse> AdminFinishQuestRequest::HandleLocal(LocalAnswerContext&)
-{
-    return NotAvailableLocally(ClassName(), "the quest rules do not finish quests on the device yet");
-}
-
-std::shared_ptr<const LocalResponse> AdminRegeneratePatrolRequest::HandleLocal(LocalAnswerContext&)
-{
-    return NotAvailableLocally(ClassName(), "the patrol rules do not make patrols on the device yet");
+    IPatrolController& patrols = GameControllers::Patrols();
+    int index = 0;
+    if (const PPatrol* current = context.User().CurrentPatrol()) {
+        const int found = patrols.GetIndexPatrolInfo(current->kind());
+        index = found < 0 ? 0 : found + (ProtoData().gotonext() ? 1 : 0);
+    }
+    std::optional<PPatrol> patrol = patrols.CreatePatrol(index, context.User());
+    if (!patrol) return PResponseUtils::CreateError(fmt::format("no patrol to make for index {0}", index));
+    return PResponseUtils::Create(StartPatrolProtoEvent::Local_CreateProtoEvent(std::move(*patrol)));
 }
 
 } // namespace Game

@@ -58,7 +58,7 @@ std::shared_ptr<const LocalResponse> ChangeUserParamsRequest::HandleLocal(LocalA
 {
     // The one profile answer that writes the model before its event: the parameter writer reads the map back
     // before the answer is applied. The event then sets the same map again.
-    auto& user = const_cast<User&>(context.User());
+    User& user = context.ModelUser();
     user.AddParam(ProtoData().key(), ProtoData().value());
     return PResponseUtils::Create(ChangeUserParamsProtoEvent::Local_CreateProtoEvent(user.UserParams()));
 }

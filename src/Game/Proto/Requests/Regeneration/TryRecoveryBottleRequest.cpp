@@ -15,15 +15,14 @@ std::shared_ptr<const LocalResponse> TryRecoveryBottleRequest::HandleLocal(Local
 {
     static const Logger& logger = Logger::Create("TryRecoveryBottleRequest");
     const auto type = ProtoData().type();
-    const std::optional<int> overrideLevel = _LocalData() ? _LocalData()->OverrideLevel : std::nullopt;
+    const int level = _LocalData() && _LocalData()->OverrideLevel ? *_LocalData()->OverrideLevel : context.Level();
     const double now = ModelTime::Singleton().Now().Value();
     const auto recoveryEndTime = context.BottleRecoveryEndTime(type);
     const double deltaTime = recoveryEndTime ? now - *recoveryEndTime : -1.0;
     const bool timeOk = MathUtils::IsGreaterOrEqual(static_cast<float>(deltaTime), 0.0f);
 
     // The value as this answer leaves it, against the capacity at the level that applies.
-    const auto progress =
-        context.User().CalcBottleProgress(type, overrideLevel.value_or(context.Level()), context.BottleValue(type));
+    const auto progress = context.User().CalcBottleProgress(type, level, context.BottleValue(type));
     int newValue = context.BottleValue(type);
     if (ProtoData().force() || timeOk) {
         const int cur = progress.Cur().Value();
