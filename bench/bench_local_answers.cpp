@@ -28,23 +28,20 @@
 #include "Game/Subsystems/Tickable/TickableManager.h"
 #include "Game/Utils/Logger.h"
 
+#include "PetDesignData.h"
+
 namespace {
 
 using namespace Game;
+using Bench::PetKind;
 
 constexpr int Pets = 5;
 constexpr int SpreadUnits = 10'000;
-
-std::string PetKind(int i)
-{
-    return "un_pet" + std::to_string(i);
-}
 
 // Five pet classes of 100'000 health with the slot, regeneration and bottle tables, a shop booster row.
 PGameDictionary DesignData()
 {
     PGameDictionary data;
-    data.mutable_referencesinfo()->set_petshpregentimeinterval(60);
     data.mutable_referencesinfo()->set_petshealbottleresetcooldown(600);
     for (int i = 0; i < Pets; ++i) {
         auto* pet = data.add_petclassinfoitems();
@@ -52,18 +49,7 @@ PGameDictionary DesignData()
         pet->set_level(1);
         pet->set_health(100'000);
     }
-    for (int id = 0; id < 7; ++id) {
-        auto* slot = data.add_petslotinfoitems();
-        slot->set_id(id);
-        for (int level = 1; level <= 3; ++level) {
-            auto* info = slot->add_levelinfos();
-            info->set_level(level);
-            info->mutable_upgradecost()->set_cards(level);
-        }
-    }
-    auto* health = data.add_pethealthregeninfoitems();
-    health->set_level(1);
-    health->set_valueregen(10);
+    Bench::AddPetSlotsAndRegeneration(data);
     auto* elixir = data.add_elixirinfoitems();
     elixir->set_level(1);
     elixir->set_capacity(1'000'000);

@@ -19,27 +19,18 @@
 #include "Game/Subsystems/Tickable/TickableManager.h"
 
 #include "CountingAllocator.h"
+#include "PetDesignData.h"
 
 namespace {
+
+using Bench::PetKind;
 
 constexpr int PetKinds = 101;
 constexpr int SkillKinds = 50;
 
-std::string PetKind(int i)
-{
-    return "un_pet" + std::to_string(i);
-}
-
 std::string SkillKind(int i)
 {
     return "oc_card" + std::to_string(i);
-}
-
-void Step(google::protobuf::RepeatedPtrField<PLevelIntData>& table, int level, int value)
-{
-    auto* step = table.Add();
-    step->set_level(level);
-    step->set_value(value);
 }
 
 // Design data with 101 pet kinds of three abilities and three passives, 50 special cards, and the slot,
@@ -47,46 +38,15 @@ void Step(google::protobuf::RepeatedPtrField<PLevelIntData>& table, int level, i
 PGameDictionary DesignData()
 {
     PGameDictionary data;
-    data.mutable_referencesinfo()->set_petshpregentimeinterval(60);
+    Bench::AddPets(data, PetKinds);
+    Bench::AddPetSlotsAndRegeneration(data);
     data.mutable_referencesinfo()->set_onyracardsenergyregentimeinterval(60);
-    for (const char* kind : {"ab_a", "ab_b", "ab_c"}) {
-        auto* ability = data.add_fighterabilityconfigitems();
-        ability->set_kind(kind);
-        ability->set_abilitytype(PFighterAbilityType::Melee);
-        Step(*ability->mutable_requiredendurance(), 1, 5);
-        Step(*ability->mutable_mana(), 1, 0);
-    }
-    for (const char* kind : {"pas_a", "pas_b", "pas_c"}) {
-        auto* passive = data.add_fighterpassiveconfigitems();
-        passive->set_kind(kind);
-        auto* step = passive->add_args();
-        step->set_level(1);
-        auto* arg = step->add_args();
-        arg->set_key("armor");
-        arg->mutable_value()->set_i(3);
-    }
-    for (int i = 0; i < PetKinds; ++i) {
-        auto* pet = data.add_petclassinfoitems();
-        pet->set_kind(PetKind(i));
-        pet->set_level(1);
-        pet->set_health(100);
-        for (const char* kind : {"ab_a", "ab_b", "ab_c"}) {
-            auto* ability = pet->add_abilities();
-            ability->set_abilitykind(kind);
-            ability->set_abilitylevel(1);
-        }
-        for (const char* kind : {"pas_a", "pas_b", "pas_c"}) {
-            auto* passive = pet->add_passives();
-            passive->set_abilitykind(kind);
-            passive->set_abilitylevel(1);
-        }
-    }
     for (int i = 0; i < SkillKinds; ++i) {
         auto* card = data.add_onyraskillconfigs();
         card->set_kind(SkillKind(i));
         card->set_rarity(Rare);
-        Step(*card->mutable_energyincharge(), 1, 20);
-        Step(*card->mutable_maxcharges(), 1, 3);
+        Bench::Step(*card->mutable_energyincharge(), 1, 20);
+        Bench::Step(*card->mutable_maxcharges(), 1, 3);
     }
     auto* promotion = data.add_onyraskillpromotions();
     promotion->set_rarity(Rare);
@@ -95,18 +55,6 @@ PGameDictionary DesignData()
         info->set_level(level);
         info->mutable_upgradecost()->set_cards(level);
     }
-    for (int id = 0; id < 7; ++id) {
-        auto* slot = data.add_petslotinfoitems();
-        slot->set_id(id);
-        for (int level = 1; level <= 3; ++level) {
-            auto* info = slot->add_levelinfos();
-            info->set_level(level);
-            info->mutable_upgradecost()->set_cards(level);
-        }
-    }
-    auto* health = data.add_pethealthregeninfoitems();
-    health->set_level(1);
-    health->set_valueregen(10);
     auto* energy = data.add_onyracardenergyregeninfoitems();
     energy->set_level(1);
     energy->set_valueregen(10);

@@ -33,6 +33,7 @@
 #include "Game/BattleSimulator/SimulationLogic.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/NumberText.h"
+#include "Game/Utils/TextSplit.h"
 
 namespace {
 
@@ -79,18 +80,11 @@ struct Options {
     bool verbose = false;
 };
 
+// Empty kinds are kept: CheckKinds names them.
 std::vector<std::string> SplitKinds(std::string_view text)
 {
-    std::vector<std::string> kinds;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = text.find(',', start);
-        kinds.emplace_back(
-            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
-    return kinds;
+    const auto parts = Game::Split(text, ',');
+    return {parts.begin(), parts.end()};
 }
 
 // The options, or the text of what is wrong with them.

@@ -32,6 +32,7 @@
 #include "Game/Battle/FastBattleSimulation/Roster.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/NumberText.h"
+#include "Game/Utils/TextSplit.h"
 
 namespace {
 
@@ -72,17 +73,12 @@ struct Options {
     bool verbose = false;
 };
 
+// Empty kinds (",," or a trailing comma) are dropped.
 std::vector<std::string> SplitKinds(std::string_view text)
 {
     std::vector<std::string> kinds;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = text.find(',', start);
-        const auto part = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    for (const auto part : Game::Split(text, ','))
         if (!part.empty()) kinds.emplace_back(part);
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
     return kinds;
 }
 

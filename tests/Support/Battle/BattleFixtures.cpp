@@ -153,6 +153,17 @@ CFighter& PreparedBattle::Fighter(int id) const
     return *fighter;
 }
 
+std::vector<std::string> JournalLines(const PreparedBattle& battle, const std::string& operation, int fighterId)
+{
+    std::vector<std::string> lines;
+    const std::string key = " " + operation + " " + std::to_string(fighterId) + " ";
+    for (const auto& line : battle.Performer.Journal) {
+        const auto at = line.find(key);
+        if (at != std::string::npos) lines.push_back(line.substr(at + key.size()));
+    }
+    return lines;
+}
+
 void PreparedBattle::StartLoops()
 {
     Performer.Advance(500);

@@ -76,6 +76,9 @@ public:
     Engine::Task<Game::BattleLogic::BattleResult> Task;
 };
 
+// The journal lines of one operation ("Shoot", "AddState") by one fighter, without their time, operation and id.
+std::vector<std::string> JournalLines(const PreparedBattle& battle, const std::string& operation, int fighterId);
+
 // The first seed from 1 on whose first draws in [0, 1) pass the test, so that a test can ask for a miss, a
 // critical hit or a failed chance without depending on a particular generator value.
 int SeedWhere(const std::function<bool(const std::vector<double>& draws)>& test, int draws);

@@ -1,8 +1,15 @@
 #include "Game/Battle/BattleLogic/EventPriorities.h"
 
+#include <optional>
+
 namespace Game::BattleLogic {
 
-int EventPriorities::BeforeGetDamage(Kind kind)
+namespace {
+
+using Kind = EventPriorities::Kind;
+
+// The protections keep one order on both sides of a damage.
+std::optional<int> ProtectionPriority(Kind kind)
 {
     switch (kind) {
     case Kind::passive_deathproof:
@@ -14,25 +21,28 @@ int EventPriorities::BeforeGetDamage(Kind kind)
     case Kind::shield_active:
         return 130;
     default:
-        return Default;
+        return std::nullopt;
     }
+}
+
+// The statistics see every event last, with its final values.
+constexpr int StatsPriority = 300;
+
+} // namespace
+
+int EventPriorities::BeforeGetDamage(Kind kind)
+{
+    return ProtectionPriority(kind).value_or(Default);
 }
 
 int EventPriorities::AfterGetDamage(Kind kind)
 {
+    if (const auto protection = ProtectionPriority(kind)) return *protection;
     switch (kind) {
-    case Kind::passive_deathproof:
-        return 140;
-    case Kind::state_protected:
-        return 120;
-    case Kind::passive_pet_protection:
-        return 110;
-    case Kind::shield_active:
-        return 130;
     case Kind::passive_badit_bull_taunt:
         return 170;
     case Kind::stats:
-        return 300;
+        return StatsPriority;
     default:
         return Default;
     }
@@ -44,7 +54,7 @@ int EventPriorities::GetState(Kind kind)
     case Kind::passive_rebound:
         return 200;
     case Kind::stats:
-        return 300;
+        return StatsPriority;
     default:
         return Default;
     }
@@ -52,12 +62,7 @@ int EventPriorities::GetState(Kind kind)
 
 int EventPriorities::GetHeal(Kind kind)
 {
-    switch (kind) {
-    case Kind::stats:
-        return 300;
-    default:
-        return Default;
-    }
+    return kind == Kind::stats ? StatsPriority : Default;
 }
 
 } // namespace Game::BattleLogic

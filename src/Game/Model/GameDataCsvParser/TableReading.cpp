@@ -16,21 +16,6 @@ CSVParser ReadTable(std::string_view fileName, std::string readerFileName)
     return CSVParser(GameDataCsvParser::LoadText(fileName), std::move(readerFileName), TablePath(fileName));
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const auto end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
 std::int32_t CellInt(const CSVParser::Item& item, std::string_view key)
 {
     const std::string_view cell = item[key];

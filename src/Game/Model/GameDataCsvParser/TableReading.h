@@ -8,6 +8,8 @@
 
 #include "Game/Model/GameDataCsvParser/CSVParser.h"
 #include "Game/Model/GameDataCsvParser/DesignDataErrors.h"
+// The readers split cells with Game::Split.
+#include "Game/Utils/TextSplit.h"
 #include "game_proto.common.pb.h"
 
 // Small readers shared by the table parsers of GameDataCsvParser.
@@ -17,9 +19,6 @@ namespace Game::TableReading {
 CSVParser ReadTable(std::string_view fileName, std::string readerFileName = "");
 // The resource path of a single table ("Shared/" + fileName), for places.
 std::string TablePath(std::string_view fileName);
-
-// Splits at every separator (n separators give n + 1 pieces; "" gives one empty piece).
-std::vector<std::string_view> Split(std::string_view text, char separator);
 
 // The cell by the indexer, read as a 32-bit integer; a bad number is a FormatException or OverflowException
 // naming the place.

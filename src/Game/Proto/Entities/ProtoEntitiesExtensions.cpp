@@ -5,6 +5,7 @@
 
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/NumberText.h"
+#include "Game/Utils/TextSplit.h"
 
 namespace Game::ProtoEntitiesExtensions {
 
@@ -20,21 +21,6 @@ std::string_view Trim(std::string_view text)
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const auto end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
 }
 
 std::string Lower(std::string text)

@@ -16,6 +16,7 @@ using Game::Position;
 using Game::BattleCommon::Tag;
 using TestSupport::BattleFixtures;
 using TestSupport::DrawLabels;
+using TestSupport::JournalLines;
 using TestSupport::PreparedBattle;
 using Strings = std::vector<std::string>;
 
@@ -38,16 +39,6 @@ protected:
                                             std::shared_ptr<DFighterData> boss = nullptr)
     {
         return std::make_unique<PreparedBattle>(fixtures.Config(std::move(players), {boss ? boss : Boss()}, seed));
-    }
-    static Strings Lines(const PreparedBattle& b, const std::string& operation, int id)
-    {
-        Strings lines;
-        const std::string key = " " + operation + " " + std::to_string(id) + " ";
-        for (const auto& line : b.Performer.Journal) {
-            const auto at = line.find(key);
-            if (at != std::string::npos) lines.push_back(line.substr(at + key.size()));
-        }
-        return lines;
     }
     // A free hex next to the boss.
     static Position NextTo(const PreparedBattle& b, int skip = 0)
@@ -93,7 +84,7 @@ TEST_F(BossToxicTest, TheBasicAttackTakesItsAnimationFromTheTargetsHex)
         auto b = Prepare({Stander(1, c.hex)});
         b->StartLoops();
         b->Performer.Advance(550);
-        const auto shots = Lines(*b, "Shoot", 50);
+        const auto shots = JournalLines(*b, "Shoot", 50);
         ASSERT_EQ(shots.size(), 1u);
         EXPECT_NE(std::find(c.animations.begin(), c.animations.end(), shots[0]), c.animations.end()) << shots[0];
         EXPECT_TRUE(b->Performer.Contains({c.melee ? "800 Hit" : "1000 Hit"}));
@@ -139,7 +130,7 @@ TEST_F(BossToxicTest, TheAreaUltimateHitsTheNeighboursOrTheOthers)
     {
         auto b = run(1, 2, targets);
         EXPECT_EQ(targets, (std::vector<CFighter*>{&b->Fighter(2), &b->Fighter(3)})) << "the two others, at range";
-        EXPECT_EQ(Lines(*b, "Shoot", 50).front(), "atk_r_aoe");
+        EXPECT_EQ(JournalLines(*b, "Shoot", 50).front(), "atk_r_aoe");
         EXPECT_FALSE(b->Performer.Contains({"Message 50", "miss"})) << "no miss display";
         for (int id : {2, 3})
             EXPECT_EQ(b->Fighter(id).HasState(StateKind::poison), b->Fighter(id).Health() < 1000) << id;
@@ -152,8 +143,9 @@ TEST_F(BossToxicTest, TheAreaUltimateHitsTheNeighboursOrTheOthers)
     {
         auto b = run(2, 1, targets);
         EXPECT_EQ(targets, (std::vector<CFighter*>{&b->Fighter(1), &b->Fighter(2)}));
-        EXPECT_EQ(Lines(*b, "Shoot", 50).front(), "atk_m_aoe");
-        for (int id : {1, 2}) EXPECT_EQ(Lines(*b, "AddState", id).empty(), b->Fighter(id).Health() == 1000) << id;
+        EXPECT_EQ(JournalLines(*b, "Shoot", 50).front(), "atk_m_aoe");
+        for (int id : {1, 2})
+            EXPECT_EQ(JournalLines(*b, "AddState", id).empty(), b->Fighter(id).Health() == 1000) << id;
         EXPECT_TRUE(b->Performer.Contains({"Animation 1 fall"}) || b->Performer.Contains({"Animation 2 fall"}));
     }
 }
@@ -183,7 +175,7 @@ TEST_F(BossToxicTest, TheKillBuffWaitsQueuesItsBlowAndEnds)
     EXPECT_TRUE(targets.empty());
     auto task = buff.Execute(targets, {}, true);
     ASSERT_TRUE(b->Performer.RunUntil(task, 2000));
-    EXPECT_EQ(Lines(*b, "Shoot", 50).front(), "buff_kill");
+    EXPECT_EQ(JournalLines(*b, "Shoot", 50).front(), "buff_kill");
     ASSERT_EQ(boss.GetStatesCount<States::BossToxicKill>(), 1);
     EXPECT_TRUE(b->Performer.Contains({"300 Delay -1 boss_toxic_kill 3000"}));
     EXPECT_TRUE(b->Performer.Contains({"300 AddState 50 boss_toxic_kill"}));
@@ -221,7 +213,7 @@ TEST_F(BossToxicTest, TheKillBlowsAnimationFollowsTheTargetsColumn)
         const std::size_t from = b->Config->Random().RandomCalls().Count();
         auto task = kill->DoKill(provider, {});
         ASSERT_TRUE(b->Performer.RunUntil(task, 3000));
-        const auto shots = Lines(*b, "Shoot", 50);
+        const auto shots = JournalLines(*b, "Shoot", 50);
         ASSERT_FALSE(shots.empty());
         EXPECT_NE(std::find(c.animations.begin(), c.animations.end(), shots[0]), c.animations.end()) << shots[0];
         EXPECT_EQ(static_cast<int>(values.size()), c.blows);
@@ -252,7 +244,7 @@ TEST_F(BossToxicTest, ASeededBossFightIsPinnedDrawForDraw)
     b->Performer.Advance(9000);
     // Melee on the table's hex, the ranged animations by column, the kill buff when its initial cooldown has
     // run, its blow on the weakest (fighter 3, column 4) 3000 ms after it landed, then the area ultimate.
-    EXPECT_EQ(Lines(*b, "Shoot", 50),
+    EXPECT_EQ(JournalLines(*b, "Shoot", 50),
               (Strings{"atk_r4", "atk_r4", "atk_m34", "atk_r4", "atk_m34", "atk_r3", "buff_kill", "atk_r4", "atk_r4",
                        "atk_r3", "atk_r3", "kill_r1", "atk_r_aoe"}));
     EXPECT_TRUE(b->Performer.Contains({"8200 RemoveState 50 boss_toxic_kill"}));
@@ -327,6 +319,6 @@ TEST_F(BossToxicTest, TheKillBlowPicksTheFirstOfEqualHealth)
         TargetsProvider provider(boss);
         auto task = kill->DoKill(provider, {});
         ASSERT_TRUE(b->Performer.RunUntil(task, 3000));
-        EXPECT_EQ(Lines(*b, "Shoot", 50).front(), meleeFirst ? "kill_m34" : "kill_r1");
+        EXPECT_EQ(JournalLines(*b, "Shoot", 50).front(), meleeFirst ? "kill_m34" : "kill_r1");
     }
 }

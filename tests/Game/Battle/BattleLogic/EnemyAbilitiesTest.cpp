@@ -8,65 +8,19 @@
 #include "Game/Battle/BattleLogic/States/ModifierStates.h"
 #include "Game/Battle/BattleLogic/TargetsProvider.h"
 #include "Game/Utils/Exceptions.h"
+#include "EnemyAbilitiesFixture.h"
 #include "Support/Battle/BattleFixtures.h"
 #include "Support/Battle/ContentSupport.h"
 #include "Support/LogCapture.h"
 
 using namespace Game::BattleLogic;
 using Game::Position;
-using TestSupport::BattleFixtures;
 using TestSupport::DrawLabels;
-using TestSupport::PreparedBattle;
-using Strings = std::vector<std::string>;
+using TestSupport::JournalLines;
 
 namespace {
 
-class EnemyAbilitiesTest : public ::testing::Test {
-protected:
-    // A player that never acts, with plenty of health.
-    std::shared_ptr<DFighterData> Stander(int id, Position hex)
-    {
-        auto data = fixtures.Fighter("stander", id, hex);
-        data->maxHealth = 1000;
-        data->endurance = 30;
-        data->enduranceRefillTime = 3000;
-        return data;
-    }
-    std::shared_ptr<DFighterData> Enemy(const std::string& name, int id, Position hex)
-    {
-        return TestSupport::OwnAbilities(fixtures.Fighter(name, id, hex));
-    }
-    std::unique_ptr<PreparedBattle> Prepare(BattleFixtures::Team players, BattleFixtures::Team enemies, int seed)
-    {
-        return std::make_unique<PreparedBattle>(fixtures.Config(std::move(players), std::move(enemies), seed));
-    }
-    // The values of the damages a fighter receives, as they enter its calculation.
-    // Only those carrying the tag when one is given.
-    static std::shared_ptr<Strings> WatchDamages(CFighter& fighter, std::vector<Engine::Subscription>& keep,
-                                                 std::optional<Game::BattleCommon::Tag> tag = std::nullopt)
-    {
-        auto seen = std::make_shared<Strings>();
-        keep.push_back(fighter.OnCalcGetDamage([seen, tag](DamageCalcEvent& e) {
-            if (!tag || e.Damage().Tags.Has(*tag)) seen->push_back(std::to_string(e.Damage().Value()));
-        }));
-        return seen;
-    }
-    // Journal lines of one operation ("Shoot", "AddState") by the fighter, without their times.
-    static Strings Lines(const PreparedBattle& b, const std::string& operation, int id)
-    {
-        Strings lines;
-        const std::string key = " " + operation + " " + std::to_string(id) + " ";
-        for (const auto& line : b.Performer.Journal) {
-            const auto at = line.find(key);
-            if (at != std::string::npos) lines.push_back(line.substr(at + key.size()));
-        }
-        return lines;
-    }
-
-    BattleFixtures fixtures;
-    TestSupport::LogCapture logs;
-    std::vector<Engine::Subscription> subscriptions;
-};
+class EnemyAbilitiesTest : public TestSupport::EnemyAbilitiesFixture {};
 
 } // namespace
 
@@ -112,7 +66,7 @@ TEST_F(EnemyAbilitiesTest, TheMeleeBanditTriesItsBleedingBeforeItsShot)
                        "CalcDamage 0.0454", "check:0.05:[21] Damage.IsMiss 11:bandit_melee:1 0.8436",
                        "check:0.05:[21] Damage.IsDodge 11:bandit_melee:1 0.8550",
                        "check:0.05:[21] Damage.IsCritial 11:bandit_melee:1 0.4490"}));
-    EXPECT_EQ(Lines(*b, "Shoot", 11), (Strings{"atk_m2", "atk_m1"}));
+    EXPECT_EQ(JournalLines(*b, "Shoot", 11), (Strings{"atk_m2", "atk_m1"}));
     EXPECT_TRUE(b->Performer.Contains({"1400 AddState 1 bleeding"}));
     EXPECT_EQ(b->Fighter(1).Health(), 1000 - 20 - 21);
     b->Performer.Advance(1000);
@@ -126,7 +80,7 @@ TEST_F(EnemyAbilitiesTest, ABleedingTryThatSucceededBleedsOnlyWhenItsHitLands)
     auto b = Prepare({Stander(1, {3, 2})}, {Enemy("bandit_melee", 11, {3, 3})}, seed);
     b->StartLoops();
     b->Performer.Advance(400);
-    EXPECT_EQ(Lines(*b, "Shoot", 11), (Strings{"atk_m1"}));
+    EXPECT_EQ(JournalLines(*b, "Shoot", 11), (Strings{"atk_m1"}));
     EXPECT_TRUE(b->Performer.Contains({"800 Message 11", "miss"}));
     EXPECT_FALSE(b->Fighter(1).HasState(StateKind::bleeding));
 }
@@ -162,7 +116,7 @@ TEST_F(EnemyAbilitiesTest, TheBullSplitsItsTotalLightBlowFirst)
         b->StartLoops();
         b->Performer.Advance(400);
         EXPECT_EQ(*seen, c.blows);
-        EXPECT_EQ(Lines(*b, "Shoot", 13), (Strings{"atk_m1"}));
+        EXPECT_EQ(JournalLines(*b, "Shoot", 13), (Strings{"atk_m1"}));
         // One draw for the total, then the two blows' checks.
         const auto labels = DrawLabels(b->Config->Random());
         ASSERT_FALSE(labels.empty());
@@ -216,11 +170,11 @@ TEST_F(EnemyAbilitiesTest, TheRobotDogDrawsOncePerAttack)
         ASSERT_FALSE(labels.empty());
         EXPECT_EQ(labels.front().rfind("Attack ", 0), 0u) << labels.front();
         if (probability > 0) {
-            EXPECT_EQ(Lines(*b, "Shoot", 14), (Strings{"atk_m2"}));
+            EXPECT_EQ(JournalLines(*b, "Shoot", 14), (Strings{"atk_m2"}));
             ASSERT_EQ(seen->size(), 3u) << "three bites";
             for (const auto& bite : *seen) EXPECT_NEAR(std::stoi(bite), 18, 1) << "a third of 3 x 18";
         } else {
-            EXPECT_EQ(Lines(*b, "Shoot", 14), (Strings{"atk_m1"}));
+            EXPECT_EQ(JournalLines(*b, "Shoot", 14), (Strings{"atk_m1"}));
             ASSERT_EQ(seen->size(), 1u);
             EXPECT_NEAR(std::stoi(seen->front()), 18, 1);
         }
@@ -238,7 +192,7 @@ TEST_F(EnemyAbilitiesTest, TheRobotSpiderPutsToSleepWithoutAStateTry)
     auto b = Prepare({Stander(1, {3, 2})}, {spider}, seed);
     b->StartLoops();
     b->Performer.Advance(400);
-    EXPECT_EQ(Lines(*b, "Shoot", 15), (Strings{"atk_m2"}));
+    EXPECT_EQ(JournalLines(*b, "Shoot", 15), (Strings{"atk_m2"}));
     EXPECT_TRUE(b->Fighter(1).HasState(StateKind::sleep));
     for (const auto& label : DrawLabels(b->Config->Random()))
         EXPECT_EQ(label.find("CanApplyState"), std::string::npos) << label;
@@ -267,7 +221,7 @@ TEST_F(EnemyAbilitiesTest, TheDronesBurstDrawsSixTargetsFirstEachShotASixth)
     EXPECT_EQ(labels[6].rfind("CalcDamage ", 0), 0u) << labels[6];
     EXPECT_EQ(seen1->size() + seen2->size(), 6u);
     for (const auto& s : *seen1) EXPECT_TRUE(s == "4" || s == "5") << s << ": a sixth of 28 +-5 %";
-    EXPECT_EQ(Lines(*b, "Shoot", 16).front(), "dron_burst");
+    EXPECT_EQ(JournalLines(*b, "Shoot", 16).front(), "dron_burst");
     EXPECT_EQ(b->Fighter(3).Health(), 1000);
 }
 
@@ -280,7 +234,7 @@ TEST_F(EnemyAbilitiesTest, TheAlienDrainsEnduranceOncePerLandedShot)
     auto b = Prepare({Stander(1, {3, 2})}, {alien}, seed);
     b->StartLoops();
     b->Performer.Advance(800);
-    EXPECT_EQ(Lines(*b, "Shoot", 17), (Strings{"atk_r1"}));
+    EXPECT_EQ(JournalLines(*b, "Shoot", 17), (Strings{"atk_r1"}));
     EXPECT_EQ(b->Performer.Count({"1000 Hit"}) + b->Performer.Count({"1200 Hit"}), 2) << "two tracks";
     EXPECT_EQ(b->Fighter(1).Endurance(), 20) << "5 +-5 % twice";
     const auto labels = DrawLabels(b->Config->Random());
@@ -306,7 +260,7 @@ TEST_F(EnemyAbilitiesTest, TheAlienFlashDistractsARandomEnemy)
     EXPECT_EQ(labels[0].rfind("Element ", 0), 0u);
     EXPECT_EQ(labels[5].rfind("check:0.99:CanApplyState:17 ", 0), 0u) << labels[5];
     EXPECT_TRUE(b->Fighter(1).HasState(StateKind::distraction));
-    EXPECT_EQ(Lines(*b, "Shoot", 17).front(), "atk_r2");
+    EXPECT_EQ(JournalLines(*b, "Shoot", 17).front(), "atk_r2");
 }
 
 TEST_F(EnemyAbilitiesTest, TheFloozyStrikesLikeAMeleeFighterCloseUpWithARangedShot)
@@ -316,7 +270,7 @@ TEST_F(EnemyAbilitiesTest, TheFloozyStrikesLikeAMeleeFighterCloseUpWithARangedSh
         auto b = Prepare({Stander(1, {3, 2})}, {Enemy("floozy", 18, adjacent ? Position{3, 3} : Position{3, 4})}, 3);
         b->StartLoops();
         b->Performer.Advance(600);
-        const auto shots = Lines(*b, "Shoot", 18);
+        const auto shots = JournalLines(*b, "Shoot", 18);
         ASSERT_EQ(shots.size(), 1u);
         if (adjacent)
             EXPECT_TRUE(shots[0] == "atk_m1" || shots[0] == "atk_m2") << shots[0];

@@ -24,6 +24,7 @@ using Game::Position;
 using Game::BattleCommon::Tag;
 using TestSupport::BattleFixtures;
 using TestSupport::DrawLabels;
+using TestSupport::JournalLines;
 using TestSupport::PreparedBattle;
 using Strings = std::vector<std::string>;
 
@@ -73,17 +74,6 @@ protected:
             shape.push_back(named != names.end() ? named->second : label.substr(0, label.rfind(' ')));
         }
         return shape;
-    }
-    // Journal lines of one operation by the fighter, without their times.
-    static Strings Lines(const PreparedBattle& b, const std::string& operation, int id)
-    {
-        Strings lines;
-        const std::string key = " " + operation + " " + std::to_string(id) + " ";
-        for (const auto& line : b.Performer.Journal) {
-            const auto at = line.find(key);
-            if (at != std::string::npos) lines.push_back(line.substr(at + key.size()));
-        }
-        return lines;
     }
 
     BattleFixtures fixtures;
@@ -167,7 +157,7 @@ TEST_F(PetAttacksTest, TheFirstAttackOfEachPetDrawsInItsOrder)
         auto shape = Shape(DrawLabels(b->Config->Random()));
         const auto second = std::find(shape.begin() + 1, shape.end(), "variant");
         if (name != "pet_gunner") shape.erase(second, shape.end());
-        std::string seen = Lines(*b, "Shoot", 1).at(0) + " |";
+        std::string seen = JournalLines(*b, "Shoot", 1).at(0) + " |";
         for (const auto& part : shape) {
             if (name == "pet_gunner" && part == "Element" && seen.find("crit") != std::string::npos) break;
             seen += " " + part;
@@ -204,7 +194,7 @@ TEST_F(PetAttacksTest, ASplitBlowCarriesEightTenthsRoundedAndTheRest)
         for (const auto& part : Shape(DrawLabels(b->Config->Random())))
             if (part.rfind("hit[", 0) == 0 && count++ < 2) hits += (hits.empty() ? "" : " ") + part;
         EXPECT_EQ(hits, row.expected) << row.pet << " " << row.strength;
-        EXPECT_EQ(Lines(*b, "Shoot", 1).at(0), row.pet == "pet_bear" ? "atk_m2" : "atk_m1");
+        EXPECT_EQ(JournalLines(*b, "Shoot", 1).at(0), row.pet == "pet_bear" ? "atk_m2" : "atk_m1");
     }
 }
 
@@ -246,7 +236,7 @@ TEST_F(PetAttacksTest, TheRazorsDissectionDrawsFirstAndStrikesEveryAdjacentEnemy
     EXPECT_EQ(shape[0], "Attack");
     EXPECT_EQ(shape[1], "variant");
     EXPECT_EQ(executed, 1);
-    EXPECT_EQ(Lines(*b, "Shoot", 1).at(0).rfind("atk_m", 0), 0u);
+    EXPECT_EQ(JournalLines(*b, "Shoot", 1).at(0).rfind("atk_m", 0), 0u);
 
     // Two adjacent enemies: one "dissection" shot of full blows, no variant draw, the one not aimed at hit
     // with the area tag in place of the target tag.
@@ -261,7 +251,7 @@ TEST_F(PetAttacksTest, TheRazorsDissectionDrawsFirstAndStrikesEveryAdjacentEnemy
         }));
     c->Performer.Advance(700);
     shape = Shape(DrawLabels(c->Config->Random()));
-    EXPECT_EQ(Lines(*c, "Shoot", 1).at(0), "dissection");
+    EXPECT_EQ(JournalLines(*c, "Shoot", 1).at(0), "dissection");
     EXPECT_EQ(shape.at(0), "Attack");
     EXPECT_EQ(std::count(shape.begin(), shape.begin() + 8, "variant"), 0);
     std::sort(tags.begin(), tags.end());
@@ -278,12 +268,12 @@ TEST_F(PetAttacksTest, TheSniperCountsItsShotsAndNeedsTheirNumber)
         TestSupport::SetArg(*sniper, 0, "shots", shots);
         auto b = Start({sniper}, {Stander(11, {3, 5})}, 7);
         b->Performer.Advance(2500);
-        auto lines = Lines(*b, "Shoot", 1);
+        auto lines = JournalLines(*b, "Shoot", 1);
         ASSERT_GE(lines.size(), 3u);
         lines.resize(3);
         EXPECT_EQ(lines, expected) << shots;
         const auto& ability = dynamic_cast<const Pets::SniperShotAbility&>(b->Fighter(1).DefaultAbility());
-        EXPECT_EQ(ability.Shots(), shots == 1 ? 0 : static_cast<int>(Lines(*b, "Shoot", 1).size()) % 3);
+        EXPECT_EQ(ability.Shots(), shots == 1 ? 0 : static_cast<int>(JournalLines(*b, "Shoot", 1).size()) % 3);
     }
     auto blind = Pet("pet_sniper", 1, {3, 2});
     TestSupport::RemoveArg(*blind, 0, "shots");

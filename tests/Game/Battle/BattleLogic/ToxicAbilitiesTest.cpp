@@ -9,67 +9,18 @@
 #include "Game/Battle/BattleLogic/Damage.h"
 #include "Game/Battle/BattleLogic/TargetsProvider.h"
 #include "Game/Utils/Exceptions.h"
+#include "EnemyAbilitiesFixture.h"
 #include "Support/Battle/BattleFixtures.h"
 #include "Support/Battle/ContentSupport.h"
 #include "Support/LogCapture.h"
 
 using namespace Game::BattleLogic;
-using Game::Position;
-using TestSupport::BattleFixtures;
 using TestSupport::DrawLabels;
-using TestSupport::PreparedBattle;
-using Strings = std::vector<std::string>;
+using TestSupport::JournalLines;
 
 namespace {
 
-class ToxicAbilitiesTest : public ::testing::Test {
-protected:
-    std::shared_ptr<DFighterData> Stander(int id, Position hex)
-    {
-        auto data = fixtures.Fighter("stander", id, hex);
-        data->maxHealth = 1000;
-        data->endurance = 30;
-        data->enduranceRefillTime = 3000;
-        return data;
-    }
-    std::shared_ptr<DFighterData> Enemy(const std::string& name, int id, Position hex)
-    {
-        return TestSupport::OwnAbilities(fixtures.Fighter(name, id, hex));
-    }
-    std::unique_ptr<PreparedBattle> Prepare(BattleFixtures::Team players, BattleFixtures::Team enemies, int seed)
-    {
-        return std::make_unique<PreparedBattle>(fixtures.Config(std::move(players), std::move(enemies), seed));
-    }
-    static Strings Lines(const PreparedBattle& b, const std::string& operation, int id)
-    {
-        Strings lines;
-        const std::string key = " " + operation + " " + std::to_string(id) + " ";
-        for (const auto& line : b.Performer.Journal) {
-            const auto at = line.find(key);
-            if (at != std::string::npos) lines.push_back(line.substr(at + key.size()));
-        }
-        return lines;
-    }
-    static int CountStarting(const Strings& labels, const std::string& prefix)
-    {
-        return static_cast<int>(
-            std::count_if(labels.begin(), labels.end(), [&](const auto& l) { return l.rfind(prefix, 0) == 0; }));
-    }
-    // Runs an ultimate of the fighter at once, outside its loop, to its end.
-    static std::vector<CFighter*> RunUltimate(PreparedBattle& b, CFighter& owner, std::size_t index)
-    {
-        auto& ultimate = *owner.Ultimates().at(index);
-        TargetsProvider provider(owner);
-        std::vector<CFighter*> targets;
-        if (!ultimate.SelectTargets(provider, targets)) return targets;
-        auto run = ultimate.Execute(targets, {}, true);
-        EXPECT_TRUE(b.Performer.RunUntil(run, 3000));
-        return targets;
-    }
-
-    BattleFixtures fixtures;
-    TestSupport::LogCapture logs;
-};
+class ToxicAbilitiesTest : public TestSupport::EnemyAbilitiesFixture {};
 
 } // namespace
 
@@ -106,7 +57,7 @@ TEST_F(ToxicAbilitiesTest, TheDoubleStrikeShowsOnlyTheSecondMissAndOnlyTheSecond
         b->Performer.Advance(100);
         b->Fighter(1).PlaceToHex({5, 1});
         b->Performer.Advance(300);
-        EXPECT_EQ(Lines(*b, "Shoot", 11), (Strings{"atk_m2"}));
+        EXPECT_EQ(JournalLines(*b, "Shoot", 11), (Strings{"atk_m2"}));
         EXPECT_EQ(b->Performer.Count({"800 Message 11", "miss"}), 1) << "the second blow's only";
         EXPECT_EQ(DrawLabels(b->Config->Random()).size(), 1u) << "no damage was made";
     }
@@ -158,7 +109,7 @@ TEST_F(ToxicAbilitiesTest, TheToxicBullChecksOncePerAttack)
         b->StartLoops();
         b->Performer.Advance(2000);
         const auto labels = DrawLabels(b->Config->Random());
-        const auto shots = Lines(*b, "Shoot", 13);
+        const auto shots = JournalLines(*b, "Shoot", 13);
         ASSERT_GE(shots.size(), 2u);
         EXPECT_EQ(CountStarting(labels, probability > 0 ? "check:1: " : "check:0: "), static_cast<int>(shots.size()));
         EXPECT_EQ(labels.front().rfind(probability > 0 ? "check:1: " : "check:0: ", 0), 0u) << labels.front();
@@ -181,7 +132,7 @@ TEST_F(ToxicAbilitiesTest, ImpaleAndSledgehammerReachOnlyTheEnemiesNextToTheBand
         auto b = Prepare({Stander(1, {1, 1}), Stander(2, {3, 2})}, {Enemy("bandit_melee_toxic", 11, {3, 3})}, seed);
         const auto targets = RunUltimate(*b, b->Fighter(11), 0);
         EXPECT_EQ(targets, (std::vector<CFighter*>{&b->Fighter(2)}));
-        EXPECT_EQ(Lines(*b, "Shoot", 11).front(), "impale");
+        EXPECT_EQ(JournalLines(*b, "Shoot", 11).front(), "impale");
         EXPECT_TRUE(b->Performer.Contains({"AddState 2 play_animation"}));
         EXPECT_TRUE(b->Performer.Contains({"Animation 2 hit"}));
     }
@@ -189,8 +140,8 @@ TEST_F(ToxicAbilitiesTest, ImpaleAndSledgehammerReachOnlyTheEnemiesNextToTheBand
         auto b = Prepare({Stander(1, {1, 1}), Stander(2, {3, 2})}, {Enemy("bandit_bull_toxic", 13, {3, 3})}, seed);
         const auto targets = RunUltimate(*b, b->Fighter(13), 0);
         EXPECT_EQ(targets, (std::vector<CFighter*>{&b->Fighter(2)}));
-        EXPECT_EQ(Lines(*b, "Shoot", 13).front(), "sledgehammer");
-        const auto states = Lines(*b, "AddState", 2);
+        EXPECT_EQ(JournalLines(*b, "Shoot", 13).front(), "sledgehammer");
+        const auto states = JournalLines(*b, "AddState", 2);
         ASSERT_GE(states.size(), 2u);
         EXPECT_EQ(Strings(states.begin(), states.begin() + 2), (Strings{"play_animation", "disorientation"}));
         b->Fighter(2).PlaceToHex({5, 1});
@@ -208,7 +159,7 @@ TEST_F(ToxicAbilitiesTest, TheVomitSweepsTwoNeighboursAndTurnsTheBandit)
     ASSERT_EQ(targets.size(), 2u);
     const auto labels = DrawLabels(b->Config->Random(), from);
     EXPECT_EQ(labels.front().rfind("Element ", 0), 0u) << "one of the two windows holding both";
-    EXPECT_EQ(Lines(*b, "Shoot", 11).front(), "vomit");
+    EXPECT_EQ(JournalLines(*b, "Shoot", 11).front(), "vomit");
     const auto atStart = std::count_if(b->Performer.Journal.begin(), b->Performer.Journal.end(),
                                        [](const auto& line) { return line.rfind("0 LookToHex 11 ", 0) == 0; });
     EXPECT_EQ(atStart, 2) << "at activation, then by the choice: no turn to a target";
@@ -234,7 +185,7 @@ TEST_F(ToxicAbilitiesTest, TheScreamSlowsTheNearestEnemies)
         ASSERT_TRUE(scream.SelectTargets(provider, targets));
         EXPECT_TRUE(targets.empty());
         RunUltimate(*b, b->Fighter(14), 0);
-        EXPECT_EQ(Lines(*b, "Shoot", 14).front(), "scream");
+        EXPECT_EQ(JournalLines(*b, "Shoot", 14).front(), "scream");
         std::vector<int> slowed;
         for (int id : {1, 2, 3})
             if (b->Fighter(id).HasState(StateKind::slowdown)) slowed.push_back(id);
@@ -250,8 +201,8 @@ TEST_F(ToxicAbilitiesTest, ASeededToxicFightIsPinnedDrawForDraw)
     b->Performer.Advance(3000);
     // Half blows tried for bleeding after the second only, full ones after each; every landed shot of the
     // ranged bandit tries its poison, which takes at 1800 and ticks 1500 ms later.
-    EXPECT_EQ(Lines(*b, "Shoot", 11), (Strings{"atk_m2", "atk_m1", "atk_m2", "atk_m2", "atk_m1"}));
-    EXPECT_EQ(Lines(*b, "Shoot", 12), (Strings{"atk_r2", "atk_r1", "atk_r1", "atk_r1"}));
+    EXPECT_EQ(JournalLines(*b, "Shoot", 11), (Strings{"atk_m2", "atk_m1", "atk_m2", "atk_m2", "atk_m1"}));
+    EXPECT_EQ(JournalLines(*b, "Shoot", 12), (Strings{"atk_r2", "atk_r1", "atk_r1", "atk_r1"}));
     EXPECT_TRUE(b->Performer.Contains({"1800 AddState 2 poison"}));
     EXPECT_TRUE(b->Performer.Contains({"3300 Message 2 0 5"}));
     EXPECT_EQ(b->Fighter(1).Health(), 890);

@@ -80,13 +80,7 @@ void BanditBullAbility::DoDamage(FighterProjectile& projectile)
 
 bool BanditBullStunAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
 {
-    const auto adjacent = Board().FilterNeighbours(Owner(), targetsProvider.Enemies());
-    if (adjacent.empty()) {
-        targets.clear();
-        return false;
-    }
-    targets = SelectEnemyTargets(adjacent);
-    return true;
+    return SelectAdjacentEnemyTargets(targetsProvider, targets);
 }
 
 Engine::Task<bool> BanditBullStunAbility::Attack(std::vector<CFighter*> targets,

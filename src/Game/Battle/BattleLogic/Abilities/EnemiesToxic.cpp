@@ -152,13 +152,7 @@ void BanditToxicVomitAbility::DoDamage(FighterProjectile& projectile)
 
 bool BanditToxicSledgeHammerAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
 {
-    const auto adjacent = Board().FilterNeighbours(Owner(), targetsProvider.Enemies());
-    if (adjacent.empty()) {
-        targets.clear();
-        return false;
-    }
-    targets = SelectEnemyTargets(adjacent);
-    return true;
+    return SelectAdjacentEnemyTargets(targetsProvider, targets);
 }
 
 Engine::Task<bool> BanditToxicSledgeHammerAbility::Attack(std::vector<CFighter*> targets,

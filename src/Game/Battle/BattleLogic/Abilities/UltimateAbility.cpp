@@ -145,6 +145,17 @@ std::vector<CFighter*> UltimateAbility::SelectMeleeEnemyTargets(const std::vecto
     return {SelectMeleeEnemyTarget(targets)};
 }
 
+bool UltimateAbility::SelectAdjacentEnemyTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
+{
+    const auto adjacent = Board().FilterNeighbours(Owner(), targetsProvider.Enemies());
+    if (adjacent.empty()) {
+        targets.clear();
+        return false;
+    }
+    targets = SelectEnemyTargets(adjacent);
+    return true;
+}
+
 std::optional<Position> UltimateAbility::SelectTargetForMeleeAOE(const std::vector<CFighter*>& enemies,
                                                                  std::vector<CFighter*>& targets)
 {

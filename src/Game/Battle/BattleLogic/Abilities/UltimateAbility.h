@@ -59,6 +59,8 @@ protected:
     // The same among the candidates next to the owner.
     CFighter* SelectMeleeEnemyTarget(const std::vector<CFighter*>& targets);
     std::vector<CFighter*> SelectMeleeEnemyTargets(const std::vector<CFighter*>& targets);
+    // SelectEnemyTargets among the enemies next to the owner; false, with no targets, when none stands there.
+    bool SelectAdjacentEnemyTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets);
     // The centre hex of the sweep over three neighbouring hexes that hits the most adjacent enemies (at
     // least two), one of the best drawn; none otherwise.
     std::optional<Position> SelectTargetForMeleeAOE(const std::vector<CFighter*>& enemies,

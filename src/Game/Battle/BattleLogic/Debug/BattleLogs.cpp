@@ -300,12 +300,12 @@ std::int32_t ActivateFighterLog::HashFields(std::int32_t h) const
     return Fold(Fold(h, HashOf(Animation)), HashOf(AdditionalAnimation));
 }
 
-bool PlaceFighterLog::EqualsFields(const BattleFighterLog& other) const
+bool FighterHexLog::EqualsFields(const BattleFighterLog& other) const
 {
-    return Hex == static_cast<const PlaceFighterLog&>(other).Hex;
+    return Hex == static_cast<const FighterHexLog&>(other).Hex;
 }
 
-std::int32_t PlaceFighterLog::HashFields(std::int32_t h) const
+std::int32_t FighterHexLog::HashFields(std::int32_t h) const
 {
     return Fold(h, HashOf(Hex));
 }
@@ -319,16 +319,6 @@ bool MoveFighterLog::EqualsFields(const BattleFighterLog& other) const
 std::int32_t MoveFighterLog::HashFields(std::int32_t h) const
 {
     return Fold(Fold(Fold(h, HasOnMove ? 1 : 0), Animated ? 1 : 0), HashOf(Hex));
-}
-
-bool PlayAnimationLog::EqualsFields(const BattleFighterLog& other) const
-{
-    return Animation == static_cast<const PlayAnimationLog&>(other).Animation;
-}
-
-std::int32_t PlayAnimationLog::HashFields(std::int32_t h) const
-{
-    return Fold(h, HashOf(Animation));
 }
 
 bool ShootLog::EqualsFields(const BattleFighterLog& other) const
@@ -413,16 +403,6 @@ bool LookToLog::EqualsOwn(const BattleLog& other) const
 std::int32_t LookToLog::HashOwn(std::int32_t h) const
 {
     return Fold(Fold(h, Fighter1 ? Fighter1->HashCode() : 0), Fighter2 ? Fighter2->HashCode() : 0);
-}
-
-bool LookToHexLog::EqualsFields(const BattleFighterLog& other) const
-{
-    return Hex == static_cast<const LookToHexLog&>(other).Hex;
-}
-
-std::int32_t LookToHexLog::HashFields(std::int32_t h) const
-{
-    return Fold(h, HashOf(Hex));
 }
 
 bool ShowMessageLog::EqualsFields(const BattleFighterLog& other) const

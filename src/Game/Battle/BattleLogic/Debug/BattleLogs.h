@@ -219,19 +219,28 @@ protected:
     void WriteFields(Json& json) const override;
 };
 
-class PlaceFighterLog final : public BattleFighterLog {
+// The records of a fighter and a hex: one hex.
+class FighterHexLog : public BattleFighterLog {
 public:
-    PlaceFighterLog(std::optional<LFighter> fighter, Position hex)
-        : BattleFighterLog(LogCommand::PlaceFighter, std::move(fighter)), Hex(hex)
+    FighterHexLog(LogCommand command, std::optional<LFighter> fighter, Position hex)
+        : BattleFighterLog(command, std::move(fighter)), Hex(hex)
     {
     }
-    HM_BATTLE_LOG_CLASS(PlaceFighterLog)
     const Position Hex;
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
     std::int32_t HashFields(std::int32_t h) const override;
     void WriteFields(Json& json) const override;
+};
+
+class PlaceFighterLog final : public FighterHexLog {
+public:
+    PlaceFighterLog(std::optional<LFighter> fighter, Position hex)
+        : FighterHexLog(LogCommand::PlaceFighter, std::move(fighter), hex)
+    {
+    }
+    HM_BATTLE_LOG_CLASS(PlaceFighterLog)
 };
 
 class MoveFighterLog final : public BattleFighterLog {
@@ -250,27 +259,6 @@ protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
     std::int32_t HashFields(std::int32_t h) const override;
     void WriteFields(Json& json) const override;
-};
-
-class PlayAnimationLog : public BattleFighterLog {
-public:
-    PlayAnimationLog(std::optional<LFighter> fighter, std::string animation)
-        : BattleFighterLog(LogCommand::PlayAnimation, std::move(fighter)), Animation(std::move(animation))
-    {
-    }
-    HM_BATTLE_LOG_CLASS(PlayAnimationLog)
-    const std::string Animation;
-
-protected:
-    bool EqualsFields(const BattleFighterLog& other) const override;
-    std::int32_t HashFields(std::int32_t h) const override;
-    void WriteFields(Json& json) const override;
-};
-
-class PlayAnimationAsyncLog final : public PlayAnimationLog {
-public:
-    using PlayAnimationLog::PlayAnimationLog;
-    HM_BATTLE_LOG_CLASS(PlayAnimationAsyncLog)
 };
 
 class ShootLog final : public BattleFighterLog {
@@ -321,7 +309,7 @@ protected:
     void WriteFields(Json& json) const override;
 };
 
-// The records of overlay animations: one animation name.
+// The records of one animation name: an animation played, or an overlay animation started or stopped.
 class AnimationNameLog : public BattleFighterLog {
 public:
     AnimationNameLog(LogCommand command, std::optional<LFighter> fighter, std::string animation)
@@ -334,6 +322,21 @@ protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
     std::int32_t HashFields(std::int32_t h) const override;
     void WriteFields(Json& json) const override;
+};
+
+class PlayAnimationLog : public AnimationNameLog {
+public:
+    PlayAnimationLog(std::optional<LFighter> fighter, std::string animation)
+        : AnimationNameLog(LogCommand::PlayAnimation, std::move(fighter), std::move(animation))
+    {
+    }
+    HM_BATTLE_LOG_CLASS(PlayAnimationLog)
+};
+
+class PlayAnimationAsyncLog final : public PlayAnimationLog {
+public:
+    using PlayAnimationLog::PlayAnimationLog;
+    HM_BATTLE_LOG_CLASS(PlayAnimationAsyncLog)
 };
 
 class PlayAdditionalAnimationLog final : public AnimationNameLog {
@@ -431,19 +434,13 @@ protected:
     void WriteOwn(Json& json) const override;
 };
 
-class LookToHexLog final : public BattleFighterLog {
+class LookToHexLog final : public FighterHexLog {
 public:
     LookToHexLog(std::optional<LFighter> fighter, Position hex)
-        : BattleFighterLog(LogCommand::LookTo, std::move(fighter)), Hex(hex)
+        : FighterHexLog(LogCommand::LookTo, std::move(fighter), hex)
     {
     }
     HM_BATTLE_LOG_CLASS(LookToHexLog)
-    const Position Hex;
-
-protected:
-    bool EqualsFields(const BattleFighterLog& other) const override;
-    std::int32_t HashFields(std::int32_t h) const override;
-    void WriteFields(Json& json) const override;
 };
 
 class FighterUpdateSpeedLog final : public BattleFighterLog {

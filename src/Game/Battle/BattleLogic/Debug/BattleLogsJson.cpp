@@ -438,7 +438,7 @@ void ActivateFighterLog::WriteFields(Json& json) const
     json["AdditionalAnimation"] = AdditionalAnimation;
 }
 
-void PlaceFighterLog::WriteFields(Json& json) const
+void FighterHexLog::WriteFields(Json& json) const
 {
     json["Hex"] = DumpJson::Write(Hex);
 }
@@ -448,11 +448,6 @@ void MoveFighterLog::WriteFields(Json& json) const
     json["HasOnMove"] = HasOnMove;
     json["Animated"] = Animated;
     json["Hex"] = DumpJson::Write(Hex);
-}
-
-void PlayAnimationLog::WriteFields(Json& json) const
-{
-    json["Animation"] = Animation;
 }
 
 void ShootLog::WriteFields(Json& json) const
@@ -504,11 +499,6 @@ void LookToLog::WriteOwn(Json& json) const
 {
     if (Fighter1) json["Fighter1"] = Fighter1->ToJson();
     if (Fighter2) json["Fighter2"] = Fighter2->ToJson();
-}
-
-void LookToHexLog::WriteFields(Json& json) const
-{
-    json["Hex"] = DumpJson::Write(Hex);
 }
 
 void ShowMessageLog::WriteFields(Json& json) const
