@@ -6,7 +6,9 @@
 namespace Engine {
 
 namespace Detail {
-struct CancellationState {
+// Shared from itself so that a link can hold it by a plain pointer (which std::function keeps without an
+// allocation) and still keep it alive while it cancels.
+struct CancellationState : std::enable_shared_from_this<CancellationState> {
     struct Entry {
         std::uint64_t id;
         std::function<void()> callback;
@@ -66,6 +68,8 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
         return {};
     }
     const std::uint64_t id = state->nextId++;
+    // A token rarely has more than a few callbacks at once: room for them comes in one allocation.
+    if (state->callbacks.capacity() == 0) state->callbacks.reserve(4);
     state->callbacks.push_back({id, std::move(callback)});
     return CancellationTokenRegistration(state, id);
 }
@@ -77,26 +81,37 @@ CancellationTokenSource::~CancellationTokenSource() = default;
 std::unique_ptr<CancellationTokenSource>
 CancellationTokenSource::CreateLinkedTokenSource(std::initializer_list<CancellationToken> tokens)
 {
-    return CreateLinkedTokenSource(std::vector<CancellationToken>(tokens));
+    auto source = std::make_unique<CancellationTokenSource>();
+    source->LinkTo(tokens.begin(), tokens.end());
+    return source;
 }
 
 std::unique_ptr<CancellationTokenSource>
 CancellationTokenSource::CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens)
 {
     auto source = std::make_unique<CancellationTokenSource>();
-    // The links hold the child's state weakly: a parent cancelled after the child died finds nothing to do.
-    std::weak_ptr<Detail::CancellationState> child = source->state;
-    for (const auto& token : tokens) {
-        if (!token.CanBeCanceled()) continue;
-        auto registration = token.Register([child] {
-            if (auto s = child.lock()) {
-                CancellationTokenSource::CancelState(s);
-            }
-        });
-        source->links.push_back(std::move(registration));
-        if (source->IsCancellationRequested()) break;
-    }
+    source->LinkTo(tokens.data(), tokens.data() + tokens.size());
     return source;
+}
+
+void CancellationTokenSource::LinkTo(const CancellationToken* first, const CancellationToken* last)
+{
+    // A link lives in this source, which holds the state: while the link is registered the state is alive, and
+    // the source unregisters its links before it lets the state go, so a parent cancelled after the child died
+    // finds nothing to do.
+    Detail::CancellationState* child = state.get();
+    bool placed = false;
+    for (; first != last; ++first) {
+        if (!first->CanBeCanceled()) continue;
+        auto registration =
+            first->Register([child] { CancellationTokenSource::CancelState(child->shared_from_this()); });
+        if (!placed)
+            link = std::move(registration);
+        else
+            moreLinks.push_back(std::move(registration));
+        placed = true;
+        if (IsCancellationRequested()) break;
+    }
 }
 
 bool CancellationTokenSource::IsCancellationRequested() const

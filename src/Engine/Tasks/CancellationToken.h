@@ -89,9 +89,12 @@ public:
 
 private:
     static void CancelState(std::shared_ptr<Detail::CancellationState> state);
+    void LinkTo(const CancellationToken* first, const CancellationToken* last);
 
     std::shared_ptr<Detail::CancellationState> state;
-    std::vector<CancellationTokenRegistration> links;
+    // Most sources follow one token: its link is kept in place, further ones in the vector.
+    CancellationTokenRegistration link;
+    std::vector<CancellationTokenRegistration> moreLinks;
 };
 
 } // namespace Engine

@@ -1,12 +1,33 @@
 #pragma once
 
+#include <coroutine>
 #include <memory>
+#include <utility>
 
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
 
 namespace Game::BattleLogic {
+
+namespace Detail {
+
+// Awaits a task's end without reading its result: a task that failed (a completion source dropped with the
+// fighter that held it, when a battle is torn down) resumes its waiter without an exception thrown and
+// caught on the way. Its failure counts as seen, as it would once caught.
+template <class T>
+class CompletionOf {
+public:
+    explicit CompletionOf(const Engine::Task<T>& task) : inner(task.operator co_await()) {}
+    bool await_ready() const noexcept { return inner.await_ready(); }
+    void await_suspend(std::coroutine_handle<> continuation) { inner.await_suspend(continuation); }
+    void await_resume() { inner.state->MarkObserved(); }
+
+private:
+    decltype(std::declval<const Engine::Task<T>&>().operator co_await()) inner;
+};
+
+} // namespace Detail
 
 // Waits for whichever comes first: the task (true, also when it failed) or the token's cancellation (false).
 // The task runs on when the token wins; its outcome is then ignored.
@@ -18,10 +39,7 @@ Engine::Task<bool> WaitOrCancelled(Engine::Task<T> task, Engine::CancellationTok
     Engine::TaskCompletionSource<bool> first;
     auto registration = token.Register([first]() mutable { first.TrySetResult(false); });
     [](Engine::Task<T> watched, Engine::TaskCompletionSource<bool> done) -> Engine::Task<> {
-        try {
-            co_await watched;
-        } catch (...) {
-        }
+        co_await Detail::CompletionOf<T>(watched);
         done.TrySetResult(true);
     }(task, first)
                                                                                 .Forget();

@@ -1,11 +1,16 @@
 #include "Game/Battle/BattleLogic/TargetsProvider.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 #include <fmt/format.h>
 
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/States/State.h"
 #include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Common/Hexes/HexBoard.h"
+#include "Game/Common/Hexes/HexMath.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/IntrospectiveSort.h"
 
@@ -51,7 +56,13 @@ const std::vector<CFighter*>& TargetsProvider::Empty()
 const std::vector<CFighter*>& TargetsProvider::Enemies()
 {
     if (hasEnemies) return cachedEnemies;
-    // Asked every cycle of every fighter: the buffers are kept from one computation to the next.
+    // Asked every cycle of every fighter: the buffers are kept from one computation to the next, and get room
+    // for the whole opposite team at once.
+    if (candidates.capacity() == 0) {
+        const std::size_t teamSize = owner.OppositeTeam().Fighters().size();
+        candidates.reserve(teamSize);
+        cachedEnemies.reserve(teamSize);
+    }
     candidates.clear();
     enemyPriority = TargetPriority::Low;
     for (const auto& enemy : owner.OppositeTeam().Fighters()) {
@@ -186,27 +197,51 @@ bool Filters::NotSummoned(const CFighter& fighter)
     return !fighter.IsSummoned();
 }
 
-std::vector<CFighter*> HexBoardExtensions::NeighboursEnemies(const HexBoard& board, const CFighter& fighter)
+namespace {
+
+// The fighters around `fighter` that `keep` accepts, each once, in the order of the hexes around it. Around a
+// single-hex fighter they are read off its six neighbour hexes at once: the lazy enumerations of the board
+// would cost an allocation per stage, and nothing here changes the board while the list is built.
+template <class Keep>
+std::vector<CFighter*> NeighbourFighters(const HexBoard& board, const CFighter& fighter, Keep&& keep)
 {
     std::vector<CFighter*> result;
-    for (CFighter* other : board.NeighboursOccupants<CFighter>(fighter))
-        if (other->IsEnemy(fighter) && other->IsAlive()) result.push_back(other);
+    if (fighter.HasBoardHexes()) {
+        for (CFighter* other : board.NeighboursOccupants<CFighter>(fighter))
+            if (keep(*other)) result.push_back(other);
+        return result;
+    }
+    const Position p = fighter.HexPosition();
+    std::array<IHexPositionHolder*, HexMath::NeighboursCount> seen{};
+    std::size_t seenCount = 0;
+    for (Position offset : HexMath::Flat::NeighbourOffsets(p.X)) {
+        IHexPositionHolder* occupant = board.GetOccupant(p + offset);
+        const auto seenEnd = seen.begin() + static_cast<std::ptrdiff_t>(seenCount);
+        if (!occupant || std::find(seen.begin(), seenEnd, occupant) != seenEnd) continue;
+        seen[seenCount++] = occupant;
+        auto* other = dynamic_cast<CFighter*>(occupant);
+        if (other && keep(*other)) result.push_back(other);
+    }
     return result;
+}
+
+} // namespace
+
+std::vector<CFighter*> HexBoardExtensions::NeighboursEnemies(const HexBoard& board, const CFighter& fighter)
+{
+    return NeighbourFighters(board, fighter,
+                             [&fighter](const CFighter& other) { return other.IsEnemy(fighter) && other.IsAlive(); });
 }
 
 std::vector<CFighter*> HexBoardExtensions::NeighbourAllies(const HexBoard& board, const CFighter& fighter)
 {
-    std::vector<CFighter*> result;
-    for (CFighter* other : board.NeighboursOccupants<CFighter>(fighter))
-        if (other->IsAlly(fighter) && other->IsAlive()) result.push_back(other);
-    return result;
+    return NeighbourFighters(board, fighter,
+                             [&fighter](const CFighter& other) { return other.IsAlly(fighter) && other.IsAlive(); });
 }
 
 std::vector<CFighter*> HexBoardExtensions::NeighboursFighters(const HexBoard& board, const CFighter& fighter)
 {
-    std::vector<CFighter*> result;
-    for (CFighter* other : board.NeighboursOccupants<CFighter>(fighter)) result.push_back(other);
-    return result;
+    return NeighbourFighters(board, fighter, [](const CFighter&) { return true; });
 }
 
 } // namespace Game::BattleLogic

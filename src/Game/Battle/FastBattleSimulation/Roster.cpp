@@ -35,6 +35,8 @@ Roster::Roster(const DataContainer::TextLoader& loader)
         auto config = StateConfigJson::Read(item);
         states[config->Kind()] = std::move(config);
     }
+    sharedFighters = std::make_shared<const FighterTable>(fighters);
+    sharedStates = std::make_shared<const StateTable>(states);
 }
 
 std::vector<std::string> Roster::Kinds() const
@@ -56,12 +58,11 @@ std::shared_ptr<DFighterData> Roster::Fighter(const std::string& kind, int id, P
 
 BattleConfig::GetMonsterDataFunc Roster::MonsterLookup(int firstId) const
 {
-    auto table = fighters;
     auto next = std::make_shared<int>(firstId);
-    return [table, next](const std::string& kind, int level, std::optional<int> health,
-                         std::optional<Position> hex) -> std::shared_ptr<IFighterData> {
-        auto it = table.find(kind);
-        if (it == table.end()) throw KeyNotFoundException("the roster has no monster of the kind " + kind);
+    return [table = sharedFighters, next](const std::string& kind, int level, std::optional<int> health,
+                                          std::optional<Position> hex) -> std::shared_ptr<IFighterData> {
+        auto it = table->find(kind);
+        if (it == table->end()) throw KeyNotFoundException("the roster has no monster of the kind " + kind);
         auto copy = std::make_shared<DFighterData>(*it->second);
         copy->id = (*next)++;
         copy->level = level;
@@ -73,10 +74,9 @@ BattleConfig::GetMonsterDataFunc Roster::MonsterLookup(int firstId) const
 
 BattleConfig::GetStateConfigFunc Roster::StateLookup() const
 {
-    auto table = states;
-    return [table](StateKind kind) -> std::shared_ptr<const IStateConfig> {
-        auto it = table.find(kind);
-        if (it == table.end())
+    return [table = sharedStates](StateKind kind) -> std::shared_ptr<const IStateConfig> {
+        auto it = table->find(kind);
+        if (it == table->end())
             throw KeyNotFoundException("no state configuration for the state " + std::string(StateKindName(kind)));
         return it->second;
     };

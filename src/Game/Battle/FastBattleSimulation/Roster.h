@@ -34,8 +34,15 @@ public:
     }
 
 private:
-    std::map<std::string, std::shared_ptr<const BattleLogic::DFighterData>> fighters;
-    std::map<BattleLogic::StateKind, std::shared_ptr<const BattleLogic::StateConfig>> states;
+    using FighterTable = std::map<std::string, std::shared_ptr<const BattleLogic::DFighterData>>;
+    using StateTable = std::map<BattleLogic::StateKind, std::shared_ptr<const BattleLogic::StateConfig>>;
+
+    FighterTable fighters;
+    StateTable states;
+    // What the lookups read: the roster never changes once loaded, so every lookup shares one copy of the
+    // tables instead of copying them for each battle configuration.
+    std::shared_ptr<const FighterTable> sharedFighters;
+    std::shared_ptr<const StateTable> sharedStates;
 };
 
 } // namespace Game::FastSimulation

@@ -1,6 +1,7 @@
 #include "Game/Common/Hexes/Astar.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Game {
 
@@ -43,14 +44,60 @@ std::optional<Astar::Node> Astar::Heap::Pop()
     return result;
 }
 
+void Astar::PositionSet::Clear()
+{
+    count = 0;
+    if (++search != 0) return;
+    // The search numbers went round: forget the old marks for good.
+    for (Slot& slot : slots) slot.search = 0;
+    search = 1;
+}
+
+std::size_t Astar::PositionSet::SlotOf(Position p) const
+{
+    const auto x = static_cast<std::uint32_t>(p.X);
+    const auto y = static_cast<std::uint32_t>(p.Y);
+    std::uint32_t h = x * 0x9E3779B1u ^ (y + 0x7F4A7C15u) * 0x85EBCA77u;
+    h ^= h >> 15;
+    const std::size_t mask = slots.size() - 1;
+    std::size_t index = h & mask;
+    while (slots[index].search == search && !(slots[index].position == p)) index = (index + 1) & mask;
+    return index;
+}
+
+bool Astar::PositionSet::Contains(Position p) const
+{
+    if (slots.empty()) return false;
+    return slots[SlotOf(p)].search == search;
+}
+
+void Astar::PositionSet::Insert(Position p)
+{
+    if ((count + 1) * 2 > slots.size()) Grow();
+    Slot& slot = slots[SlotOf(p)];
+    if (slot.search == search) return;
+    slot.position = p;
+    slot.search = search;
+    ++count;
+}
+
+void Astar::PositionSet::Grow()
+{
+    const std::size_t size = slots.empty() ? 64 : slots.size() * 2;
+    std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(size));
+    count = 0;
+    for (const Slot& slot : old)
+        if (slot.search == search) Insert(slot.position);
+}
+
 void Astar::Start(Position fromState, float estimate)
 {
     heap.Clear();
-    usedStates.clear();
+    usedStates.Clear();
     nodes.clear();
     nodes.push_back(Node{fromState, 0.0f, estimate, estimate, -1, 0});
     heap.Push(nodes.front());
-    usedStates.insert(fromState);
+    usedStates.Insert(fromState);
 }
 
 void Astar::Generate(const Node& from, Position state, float estimate)
@@ -63,7 +110,7 @@ void Astar::Generate(const Node& from, Position state, float estimate)
     node.parent = from.index;
     node.index = static_cast<int>(nodes.size());
     nodes.push_back(node);
-    usedStates.insert(state);
+    usedStates.Insert(state);
     heap.Push(node);
 }
 

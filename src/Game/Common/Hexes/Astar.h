@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "Game/Common/Hexes/Position.h"
@@ -62,12 +62,34 @@ public:
                                Position toState);
 
 private:
+    // The positions generated in the current search: open addressing over a power-of-two table whose slots
+    // carry the number of the search that filled them, so starting a search empties it without touching it
+    // and a search allocates nothing once the table has grown to the board.
+    class PositionSet {
+    public:
+        void Clear();
+        bool Contains(Position p) const;
+        void Insert(Position p);
+
+    private:
+        struct Slot {
+            Position position;
+            std::uint32_t search = 0;
+        };
+        std::size_t SlotOf(Position p) const;
+        void Grow();
+
+        std::vector<Slot> slots;
+        std::size_t count = 0;
+        std::uint32_t search = 1;
+    };
+
     void Start(Position fromState, float estimate);
     void Generate(const Node& from, Position state, float estimate);
     std::vector<Position> PathTo(const Node& node) const;
 
     Heap heap;
-    std::unordered_set<Position> usedStates;
+    PositionSet usedStates;
     std::vector<Node> nodes;
 };
 
@@ -81,7 +103,7 @@ std::vector<Position> Astar::Find(Neighbours&& getNeighbours, Estimate&& estimat
         if (MathUtils::IsEqual(current.remaining_cost, 0.0f)) return PathTo(current);
         auto&& neighbours = getNeighbours(current.state);
         for (Position next : neighbours) {
-            if (usedStates.contains(next)) continue;
+            if (usedStates.Contains(next)) continue;
             Generate(current, next, estimateCost(next, toState));
         }
         std::optional<Node> popped = heap.Pop();
