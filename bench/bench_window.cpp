@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Engine/Backends/Sdl/SdlBackend.h"
 #include "Engine/Backends/Sdl/SdlPresenter.h"
 #include "Engine/Rendering/DrawList.h"
@@ -32,14 +34,13 @@ Engine::RuntimeSettings Settings()
 std::shared_ptr<const Engine::Sprite> Placeholder(int i)
 {
     Engine::Sprite::Settings settings;
-    settings.name = "tile" + std::to_string(i % 10);
+    settings.name = fmt::format("tile{}", i % 10);
     settings.atlas = "bench";
     settings.bundle = "ui";
     settings.size = {128, 128};
     const auto shape = static_cast<Engine::SpritePlaceholder::Shape>(i % 4);
-    settings.source =
-        Engine::SpritePlaceholder{shape, Engine::Color(0.2f + 0.08f * static_cast<float>(i % 10), 0.5f, 0.7f, 1.0f),
-                                  "t" + std::to_string(i % 10)};
+    settings.source = Engine::SpritePlaceholder{
+        shape, Engine::Color(0.2f + 0.08f * static_cast<float>(i % 10), 0.5f, 0.7f, 1.0f), fmt::format("t{}", i % 10)};
     return std::make_shared<Engine::Sprite>(settings);
 }
 
