@@ -213,6 +213,12 @@ void Anime::AnimeTickableItem2::Finish(bool value)
     TryInvokeContinuation();
 }
 
+std::coroutine_handle<> Anime::AnimeTickableItem2::TakeStrandedWaiter()
+{
+    if (registered && cancellationToken.CanBeCanceled()) return {};
+    return std::exchange(continuation, {});
+}
+
 void Anime::AnimeTickableItem2::TryInvokeContinuation()
 {
     cancellationTokenRegistration.Dispose();

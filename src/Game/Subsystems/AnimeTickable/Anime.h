@@ -223,6 +223,8 @@ public:
     void OnCompleted(std::coroutine_handle<> handle) override { continuation = handle; }
     bool GetResult() override;
     Status GetStatus() const { return status; }
+    // A run its token can still stop keeps its waiter (it ends with false when the token is cancelled).
+    std::coroutine_handle<> TakeStrandedWaiter() override;
 
 private:
     void RegisterCancellation();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <coroutine>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -311,6 +312,9 @@ public:
 
     bool Disposed() const { return parent == nullptr; }
     void TicksInit(Tickables* container, int index);
+    // For an item that can be awaited: the coroutine awaiting it, taken out of its slot, when nothing but this
+    // container's ticks would ever resume it (its container is going). None by default.
+    virtual std::coroutine_handle<> TakeStrandedWaiter() { return {}; }
     // Takes the requested pause and scale into the copies the passes read.
     void Sync();
 

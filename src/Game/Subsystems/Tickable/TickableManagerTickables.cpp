@@ -1,9 +1,11 @@
 #include <climits>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "Engine/Debug/Debug.h"
+#include "Engine/Tasks/Task.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
 #include "Game/Utils/Exceptions.h"
 
@@ -15,12 +17,19 @@ Tickables::Tickables() : items(TickableManager::Group::InitItemsSize, nullptr) {
 
 Tickables::~Tickables()
 {
+    // A coroutine awaiting an item of this container (an anime player still playing) would wait for good: it is
+    // dropped where it waits, as a dying group drops the waiters of its timers. All are taken out of their
+    // items first, and the items detached, so that what the dropped code's locals do on their way (destroy a
+    // player, say) finds nothing here to resume or to remove.
+    std::vector<std::coroutine_handle<>> stranded;
     for (Item* item : items) {
         if (!item) continue;
         item->parent = nullptr;
         item->Index = -1;
+        if (const std::coroutine_handle<> waiter = item->TakeStrandedWaiter()) stranded.push_back(waiter);
     }
     for (Item* item : afterTick) item->syncRequestedBy = nullptr;
+    for (const std::coroutine_handle<> waiter : stranded) Engine::DropContinuation(waiter);
 }
 
 void Tickables::Add(Item& item)

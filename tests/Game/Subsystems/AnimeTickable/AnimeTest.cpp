@@ -128,6 +128,39 @@ TEST_F(AnimePlayerTest, RunsFromTheTickAfterItsStartWithTheScaledDeltaAndResumes
     EXPECT_FLOAT_EQ(values.front(), 1.0f / 3.0f);
 }
 
+// Nothing would tick a player whose group has gone: the coroutine awaiting it is destroyed where it waits (its
+// locals with it, nothing past the await runs), unless the player's token can still stop it.
+TEST_F(AnimePlayerTest, AGroupThatDiesDropsTheCoroutinesAwaitingItsPlayers)
+{
+    struct Mark {
+        std::vector<std::string>& trace;
+        ~Mark() { trace.push_back("gone"); }
+    };
+    const auto awaitMarked = [](std::shared_ptr<IPlayer> player, TickableManager::Group& in,
+                                std::vector<std::string>& log) -> Engine::Task<> {
+        const Mark mark{log};
+        const bool result = co_await player->Play(in);
+        log.push_back(result ? "true" : "false");
+    };
+    Engine::CancellationTokenSource source;
+    auto dying = std::make_unique<TickableManager::Group>(2);
+    auto plain = MakePlayer(10.0f);
+    const std::weak_ptr<IPlayer> dropped = plain;
+    auto waiting = awaitMarked(std::move(plain), *dying, trace);
+    auto stoppable = awaitMarked(MakePlayer(10.0f, source.Token()), *dying, trace);
+    dying->SimpleTick(0.1f);
+    dying->SimpleTick(0.1f);
+
+    dying.reset();
+    EXPECT_EQ(trace, std::vector<std::string>{"gone"});
+    EXPECT_FALSE(waiting.IsCompleted());
+    EXPECT_TRUE(dropped.expired()) << "the dropped coroutine held the last reference to its player";
+
+    source.Cancel();
+    EXPECT_EQ(trace, (std::vector<std::string>{"gone", "false", "gone"}));
+    EXPECT_TRUE(stoppable.IsCompleted());
+}
+
 TEST_F(AnimePlayerTest, StopAndCancellationEndItWithFalseInsideTheCall)
 {
     Engine::CancellationTokenSource source;
