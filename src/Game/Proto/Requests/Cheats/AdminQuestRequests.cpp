@@ -19,6 +19,7 @@
 #include "Game/Proto/Requests/Battle/LocalPrizeBoosters.h"
 #include "Game/Proto/Requests/Cheats/AdminFinishQuestRequest.h"
 #include "Game/Proto/Requests/Cheats/AdminStartQuestRequest.h"
+#include "Game/Proto/Requests/Quests/LocalQuestSteps.h"
 #include "Game/Proto/RequestsPerformer/PResponseUtils.h"
 
 // The debug panel's quest cheats. The quest rules themselves belong to the quests controller; these answers only
@@ -56,11 +57,6 @@ std::optional<PStage> StageAfter(std::string_view questKind)
     if (questKind == "QCity1_Q5onyracards") return PStage_FinishOnyraCardTutorial;
     if (questKind == "QCity1_Q8arena") return PStage_FinishArena;
     return std::nullopt;
-}
-
-void Append(std::vector<PProtoEventArgs>& to, std::vector<PProtoEventArgs> from)
-{
-    for (auto& event : from) to.push_back(std::move(event));
 }
 
 } // namespace
@@ -131,13 +127,14 @@ std::shared_ptr<const LocalResponse> AdminFinishQuestRequest::HandleLocal(LocalA
         for (auto& event : LocalRewards::ProtoEvents(context, RewardCard(reward)))
             events.emplace_back(std::move(event));
     events.push_back(AdminWinBattleRewardsProtoEvent::Local_CreateProtoEvent(rewards));
-    Append(events, CloseQuestProtoEvent::Local_CreateWithRelatedEvents(context, questKind));
+    LocalQuestSteps::Append(events, CloseQuestProtoEvent::Local_CreateWithRelatedEvents(context, questKind));
 
     User& model = context.ModelUser();
+    // A copy: `held` points into the list the removal changes.
     model.RemoveQuest(PQuest(*held));
     model.AddToCloseQuest(questKind);
 
-    Append(events, quests.GetStartQuestsEvents(context.Level()));
+    LocalQuestSteps::Append(events, quests.GetStartQuestsEvents(context.Level()));
     if (const auto stage = StageAfter(questKind))
         events.push_back(UserStageChangedProtoEvent::Local_CreateProtoEvent(*stage));
     return PResponseUtils::Create(std::move(events));
