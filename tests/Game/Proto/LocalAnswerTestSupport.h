@@ -103,10 +103,7 @@ public:
             if (held.kind() == kind) return std::nullopt;
         for (const std::string& closed : user->ClosedQuests())
             if (closed == kind) return std::nullopt;
-        PQuest quest;
-        quest.set_kind(kind);
-        quest.set_state(PQuestState_Processed);
-        return quest;
+        return FixtureQuestRecord(kind, PQuestState_Processed);
     }
     std::vector<PQuest> LevelUp_Local(int newLevel) override
     {

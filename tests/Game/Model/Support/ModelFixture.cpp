@@ -300,6 +300,14 @@ PUser FixtureUserRecord()
     return user;
 }
 
+PQuest FixtureQuestRecord(const std::string& kind, PQuestState state)
+{
+    PQuest quest;
+    quest.set_kind(kind);
+    quest.set_state(state);
+    return quest;
+}
+
 PPet FixturePetRecord(const std::string& kind)
 {
     auto pet = Game::PetUtils::Create(Game::ModelTime::Singleton().Now().Value(), kind, false);

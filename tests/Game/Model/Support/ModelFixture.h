@@ -27,6 +27,8 @@ PUser FixtureUserRecord();
 PPet FixturePetRecord(const std::string& kind);
 PBaseCard FixtureSkillRecord(const std::string& kind, int level, int cards, int energy);
 PBooster FixtureBoosterRecord(const std::string& kind, int cardsCount);
+// A quest record of the kind in the state, with no progress.
+PQuest FixtureQuestRecord(const std::string& kind, PQuestState state);
 
 // Installs the fixture design data, a model clock on a tick group of its own driven by a virtual device
 // clock (model time 1000 at the start), and clears every singleton afterwards.

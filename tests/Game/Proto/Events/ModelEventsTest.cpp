@@ -133,13 +133,7 @@ PBattleTeamItems TeamItem(PBattleTeamItemsType type, std::vector<std::string> ki
     return item;
 }
 
-PQuest Quest(const std::string& kind, PQuestState state)
-{
-    PQuest quest;
-    quest.set_kind(kind);
-    quest.set_state(state);
-    return quest;
-}
+using TestSupport::FixtureQuestRecord;
 
 PBooster Prize(const std::string& kind)
 {
@@ -703,8 +697,9 @@ const EventCase questCases[] = {
     {"a quest start and a progress hand the quest to the controller",
      {},
      [] {
-         return Events{StartQuestProtoEvent::Local_CreateProtoEvent(Quest("q1", PQuestState_Processed)),
-                       ProgressQuestProtoEvent::Local_CreateProtoEvent(Quest("q1", PQuestState_ReturnToQuestGiver))};
+         return Events{
+             StartQuestProtoEvent::Local_CreateProtoEvent(FixtureQuestRecord("q1", PQuestState_Processed)),
+             ProgressQuestProtoEvent::Local_CreateProtoEvent(FixtureQuestRecord("q1", PQuestState_ReturnToQuestGiver))};
      },
      {},
      {"quests.StartQuest:q1", "quests.StartQuest:done", "quests.ChangeQuest:q1:3", "quests.ChangeQuest:done"},

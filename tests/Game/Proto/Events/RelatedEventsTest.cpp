@@ -28,6 +28,7 @@ namespace {
 
 using namespace Game;
 using ::testing::ElementsAre;
+using TestSupport::FixtureQuestRecord;
 
 class RelatedEventsTest : public TestSupport::LocalAnswerTest {
 protected:
@@ -47,14 +48,6 @@ protected:
         InstallDesignData(data);
         InstallPlayer(TestSupport::FixtureUserRecord()); // level 1, exp 30
     }
-
-    static PQuest Quest(const std::string& kind, PQuestState state)
-    {
-        PQuest quest;
-        quest.set_kind(kind);
-        quest.set_state(state);
-        return quest;
-    }
 };
 
 TEST_F(RelatedEventsTest, ExperienceAcrossTwoLevelsComesOutLevelByLevelThenQuestsThenBothRefills)
@@ -63,10 +56,10 @@ TEST_F(RelatedEventsTest, ExperienceAcrossTwoLevelsComesOutLevelByLevelThenQuest
     patrol.set_kind("patrol_1");
     patrols->patrol = patrol;
     quests->Define("q_level", "", "", 0);
-    quests->levelUp = [](int) { return std::vector<PQuest>{Quest("q_level", PQuestState_Closed)}; };
+    quests->levelUp = [](int) { return std::vector<PQuest>{FixtureQuestRecord("q_level", PQuestState_Closed)}; };
     quests->startEvents = [](int) {
         return std::vector<PProtoEventArgs>{
-            StartQuestProtoEvent::Local_CreateProtoEvent(Quest("q_new", PQuestState_NeedGoToQuestGiver))};
+            StartQuestProtoEvent::Local_CreateProtoEvent(FixtureQuestRecord("q_new", PQuestState_NeedGoToQuestGiver))};
     };
     TestSupport::LogCapture logs;
 
@@ -148,8 +141,9 @@ TEST_F(RelatedEventsTest, ATalkThatMovesNothingAnswersTheTalkAloneWithTheGiversF
     quests->Define("q_other", "someone");
     quests->Define("q_mine", "giver");
     quests->Define("q_mine2", "giver");
-    quests->userQuests = {Quest("q_other", PQuestState_Processed), Quest("q_mine", PQuestState_Processed),
-                          Quest("q_mine2", PQuestState_Processed)};
+    quests->userQuests = {FixtureQuestRecord("q_other", PQuestState_Processed),
+                          FixtureQuestRecord("q_mine", PQuestState_Processed),
+                          FixtureQuestRecord("q_mine2", PQuestState_Processed)};
     const auto events = TalkWithQuestGiverCompleteProtoEvent::Local_CreateWithRelatedEvents(*context, "giver");
     ASSERT_THAT(CaseNames(events), ElementsAre("TalkWithQuestGiverCompleteProtoEvent"));
     EXPECT_EQ(events[0].PProtoEvent.talkwithquestgivercompleteprotoevent().questkind(), "q_mine");
@@ -164,15 +158,15 @@ TEST_F(RelatedEventsTest, ATalkThatTakesAndFinishesQuestsGivesTheirProgressThenT
     quests->Define("q_take", "giver");
     quests->Define("q_done", "giver", "", 5);
     quests->Define("q_needs_take", "else");
-    quests->userQuests = {Quest("q_done", PQuestState_ReturnToQuestGiver),
-                          Quest("q_take", PQuestState_NeedGoToQuestGiver)};
+    quests->userQuests = {FixtureQuestRecord("q_done", PQuestState_ReturnToQuestGiver),
+                          FixtureQuestRecord("q_take", PQuestState_NeedGoToQuestGiver)};
     quests->talk = [](PQuest& quest, const std::string&) {
         quest.set_state(quest.state() == PQuestState_ReturnToQuestGiver ? PQuestState_Closed : PQuestState_Processed);
         return true;
     };
     quests->openSubTasks = [](const std::string&, const std::string& taken) {
         EXPECT_EQ(taken, "q_take");
-        return std::vector<PQuest>{Quest("q_needs_take", PQuestState_Processed)};
+        return std::vector<PQuest>{FixtureQuestRecord("q_needs_take", PQuestState_Processed)};
     };
     const auto events = TalkWithQuestGiverCompleteProtoEvent::Local_CreateWithRelatedEvents(*context, "giver");
     EXPECT_THAT(CaseNames(events),

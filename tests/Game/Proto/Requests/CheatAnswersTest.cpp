@@ -247,10 +247,7 @@ protected:
     void SetUp() override
     {
         CheatAnswersTest::SetUp();
-        PQuest held;
-        held.set_kind("q_held");
-        held.set_state(PQuestState_Processed);
-        user->AddQuest(held);
+        user->AddQuest(TestSupport::FixtureQuestRecord("q_held", PQuestState_Processed));
         user->AddToCloseQuest("q_closed");
         for (const char* kind : {"q_held", "q_closed", "q_new", "QCity1_Q8arena"}) quests->Define(kind);
         // Every chest holds one card of 3 gold.
@@ -341,9 +338,7 @@ TEST_F(AdminQuestAnswersTest, AFinishOfAQuestThePlayerDoesNotHoldChangesNothing)
 
 TEST_F(AdminQuestAnswersTest, FinishingTheArenaQuestEndsWithItsStage)
 {
-    PQuest arena;
-    arena.set_kind("QCity1_Q8arena");
-    user->AddQuest(arena);
+    user->AddQuest(TestSupport::FixtureQuestRecord("QCity1_Q8arena", PQuestState_Processed));
     AdminFinishQuestRequest finish("QCity1_Q8arena");
     const auto answer = Answer(finish);
     ASSERT_EQ(answer.kinds.back(), "UserStageChangedProtoEvent");

@@ -17,13 +17,7 @@ namespace {
 using namespace Game;
 using ::testing::ElementsAre;
 
-PQuest Quest(const std::string& kind, PQuestState state)
-{
-    PQuest quest;
-    quest.set_kind(kind);
-    quest.set_state(state);
-    return quest;
-}
+using TestSupport::FixtureQuestRecord;
 
 class DungeonAnswersTest : public TestSupport::LocalAnswerTest {
 protected:
@@ -40,8 +34,9 @@ protected:
         quests->Define("q_win");
         quests->step = [](const std::string& call) {
             if (call.starts_with("EnterInDungeon_Local"))
-                return std::vector<PQuest>{Quest("q_enter", PQuestState_Closed), Quest("q_win", PQuestState_Processed)};
-            return std::vector<PQuest>{Quest("q_win", PQuestState_Closed)};
+                return std::vector<PQuest>{FixtureQuestRecord("q_enter", PQuestState_Closed),
+                                           FixtureQuestRecord("q_win", PQuestState_Processed)};
+            return std::vector<PQuest>{FixtureQuestRecord("q_win", PQuestState_Closed)};
         };
     }
 

@@ -23,13 +23,7 @@ namespace {
 using namespace Game;
 using ::testing::ElementsAre;
 
-PQuest Quest(const std::string& kind, PQuestState state)
-{
-    PQuest quest;
-    quest.set_kind(kind);
-    quest.set_state(state);
-    return quest;
-}
+using TestSupport::FixtureQuestRecord;
 
 class QuestStepAnswersTest : public TestSupport::LocalAnswerTest {
 protected:
@@ -47,7 +41,8 @@ TEST_F(QuestStepAnswersTest, EveryStepAnswersAllProgressEventsThenTheClosingsAnd
     quests->Define("q_done");
     // Whatever the step, it moves q_done to closed and q_open along.
     quests->step = [](const std::string&) {
-        return std::vector<PQuest>{Quest("q_done", PQuestState_Closed), Quest("q_open", PQuestState_Processed)};
+        return std::vector<PQuest>{FixtureQuestRecord("q_done", PQuestState_Closed),
+                                   FixtureQuestRecord("q_open", PQuestState_Processed)};
     };
     const std::vector<std::string> progressThenClosing{"ProgressQuestProtoEvent", "ProgressQuestProtoEvent",
                                                        "CloseQuestProtoEvent"};
