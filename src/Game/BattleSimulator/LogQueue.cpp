@@ -35,9 +35,9 @@ void LogQueue::Drain()
     for (const auto& record : pending) Print(record);
 }
 
-void LogQueue::LogFormat(Engine::LogType type, std::string_view message)
+void LogQueue::Take(Record record)
 {
-    Record record{Record::Kind::Format, type, std::string(message), {}, nullptr};
+    // On the main thread whatever waits goes out first, so the lines keep their order.
     if (OnMainThread()) {
         Drain();
         Print(record);
@@ -45,30 +45,21 @@ void LogQueue::LogFormat(Engine::LogType type, std::string_view message)
     }
     std::lock_guard lock(mutex);
     records.push_back(std::move(record));
+}
+
+void LogQueue::LogFormat(Engine::LogType type, std::string_view message)
+{
+    Take(Record{Record::Kind::Format, type, std::string(message), {}, nullptr});
 }
 
 void LogQueue::LogException(const std::exception_ptr& exception)
 {
-    Record record{Record::Kind::Exception, Engine::LogType::Exception, {}, {}, exception};
-    if (OnMainThread()) {
-        Drain();
-        Print(record);
-        return;
-    }
-    std::lock_guard lock(mutex);
-    records.push_back(std::move(record));
+    Take(Record{Record::Kind::Exception, Engine::LogType::Exception, {}, {}, exception});
 }
 
 void LogQueue::LogRecord(Engine::LogType type, std::string_view message, std::string_view place)
 {
-    Record record{Record::Kind::Placed, type, std::string(message), std::string(place), nullptr};
-    if (OnMainThread()) {
-        Drain();
-        Print(record);
-        return;
-    }
-    std::lock_guard lock(mutex);
-    records.push_back(std::move(record));
+    Take(Record{Record::Kind::Placed, type, std::string(message), std::string(place), nullptr});
 }
 
 } // namespace Game::BattleSimulator

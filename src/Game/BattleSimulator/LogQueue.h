@@ -37,6 +37,8 @@ private:
     };
     bool OnMainThread() const { return std::this_thread::get_id() == mainThread; }
     void Print(const Record& record);
+    // Prints the record at once on the main thread, else queues it for the next drain.
+    void Take(Record record);
 
     Engine::ILogHandler* previous;
     std::thread::id mainThread;
