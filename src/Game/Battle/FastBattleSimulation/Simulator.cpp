@@ -154,7 +154,7 @@ void AsyncEvent::NewPendingState()
         new (state.get()) Engine::Detail::TaskState<bool>();
         return;
     }
-    state = std::make_shared<Engine::Detail::TaskState<bool>>();
+    state = Engine::Detail::MakeTaskState<bool>();
 }
 
 void AsyncEvent::Schedule(Simulator& owner, std::int64_t ms)
@@ -227,7 +227,7 @@ Engine::Task<bool> AsyncEvent::GetTask()
 {
     if (!state) {
         // Never scheduled: a wait that has nothing to wait for completes with the event's result.
-        state = std::make_shared<Engine::Detail::TaskState<bool>>();
+        state = Engine::Detail::MakeTaskState<bool>();
         state->SetValue(result);
         state->CompleteAndResume();
     }
