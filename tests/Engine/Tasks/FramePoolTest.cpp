@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/FramePool.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
@@ -95,6 +96,27 @@ TEST(FramePoolTest, FinishedCoroutinesGiveTheirFramesAndStatesBack)
     EXPECT_GT(kept, 0u) << "the first round's frame and states are kept";
     EXPECT_LT(round(), kept) << "the second round takes them from the pool";
     EXPECT_EQ(FramePool::FreeBlocks(), kept);
+}
+
+// A fighter's loop links a source to its life token for every action: the source, its state and the room of
+// the parent's callbacks are blocks of the pool, so a steady run of actions takes nothing new from the heap.
+TEST(FramePoolTest, LinkedSourcesMadeAndDroppedAgainUseTheSameBlocks)
+{
+    Engine::CancellationTokenSource life;
+    const auto action = [&] {
+        auto linked = Engine::CancellationTokenSource::CreateLinkedTokenSource({life.Token()});
+        bool cancelled = false;
+        auto registration = linked->Token().Register([&cancelled] { cancelled = true; });
+        const std::size_t inUse = FramePool::FreeBlocks();
+        linked->Cancel();
+        EXPECT_TRUE(cancelled);
+        return inUse;
+    };
+    action();
+    const std::size_t kept = FramePool::FreeBlocks();
+    EXPECT_LT(action(), kept);
+    EXPECT_EQ(FramePool::FreeBlocks(), kept);
+    EXPECT_FALSE(life.IsCancellationRequested());
 }
 
 } // namespace
