@@ -15,11 +15,6 @@ namespace {
 
 Logger& logger = Logger::Create("BattleLogic.Debug.Performer");
 
-LFighter Snap(const CFighter& fighter)
-{
-    return LFighter::From(fighter);
-}
-
 } // namespace
 
 // ---- projectile wrappers ----
@@ -216,7 +211,7 @@ Engine::Task<> BattleDebugPerformerBase::ActivateFighterAsync(std::shared_ptr<CF
                                                               bool showStatus, std::string animation,
                                                               std::string additionalAnimation)
 {
-    AddLog(std::make_shared<ActivateFighterLog>(Snap(*fighter), animation, additionalAnimation));
+    AddLog(std::make_shared<ActivateFighterLog>(snapshots.Of(*fighter), animation, additionalAnimation));
     return performer->ActivateFighterAsync(std::move(fighter), std::move(cancellationToken), showStatus,
                                            std::move(animation), std::move(additionalAnimation));
 }
@@ -233,25 +228,25 @@ void BattleDebugPerformerBase::ShowBattleStatus(CFighter& fighter, bool show)
 
 void BattleDebugPerformerBase::LookTo(CFighter& fighter1, CFighter& fighter2)
 {
-    AddLog(std::make_shared<LookToLog>(Snap(fighter1), Snap(fighter2)));
+    AddLog(std::make_shared<LookToLog>(snapshots.Of(fighter1), snapshots.Of(fighter2)));
     performer->LookTo(fighter1, fighter2);
 }
 
 void BattleDebugPerformerBase::LookTo(CFighter& fighter, Position hex)
 {
-    AddLog(std::make_shared<LookToHexLog>(Snap(fighter), hex));
+    AddLog(std::make_shared<LookToHexLog>(snapshots.Of(fighter), hex));
     performer->LookTo(fighter, hex);
 }
 
 void BattleDebugPerformerBase::UpdateFighterSpeed(CFighter& fighter)
 {
-    AddLog(std::make_shared<FighterUpdateSpeedLog>(Snap(fighter)));
+    AddLog(std::make_shared<FighterUpdateSpeedLog>(snapshots.Of(fighter)));
     performer->UpdateFighterSpeed(fighter);
 }
 
 Engine::Task<> BattleDebugPerformerBase::ReplaceFighterView(std::shared_ptr<CFighter> fighter, std::string kind)
 {
-    AddLog(std::make_shared<ReplaceFighterViewLog>(Snap(*fighter), kind));
+    AddLog(std::make_shared<ReplaceFighterViewLog>(snapshots.Of(*fighter), kind));
     return performer->ReplaceFighterView(std::move(fighter), std::move(kind));
 }
 
@@ -262,13 +257,13 @@ bool BattleDebugPerformerBase::IsPaused(CFighter& fighter)
 
 void BattleDebugPerformerBase::SwitchIsPaused(CFighter& fighter, bool isPausedTickable)
 {
-    AddLog(std::make_shared<SwitchPauseAnimationLog>(Snap(fighter), isPausedTickable));
+    AddLog(std::make_shared<SwitchPauseAnimationLog>(snapshots.Of(fighter), isPausedTickable));
     performer->SwitchIsPaused(fighter, isPausedTickable);
 }
 
 void BattleDebugPerformerBase::PlaceFighter(CFighter& fighter, Position hex)
 {
-    AddLog(std::make_shared<PlaceFighterLog>(Snap(fighter), hex));
+    AddLog(std::make_shared<PlaceFighterLog>(snapshots.Of(fighter), hex));
     performer->PlaceFighter(fighter, hex);
 }
 
@@ -277,14 +272,14 @@ Engine::Task<bool> BattleDebugPerformerBase::MoveAsync(std::shared_ptr<CFighter>
                                                        bool lookTo, std::function<void(Position)> onMove,
                                                        std::optional<int> speed)
 {
-    AddLog(std::make_shared<MoveFighterLog>(Snap(*fighter), position, static_cast<bool>(onMove), animated));
+    AddLog(std::make_shared<MoveFighterLog>(snapshots.Of(*fighter), position, static_cast<bool>(onMove), animated));
     return performer->MoveAsync(std::move(fighter), position, std::move(cancellationToken), animated, lookTo,
                                 std::move(onMove), speed);
 }
 
 void BattleDebugPerformerBase::PlayIdle(CFighter& fighter)
 {
-    AddLog(std::make_shared<PlayAnimationLog>(Snap(fighter), "idle"));
+    AddLog(std::make_shared<PlayAnimationLog>(snapshots.Of(fighter), "idle"));
     performer->PlayIdle(fighter);
 }
 
@@ -300,7 +295,7 @@ std::optional<double> BattleDebugPerformerBase::AnimationDuration(CFighter& figh
 
 void BattleDebugPerformerBase::PlayAnimation(CFighter& fighter, const std::string& animation)
 {
-    AddLog(std::make_shared<PlayAnimationLog>(Snap(fighter), animation));
+    AddLog(std::make_shared<PlayAnimationLog>(snapshots.Of(fighter), animation));
     performer->PlayAnimation(fighter, animation);
 }
 
@@ -308,7 +303,7 @@ Engine::Task<bool> BattleDebugPerformerBase::PlayAnimationAsync(std::shared_ptr<
                                                                 std::string animation,
                                                                 Engine::CancellationToken cancellationToken, bool force)
 {
-    AddLog(std::make_shared<PlayAnimationAsyncLog>(Snap(*fighter), animation));
+    AddLog(std::make_shared<PlayAnimationAsyncLog>(snapshots.Of(*fighter), animation));
     return performer->PlayAnimationAsync(std::move(fighter), std::move(animation), std::move(cancellationToken), force);
 }
 
@@ -316,7 +311,8 @@ Engine::Task<bool> BattleDebugPerformerBase::ShootAsync(std::shared_ptr<CFighter
                                                         std::shared_ptr<IProjectiles> projectiles,
                                                         Engine::CancellationToken cancellationToken)
 {
-    AddLog(std::make_shared<ShootLog>(Snap(*fighter), animation, LProjectiles::Create(projectiles.get()), false));
+    AddLog(
+        std::make_shared<ShootLog>(snapshots.Of(*fighter), animation, LProjectiles::Create(projectiles.get()), false));
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
         wrapped = std::make_shared<DebugProjectiles>(*this, std::move(projectiles), fighter->Identificator());
@@ -329,39 +325,40 @@ Engine::Task<bool> BattleDebugPerformerBase::ShootUltimateAsync(std::shared_ptr<
                                                                 std::shared_ptr<Projectiles> projectiles,
                                                                 Engine::CancellationToken cancellationToken)
 {
-    AddLog(std::make_shared<ShootLog>(Snap(*fighter), animation, LProjectiles::Create(projectiles.get()), true));
+    AddLog(
+        std::make_shared<ShootLog>(snapshots.Of(*fighter), animation, LProjectiles::Create(projectiles.get()), true));
     return performer->ShootUltimateAsync(std::move(fighter), std::move(animation), std::move(projectiles),
                                          std::move(cancellationToken));
 }
 
 void BattleDebugPerformerBase::AddState(CFighter& owner, State& state)
 {
-    AddLog(std::make_shared<AddStateLog>(Snap(owner), LState::From(state)));
+    AddLog(std::make_shared<AddStateLog>(snapshots.Of(owner), LState::From(state)));
     performer->AddState(owner, state);
 }
 
 void BattleDebugPerformerBase::RemoveState(CFighter& owner, State& state)
 {
-    AddLog(std::make_shared<RemoveStateLog>(Snap(owner), state.Kind));
+    AddLog(std::make_shared<RemoveStateLog>(snapshots.Of(owner), state.Kind));
     performer->RemoveState(owner, state);
 }
 
 void BattleDebugPerformerBase::PlayAdditionalAnimation(CFighter& fighter, const std::string& animation)
 {
-    AddLog(std::make_shared<PlayAdditionalAnimationLog>(Snap(fighter), animation));
+    AddLog(std::make_shared<PlayAdditionalAnimationLog>(snapshots.Of(fighter), animation));
     performer->PlayAdditionalAnimation(fighter, animation);
 }
 
 void BattleDebugPerformerBase::StopAdditionalAnimation(CFighter& fighter, const std::string& animation)
 {
-    AddLog(std::make_shared<StopAdditionalAnimationLog>(Snap(fighter), animation));
+    AddLog(std::make_shared<StopAdditionalAnimationLog>(snapshots.Of(fighter), animation));
     performer->StopAdditionalAnimation(fighter, animation);
 }
 
 void BattleDebugPerformerBase::PlayEffect(CFighter& fighter, const std::string& animation,
                                           std::shared_ptr<IProjectiles> projectiles)
 {
-    AddLog(std::make_shared<PlayEffectLog>(Snap(fighter), animation, LProjectiles::Create(projectiles.get())));
+    AddLog(std::make_shared<PlayEffectLog>(snapshots.Of(fighter), animation, LProjectiles::Create(projectiles.get())));
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
         wrapped = std::make_shared<DebugProjectiles>(*this, std::move(projectiles), fighter.Identificator());
@@ -370,7 +367,7 @@ void BattleDebugPerformerBase::PlayEffect(CFighter& fighter, const std::string& 
 
 void BattleDebugPerformerBase::StartDie(CFighter& fighter)
 {
-    AddLog(std::make_shared<StartDieLog>(Snap(fighter)));
+    AddLog(std::make_shared<StartDieLog>(snapshots.Of(fighter)));
     performer->StartDie(fighter);
 }
 
@@ -381,13 +378,13 @@ Engine::Task<> BattleDebugPerformerBase::DeathAsync(std::shared_ptr<CFighter> fi
     if (customDeathArgs)
         custom =
             CustomDeathArgLog{customDeathArgs->AnimationName, LProjectiles::Create(customDeathArgs->Projectiles.get())};
-    AddLog(std::make_shared<DeathLog>(Snap(*fighter), std::move(custom)));
+    AddLog(std::make_shared<DeathLog>(snapshots.Of(*fighter), std::move(custom)));
     return performer->DeathAsync(std::move(fighter), std::move(customDeathArgs));
 }
 
 void BattleDebugPerformerBase::ShowMessage(CFighter& fighter, const Message::Data& data)
 {
-    AddLog(std::make_shared<ShowMessageLog>(Snap(fighter), data));
+    AddLog(std::make_shared<ShowMessageLog>(snapshots.Of(fighter), data));
     performer->ShowMessage(fighter, data);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Game/Battle/BattleLogic/Debug/BattleLogs.h"
+#include "Game/Battle/BattleLogic/Debug/FighterSnapshots.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
 
 namespace Game::BattleLogic {
@@ -132,6 +133,7 @@ private:
 
     IBattlePerformer* performer;
     std::shared_ptr<LogList> logs;
+    FighterSnapshots snapshots;
     int validationErrors = 0;
 };
 
