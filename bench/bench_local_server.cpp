@@ -17,12 +17,12 @@
 #include "Game/LocalServer/State/LocalServerUser.h"
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/Characters/PetUtils.h"
-#include "Game/Model/GameDataCsvParser/GameDataCsvParser.h"
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"
-#include "Game/Proto/Requests/Initialization/InitRequest.h"
-#include "Game/Proto/RequestsPerformer/Response.h"
+#include "Game/Net/Requests/Initialization/InitRequest.h"
+#include "Game/Net/RequestsPerformer/Response.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 
 namespace {

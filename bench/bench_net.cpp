@@ -10,12 +10,12 @@
 
 #include "Engine/Runtime/Runtime.h"
 #include "Game/Global/GameConfig.h"
-#include "Game/Proto/Events/AbstractProtoEvent.h"
-#include "Game/Proto/Events/EmptyProtoEvent.h"
-#include "Game/Proto/Events/PProtoEventToIProtoEventMapper.h"
-#include "Game/Proto/Requests/AbstractRequest.h"
-#include "Game/Proto/RequestsPerformer/PResponseUtils.h"
-#include "Game/Proto/Server/GameServer.h"
+#include "Game/Net/Events/AbstractProtoEvent.h"
+#include "Game/Net/Events/EmptyProtoEvent.h"
+#include "Game/Net/Events/PProtoEventToIProtoEventMapper.h"
+#include "Game/Net/Requests/AbstractRequest.h"
+#include "Game/Net/RequestsPerformer/PResponseUtils.h"
+#include "Game/Net/Server/GameServer.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "Game/LocalServer/Saves/GameLocalDataHelper.h"
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/Characters/Pet.h"
-#include "Game/Model/GameDataCsvParser/GameDataCsvParser.h"
+#include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
-#include "Game/Proto/Server/GameServer.h"
+#include "Game/Net/Server/GameServer.h"
 
 namespace Client {
 

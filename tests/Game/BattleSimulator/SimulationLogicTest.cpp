@@ -12,7 +12,7 @@
 #include "Game/BattleSimulator/BalanceModel.h"
 #include "Game/BattleSimulator/DesignContent.h"
 #include "Game/BattleSimulator/SimulationLogic.h"
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Utils/Exceptions.h"
 #include "Support/LogCapture.h"
 #include "Game/Model/Support/ModelFixture.h"

@@ -14,7 +14,7 @@
 #include "Engine/Reactive/ReactiveProperty.h"
 #include "Engine/Reactive/Subscription.h"
 #include "Game/Model/CardEntities/BaseCard.h"
-#include "Game/Model/SkillInfo.h"
+#include "Game/GameData/SkillInfo.h"
 #include "Game/Model/User/CurMaxProgress.h"
 #include "Game/Model/User/QuestPointForLocation.h"
 #include "Game/Model/User/UserEvents.h"

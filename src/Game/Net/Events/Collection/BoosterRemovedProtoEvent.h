@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
+#include "Game/Net/Events/AbstractProtoEvent.h"
+#include "Game/Net/Events/PProtoEventArgs.h"
+
+namespace Game {
+
+// Case 42: a booster or board chest leaves the player (the boosters are looked in first).
+class BoosterRemovedProtoEvent final : public AbstractProtoEvent<BoosterRemovedProtoEvent, PBoosterRemovedProtoEvent> {
+public:
+    static constexpr EnvelopeCase<PProtoEvent, PBoosterRemovedProtoEvent> Case{
+        PProtoEvent::kBoosterRemovedProtoEvent, &PProtoEvent::boosterremovedprotoevent,
+        &PProtoEvent::mutable_boosterremovedprotoevent};
+
+    explicit BoosterRemovedProtoEvent(PBoosterRemovedProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
+
+    // A board chest is opened into the collection first (every closed card), then removed; an ordinary booster
+    // is removed unopened. A refused opening is a LocalAnswerRefusal: the chest is not removed.
+    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
+                                                                      const std::string& kind);
+
+protected:
+    void InternalProcess() override;
+
+private:
+    // The local server makes this event only together with the events that go with it.
+    static PProtoEventArgs Local_CreateProtoEvent(std::string kind)
+    {
+        return PProtoEventArgs(Local_CreateEnvelope(Local_CreateProtoSelf(std::move(kind))));
+    }
+
+    static PBoosterRemovedProtoEvent Local_CreateProtoSelf(std::string kind)
+    {
+        PBoosterRemovedProtoEvent payload;
+        payload.set_kind(std::move(kind));
+        return payload;
+    }
+};
+
+} // namespace Game
