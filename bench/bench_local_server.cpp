@@ -24,6 +24,8 @@
 #include "Game/Net/Requests/Initialization/InitRequest.h"
 #include "Game/Net/RequestsPerformer/Response.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Game/LocalServer/Answers/Initialization/InitializationAnswers.h"
+#include "Game/LocalServer/LocalAnswers.h"
 
 namespace {
 
@@ -58,7 +60,7 @@ void BM_LocalInitAnswer(benchmark::State& state)
     LocalWorld world;
     for (auto _ : state) {
         InitRequest request;
-        const auto answer = static_cast<IRequest&>(request).HandleLocal();
+        const auto answer = HandleLocal(request);
         benchmark::DoNotOptimize(answer->PResponse().protoevents_size());
     }
     state.SetLabel("parse of the shipped tables + new player");
@@ -70,7 +72,7 @@ std::shared_ptr<User> PlayerWith100Pets()
 {
     LocalServerData::Init();
     const auto& references = GameDictionaryHolder::GameDictionary()->ReferencesInfo();
-    auto user = InitRequest::Local_CreateNewUser(GameDictionaryHolder::GameDictionary()).first;
+    auto user = Local_CreateNewUser(GameDictionaryHolder::GameDictionary()).first;
     PUser record = user->ProtoData();
     record.clear_pets();
     for (int i = 0; i < 100; ++i) {

@@ -56,12 +56,8 @@ public:
         message.set_nickname("Ann");
         return message;
     }
-    bool IsBackground() const override { return false; }
     // Only ever sent to the loopback server.
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&) override
-    {
-        throw std::logic_error("the benchmark's request has no local answer");
-    }
+    bool IsBackground() const override { return false; }
 };
 
 void SendRequestRoundTrips(benchmark::State& state, bool keepAlive)

@@ -24,6 +24,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/UI/CanvasDrawing.h"
 #include "Game/Global/GlobalConst.h"
+#include "Game/LocalServer/LocalAnswers.h"
 #include "Game/Main/DevScenes.h"
 #include "Game/Main/Main.h"
 #include "Game/Main/MainScene.h"
@@ -169,6 +170,8 @@ int main(int argc, char** argv)
     Engine::RuntimeSettings settings;
     settings.version = "0.1";
     Engine::Runtime runtime(settings);
+    // The client carries the local server: in local mode every request is answered on the device.
+    Game::LocalAnswers::Install();
     Engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     const std::string scene = options.scene.empty() ? std::string(Game::GlobalConst::MainScene) : options.scene;
     // The connection start-up alone is headless.

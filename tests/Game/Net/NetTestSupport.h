@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Game/Net/Events/AbstractProtoEvent.h"
 #include "Game/Net/Events/PProtoEventToIProtoEventMapper.h"
 #include "Game/Net/Requests/AbstractRequest.h"
+#include "Game/Net/RequestsPerformer/Implementation/LocalRequestsPerformer.h"
 #include "Game/Net/RequestsPerformer/PResponseUtils.h"
 #include "Game/Net/RequestsPerformer/RequestsPerformer.h"
 #include "Game/Net/Server/GameServer.h"
@@ -126,7 +128,7 @@ private:
 // A foreground (or background) test request on the nickname case whose local answer is the test's function.
 class TestRequest final : public Game::AbstractRequest<TestRequest, PSetNicknameRequest> {
 public:
-    using Handler = std::function<std::shared_ptr<const Game::LocalResponse>(TestRequest&)>;
+    using Handler = std::function<std::shared_ptr<const Game::LocalResponse>(const TestRequest&)>;
 
     static constexpr Game::EnvelopeCase<PRequest, PSetNicknameRequest> Case{
         PRequest::kSetNicknameRequest, &PRequest::setnicknamerequest, &PRequest::mutable_setnicknamerequest};
@@ -144,18 +146,27 @@ public:
     }
 
     bool IsBackground() const override { return isBackground; }
-    std::shared_ptr<const Game::LocalResponse> HandleLocal(Game::LocalAnswerContext&) override
+    // The local answer: the test's function, as the test answerer (TestAnswerer) runs it.
+    std::shared_ptr<const Game::LocalResponse> Answer() const
     {
         ++handled;
         return handler(*this);
     }
 
-    int handled = 0;
+    mutable int handled = 0;
 
 private:
     Handler handler;
     bool isBackground;
 };
+
+// The local answers of the server client's tests: a TestRequest answers with its function; any other request has
+// none here (the local server's answers are its own tests').
+inline std::shared_ptr<const Game::LocalResponse> TestAnswerer(const Game::IRequest& request)
+{
+    if (const auto* test = dynamic_cast<const TestRequest*>(&request)) return test->Answer();
+    throw std::logic_error("no local answer in this test for " + request.ClassName());
+}
 
 // An answer of experience events, one per value.
 inline std::shared_ptr<const Game::LocalResponse> ExpAnswer(const std::vector<int>& values)
@@ -210,7 +221,8 @@ std::shared_ptr<Outcome<T>> Start(Engine::Task<T> task)
 }
 
 // A runtime with the shipped configuration set for the server client: local mode, no simulated delays, no
-// request log; a fresh GameServer with a recording message window and a local performer.
+// request log; a fresh GameServer with a recording message window and a local performer whose answers are the
+// test requests' own (`answerer`; a fixture of the local server's tests puts the local server's there).
 class NetTest : public ShippedConfigTest {
 protected:
     void SetUp() override
@@ -222,6 +234,7 @@ protected:
         Config().isWriteProtoLogs_v0 = false;
         Config().isSendToRemoteWhenLocal_v0 = false;
         EventJournal().clear();
+        previousAnswerer = Game::LocalRequestsPerformer::SetAnswerer(answerer);
         window = std::make_shared<RecordingInfoWindow>();
         blocker = std::make_shared<Game::GlobalBlockingUI>();
         Server().SimpleInfoWindow().SetBackend(window);
@@ -232,11 +245,15 @@ protected:
     {
         Game::ObjectSingletonsContainer::ClearAll();
         Game::GameServer::SetGameRestarter(nullptr);
+        Game::LocalRequestsPerformer::SetAnswerer(std::move(previousAnswerer));
         EventJournal().clear();
         ShippedConfigTest::TearDown();
     }
 
     static Game::GameServer& Server() { return Game::GameServer::Singleton(); }
+
+    Game::LocalRequestsPerformer::Answerer answerer = &TestAnswerer;
+    Game::LocalRequestsPerformer::Answerer previousAnswerer;
 
     LogCapture logs;
     std::shared_ptr<RecordingInfoWindow> window;

@@ -10,6 +10,8 @@
 #include "Game/Global/DebugConfig.h"
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Model/Support/ModelFixture.h"
+#include "Game/Model/User/ModelTime.h"
+#include "Game/Net/Events/PProtoEventToIProtoEventMapper.h"
 #include "Game/Net/NetTestSupport.h"
 #include "Game/Net/RequestsPerformer/Implementation/RemoteRequestsPerformer.h"
 #include "Support/HttpFrames.h"
@@ -52,6 +54,29 @@ inline const PUser& FixturePlayerWithACat()
 
 // The server client against a game server on loopback: remote mode, frames stepped on the real clock while the
 // HTTP exchanges run.
+// Applies one event as an answer's events are applied: mapped with its local data, then processed.
+inline void ApplyEvent(const Game::PProtoEventArgs& args)
+{
+    Game::PProtoEventToIProtoEventMapper::Map(args.PProtoEvent, args.ProtoEventLocalData)->Process();
+}
+
+// The server client's fixture with the device clock standing at 50000 s, for the start-up events.
+class StartUpNetTest : public NetTest {
+protected:
+    void SetUp() override
+    {
+        NetTest::SetUp();
+        previousClock = Game::ModelTime::SetDeviceClock([] { return 50'000.0; });
+    }
+    void TearDown() override
+    {
+        NetTest::TearDown();
+        Game::ModelTime::SetDeviceClock(previousClock);
+    }
+
+    Game::ModelTime::DeviceClock previousClock;
+};
+
 class RemoteNetTest : public NetTest {
 protected:
     void SetUp() override

@@ -11,7 +11,6 @@
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/User/User.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
-#include "Game/UIBase/SimpleInfoWindow/SimpleInfoWindow.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/NumberText.h"
@@ -199,7 +198,6 @@ BoosterUtils::CreateBoosterCards(const LocalServerTables& data, const User& user
                     const std::string message = fmt::format(
                         "Fail generate card, i={0}, booster kind='{1}', {2}='{3}', {4}={5}", i, boosterInfo.Kind(),
                         "internalItemKind", item->Kind(), "internalItem", item->ToString());
-                    SimpleInfoWindow().Display("Error", message, true);
                     throw InvalidOperationException(message);
                 }
                 givenToSlot[{owed->PetNumber, owed->SlotId}] += count;

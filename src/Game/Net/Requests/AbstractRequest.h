@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include "Game/Global/GameConfig.h"
-#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Net/Requests/EnvelopeCase.h"
 #include "Game/Net/Requests/IRequest.h"
 #include "Game/Net/Requests/IRequestLocalData.h"
@@ -23,8 +22,9 @@ namespace Game {
 // the constructor reads through `TSelf`: a base constructor cannot call into the derived class, but it can
 // read the derived class's constants.
 //
-// A class supplies `Case`, its constructors (usually through a static `CreateProto`), `IsBackground` and
-// `HandleLocal`, and optionally a local-data record (`TLocalData`, declared outside the class).
+// A class supplies `Case`, its constructors (usually through a static `CreateProto`) and `IsBackground`, and
+// optionally a local-data record (`TLocalData`, declared outside the class) of arguments that only its local
+// answer reads. The local answer itself is the local server's `HandleLocal(context, const TSelf&)`.
 template <class TSelf, class TProtoData, class TLocalData = NullLocalDataRequest>
 class AbstractRequest : public ITypedRequest<TProtoData> {
     static_assert(std::is_base_of_v<IRequestLocalData, TLocalData>);
@@ -43,6 +43,9 @@ public:
     void SetId(int value) final { _id = value; }
     const std::string& DebugInfo() const final { return debugInfo; }
     std::string ClassName() const final { return SimpleTypeName<TSelf>(); }
+    // What the class's local answer reads beside the message; none for most requests.
+    // kept-name: _LocalData, spelled so on purpose.
+    const std::optional<TLocalData>& _LocalData() const { return localData; }
 
     // "[{0} (id={1}): \n IsBackground={2}, \n proto:\n{3},\n localData={4}\n]": the class name, the id, the
     // background flag, the message as indented JSON (secrets masked), the local data or nothing.
@@ -67,8 +70,6 @@ protected:
         protoData = &TSelf::Case.Set(request, std::move(message));
     }
 
-    // For the class's local answer.
-    const std::optional<TLocalData>& _LocalData() const { return localData; }
     static bool IsLocalMode() { return GameConfig::IsLocalMode(); }
     static bool IsRemoteMode() { return GameConfig::IsRemoteMode(); }
 

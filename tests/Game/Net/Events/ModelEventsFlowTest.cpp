@@ -10,7 +10,6 @@
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/CardEntities/Skill.h"
 #include "Game/Model/Characters/Pet.h"
-#include "Game/LocalServer/State/LocalServerUser.h"
 #include "Game/Net/Events/Battle/AdminWinBattleRewardsProtoEvent.h"
 #include "Game/Net/Events/Battle/ArenaDivisionInfoChangedProtoEvent.h"
 #include "Game/Net/Events/Battle/BattleAbortedProtoEvent.h"
@@ -168,33 +167,38 @@ PArenaDivisionInfo Division(const std::string& id)
     return division;
 }
 
-TEST_F(ModelEventsFlowTest, TheDivisionEventWithLocalDataAlsoReplacesTheLocalServersDivisions)
+// Local data of the division event as the local server makes it: here it records what it was handed.
+struct KeptDivisions final : ArenaDivisionInfoChangedProtoEvent::LocalData {
+    using ArenaDivisionInfoChangedProtoEvent::LocalData::LocalData;
+    void KeepDivisions() const override { ++kept; }
+    mutable int kept = 0;
+};
+
+TEST_F(ModelEventsFlowTest, TheDivisionEventWithLocalDataAlsoHandsTheDivisionsToTheLocalServer)
 {
-    LocalServerUser::Init(std::make_shared<LocalServerUser>(0, Division("old_mine"),
-                                                            std::vector<PArenaDivisionInfo>{Division("old_other")}));
     ASSERT_EQ(Apply(ArenaDivisionInfoChangedProtoEvent::Local_CreateProtoEvent(Division("div_a"), nullptr)),
               std::nullopt);
     EXPECT_EQ(User().ArenaDivision(), "div_a");
-    EXPECT_EQ(LocalServerUser::Singleton()->ArenaMyDivision().divisionid(), "old_mine") << "no local data";
 
-    auto localData = std::make_shared<ArenaDivisionInfoChangedProtoEvent::LocalData>(
+    auto localData = std::make_shared<KeptDivisions>(
         Division("mine"), std::vector<PArenaDivisionInfo>{Division("other_1"), Division("other_2")});
     ASSERT_EQ(Apply(ArenaDivisionInfoChangedProtoEvent::Local_CreateProtoEvent(Division("div_b"), localData)),
               std::nullopt);
     EXPECT_EQ(User().ArenaDivision(), "div_b");
-    EXPECT_EQ(LocalServerUser::Singleton()->ArenaMyDivision().divisionid(), "mine");
-    ASSERT_EQ(LocalServerUser::Singleton()->ArenaOtherDivisions().size(), 2u);
-    EXPECT_EQ(LocalServerUser::Singleton()->ArenaOtherDivisions()[1].divisionid(), "other_2");
+    EXPECT_EQ(localData->kept, 1);
+    EXPECT_EQ(localData->MyDivision.divisionid(), "mine");
+    ASSERT_EQ(localData->OtherDivisions.size(), 2u);
+    EXPECT_EQ(localData->OtherDivisions[1].divisionid(), "other_2");
     EXPECT_THAT(localData->ToString(), HasSubstr("OtherDivisions = [{"));
 
     try {
-        ArenaDivisionInfoChangedProtoEvent::LocalData(Division("mine"), std::nullopt);
+        KeptDivisions(Division("mine"), std::nullopt);
         ADD_FAILURE() << "missing divisions were taken";
     } catch (const ArgumentNullException& e) {
         EXPECT_EQ(e.ParamName(), "otherDivisions");
     }
     try {
-        ArenaDivisionInfoChangedProtoEvent::LocalData(std::nullopt, std::nullopt);
+        KeptDivisions(std::nullopt, std::nullopt);
         ADD_FAILURE() << "a missing division was taken";
     } catch (const ArgumentNullException& e) {
         EXPECT_EQ(e.ParamName(), "myDivision");
@@ -314,7 +318,7 @@ TEST_F(ModelEventsFlowTest, TheDebugRewardsDialogShowsTheBattleTeamAsCardsAndADe
 
 TEST_F(ModelEventsFlowTest, ABadEventInsideARealAnswerStopsItThereAndKeepsWhatCameBefore)
 {
-    auto request = std::make_shared<TestRequest>("Ann", [](TestRequest&) {
+    auto request = std::make_shared<TestRequest>("Ann", [](const TestRequest&) {
         return PResponseUtils::Create(
             std::vector<PProtoEventArgs>{LevelEvent(2), MissingPetSlotCards(), Ev<UserExpChangedProtoEvent>([] {
                                              PUserExpChangedProtoEvent exp;

@@ -209,17 +209,6 @@ TEST_F(RequestClassesTest, EveryClassBuildsItsOwnCaseAtOnceWithIdMinusOne)
         EXPECT_EQ(request->IsBackground(), row.isBackground);
         EXPECT_EQ(request->Id(), -1);
         background += request->IsBackground() ? 1 : 0;
-        // A class whose local rules are not written yet fails a local call with its name. (Classes with
-        // local rules need a player here and may refuse otherwise; their own tests cover them.)
-        try {
-            request->HandleLocal();
-        } catch (const NotImplementedException& e) {
-            // A booster answer reaches the booster generation, which this test does not install.
-            if (!std::string(e.what()).starts_with("no booster generation")) {
-                EXPECT_EQ(std::string(e.what()), "no local answer for " + row.className);
-            }
-        } catch (const std::exception&) {
-        }
     }
     EXPECT_EQ(background, 5);
 }

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(ProtoLoggerTest, OffItTouchesNothing)
 {
-    auto outcome = Send([](TestRequest&) { return ExpAnswer({1}); });
+    auto outcome = Send([](const TestRequest&) { return ExpAnswer({1}); });
     EXPECT_TRUE(outcome->value);
     EXPECT_FALSE(std::filesystem::exists(LogFolder()));
     for (const auto& record : logs.records) EXPECT_THAT(record.message, Not(HasSubstr("proto log")));
@@ -47,9 +47,10 @@ TEST_F(ProtoLoggerTest, OffItTouchesNothing)
 TEST_F(ProtoLoggerTest, OnEveryAttemptAppendsItsRequestAndAnswerToTheDaysFile)
 {
     Config().isWriteProtoLogs_v0 = true;
-    EXPECT_TRUE(Send([](TestRequest&) { return ExpAnswer({1}); })->value);
-    EXPECT_TRUE(
-        Send([](TestRequest&) -> std::shared_ptr<const LocalResponse> { throw std::runtime_error("boom"); })->error);
+    EXPECT_TRUE(Send([](const TestRequest&) { return ExpAnswer({1}); })->value);
+    EXPECT_TRUE(Send([](const TestRequest&) -> std::shared_ptr<const LocalResponse> {
+                    throw std::runtime_error("boom");
+                })->error);
     ASSERT_TRUE(std::filesystem::exists(LogFile()));
     std::string text = ReadFile(LogFile());
     EXPECT_EQ(text.rfind("===\n===\n===\n", 0), 0u);
@@ -67,7 +68,7 @@ TEST_F(ProtoLoggerTest, OnEveryAttemptAppendsItsRequestAndAnswerToTheDaysFile)
     ObjectSingletonsContainer::ClearAll();
     Server().SetRequestsPerformer(std::make_shared<RequestsPerformer>("http://127.0.0.1:1", true));
     Server().SimpleInfoWindow().SetBackend(window);
-    EXPECT_TRUE(Send([](TestRequest&) { return ExpAnswer({1}); })->value);
+    EXPECT_TRUE(Send([](const TestRequest&) { return ExpAnswer({1}); })->value);
     text = ReadFile(LogFile());
     EXPECT_EQ(Count(text, "===\n===\n===\n"), 2u);
     EXPECT_EQ(Count(text, ", request:\n"), 3u);
@@ -80,9 +81,19 @@ TEST_F(ProtoLoggerTest, SecretsNeverReachTheFileOrTheWindow)
     user.set_id("market-user-0042");
     user.set_name("Player Name Here");
     auto authorize = std::make_shared<AuthorizeRequest>("device-1234567890", 1, user, PMarket_GoolePlayService);
-    // The local login answers with a session id made of the device id: masked like every sid.
+    // A local login answers with a session id made of the device id (as the local server does): masked like
+    // every sid.
+    LocalRequestsPerformer::SetAnswerer([](const IRequest& request) {
+        if (const auto* login = dynamic_cast<const AuthorizeRequest*>(&request)) {
+            PProtoEvent authorized;
+            authorized.mutable_initializationauthorizedprotoevent()->set_sid(AuthorizeRequest::LocalSidPrefix +
+                                                                             login->ProtoData().deviceid());
+            return PResponseUtils::Create(authorized, nullptr);
+        }
+        return TestAnswerer(request);
+    });
     EXPECT_FALSE(Start(Server().SendRequest(authorize))->error);
-    auto outcome = Send([](TestRequest&) {
+    auto outcome = Send([](const TestRequest&) {
         PProtoEvent authorized;
         authorized.mutable_initializationauthorizedprotoevent()->set_sid("session-secret-4711");
         PError error;
@@ -106,8 +117,8 @@ TEST_F(ProtoLoggerTest, ALogThatCannotBeWrittenReportsOnceAndTheRequestsGoOn)
     Config().isWriteProtoLogs_v0 = true;
     std::filesystem::create_directories(folder.Path() / "data");
     WriteFile(LogFolder(), "not a folder");
-    EXPECT_TRUE(Send([](TestRequest&) { return ExpAnswer({1}); })->value);
-    EXPECT_TRUE(Send([](TestRequest&) { return ExpAnswer({2}); })->value);
+    EXPECT_TRUE(Send([](const TestRequest&) { return ExpAnswer({1}); })->value);
+    EXPECT_TRUE(Send([](const TestRequest&) { return ExpAnswer({2}); })->value);
     EXPECT_EQ(logs.Messages(Engine::LogType::Error).size(), 1u);
     EXPECT_TRUE(logs.Contains(Engine::LogType::Error, "The request log cannot be written"));
     EXPECT_FALSE(ProtoLogger::Singleton().IsWriting());

@@ -75,7 +75,7 @@ protected:
 TEST_F(GameServerTest, AnAnswerIsAppliedInOrderBeforeTheCallerGoesOn)
 {
     bool blockedWhileAnswering = true;
-    auto request = std::make_shared<TestRequest>("Ann", [&](TestRequest& self) {
+    auto request = std::make_shared<TestRequest>("Ann", [&](const TestRequest& self) {
         blockedWhileAnswering = blocker->IsBlocked();
         EventJournal().push_back("answer:" + std::to_string(self.Id()));
         return ExpAnswer({1, 2, 3});
@@ -95,7 +95,7 @@ TEST_F(GameServerTest, AnAnswerIsAppliedInOrderBeforeTheCallerGoesOn)
     EXPECT_EQ(throwing, 0);
 
     // The next request gets the next number; events receive their local data.
-    auto second = std::make_shared<TestRequest>("Bob", [](TestRequest&) {
+    auto second = std::make_shared<TestRequest>("Bob", [](const TestRequest&) {
         return PResponseUtils::Create(TestExpEvent::Local_CreateProtoEvent(7), std::make_shared<TestEventLocalData>(5));
     });
     auto secondOutcome = Start(Server().SendRequest(second));
@@ -108,7 +108,7 @@ TEST_F(GameServerTest, TheScreenIsBlockedForTheWholeExchangeAndTheDelaysRunOnThe
 {
     Config().beforeServerSimulatedDelay = {0.5f, 0.5f};
     Config().afterServerSimulatedDelay = {0.4f, 0.4f};
-    auto request = std::make_shared<TestRequest>("Ann", [&](TestRequest&) {
+    auto request = std::make_shared<TestRequest>("Ann", [&](const TestRequest&) {
         EXPECT_TRUE(blocker->IsBlocked());
         return ExpAnswer({1});
     });
@@ -133,7 +133,7 @@ TEST_F(GameServerTest, ABackgroundRequestNeverBlocksYetItsFailureClearsEveryKeyA
     blocker->Activate("someone else");
     auto request = std::make_shared<TestRequest>(
         "Ann",
-        [&](TestRequest&) -> std::shared_ptr<const LocalResponse> {
+        [&](const TestRequest&) -> std::shared_ptr<const LocalResponse> {
             EXPECT_EQ(blocker->BlockingKeys().size(), 1u);
             throw std::runtime_error("background boom");
         },
@@ -174,23 +174,23 @@ TEST_F(GameServerTest, AFailureAtAnyStageShowsItsWindowChangesNothingAfterItAndR
     const std::vector<Case> cases = {
         {"local answer throws",
          "Ann",
-         [](TestRequest&) -> std::shared_ptr<const LocalResponse> { throw std::runtime_error("boom"); },
+         [](const TestRequest&) -> std::shared_ptr<const LocalResponse> { throw std::runtime_error("boom"); },
          "proto",
          {},
          1},
         {"no local answer",
          "Ann",
-         [](TestRequest&) -> std::shared_ptr<const LocalResponse> { throw NotImplementedException("not yet"); },
+         [](const TestRequest&) -> std::shared_ptr<const LocalResponse> { throw NotImplementedException("not yet"); },
          "proto",
          {},
          1},
         // Invalid UTF-8 in the envelope fails its check before the local answer runs.
-        {"envelope not UTF-8", "An\xC3", [](TestRequest&) { return ExpAnswer({1}); }, "proto", {}, 0},
-        {"unmappable event", "Ann", [&](TestRequest&) { return unmappable(); }, "map pevents", {}, 1},
-        {"wrong local data", "Ann", [&](TestRequest&) { return wrongLocalData(); }, "map pevents", {}, 1},
+        {"envelope not UTF-8", "An\xC3", [](const TestRequest&) { return ExpAnswer({1}); }, "proto", {}, 0},
+        {"unmappable event", "Ann", [&](const TestRequest&) { return unmappable(); }, "map pevents", {}, 1},
+        {"wrong local data", "Ann", [&](const TestRequest&) { return wrongLocalData(); }, "map pevents", {}, 1},
         {"failing event",
          "Ann",
-         [](TestRequest&) {
+         [](const TestRequest&) {
              return ExpAnswer({1, -2, 3});
          },
          "process pevents",
@@ -246,7 +246,7 @@ TEST_F(GameServerTest, AServerErrorShowsItsWindowAppliesNoEventAndFailsTheCaller
         error.set_actiontype(c.action);
         std::vector<PProtoEvent> events{TestExpEvent::Local_CreateProtoEvent(1)};
         const auto answer = PResponseUtils::Create(events, error);
-        auto request = std::make_shared<TestRequest>("Ann", [&](TestRequest&) { return answer; });
+        auto request = std::make_shared<TestRequest>("Ann", [&](const TestRequest&) { return answer; });
         auto outcome = Start(Server().SendRequest(request));
 
         ASSERT_TRUE(outcome->completed);
@@ -282,8 +282,8 @@ TEST_F(GameServerTest, AServerErrorShowsItsWindowAppliesNoEventAndFailsTheCaller
 TEST_F(GameServerTest, TwoCallsInFlightHoldTwoKeysAndOneFailureClearsBoth)
 {
     Config().beforeServerSimulatedDelay = {0.1f, 0.1f};
-    auto first = std::make_shared<TestRequest>("A", [](TestRequest&) { return ExpAnswer({1}); });
-    auto second = std::make_shared<TestRequest>("B", [](TestRequest&) { return ExpAnswer({2}); });
+    auto first = std::make_shared<TestRequest>("A", [](const TestRequest&) { return ExpAnswer({1}); });
+    auto second = std::make_shared<TestRequest>("B", [](const TestRequest&) { return ExpAnswer({2}); });
     auto firstOutcome = Start(Server().SendRequest(first));
     auto secondOutcome = Start(Server().SendRequest(second));
     EXPECT_EQ(blocker->BlockingKeys().size(), 2u);
@@ -296,8 +296,8 @@ TEST_F(GameServerTest, TwoCallsInFlightHoldTwoKeysAndOneFailureClearsBoth)
     EXPECT_FALSE(blocker->IsBlocked());
 
     auto failing = std::make_shared<TestRequest>(
-        "C", [](TestRequest&) -> std::shared_ptr<const LocalResponse> { throw std::runtime_error("boom"); });
-    auto third = std::make_shared<TestRequest>("D", [](TestRequest&) { return ExpAnswer({3}); });
+        "C", [](const TestRequest&) -> std::shared_ptr<const LocalResponse> { throw std::runtime_error("boom"); });
+    auto third = std::make_shared<TestRequest>("D", [](const TestRequest&) { return ExpAnswer({3}); });
     auto failingOutcome = Start(Server().SendRequest(failing));
     auto thirdOutcome = Start(Server().SendRequest(third));
     RunFor(0.2f);
@@ -313,7 +313,7 @@ TEST_F(GameServerTest, TheTryAgainOfATransportFailureResumesTheCallerOnceWithThe
     Config().isWriteProtoLogs_v0 = true;
     auto performer = UseScripted(
         {[](IRequest&) { return Refused(503); }, [](IRequest&) { return RequestResult::Answer(ExpAnswer({4})); }});
-    auto request = std::make_shared<TestRequest>("Ann", [](TestRequest&) { return ExpAnswer({0}); });
+    auto request = std::make_shared<TestRequest>("Ann", [](const TestRequest&) { return ExpAnswer({0}); });
     auto outcome = Start(Server().SendRequest(request));
 
     EXPECT_FALSE(outcome->completed);
@@ -354,7 +354,7 @@ TEST_F(GameServerTest, AFailedTryAgainOffersItsOwnAndAServerErrorOnRetryEndsTheC
     auto performer =
         UseScripted({[](IRequest&) { return Refused(0); }, [](IRequest&) { return Refused(404); },
                      [&](IRequest&) { return RequestResult::Answer(PResponseUtils::CreateError(error)); }});
-    auto request = std::make_shared<TestRequest>("Ann", [](TestRequest&) { return ExpAnswer({0}); });
+    auto request = std::make_shared<TestRequest>("Ann", [](const TestRequest&) { return ExpAnswer({0}); });
     auto outcome = Start(Server().SendRequest(request));
     window->PressYes(0);
     EXPECT_FALSE(outcome->completed);
@@ -370,7 +370,7 @@ TEST_F(GameServerTest, AFailedTryAgainOffersItsOwnAndAServerErrorOnRetryEndsTheC
 TEST_F(GameServerTest, CallersStillWaitingAreReleasedWhenTheServerIsClearedOrRestarted)
 {
     auto performer = UseScripted({[](IRequest&) { return Refused(0); }});
-    auto request = std::make_shared<TestRequest>("Ann", [](TestRequest&) { return ExpAnswer({0}); });
+    auto request = std::make_shared<TestRequest>("Ann", [](const TestRequest&) { return ExpAnswer({0}); });
     auto outcome = Start(Server().SendRequest(request));
     ASSERT_FALSE(outcome->completed);
     Server().Clear();
@@ -403,7 +403,7 @@ TEST_F(GameServerTest, DuringStartUpAFailureGoesToTheCallerAtOnceWithAWarningIns
 {
     Server().SetCurState(GameServer::State::Initializing);
     UseScripted({[](IRequest&) { return Refused(500); }});
-    auto request = std::make_shared<TestRequest>("Ann", [](TestRequest&) { return ExpAnswer({0}); });
+    auto request = std::make_shared<TestRequest>("Ann", [](const TestRequest&) { return ExpAnswer({0}); });
     auto outcome = Start(Server().SendRequest(request));
     ASSERT_TRUE(outcome->completed);
     EXPECT_THROW(std::rethrow_exception(outcome->error), RemoteRequestsPerformerException);
@@ -483,7 +483,7 @@ TEST_F(GameServerTest, TheMirrorIsAskedAfterTheLocalAnswerAndItsResultIsDropped)
         std::make_shared<RequestsPerformer>("http://127.0.0.1:1", std::make_shared<LocalRequestsPerformer>(), mirror));
     Server().SetSid("local-session-id");
     EXPECT_EQ(mirror->sid, "mirror-session");
-    auto request = std::make_shared<TestRequest>("Ann", [](TestRequest&) {
+    auto request = std::make_shared<TestRequest>("Ann", [](const TestRequest&) {
         EventJournal().push_back("local");
         return ExpAnswer({1});
     });

@@ -393,7 +393,7 @@ TEST_F(RemoteStartUpTest, TheMirrorSendsEachLocalRequestUnderItsOwnSessionAndIts
     Config().sidForSendToRemoteWhenLocal_v0 = "mirror-sid-1";
     LoopbackGameServer server([](const GameRecordedRequest&) { return GameAnswer::Http(LoopbackAnswer::Status(500)); });
     auto sendLocal = [&] {
-        auto request = std::make_shared<TestRequest>("Ann", [](TestRequest&) { return ExpAnswer({3}); });
+        auto request = std::make_shared<TestRequest>("Ann", [](const TestRequest&) { return ExpAnswer({3}); });
         auto outcome = Start(Server().SendRequest(request));
         EXPECT_TRUE(outcome->completed);
         EXPECT_TRUE(outcome->value) << MessageOf(outcome->error);

@@ -6,9 +6,9 @@
 #include <memory>
 #include <utility>
 
-#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Net/Events/AbstractProtoEvent.h"
 #include "Game/Net/Events/PProtoEventArgs.h"
+#include "Game/Net/Events/RelatedEvents.h"
 
 namespace Game {
 
@@ -22,16 +22,12 @@ public:
 
     explicit UserAlertDeletedProtoEvent(PUserAlertDeletedProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
 
-    // The deletion alone. An arena reward alert logs that its reward is not granted locally; an alert the player
-    // lacks is a KeyNotFoundException.
-    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
-                                                                      std::int32_t alertId);
-
 protected:
     void InternalProcess() override;
 
 private:
-    // The local server makes this event only together with the events that go with it.
+    // Made only together with the events that go with it, by the local server's builder.
+    friend struct RelatedEvents<UserAlertDeletedProtoEvent>;
     static PProtoEventArgs Local_CreateProtoEvent(std::int32_t alertId)
     {
         return PProtoEventArgs(Local_CreateEnvelope(Local_CreateProtoSelf(alertId)));

@@ -11,8 +11,9 @@
 
 namespace Game {
 
-// The divisions the local server keeps for its own arena, handed over beside the division event.
-struct ArenaDivisionInfoChangedProtoEventLocalData final : IProtoEventLocalData {
+// The divisions the local server keeps for its own arena, handed over beside the division event. The local
+// server, whose state they are, makes the record and keeps them itself when the event is applied.
+struct ArenaDivisionInfoChangedProtoEventLocalData : IProtoEventLocalData {
     // A missing division is an ArgumentNullException of "myDivision", missing others one of "otherDivisions".
     ArenaDivisionInfoChangedProtoEventLocalData(std::optional<PArenaDivisionInfo> myDivision,
                                                 std::optional<std::vector<PArenaDivisionInfo>> otherDivisions);
@@ -20,8 +21,11 @@ struct ArenaDivisionInfoChangedProtoEventLocalData final : IProtoEventLocalData 
     PArenaDivisionInfo MyDivision;
     std::vector<PArenaDivisionInfo> OtherDivisions;
 
+    // Hands the divisions to the local server's own state.
+    virtual void KeepDivisions() const = 0;
+
     // "LocalData { MyDivision = {...}, OtherDivisions = [...] }"
-    std::string ToString() const override;
+    std::string ToString() const final;
 };
 
 // Case 74: the player's arena division with its users; in local mode also the local server's own divisions.

@@ -7,7 +7,6 @@
 
 #include "Engine/Debug/Debug.h"
 #include "Engine/Reactive/ReactiveProperty.h"
-#include "Game/LocalServer/State/LocalServerUser.h"
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/User/User.h"
@@ -125,11 +124,7 @@ void ArenaDivisionInfoChangedProtoEvent::InternalProcess()
 {
     User& user = CurrentUser("ArenaDivisionInfoChangedProtoEvent");
     user.SetArenaDivisionInfo(std::make_shared<const PArenaDivisionInfo>(ProtoData().arenadivisioninfo()));
-    const LocalData* localData = _LocalData();
-    if (!localData) return;
-    LocalServerUser* localServerUser = LocalServerUser::Singleton();
-    if (!localServerUser) throw InvalidOperationException("No local server user to keep the arena divisions");
-    localServerUser->SetDivisions(localData->MyDivision, localData->OtherDivisions);
+    if (const LocalData* localData = _LocalData()) localData->KeepDivisions();
 }
 
 void ArenaOpponentsInfoChangedProtoEvent::InternalProcess()

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Net/Events/AbstractProtoEvent.h"
 #include "Game/Net/Events/PProtoEventArgs.h"
+#include "Game/Net/Events/RelatedEvents.h"
 
 namespace Game {
 
@@ -21,16 +21,12 @@ public:
 
     explicit BoosterRemovedProtoEvent(PBoosterRemovedProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
 
-    // A board chest is opened into the collection first (every closed card), then removed; an ordinary booster
-    // is removed unopened. A refused opening is a LocalAnswerRefusal: the chest is not removed.
-    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
-                                                                      const std::string& kind);
-
 protected:
     void InternalProcess() override;
 
 private:
-    // The local server makes this event only together with the events that go with it.
+    // Made only together with the events that go with it, by the local server's builder.
+    friend struct RelatedEvents<BoosterRemovedProtoEvent>;
     static PProtoEventArgs Local_CreateProtoEvent(std::string kind)
     {
         return PProtoEventArgs(Local_CreateEnvelope(Local_CreateProtoSelf(std::move(kind))));

@@ -6,9 +6,9 @@
 #include <memory>
 #include <utility>
 
-#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Net/Events/AbstractProtoEvent.h"
 #include "Game/Net/Events/PProtoEventArgs.h"
+#include "Game/Net/Events/RelatedEvents.h"
 
 namespace Game {
 
@@ -20,14 +20,12 @@ public:
 
     explicit PetAddedProtoEvent(PPetAddedProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
 
-    // The pet, then the new-content marks of the collection and the battle cards.
-    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context, PPet pet);
-
 protected:
     void InternalProcess() override;
 
 private:
-    // The local server makes this event only together with the events that go with it.
+    // Made only together with the events that go with it, by the local server's builder.
+    friend struct RelatedEvents<PetAddedProtoEvent>;
     static PProtoEventArgs Local_CreateProtoEvent(PPet pet)
     {
         return PProtoEventArgs(Local_CreateEnvelope(Local_CreateProtoSelf(std::move(pet))));

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Net/Events/AbstractProtoEvent.h"
 #include "Game/Net/Events/PProtoEventArgs.h"
+#include "Game/Net/Events/RelatedEvents.h"
 
 namespace Game {
 
@@ -25,16 +25,12 @@ public:
     {
     }
 
-    // The slot's new count, then the collection's mark when a locked ability or passive slot gets cards.
-    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
-                                                                      const std::string& petKind, std::int32_t slotId,
-                                                                      std::int32_t cards);
-
 protected:
     void InternalProcess() override;
 
 private:
-    // The local server makes this event only together with the events that go with it.
+    // Made only together with the events that go with it, by the local server's builder.
+    friend struct RelatedEvents<PetSlotCardsChangedProtoEvent>;
     static PProtoEventArgs Local_CreateProtoEvent(std::string petKind, std::int32_t slotId, std::int32_t cards)
     {
         return PProtoEventArgs(Local_CreateEnvelope(Local_CreateProtoSelf(std::move(petKind), slotId, cards)));

@@ -6,9 +6,9 @@
 #include <memory>
 #include <utility>
 
-#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Net/Events/AbstractProtoEvent.h"
 #include "Game/Net/Events/PProtoEventArgs.h"
+#include "Game/Net/Events/RelatedEvents.h"
 
 namespace Game {
 
@@ -21,14 +21,12 @@ public:
 
     explicit UserSkillAddedProtoEvent(PUserSkillAddedProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
 
-    // The special card, then the new-content marks of the collection and the battle cards.
-    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context, PBaseCard skill);
-
 protected:
     void InternalProcess() override;
 
 private:
-    // The local server makes this event only together with the events that go with it.
+    // Made only together with the events that go with it, by the local server's builder.
+    friend struct RelatedEvents<UserSkillAddedProtoEvent>;
     static PProtoEventArgs Local_CreateProtoEvent(PBaseCard skill)
     {
         return PProtoEventArgs(Local_CreateEnvelope(Local_CreateProtoSelf(std::move(skill))));

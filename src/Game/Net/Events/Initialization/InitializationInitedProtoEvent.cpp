@@ -4,20 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "Game/LocalServer/Boosters/BoosterUtils.h"
-#include "Game/LocalServer/Data/LocalServerData.h"
-#include "Game/LocalServer/State/LocalServerUser.h"
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
-
-std::string InitializationInitedProtoEventLocalData::ToString() const
-{
-    return "LocalData { LocalServerUser = " + (LocalServerUser ? LocalServerUser->ToString() : std::string()) + " }";
-}
 
 PProtoEventArgs InitializationInitedProtoEvent::Local_CreateProtoEvent(PGameDictionary dictionary, PUser me,
                                                                        double serverTime,
@@ -41,16 +34,13 @@ void InitializationInitedProtoEvent::InternalProcess()
     if (!dictionary) throw InvalidOperationException("No design data is held to take the player record with");
     dictionary->ClearUnused();
     auto user = std::make_shared<User>(data.has_me() ? std::make_unique<PUser>(data.me()) : nullptr);
-    if (IsLocalMode()) {
-        // A booster the model adds by kind is generated for the player as the local server generates its own.
-        const User* player = user.get();
-        user->SetBoosterCreator([player](const std::string& kind, PBoosterSourceType sourceType) {
-            return BoosterUtils::CreateConcreteOrRandomBooster(LocalServerData::Singleton().Tables(), *player, kind,
-                                                               sourceType);
-        });
-    }
+    const LocalData* localData = _LocalData();
+    if (IsLocalMode() && localData) localData->PrepareUser(*user);
     UserHolder::ReplaceUser(std::move(user));
-    if (IsLocalMode()) LocalServerUser::Init(_LocalData() ? _LocalData()->LocalServerUser : nullptr);
+    if (IsLocalMode()) {
+        if (!localData) throw ArgumentNullException("localServerUser");
+        localData->InstallLocalServerUser();
+    }
 }
 
 } // namespace Game

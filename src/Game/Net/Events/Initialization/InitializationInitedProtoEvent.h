@@ -8,18 +8,15 @@
 
 namespace Game {
 
-class LocalServerUser;
+class User;
 
-// What the local server hands over with its init answer: its own state about the player.
-struct InitializationInitedProtoEventLocalData final : IProtoEventLocalData {
-    explicit InitializationInitedProtoEventLocalData(std::shared_ptr<Game::LocalServerUser> localServerUser)
-        : LocalServerUser(std::move(localServerUser))
-    {
-    }
-
-    std::shared_ptr<Game::LocalServerUser> LocalServerUser;
-
-    std::string ToString() const override;
+// What the local server hands over with its init answer: its own state about the player, which only it knows,
+// so it installs that state itself when the event is applied.
+struct InitializationInitedProtoEventLocalData : IProtoEventLocalData {
+    // Equips the new player model before it becomes the current one (the local server's booster generation).
+    virtual void PrepareUser(Game::User& user) const = 0;
+    // Makes the local server's state about the player the current one, after the player model.
+    virtual void InstallLocalServerUser() const = 0;
 };
 
 // Case 2, the answer to the init request: the server's time, the player record and (from a game server) the
@@ -46,8 +43,8 @@ protected:
     // 1. Model time starts from ServerTime. 2. Remote mode only: a dictionary built from Dictionary becomes the
     // held one (in local mode the local server installed its own). 3. ClearUnused on the held dictionary (none
     // held is an InvalidOperationException). 4. A User built from Me replaces the current one (no Me is an
-    // ArgumentNullException "protoData"). 5. Local mode only: the local data's local server user becomes the
-    // current one (none is an ArgumentNullException "localServerUser").
+    // ArgumentNullException "protoData"); in local mode the local data prepares it first. 5. Local mode only: the
+    // local data installs the local server's state (no local data is an ArgumentNullException "localServerUser").
     void InternalProcess() override;
 };
 

@@ -9,13 +9,17 @@
 
 namespace Game {
 
-// What the local server hands over when its clock moves: the seconds it moved by.
-struct TimeChangedProtoEventLocalData final : IProtoEventLocalData {
+// What the local server hands over when its clock moves: the seconds it moved by. The clock is the local
+// server's own: it makes the record and moves its clock itself when the event is applied.
+struct TimeChangedProtoEventLocalData : IProtoEventLocalData {
     explicit TimeChangedProtoEventLocalData(std::uint64_t delta) : Delta(delta) {}
 
     std::uint64_t Delta = 0;
 
-    std::string ToString() const override { return "LocalData { Delta = " + std::to_string(Delta) + " }"; }
+    // Moves the local server's clock on by Delta; each time the event is processed.
+    virtual void MoveLocalServerClock() const = 0;
+
+    std::string ToString() const final { return "LocalData { Delta = " + std::to_string(Delta) + " }"; }
 };
 
 // Case 5: the server's time changed (a debug time request, say); the model clock restarts from it.
@@ -33,9 +37,8 @@ public:
     static PProtoEventArgs Local_CreateProtoEvent(double serverTime, std::shared_ptr<const LocalData> localData);
 
 protected:
-    // Model time restarts from ServerTime; with local data the current local server user's offset grows by
-    // Delta (each time the event is processed). Local data without a local server user is an
-    // InvalidOperationException, an offset past 64 bits an OverflowException; both leave the offset as it was.
+    // Model time restarts from ServerTime; with local data the local server's clock moves on by Delta (each time
+    // the event is processed; what fails there fails the event).
     void InternalProcess() override;
 };
 

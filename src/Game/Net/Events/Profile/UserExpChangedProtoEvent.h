@@ -6,9 +6,9 @@
 #include <memory>
 #include <utility>
 
-#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Net/Events/AbstractProtoEvent.h"
 #include "Game/Net/Events/PProtoEventArgs.h"
+#include "Game/Net/Events/RelatedEvents.h"
 
 namespace Game {
 
@@ -21,17 +21,12 @@ public:
 
     explicit UserExpChangedProtoEvent(PUserExpChangedProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
 
-    // The events of gaining experience: the new total, then per level reached its level, patrol (when none is
-    // held), chest and pet, then the quest progress and closings, the quests the level opens, and, when the level
-    // changed, the refill of both bottles. Continues from the answer's experience and level.
-    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
-                                                                      std::int64_t deltaExp);
-
 protected:
     void InternalProcess() override;
 
 private:
-    // The local server makes this event only together with the events that go with it.
+    // Made only together with the events that go with it, by the local server's builder.
+    friend struct RelatedEvents<UserExpChangedProtoEvent>;
     static PProtoEventArgs Local_CreateProtoEvent(std::int32_t exp)
     {
         return PProtoEventArgs(Local_CreateEnvelope(Local_CreateProtoSelf(exp)));

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Net/Events/AbstractProtoEvent.h"
 #include "Game/Net/Events/PProtoEventArgs.h"
+#include "Game/Net/Events/RelatedEvents.h"
 
 namespace Game {
 
@@ -21,14 +21,12 @@ public:
 
     explicit ChangeBarksProtoEvent(PChangeBarksProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
 
-    static std::vector<PProtoEventArgs>
-    Local_CreateWithRelatedEvents(LocalAnswerContext& context, std::string questGiver, std::vector<std::string> barks);
-
 protected:
     void InternalProcess() override;
 
 private:
-    // The local server makes this event only together with the events that go with it.
+    // Made only together with the events that go with it, by the local server's builder.
+    friend struct RelatedEvents<ChangeBarksProtoEvent>;
     static PProtoEventArgs Local_CreateProtoEvent(std::string questGiver, std::vector<std::string> barks)
     {
         return PProtoEventArgs(Local_CreateEnvelope(Local_CreateProtoSelf(std::move(questGiver), std::move(barks))));

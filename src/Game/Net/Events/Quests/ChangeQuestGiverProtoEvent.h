@@ -6,9 +6,9 @@
 #include <memory>
 #include <utility>
 
-#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Net/Events/AbstractProtoEvent.h"
 #include "Game/Net/Events/PProtoEventArgs.h"
+#include "Game/Net/Events/RelatedEvents.h"
 
 namespace Game {
 
@@ -22,14 +22,12 @@ public:
 
     explicit ChangeQuestGiverProtoEvent(PChangeQuestGiverProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
 
-    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
-                                                                      PQuestGiver questGiver);
-
 protected:
     void InternalProcess() override;
 
 private:
-    // The local server makes this event only together with the events that go with it.
+    // Made only together with the events that go with it, by the local server's builder.
+    friend struct RelatedEvents<ChangeQuestGiverProtoEvent>;
     static PProtoEventArgs Local_CreateProtoEvent(PQuestGiver questGiver)
     {
         return PProtoEventArgs(Local_CreateEnvelope(Local_CreateProtoSelf(std::move(questGiver))));

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Net/Events/AbstractProtoEvent.h"
 #include "Game/Net/Events/PProtoEventArgs.h"
+#include "Game/Net/Events/RelatedEvents.h"
 
 namespace Game {
 
@@ -22,16 +22,12 @@ public:
 
     explicit CloseQuestProtoEvent(PCloseQuestProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
 
-    // The closing with the prize booster (when the quest has one), then the experience it gives, then the shop
-    // tutorial's stage after its quest. A kind without a definition is a KeyNotFoundException.
-    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
-                                                                      const std::string& questKind);
-
 protected:
     void InternalProcess() override;
 
 private:
-    // The local server makes this event only together with the events that go with it.
+    // Made only together with the events that go with it, by the local server's builder.
+    friend struct RelatedEvents<CloseQuestProtoEvent>;
     static PProtoEventArgs Local_CreateProtoEvent(std::string quest, std::optional<PBooster> booster)
     {
         return PProtoEventArgs(Local_CreateEnvelope(Local_CreateProtoSelf(std::move(quest), std::move(booster))));

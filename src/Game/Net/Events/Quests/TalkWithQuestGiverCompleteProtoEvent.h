@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Net/Events/AbstractProtoEvent.h"
 #include "Game/Net/Events/PProtoEventArgs.h"
+#include "Game/Net/Events/RelatedEvents.h"
 
 namespace Game {
 
@@ -25,15 +25,12 @@ public:
     {
     }
 
-    // A talk that moves quests: their progress, then their closings; a talk that moves none: this event alone.
-    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
-                                                                      const std::string& questGiver);
-
 protected:
     void InternalProcess() override;
 
 private:
-    // The local server makes this event only together with the events that go with it.
+    // Made only together with the events that go with it, by the local server's builder.
+    friend struct RelatedEvents<TalkWithQuestGiverCompleteProtoEvent>;
     static PProtoEventArgs Local_CreateProtoEvent(std::string questKind, std::string questGiver)
     {
         return PProtoEventArgs(

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Game/Net/Events/AbstractProtoEvent.h"
-#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Net/Events/PProtoEventArgs.h"
+#include "Game/Net/Events/RelatedEvents.h"
 
 namespace Game {
 
@@ -21,19 +21,12 @@ public:
 
     explicit BottleChangedProtoEvent(PBottleChangedProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
 
-    // The bottle at `currentValue` as the answer leaves it: no recovery end time when full at the answer's
-    // level, else the recovery already running, else one starting at `nowTime` (model time by default).
-    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
-                                                                      PBottleType bottleType, std::int32_t currentValue,
-                                                                      std::optional<double> nowTime = std::nullopt);
-    // `nowTime` plus the bottle's reset cooldown.
-    static double Local_CalcRecoveryEndTime(double nowTime, PBottleType bottleType);
-
 protected:
     void InternalProcess() override;
 
 private:
-    // The local server makes this event only together with the events that go with it.
+    // Made only together with the events that go with it, by the local server's builder.
+    friend struct RelatedEvents<BottleChangedProtoEvent>;
     static PProtoEventArgs Local_CreateProtoEvent(PBottle bottle)
     {
         return PProtoEventArgs(Local_CreateEnvelope(Local_CreateProtoSelf(std::move(bottle))));

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Net/Events/AbstractProtoEvent.h"
 #include "Game/Net/Events/PProtoEventArgs.h"
+#include "Game/Net/Events/RelatedEvents.h"
 
 namespace Game {
 
@@ -25,14 +25,12 @@ public:
     {
     }
 
-    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
-                                                                      std::vector<PDailyTask> newDailyTasks);
-
 protected:
     void InternalProcess() override;
 
 private:
-    // The local server makes this event only together with the events that go with it.
+    // Made only together with the events that go with it, by the local server's builder.
+    friend struct RelatedEvents<NewDailyTasksReceivedProtoEvent>;
     static PProtoEventArgs Local_CreateProtoEvent(std::vector<PDailyTask> newDailyTasks)
     {
         return PProtoEventArgs(Local_CreateEnvelope(Local_CreateProtoSelf(std::move(newDailyTasks))));

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Net/Events/AbstractProtoEvent.h"
 #include "Game/Net/Events/PProtoEventArgs.h"
+#include "Game/Net/Events/RelatedEvents.h"
 
 namespace Game {
 
@@ -25,15 +25,12 @@ public:
     {
     }
 
-    // The supplies, then the shop's new-content mark.
-    static std::vector<PProtoEventArgs> Local_CreateWithRelatedEvents(LocalAnswerContext& context,
-                                                                      std::vector<PSupply> newSupplies);
-
 protected:
     void InternalProcess() override;
 
 private:
-    // The local server makes this event only together with the events that go with it.
+    // Made only together with the events that go with it, by the local server's builder.
+    friend struct RelatedEvents<NewSuppliesReceivedProtoEvent>;
     static PProtoEventArgs Local_CreateProtoEvent(std::vector<PSupply> newSupplies)
     {
         return PProtoEventArgs(Local_CreateEnvelope(Local_CreateProtoSelf(std::move(newSupplies))));

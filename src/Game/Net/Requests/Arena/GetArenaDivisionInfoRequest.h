@@ -60,11 +60,6 @@ public:
     }
 
     bool IsBackground() const override { return true; }
-    // New divisions (and the defence team) when the player has none or the local data asks; else the saved ones.
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
-
-    // The held design data; an InvalidOperationException without one.
-    static const GameDictionary& Local_Dictionary();
 };
 
 } // namespace Game

@@ -29,15 +29,6 @@ public:
     }
 
     bool IsBackground() const override { return true; }
-    // The division first when the player has none, the opponents, then the refresh price when asked.
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
-
-private:
-    // At most one opponent per other division, from the places next to the player's; the arena tutorial's
-    // opponent first.
-    static std::vector<PArenaUser> Local_CreateOpponents(const LocalAnswerContext& context,
-                                                         const PArenaDivisionInfo& arenaDivisionInfo,
-                                                         const std::vector<PArenaDivisionInfo>& otherDivisions);
 };
 
 } // namespace Game

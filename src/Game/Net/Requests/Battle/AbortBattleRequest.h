@@ -22,8 +22,6 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    // Restarts every regeneration and closes the battle; refused when the player is not in one.
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
 };
 
 } // namespace Game

@@ -44,23 +44,6 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    // Arena counters, the health and energy left, the closing of the battle with its quest items and prizes, the
-    // quests, then the arena's defence alert.
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
-
-private:
-    std::vector<PProtoEventArgs> Local_TryCreateQuestEvents(LocalAnswerContext& context,
-                                                            std::vector<PQuestItem>& questItems) const;
-    // What is missing for the prize (a current dungeon or patrol room), or none.
-    std::optional<std::string> Local_BattlePrizeEvents(LocalAnswerContext& context,
-                                                       std::vector<PProtoEventArgs>& events,
-                                                       std::vector<PRewardCard>& rewards) const;
-    void Local_TryAddArenaPoints(bool isMyUserAttacker, std::uint32_t newPassedDefenses,
-                                 const LocalAnswerContext& context, std::string& winnerId,
-                                 std::optional<std::uint32_t>& winnerDeltaPoints) const;
-    void Local_TryArenaDefenseAlert(std::vector<PProtoEventArgs>& events, bool isMyUserAttacker,
-                                    const LocalAnswerContext& context, const std::string& winnerId,
-                                    std::optional<std::uint32_t> winnerDeltaPoints) const;
 };
 
 } // namespace Game

@@ -34,12 +34,6 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    // Freezes the team's health (and the named cards' energy) and opens the battle.
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
-
-    // The check the start and the finish share: a battle against the player's own id is refused.
-    static bool Local_HasBaseError(const LocalAnswerContext& context, const PBattleArgs& battleArgs,
-                                   std::shared_ptr<const LocalResponse>& errorResponse);
 };
 
 } // namespace Game

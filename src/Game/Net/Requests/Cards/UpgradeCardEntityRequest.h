@@ -38,16 +38,6 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    // Checks the upgrade again against the player and answers the changed card, the experience it brings and
-    // the price; a refused upgrade answers the result's text and no events.
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
-
-    // Checks and performs the upgrade of `oldCard` (a slot of `oldPet`, or a special card with no pet) into
-    // `protoEvents`: the changed card, then the experience events, then one resource event per price entry.
-    static BaseCard::UpgradeResult Local_TryCreateNewWithUpgradedSlot(LocalAnswerContext& context,
-                                                                      const std::shared_ptr<BaseCard>& oldCard,
-                                                                      std::vector<PProtoEventArgs>& protoEvents,
-                                                                      const std::shared_ptr<Pet>& oldPet);
 };
 
 } // namespace Game

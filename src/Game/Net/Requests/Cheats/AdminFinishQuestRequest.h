@@ -28,18 +28,6 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    // Grants what the quest's battles and dungeons would have given, closes the quest in the model at once and
-    // starts what its closing opens.
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
-
-private:
-    // The reward cards of one chest (none for an empty kind), drawn from one booster made for the source.
-    static std::vector<PRewardCard> GetChestRewardsLocal(const LocalAnswerContext& context,
-                                                         const std::optional<std::string>& chestKind,
-                                                         PBoosterSourceType sourceType);
-    // One booster event for a non-empty chest kind.
-    static void AddChestLocal(const LocalAnswerContext& context, std::vector<PProtoEventArgs>& protoEvents,
-                              const std::optional<std::string>& chestKind, PBoosterSourceType sourceType);
 };
 
 } // namespace Game

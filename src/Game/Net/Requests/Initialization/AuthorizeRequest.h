@@ -37,9 +37,6 @@ public:
     bool IsBackground() const override { return false; }
     // The session id of a local login: this fixed text followed by the device id.
     static constexpr const char* LocalSidPrefix = "local_sid_";
-
-    // One authorized event with the local session id; the device is never a debug device locally.
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
 };
 
 } // namespace Game

@@ -73,7 +73,6 @@ public:
                             int& objExtrapolatedValue);
 
     bool IsBackground() const override { return false; }
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
 };
 
 } // namespace Game

@@ -49,9 +49,6 @@ public:
     }
 
     bool IsBackground() const override { return true; }
-    // Refills the bottle when its recovery time has come, or at once with `Force` (at the local data's level,
-    // when given, else the answer's).
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
 };
 
 } // namespace Game

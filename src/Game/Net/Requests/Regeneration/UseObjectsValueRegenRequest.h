@@ -35,15 +35,6 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    // One event per object (in the player's order) storing the value reached so far with the new mode, so no
-    // regenerated amount is lost or counted twice.
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
-
-    // The events of this request's answer, for another answer to embed (the battle start and abort).
-    static std::vector<PProtoEventArgs> Local_GetProtoEvents(LocalAnswerContext& context,
-                                                             PRegenerableObjectType objectType,
-                                                             bool useObjectsValueRegen,
-                                                             std::vector<std::string> customObjects);
 };
 
 } // namespace Game

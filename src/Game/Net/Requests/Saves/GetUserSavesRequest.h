@@ -22,8 +22,6 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    // The empty event: the list of saves is the game server's.
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
 };
 
 } // namespace Game

@@ -24,9 +24,6 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    // Stores the name for the next local start, which restores that save; a bad name is the error answer
-    // "bad save name" and nothing is stored.
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
 };
 
 } // namespace Game

@@ -22,8 +22,6 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    // The reset event: the player goes, the local server user stays.
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
 };
 
 } // namespace Game

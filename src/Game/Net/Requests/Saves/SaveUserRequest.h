@@ -24,9 +24,6 @@ public:
     }
 
     bool IsBackground() const override { return false; }
-    // Writes the save under the name (the default one for an empty name) and answers the empty event, also when
-    // the write failed; a bad name is the error answer "bad save name".
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
 };
 
 } // namespace Game

@@ -1,6 +1,7 @@
 #include "Game/Net/RequestsPerformer/Implementation/LocalRequestsPerformer.h"
 
 #include <chrono>
+#include <utility>
 
 #include "Engine/Math/Random.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -17,7 +18,18 @@ Engine::TimeSpan Seconds(float seconds)
 {
     return std::chrono::duration_cast<Engine::TimeSpan>(std::chrono::duration<double>(seconds));
 }
+
+LocalRequestsPerformer::Answerer& InstalledAnswerer()
+{
+    static LocalRequestsPerformer::Answerer answerer;
+    return answerer;
+}
 } // namespace
+
+LocalRequestsPerformer::Answerer LocalRequestsPerformer::SetAnswerer(Answerer answerer)
+{
+    return std::exchange(InstalledAnswerer(), std::move(answerer));
+}
 
 FloatRange LocalRequestsPerformer::BeforeServerSimulatedDelay()
 {
@@ -61,7 +73,10 @@ Engine::Task<RequestResult> LocalRequestsPerformer::SendRequest(std::shared_ptr<
         co_return RequestResult::Failure(std::make_exception_ptr(Engine::OperationCanceledException()));
     std::shared_ptr<const LocalResponse> answer;
     try {
-        answer = request->HandleLocal();
+        const Answerer& answerer = InstalledAnswerer();
+        if (!answerer)
+            throw InvalidOperationException("No local answers are installed: this client has no local server");
+        answer = answerer(*request);
         if (!answer) throw InvalidOperationException(request->ClassName() + ".HandleLocal gave no answer");
         Local_CheckMessage(answer->PResponse());
     } catch (...) {

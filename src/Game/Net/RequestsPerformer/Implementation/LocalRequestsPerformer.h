@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,18 +12,26 @@
 
 namespace Game {
 
-// Local mode: every request answers itself on the device (`HandleLocal`), between two simulated waits on the
-// Default tick group, and both envelopes are written and read back as they would be on the wire.
+// Local mode: every request is answered on the device, between two simulated waits on the Default tick group,
+// and both envelopes are written and read back as they would be on the wire. The answers are the local
+// server's (`HandleLocal`, found by the request's case), which it installs as the answerer: the server client
+// does not know the local server, so a client built without one answers nothing locally.
 class LocalRequestsPerformer final : public IRequestsPerformer,
                                      public std::enable_shared_from_this<LocalRequestsPerformer> {
 public:
+    // How a request is answered on the device. Process-wide, like GameServer's restarter: the local server
+    // installs its answers once (a client's start, a test's). Returns the answerer installed before.
+    using Answerer = std::function<std::shared_ptr<const LocalResponse>(const IRequest& request)>;
+    static Answerer SetAnswerer(Answerer answerer);
+
     LocalRequestsPerformer() = default;
 
     // Without effect: the device needs no session.
     void SetSid(const std::string&) override {}
 
-    // Any failure of the check, the waits, the local answer or the answer's check comes back as the result's
-    // exception. A wait cut short (the scheduler went away) comes back as OperationCanceledException.
+    // Any failure of the check, the waits, the local answer (none installed: an InvalidOperationException) or
+    // the answer's check comes back as the result's exception. A wait cut short (the scheduler went away) comes back as
+    // OperationCanceledException.
     Engine::Task<RequestResult> SendRequest(std::shared_ptr<IRequest> request) override;
 
     // Writes the message in wire form into the performer's one buffer (emptied first) and parses it back;
