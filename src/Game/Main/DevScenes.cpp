@@ -102,12 +102,12 @@ void UiShowcase::FillList()
             icon->GetGameObject().GetComponent<Engine::Image>()->SetSprite(Engine::Sprite::Find(name + ".showcase.ui"));
         if (Engine::Transform* label = tile.GetTransform().Find("Label"))
             label->GetGameObject().GetComponent<Engine::Text>()->SetText(fmt::format("Tile {}", i));
-        tile.GetComponent<Engine::Button>()->AddListener([panel = message, i] {
+        tileListeners.push_back(tile.GetComponent<Engine::Button>()->AddListener([panel = message, i] {
             if (Engine::Text* text = panel.Get())
                 text->SetText(fmt::format("<b>Tile {}</b> was tapped. <color=#80CBC4>Drag</color> the list to "
                                           "see the others.",
                                           i));
-        });
+        }));
         tile.SetActive(true);
     }
 }
