@@ -84,30 +84,58 @@ protected:
 
 TEST_F(ShopAnswersTest, TableRowsSpendTheirPriceStepAndGrantTheGoodsCutTowardZero)
 {
-    Buy("gold_pack", "", {"UserResourceChangedProtoEvent", "UserResourceChangedProtoEvent"});
-    EXPECT_EQ(Resource(0), 3);   // crystals 5 - 2
-    EXPECT_EQ(Resource(1), 102); // 2.9 gives 2 gold
+    // Every row buys on a new player of its own (100 gold, the crystals of the row, the elixir bottle at 50 of
+    // 200), so a row that goes wrong leaves the others as they are.
+    const std::string resource = "UserResourceChangedProtoEvent";
+    const std::string bottle = "BottleChangedProtoEvent";
+    const std::string purchases = "ConsumablePurchasesChangedProtoEvent";
+    struct Case {
+        std::string name;
+        std::string kind;
+        int purchasesMade; // of the kind, before this purchase: the price step
+        int crystals;
+        std::string error;
+        Kinds kinds;
+        std::vector<int> resources; // the counts of the leading resource events, in order
+        int bottleValue = -1;       // the bottle event's value, when there is one
+    };
+    const std::vector<Case> cases{
+        {"credits for 2 crystals, 2.9 cut to 2", "gold_pack", 0, 5, "", {resource, resource}, {3, 102}},
+        {"half the elixir capacity for the first step, 100 gold",
+         "elixir_small",
+         0,
+         5,
+         "",
+         {resource, bottle, purchases},
+         {0},
+         150},
+        {"the second elixir costs the second step", "elixir_small", 1, 5, "not enough, required=200 'rs_gold'", {}, {}},
+        {"the sixth and later the last step", "elixir_small", 5, 5, "not enough, required=400 'rs_gold'", {}, {}},
+        {"booster charges for a crystal", "booster_charges_5", 0, 5, "", {resource, resource, purchases}, {4, 5}},
+        {"a row above the player's level", "crystals_big", 0, 5, "MinLevel=3, You=1", {}, {}},
+        {"a container the crystals do not pay", "cb_shop", 0, 4, "not enough, required=5 'rs_crystal'", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PUser record = TestSupport::FixtureUserRecord();
+        for (auto& held : *record.mutable_resources())
+            if (held.kind() == "rs_crystal") held.set_count(c.crystals);
+        InstallPlayer(record);
+        if (c.purchasesMade > 0) user->SetConsumablePurchasesCount(c.kind, c.purchasesMade);
 
-    // Half the elixir capacity (200 at level 1) on a bottle at 50, for the first step of the price.
-    Buy("elixir_small", "",
-        {"UserResourceChangedProtoEvent", "BottleChangedProtoEvent", "ConsumablePurchasesChangedProtoEvent"});
-    EXPECT_EQ(Resource(0), 2);
-    EXPECT_EQ(last.response.protoevents(1).bottlechangedprotoevent().bottle().currentvalue(), 150);
-    EXPECT_EQ(last.response.protoevents(2).consumablepurchaseschangedprotoevent().purchasescount(), 1);
-
-    // The step follows the purchases of the kind: the second costs 200, the sixth the last step, 400.
-    user->SetConsumablePurchasesCount("elixir_small", 1);
-    Buy("elixir_small", "not enough, required=200 'rs_gold'", {});
-    user->SetConsumablePurchasesCount("elixir_small", 5);
-    Buy("elixir_small", "not enough, required=400 'rs_gold'", {});
-
-    Buy("booster_charges_5", "",
-        {"UserResourceChangedProtoEvent", "UserResourceChangedProtoEvent", "ConsumablePurchasesChangedProtoEvent"});
-    EXPECT_EQ(Resource(0), 2);
-    EXPECT_EQ(Resource(1), 5);
-
-    Buy("crystals_big", "MinLevel=3, You=1", {});
-    Buy("cb_shop", "not enough, required=5 'rs_crystal'", {});
+        Buy(c.kind, c.error, c.kinds);
+        for (std::size_t i = 0; i < c.resources.size() && i < c.kinds.size(); ++i)
+            EXPECT_EQ(Resource(static_cast<int>(i)), c.resources[i]) << "resource event " << i;
+        for (int i = 0; i < last.response.protoevents_size(); ++i) {
+            const PProtoEvent& event = last.response.protoevents(i);
+            if (event.has_bottlechangedprotoevent()) {
+                EXPECT_EQ(event.bottlechangedprotoevent().bottle().currentvalue(), c.bottleValue);
+            }
+            if (event.has_consumablepurchaseschangedprotoevent()) {
+                EXPECT_EQ(event.consumablepurchaseschangedprotoevent().purchasescount(), c.purchasesMade + 1);
+            }
+        }
+    }
 }
 
 TEST_F(ShopAnswersTest, ContainersPetsAndTheShopTutorialsFreePurchase)
