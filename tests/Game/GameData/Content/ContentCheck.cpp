@@ -7,6 +7,8 @@
 #include <set>
 #include <string_view>
 
+#include "Game/Battle/BattleLogic/Abilities/AbilityCreator.h"
+#include "Game/Battle/BattleLogic/Passives/PassiveState.h"
 #include "Game/Battle/BattleLogic/StateKind.h"
 #include "Game/DesignDocuments/Quests/ProtoEntitiesExtensions.Quests.h"
 #include "Game/GameData/GameDictionary.h"
@@ -19,12 +21,41 @@ namespace {
 
 namespace PE = Game::ProtoEntitiesExtensions;
 
-// The kinds the battle's factories know. A kind outside these would fall back to a stand-in in battle (a
-// simple attack, an empty ultimate or passive), so shipped content names none.
-const std::map<std::string, std::string>& BasicAttacks()
+// The kinds the battle's factories build, read from their tables (a kind listed there without its class yet
+// counts as unknown). A kind outside these would fall back to a stand-in in battle (a simple attack, an empty
+// ultimate or passive), so shipped content names none.
+template <class TKinds>
+std::set<std::string> Built(TKinds kinds)
 {
-    // Kind to the ability type its family asserts ("" for the families that take any).
-    static const std::map<std::string, std::string> kinds{
+    std::set<std::string> built;
+    for (const auto& kind : kinds)
+        if (kind.Create) built.emplace(kind.Kind);
+    return built;
+}
+
+const std::set<std::string>& BasicAttacks()
+{
+    static const std::set<std::string> kinds = Built(Game::BattleLogic::AbilityCreator::DefaultKinds());
+    return kinds;
+}
+
+const std::set<std::string>& Ultimates()
+{
+    static const std::set<std::string> kinds = Built(Game::BattleLogic::AbilityCreator::UltimateKinds());
+    return kinds;
+}
+
+const std::set<std::string>& Passives()
+{
+    static const std::set<std::string> kinds = Built(Game::BattleLogic::PassiveStateCreator::Kinds());
+    return kinds;
+}
+
+// The ability type the family of a basic attack asserts, which the factories' tables do not say; a basic attack
+// not listed here takes any type (the toxic boss, doing nothing).
+const std::map<std::string, std::string>& BasicAttackTypes()
+{
+    static const std::map<std::string, std::string> types{
         {"turtle_strike", "Melee"},
         {"djeb", "Melee"},
         {"bomb", "Range"},
@@ -51,104 +82,10 @@ const std::map<std::string, std::string>& BasicAttacks()
         {"bandit_range_toxic", "Range"},
         {"babdit_bull_toxic", "Melee"},
         {"floozy_toxic", "Range"},
-        {"boss_toxic", ""},
         {"simple_melee", "Melee"},
         {"simple_range", "Range"},
-        {"do_nothing", ""},
     };
-    return kinds;
-}
-
-const std::set<std::string>& Ultimates()
-{
-    static const std::set<std::string> kinds{"tortoise_shell",
-                                             "taunt",
-                                             "uppercut",
-                                             "quake",
-                                             "fire_bomb",
-                                             "flash_bomb",
-                                             "fascination",
-                                             "armorpiercing_bullets",
-                                             "air_strike",
-                                             "crush",
-                                             "flying_hammer",
-                                             "first_aid",
-                                             "anesthesia",
-                                             "poison_cloud",
-                                             "petrification",
-                                             "handy_lizard",
-                                             "fire_purge",
-                                             "razor_vortex",
-                                             "punishing_razors",
-                                             "headshot",
-                                             "kick_butt",
-                                             "discharge",
-                                             "ball_lightning",
-                                             "cybernetic_bat",
-                                             "true_appearence",
-                                             "lucky_whirlwind",
-                                             "fatality",
-                                             "bandit_bull_stun",
-                                             "dron_burst",
-                                             "alien_flash",
-                                             "floozy_undercut",
-                                             "bandit_toxic_impale",
-                                             "bandit_toxic_vomit",
-                                             "bandit_toxic_sledgehammer",
-                                             "floozy_toxic_scream",
-                                             "boss_toxic_aoe",
-                                             "boss_toxic_kill",
-                                             "random_movement"};
-    return kinds;
-}
-
-const std::set<std::string>& Passives()
-{
-    static const std::set<std::string> kinds{"analgesia",
-                                             "aoe_resistance",
-                                             "bandit_bull_taunt",
-                                             "bandit_toxic_rage",
-                                             "boss_toxic_immunity",
-                                             "deadly_explosion",
-                                             "deathproof",
-                                             "debuffer",
-                                             "deep_cleaning",
-                                             "disguise",
-                                             "dissection",
-                                             "diversion",
-                                             "dont_attack_sleeping",
-                                             "dot_application",
-                                             "dot_resistance",
-                                             "electro_shield",
-                                             "endurance_charge",
-                                             "endurance_recovery",
-                                             "fatal_shot",
-                                             "feather_armor",
-                                             "guardian",
-                                             "habit_to_target",
-                                             "melee_shield",
-                                             "pet_protection",
-                                             "protection",
-                                             "pyromanie",
-                                             "rabies",
-                                             "rebound",
-                                             "resurrection",
-                                             "regeneration",
-                                             "robot_resistance",
-                                             "second_wind",
-                                             "self_healing",
-                                             "silence",
-                                             "slowdown_bullets",
-                                             "slowing_poison",
-                                             "snake_agony",
-                                             "sudden_blow",
-                                             "superfatality",
-                                             "superlucky",
-                                             "taste_of_blood",
-                                             "thick_skin",
-                                             "thirst_revenge",
-                                             "vivacity_charge"};
-    return kinds;
+    return types;
 }
 
 // The named arguments each shipped kind reads ('i' an integer, 'f' a number), by what the battle's classes and
@@ -477,10 +414,9 @@ private:
             const std::string where = "Shared/abilities/" + row.kind();
             const bool basic = BasicAttacks().contains(row.kind());
             if (!basic && !Ultimates().contains(row.kind())) Problem(where, "no ability kind of the battle");
-            if (basic) {
-                const auto& type = BasicAttacks().at(row.kind());
-                if (!type.empty() && PE::EnumName(row.abilitytype()) != type)
-                    Problem(where, "a " + row.kind() + " attack is of the type " + type);
+            if (const auto type = BasicAttackTypes().find(row.kind()); basic && type != BasicAttackTypes().end()) {
+                if (PE::EnumName(row.abilitytype()) != type->second)
+                    Problem(where, "a " + row.kind() + " attack is of the type " + type->second);
             }
             if (!StartsAtLevelOne(row.requiredendurance())) Problem(where, "the endurance must be given from level 1");
             if (!StartsAtLevelOne(row.mana())) Problem(where, "the mana must be given from level 1");
