@@ -124,8 +124,8 @@ const Row* HighestNotAbove(const google::protobuf::RepeatedPtrField<Row>& rows, 
 [[noreturn]] void ThrowNotFoundByLevel(std::string_view what, std::string_view argument, std::int32_t value,
                                        std::string_view table, int rows)
 {
-    throw std::runtime_error("Not found " + std::string(what) + ", " + std::string(argument) + "=" +
-                             std::to_string(value) + ", " + std::string(table) + "=" + std::to_string(rows));
+    throw KeyNotFoundException("Not found " + std::string(what) + ", " + std::string(argument) + "=" +
+                               std::to_string(value) + ", " + std::string(table) + "=" + std::to_string(rows));
 }
 
 template <class Row>
@@ -365,7 +365,7 @@ const OnyraCardConfig& GameDictionary::GetOnyraCardConfig(const std::string& kin
 {
     if (const auto found = onyraSkillIndex.find(kind); found != onyraSkillIndex.end())
         return onyraSkillConfigs[found->second];
-    throw std::runtime_error("Not found onyraSkillConfigs, kind:" + kind);
+    throw KeyNotFoundException("Not found onyraSkillConfigs, kind:" + kind);
 }
 
 std::vector<std::string> GameDictionary::GetAllOnyraSkillsKinds() const
@@ -442,7 +442,7 @@ const PUserPromotionLevelInfo* GameDictionary::GetUserPromotionLevelInfo(std::in
     for (const auto& row : UserPromotionLevelInfoItems())
         if (row.level() == level) return &row;
     if (canReturnNull) return nullptr;
-    throw std::runtime_error("not found info, level=" + std::to_string(level));
+    throw KeyNotFoundException("not found info, level=" + std::to_string(level));
 }
 
 std::int32_t GameDictionary::GetUserMaxLevel() const
@@ -481,7 +481,7 @@ const GameDictionary::Table<PBottleInfo>& GameDictionary::GetBottleInfoItems(PBo
     case PBottleType_EnergyCrystal:
         return EnergyCrystalInfoItems();
     default:
-        throw std::runtime_error("unexpected bottleType=" + PE::EnumName(bottleType));
+        throw ArgumentException("unexpected bottleType=" + PE::EnumName(bottleType));
     }
 }
 
@@ -491,7 +491,7 @@ const PBoosterInfo* GameDictionary::GetBoosterInfo(std::string_view kind, bool c
     for (const auto& row : protoData.boosterinfoitems())
         if (row.kind() == kind) return &row;
     if (canReturnNull) return nullptr;
-    throw std::runtime_error("Not found boosterInfo, kind='" + std::string(kind) + "'");
+    throw KeyNotFoundException("Not found boosterInfo, kind='" + std::string(kind) + "'");
 }
 
 const PBoosterCardInfo* GameDictionary::GetBoosterCardInfo(std::string_view kind, bool canReturnNull) const
@@ -499,7 +499,7 @@ const PBoosterCardInfo* GameDictionary::GetBoosterCardInfo(std::string_view kind
     for (const auto& row : BoosterCardInfoItems())
         if (row.kind() == kind) return &row;
     if (canReturnNull) return nullptr;
-    throw std::runtime_error("Not found boosterCardInfo, kind='" + std::string(kind) + "'");
+    throw KeyNotFoundException("Not found boosterCardInfo, kind='" + std::string(kind) + "'");
 }
 
 std::vector<std::string> GameDictionary::GetShopTabs() const
@@ -527,7 +527,7 @@ const PShopItemInfo& GameDictionary::GetShopItemInfoItem(std::string_view kind) 
         if (found) throw InvalidOperationException("Sequence contains more than one matching element");
         found = &row;
     }
-    if (!found) throw std::runtime_error("Not found item, kind='" + std::string(kind) + "'");
+    if (!found) throw KeyNotFoundException("Not found item, kind='" + std::string(kind) + "'");
     return *found;
 }
 
@@ -589,8 +589,8 @@ const PArenaLeagueAwardInfo& GameDictionary::GetArenaLeagueAwardInfo(std::int32_
     for (const auto& row : rows)
         if (row.league() <= league) found = &row;
     if (found) return *found;
-    throw std::runtime_error("Not found arenaLeagueAwardInfo, league=" + std::to_string(league) +
-                             ", candidates=0, ArenaLeagueAwardInfoItems=" + std::to_string(rows.size()));
+    throw KeyNotFoundException("Not found arenaLeagueAwardInfo, league=" + std::to_string(league) +
+                               ", candidates=0, ArenaLeagueAwardInfoItems=" + std::to_string(rows.size()));
 }
 
 void GameDictionaryHolder::Init(std::shared_ptr<Game::GameDictionary> clienDictionary)

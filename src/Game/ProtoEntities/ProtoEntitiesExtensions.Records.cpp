@@ -76,55 +76,43 @@ void Fill(Field& field, std::vector<T>&& items)
     return d;
 }
 
-::PReferencesInfo PReferencesInfo(
-    std::vector<std::string> initialPets, std::vector<std::string> initialBattlePets,
-    std::vector<::PResource> initialResources, float petsHealBottleResetCooldown, float petsHpRegenTimeInterval,
-    float enemiesHpRegenTimeInterval, float onyraCardsEnergyBottleResetCooldown,
-    float onyraCardsEnergyRegenTimeInterval, std::vector<std::string> shopTabs, std::string shopDefaultTab,
-    std::int32_t shopMinUserLevel, std::int32_t shopSuppliesCooldown, std::int32_t starCardPrice,
-    std::int32_t abilityCardPrice, std::int32_t passiveCardPrice, std::int32_t onyraCardPrice, float probStarCard,
-    float probAbilityCard, float probPassiveCard, float probOnyraCard, float probUnlockCard,
-    std::int32_t arenaMinUserLevel, std::int32_t arenaMaxOpponents, std::uint32_t arenaCompetitionDurationDays,
-    ::PIntRange arenaDivisionCapacity, ::PResource arenaRefreshPrice, std::uint32_t arenaBattleAttacksPerDay,
-    std::uint32_t arenaBattlePointsForWin, std::uint32_t arenaTopUsersForNextLeague, std::uint32_t arenaDefenciesCount,
-    std::uint32_t arenaBattlePointsForDefence, std::int32_t pctHpForStartBattle, std::int32_t dailyQuestsMinUserLevel,
-    std::string patrolStartQuest)
+::PReferencesInfo PReferencesInfo(ReferencesInfoValues values)
 {
     ::PReferencesInfo r;
-    Fill(*r.mutable_initialpets(), std::move(initialPets));
-    Fill(*r.mutable_initialbattlepets(), std::move(initialBattlePets));
-    Fill(*r.mutable_initialresources(), std::move(initialResources));
-    r.set_petshealbottleresetcooldown(petsHealBottleResetCooldown);
-    r.set_petshpregentimeinterval(petsHpRegenTimeInterval);
-    r.set_enemieshpregentimeinterval(enemiesHpRegenTimeInterval);
-    r.set_onyracardsenergybottleresetcooldown(onyraCardsEnergyBottleResetCooldown);
-    r.set_onyracardsenergyregentimeinterval(onyraCardsEnergyRegenTimeInterval);
-    Fill(*r.mutable_shoptabs(), std::move(shopTabs));
-    r.set_shopdefaulttab(std::move(shopDefaultTab));
-    r.set_shopminuserlevel(shopMinUserLevel);
-    r.set_shopsuppliescooldown(shopSuppliesCooldown);
-    r.set_starcardprice(starCardPrice);
-    r.set_abilitycardprice(abilityCardPrice);
-    r.set_passivecardprice(passiveCardPrice);
-    r.set_onyracardprice(onyraCardPrice);
-    r.set_probstarcard(probStarCard);
-    r.set_probabilitycard(probAbilityCard);
-    r.set_probpassivecard(probPassiveCard);
-    r.set_probonyracard(probOnyraCard);
-    r.set_probunlockcard(probUnlockCard);
-    r.set_arenaminuserlevel(arenaMinUserLevel);
-    r.set_arenamaxopponents(arenaMaxOpponents);
-    r.set_arenacompetitiondurationdays(arenaCompetitionDurationDays);
-    *r.mutable_arenadivisioncapacity() = std::move(arenaDivisionCapacity);
-    *r.mutable_arenarefreshprice() = std::move(arenaRefreshPrice);
-    r.set_arenabattleattacksperday(arenaBattleAttacksPerDay);
-    r.set_arenabattlepointsforwin(arenaBattlePointsForWin);
-    r.set_arenatopusersfornextleague(arenaTopUsersForNextLeague);
-    r.set_arenadefenciescount(arenaDefenciesCount);
-    r.set_arenabattlepointsfordefence(arenaBattlePointsForDefence);
-    r.set_pcthpforstartbattle(pctHpForStartBattle);
-    r.set_dailyquestsminuserlevel(dailyQuestsMinUserLevel);
-    r.set_patrolstartquest(std::move(patrolStartQuest));
+    Fill(*r.mutable_initialpets(), std::move(values.initialPets));
+    Fill(*r.mutable_initialbattlepets(), std::move(values.initialBattlePets));
+    Fill(*r.mutable_initialresources(), std::move(values.initialResources));
+    r.set_petshealbottleresetcooldown(values.petsHealBottleResetCooldown);
+    r.set_petshpregentimeinterval(values.petsHpRegenTimeInterval);
+    r.set_enemieshpregentimeinterval(values.enemiesHpRegenTimeInterval);
+    r.set_onyracardsenergybottleresetcooldown(values.onyraCardsEnergyBottleResetCooldown);
+    r.set_onyracardsenergyregentimeinterval(values.onyraCardsEnergyRegenTimeInterval);
+    Fill(*r.mutable_shoptabs(), std::move(values.shopTabs));
+    r.set_shopdefaulttab(std::move(values.shopDefaultTab));
+    r.set_shopminuserlevel(values.shopMinUserLevel);
+    r.set_shopsuppliescooldown(values.shopSuppliesCooldown);
+    r.set_starcardprice(values.starCardPrice);
+    r.set_abilitycardprice(values.abilityCardPrice);
+    r.set_passivecardprice(values.passiveCardPrice);
+    r.set_onyracardprice(values.onyraCardPrice);
+    r.set_probstarcard(values.probStarCard);
+    r.set_probabilitycard(values.probAbilityCard);
+    r.set_probpassivecard(values.probPassiveCard);
+    r.set_probonyracard(values.probOnyraCard);
+    r.set_probunlockcard(values.probUnlockCard);
+    r.set_arenaminuserlevel(values.arenaMinUserLevel);
+    r.set_arenamaxopponents(values.arenaMaxOpponents);
+    r.set_arenacompetitiondurationdays(values.arenaCompetitionDurationDays);
+    *r.mutable_arenadivisioncapacity() = std::move(values.arenaDivisionCapacity);
+    *r.mutable_arenarefreshprice() = std::move(values.arenaRefreshPrice);
+    r.set_arenabattleattacksperday(values.arenaBattleAttacksPerDay);
+    r.set_arenabattlepointsforwin(values.arenaBattlePointsForWin);
+    r.set_arenatopusersfornextleague(values.arenaTopUsersForNextLeague);
+    r.set_arenadefenciescount(values.arenaDefenciesCount);
+    r.set_arenabattlepointsfordefence(values.arenaBattlePointsForDefence);
+    r.set_pcthpforstartbattle(values.pctHpForStartBattle);
+    r.set_dailyquestsminuserlevel(values.dailyQuestsMinUserLevel);
+    r.set_patrolstartquest(std::move(values.patrolStartQuest));
     return r;
 }
 
@@ -136,7 +124,7 @@ float GetBottleResetCooldown(const ::PReferencesInfo& referencesInfo, PBottleTyp
     case PBottleType_Elixir:
         return referencesInfo.petshealbottleresetcooldown();
     default:
-        throw std::runtime_error("unexpected bottleType=" + EnumName(bottleType));
+        throw ArgumentException("unexpected bottleType=" + EnumName(bottleType));
     }
 }
 

@@ -198,19 +198,45 @@ std::string GetView(const ::PBoosterInfo& info, std::optional<std::int32_t>& ran
     std::vector<::PFightersStatusPanelInfo> fightersStatusPanelInfoItems,
     std::vector<::POnyraSkillConfig> onyraSkillConfigs, std::vector<::POnyraSkillPromotionInfo> onyraSkillPromotions);
 
-::PReferencesInfo PReferencesInfo(
-    std::vector<std::string> initialPets, std::vector<std::string> initialBattlePets,
-    std::vector<::PResource> initialResources, float petsHealBottleResetCooldown, float petsHpRegenTimeInterval,
-    float enemiesHpRegenTimeInterval, float onyraCardsEnergyBottleResetCooldown,
-    float onyraCardsEnergyRegenTimeInterval, std::vector<std::string> shopTabs, std::string shopDefaultTab,
-    std::int32_t shopMinUserLevel, std::int32_t shopSuppliesCooldown, std::int32_t starCardPrice,
-    std::int32_t abilityCardPrice, std::int32_t passiveCardPrice, std::int32_t onyraCardPrice, float probStarCard,
-    float probAbilityCard, float probPassiveCard, float probOnyraCard, float probUnlockCard,
-    std::int32_t arenaMinUserLevel, std::int32_t arenaMaxOpponents, std::uint32_t arenaCompetitionDurationDays,
-    ::PIntRange arenaDivisionCapacity, ::PResource arenaRefreshPrice, std::uint32_t arenaBattleAttacksPerDay,
-    std::uint32_t arenaBattlePointsForWin, std::uint32_t arenaTopUsersForNextLeague, std::uint32_t arenaDefenciesCount,
-    std::uint32_t arenaBattlePointsForDefence, std::int32_t pctHpForStartBattle, std::int32_t dailyQuestsMinUserLevel,
-    std::string patrolStartQuest);
+// The settings of the references table, each by its name: a record rather than a list of arguments, so that two
+// settings of one type cannot change places unnoticed.
+struct ReferencesInfoValues {
+    std::vector<std::string> initialPets;
+    std::vector<std::string> initialBattlePets;
+    std::vector<::PResource> initialResources;
+    float petsHealBottleResetCooldown = 0;
+    float petsHpRegenTimeInterval = 0;
+    float enemiesHpRegenTimeInterval = 0;
+    float onyraCardsEnergyBottleResetCooldown = 0;
+    float onyraCardsEnergyRegenTimeInterval = 0;
+    std::vector<std::string> shopTabs;
+    std::string shopDefaultTab;
+    std::int32_t shopMinUserLevel = 0;
+    std::int32_t shopSuppliesCooldown = 0;
+    std::int32_t starCardPrice = 0;
+    std::int32_t abilityCardPrice = 0;
+    std::int32_t passiveCardPrice = 0;
+    std::int32_t onyraCardPrice = 0;
+    float probStarCard = 0;
+    float probAbilityCard = 0;
+    float probPassiveCard = 0;
+    float probOnyraCard = 0;
+    float probUnlockCard = 0;
+    std::int32_t arenaMinUserLevel = 0;
+    std::int32_t arenaMaxOpponents = 0;
+    std::uint32_t arenaCompetitionDurationDays = 0;
+    ::PIntRange arenaDivisionCapacity;
+    ::PResource arenaRefreshPrice;
+    std::uint32_t arenaBattleAttacksPerDay = 0;
+    std::uint32_t arenaBattlePointsForWin = 0;
+    std::uint32_t arenaTopUsersForNextLeague = 0;
+    std::uint32_t arenaDefenciesCount = 0;
+    std::uint32_t arenaBattlePointsForDefence = 0;
+    std::int32_t pctHpForStartBattle = 0;
+    std::int32_t dailyQuestsMinUserLevel = 0;
+    std::string patrolStartQuest;
+};
+::PReferencesInfo PReferencesInfo(ReferencesInfoValues values);
 
 // The recovery time of a bottle: special-card energy for EnergyCrystal, the pets' elixir for Elixir; any other
 // type fails with "unexpected bottleType={name}".

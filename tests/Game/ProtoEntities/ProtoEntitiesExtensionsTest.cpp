@@ -199,7 +199,7 @@ TEST(ProtoEntitiesExtensionsTest, RecordFactories)
     info.set_onyracardsenergybottleresetcooldown(20);
     EXPECT_EQ(PE::GetBottleResetCooldown(info, PBottleType_EnergyCrystal), 20);
     EXPECT_EQ(PE::GetBottleResetCooldown(info, PBottleType_Elixir), 10);
-    EXPECT_EQ(MessageOf<std::runtime_error>([&] { PE::GetBottleResetCooldown(info, PBottleType_Unset); }),
+    EXPECT_EQ(MessageOf<Game::ArgumentException>([&] { PE::GetBottleResetCooldown(info, PBottleType_Unset); }),
               "unexpected bottleType=Unset");
 
     const auto dictionary = PE::PGameDictionary(PReferencesInfo(), {}, {PBoosterInfo(), PBoosterInfo()}, {}, {}, {}, {},

@@ -59,13 +59,13 @@ CSVParser::CSVParser(std::string fileData, std::string fileName, std::string sou
 
     SplitInto(data, lineSeparator, [this](std::string_view line) { lines.push_back(line); });
     if (lines.back().empty()) lines.pop_back();
-    if (lines.empty()) throw std::runtime_error("Data is empty" + CsvPlace{this->source, 0, {}}.Suffix());
+    if (lines.empty()) throw CsvParseError("Data is empty" + CsvPlace{this->source, 0, {}}.Suffix());
 
     if (lines.front().ends_with('\r')) {
         for (auto& line : lines)
             while (line.ends_with('\r')) line.remove_suffix(1);
     }
-    if (lines.front().empty()) throw std::runtime_error("Header is empty" + CsvPlace{this->source, 1, {}}.Suffix());
+    if (lines.front().empty()) throw CsvParseError("Header is empty" + CsvPlace{this->source, 1, {}}.Suffix());
 
     SplitInto(lines.front(), dataSeparator, [this](std::string_view cell) { heads.push_back(cell); });
 

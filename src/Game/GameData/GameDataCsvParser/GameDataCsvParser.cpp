@@ -8,6 +8,7 @@
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/NumberText.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -111,7 +112,7 @@ std::string GameDataCsvParser::LoadText(std::string_view fileName)
 {
     const std::string path = TablePath(fileName);
     if (auto text = Engine::Resources::LoadText(path)) return std::move(*text);
-    throw std::runtime_error("null textAsset, path='" + path + "'");
+    throw KeyNotFoundException("null textAsset, path='" + path + "'");
 }
 
 std::vector<GameDataCsvParser::SharedFile> GameDataCsvParser::LoadSharedFiles(std::string_view directory)
@@ -155,108 +156,126 @@ std::optional<PPosition> GameDataCsvParser::ParsePosition(std::string_view posit
     return position;
 }
 
-PReferencesInfo GameDataCsvParser::ParseReferencesInfo()
-{
-    const CSVParser reader = ReadTable(ReferencesInfoFileName);
+namespace {
+
+// The references table: one setting per row, found by its name and read as its type. A setting that is missing
+// or does not read fails naming the setting and its place.
+class ReferenceSettings {
+public:
+    explicit ReferenceSettings(const CSVParser& reader) : reader(reader) {}
+
+    std::string Text(std::string_view name) const { return std::string(Find(name).value); }
+    std::vector<std::string> List(std::string_view name) const
+    {
+        std::vector<std::string> values;
+        for (const auto part : Split(Find(name).value, ';')) values.emplace_back(part);
+        return values;
+    }
+    std::int32_t Integer(std::string_view name) const
+    {
+        const Setting s = Find(name);
+        if (auto value = NumberText::TryParseInt32(s.value)) return *value;
+        throw FormatException("problem parse '" + std::string(s.value) + "' in column '" + s.name + "'" +
+                              s.Place().Suffix());
+    }
+    // A whole number of seconds, as the protocol keeps it: a float.
+    float Seconds(std::string_view name) const { return static_cast<float>(Integer(name)); }
+    float Real(std::string_view name) const
+    {
+        const Setting s = Find(name);
+        if (auto value = NumberText::TryParseFloat(s.value)) return *value;
+        throw FormatException("problem parse '" + std::string(s.value) + "' in column '" + s.name + "'" +
+                              s.Place().Suffix());
+    }
+    std::uint32_t UnsignedInteger(std::string_view name) const
+    {
+        const Setting s = Find(name);
+        if (auto value = NumberText::TryParseUInt32(s.value)) return *value;
+        throw FormatException("problem parse " + std::string(s.value) + " in column " + s.name + s.Place().Suffix());
+    }
+    PIntRange Range(std::string_view name) const
+    {
+        const Setting s = Find(name);
+        return WithPlace(s.Place(), [&] { return PE::PIntRange(s.value); });
+    }
+    PResource Cost(std::string_view name) const
+    {
+        const Setting s = Find(name);
+        return WithPlace(s.Place(), [&] { return PE::ParseCostString(s.value); });
+    }
+    std::vector<PResource> Resources(std::string_view name) const
+    {
+        const Setting s = Find(name);
+        return WithPlace(s.Place(), [&] {
+            std::vector<PResource> values;
+            for (const auto part : Split(s.value, ';')) values.push_back(PE::ParseResourceString(part));
+            return values;
+        });
+    }
+
+private:
     struct Setting {
         const CSVParser::Item* row;
         std::string_view value;
         std::string name;
         CsvPlace Place() const { return row->Place("value"); }
     };
-    const auto find = [&reader](std::string_view name) {
+
+    Setting Find(std::string_view name) const
+    {
         for (const auto& item : reader.Items())
             for (const auto cell : item.GetValues("name"))
                 if (cell == name) return Setting{&item, item["value"], std::string(name)};
-        throw std::runtime_error("Not found item, key=" + std::string(name) +
-                                 CsvPlace{reader.Source(), 0, {}}.Suffix());
-    };
-    const auto text = [&](std::string_view name) { return std::string(find(name).value); };
-    const auto list = [&](std::string_view name) {
-        std::vector<std::string> values;
-        for (const auto part : Split(find(name).value, ';')) values.emplace_back(part);
-        return values;
-    };
-    const auto integer = [&](std::string_view name) {
-        const Setting s = find(name);
-        if (auto value = NumberText::TryParseInt32(s.value)) return *value;
-        throw std::runtime_error("problem parse '" + std::string(s.value) + "' in column '" + s.name + "'" +
-                                 s.Place().Suffix());
-    };
-    const auto real = [&](std::string_view name) {
-        const Setting s = find(name);
-        if (auto value = NumberText::TryParseFloat(s.value)) return *value;
-        throw std::runtime_error("problem parse '" + std::string(s.value) + "' in column '" + s.name + "'" +
-                                 s.Place().Suffix());
-    };
-    const auto unsignedInteger = [&](std::string_view name) {
-        const Setting s = find(name);
-        if (auto value = NumberText::TryParseUInt32(s.value)) return *value;
-        throw std::runtime_error("problem parse " + std::string(s.value) + " in column " + s.name + s.Place().Suffix());
-    };
-    const auto range = [&](std::string_view name) {
-        const Setting s = find(name);
-        return WithPlace(s.Place(), [&] { return PE::PIntRange(s.value); });
-    };
-    const auto cost = [&](std::string_view name) {
-        const Setting s = find(name);
-        return WithPlace(s.Place(), [&] { return PE::ParseCostString(s.value); });
-    };
-    const auto resources = [&](std::string_view name) {
-        const Setting s = find(name);
-        return WithPlace(s.Place(), [&] {
-            std::vector<PResource> values;
-            for (const auto part : Split(s.value, ';')) values.push_back(PE::ParseResourceString(part));
-            return values;
-        });
-    };
-    const auto asFloat = [](std::int32_t value) { return static_cast<float>(value); };
+        throw KeyNotFoundException("Not found item, key=" + std::string(name) +
+                                   CsvPlace{reader.Source(), 0, {}}.Suffix());
+    }
 
+    const CSVParser& reader;
+};
+
+} // namespace
+
+PReferencesInfo GameDataCsvParser::ParseReferencesInfo()
+{
+    const CSVParser reader = ReadTable(ReferencesInfoFileName);
+    const ReferenceSettings table(reader);
     // Read in this order, so that of several bad settings the first one listed is reported.
-    auto initialResources = resources("initial_resources");
-    auto initialPets = list("initial_pets");
-    auto initialBattlePets = list("initial_battle_pets");
-    const float petsHealBottleResetCooldown = asFloat(integer("pets_heal_bottle_reset_cooldown"));
-    const float petsHpRegenTimeInterval = asFloat(integer("pets_hp_regen_time_interval"));
-    const float enemiesHpRegenTimeInterval = asFloat(integer("enemies_hp_regen_time_interval"));
-    const float onyraCardsEnergyBottleResetCooldown = asFloat(integer("oc_energy_bottle_reset_cooldown"));
-    const float onyraCardsEnergyRegenTimeInterval = asFloat(integer("oc_energy_regen_time_interval"));
-    auto shopTabs = list("shop_tabs");
-    auto shopDefaultTab = text("shop_default_tab");
-    const auto shopMinUserLevel = integer("shop_min_user_level");
-    const auto shopSuppliesCooldown = integer("shop_supplies_cooldown");
-    const auto starCardPrice = integer("star_card_price");
-    const auto abilityCardPrice = integer("ability_card_price");
-    const auto passiveCardPrice = integer("passive_card_price");
-    const auto onyraCardPrice = integer("onyra_card_price");
-    const float probStarCard = real("prob_star_card");
-    const float probAbilityCard = real("prob_ability_card");
-    const float probPassiveCard = real("prob_passive_card");
-    const float probOnyraCard = real("prob_onyra_card");
-    const float probUnlockCard = real("prob_unlock_card");
-    const auto arenaMinUserLevel = integer("arena_min_user_level");
-    const auto arenaMaxOpponents = integer("arena_max_opponents");
-    const auto arenaCompetitionDurationDays = unsignedInteger("arena_competition_duration_days");
-    auto arenaDivisionCapacity = range("arena_division_capacity");
-    auto arenaRefreshPrice = cost("arena_refresh_price");
-    const auto arenaBattleAttacksPerDay = unsignedInteger("arena_battle_attempts_per_day");
-    const auto arenaBattlePointsForWin = unsignedInteger("arena_battle_points_for_win");
-    const auto arenaTopUsersForNextLeague = unsignedInteger("arena_top_users_for_next_league");
-    const auto arenaDefenciesCount = unsignedInteger("arena_defencies_count");
-    const auto arenaBattlePointsForDefence = unsignedInteger("arena_battle_points_for_defence");
-    const auto pctHpForStartBattle = integer("pct_hp_for_start_battle");
-    const auto dailyQuestsMinUserLevel = integer("daily_quests_min_user_level");
-    auto patrolStartQuest = text("patrol_start_quest");
-
-    return PE::PReferencesInfo(
-        std::move(initialPets), std::move(initialBattlePets), std::move(initialResources), petsHealBottleResetCooldown,
-        petsHpRegenTimeInterval, enemiesHpRegenTimeInterval, onyraCardsEnergyBottleResetCooldown,
-        onyraCardsEnergyRegenTimeInterval, std::move(shopTabs), std::move(shopDefaultTab), shopMinUserLevel,
-        shopSuppliesCooldown, starCardPrice, abilityCardPrice, passiveCardPrice, onyraCardPrice, probStarCard,
-        probAbilityCard, probPassiveCard, probOnyraCard, probUnlockCard, arenaMinUserLevel, arenaMaxOpponents,
-        arenaCompetitionDurationDays, std::move(arenaDivisionCapacity), std::move(arenaRefreshPrice),
-        arenaBattleAttacksPerDay, arenaBattlePointsForWin, arenaTopUsersForNextLeague, arenaDefenciesCount,
-        arenaBattlePointsForDefence, pctHpForStartBattle, dailyQuestsMinUserLevel, std::move(patrolStartQuest));
+    PE::ReferencesInfoValues values;
+    values.initialResources = table.Resources("initial_resources");
+    values.initialPets = table.List("initial_pets");
+    values.initialBattlePets = table.List("initial_battle_pets");
+    values.petsHealBottleResetCooldown = table.Seconds("pets_heal_bottle_reset_cooldown");
+    values.petsHpRegenTimeInterval = table.Seconds("pets_hp_regen_time_interval");
+    values.enemiesHpRegenTimeInterval = table.Seconds("enemies_hp_regen_time_interval");
+    values.onyraCardsEnergyBottleResetCooldown = table.Seconds("oc_energy_bottle_reset_cooldown");
+    values.onyraCardsEnergyRegenTimeInterval = table.Seconds("oc_energy_regen_time_interval");
+    values.shopTabs = table.List("shop_tabs");
+    values.shopDefaultTab = table.Text("shop_default_tab");
+    values.shopMinUserLevel = table.Integer("shop_min_user_level");
+    values.shopSuppliesCooldown = table.Integer("shop_supplies_cooldown");
+    values.starCardPrice = table.Integer("star_card_price");
+    values.abilityCardPrice = table.Integer("ability_card_price");
+    values.passiveCardPrice = table.Integer("passive_card_price");
+    values.onyraCardPrice = table.Integer("onyra_card_price");
+    values.probStarCard = table.Real("prob_star_card");
+    values.probAbilityCard = table.Real("prob_ability_card");
+    values.probPassiveCard = table.Real("prob_passive_card");
+    values.probOnyraCard = table.Real("prob_onyra_card");
+    values.probUnlockCard = table.Real("prob_unlock_card");
+    values.arenaMinUserLevel = table.Integer("arena_min_user_level");
+    values.arenaMaxOpponents = table.Integer("arena_max_opponents");
+    values.arenaCompetitionDurationDays = table.UnsignedInteger("arena_competition_duration_days");
+    values.arenaDivisionCapacity = table.Range("arena_division_capacity");
+    values.arenaRefreshPrice = table.Cost("arena_refresh_price");
+    values.arenaBattleAttacksPerDay = table.UnsignedInteger("arena_battle_attempts_per_day");
+    values.arenaBattlePointsForWin = table.UnsignedInteger("arena_battle_points_for_win");
+    values.arenaTopUsersForNextLeague = table.UnsignedInteger("arena_top_users_for_next_league");
+    values.arenaDefenciesCount = table.UnsignedInteger("arena_defencies_count");
+    values.arenaBattlePointsForDefence = table.UnsignedInteger("arena_battle_points_for_defence");
+    values.pctHpForStartBattle = table.Integer("pct_hp_for_start_battle");
+    values.dailyQuestsMinUserLevel = table.Integer("daily_quests_min_user_level");
+    values.patrolStartQuest = table.Text("patrol_start_quest");
+    return PE::PReferencesInfo(std::move(values));
 }
 
 GameDataCsvParser::Result GameDataCsvParser::Parse()

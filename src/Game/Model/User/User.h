@@ -103,7 +103,9 @@ public:
     User(const User&) = delete;
     User& operator=(const User&) = delete;
 
-    PUser& ProtoData() const { return keeper->record; }
+    const PUser& ProtoData() const { return keeper->record; }
+    // The record itself, for the owner of a non-const object; a const one hands out the record read-only.
+    PUser& ProtoData() { return keeper->record; }
     const std::shared_ptr<UserRecordKeeper>& Keeper() const { return keeper; }
     UserEvents& Events() const { return *keeper->events; }
     // Subscriptions on the replaced object hear nothing more. A null object is an ArgumentNullException.

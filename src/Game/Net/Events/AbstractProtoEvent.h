@@ -88,6 +88,7 @@ protected:
     }
 
     // Empty unless the local server attached data.
+    // kept-name: _LocalData, spelled so on purpose.
     const TLocalData* _LocalData() const { return localData.get(); }
     static bool IsLocalMode() { return GameConfig::IsLocalMode(); }
     static bool IsRemoteMode() { return GameConfig::IsRemoteMode(); }

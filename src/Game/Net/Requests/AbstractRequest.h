@@ -39,8 +39,8 @@ public:
 
     const TProtoData& ProtoData() const final { return *protoData; }
     const PRequest& ProtoRequest() const final { return protoRequest; }
-    int Id() const final { return _id; }
-    void SetId(int value) final { _id = value; }
+    int Id() const final { return id; }
+    void SetId(int value) final { id = value; }
     const std::string& DebugInfo() const final { return debugInfo; }
     std::string ClassName() const final { return SimpleTypeName<TSelf>(); }
     // What the class's local answer reads beside the message; none for most requests.
@@ -51,7 +51,7 @@ public:
     // background flag, the message as indented JSON (secrets masked), the local data or nothing.
     std::string GetFormattedInfo() const final
     {
-        return fmt::format("[{0} (id={1}): \n IsBackground={2}, \n proto:\n{3},\n localData={4}\n]", ClassName(), _id,
+        return fmt::format("[{0} (id={1}): \n IsBackground={2}, \n proto:\n{3},\n localData={4}\n]", ClassName(), id,
                            ProtoTexts::BoolText(this->IsBackground()), ProtoTexts::ToFormattedString(*protoData),
                            localData ? localData->ToString() : std::string());
     }
@@ -77,7 +77,7 @@ private:
     std::optional<TLocalData> localData;
     const TProtoData* protoData = nullptr;
     PRequest protoRequest;
-    int _id = -1;
+    int id = -1;
     std::string debugInfo;
 };
 

@@ -169,7 +169,7 @@ Engine::Task<::PResponse> GameServer::Internal_SendRequest(std::shared_ptr<IRequ
         }
     };
 
-    auto performer = _requestsPerformer;
+    auto performer = requestsPerformer;
     if (!performer) throw InvalidOperationException("GameServer: no request performer, the connection is not started");
     // Started first: the request is numbered, logged and on its way before the screen is blocked.
     Engine::Task<RequestResult> sending = performer->SendRequest(request);
@@ -371,14 +371,14 @@ Engine::Task<void> GameServer::Initialize(bool isLocalMode)
     state = State::Initializing;
 
     try {
-        _requestsPerformer = std::make_shared<Game::RequestsPerformer>(Url(), isLocalMode);
+        requestsPerformer = std::make_shared<Game::RequestsPerformer>(Url(), isLocalMode);
         SetProgress(0.0f, std::nullopt);
         SetProgress(0.3f, Translate("server_auth"));
         std::string userId;
         if (GameConfig::IsUseCustomSid()) {
-            _requestsPerformer->SetSid(GameConfig::CustomSid());
+            requestsPerformer->SetSid(GameConfig::CustomSid());
         } else if (DebugConfig::Singleton().LogInAs(userId) && !GameConfig::LogInAsAccessWord().empty()) {
-            _requestsPerformer->SetLogInAs(GameConfig::LogInAsAccessWord(), userId);
+            requestsPerformer->SetLogInAs(GameConfig::LogInAsAccessWord(), userId);
         } else {
             if (!userId.empty()) Log().LogWarning("stop because this build has no access word for log-in-as");
             const MarketUserSource& marketUserSource = InstalledMarketUserSource();
@@ -415,8 +415,8 @@ Engine::Task<void> GameServer::Initialize(bool isLocalMode)
 
 void GameServer::SetSid(const std::string& value)
 {
-    if (!_requestsPerformer) throw InvalidOperationException("GameServer: no request performer to take the sid");
-    _requestsPerformer->SetSid(value);
+    if (!requestsPerformer) throw InvalidOperationException("GameServer: no request performer to take the sid");
+    requestsPerformer->SetSid(value);
 }
 
 std::string GameServer::Url() const
@@ -426,7 +426,7 @@ std::string GameServer::Url() const
 
 bool GameServer::IsLocalMode() const
 {
-    return _requestsPerformer ? _requestsPerformer->IsLocalMode() : GameConfig::IsLocalMode();
+    return requestsPerformer ? requestsPerformer->IsLocalMode() : GameConfig::IsLocalMode();
 }
 
 void GameServer::SetProgress(float value, std::optional<std::string> text)

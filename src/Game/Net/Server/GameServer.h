@@ -153,8 +153,8 @@ public:
     void AddError(const FormattedErrorText& error);
 
     // Collaborators.
-    const std::shared_ptr<Game::RequestsPerformer>& RequestsPerformer() const { return _requestsPerformer; }
-    void SetRequestsPerformer(std::shared_ptr<Game::RequestsPerformer> value) { _requestsPerformer = std::move(value); }
+    const std::shared_ptr<Game::RequestsPerformer>& RequestsPerformer() const { return requestsPerformer; }
+    void SetRequestsPerformer(std::shared_ptr<Game::RequestsPerformer> value) { requestsPerformer = std::move(value); }
     IGlobalBlockingUI& GlobalBlockingUI() const { return *globalBlockingUI; }
     // The scene's blocker in place of the server's own key list; null goes back to the own one.
     void SetGlobalBlockingUI(std::shared_ptr<IGlobalBlockingUI> value);
@@ -178,7 +178,7 @@ private:
     std::string serverUrl;
     // Counts start-up runs (and clears): a run that finds it moved on while it waited has been replaced.
     std::uint64_t startUpRun = 0;
-    std::shared_ptr<Game::RequestsPerformer> _requestsPerformer;
+    std::shared_ptr<Game::RequestsPerformer> requestsPerformer;
     Engine::ReactiveProperty<float> normalizedProgressRP{0.0f};
     Engine::ReactiveProperty<std::string> subTextRP;
     std::vector<PError> errors;

@@ -272,15 +272,15 @@ TEST(GameDictionaryBuildTest, HighestRowNotAboveTheLevel)
 
     const std::pair<int, int> mana[] = {{1, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 2}, {99, 2}};
     for (const auto& [level, row] : mana) EXPECT_EQ(dictionary.GetManaInfo(level).maxmana(), row) << level;
-    EXPECT_EQ(ErrorText<std::runtime_error>([&] { dictionary.GetManaInfo(0); }),
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([&] { dictionary.GetManaInfo(0); }),
               "Not found manaInfo, userLevel=0, ManaInfoItems=4");
-    EXPECT_EQ(ErrorText<std::runtime_error>([&] { dictionary.GetDailyChestInfo(2); }),
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([&] { dictionary.GetDailyChestInfo(2); }),
               "Not found dailyChestInfo, userLevel=2, DailyChestInfoItems=1");
-    EXPECT_EQ(ErrorText<std::runtime_error>([&] { dictionary.GetFightersStatusPanelInfo(0); }),
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([&] { dictionary.GetFightersStatusPanelInfo(0); }),
               "Not found info, level=0, FightersStatusPanelInfoItems=2");
     EXPECT_EQ(dictionary.GetFightersStatusPanelInfo(25).level(), 20);
     EXPECT_EQ(dictionary.GetSupplyGenerationInfo(3).userlevel(), 2);
-    EXPECT_EQ(ErrorText<std::runtime_error>([&] { dictionary.GetSupplyGenerationInfo(1); }),
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([&] { dictionary.GetSupplyGenerationInfo(1); }),
               "Not found supplyGenerationInfo, userLevel=1, SupplyGenerationInfoItems=1");
 }
 
@@ -306,7 +306,7 @@ TEST(GameDictionaryBuildTest, ArenaAwardsTakeTheLastMatchingRow)
 
     EXPECT_EQ(dictionary.GetArenaLeagueAwardInfo(2).award(), "league2");
     EXPECT_EQ(dictionary.GetArenaLeagueAwardInfo(7).award(), "league3");
-    EXPECT_EQ(ErrorText<std::runtime_error>([&] { dictionary.GetArenaLeagueAwardInfo(0); }),
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([&] { dictionary.GetArenaLeagueAwardInfo(0); }),
               "Not found arenaLeagueAwardInfo, league=0, candidates=0, ArenaLeagueAwardInfoItems=3");
     EXPECT_EQ(dictionary.GetArenaDailyAwardInfo(2, 2)->award(), "b");
     EXPECT_EQ(dictionary.GetArenaDailyAwardInfo(5, 5)->award(), "c");
@@ -345,7 +345,7 @@ TEST(GameDictionaryBuildTest, ShopItemsByTabLevelAndKind)
     EXPECT_EQ(kinds("t", 500), (std::vector<std::string>{"a"}));
     EXPECT_EQ(dictionary.GetShopItemInfoItem("a").tab(), "t");
     EXPECT_THROW(dictionary.GetShopItemInfoItem("c"), Game::InvalidOperationException);
-    EXPECT_EQ(ErrorText<std::runtime_error>([&] { dictionary.GetShopItemInfoItem("z"); }), "Not found item, kind='z'");
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([&] { dictionary.GetShopItemInfoItem("z"); }), "Not found item, kind='z'");
 }
 
 TEST(GameDictionaryBuildTest, NextCharacteristicsInLevelOrder)

@@ -132,21 +132,21 @@ TEST(GameDictionaryLookupsTest, AnEmptyMessageBuildsAndFindsNothing)
               "Not found ability config: ab_x");
     EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([&] { dictionary.GetFighterPassiveConfig("pas_x"); }),
               "Not found passive config: pas_x");
-    EXPECT_EQ(ErrorText<std::runtime_error>([&] { dictionary.GetOnyraCardConfig("oc_x"); }),
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([&] { dictionary.GetOnyraCardConfig("oc_x"); }),
               "Not found onyraSkillConfigs, kind:oc_x");
     EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([&] { dictionary.GetMonsterInfo("en_x", 3); }),
               "Not found monster of kind='en_x', level=3");
-    EXPECT_EQ(ErrorText<std::runtime_error>([&] { dictionary.GetUserPromotionLevelInfo(4, false); }),
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([&] { dictionary.GetUserPromotionLevelInfo(4, false); }),
               "not found info, level=4");
-    EXPECT_EQ(ErrorText<std::runtime_error>([&] { dictionary.GetBoosterInfo("cb_a", false); }),
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([&] { dictionary.GetBoosterInfo("cb_a", false); }),
               "Not found boosterInfo, kind='cb_a'");
-    EXPECT_EQ(ErrorText<std::runtime_error>([&] { dictionary.GetBoosterCardInfo("cards_a", false); }),
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([&] { dictionary.GetBoosterCardInfo("cards_a", false); }),
               "Not found boosterCardInfo, kind='cards_a'");
     EXPECT_THROW(dictionary.GetBoosterInfo("", true), Game::ArgumentNullException);
     EXPECT_THROW(dictionary.GetShopItemInfoItems("", 1), Game::ArgumentNullException);
     EXPECT_THROW(dictionary.GetOnyraSkillLevelInfos(Rare), Game::InvalidOperationException);
-    EXPECT_EQ(ErrorText<std::runtime_error>([&] { dictionary.GetBottleInfoItems(PBottleType_Unset); }),
+    EXPECT_EQ(ErrorText<Game::ArgumentException>([&] { dictionary.GetBottleInfoItems(PBottleType_Unset); }),
               "unexpected bottleType=Unset");
-    EXPECT_EQ(ErrorText<std::runtime_error>([&] { dictionary.GetManaInfo(1); }),
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([&] { dictionary.GetManaInfo(1); }),
               "Not found manaInfo, userLevel=1, ManaInfoItems=0");
 }

@@ -132,11 +132,11 @@ TEST_F(GameDataCsvParserTest, QuestsComeFromTheLoadedDefinitionsOrWarnOnce)
 TEST_F(GameDataCsvParserTest, AMissingTableEndsTheParse)
 {
     design.Remove("shop_supplies");
-    EXPECT_EQ(ErrorText<std::runtime_error>([] { GameDataCsvParser::Parse(); }),
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([] { GameDataCsvParser::Parse(); }),
               "null textAsset, path='Shared/shop_supplies'");
     // Kinds become paths only through the resource store, which keeps them inside the folder.
     design.Table("onyracards_list", "kind,rarity\n../../outside,Rare\n");
-    EXPECT_EQ(ErrorText<std::runtime_error>([] { GameDataCsvParser::ParseOnyraSkillConfigs(); }),
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([] { GameDataCsvParser::ParseOnyraSkillConfigs(); }),
               "null textAsset, path='Shared/onyracards/../../outside'");
 }
 
@@ -157,7 +157,7 @@ TEST_F(GameDataCsvParserTest, TheFirstFailureInTheOrderIsTheOneReported)
     // The references table comes before the pet tables and the shop items.
     design.Table("references_info", "name,value\n");
     design.Table("shop_items", "kind\n");
-    EXPECT_EQ(ErrorText<std::runtime_error>([] { GameDataCsvParser::Parse(); }),
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([] { GameDataCsvParser::Parse(); }),
               "Not found item, key=initial_resources [Shared/references_info]");
 }
 
@@ -193,11 +193,11 @@ TEST_F(GameDataCsvParserTest, ReferencesTakeTheFirstMatchingRowAndNameBadValues)
 
     // A name column may repeat; any of its cells names the row.
     design.Table("references_info", "name,name,value\nx,patrol_start_quest,q_first\n");
-    EXPECT_EQ(ErrorText<std::runtime_error>([] { GameDataCsvParser::ParseReferencesInfo(); }),
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([] { GameDataCsvParser::ParseReferencesInfo(); }),
               "Not found item, key=initial_resources [Shared/references_info]");
 
     design.Table("references_info", original.substr(0, original.find("patrol_start_quest")));
-    EXPECT_EQ(ErrorText<std::runtime_error>([] { GameDataCsvParser::ParseReferencesInfo(); }),
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([] { GameDataCsvParser::ParseReferencesInfo(); }),
               "Not found item, key=patrol_start_quest [Shared/references_info]");
 }
 

@@ -224,10 +224,10 @@ TEST_F(ShopItemsTest, MissingRowsPetsAndPartsFail)
     TestSupport::LogCapture log;
     EXPECT_THROW(PE::GetInfoForShopItem("", false, 1, PShopTabType_Supplies), Game::ArgumentNullException);
     // The design data must know what its shop sells.
-    EXPECT_THROW(PE::GetInfoForShopItem("cb_missing", false, 1, PShopTabType_Containers), std::runtime_error);
-    EXPECT_THROW(PE::GetInfoForShopItem("cb_missing", false, 1, PShopTabType_Supplies), std::runtime_error);
-    EXPECT_THROW(PE::GetInfoForShopItem("sh_gold_9", false, 1, PShopTabType_Credits), std::runtime_error);
-    EXPECT_THROW(PE::GetInfoForShopItem("elixir_99", true, 1, PShopTabType_Consumables), std::runtime_error);
+    EXPECT_THROW(PE::GetInfoForShopItem("cb_missing", false, 1, PShopTabType_Containers), Game::KeyNotFoundException);
+    EXPECT_THROW(PE::GetInfoForShopItem("cb_missing", false, 1, PShopTabType_Supplies), Game::KeyNotFoundException);
+    EXPECT_THROW(PE::GetInfoForShopItem("sh_gold_9", false, 1, PShopTabType_Credits), Game::KeyNotFoundException);
+    EXPECT_THROW(PE::GetInfoForShopItem("elixir_99", true, 1, PShopTabType_Consumables), Game::KeyNotFoundException);
     // A pet card of a pet the player does not own, and supply kinds that do not parse.
     EXPECT_THROW(PE::GetInfoForShopItem("card:pet:un_dog:0", false, 1, PShopTabType_Supplies),
                  Game::KeyNotFoundException);

@@ -85,71 +85,87 @@ std::vector<PProtoEventArgs> BoosterGoods(LocalAnswerContext& context, const std
     return events;
 }
 
+// A special card the player lacks, as a purchase brings it: new at level 1 without cards, whatever the count,
+// with full energy from now.
+PBaseCard NewSkillCard(const LocalAnswerContext& context, const std::string& cardKind)
+{
+    PBaseCard card;
+    card.set_type(PBaseCardType_OnyraCard);
+    card.set_kind(cardKind);
+    card.set_level(1);
+    card.set_cards(0);
+    PRegenerableValue energy;
+    energy.set_value(Skill::CalcMaxEnergy(cardKind, 1));
+    energy.set_valuechangedtime(context.Now());
+    energy.set_valuemode(PRegenerableValueMode_Regen);
+    *card.mutable_energy() = energy;
+    return card;
+}
+
+// The goods of the Supplies tab: a booster, cards of a slot of the player's pet, or special cards.
+std::vector<PProtoEventArgs> SupplyGoods(LocalAnswerContext& context, const std::string& kind, int amount)
+{
+    if (Ext::IsBoosterKind(kind)) return BoosterGoods(context, kind);
+    if (Ext::IsPetCardSupplyKind(kind)) {
+        std::string petKind;
+        std::int32_t slotId = 0;
+        Ext::ParsePetCardStringForSupplies(kind, petKind, slotId);
+        const std::int64_t cards = static_cast<std::int64_t>(context.PetSlotCards(petKind, slotId)) + amount;
+        return RelatedEvents<PetSlotCardsChangedProtoEvent>::Local_CreateWithRelatedEvents(
+            context, petKind, slotId, LocalAnswerContext::CheckedCount(cards, "slot cards"));
+    }
+    if (Ext::IsOnyraCardSupplyKind(kind)) {
+        const std::string cardKind = Ext::ParseOnyraCardStringForSupplies(kind);
+        if (!context.HasSkill(cardKind))
+            return RelatedEvents<UserSkillAddedProtoEvent>::Local_CreateWithRelatedEvents(
+                context, NewSkillCard(context, cardKind));
+        std::vector<PProtoEventArgs> events;
+        events.push_back(
+            UserSkillCardsChangedProtoEvent::Local_CreateProtoEvent(cardKind, context.AddSkillCards(cardKind, amount)));
+        return events;
+    }
+    throw ArgumentException(UnexpectedGoods(kind, PShopTabType_Supplies, amount));
+}
+
+// The goods of the Consumables tab: a bottle's share (of the row's factor or count) or booster charges.
+std::vector<PProtoEventArgs> ConsumableGoods(LocalAnswerContext& context, const std::string& kind, bool isCountAsFactor,
+                                             float count, int amount)
+{
+    ShopLogger().Log(
+        fmt::format("kind='{0}', tab={1}, count={2}", kind, ProtoTexts::EnumText(PShopTabType_Consumables), amount));
+    if (Ext::IsShopElixirKind(kind) || Ext::IsShopEnergyKind(kind)) {
+        const User& user = context.User();
+        const PBottleType bottle = Ext::IsShopElixirKind(kind) ? PBottleType_Elixir : PBottleType_EnergyCrystal;
+        int current = 0;
+        int delta = 0;
+        int totalInModel = 0;
+        user.Get_ShopItem_Info(bottle, user.Get_ShopItem_CountFactor(isCountAsFactor, count, kind), current, delta,
+                               totalInModel);
+        const std::int64_t total = static_cast<std::int64_t>(context.BottleValue(bottle)) + delta;
+        return RelatedEvents<BottleChangedProtoEvent>::Local_CreateWithRelatedEvents(
+            context, bottle, LocalAnswerContext::CheckedCount(total, "bottle"));
+    }
+    if (Ext::IsShopBoosterChargesKind(kind))
+        return {ResourceEvent(context, Ext::StringValue(PResourceType_BoosterCharge), amount)};
+    throw ArgumentException(UnexpectedGoods(kind, PShopTabType_Consumables, amount));
+}
+
+// The goods of a kind bought on a tab, `count` of them (or, as a factor, the share the player's values give).
 std::vector<PProtoEventArgs> CreateRewardProtoEvents(LocalAnswerContext& context, const std::string& kind,
                                                      bool isCountAsFactor, float count, PShopTabType tab)
 {
-    const User& user = context.User();
-    const int amount = user.Get_ShopItem_CountValue(isCountAsFactor, count, kind);
-    std::vector<PProtoEventArgs> events;
+    const int amount = context.User().Get_ShopItem_CountValue(isCountAsFactor, count, kind);
     switch (tab) {
     case PShopTabType_Supplies:
-        if (Ext::IsBoosterKind(kind)) return BoosterGoods(context, kind);
-        if (Ext::IsPetCardSupplyKind(kind)) {
-            std::string petKind;
-            std::int32_t slotId = 0;
-            Ext::ParsePetCardStringForSupplies(kind, petKind, slotId);
-            const std::int64_t cards = static_cast<std::int64_t>(context.PetSlotCards(petKind, slotId)) + amount;
-            return RelatedEvents<PetSlotCardsChangedProtoEvent>::Local_CreateWithRelatedEvents(
-                context, petKind, slotId, LocalAnswerContext::CheckedCount(cards, "slot cards"));
-        }
-        if (Ext::IsOnyraCardSupplyKind(kind)) {
-            const std::string cardKind = Ext::ParseOnyraCardStringForSupplies(kind);
-            if (context.HasSkill(cardKind)) {
-                events.push_back(UserSkillCardsChangedProtoEvent::Local_CreateProtoEvent(
-                    cardKind, context.AddSkillCards(cardKind, amount)));
-                return events;
-            }
-            // A card the player lacks arrives new at level 1 without cards, whatever the count.
-            PBaseCard card;
-            card.set_type(PBaseCardType_OnyraCard);
-            card.set_kind(cardKind);
-            card.set_level(1);
-            card.set_cards(0);
-            PRegenerableValue energy;
-            energy.set_value(Skill::CalcMaxEnergy(cardKind, 1));
-            energy.set_valuechangedtime(context.Now());
-            energy.set_valuemode(PRegenerableValueMode_Regen);
-            *card.mutable_energy() = energy;
-            return RelatedEvents<UserSkillAddedProtoEvent>::Local_CreateWithRelatedEvents(context, std::move(card));
-        }
-        throw ArgumentException(UnexpectedGoods(kind, tab, amount));
+        return SupplyGoods(context, kind, amount);
     case PShopTabType_Containers:
         return BoosterGoods(context, kind);
     case PShopTabType_Credits:
-        events.push_back(ResourceEvent(context, Ext::StringValue(PResourceType_Gold), amount));
-        return events;
+        return {ResourceEvent(context, Ext::StringValue(PResourceType_Gold), amount)};
     case PShopTabType_Crystals:
-        events.push_back(ResourceEvent(context, Ext::StringValue(PResourceType_Crystal), amount));
-        return events;
-    case PShopTabType_Consumables: {
-        ShopLogger().Log(fmt::format("kind='{0}', tab={1}, count={2}", kind, ProtoTexts::EnumText(tab), amount));
-        if (Ext::IsShopElixirKind(kind) || Ext::IsShopEnergyKind(kind)) {
-            const PBottleType bottle = Ext::IsShopElixirKind(kind) ? PBottleType_Elixir : PBottleType_EnergyCrystal;
-            int current = 0;
-            int delta = 0;
-            int totalInModel = 0;
-            user.Get_ShopItem_Info(bottle, user.Get_ShopItem_CountFactor(isCountAsFactor, count, kind), current, delta,
-                                   totalInModel);
-            const std::int64_t total = static_cast<std::int64_t>(context.BottleValue(bottle)) + delta;
-            return RelatedEvents<BottleChangedProtoEvent>::Local_CreateWithRelatedEvents(
-                context, bottle, LocalAnswerContext::CheckedCount(total, "bottle"));
-        }
-        if (Ext::IsShopBoosterChargesKind(kind)) {
-            events.push_back(ResourceEvent(context, Ext::StringValue(PResourceType_BoosterCharge), amount));
-            return events;
-        }
-        throw ArgumentException(UnexpectedGoods(kind, tab, amount));
-    }
+        return {ResourceEvent(context, Ext::StringValue(PResourceType_Crystal), amount)};
+    case PShopTabType_Consumables:
+        return ConsumableGoods(context, kind, isCountAsFactor, count, amount);
     case PShopTabType_Pets: {
         if (context.HasPet(kind)) throw ArgumentException("user already contains pet with kind='" + kind + "'");
         const auto pet = PetUtils::Create(context.Now(), kind, false);
