@@ -208,15 +208,15 @@ TEST_F(FastSimulationRunnerTest, ADumpIsSerializedOnceForItsFileAndNotAtAllWitho
     ASSERT_TRUE(kept.dumpText);
     EXPECT_EQ(*kept.dumpText, kept.dump->Serialize());
     EXPECT_EQ(StoredDumps(), 1u);
+    EXPECT_TRUE(storage->TrySaveLocalDump(*kept.dump));
 
     std::filesystem::remove_all(data.Path() / "BattleDumps");
     TestSupport::LogCapture quiet;
     const auto unkept = runner.Run(Teams(true));
     ASSERT_NE(unkept.dump, nullptr) << "the dump is still made for whoever asked for it";
     EXPECT_FALSE(unkept.dumpText);
-    storage->TrySaveLocalDump(*unkept.dump);
-    EXPECT_FALSE(quiet.Contains(Engine::LogType::Log, "Dump serialized"));
-    EXPECT_FALSE(quiet.Contains(Engine::LogType::Log, "Try write dump"));
+    EXPECT_FALSE(storage->TrySaveLocalDump(*unkept.dump));
+    EXPECT_FALSE(quiet.Contains(Engine::LogType::Warning, "saved to local disk"));
 }
 
 namespace {
