@@ -1,14 +1,20 @@
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "Engine/Platform/PlatformServices.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/TaskCompletionSource.h"
+#include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Battle/BattleLogic/FightersPositions.h"
 #include "Game/Extensions/ApplicationExtension.h"
 #include "Game/Global/DebugConfig.h"
 #include "Game/Global/GameConfig.h"
@@ -19,6 +25,7 @@
 #include "Game/Main/MainScene.h"
 #include "Game/Main/MobileAuth.h"
 #include "Game/Main/MobilePush.h"
+#include "Game/Model/GameDataCsvParser/GameDataCsvParser.h"
 #include "Game/Proto/Requests/Profile/SetStageRequest.h"
 #include "Game/Proto/Server/GameServer.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
@@ -99,6 +106,9 @@ protected:
         Logger::ResetConfiguration();
         Engine::UnobservedTaskExceptions::SetHandler(nullptr);
         MyAssert::IsEnabled = true;
+        // What the local-data phases set for the process.
+        BattleLogic::BattleSettings::Init(nullptr);
+        GameDataCsvParser::ResetQuests();
         RuntimeTest::TearDown();
     }
     void Prepare()
@@ -166,12 +176,14 @@ TEST_F(MainTest, TheStartUpRunsItsPhasesOnTheLoadingScreenAndFinishes)
         shell,
         ElementsAre(HasSubstr("ZeroPhase: done, IsMyAssertEnabled=True, ServerMode=Local"),
                     HasSubstr("curPhaseIndex=1, phase=[LoadingScreen.Phase: Text='Проверка подключения к сети']"),
-                    HasSubstr("curPhaseIndex=2, phase=[LoadingScreen.Phase: Text='Вход в игровой сервис']"),
+                    HasSubstr("curPhaseIndex=2, phase=[LoadingScreen.Phase: Text='Подготовка локального режима']"),
+                    HasSubstr("curPhaseIndex=3, phase=[LoadingScreen.Phase: Text='Загрузка локальных данных']"),
+                    HasSubstr("curPhaseIndex=4, phase=[LoadingScreen.Phase: Text='Вход в игровой сервис']"),
                     HasSubstr("Main -> Google Service Initializing..."),
                     HasSubstr("Main -> Google Service IsInitializedOrError"),
-                    HasSubstr("curPhaseIndex=3, phase=[LoadingScreen.Phase: Text='Подключение к серверу']"),
+                    HasSubstr("curPhaseIndex=5, phase=[LoadingScreen.Phase: Text='Подключение к серверу']"),
                     HasSubstr("GameServer await end, IsLocalMode=True"),
-                    HasSubstr("curPhaseIndex=4, phase=[LoadingScreen.Phase: Text='" +
+                    HasSubstr("curPhaseIndex=6, phase=[LoadingScreen.Phase: Text='" +
                               Translator::Singleton().Translate("loading_screen_phase_mobile_notification") + "']"),
                     HasSubstr("Main -> Mobile Notifications Initializing..."),
                     HasSubstr("Main -> Mobile Notifications IsInitializedOrError"),
@@ -179,6 +191,11 @@ TEST_F(MainTest, TheStartUpRunsItsPhasesOnTheLoadingScreenAndFinishes)
                     HasSubstr("Main -> start-up finished; no game mode runs yet, mode:Default")));
     EXPECT_THAT(fakeServer.stages, ElementsAre(PStage_FirstGameEnterApp, PStage_StartMobileNotificationsPhase,
                                                PStage_StartLoadResourcesForIntro));
+    // The local data: the fighters' start positions, and in local mode the local quest definitions.
+    ASSERT_TRUE(BattleLogic::BattleSettings::FightersPositions());
+    EXPECT_FALSE(BattleLogic::BattleSettings::FightersPositions()->Player.empty());
+    EXPECT_TRUE(GameDataCsvParser::LoadedQuests());
+    EXPECT_EQ(FindMain()->localDataPhase_NormalizedProgressRP->Value(), 1.0f);
     EXPECT_TRUE(MobilePush::Singleton().Backend());
     EXPECT_FALSE(MobileAuth::Singleton().MarketUser()); // the stand-in's default: nobody signed in
     EXPECT_FALSE(Screen().GetGameObject().ActiveSelf());
