@@ -74,7 +74,7 @@ TEST_F(WorldShowcaseTest, CharactersArriveByAddressBehindTheProgressBar)
     const std::string dump = list.Dump();
     EXPECT_THAT(dump, testing::HasSubstr("section \"Main Camera\" view"));
     EXPECT_THAT(dump, testing::HasSubstr(
-                          "glyphs \"Units/en_bandit_bull/Body\" font=\"default\" size=28 text=\"en_bandit_bull\""));
+                          "glyphs \"Units/en_bandit_bull/Body\" font=\"DejaVu Sans\" size=28 text=\"en_bandit_bull\""));
     EXPECT_THAT(dump, testing::HasSubstr("triangles \"Board/Hex 3:3\" plain tris=12"));
     EXPECT_THAT(dump, testing::HasSubstr("section \"Hud\" overlay"));
 }
