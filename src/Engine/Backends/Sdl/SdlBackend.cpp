@@ -79,7 +79,7 @@ bool SdlBackend::Open()
         return false;
     }
     labelFont = Font::Default(runtime);
-    presenter = std::make_unique<SdlPresenter>(renderer, &labelFont->Face());
+    presenter = std::make_unique<SdlPresenter>(renderer, &labelFont->Face(), surface);
     UpdateLetterbox();
 
     previousUrlHandler = Application::SetUrlHandler([](const std::string& url) {

@@ -161,6 +161,18 @@ TEST_F(SdlPresenterTest, GlyphsCoverTheirInkBoxesWithCornerColoursAndItalicLean)
     EXPECT_FLOAT_EQ(v[9].position.x, 10 + 0.2f * 16);
 }
 
+// A run that names no face (made by hand, or by an older painter) is drawn in the label face, never skipped.
+TEST_F(SdlPresenterTest, GlyphsWithoutAFaceOfTheirOwnDrawInTheLabelFace)
+{
+    DrawList list;
+    list.AddGlyphs(TextRun(nullptr, U"AB", {10, 50}, 20));
+    presenter.Draw(list, identity);
+    ASSERT_EQ(presenter.LastBatchCount(), 1u);
+    // "A" covers (10, 46)-(20, 66) on the screen: window (15, 144) is inside it.
+    EXPECT_EQ(target.Pixel(15, 144), (std::vector<int>{255, 255, 255}));
+    EXPECT_EQ(target.Pixel(45, 144), (std::vector<int>{0, 0, 0}));
+}
+
 TEST_F(SdlPresenterTest, DrawsIntoTheScreenAreaOnlyWithClipsAndBars)
 {
     DrawList list;
