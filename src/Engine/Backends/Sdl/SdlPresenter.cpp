@@ -310,8 +310,12 @@ void SdlPresenter::DrawSoftwareBatch(const SdlBatch& batch)
             SDL_SetTextureAlphaMod(batch.texture, color.a);
             modulated = true;
             const int flip = (source.flipX ? SDL_FLIP_HORIZONTAL : 0) | (source.flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyEx(renderer, batch.texture, &source.texels, &rect.target, 0.0, nullptr,
-                             static_cast<SDL_RendererFlip>(flip));
+            // The mirrored copy goes through SDL's rotation path: only when it must.
+            if (flip == 0)
+                SDL_RenderCopy(renderer, batch.texture, &source.texels, &rect.target);
+            else
+                SDL_RenderCopyEx(renderer, batch.texture, &source.texels, &rect.target, 0.0, nullptr,
+                                 static_cast<SDL_RendererFlip>(flip));
         },
         [&](std::size_t first, std::size_t count) {
             // Triangles take their colours from their corners alone.
