@@ -63,6 +63,37 @@ void SoftwareRaster::Fill(const SDL_Rect& area, const SDL_Rect& clip, SDL_Color 
     }
 }
 
+namespace {
+// One row of a copy: `column(x)` gives the texel of pixel x. The choices that hold for the whole copy are template
+// arguments, so the loop carries no test it does not need.
+template <bool Tinted, bool Faded, class Column>
+void CopyRow(std::uint32_t* row, const std::uint32_t* texels, int count, SDL_Color modulation, Column column)
+{
+    for (int x = 0; x < count; ++x) {
+        std::uint32_t texel = texels[column(x)];
+        std::uint32_t a = texel >> 24;
+        if constexpr (Faded) a = Scale(a, modulation.a);
+        if (a == 0) continue;
+        if constexpr (Tinted)
+            texel = (Scale((texel >> 16) & 0xFF, modulation.r) << 16) |
+                    (Scale((texel >> 8) & 0xFF, modulation.g) << 8) | Scale(texel & 0xFF, modulation.b);
+        row[x] = a == 255 ? (0xFF000000u | texel) : Over(row[x], texel, a);
+    }
+}
+
+template <bool Tinted, bool Faded>
+void CopyRow(std::uint32_t* row, const std::uint32_t* texels, int count, SDL_Color modulation, const int* columns,
+             int firstColumn)
+{
+    // Copied one to one (glyphs): the texels follow the pixels.
+    if (!columns) {
+        CopyRow<Tinted, Faded>(row, texels + firstColumn, count, modulation, [](int x) { return x; });
+        return;
+    }
+    CopyRow<Tinted, Faded>(row, texels, count, modulation, [columns](int x) { return columns[x]; });
+}
+} // namespace
+
 void SoftwareRaster::Copy(const RasterImage& image, const SDL_Rect& source, const SDL_Rect& area, const SDL_Rect& clip,
                           SDL_Color modulation, bool flipX, bool flipY)
 {
@@ -70,15 +101,20 @@ void SoftwareRaster::Copy(const RasterImage& image, const SDL_Rect& source, cons
     if (r.w <= 0 || r.h <= 0 || source.w <= 0 || source.h <= 0 || modulation.a == 0) return;
     if (source.x < 0 || source.y < 0 || source.x + source.w > image.width || source.y + source.h > image.height) return;
     const bool tinted = modulation.r != 255 || modulation.g != 255 || modulation.b != 255;
-    const std::uint32_t alphaMod = modulation.a;
+    const bool faded = modulation.a != 255;
+    const bool oneToOne = source.w == area.w && !flipX;
     // The texel column of each pixel column, sampled at pixel centres.
-    columns.resize(static_cast<std::size_t>(r.w));
-    for (int x = 0; x < r.w; ++x) {
-        const std::int64_t centre = 2 * static_cast<std::int64_t>(r.x + x - area.x) + 1;
-        int tx = static_cast<int>(centre * source.w / (2 * static_cast<std::int64_t>(area.w)));
-        tx = std::clamp(tx, 0, source.w - 1);
-        columns[static_cast<std::size_t>(x)] = source.x + (flipX ? source.w - 1 - tx : tx);
+    if (!oneToOne) {
+        columns.resize(static_cast<std::size_t>(r.w));
+        for (int x = 0; x < r.w; ++x) {
+            const std::int64_t centre = 2 * static_cast<std::int64_t>(r.x + x - area.x) + 1;
+            int tx = static_cast<int>(centre * source.w / (2 * static_cast<std::int64_t>(area.w)));
+            tx = std::clamp(tx, 0, source.w - 1);
+            columns[static_cast<std::size_t>(x)] = source.x + (flipX ? source.w - 1 - tx : tx);
+        }
     }
+    const int* mapped = oneToOne ? nullptr : columns.data();
+    const int firstColumn = source.x + (r.x - area.x);
     for (int y = r.y; y < r.y + r.h; ++y) {
         const std::int64_t centre = 2 * static_cast<std::int64_t>(y - area.y) + 1;
         int ty =
@@ -87,16 +123,14 @@ void SoftwareRaster::Copy(const RasterImage& image, const SDL_Rect& source, cons
         const std::uint32_t* texels =
             image.pixels.data() + static_cast<std::size_t>(sy) * static_cast<std::size_t>(image.width);
         std::uint32_t* row = Row(y) + r.x;
-        for (int x = 0; x < r.w; ++x) {
-            std::uint32_t texel = texels[columns[static_cast<std::size_t>(x)]];
-            std::uint32_t a = texel >> 24;
-            if (alphaMod != 255) a = Scale(a, alphaMod);
-            if (a == 0) continue;
-            if (tinted)
-                texel = (Scale((texel >> 16) & 0xFF, modulation.r) << 16) |
-                        (Scale((texel >> 8) & 0xFF, modulation.g) << 8) | Scale(texel & 0xFF, modulation.b);
-            row[x] = a == 255 ? (0xFF000000u | texel) : Over(row[x], texel, a);
-        }
+        if (tinted && faded)
+            CopyRow<true, true>(row, texels, r.w, modulation, mapped, firstColumn);
+        else if (tinted)
+            CopyRow<true, false>(row, texels, r.w, modulation, mapped, firstColumn);
+        else if (faded)
+            CopyRow<false, true>(row, texels, r.w, modulation, mapped, firstColumn);
+        else
+            CopyRow<false, false>(row, texels, r.w, modulation, mapped, firstColumn);
     }
 }
 
