@@ -348,7 +348,7 @@ void TimelineShowcase::Build(Engine::Scene& scene)
     flourishDirector->SetGenericBinding(spin, markerAnimator);
     flourishDirector->SetGenericBinding(flourishLog, log);
     // Seen only while the control clip keeps its object active.
-    flourish.GetTransform().SetPosition({1.5f, 3.4f, 4.0f});
+    flourish.GetTransform().SetPosition({1.5f, 0.4f, -0.9f});
     auto* flourishText = flourish.AddComponent<Engine::WorldText>();
     flourishText->SetText("control clip: flourish");
     flourishText->SetCharacterSize(0.22f);
