@@ -16,7 +16,7 @@ class GameDictionary;
 }
 
 // The members of ProtoEntitiesExtensions that read the design data (the held game dictionary, or one passed
-// in) or the translation tables; the members that need only the messages are in Game/Proto/Entities.
+// in) or the translation tables; the members that need only the messages are in Game/ProtoEntities.
 namespace Game::ProtoEntitiesExtensions {
 
 // The kind, icon and count of an award string, with the held dictionary:

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Game/GameData/GameDataCsvParser/DesignFolder.h"
@@ -189,6 +192,45 @@ TEST(GameDictionaryBuildTest, SpecialCardTablesAreAbsentWithoutSteps)
     EXPECT_EQ(config.Args.Data().size(), 1u);
 }
 
+// A level-1 row in the old form converts both old lists; the old passives then replace the new ones, as the old
+// abilities take the place of the (empty) new ones.
+TEST(GameDictionaryBuildTest, AnOldFormLevelOneMonsterTakesItsOldPassivesInPlaceOfItsNewOnes)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> newPassives;
+        std::vector<std::string> oldPassives;
+        std::vector<std::string> passives;
+    };
+    for (const Case& c : {
+             Case{"old replace new", {"thorns", "shield"}, {"guard"}, {"guard"}},
+             Case{"old only", {}, {"guard", "rage"}, {"guard", "rage"}},
+             Case{"no old passives keep the new", {"thorns"}, {}, {"thorns"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        PGameDictionary data;
+        auto row = Monster("en_a", 1);
+        row.add_abilitiesold("bite");
+        for (const auto& kind : c.newPassives) {
+            auto* passive = row.add_passives();
+            passive->set_abilitykind(kind);
+            passive->set_abilitylevel(3);
+        }
+        for (const auto& kind : c.oldPassives) row.add_passivesold(kind);
+        *data.add_monsters() = row;
+
+        const GameDictionary dictionary{data};
+        std::vector<std::string> passives;
+        for (const auto& passive : dictionary.GetMonsterInfo("en_a", 1).passives()) {
+            passives.push_back(passive.abilitykind());
+            if (!c.oldPassives.empty()) {
+                EXPECT_EQ(passive.abilitylevel(), 1) << passive.abilitykind();
+            }
+        }
+        EXPECT_EQ(passives, c.passives);
+    }
+}
+
 TEST(GameDictionaryBuildTest, MonstersInheritFromTheLevelBelow)
 {
     PGameDictionary data;
@@ -345,7 +387,8 @@ TEST(GameDictionaryBuildTest, ShopItemsByTabLevelAndKind)
     EXPECT_EQ(kinds("t", 500), (std::vector<std::string>{"a"}));
     EXPECT_EQ(dictionary.GetShopItemInfoItem("a").tab(), "t");
     EXPECT_THROW(dictionary.GetShopItemInfoItem("c"), Game::InvalidOperationException);
-    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([&] { dictionary.GetShopItemInfoItem("z"); }), "Not found item, kind='z'");
+    EXPECT_EQ(ErrorText<Game::KeyNotFoundException>([&] { dictionary.GetShopItemInfoItem("z"); }),
+              "Not found item, kind='z'");
 }
 
 TEST(GameDictionaryBuildTest, NextCharacteristicsInLevelOrder)

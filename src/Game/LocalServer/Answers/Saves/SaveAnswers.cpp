@@ -26,7 +26,7 @@ std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&, const Save
     const std::string& name = request.ProtoData().saveid();
     if (!name.empty() && !GameLocalDataHelper::IsValidSaveName(name))
         return PResponseUtils::CreateError(std::string(GameLocalDataHelper::BadSaveName));
-    GameLocalDataHelper::Singleton().SaveToLocalData(name);
+    request.SetSaved(GameLocalDataHelper::Singleton().SaveToLocalData(name));
     return EmptyAnswer();
 }
 

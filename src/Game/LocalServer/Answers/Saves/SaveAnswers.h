@@ -22,7 +22,7 @@ std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context, co
 // The reset event: the player goes, the local server user stays.
 std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context, const ResetUserRequest& request);
 // Writes the save under the name (the default one for an empty name) and answers the empty event, also when
-// the write failed; a bad name is the error answer "bad save name".
+// the write failed (the request's Saved() tells); a bad name is the error answer "bad save name".
 std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context, const SaveUserRequest& request);
 
 } // namespace Game

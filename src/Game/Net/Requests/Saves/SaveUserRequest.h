@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,6 +25,15 @@ public:
     }
 
     bool IsBackground() const override { return false; }
+
+    // Whether the local answer wrote the save; none until a local answer ran (a game server keeps its own). The
+    // answer is the empty event either way, so this is how its sender learns that the player was not saved.
+    std::optional<bool> Saved() const { return saved; }
+    // Written by the local answer, which reads the request as sent: the outcome is not part of the message.
+    void SetSaved(bool value) const { saved = value; }
+
+private:
+    mutable std::optional<bool> saved;
 };
 
 } // namespace Game
