@@ -158,7 +158,7 @@ TEST_F(StatesTest, AStunCutsTheRunningAttackAndCountsItsDurationFromItsExecution
     b->Performer.Advance(100); // 600
     auto stun = std::make_shared<States::Stun>(b->Fighter(2), b->Fighter(1), 2000);
     ASSERT_TRUE(stun->Apply());
-    EXPECT_EQ(b->Fighter(1).BState, CFighter::BusyState::UnderControl);
+    EXPECT_EQ(b->Fighter(1).BState(), CFighter::BusyState::UnderControl);
     // A second control is refused while the stun holds.
     EXPECT_FALSE(std::make_shared<States::Stun>(b->Fighter(2), b->Fighter(1), 500)->Apply());
     EXPECT_TRUE(b->Performer.Contains({"600 Message 1 8 state_rejected"}));

@@ -106,6 +106,7 @@ std::string_view LifeStateName(CFighter::LifeState state)
 
 std::string_view BusyStateName(CFighter::BusyState state)
 {
+    // kept-name: the busy-state text "Resurecting", spelled so on purpose.
     static constexpr std::array<std::string_view, 13> names{
         "NotStarted", "UnderControl",    "WaitResurection", "WaitEnemies",      "Buggy",
         "Die",        "ScheduledAction", "DoUltimate",      "TargetingDefault", "Wait",
@@ -143,13 +144,13 @@ LFighter LFighter::From(const CFighter& fighter)
     snapshot.ID = fighter.Id();
     snapshot.Kind = fighter.KindRef();
     snapshot.Health = fighter.Health();
-    snapshot.LifeState = fighter.LState;
+    snapshot.LifeState = fighter.LState();
     snapshot.Endurance = fighter.Endurance();
-    snapshot.BusyState = fighter.BState;
+    snapshot.BusyState = fighter.BState();
     const auto& states = fighter.States();
     snapshot.States.reserve(states.size());
     for (const auto& state : states) snapshot.States.push_back(LState::From(*state));
-    if (fighter.CurrentTarget) snapshot.CurrentTarget = TargetText(*fighter.CurrentTarget);
+    if (fighter.CurrentTarget()) snapshot.CurrentTarget = TargetText(*fighter.CurrentTarget());
     snapshot.Hex = fighter.HexPosition();
     return snapshot;
 }

@@ -17,6 +17,7 @@
 #include "Game/Battle/BattleLogic/Projectiles.h"
 #include "Game/Battle/BattleLogic/StateKind.h"
 #include "Game/Common/Hexes/Position.h"
+#include "Game/Utils/Exceptions.h"
 
 // The records of a battle log: one small immutable record per observable call the battle makes on its
 // performer, with a snapshot of the fighters it is about. A replay must reproduce them by the equality rules
@@ -110,7 +111,7 @@ public:
     const LFighter* operator->() const { return shared.get(); }
     const LFighter& value() const
     {
-        if (!shared) throw std::bad_optional_access();
+        if (!shared) throw InvalidOperationException("SharedSnapshot: no snapshot");
         return *shared;
     }
 
@@ -404,6 +405,7 @@ class DelayLog final : public BattleLog {
 public:
     enum class Kind : std::int32_t { Simple = 0, WithTime = 1, Async = 2 };
 
+    // kept-name: miliseconds (and the field Miliseconds, a key of the stored form), spelled so on purpose.
     // A new timer id from the process-wide counter.
     DelayLog(std::int64_t miliseconds, Kind kind, std::string reason)
         : DelayLog(NextTimerId(), miliseconds, kind, std::move(reason))

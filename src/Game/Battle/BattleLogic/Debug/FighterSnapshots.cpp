@@ -12,10 +12,10 @@ bool FighterSnapshots::StillShows(const Last& last, const CFighter& fighter)
 {
     const LFighter& shown = *last.snapshot;
     if (shown.ID != fighter.Id() || shown.Health != fighter.Health() || shown.Endurance != fighter.Endurance() ||
-        shown.LifeState != fighter.LState || shown.BusyState != fighter.BState || shown.Hex != fighter.HexPosition() ||
-        shown.Kind != fighter.KindRef())
+        shown.LifeState != fighter.LState() || shown.BusyState != fighter.BState() ||
+        shown.Hex != fighter.HexPosition() || shown.Kind != fighter.KindRef())
         return false;
-    if (fighter.CurrentTarget != last.target) return false;
+    if (fighter.CurrentTarget() != last.target) return false;
     if (last.target && !BattleLogs::TargetTextIs(*shown.CurrentTarget, *last.target)) return false;
     const auto& states = fighter.States();
     if (states.size() != shown.States.size()) return false;
@@ -40,7 +40,7 @@ SharedSnapshot FighterSnapshots::Of(const CFighter& fighter)
     if (!last) last = &lasts.emplace_back(Last{&fighter, nullptr, nullptr});
     if (!last->snapshot || !StillShows(*last, fighter)) {
         last->snapshot = std::make_shared<const LFighter>(LFighter::From(fighter));
-        last->target = fighter.CurrentTarget;
+        last->target = fighter.CurrentTarget();
     }
     return SharedSnapshot(last->snapshot);
 }

@@ -6,6 +6,7 @@
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/Debug/BattleLogs.h"
 #include "Game/Battle/FastBattleSimulation/BattlePerformerWithLogs.h"
+#include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 #include "Support/Battle/GoldenBattles.h"
 
@@ -53,3 +54,11 @@ TEST(FighterSnapshotsTest, RecordsOfAFighterThatDidNotChangeShareItsSnapshot)
 }
 
 } // namespace
+
+// A record without a snapshot has no fighter to hand out: reading one is the house's invalid operation.
+TEST(FighterSnapshotsTest, AnEmptySnapshotRefusesItsValue)
+{
+    const Game::BattleLogic::Debug::BattleLogs::SharedSnapshot none;
+    EXPECT_FALSE(none.has_value());
+    EXPECT_THROW((void)none.value(), Game::InvalidOperationException);
+}
