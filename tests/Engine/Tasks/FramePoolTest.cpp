@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <set>
 #include <thread>
 #include <vector>
 
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/FramePool.h"
+#include "Engine/Tasks/PooledShared.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
 
@@ -117,6 +119,27 @@ TEST(FramePoolTest, LinkedSourcesMadeAndDroppedAgainUseTheSameBlocks)
     EXPECT_LT(action(), kept);
     EXPECT_EQ(FramePool::FreeBlocks(), kept);
     EXPECT_FALSE(life.IsCancellationRequested());
+}
+
+// A shared object made in the pool keeps its object and its counts in one pooled block, which goes back to the
+// thread's lists when the last owner lets go; a weak owner sees it expire, and the object knows itself.
+TEST(FramePoolTest, APooledSharedObjectLivesInOneBlockThatGoesBackToThePool)
+{
+    struct Node : std::enable_shared_from_this<Node> {
+        explicit Node(int v) : value(v) {}
+        int value;
+    };
+    auto node = Engine::MakePooled<Node>(7);
+    const std::size_t whileHeld = FramePool::FreeBlocks();
+    std::weak_ptr<Node> watcher = node;
+    EXPECT_EQ(node->value, 7);
+    EXPECT_EQ(node->shared_from_this(), node);
+    node.reset();
+    EXPECT_TRUE(watcher.expired());
+    // The block stays until the weak owner is gone too.
+    EXPECT_EQ(FramePool::FreeBlocks(), whileHeld);
+    watcher.reset();
+    EXPECT_EQ(FramePool::FreeBlocks(), whileHeld + 1);
 }
 
 } // namespace

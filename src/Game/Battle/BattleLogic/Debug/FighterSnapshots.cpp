@@ -1,5 +1,6 @@
 #include "Game/Battle/BattleLogic/Debug/FighterSnapshots.h"
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/States/State.h"
 
@@ -39,7 +40,7 @@ SharedSnapshot FighterSnapshots::Of(const CFighter& fighter)
         }
     if (!last) last = &lasts.emplace_back(Last{&fighter, nullptr, nullptr});
     if (!last->snapshot || !StillShows(*last, fighter)) {
-        last->snapshot = std::make_shared<const LFighter>(LFighter::From(fighter));
+        last->snapshot = Engine::MakePooled<LFighter>(LFighter::From(fighter));
         last->target = fighter.CurrentTarget();
     }
     return SharedSnapshot(last->snapshot);
