@@ -18,6 +18,7 @@
 #include "Game/Battle/BattleLogic/DumpData.h"
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Utils/Exceptions.h"
+#include "Support/Battle/HeadlessBattles.h"
 #include "Support/LogCapture.h"
 #include "Game/Model/Support/ModelFixture.h"
 #include "Support/ResourcesSupport.h"
@@ -146,6 +147,25 @@ TEST_F(SimulationLogicTest, ASeriesCreditsOneSidePerBattleAndKeepsTheShortestAnd
     EXPECT_EQ(logic.CurrentStatus(), Status::Finished);
     logic.SetCompleted();
     EXPECT_EQ(logic.CurrentStatus(), Status::Completed);
+}
+
+// The series fights bare and records only the battles it keeps, fought again from their start: each kept dump
+// replays without a difference and ends as the series' battle of that length ended.
+TEST_F(SimulationLogicTest, TheKeptBattlesAreRecordedAgainAndReplayExactly)
+{
+    SimulationLogic logic(Kinds, 1, 2, Environment());
+    logic.Run(Stars, AbilityLevel, PassiveLevel);
+    Finish(logic);
+    ASSERT_EQ(logic.RunOutcome(), Outcome::Completed) << logic.FailureMessage();
+    ASSERT_TRUE(logic.MaxBattleDump());
+    ASSERT_TRUE(logic.MinBattleDump());
+    for (const auto& [dump, length] : {std::pair{logic.MinBattleDump(), logic.MinBattleTime()},
+                                       std::pair{logic.MaxBattleDump(), logic.MaxBattleTime()}}) {
+        const auto replay = TestSupport::ReplayDump(dump->Serialize());
+        EXPECT_EQ(replay.Differences, 0) << length;
+        ASSERT_TRUE(replay.Performer);
+        EXPECT_EQ(replay.Performer->Time(), length);
+    }
 }
 
 TEST_F(SimulationLogicTest, TheSameSeedGivesTheSameResults)
