@@ -211,8 +211,10 @@ int Main(int argc, char** argv)
     }
     const auto dictionary = Game::CurrentDictionary();
     const auto roster =
-        std::make_shared<Game::FastSimulation::Roster>(Game::FastSimulation::DataContainer::ResourcesLoader());
-    const Game::FastSimulation::Roster* petRoster = options->roster ? roster.get() : nullptr;
+        options->roster
+            ? std::make_shared<Game::FastSimulation::Roster>(Game::FastSimulation::DataContainer::ResourcesLoader())
+            : nullptr;
+    const Game::FastSimulation::Roster* petRoster = roster.get();
 
     BalanceModel model = options->settings ? BalanceModel::Load(dataFolder / BalanceModel::FileName) : BalanceModel();
     SimulationSettingsModel& settings = model.Settings;
@@ -292,8 +294,9 @@ int Main(int argc, char** argv)
             return roster->Fighter(kind, (*next)++);
         };
     } else {
-        environment.monsters = DesignContent::MonsterLookup(dictionary, roster);
-        environment.states = DesignContent::StateLookup(dictionary, roster);
+        // The design data has every summon and every state: the roster stands in for nothing here.
+        environment.monsters = DesignContent::MonsterLookup(dictionary, nullptr);
+        environment.states = DesignContent::StateLookup(dictionary, nullptr);
         environment.createPet = DesignContent::PetFactory();
     }
     environment.storage = std::make_shared<Game::BattleCommon::DebugFunctions>(dataFolder);
