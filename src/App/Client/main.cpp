@@ -1,9 +1,10 @@
 // The game client. It brings the engine up on the headless backend and loads the main scene, whose entry
 // object runs the start-up through the loading screen; it lets a few seconds of frames run and exits.
 // `--scene NAME` opens another registered scene instead (the developer scenes, "Dev/UiShowcase"), and
-// `--snapshot FILE` writes the draw list of the last frame's UI to FILE as text. `--window` shows the frames in a
-// window (F1-F3 switch between the developer scenes), `--offscreen --frames N --screenshot FILE.bmp` draws them
-// without a display and writes the last one; `--size WxH` sets the logical screen.
+// `--snapshot FILE` writes the draw list of the last frame (the world seen by each camera, then the UI) to FILE
+// as text. `--window` shows the frames in a window (F1-F3 switch between the developer scenes), `--offscreen
+// --frames N --screenshot FILE.bmp` draws them without a display and writes the last one; `--size WxH` sets the
+// logical screen.
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -22,7 +23,7 @@
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/Task.h"
-#include "Engine/UI/CanvasDrawing.h"
+#include "Engine/World/WorldDrawing.h"
 #include "Game/Global/GlobalConst.h"
 #include "Game/Main/DevScenes.h"
 #include "Game/Main/Main.h"
@@ -112,11 +113,12 @@ Options ParseOptions(int argc, char** argv)
     return options;
 }
 
-// The UI as the last frame left it, as the draw list's text; false when the file cannot be written.
+// The frame as the last one left it (the list a window draws), as the draw list's text; false when the file cannot
+// be written.
 bool WriteSnapshot(const std::string& file)
 {
     Engine::DrawList list;
-    Engine::CanvasDrawing::Append(list, Engine::Runtime::Current());
+    Engine::WorldDrawing::AppendFrame(list, Engine::Runtime::Current());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << list.Dump();
     out.close();

@@ -64,11 +64,28 @@ std::string CallStack()
     std::string text;
     for (int i = 0; i < count - ownFrames; ++i) {
         if (i > 0) text += "\n";
-        text += symbols[i];
+        text += LoggerServer::StackFrameText(symbols[i]);
     }
     std::free(symbols);
     return text;
 }
+
+} // namespace
+
+std::string LoggerServer::StackFrameText(std::string_view frame)
+{
+    // "object(symbol+offset) [address]": the object ends at the last "(" before the address, since a folder may
+    // hold one but a symbol does not.
+    const std::size_t address = frame.rfind(" [");
+    const std::size_t symbol = frame.substr(0, address).rfind('(');
+    const std::size_t objectEnd = symbol != std::string_view::npos ? symbol : address;
+    const std::string_view object = frame.substr(0, objectEnd == std::string_view::npos ? frame.size() : objectEnd);
+    const std::size_t slash = object.rfind('/');
+    if (slash == std::string_view::npos) return std::string(frame);
+    return std::string(frame.substr(slash + 1));
+}
+
+namespace {
 
 nlohmann::ordered_json BaseJson(const LoggerServer::Message& message)
 {

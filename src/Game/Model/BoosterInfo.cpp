@@ -19,6 +19,9 @@ BoosterInfoInternalItem::BoosterInfoInternalItem(std::string rawData) : rawData(
     const std::size_t begin = weightAt == std::string::npos ? 0 : weightAt + 1;
     const std::size_t end = countAt == std::string::npos ? text.size() : countAt;
     kind = text.substr(begin, end - begin);
+    // Refused here, with the table's place, rather than when a booster is generated from it.
+    if (kind.find_first_not_of(" \t") == std::string::npos)
+        throw ArgumentException("Booster item '" + text + "' names no kind");
 }
 
 std::string BoosterInfoInternalItem::ToString() const

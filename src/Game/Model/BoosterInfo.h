@@ -21,7 +21,7 @@ public:
 
     // An empty text is an ArgumentNullException of "rawData"; a weight or count that is no integer a
     // FormatException (or OverflowException). An "@" before the "&" leaves no place for a kind and is an
-    // ArgumentException, rather than an item with half a kind.
+    // ArgumentException, rather than an item with half a kind; so is an item with no kind ("3&", "@2").
     explicit BoosterInfoInternalItem(std::string rawData);
 
     const std::string& RawData() const { return rawData; }

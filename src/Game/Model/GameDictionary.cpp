@@ -263,6 +263,8 @@ void GameDictionary::FillMonsters()
                     ability->set_abilitykind(kind);
                     ability->set_abilitylevel(row.level());
                 }
+                // The old passives take the place of the new ones, as the old abilities do.
+                if (!row.passivesold().empty()) row.clear_passives();
                 for (const auto& kind : row.passivesold()) {
                     auto* passive = row.add_passives();
                     passive->set_abilitykind(kind);

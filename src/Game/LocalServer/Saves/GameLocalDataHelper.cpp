@@ -12,6 +12,7 @@
 
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Resources/StrictJson.h"
 #include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Game/Global/GameConfig.h"
@@ -39,6 +40,12 @@ constexpr std::string_view DivisionsType = "List<PArenaDivisionInfo>";
 
 std::string ReadWholeFile(const fs::path& path)
 {
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(path, sizeError);
+    if (!sizeError && size > GameLocalDataHelper::MaxSaveBytes)
+        throw std::runtime_error(fmt::format("the save '{}' holds {} bytes, more than the {} a save may hold; it "
+                                             "is not read",
+                                             path.string(), size, GameLocalDataHelper::MaxSaveBytes));
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open '" + path.string() + "'");
     std::ostringstream text;
@@ -134,10 +141,12 @@ std::string GameLocalDataHelper::ToText(const Game::User* user, const LocalServe
 
 GameLocalDataHelper::LocalData GameLocalDataHelper::FromText(const std::string& text)
 {
-    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text);
+    const auto document = Engine::ParseJsonStrict<nlohmann::ordered_json>(text);
     if (!document.is_object()) throw SaveJson::SaveFormatError("a save is a JSON object");
     LocalData data;
-    if (const auto user = document.find("User"); user != document.end() && !user->is_null()) {
+    const auto user = document.find("User");
+    data.IsResetUser = user != document.end() && user->is_null();
+    if (user != document.end() && !user->is_null()) {
         if (!user->is_object() || !user->contains("protoData") || !user->at("protoData").is_object())
             throw SaveJson::SaveFormatError("save member 'User': no protoData record");
         auto record = std::make_unique<PUser>();
@@ -268,11 +277,16 @@ std::optional<GameLocalDataHelper::LocalData> GameLocalDataHelper::LoadFromLocal
         Log().LogWarning("LoadFromLocalData failed, stop (null local data), FilePath:" + path.string());
         return std::nullopt;
     }
-    if (!data->User) {
+    if (!data->User && data->IsResetUser) {
         // A reset's file: nothing to keep.
         Log().LogWarning(
             fmt::format("LoadFromLocalData failed, stop \n ({0}:{1}), \n FilePath:", "isNullUser", "True") +
             path.string());
+        return std::nullopt;
+    }
+    if (!data->User) {
+        Log().LogError("LoadFromLocalData failed, the save has no \"User\" member, FilePath:" + path.string());
+        MoveAsideBroken(path);
         return std::nullopt;
     }
     if (!data->ServerUser) {

@@ -1,5 +1,7 @@
 #include "Game/Model/GameDataCsvParser/CSVParser.h"
 
+#include <algorithm>
+
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/NumberText.h"
 
@@ -23,6 +25,21 @@ void SplitInto(std::string_view text, char separator, Out&& out)
         out(text.substr(start, end - start));
         start = end + 1;
     }
+}
+
+// "NaN", "Infinity" or "inf" in any letter case, signed or not, with the blanks a number may have around it.
+bool NamesANonFiniteNumber(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    const auto is = [text](std::string_view word) {
+        return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
+                   return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+               });
+    };
+    return is("nan") || is("infinity") || is("inf");
 }
 
 std::string Quoted(std::string_view text)
@@ -283,6 +300,11 @@ std::optional<CSVParser::Object> CSVParser::Item::TryGetObject(std::string_view 
     case NumberText::Status::Format:
         break;
     }
+    // The words a float reader might take for a number that is not finite are number errors too: a text would
+    // load here and fail only when a battle reads the value.
+    if (NamesANonFiniteNumber(*value))
+        throw FormatException("The input string " + Quoted(*value) + " was not in a correct format." +
+                              Place(key).Suffix());
     if (auto truth = NumberText::TryParseBool(*value)) return Object(*truth);
     return Object(std::string(*value));
 }

@@ -11,12 +11,6 @@ namespace Game::ProtoEntitiesExtensions {
 
 namespace {
 
-const Logger& logger()
-{
-    static const Logger& instance = Logger::Create("ProtoEntitiesExtensions");
-    return instance;
-}
-
 [[noreturn]] void ThrowOverflow()
 {
     throw OverflowException("Arithmetic operation resulted in an overflow.");
@@ -74,7 +68,7 @@ std::uint32_t StringToSeconds(std::string_view s)
             unitSeconds = 1;
             break;
         default:
-            logger().LogError("Unexpected lastChar='" + std::string(1, part.back()) + "'");
+            ExtensionsLogger().LogError("Unexpected lastChar='" + std::string(1, part.back()) + "'");
             break;
         }
         std::uint32_t seconds = 0;

@@ -34,12 +34,6 @@ namespace Game::ProtoEntitiesExtensions {
 
 namespace {
 
-const Logger& logger()
-{
-    static const Logger& instance = Logger::Create("ProtoEntitiesExtensions");
-    return instance;
-}
-
 std::string Quoted(std::string_view name, std::string_view value)
 {
     return std::string(name) + "='" + std::string(value) + "'";
@@ -87,7 +81,7 @@ std::vector<Price> ParsePriceString(std::string_view kind, std::string_view s, b
         if (item.ends_with("G")) type = Game::PriceType::Coins;
         if (item.ends_with("M")) {
             type = Game::PriceType::Coins;
-            logger().LogError("has old substr 'M', " + place());
+            ExtensionsLogger().LogError("has old substr 'M', " + place());
         }
         if (item.ends_with("C")) type = Game::PriceType::Crystals;
         if (item.ends_with("PF")) type = Game::PriceType::PetFragments;

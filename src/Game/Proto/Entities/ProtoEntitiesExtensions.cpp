@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Game/Utils/Exceptions.h"
+#include "Game/Utils/Logger.h"
 #include "Game/Utils/NumberText.h"
 #include "Game/Utils/TextSplit.h"
 
@@ -57,6 +58,12 @@ std::int32_t RoundHalfToEven(double value)
 }
 
 } // namespace
+
+const Logger& ExtensionsLogger()
+{
+    static const Logger& instance = Logger::Create("ProtoEntitiesExtensions");
+    return instance;
+}
 
 const std::map<char, std::string>& CharKindResourcesDict()
 {

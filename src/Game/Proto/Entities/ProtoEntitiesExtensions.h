@@ -14,6 +14,10 @@
 #include "Game/Utils/EnumText.h"
 #include "game_proto.pb.h"
 
+namespace Game {
+class Logger;
+}
+
 // Factories of protocol messages, converters into them and readers of the short text formats in which the
 // design tables spell resources, costs and ranges. One namespace over several libraries: the members here
 // need only the messages; members that need the player model or the game dictionary join the namespace from
@@ -24,6 +28,9 @@
 // integers in the invariant form (white space and a sign allowed; anything else a FormatException, a value
 // beyond 32 bits an OverflowException).
 namespace Game::ProtoEntitiesExtensions {
+
+// The one logger of the namespace's members, whichever library they join it from.
+const Logger& ExtensionsLogger();
 
 // Kinds and prefixes.
 inline constexpr std::string_view BoosterPrefix = "cb_";

@@ -6,16 +6,6 @@
 
 namespace Game::ProtoEntitiesExtensions {
 
-namespace {
-
-const Logger& logger()
-{
-    static const Logger& instance = Logger::Create("ProtoEntitiesExtensions");
-    return instance;
-}
-
-} // namespace
-
 void ParseAward(std::string_view s, std::string& kind, std::string& icon, std::int32_t& count)
 {
     if (IsBoosterKind(s)) {
@@ -33,7 +23,7 @@ void ParseAward(std::string_view s, std::string& kind, std::string& icon, std::i
         if (info) {
             boosterIcon = GetView(*info) + ".shop.ui";
         } else {
-            logger().LogError("null boosterInfo, s='" + std::string(s) + "'");
+            ExtensionsLogger().LogError("null boosterInfo, s='" + std::string(s) + "'");
             boosterIcon = std::string(boosterKind);
         }
         kind = std::string(boosterKind);
@@ -49,7 +39,8 @@ void ParseAward(std::string_view s, std::string& kind, std::string& icon, std::i
         if (found != icons.end()) {
             resourceIcon = found->second;
         } else {
-            logger().LogError("no icon of resource kind='" + resource.kind() + "', s='" + std::string(s) + "'");
+            ExtensionsLogger().LogError("no icon of resource kind='" + resource.kind() + "', s='" + std::string(s) +
+                                        "'");
             resourceIcon = resource.kind();
         }
         count = resource.count();
@@ -57,7 +48,7 @@ void ParseAward(std::string_view s, std::string& kind, std::string& icon, std::i
         kind = std::move(*resource.mutable_kind());
         return;
     }
-    logger().LogError("unexpected s='" + std::string(s) + "'");
+    ExtensionsLogger().LogError("unexpected s='" + std::string(s) + "'");
     kind = std::string(s);
     icon = std::string(s);
     count = 1;

@@ -24,12 +24,6 @@ namespace Game::ProtoEntitiesExtensions {
 
 namespace {
 
-const Logger& logger()
-{
-    static const Logger& instance = Logger::Create("ProtoEntitiesExtensions");
-    return instance;
-}
-
 std::string Translate(std::string_view key, const Translator::Parameters& parameters = {})
 {
     return Translator::Singleton().Translate(key, parameters);
@@ -103,7 +97,7 @@ ShopItemInfo PetCardSupply(std::string_view kind)
                 Get_UsedByGuard_Desc(petKind),
                 petKind};
     }
-    logger().LogWarning(fmt::format("Unexpected cardType={0}, kind='{1}'", EnumName(cardType), kind));
+    ExtensionsLogger().LogWarning(fmt::format("Unexpected cardType={0}, kind='{1}'", EnumName(cardType), kind));
     return Placeholder(kind);
 }
 
@@ -182,7 +176,7 @@ ShopItemInfo GetInfoForShopItem(std::string_view kind, bool isCountAsFactor, flo
         if (IsBoosterKind(kind)) return GetInfoForShopItem(kind, isCountAsFactor, count, PShopTabType_Containers);
         if (IsPetCardSupplyKind(kind)) return PetCardSupply(kind);
         if (IsOnyraCardSupplyKind(kind)) return OnyraCardSupply(kind);
-        logger().LogWarning("Unexpected kind='" + std::string(kind) + "'");
+        ExtensionsLogger().LogWarning("Unexpected kind='" + std::string(kind) + "'");
         return Placeholder(kind);
     case PShopTabType_Containers:
         return Container(kind);
@@ -201,7 +195,7 @@ ShopItemInfo GetInfoForShopItem(std::string_view kind, bool isCountAsFactor, flo
                 std::nullopt,
                 Translate("shop_pets_tab_item_desc")};
     default:
-        logger().LogWarning(
+        ExtensionsLogger().LogWarning(
             fmt::format("GetNameKey: Unexpected tab={0}, kind will be used, kind='{1}'", EnumName(tab), kind));
         return {ShopItemEntityType::Unset, std::nullopt, std::nullopt, std::nullopt,
                 Translate(kind),           std::nullopt, std::nullopt};

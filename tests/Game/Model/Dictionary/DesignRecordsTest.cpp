@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "Game/Model/BoosterInfo.h"
@@ -19,7 +21,7 @@ TEST(DesignRecordsTest, BoosterItemTexts)
     const Case cases[] = {
         {"3&cb_x@2", 3, "cb_x", 2},   {"50G", 1, "50G", 1},   {"cards_star@4", 1, "cards_star", 4},
         {"2&a&b", 2, "a&b", 1},       {"a@b@3", 1, "a@b", 3}, {" 7 &x@ 2", 7, "x", 2},
-        {"1&a@b&c@2", 1, "a@b&c", 2}, {"5&@1", 5, "", 1},
+        {"1&a@b&c@2", 1, "a@b&c", 2},
     };
     for (const auto& c : cases) {
         const BoosterInfoInternalItem item(c.text);
@@ -36,6 +38,15 @@ TEST(DesignRecordsTest, BoosterItemTexts)
     EXPECT_THROW(BoosterInfoInternalItem("&cb_x"), Game::FormatException);
     // An "@" before the "&" leaves no kind between them.
     EXPECT_THROW(BoosterInfoInternalItem("2@cb_x&3"), Game::ArgumentException);
+    // An item without a kind would only fail when a booster is made of it.
+    for (const char* text : {"3&", "@2", "5&@1", "3& @2"}) {
+        try {
+            const BoosterInfoInternalItem item(text);
+            ADD_FAILURE() << text << " read as " << item.ToString();
+        } catch (const Game::ArgumentException& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Booster item '") + text + "' names no kind") << text;
+        }
+    }
 }
 
 TEST(DesignRecordsTest, ScheduleSortsLevelsAndTotalsEachSlot)

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Game/Model/GameDataCsvParser/DesignFolder.h"
@@ -187,6 +190,45 @@ TEST(GameDictionaryBuildTest, SpecialCardTablesAreAbsentWithoutSteps)
     EXPECT_FALSE(config.Strength);
     EXPECT_FALSE(config.CritProbability);
     EXPECT_EQ(config.Args.Data().size(), 1u);
+}
+
+// A level-1 row in the old form converts both old lists; the old passives then replace the new ones, as the old
+// abilities take the place of the (empty) new ones.
+TEST(GameDictionaryBuildTest, AnOldFormLevelOneMonsterTakesItsOldPassivesInPlaceOfItsNewOnes)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> newPassives;
+        std::vector<std::string> oldPassives;
+        std::vector<std::string> passives;
+    };
+    for (const Case& c : {
+             Case{"old replace new", {"thorns", "shield"}, {"guard"}, {"guard"}},
+             Case{"old only", {}, {"guard", "rage"}, {"guard", "rage"}},
+             Case{"no old passives keep the new", {"thorns"}, {}, {"thorns"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        PGameDictionary data;
+        auto row = Monster("en_a", 1);
+        row.add_abilitiesold("bite");
+        for (const auto& kind : c.newPassives) {
+            auto* passive = row.add_passives();
+            passive->set_abilitykind(kind);
+            passive->set_abilitylevel(3);
+        }
+        for (const auto& kind : c.oldPassives) row.add_passivesold(kind);
+        *data.add_monsters() = row;
+
+        const GameDictionary dictionary{data};
+        std::vector<std::string> passives;
+        for (const auto& passive : dictionary.GetMonsterInfo("en_a", 1).passives()) {
+            passives.push_back(passive.abilitykind());
+            if (!c.oldPassives.empty()) {
+                EXPECT_EQ(passive.abilitylevel(), 1) << passive.abilitykind();
+            }
+        }
+        EXPECT_EQ(passives, c.passives);
+    }
 }
 
 TEST(GameDictionaryBuildTest, MonstersInheritFromTheLevelBelow)

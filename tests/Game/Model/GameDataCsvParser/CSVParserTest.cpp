@@ -162,11 +162,29 @@ TEST(CSVParserTest, TypedCellsTryIntegerThenFloatThenTruthThenText)
     EXPECT_EQ(row.TryGetObject("g"), Object(99999999999.0f)); // too long for an integer, fine as a float
     EXPECT_EQ(row.TryGetObject("i"), std::nullopt);
     EXPECT_EQ(row.TryGetObject("nope"), std::nullopt);
-    EXPECT_EQ(row.TryGetObject("j"), Object(std::string("NaN")));
     // A number that does not fit a float is a mistake in the table, not a text.
     EXPECT_EQ(MessageOf<Game::OverflowException>([&] { row.TryGetObject("h"); }),
               "Value was either too large or too small for a Single. [line 2, column 'h']");
     EXPECT_THROW(row.TryGetFloat("h"), Game::OverflowException);
+    // So is a number that is not finite: as a text it would load and fail only in a battle.
+    EXPECT_EQ(MessageOf<Game::FormatException>([&] { row.TryGetObject("j"); }),
+              "The input string 'NaN' was not in a correct format. [line 2, column 'j']");
+}
+
+TEST(CSVParserTest, CellsNamingANumberThatIsNotFiniteAreNumberErrorsAsTypedCells)
+{
+    for (const std::string cell :
+         {"NaN", "nan", "-nan", "+NaN", "Infinity", "-Infinity", "+infinity", "inf", "-INF", " inf ", "\tNaN"}) {
+        const CSVParser reader("v\n" + cell);
+        const auto& row = reader.Items()[0];
+        EXPECT_THROW(row.TryGetObject("v"), Game::FormatException) << cell;
+        EXPECT_THROW(row.TryGetFloat("v"), Game::FormatException) << cell;
+    }
+    // Words that only begin like one stay texts.
+    for (const std::string cell : {"info", "nano", "infinite", "naive", "Infinity2", "in f"}) {
+        const CSVParser reader("v\n" + cell);
+        EXPECT_EQ(reader.Items()[0].TryGetObject("v"), CSVParser::Object(cell)) << cell;
+    }
 }
 
 TEST(CSVParserTest, NumbersIgnoreTheGlobalLocale)

@@ -103,6 +103,11 @@ TEST_F(RegenerationAnswersTest, APourSendsTheChangeTheClampLeavesAndPaysForItFro
              Case{5, 30, false, "not enough bottle (required:10, user:5)", {}},
              Case{0, 30, true, "", {"un_cat 100"}},
              Case{25, 5, false, "", {"un_cat 95", "elixir 20"}},
+             // Taking health back is no pour: it would fill the bottle from the pet.
+             Case{25, -80, false, "a pour cannot take units back (delta:-80)", {}},
+             Case{25, -1, false, "a pour cannot take units back (delta:-1)", {}},
+             // The debug panel's unheal is a cheat and leaves the bottle.
+             Case{25, -80, true, "", {"un_cat 10"}},
          }) {
         SCOPED_TRACE(c.pour);
         Player({{"un_cat", 90}}, c.elixir);

@@ -138,6 +138,10 @@ std::shared_ptr<const LocalResponse> IncRegenerableValueRequest::HandleLocal(Loc
     const int bottleValue = localData && localData->OverrideUserBottle ? *localData->OverrideUserBottle
                                                                        : context.BottleValue(target->bottle);
     const int deltaValue = message.deltavalue();
+    // Paid units only go one way: a negative pour would drain the object into the bottle. Only the debug
+    // panel's unheal (a cheat, which leaves the bottle) takes units back.
+    if (!message.ischeat() && deltaValue < 0)
+        return PResponseUtils::CreateError(fmt::format("a pour cannot take units back (delta:{0})", deltaValue));
     if (!message.ischeat() && bottleValue < deltaValue) {
         return PResponseUtils::CreateError(
             fmt::format("not enough bottle (required:{0}, user:{1})", deltaValue, bottleValue));

@@ -24,7 +24,7 @@ std::shared_ptr<const LocalResponse> SaveUserRequest::HandleLocal(LocalAnswerCon
     const std::string& name = ProtoData().saveid();
     if (!name.empty() && !GameLocalDataHelper::IsValidSaveName(name))
         return PResponseUtils::CreateError(std::string(GameLocalDataHelper::BadSaveName));
-    GameLocalDataHelper::Singleton().SaveToLocalData(name);
+    saved = GameLocalDataHelper::Singleton().SaveToLocalData(name);
     return EmptyAnswer();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -25,8 +26,15 @@ public:
 
     bool IsBackground() const override { return false; }
     // Writes the save under the name (the default one for an empty name) and answers the empty event, also when
-    // the write failed; a bad name is the error answer "bad save name".
+    // the write failed (Saved() tells); a bad name is the error answer "bad save name".
     std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context) override;
+
+    // Whether the local answer wrote the save; none until a local answer ran (a game server keeps its own). The
+    // answer is the empty event either way, so this is how its sender learns that the player was not saved.
+    std::optional<bool> Saved() const { return saved; }
+
+private:
+    std::optional<bool> saved;
 };
 
 } // namespace Game

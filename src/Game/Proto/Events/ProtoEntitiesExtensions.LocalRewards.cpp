@@ -1,0 +1,36 @@
+#include "Game/Proto/Events/ProtoEntitiesExtensions.LocalRewards.h"
+
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
+#include "Game/Model/GameDictionary.h"
+#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/Proto/Events/Collection/BoosterAddedProtoEvent.h"
+#include "Game/Proto/Events/Profile/UserResourceChangedProtoEvent.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::ProtoEntitiesExtensions {
+
+std::vector<PProtoEventArgs> Local_CreateRewardProtoEvent(LocalAnswerContext& context, const std::string& rewardStr,
+                                                          PBoosterSourceType sourceType)
+{
+    std::vector<PProtoEventArgs> events;
+    if (IsBoosterKind(rewardStr)) {
+        const GameDictionary* dictionary = GameDictionaryHolder::GameDictionary();
+        if (!dictionary || !dictionary->GetBoosterInfo(rewardStr, true)) {
+            ExtensionsLogger().LogError("Fail Local_CreateRewardProtoEvent, because null boosterInfo, boosterKind='" +
+                                        rewardStr + "'");
+            return events;
+        }
+        events.push_back(BoosterAddedProtoEvent::Local_CreateProtoEvent(context.CreateBooster(rewardStr, sourceType)));
+        return events;
+    }
+    if (IsResourceKind(rewardStr)) {
+        ::PResource resource = ParseResourceString(rewardStr);
+        resource.set_count(context.AddResource(resource.kind(), resource.count()));
+        events.push_back(UserResourceChangedProtoEvent::Local_CreateProtoEvent(std::move(resource)));
+        return events;
+    }
+    ExtensionsLogger().LogError("Fail Local_CreateRewardProtoEvent, because unexpected rewardStr='" + rewardStr + "'");
+    return events;
+}
+
+} // namespace Game::ProtoEntitiesExtensions
