@@ -10,7 +10,7 @@
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
-#include "Game/Proto/Server/GameServer.h"
+#include "Game/Net/Server/GameServer.h"
 
 namespace Client {
 

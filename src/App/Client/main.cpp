@@ -25,6 +25,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/World/WorldDrawing.h"
 #include "Game/Global/GlobalConst.h"
+#include "Game/LocalServer/LocalAnswers.h"
 #include "Game/Main/DevScenes.h"
 #include "Game/Main/Main.h"
 #include "Game/Main/MainScene.h"
@@ -126,9 +127,11 @@ bool WriteSnapshot(const std::string& file)
 }
 
 // Counts the model clock's seconds and ends the run after the requested time (writing the snapshot first when
-// one was asked for). The scheduler is looked up at each step: a soft restart replaces it.
-Engine::Task<> RunFor(double seconds, std::string snapshot, Game::Logger& logger)
+// one was asked for). The scheduler is looked up at each step: a soft restart replaces it. Started with `Forget`,
+// so it keeps nothing of its caller across its waits: the client's logger is the process's own.
+Engine::Task<> RunFor(double seconds, std::string snapshot)
 {
+    Game::Logger& logger = Game::Logger::Create("Client");
     const auto total = std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000.0));
     for (auto elapsed = std::chrono::milliseconds(0); elapsed < total;) {
         const auto step = std::min<std::chrono::milliseconds>(std::chrono::seconds(1), total - elapsed);
@@ -171,6 +174,8 @@ int main(int argc, char** argv)
     Engine::RuntimeSettings settings;
     settings.version = "0.1";
     Engine::Runtime runtime(settings);
+    // The client carries the local server: in local mode every request is answered on the device.
+    Game::LocalAnswers::Install();
     Engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     const std::string scene = options.scene.empty() ? std::string(Game::GlobalConst::MainScene) : options.scene;
     // The connection start-up alone is headless.
@@ -203,7 +208,7 @@ int main(int argc, char** argv)
     if (options.scene.empty() && Game::GameConfig::IsLocalMode()) {
         Game::Main::SetServerLink({[](bool) { return Client::RunLocalStartUpAndSession(); }, {}});
     } else if (!options.window || options.secondsGiven) {
-        RunFor(options.seconds, options.snapshot, logger).Forget();
+        RunFor(options.seconds, options.snapshot).Forget();
     }
 
     const int exitCode = runtime.Run();

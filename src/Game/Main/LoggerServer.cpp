@@ -157,9 +157,9 @@ std::int32_t LoggerServer::LogTypeNumber(Engine::LogType type)
 
 std::string LoggerServer::SubmitUrl()
 {
-    if (!_saveURI)
-        _saveURI = Scheme() + "://" + GameConfig::ErrorReportHost() + "/submit?app_name=" + std::string(AppName);
-    return *_saveURI;
+    if (!saveUri)
+        saveUri = Scheme() + "://" + GameConfig::ErrorReportHost() + "/submit?app_name=" + std::string(AppName);
+    return *saveUri;
 }
 
 std::string LoggerServer::DumpUrl(std::string_view id)
@@ -236,11 +236,11 @@ std::string LoggerServer::GetExceptionBody(const std::exception_ptr& exception)
 
 const std::string& LoggerServer::GetDeviceInfo()
 {
-    if (!_deviceInfo)
-        _deviceInfo = "deviceUniqueIdentifier: " + Engine::SystemInfo::DeviceUniqueIdentifier() +
-                      ";deviceModel: " + Engine::SystemInfo::DeviceModel() +
-                      ";operationSystem: " + Engine::SystemInfo::OperatingSystem();
-    return *_deviceInfo;
+    if (!deviceInfo)
+        deviceInfo = "deviceUniqueIdentifier: " + Engine::SystemInfo::DeviceUniqueIdentifier() +
+                     ";deviceModel: " + Engine::SystemInfo::DeviceModel() +
+                     ";operationSystem: " + Engine::SystemInfo::OperatingSystem();
+    return *deviceInfo;
 }
 
 std::string LoggerServer::BodyTail(bool withRestartLine)

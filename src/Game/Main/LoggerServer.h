@@ -112,8 +112,8 @@ private:
     static Engine::Task<> Post(std::shared_ptr<Shared> shared, Engine::HttpClient& client, std::string url,
                                std::string body);
 
-    std::optional<std::string> _saveURI;
-    std::optional<std::string> _deviceInfo;
+    std::optional<std::string> saveUri;
+    std::optional<std::string> deviceInfo;
     std::shared_ptr<Shared> shared = std::make_shared<Shared>();
     bool reporting = false;
     std::thread::id owner = std::this_thread::get_id();

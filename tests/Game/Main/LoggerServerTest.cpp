@@ -11,7 +11,7 @@
 #include "Engine/Debug/Debug.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Main/LoggerServer.h"
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Model/Support/ModelFixture.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"

@@ -47,10 +47,10 @@ std::string ReadWholeFile(const fs::path& path)
                                              "is not read",
                                              path.string(), size, GameLocalDataHelper::MaxSaveBytes));
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open '" + path.string() + "'");
+    if (!in) throw IOException("cannot open '" + path.string() + "'");
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) throw std::runtime_error("cannot read '" + path.string() + "'");
+    if (in.bad()) throw IOException("cannot read '" + path.string() + "'");
     return text.str();
 }
 
@@ -233,21 +233,20 @@ void GameLocalDataHelper::CheckSave()
     const fs::path source = DataFolderPath() / fileName;
     // The named save replaces the default one only when it reads as a whole save.
     const auto named = LoadLocalData(source);
-    if (!named) throw std::runtime_error("the save to restore does not exist: '" + source.string() + "'");
+    if (!named) throw IOException("the save to restore does not exist: '" + source.string() + "'");
     if (!named->User || !named->ServerUser)
-        throw std::runtime_error("the save to restore lacks its player or local server user: '" + source.string() +
-                                 "'");
+        throw IOException("the save to restore lacks its player or local server user: '" + source.string() + "'");
     const fs::path target = FilePath();
     std::error_code error;
     if (fs::exists(target, error)) {
         std::string writeError;
         if (!Engine::AtomicFile::Write(DataFolderPath() / (std::string(FileName) + ".bak"), ReadWholeFile(target),
                                        writeError))
-            throw std::runtime_error("cannot keep the replaced save: " + writeError);
+            throw IOException("cannot keep the replaced save: " + writeError);
     }
     std::string writeError;
     if (!Engine::AtomicFile::Write(target, ReadWholeFile(source), writeError))
-        throw std::runtime_error("cannot restore the save: " + writeError);
+        throw IOException("cannot restore the save: " + writeError);
     Log().Log("CheckSave: restored " + source.string());
 }
 
@@ -310,7 +309,7 @@ bool GameLocalDataHelper::SaveToLocalData(std::string_view saveName)
         const fs::path path = saveName.empty() ? DataFolderPath() / RemoteFileName
                                                : DataFolderPath() / (std::string(saveName) + std::string(FileExt));
         if (!WriteSave(path, ToText(UserHolder::User(), &serverUser)))
-            throw std::runtime_error("SaveToLocalData failed: " + path.string());
+            throw IOException("SaveToLocalData failed: " + path.string());
         Log().Log("SaveToLocalData ok, FilePath:" + path.string());
         return true;
     }

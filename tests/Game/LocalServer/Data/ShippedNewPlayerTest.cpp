@@ -5,8 +5,8 @@
 
 #include "Engine/Math/Random.h"
 #include "Game/LocalServer/Data/LocalNewUser.h"
-#include "Game/Model/GameDataCsvParser/GameDataCsvParser.h"
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/Support/ModelFixture.h"
 #include "Support/LogCapture.h"
