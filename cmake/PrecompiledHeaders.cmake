@@ -34,8 +34,9 @@ function(hm_usage_closure target out)
   endif()
   while(queue)
     list(POP_FRONT queue current)
-    # A private link of a static library passes on its linking only, not its usage requirements.
-    if(current MATCHES "^\\$<LINK_ONLY:")
+    # A private link of a static library passes on its linking only, not its usage requirements; "::@(...)"
+    # marks the folder a link was named in.
+    if(current MATCHES "^\\$<LINK_ONLY:" OR current MATCHES "^::@")
       continue()
     endif()
     if(NOT TARGET ${current})
