@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDictionary.h"
 
 namespace Bench {
 

@@ -3,6 +3,9 @@
 // performer; and the dump of a typical battle written, read back and checked (dumps per second, megabytes per
 // second). The balance series of 12 kinds in teams of 5 (8316 battles) is projected from the bare rate.
 //
+// Instructions per battle: run one benchmark under callgrind with --benchmark_min_time=0.01 (one iteration of
+// 32 battles) and --toggle-collect='*MeasuredFight*', and divide the count by 32.
+//
 // One simulator and one headless performer serve every battle, reset in between, as the balance simulator
 // runs its series; every iteration fights the same 32 battles (seeds 1 to 32).
 
@@ -66,6 +69,14 @@ void Report(benchmark::State& state, long long before, long long wins, double se
     state.counters["series_s"] = SeriesBattles * seconds / battles;
 }
 
+// The measured battles go through this one call, so that an instruction count can be limited to them
+// (valgrind --tool=callgrind --toggle-collect='*MeasuredFight*'), leaving out the loading and the warm-up.
+template <class Fight>
+[[gnu::noinline]] BattleResult MeasuredFight(Fight& fight, int seed)
+{
+    return fight(seed);
+}
+
 template <class Fight>
 void Series(benchmark::State& state, Fight&& fight)
 {
@@ -75,7 +86,7 @@ void Series(benchmark::State& state, Fight&& fight)
     const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (int seed = 1; seed <= Seeds; ++seed) {
-            const BattleResult result = fight(seed);
+            const BattleResult result = MeasuredFight(fight, seed);
             if (result == BattleResult::Win) ++wins;
             benchmark::DoNotOptimize(result);
         }

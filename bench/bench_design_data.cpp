@@ -19,8 +19,8 @@
 #include "Engine/Debug/Debug.h"
 #include "Engine/Resources/Resources.h"
 #include "Game/Battle/BattleLogic/StateKind.h"
-#include "Game/Model/GameDataCsvParser/GameDataCsvParser.h"
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
+#include "Game/GameData/GameDictionary.h"
 
 #include "CountingAllocator.h"
 

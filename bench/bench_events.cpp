@@ -8,13 +8,13 @@
 
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/Characters/PetUtils.h"
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
-#include "Game/Proto/Events/Collection/PetSlotCardsChangedProtoEvent.h"
-#include "Game/Proto/Events/PProtoEventToIProtoEventMapper.h"
-#include "Game/Proto/Events/Profile/UserResourceChangedProtoEvent.h"
+#include "Game/Net/Events/Collection/PetSlotCardsChangedProtoEvent.h"
+#include "Game/Net/Events/PProtoEventToIProtoEventMapper.h"
+#include "Game/Net/Events/Profile/UserResourceChangedProtoEvent.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
 

@@ -13,22 +13,25 @@
 #include "Game/Global/GameConfig.h"
 #include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Model/Characters/PetUtils.h"
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.Shop.h"
-#include "Game/Proto/Requests/Profile/SetNicknameRequest.h"
-#include "Game/Proto/Requests/Regeneration/IncRegenerableValueForAllObjectsRequest.h"
-#include "Game/Proto/Requests/Shop/BuyShopItemRequest.h"
-#include "Game/Proto/RequestsPerformer/RequestsPerformer.h"
-#include "Game/Proto/RequestsPerformer/Response.h"
-#include "Game/Proto/Server/GameServer.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.Shop.h"
+#include "Game/Net/Requests/Profile/SetNicknameRequest.h"
+#include "Game/Net/Requests/Regeneration/IncRegenerableValueForAllObjectsRequest.h"
+#include "Game/Net/Requests/Shop/BuyShopItemRequest.h"
+#include "Game/Net/RequestsPerformer/RequestsPerformer.h"
+#include "Game/Net/RequestsPerformer/Response.h"
+#include "Game/Net/Server/GameServer.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
 #include "Game/Utils/Logger.h"
 
 #include "PetDesignData.h"
+#include "Game/LocalServer/Answers/Regeneration/RegenerationAnswers.h"
+#include "Game/LocalServer/Answers/Shop/ShopAnswers.h"
+#include "Game/LocalServer/LocalAnswers.h"
 
 namespace {
 
@@ -104,6 +107,7 @@ public:
         config.isSendToRemoteWhenLocal_v0 = false;
         config.beforeServerSimulatedDelay = {0.0f, 0.0f};
         config.afterServerSimulatedDelay = {0.0f, 0.0f};
+        LocalAnswers::Install();
         GameServer::Singleton().SetRequestsPerformer(std::make_shared<RequestsPerformer>("http://127.0.0.1:1", true));
     }
     ~World()
@@ -151,7 +155,7 @@ void BuyAnswer(benchmark::State& state, const std::string& kind)
     for (auto _ : state) {
         const auto context = World::Context();
         BuyShopItemRequest request(kind);
-        const auto answer = request.HandleLocal(*context);
+        const auto answer = HandleLocal(*context, request);
         if (answer->PResponse().has_error()) state.SkipWithError(answer->PResponse().error().text().c_str());
         benchmark::DoNotOptimize(answer);
     }
@@ -176,7 +180,7 @@ void BM_SpreadDirect(benchmark::State& state)
     for (auto _ : state) {
         const auto context = World::Context();
         IncRegenerableValueForAllObjectsRequest request(PRegenerableObjectType_Pet_Health, {});
-        benchmark::DoNotOptimize(request.HandleLocal(*context));
+        benchmark::DoNotOptimize(HandleLocal(*context, request));
     }
     state.counters["units"] = SpreadUnits;
 }
@@ -188,7 +192,7 @@ void BM_SpreadStepWise(benchmark::State& state)
     for (auto _ : state) {
         const auto context = World::Context();
         IncRegenerableValueForAllObjectsRequest request(PRegenerableObjectType_Pet_Health, {});
-        benchmark::DoNotOptimize(request.Local_StepWiseProtoEvents(*context));
+        benchmark::DoNotOptimize(Local_StepWiseProtoEvents(*context, request));
     }
     state.counters["units"] = SpreadUnits;
 }

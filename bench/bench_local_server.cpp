@@ -17,13 +17,15 @@
 #include "Game/LocalServer/State/LocalServerUser.h"
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/Characters/PetUtils.h"
-#include "Game/Model/GameDataCsvParser/GameDataCsvParser.h"
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"
-#include "Game/Proto/Requests/Initialization/InitRequest.h"
-#include "Game/Proto/RequestsPerformer/Response.h"
+#include "Game/Net/Requests/Initialization/InitRequest.h"
+#include "Game/Net/RequestsPerformer/Response.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Game/LocalServer/Answers/Initialization/InitializationAnswers.h"
+#include "Game/LocalServer/LocalAnswers.h"
 
 namespace {
 
@@ -58,7 +60,7 @@ void BM_LocalInitAnswer(benchmark::State& state)
     LocalWorld world;
     for (auto _ : state) {
         InitRequest request;
-        const auto answer = static_cast<IRequest&>(request).HandleLocal();
+        const auto answer = HandleLocal(request);
         benchmark::DoNotOptimize(answer->PResponse().protoevents_size());
     }
     state.SetLabel("parse of the shipped tables + new player");
@@ -70,7 +72,7 @@ std::shared_ptr<User> PlayerWith100Pets()
 {
     LocalServerData::Init();
     const auto& references = GameDictionaryHolder::GameDictionary()->ReferencesInfo();
-    auto user = InitRequest::Local_CreateNewUser(GameDictionaryHolder::GameDictionary()).first;
+    auto user = Local_CreateNewUser(GameDictionaryHolder::GameDictionary()).first;
     PUser record = user->ProtoData();
     record.clear_pets();
     for (int i = 0; i < 100; ++i) {

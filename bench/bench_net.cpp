@@ -10,12 +10,13 @@
 
 #include "Engine/Runtime/Runtime.h"
 #include "Game/Global/GameConfig.h"
-#include "Game/Proto/Events/AbstractProtoEvent.h"
-#include "Game/Proto/Events/EmptyProtoEvent.h"
-#include "Game/Proto/Events/PProtoEventToIProtoEventMapper.h"
-#include "Game/Proto/Requests/AbstractRequest.h"
-#include "Game/Proto/RequestsPerformer/PResponseUtils.h"
-#include "Game/Proto/Server/GameServer.h"
+#include "Game/Net/Events/AbstractProtoEvent.h"
+#include "Game/Net/Events/EmptyProtoEvent.h"
+#include "Game/Net/Events/PProtoEventToIProtoEventMapper.h"
+#include "Game/Net/Requests/AbstractRequest.h"
+#include "Game/Net/RequestsPerformer/Implementation/LocalRequestsPerformer.h"
+#include "Game/Net/RequestsPerformer/PResponseUtils.h"
+#include "Game/Net/Server/GameServer.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ public:
     {
     }
     bool IsBackground() const override { return false; }
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&) override { return answer; }
+    const std::shared_ptr<const LocalResponse>& Answer() const { return answer; }
 
 private:
     std::shared_ptr<const LocalResponse> answer;
@@ -77,6 +78,9 @@ struct Setup {
         config.isSendToRemoteWhenLocal_v0 = false;
         config.beforeServerSimulatedDelay = {0.0f, 0.0f};
         config.afterServerSimulatedDelay = {0.0f, 0.0f};
+        // The local answer is the request's own canned one: what is measured is the road around it.
+        LocalRequestsPerformer::SetAnswerer(
+            [](const IRequest& request) { return static_cast<const BenchRequest&>(request).Answer(); });
         GameServer::Singleton().SetRequestsPerformer(std::make_shared<RequestsPerformer>("http://127.0.0.1:1", true));
         PProtoEventToIProtoEventMapper::ReplaceFactory(PProtoEvent::kPetChangedProtoEvent,
                                                        PProtoEventToIProtoEventMapper::FactoryOf<BenchPetEvent>());

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Engine/Runtime/Runtime.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.Shop.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.Shop.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 
 namespace {
 

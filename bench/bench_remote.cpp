@@ -16,13 +16,13 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/Characters/PetUtils.h"
-#include "Game/Model/GameDataCsvParser/GameDataCsvParser.h"
-#include "Game/Model/GameDictionary.h"
-#include "Game/Proto/Events/EmptyProtoEvent.h"
-#include "Game/Proto/Requests/AbstractRequest.h"
-#include "Game/Proto/RequestsPerformer/Implementation/RemoteRequestsPerformer.h"
-#include "Game/Proto/RequestsPerformer/RequestsPerformer.h"
-#include "Game/Proto/Server/GameServer.h"
+#include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
+#include "Game/GameData/GameDictionary.h"
+#include "Game/Net/Events/EmptyProtoEvent.h"
+#include "Game/Net/Requests/AbstractRequest.h"
+#include "Game/Net/RequestsPerformer/Implementation/RemoteRequestsPerformer.h"
+#include "Game/Net/RequestsPerformer/RequestsPerformer.h"
+#include "Game/Net/Server/GameServer.h"
 #include "Game/Protocol/MessageParse.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Support/LoopbackGameServer.h"
@@ -56,12 +56,8 @@ public:
         message.set_nickname("Ann");
         return message;
     }
-    bool IsBackground() const override { return false; }
     // Only ever sent to the loopback server.
-    std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&) override
-    {
-        throw std::logic_error("the benchmark's request has no local answer");
-    }
+    bool IsBackground() const override { return false; }
 };
 
 void SendRequestRoundTrips(benchmark::State& state, bool keepAlive)

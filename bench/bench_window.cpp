@@ -1,7 +1,8 @@
 // The window backend's presenter on SDL's software renderer, offscreen at the phone's 1080 x 1920: a frame of 500
 // quads (plain and placeholder sprites, some clipped) and 3000 glyphs of the shipped font, drawn from the same
-// list again and again (texture uploads per frame after the first: expected 0), and each developer scene run and
-// drawn frame by frame, offscreen and in a window.
+// list again and again (texture uploads per frame after the first: expected 0), into the surface by the presenter
+// itself (offscreen) and through SDL's software renderer alone (a window without acceleration); and each
+// developer scene run and drawn frame by frame, offscreen and in a window.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -87,14 +88,16 @@ Engine::DrawList ShowcaseList(const std::shared_ptr<const Engine::Font>& font)
     return list;
 }
 
-void BM_OffscreenShowcaseFrame(benchmark::State& state)
+// `direct`: the presenter draws into the surface itself, as the offscreen backend has it; otherwise through SDL's
+// software renderer alone, as a window without acceleration does.
+void ShowcaseFrame(benchmark::State& state, bool direct)
 {
     Engine::Runtime runtime(Settings());
     const std::shared_ptr<const Engine::Font> font = Engine::Font::Default(runtime);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
-        Engine::SdlPresenter presenter(renderer, &font->Face());
+        Engine::SdlPresenter presenter(renderer, &font->Face(), direct ? surface : nullptr);
         const Engine::DrawList list = ShowcaseList(font);
         const Engine::Letterbox target(1080, 1920, 1080, 1920);
         presenter.Draw(list, target); // warm-up: every texture made
@@ -114,7 +117,17 @@ void BM_OffscreenShowcaseFrame(benchmark::State& state)
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
+
+void BM_OffscreenShowcaseFrame(benchmark::State& state)
+{
+    ShowcaseFrame(state, true);
+}
+void BM_SoftwareRendererShowcaseFrame(benchmark::State& state)
+{
+    ShowcaseFrame(state, false);
+}
 BENCHMARK(BM_OffscreenShowcaseFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRendererShowcaseFrame)->Unit(benchmark::kMillisecond);
 
 // One frame of a developer scene: the runtime's frame, its draw list and the drawing, offscreen or in a window
 // (540 x 960, vertical sync off; skipped without a display: run it under xvfb-run).

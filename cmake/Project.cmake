@@ -9,6 +9,13 @@ endif()
 # Source paths in log records, assertion texts and the battle generator's place texts are relative to the
 # repository root, so two checkouts produce the same texts for the same run.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+# A compiler cache with a base folder (shared by several checkouts) hands the compiler paths relative to the build
+# folder instead; those are the repository root too.
+file(RELATIVE_PATH hm_source_from_build ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+string(REGEX REPLACE "/$" "" hm_source_from_build "${hm_source_from_build}")
+if(hm_source_from_build)
+  add_compile_options(-fmacro-prefix-map=${hm_source_from_build}/=)
+endif()
 
 # The linker: lld, or else gold, when the compiler can drive it. The sanitizer build's test binaries carry a lot of
 # debug information, which the default linker reads on one thread; the output is the same program.

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "Game/Model/GameDataCsvParser/CSVParser.h"
+#include "Game/GameData/GameDataCsvParser/CSVParser.h"
 #include "Game/Utils/Exceptions.h"
 
 namespace {

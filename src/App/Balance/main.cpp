@@ -31,6 +31,7 @@
 #include "Game/BattleSimulator/BalanceModel.h"
 #include "Game/BattleSimulator/DesignContent.h"
 #include "Game/BattleSimulator/SimulationLogic.h"
+#include "Game/BattleSimulator/SimulationStatus.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/NumberText.h"
 #include "Game/Utils/TextSplit.h"
@@ -186,49 +187,34 @@ std::optional<std::string> CheckKinds(const std::vector<std::string>& kinds, con
     return std::nullopt;
 }
 
-int Main(int argc, char** argv)
-{
-    std::string error;
-    const auto options = Parse(argc, argv, error);
-    if (!options) {
-        std::cerr << "balance: " << error << "\n" << Usage;
-        return 2;
-    }
-    Engine::Debug::Console().SetVerbose(options->verbose);
-    if (options->resources) Engine::Resources::SetRoot(*options->resources);
-    const std::filesystem::path dataFolder =
-        options->data ? std::filesystem::path(*options->data) : Engine::DataFolder::DefaultPath();
-    // The runtime gives the model time its scheduler; nothing of it runs on the worker.
-    Engine::RuntimeSettings runtimeSettings;
-    runtimeSettings.version = "0.1";
-    runtimeSettings.dataPath = dataFolder;
-    Engine::Runtime runtime(runtimeSettings);
-    DesignContent::InitData();
-    if (!options->verbose) Game::Logger::LogEnabled = false;
-    if (!Game::BattleLogic::BattleSettings::FightersPositions()) {
-        std::cerr << "balance: the start positions (fighters_positions) are missing\n";
-        return 1;
-    }
-    const auto dictionary = Game::CurrentDictionary();
-    const auto roster =
-        std::make_shared<Game::FastSimulation::Roster>(Game::FastSimulation::DataContainer::ResourcesLoader());
-    const Game::FastSimulation::Roster* petRoster = options->roster ? roster.get() : nullptr;
+// What the series runs on, once the options are read.
+struct Setup {
+    std::filesystem::path dataFolder;
+    Game::DictionaryRef dictionary;
+    std::shared_ptr<Game::FastSimulation::Roster> roster;
+    // The roster when its pets are fought, else null.
+    const Game::FastSimulation::Roster* petRoster = nullptr;
+};
 
-    BalanceModel model = options->settings ? BalanceModel::Load(dataFolder / BalanceModel::FileName) : BalanceModel();
+// The options applied to the model's settings and selection. The kinds of the series, or the exit code.
+std::optional<std::vector<std::string>> ChooseKinds(const Options& options, const Setup& setup, BalanceModel& model,
+                                                    int& exitCode)
+{
     SimulationSettingsModel& settings = model.Settings;
-    if (options->stars) settings.Level = *options->stars;
-    if (options->abilityLevel) settings.AbLevel = *options->abilityLevel;
-    if (options->passiveLevel) settings.PassiveLevel = *options->passiveLevel;
-    if (options->teamSize) settings.TeamSize = *options->teamSize;
-    if (options->repeats) settings.Repeats = *options->repeats;
+    if (options.stars) settings.Level = *options.stars;
+    if (options.abilityLevel) settings.AbLevel = *options.abilityLevel;
+    if (options.passiveLevel) settings.PassiveLevel = *options.passiveLevel;
+    if (options.teamSize) settings.TeamSize = *options.teamSize;
+    if (options.repeats) settings.Repeats = *options.repeats;
 
     std::vector<std::string> kinds;
-    if (options->kinds) {
-        if (const auto fault = CheckKinds(*options->kinds, *dictionary, petRoster)) {
+    if (options.kinds) {
+        if (const auto fault = CheckKinds(*options.kinds, *setup.dictionary, setup.petRoster)) {
             std::cerr << "balance: " << *fault << "\n";
-            return 2;
+            exitCode = 2;
+            return std::nullopt;
         }
-        kinds = *options->kinds;
+        kinds = *options.kinds;
         for (auto& row : model.Data) row.Selected = false;
         for (const auto& kind : kinds) {
             bool found = false;
@@ -239,25 +225,27 @@ int Main(int argc, char** argv)
     } else {
         std::vector<std::string> missing;
         for (const auto& kind : model.SelectedKinds()) {
-            if (IsPet(kind, *dictionary, petRoster))
+            if (IsPet(kind, *setup.dictionary, setup.petRoster))
                 kinds.push_back(kind);
             else
                 missing.push_back(kind);
         }
         if (!missing.empty()) std::cerr << "balance: left out, not pets of the design data: " << Join(missing) << "\n";
     }
-    if (static_cast<int>(kinds.size()) < SimulationLogic::NeedFighters(settings.TeamSize)) {
-        std::cerr << fmt::format("Error: too few fighters ({} kinds, teams of {} need {})\n", kinds.size(),
-                                 settings.TeamSize, SimulationLogic::NeedFighters(settings.TeamSize));
-        return 2;
+    const int count = static_cast<int>(kinds.size());
+    if (const auto status = SimulationStatus::CheckSelection(count, settings.TeamSize)) {
+        std::cerr << fmt::format("{0} ({1} kinds, teams of {2} need {3})\n", status->Text, count, settings.TeamSize,
+                                 SimulationLogic::NeedFighters(settings.TeamSize));
+        exitCode = 2;
+        return std::nullopt;
     }
-    if (options->settings) {
-        std::string saveError;
-        if (!model.Save(dataFolder / BalanceModel::FileName, saveError))
-            std::cerr << "balance: the settings were not saved: " << saveError << "\n";
-    }
+    return kinds;
+}
 
-    // Every timing record the battles may read, loaded here: the worker reads no file.
+// Every timing record the battles may read, loaded here: the worker reads no file. Null (and the cause on
+// stderr) when one is missing.
+std::shared_ptr<Game::FastSimulation::DataContainer> LoadTimings(const std::vector<std::string>& kinds)
+{
     auto timings = std::make_shared<Game::FastSimulation::DataContainer>();
     std::vector<std::string> timingKinds = kinds;
     for (const auto* summon : {"sm_handy_lizard", "sm_r2d2"}) timingKinds.emplace_back(summon);
@@ -266,7 +254,7 @@ int Main(int argc, char** argv)
             timings->LoadFighters({kind});
         } catch (const std::exception& e) {
             std::cerr << "balance: no timing data for " << kind << ": " << e.what() << "\n";
-            return 1;
+            return nullptr;
         }
     }
     try {
@@ -274,55 +262,68 @@ int Main(int argc, char** argv)
         timings->LoadEffects();
     } catch (const std::exception& e) {
         std::cerr << "balance: the projectile or effect timing data does not read: " << e.what() << "\n";
-        return 1;
+        return nullptr;
     }
+    return timings;
+}
 
+SimulationEnvironment MakeEnvironment(const Options& options, const Setup& setup,
+                                      std::shared_ptr<Game::FastSimulation::DataContainer> timings)
+{
     SimulationEnvironment environment;
-    environment.timings = timings;
+    environment.timings = std::move(timings);
     environment.positions = Game::BattleLogic::BattleSettings::FightersPositions();
-    if (petRoster) {
+    if (setup.petRoster) {
         // The roster's own ids (pets from 1, monsters from 1000) are not the character ids of the design data's
         // monsters, so the roster serves the summons too.
-        environment.monsters = roster->MonsterLookup();
-        environment.states = roster->StateLookup();
+        environment.monsters = setup.roster->MonsterLookup();
+        environment.states = setup.roster->StateLookup();
         auto next = std::make_shared<int>(1);
-        environment.createPet = [roster,
+        environment.createPet = [roster = setup.roster,
                                  next](const std::string& kind, int, const std::vector<int>&,
                                        const std::vector<int>&) -> std::shared_ptr<Game::BattleLogic::IFighterData> {
             return roster->Fighter(kind, (*next)++);
         };
     } else {
-        environment.monsters = DesignContent::MonsterLookup(dictionary, roster);
-        environment.states = DesignContent::StateLookup(dictionary, roster);
+        environment.monsters = DesignContent::MonsterLookup(setup.dictionary, setup.roster);
+        environment.states = DesignContent::StateLookup(setup.dictionary, setup.roster);
         environment.createPet = DesignContent::PetFactory();
     }
-    environment.storage = std::make_shared<Game::BattleCommon::DebugFunctions>(dataFolder);
-    environment.seed = options->seed ? *options->seed : std::random_device()();
-    std::cout << "Seed: " << environment.seed << "\n";
+    environment.storage = std::make_shared<Game::BattleCommon::DebugFunctions>(setup.dataFolder);
+    environment.seed = options.seed ? *options.seed : std::random_device()();
+    environment.showEveryRecord = options.verbose;
+    return environment;
+}
 
-    SimulationLogic logic(kinds, settings.TeamSize, settings.Repeats, environment);
-    std::cout << fmt::format("Battles: {0}", logic.BattlesNeedSimualte()) << std::endl;
+// Makes the pets and checks that the timing data carries each of them; false (the cause on stderr) when not.
+bool PreparePets(SimulationLogic& logic, const SimulationSettingsModel& settings, const std::vector<std::string>& kinds,
+                 Game::FastSimulation::DataContainer& timings)
+{
     try {
         logic.PreparePets(settings.Level, settings.AbLevel, settings.PassiveLevel);
     } catch (const std::exception& e) {
         std::cerr << "balance: a pet cannot be made: " << e.what() << "\n";
-        return 1;
+        return false;
     }
     for (int i = 0; i < static_cast<int>(kinds.size()); ++i) {
-        const auto faults = Game::FastSimulation::CheckTimings(*logic.Pet(i), *timings);
+        const auto faults = Game::FastSimulation::CheckTimings(*logic.Pet(i), timings);
         if (faults.empty()) continue;
         std::cerr << "balance: the timing data of " << kinds[static_cast<std::size_t>(i)]
                   << " cannot carry its battles:\n";
         for (const auto& fault : faults) std::cerr << "  " << fault << "\n";
-        return 1;
+        return false;
     }
+    return true;
+}
 
+// Runs the series to its end, showing its progress every 0.5 s; Ctrl-C cancels it.
+void RunSeries(SimulationLogic& logic, const SimulationSettingsModel& settings)
+{
     std::signal(SIGINT, OnInterrupt);
     logic.Run(settings.Level, settings.AbLevel, settings.PassiveLevel);
     const auto interval = std::chrono::milliseconds(500);
     auto lastShown = std::chrono::steady_clock::now();
     std::int64_t lastSimulated = 0;
-    std::int64_t battlesPerSecond = 0;
     bool cancelAsked = false;
     while (logic.CurrentStatus() == SimulationLogic::Status::Started) {
         logic.WaitForEnd(std::chrono::milliseconds(100));
@@ -335,16 +336,19 @@ int Main(int argc, char** argv)
         const auto now = std::chrono::steady_clock::now();
         if (now - lastShown >= interval && logic.CurrentStatus() == SimulationLogic::Status::Started) {
             const std::int64_t simulated = logic.BattlesSimulated();
-            battlesPerSecond = (simulated - lastSimulated) * 2;
+            const std::int64_t battlesPerSecond = (simulated - lastSimulated) * 2;
             lastSimulated = simulated;
             lastShown = now;
-            std::cerr << fmt::format("Simulated {0} of {1} [bps:{2}]", simulated, logic.BattlesNeedSimualte(),
-                                     battlesPerSecond)
+            std::cerr << SimulationStatus::Simulated(simulated, logic.BattlesNeedSimualte(), battlesPerSecond).Text
                       << std::endl;
         }
     }
     std::signal(SIGINT, SIG_DFL);
+}
 
+// The table, the battle-time line and how the run ended; the exit code of that end.
+int PrintResults(SimulationLogic& logic, BalanceModel& model, const std::vector<std::string>& kinds)
+{
     model.UpdateStats(logic.GetFightersStat());
     logic.SetCompleted();
     std::vector<FighterStatModel> shown;
@@ -356,35 +360,35 @@ int Main(int argc, char** argv)
                                 logic.BattlesSimulated())
               << "\n";
 
-    int exitCode = 0;
     switch (logic.RunOutcome()) {
     case SimulationLogic::Outcome::Completed:
-        std::cout << fmt::format("Simulation finished {0} / {1}", logic.BattlesSimulated(), logic.BattlesNeedSimualte())
-                  << "\n";
+        std::cout << SimulationStatus::Finished(logic.BattlesSimulated(), logic.BattlesNeedSimualte()).Text << "\n";
         if (logic.MaxBattleDump()) {
             std::cout << "Longest battle dump: " << logic.MaxBattleDump()->ID << "\n";
             std::cout << "Shortest battle dump: " << logic.MinBattleDump()->ID << "\n";
         }
-        break;
+        return 0;
     case SimulationLogic::Outcome::Cancelled:
         std::cout << fmt::format("Simulation cancelled {0} / {1}", logic.BattlesSimulated(),
                                  logic.BattlesNeedSimualte())
                   << "\n";
-        exitCode = 130;
-        break;
+        return 130;
     default:
         std::cout << fmt::format("Simulation failed {0} / {1}: {2}", logic.BattlesSimulated(),
                                  logic.BattlesNeedSimualte(), logic.FailureMessage())
                   << "\n";
         if (logic.Failure()) std::cout << "  " << Engine::ExceptionMessage(logic.Failure()) << "\n";
         if (!logic.FailedDumpId().empty()) std::cout << "Failed battle dump: " << logic.FailedDumpId() << "\n";
-        exitCode = 1;
-        break;
+        return 1;
     }
+}
 
+// Writes the CSV table; false (the cause on stderr) when it cannot be written.
+bool WriteResults(const Options& options, const std::filesystem::path& dataFolder, const BalanceModel& model)
+{
     std::filesystem::path csv;
-    if (options->csv) {
-        csv = *options->csv;
+    if (options.csv) {
+        csv = *options.csv;
     } else {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
@@ -396,9 +400,63 @@ int Main(int argc, char** argv)
     std::string writeError;
     if (!Engine::AtomicFile::Write(csv, model.ExportStatsToCSV(), writeError)) {
         std::cerr << "balance: cannot write the results to " << csv.string() << ": " << writeError << "\n";
-        return exitCode == 0 ? 1 : exitCode;
+        return false;
     }
     std::cout << "Results: " << csv.string() << "\n";
+    return true;
+}
+
+int Main(int argc, char** argv)
+{
+    std::string error;
+    const auto options = Parse(argc, argv, error);
+    if (!options) {
+        std::cerr << "balance: " << error << "\n" << Usage;
+        return 2;
+    }
+    Engine::Debug::Console().SetVerbose(options->verbose);
+    if (options->resources) Engine::Resources::SetRoot(*options->resources);
+    Setup setup;
+    setup.dataFolder = options->data ? std::filesystem::path(*options->data) : Engine::DataFolder::DefaultPath();
+    // The runtime gives the model time its scheduler; nothing of it runs on the worker.
+    Engine::RuntimeSettings runtimeSettings;
+    runtimeSettings.version = "0.1";
+    runtimeSettings.dataPath = setup.dataFolder;
+    Engine::Runtime runtime(runtimeSettings);
+    DesignContent::InitData();
+    if (!options->verbose) Game::Logger::LogEnabled = false;
+    if (!Game::BattleLogic::BattleSettings::FightersPositions()) {
+        std::cerr << "balance: the start positions (fighters_positions) are missing\n";
+        return 1;
+    }
+    setup.dictionary = Game::CurrentDictionary();
+    setup.roster =
+        std::make_shared<Game::FastSimulation::Roster>(Game::FastSimulation::DataContainer::ResourcesLoader());
+    setup.petRoster = options->roster ? setup.roster.get() : nullptr;
+
+    BalanceModel model =
+        options->settings ? BalanceModel::Load(setup.dataFolder / BalanceModel::FileName) : BalanceModel();
+    int exitCode = 0;
+    const auto kinds = ChooseKinds(*options, setup, model, exitCode);
+    if (!kinds) return exitCode;
+    if (options->settings) {
+        std::string saveError;
+        if (!model.Save(setup.dataFolder / BalanceModel::FileName, saveError))
+            std::cerr << "balance: the settings were not saved: " << saveError << "\n";
+    }
+    const auto timings = LoadTimings(*kinds);
+    if (!timings) return 1;
+
+    const SimulationSettingsModel& settings = model.Settings;
+    const SimulationEnvironment environment = MakeEnvironment(*options, setup, timings);
+    std::cout << "Seed: " << environment.seed << "\n";
+    SimulationLogic logic(*kinds, settings.TeamSize, settings.Repeats, environment);
+    std::cout << SimulationStatus::Battles(logic.BattlesNeedSimualte()).Text << std::endl;
+    if (!PreparePets(logic, settings, *kinds, *timings)) return 1;
+
+    RunSeries(logic, settings);
+    exitCode = PrintResults(logic, model, *kinds);
+    if (!WriteResults(*options, setup.dataFolder, model)) return exitCode == 0 ? 1 : exitCode;
     return exitCode;
 }
 

@@ -2,6 +2,8 @@
 // stored dump and checks the replay against it. It prints each battle's result, battle time and number of
 // draws, writes new dumps on request, and exits with 1 when a check finds a difference or a battle fails.
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,12 +48,14 @@ constexpr std::string_view Usage = R"(usage: battle [options]
   --save              write each battle's dump (to BattleDumps when that folder exists, and to --out)
   --out FILE          the file the new dump is written to (with --save and one battle)
   --seed N            the seed of the battle (the first of a series); a fresh one when none
-  --count N           fight N battles with the seeds S, S+1, ... from --seed S (default 1)
+  --count N           fight N battles with the seeds S, S+1, ... from --seed S (default 1); the last seed
+                      must not pass 2147483647
   --resources DIR     the resources folder (timing files, roster, start hexes)
   --data DIR          the data folder (its BattleDumps holds the local dumps)
   --endpoint URL      the error-report endpoint: --dump ID fetches a dump missing locally from it,
                       --upload sends each new dump to it
-  --upload            upload each new dump (with --save) and print its id for the clipboard
+  --upload            upload each new dump (with --save) and print its id for the clipboard; the dump of a
+                      replayed battle is never uploaded
   --kinds             list the roster's kinds and exit
   --verbose           show every log record
 )";
@@ -187,6 +191,12 @@ int main(int argc, char** argv)
         std::cerr << Usage;
         return 2;
     }
+    // A series takes the seeds S, S+1, ...: one past the largest seed is refused rather than wrapped.
+    if (options->seed && static_cast<std::int64_t>(*options->seed) + options->count - 1 > INT32_MAX) {
+        std::cerr << fmt::format("battle: --seed {0} with --count {1} goes past the largest seed {2}\n", *options->seed,
+                                 options->count, INT32_MAX);
+        return 2;
+    }
     Engine::Debug::Console().SetVerbose(options->verbose);
     if (!options->verbose) Game::Logger::LogEnabled = false;
     if (options->resources) Engine::Resources::SetRoot(*options->resources);
@@ -260,13 +270,21 @@ int main(int argc, char** argv)
             if (outcome.dump) {
                 // The id for the clipboard: whoever replays the battle asks for it by this id.
                 std::cout << "dump id: " << outcome.dump->ID << "\n";
-                if (options->upload && !Await(runtime.Http(), storage->SaveDump(outcome.dump))) {
+                const bool replay = Game::BattleCommon::DebugFunctions::IsReplay(*outcome.dump);
+                const bool upload = options->upload && !replay;
+                const bool out = options->out && options->count == 1;
+                // Serialized once, and only for what is written: the runner's local file may have done it.
+                std::string text;
+                if (upload || out) text = outcome.dumpText ? *outcome.dumpText : outcome.dump->Serialize();
+                if (options->upload && replay)
+                    std::cerr << "battle: the dump of a replayed battle is not uploaded: the dump it replays was\n";
+                if (upload && !Await(runtime.Http(), storage->UploadDump(outcome.dump, text))) {
                     std::cerr << "battle: the dump " << outcome.dump->ID << " was not uploaded\n";
                     ++failures;
                 }
-                if (options->out && options->count == 1) {
+                if (out) {
                     std::string error;
-                    if (!Engine::AtomicFile::Write(*options->out, outcome.dump->Serialize(), error)) {
+                    if (!Engine::AtomicFile::Write(*options->out, text, error)) {
                         std::cerr << "battle: cannot write " << *options->out << ": " << error << "\n";
                         return 1;
                     }

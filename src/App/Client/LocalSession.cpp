@@ -3,28 +3,36 @@
 #include "LocalStartUp.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "Engine/Runtime/Application.h"
+#include "Engine/Tasks/FrameQueue.h"
+#include "Engine/UI/Text.h"
+#include "Game/Extensions/ApplicationExtension.h"
+#include "Game/LocalServer/Saves/GameLocalDataHelper.h"
+#include "Game/Main/LoadingScreen.h"
+#include "Game/Main/Main.h"
 #include "Game/Model/Booster/Booster.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.Arena.h"
-#include "Game/Proto/Requests/Battle/AbortBattleRequest.h"
-#include "Game/Proto/Requests/Battle/StartBattleRequest.h"
-#include "Game/Proto/Requests/Boosters/OpenBoosterCardRequest.h"
-#include "Game/Proto/Requests/Profile/MarkHUDButtonAsViewedRequest.h"
-#include "Game/Proto/Requests/Profile/SetNicknameRequest.h"
-#include "Game/Proto/Requests/Regeneration/TryRecoveryBottleRequest.h"
-#include "Game/Proto/Requests/Saves/SaveUserRequest.h"
-#include "Game/Proto/Requests/Shop/BuyShopItemRequest.h"
-#include "Game/Proto/Server/GameServer.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.Arena.h"
+#include "Game/Net/Requests/Battle/AbortBattleRequest.h"
+#include "Game/Net/Requests/Battle/StartBattleRequest.h"
+#include "Game/Net/Requests/Boosters/OpenBoosterCardRequest.h"
+#include "Game/Net/Requests/Profile/MarkHUDButtonAsViewedRequest.h"
+#include "Game/Net/Requests/Profile/SetNicknameRequest.h"
+#include "Game/Net/Requests/Regeneration/TryRecoveryBottleRequest.h"
+#include "Game/Net/Requests/Saves/SaveUserRequest.h"
+#include "Game/Net/Requests/Shop/BuyShopItemRequest.h"
+#include "Game/Net/Server/GameServer.h"
 
 namespace Client {
 
@@ -38,18 +46,57 @@ std::string Resources(const Game::User& user)
     return text;
 }
 
-// Sends one request and prints its step; a failed request ends the session.
+// Sends one request and prints its step; a failed request ends the session, and so does an answer whose
+// outcome `failure` names (an empty text when it went well).
 template <class TRequest>
-Engine::Task<bool> Step(const char* what, std::shared_ptr<TRequest> request)
+Engine::Task<bool> Step(const char* what, std::shared_ptr<TRequest> request,
+                        std::type_identity_t<std::function<std::string(const TRequest&)>> failure = {})
 {
     try {
-        const PResponse answer = co_await Game::GameServer::Singleton().SendRequest(std::move(request));
+        const PResponse answer = co_await Game::GameServer::Singleton().SendRequest(request);
+        if (failure) {
+            if (const std::string reason = failure(*request); !reason.empty()) {
+                fmt::print("session: {} failed: {}\n", what, reason);
+                co_return false;
+            }
+        }
         fmt::print("session: {} ({} events)\n", what, answer.protoevents_size());
         co_return true;
     } catch (const std::exception& e) {
         fmt::print("session: {} failed: {}\n", what, e.what());
         co_return false;
     }
+}
+
+// The entry object's start-up as the headless client sees it. A phase that failed leaves the loading screen
+// waiting for a try-again that nobody here can press.
+enum class StartUp { Running, Done, Failed };
+
+StartUp ReadStartUp(std::string& failure)
+{
+    const auto mains = Game::ApplicationExtension::FindObjectsOfTypeIncludingDisabled<Game::Main>();
+    if (mains.empty()) return StartUp::Running;
+    const Game::Main& main = *mains.front();
+    if (main.IsStartUpDone()) return StartUp::Done;
+    const Game::LoadingScreen* screen = main.loadingScreen.Get();
+    if (screen && screen->CurPhaseIndex() >= 0 && !screen->IsRunning() && !screen->IsAllCompleted()) {
+        failure = screen->progressPhaseErrorText ? screen->progressPhaseErrorText->GetText() : std::string();
+        return StartUp::Failed;
+    }
+    return StartUp::Running;
+}
+
+Engine::Task<> RunLocalSessionAfterStartUp()
+{
+    std::string failure;
+    std::function<bool()> ended = [&failure] { return ReadStartUp(failure) != StartUp::Running; };
+    co_await Engine::WaitUntil(std::move(ended));
+    if (ReadStartUp(failure) == StartUp::Failed) {
+        fmt::print("start-up failed:\n{}\n", failure);
+        Engine::Application::Quit(1);
+        co_return;
+    }
+    co_await RunLocalSession();
 }
 
 } // namespace
@@ -100,18 +147,22 @@ Engine::Task<> RunLocalSession()
     fmt::print("  elixir: {} -> {}\n", elixirBefore, user->ElixirBottle().CurrentValue());
     fmt::print("  in battle: {}\n", user->IsInBattle());
 
-    if (ok) ok = co_await Step("save", std::make_shared<Game::SaveUserRequest>(std::string()));
+    if (ok) {
+        ok = co_await Step("save", std::make_shared<Game::SaveUserRequest>(std::string()),
+                           [](const Game::SaveUserRequest& save) -> std::string {
+                               if (save.Saved().value_or(false)) return {};
+                               return "the player could not be written to " +
+                                      Game::GameLocalDataHelper::FilePath().string();
+                           });
+    }
     Engine::Application::Quit(ok ? 0 : 1);
 }
 
 Engine::Task<> RunLocalStartUpAndSession()
 {
     co_await RunLocalStartUp();
-    // The session goes on beside the start-up's remaining phases, which usually finish before it ends the run.
-    // When they have not (the simulated answer delays are drawn at random), what they still wait on drops them
-    // as the application quits.
     if (Game::UserHolder::User() != nullptr && Game::GameServer::Singleton().IsInitialized())
-        RunLocalSession().Forget();
+        RunLocalSessionAfterStartUp().Forget();
 }
 
 } // namespace Client

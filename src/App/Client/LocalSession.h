@@ -9,8 +9,9 @@ namespace Client {
 // changed, saves and ends the run with 0 (1 when a request fails).
 Engine::Task<> RunLocalSession();
 
-// The local start-up, then, when it brought a player, the session started beside the loading screen's
-// remaining phases (a failed start-up ends the run itself). The client runs it as the server phase.
+// The local start-up, then, when it brought a player, the session once the whole start-up has finished, so that
+// its lines follow the start-up's. A failed start-up ends the run with 1 (headless, nobody can try again). The
+// client runs it as the server phase.
 Engine::Task<> RunLocalStartUpAndSession();
 
 } // namespace Client

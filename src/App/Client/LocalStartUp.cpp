@@ -8,10 +8,9 @@
 #include "Game/LocalServer/Saves/GameLocalDataHelper.h"
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/Characters/Pet.h"
-#include "Game/Model/GameDataCsvParser/GameDataCsvParser.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
-#include "Game/Proto/Server/GameServer.h"
+#include "Game/Net/Server/GameServer.h"
 
 namespace Client {
 
@@ -42,7 +41,6 @@ void PrintPlayer(const Game::User& user)
 
 Engine::Task<> RunLocalStartUp()
 {
-    co_await Game::GameDataCsvParser::InitQuests();
     auto& server = Game::GameServer::Singleton();
     co_await server.Initialize(true);
     for (const PError& error : server.Errors()) fmt::print("start-up error:\n{}\n", error.text());

@@ -4,10 +4,10 @@
 
 namespace Client {
 
-// The start-up on the local server (local mode): reads the local quest definitions, runs the connection
-// start-up against the device's own answers and prints the player it brought (id, level, resources, pets,
-// bottles, supplies). The player is saved when the application quits. A failed start-up prints its errors and
-// ends the run with 1.
+// The start-up on the local server (local mode): runs the connection start-up against the device's own answers
+// (the local-mode phase before it has read the local quest definitions) and prints the player it brought (id,
+// level, resources, pets, bottles, supplies). The player is saved when the application quits. A failed start-up prints
+// its errors and ends the run with 1.
 Engine::Task<> RunLocalStartUp();
 
 } // namespace Client

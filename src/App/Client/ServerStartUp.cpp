@@ -7,7 +7,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Game/Global/GameConfig.h"
 #include "Game/Global/Translator.h"
-#include "Game/Proto/Server/GameServer.h"
+#include "Game/Net/Server/GameServer.h"
 
 namespace Client {
 

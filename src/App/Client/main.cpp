@@ -1,9 +1,10 @@
 // The game client. It brings the engine up on the headless backend and loads the main scene, whose entry
 // object runs the start-up through the loading screen; it lets a few seconds of frames run and exits.
 // `--scene NAME` opens another registered scene instead (the developer scenes, "Dev/UiShowcase"), and
-// `--snapshot FILE` writes the draw list of the last frame's UI to FILE as text. `--window` shows the frames in a
-// window (F1-F3 switch between the developer scenes), `--offscreen --frames N --screenshot FILE.bmp` draws them
-// without a display and writes the last one; `--size WxH` sets the logical screen.
+// `--snapshot FILE` writes the draw list of the last frame (the world seen by each camera, then the UI) to FILE
+// as text. `--window` shows the frames in a window (F1-F3 switch between the developer scenes), `--offscreen
+// --frames N --screenshot FILE.bmp` draws them without a display and writes the last one; `--size WxH` sets the
+// logical screen.
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -22,8 +23,9 @@
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/Task.h"
-#include "Engine/UI/CanvasDrawing.h"
+#include "Engine/World/WorldDrawing.h"
 #include "Game/Global/GlobalConst.h"
+#include "Game/LocalServer/LocalAnswers.h"
 #include "Game/Main/DevScenes.h"
 #include "Game/Main/Main.h"
 #include "Game/Main/MainScene.h"
@@ -112,11 +114,12 @@ Options ParseOptions(int argc, char** argv)
     return options;
 }
 
-// The UI as the last frame left it, as the draw list's text; false when the file cannot be written.
+// The frame as the last one left it (the list a window draws), as the draw list's text; false when the file cannot
+// be written.
 bool WriteSnapshot(const std::string& file)
 {
     Engine::DrawList list;
-    Engine::CanvasDrawing::Append(list, Engine::Runtime::Current());
+    Engine::WorldDrawing::AppendFrame(list, Engine::Runtime::Current());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << list.Dump();
     out.close();
@@ -124,9 +127,11 @@ bool WriteSnapshot(const std::string& file)
 }
 
 // Counts the model clock's seconds and ends the run after the requested time (writing the snapshot first when
-// one was asked for). The scheduler is looked up at each step: a soft restart replaces it.
-Engine::Task<> RunFor(double seconds, std::string snapshot, Game::Logger& logger)
+// one was asked for). The scheduler is looked up at each step: a soft restart replaces it. Started with `Forget`,
+// so it keeps nothing of its caller across its waits: the client's logger is the process's own.
+Engine::Task<> RunFor(double seconds, std::string snapshot)
 {
+    Game::Logger& logger = Game::Logger::Create("Client");
     const auto total = std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000.0));
     for (auto elapsed = std::chrono::milliseconds(0); elapsed < total;) {
         const auto step = std::min<std::chrono::milliseconds>(std::chrono::seconds(1), total - elapsed);
@@ -169,6 +174,8 @@ int main(int argc, char** argv)
     Engine::RuntimeSettings settings;
     settings.version = "0.1";
     Engine::Runtime runtime(settings);
+    // The client carries the local server: in local mode every request is answered on the device.
+    Game::LocalAnswers::Install();
     Engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     const std::string scene = options.scene.empty() ? std::string(Game::GlobalConst::MainScene) : options.scene;
     // The connection start-up alone is headless.
@@ -201,7 +208,7 @@ int main(int argc, char** argv)
     if (options.scene.empty() && Game::GameConfig::IsLocalMode()) {
         Game::Main::SetServerLink({[](bool) { return Client::RunLocalStartUpAndSession(); }, {}});
     } else if (!options.window || options.secondsGiven) {
-        RunFor(options.seconds, options.snapshot, logger).Forget();
+        RunFor(options.seconds, options.snapshot).Forget();
     }
 
     const int exitCode = runtime.Run();

@@ -1,5 +1,6 @@
 #include "Engine/Animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -113,7 +114,27 @@ AnimatorStateInfo Animator::Info(std::size_t layer) const
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const
 {
-    return layer < 0 ? AnimatorStateInfo{} : Info(static_cast<std::size_t>(layer));
+    if (layer < 0) return {};
+    if (driven && IsDriven() && static_cast<std::size_t>(layer) < std::max<std::size_t>(1, LayerCount()))
+        return *driven;
+    return Info(static_cast<std::size_t>(layer));
+}
+
+void Animator::RemoveDriver()
+{
+    drivers = drivers > 0 ? drivers - 1 : 0;
+    if (drivers == 0) driven.reset();
+}
+
+void Animator::SetDrivenClip(const AnimationClip& clip, double time)
+{
+    AnimatorStateInfo info;
+    info.name = clip.Name();
+    info.nameHash = StringToHash(clip.Name());
+    info.length = clip.Length();
+    info.loop = clip.IsLooping();
+    info.normalizedTime = info.length > 0.0f ? static_cast<float>(time / static_cast<double>(info.length)) : 1.0f;
+    driven = std::move(info);
 }
 
 bool Animator::HasState(int layer, int stateNameHash) const

@@ -77,15 +77,19 @@ public:
     void ForceStateNormalizedTime(float normalizedTime);
     void Update(float deltaTime);
     // The state a layer is in; an empty record (no name) before it has one or for a layer it does not have.
+    // While a timeline's animation track drives the animator, every layer it has (at least the first) reports
+    // the clip the track plays, under the clip's name, and how far into it the track is.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
 
     static int StringToHash(std::string_view name) { return StateNameHash(name); }
 
     // A timeline track that plays clips on this animator holds it while its clip is active; the animation
-    // phase leaves a held animator alone.
+    // phase leaves a held animator alone. The track tells where it is at each pose it writes (`time` in seconds
+    // into the clip, counted on across laps); the last driver to let go clears it.
     void AddDriver() { ++drivers; }
-    void RemoveDriver() { drivers = drivers > 0 ? drivers - 1 : 0; }
+    void RemoveDriver();
     bool IsDriven() const { return drivers > 0; }
+    void SetDrivenClip(const AnimationClip& clip, double time);
 
     // After the state's own callbacks.
     Event<Animator&, const AnimatorStateInfo&, int>& StateEntered() { return stateEntered; }
@@ -128,6 +132,7 @@ private:
     float speed = 1.0f;
     bool keepStateOnDisable = false;
     int drivers = 0;
+    std::optional<AnimatorStateInfo> driven;
     std::vector<LayerState> layers;
     Event<Animator&, const AnimatorStateInfo&, int> stateEntered;
     Event<Animator&, const AnimatorStateInfo&, int> stateExited;

@@ -1,12 +1,16 @@
 #include "Engine/Debug/RichText.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cctype>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
+
+#include "Engine/Text/TextMarkup.h"
 
 namespace Engine {
 
@@ -46,10 +50,10 @@ std::optional<Rgb> ParseColor(std::string_view value)
     return std::nullopt;
 }
 
-enum class TagKind { Color, Bold, Italic, Size };
+enum class TagKind { Color, Bold, Italic, Size, NoParse };
 
 struct Tag {
-    TagKind kind;
+    TagKind kind = TagKind::Bold;
     bool closing = false;
     Rgb color;
     std::size_t length = 0; // of the whole tag, brackets included
@@ -63,35 +67,16 @@ bool IsWholeNumber(std::string_view text)
     return true;
 }
 
-// The markup tag at the start of `text`, if it is one.
-std::optional<Tag> ReadTag(std::string_view text)
+Rgb ToRgb(const Color& color)
 {
-    const auto close = text.find('>');
-    if (text.empty() || text.front() != '<' || close == std::string_view::npos) return std::nullopt;
-    std::string_view body = text.substr(1, close - 1);
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {byte(color.r), byte(color.g), byte(color.b)};
+}
+
+// The console's own spellings: the short colour forms (#rgb, #rgba) and its colour names.
+std::optional<Tag> ReadConsoleTag(std::string_view body)
+{
     Tag tag;
-    tag.length = close + 1;
-    if (!body.empty() && body.front() == '/') {
-        tag.closing = true;
-        body.remove_prefix(1);
-    }
-    if (body == "b") {
-        tag.kind = TagKind::Bold;
-        return tag;
-    }
-    if (body == "i") {
-        tag.kind = TagKind::Italic;
-        return tag;
-    }
-    if (tag.closing) {
-        if (body == "color")
-            tag.kind = TagKind::Color;
-        else if (body == "size")
-            tag.kind = TagKind::Size;
-        else
-            return std::nullopt;
-        return tag;
-    }
     if (body.starts_with("color=")) {
         auto color = ParseColor(body.substr(6));
         if (!color) return std::nullopt;
@@ -106,17 +91,74 @@ std::optional<Tag> ReadTag(std::string_view text)
     return std::nullopt;
 }
 
-// Walks the text, handing plain pieces and tags to the two callbacks.
+// Every tag a label reads, so that nothing a label would hide shows on the console.
+std::optional<Tag> ReadLabelTag(std::string_view body)
+{
+    const auto read = TextMarkup::ReadTag(body);
+    if (!read) return std::nullopt;
+    Tag tag;
+    tag.closing = read->closing;
+    switch (read->kind) {
+    case MarkupTag::Kind::Color:
+        tag.kind = TagKind::Color;
+        if (read->color) tag.color = ToRgb(*read->color);
+        break;
+    case MarkupTag::Kind::Bold:
+        tag.kind = TagKind::Bold;
+        break;
+    case MarkupTag::Kind::Italic:
+        tag.kind = TagKind::Italic;
+        break;
+    case MarkupTag::Kind::Size:
+        tag.kind = TagKind::Size;
+        break;
+    case MarkupTag::Kind::NoParse:
+        tag.kind = TagKind::NoParse;
+        break;
+    }
+    return tag;
+}
+
+// The markup tag at the start of `text`, if it is one.
+std::optional<Tag> ReadTag(std::string_view text)
+{
+    const auto close = text.find('>');
+    if (text.empty() || text.front() != '<' || close == std::string_view::npos) return std::nullopt;
+    const std::string_view body = text.substr(1, close - 1);
+    std::optional<Tag> tag = ReadConsoleTag(body);
+    if (!tag) tag = ReadLabelTag(body);
+    if (tag) tag->length = close + 1;
+    return tag;
+}
+
+// Where `what` (lower case) next stands in `text` from `from`, in any letter case; the text's end when nowhere.
+std::size_t FindIgnoringCase(std::string_view text, std::string_view what, std::size_t from)
+{
+    for (std::size_t at = from; at + what.size() <= text.size(); ++at)
+        if (std::equal(what.begin(), what.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
+                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
+            return at;
+    return text.size();
+}
+
+// Walks the text, handing plain pieces and tags to the two callbacks; what stands inside <noparse> is plain.
 template <class OnText, class OnTag>
 void Walk(std::string_view text, OnText onText, OnTag onTag)
 {
+    static constexpr std::string_view noparseClose = "</noparse>";
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] == '<') {
             if (auto tag = ReadTag(text.substr(i))) {
                 onText(text.substr(start, i - start));
-                onTag(*tag);
                 i += tag->length;
+                if (tag->kind == TagKind::NoParse) {
+                    const std::size_t end = FindIgnoringCase(text, noparseClose, i);
+                    onText(text.substr(i, end - i));
+                    i = std::min(text.size(), end + noparseClose.size());
+                } else {
+                    onTag(*tag);
+                }
                 start = i;
                 continue;
             }
@@ -170,6 +212,7 @@ std::string RichText::ToTerminal(std::string_view text)
                 italic += tag.closing ? (italic > 0 ? -1 : 0) : 1;
                 break;
             case TagKind::Size:
+            case TagKind::NoParse:
                 return;
             }
             apply();

@@ -5,9 +5,10 @@
 
 namespace Engine {
 
-// The rich-text markup of log and UI texts: <color=#rrggbb>, <color=#rrggbbaa>, <color=#rgb>, <color=#rgba>, a few
-// colour names (red, green, blue, yellow, cyan, magenta, white, black, grey, orange) closed by </color>; <b>, </b>,
-// <i>, </i>; <size=N>, </size>. Anything else that looks like a tag ("vector<int>") is ordinary text.
+// The rich-text markup of log and UI texts on a console: every tag a label reads (TextMarkup: colours by name or
+// #RRGGBB[AA], <#RRGGBB[AA]>, <b>, <i>, <size=N>, <size=N%>, their closing tags, <noparse>, in any letter case),
+// and the console's own short colours <color=#rgb>, <color=#rgba> and colour names (red, green, blue, yellow, cyan,
+// magenta, white, black, grey, orange). Anything else that looks like a tag ("vector<int>") is ordinary text.
 class RichText {
 public:
     // The text without its markup.

@@ -29,6 +29,8 @@ public:
     static constexpr std::string_view colorProperty = "_Color";
     static constexpr std::string_view mainTextureProperty = "_MainTex";
     static constexpr std::string_view defaultShader = "Standard";
+    // The queue of opaque surfaces, every material's unless it says otherwise; lower queues draw first.
+    static constexpr int geometryQueue = 2000;
 
     explicit Material(std::string shaderName = std::string(defaultShader));
     // A copy of every property under the name "<name> (Instance)".
@@ -77,7 +79,7 @@ public:
 private:
     std::string name;
     std::string shaderName;
-    int renderQueue = 2000;
+    int renderQueue = geometryQueue;
     std::map<std::string, float, std::less<>> floats;
     std::map<std::string, Color, std::less<>> colors;
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures;

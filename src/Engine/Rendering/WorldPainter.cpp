@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "Engine/Text/Font.h"
+#include "Engine/Text/Unicode.h"
+
 namespace Engine {
 
 namespace {
@@ -11,12 +14,11 @@ Color Lerp(Color a, Color b, float t)
 {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-
-constexpr float labelAdvance = 0.6f;
 } // namespace
 
-WorldPainter::WorldPainter(DrawList& list, const CameraProjection& projection, Look look, std::optional<Rect> clip)
-    : list(list), projection(projection), look(look), clip(clip)
+WorldPainter::WorldPainter(DrawList& list, const CameraProjection& projection, Look look, std::optional<Rect> clip,
+                           std::shared_ptr<const Font> labelFont)
+    : list(list), projection(projection), look(look), clip(clip), labelFont(std::move(labelFont))
 {
 }
 
@@ -190,28 +192,32 @@ void WorldPainter::Segment(Vector3 a, Vector3 b, float widthA, float widthB, Col
 void WorldPainter::Label(Vector3 at, const std::string& text, float pixelSize, Color color)
 {
     const Vector3 p = Project(at);
-    if (!IsVisibleDepth(p.z) || text.empty()) return;
-    // Fixed advances: the text module measures glyphs; here a label only needs its place and its words.
+    if (!IsVisibleDepth(p.z) || text.empty() || !labelFont || !(pixelSize > 0.0f)) return;
     std::u32string characters;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-        characters.push_back(code);
-        i += length;
+    for (std::size_t offset = 0; offset < text.size();) characters.push_back(Unicode::DecodeAt(text, offset));
+    const FontFace& face = labelFont->Face();
+    float width = 0.0f;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        width += face.Glyph(characters[i]).advance * pixelSize;
+        if (i > 0) width += face.Kerning(characters[i - 1], characters[i]) * pixelSize;
     }
-    const float advance = pixelSize * labelAdvance;
-    const float width = advance * static_cast<float>(characters.size());
+    const FaceMetrics metrics = face.Metrics();
+    const float baseline = p.y - (metrics.ascent - metrics.descent) * pixelSize / 2.0f;
     GlyphRun run;
-    run.font = "default";
+    run.font = labelFont->Name();
+    run.face = labelFont;
     run.size = pixelSize;
-    float x = p.x - width / 2.0f;
-    for (const char32_t character : characters) {
-        run.glyphs.push_back(
-            {character, {x, p.y - pixelSize / 2.0f}, {x + advance, p.y + pixelSize / 2.0f}, color, std::nullopt});
-        x += advance;
+    float pen = p.x - width / 2.0f;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (i > 0) pen += face.Kerning(characters[i - 1], characters[i]) * pixelSize;
+        const GlyphMetrics glyph = face.Glyph(characters[i]);
+        PlacedGlyph placed{characters[i], {pen, baseline}, {pen, baseline}, color, std::nullopt};
+        if (glyph.max.x > glyph.min.x && glyph.max.y > glyph.min.y) {
+            placed.min = {pen + glyph.min.x * pixelSize, baseline + glyph.min.y * pixelSize};
+            placed.max = {pen + glyph.max.x * pixelSize, baseline + glyph.max.y * pixelSize};
+        }
+        run.glyphs.push_back(placed);
+        pen += glyph.advance * pixelSize;
     }
     labels.push_back(std::move(run));
 }
@@ -226,12 +232,18 @@ void WorldPainter::End()
         command.clip = clip;
         command.source = source;
     }
-    for (GlyphRun& run : labels) {
-        DrawList::Command& command = list.AddGlyphs(std::move(run));
-        command.clip = clip;
-        command.source = source;
-    }
+    for (GlyphRun& run : labels) pendingLabels.push_back({std::move(run), source});
     labels.clear();
+}
+
+void WorldPainter::Finish()
+{
+    for (PendingLabel& label : pendingLabels) {
+        DrawList::Command& command = list.AddGlyphs(std::move(label.run));
+        command.clip = clip;
+        command.source = std::move(label.source);
+    }
+    pendingLabels.clear();
 }
 
 } // namespace Engine

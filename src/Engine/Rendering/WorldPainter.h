@@ -16,12 +16,14 @@
 
 namespace Engine {
 
+class Font;
 struct RenderSettingsState;
 
 // What a renderer draws with: a camera's projection onto its pixels, the light of the scene and the fog.
 // A renderer adds one item (`Begin` .. `End`): its triangles become one draw command, its texts one glyph run
-// each. Points behind the near plane or past the far plane leave out the piece they belong to (a face, a
-// segment, a particle), never the whole item.
+// each; the texts of every item come after all the items' triangles (`Finish`), as name plates over the view. Points
+// behind the near plane or past the far plane leave out the piece they belong to (a face, a segment, a particle), never
+// the whole item.
 class WorldPainter {
 public:
     struct Look {
@@ -36,7 +38,10 @@ public:
         float fogEnd = 0.0f;
     };
 
-    WorldPainter(DrawList& list, const CameraProjection& projection, Look look, std::optional<Rect> clip);
+    // Labels are set in `labelFont` (not null), measured by its face as a label on a canvas would be, so that the
+    // window draws their glyphs where the list says.
+    WorldPainter(DrawList& list, const CameraProjection& projection, Look look, std::optional<Rect> clip,
+                 std::shared_ptr<const Font> labelFont);
 
     const CameraProjection& Projection() const { return projection; }
     // Screen point and depth.
@@ -60,9 +65,12 @@ public:
     void Billboard(Vector3 center, Vector2 size, Color color, bool flipX = false, bool flipY = false);
     // A segment as a screen quad of world widths at its ends, coloured from one end to the other.
     void Segment(Vector3 a, Vector3 b, float widthA, float widthB, Color colorA, Color colorB);
-    // A label at a world point, centred on it, `pixelSize` pixels high.
+    // A label at a world point, centred on it, `pixelSize` pixels high (one em: the ascent and descent around
+    // the point), on one line.
     void Label(Vector3 at, const std::string& text, float pixelSize, Color color);
     void End();
+    // Adds the texts of the items painted so far, in their order.
+    void Finish();
 
     // Screen pixels per world unit at a depth.
     float PixelsPerUnit(float depth) const;
@@ -75,11 +83,17 @@ private:
     CameraProjection projection;
     Look look;
     std::optional<Rect> clip;
+    std::shared_ptr<const Font> labelFont;
     std::string source;
     std::string texture;
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<GlyphRun> labels;
+    struct PendingLabel {
+        GlyphRun run;
+        std::string source;
+    };
+    std::vector<PendingLabel> pendingLabels;
     bool open = false;
 };
 

@@ -59,7 +59,7 @@ void MakePieces(const MarkedText& text, const TextSettings& settings, const Font
         piece.style = each.style;
         piece.bold = settings.bold || style.bold;
         piece.italic = settings.italic || style.italic;
-        piece.size = style.size.value_or(settings.size);
+        piece.size = style.size.value_or(settings.size * style.sizeScale.value_or(1.0f));
         piece.face = &font.Face(piece.bold);
         piece.glyph = piece.face->Glyph(piece.character);
         piece.advance = piece.glyph.advance * piece.size;

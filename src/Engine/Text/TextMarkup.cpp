@@ -42,43 +42,53 @@ std::optional<Color> ReadColor(std::string_view value)
     return Color::Parse(Lower(value));
 }
 
-std::optional<float> ReadSize(std::string_view value)
+// "12", "12.5" or "70%": the number and whether it is a percentage.
+std::optional<std::pair<float, bool>> ReadSize(std::string_view value)
 {
+    const bool percent = !value.empty() && value.back() == '%';
+    if (percent) value.remove_suffix(1);
     if (value.empty() || !(std::isdigit(static_cast<unsigned char>(value.front())) || value.front() == '.'))
         return std::nullopt;
     float size = 0.0f;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
     if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(size) || !(size > 0.0f))
         return std::nullopt;
-    return size;
+    return std::pair{size, percent};
 }
 
-enum class Kind { Color, Bold, Italic, Size, NoParse };
+using Kind = MarkupTag::Kind;
+using Tag = MarkupTag;
 
-struct Tag {
-    Tag(Kind kind, bool closing = false) : kind(kind), closing(closing) {}
-    Kind kind;
-    bool closing = false;
-    std::optional<Color> color;
-    float size = 0.0f;
-};
-
-// What the tag body (between the brackets) asks for; none when it is not a tag of the markup.
-std::optional<Tag> ReadTag(std::string_view body)
+Tag Closing(Kind kind)
 {
-    Tag tag(Kind::Bold);
+    Tag tag;
+    tag.kind = kind;
+    tag.closing = true;
+    return tag;
+}
+
+Tag Opening(Kind kind)
+{
+    Tag tag;
+    tag.kind = kind;
+    return tag;
+}
+} // namespace
+
+std::optional<MarkupTag> TextMarkup::ReadTag(std::string_view body)
+{
     if (!body.empty() && body.front() == '/') {
-        tag.closing = true;
         body.remove_prefix(1);
-        if (EqualsIgnoringCase(body, "b")) return Tag(Kind::Bold, true);
-        if (EqualsIgnoringCase(body, "i")) return Tag(Kind::Italic, true);
-        if (EqualsIgnoringCase(body, "color")) return Tag(Kind::Color, true);
-        if (EqualsIgnoringCase(body, "size")) return Tag(Kind::Size, true);
+        if (EqualsIgnoringCase(body, "b")) return Closing(Kind::Bold);
+        if (EqualsIgnoringCase(body, "i")) return Closing(Kind::Italic);
+        if (EqualsIgnoringCase(body, "color")) return Closing(Kind::Color);
+        if (EqualsIgnoringCase(body, "size")) return Closing(Kind::Size);
         return std::nullopt;
     }
-    if (EqualsIgnoringCase(body, "b")) return Tag(Kind::Bold);
-    if (EqualsIgnoringCase(body, "i")) return Tag(Kind::Italic);
-    if (EqualsIgnoringCase(body, "noparse")) return Tag(Kind::NoParse);
+    if (EqualsIgnoringCase(body, "b")) return Opening(Kind::Bold);
+    if (EqualsIgnoringCase(body, "i")) return Opening(Kind::Italic);
+    if (EqualsIgnoringCase(body, "noparse")) return Opening(Kind::NoParse);
+    Tag tag;
     if (!body.empty() && body.front() == '#') {
         tag.kind = Kind::Color;
         tag.color = Color::FromHex(body);
@@ -93,12 +103,14 @@ std::optional<Tag> ReadTag(std::string_view body)
         const auto size = ReadSize(body.substr(5));
         if (!size) return std::nullopt;
         tag.kind = Kind::Size;
-        tag.size = *size;
+        tag.size = size->first;
+        tag.percent = size->second;
         return tag;
     }
     return std::nullopt;
 }
 
+namespace {
 // The open tags while parsing, and the style table they index into.
 class StyleState {
 public:
@@ -122,7 +134,7 @@ public:
             if (tag.closing) {
                 if (!sizes.empty()) sizes.pop_back();
             } else {
-                sizes.push_back(tag.size);
+                sizes.push_back({tag.size, tag.percent});
             }
             break;
         case Kind::Bold:
@@ -142,7 +154,19 @@ public:
         if (current) return *current;
         MarkupStyle style;
         if (!colors.empty()) style.color = colors.back();
-        if (!sizes.empty()) style.size = sizes.back();
+        // A percentage scales the size in units around it; with none around it, the label's own size.
+        float scale = 1.0f;
+        for (const auto& [size, percent] : sizes) {
+            if (!percent) {
+                style.size = size;
+                scale = 1.0f;
+            } else if (style.size) {
+                *style.size *= size / 100.0f;
+            } else {
+                scale *= size / 100.0f;
+            }
+        }
+        if (!style.size && scale != 1.0f) style.sizeScale = scale;
         style.bold = bold > 0;
         style.italic = italic > 0;
         // Styles are few: a short search keeps the table free of repeats.
@@ -156,7 +180,7 @@ public:
 private:
     MarkedText& out;
     std::vector<Color> colors;
-    std::vector<float> sizes;
+    std::vector<std::pair<float, bool>> sizes;
     int bold = 0;
     int italic = 0;
     std::optional<std::uint16_t> current;
@@ -207,7 +231,7 @@ void TextMarkup::Parse(std::string_view text, bool rich, MarkedText& out)
             i = inner;
             continue;
         }
-        const auto tag = ReadTag(text.substr(i + 1, close - i - 1));
+        const auto tag = TextMarkup::ReadTag(text.substr(i + 1, close - i - 1));
         if (!tag) {
             i = close + 1;
             continue;

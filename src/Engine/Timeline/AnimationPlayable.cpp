@@ -49,6 +49,7 @@ void AnimationPlayableBehaviour::Write(TimelineNode& node, float weight, bool fi
     // An event may have destroyed the animator.
     if (animator.Get() != held) return;
     clip->Sample(*bound, clip->ClipTime(local), weight, &from);
+    held->SetDrivenClip(*clip, local);
     lastLocal = local;
 }
 

@@ -1,8 +1,18 @@
 #include "Engine/UI/Button.h"
 
+#include "Engine/Objects/Ref.h"
+#include "Engine/Reactive/Disposable.h"
 #include "Engine/Scenes/ObjectCloner.h"
 
 namespace Engine {
+
+Subscription Button::AddListener(Listener listener)
+{
+    const CallList::ListenerId id = onClick.AddListener(std::move(listener));
+    return Disposable::Create([button = Ref<Button>(this), id] {
+        if (Button* alive = button.Get()) alive->onClick.RemoveListener(id);
+    });
+}
 
 void Button::OnPointerClick(PointerEventData& data)
 {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Engine/Calls/CallList.h"
+#include "Engine/Reactive/Subscription.h"
 #include "Engine/UI/EventHandlers.h"
 #include "Engine/UI/Selectable.h"
 
@@ -19,8 +20,11 @@ public:
     CallList& OnClick() { return onClick; }
     const CallList& OnClick() const { return onClick; }
 
-    void AddListener(Listener listener) { onClick.AddListener(std::move(listener)); }
-    // The listeners code added; the persistent calls stay.
+    // Adds a listener and hands its subscription to whoever added it: disposing (or dropping) the handle removes
+    // that listener only, so a dialog takes its own listener away and leaves the others'. A handle kept past the
+    // button's destruction does nothing.
+    [[nodiscard]] Subscription AddListener(Listener listener);
+    // Every listener code added, whoever added it; the persistent calls stay.
     void RemoveAllListeners() { onClick.RemoveAllListeners(); }
     std::size_t ListenerCount() const { return onClick.ListenerCount(); }
 

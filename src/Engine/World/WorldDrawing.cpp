@@ -12,6 +12,7 @@
 #include "Engine/Rendering/WorldPainter.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/SceneManager.h"
+#include "Engine/Text/Font.h"
 #include "Engine/UI/CanvasDrawing.h"
 #include "Engine/UI/CanvasUnits.h"
 #include "Engine/UI/UiSystem.h"
@@ -21,6 +22,10 @@
 namespace Engine {
 
 namespace {
+// A renderer whose height is at most this part of both its width and its depth lies flat (a text or a line,
+// with no depth, does not).
+constexpr float groundFlatness = 0.1f;
+
 std::string PathOf(const GameObject& object)
 {
     std::string path(object.Name());
@@ -60,6 +65,36 @@ WorldPainter::Look LookOf(Runtime& runtime)
     return look;
 }
 
+// One renderer's place in a view's drawing order.
+struct Item {
+    const Renderer* renderer;
+    int queue;
+    // Lying flat below the camera (a floor, a board, a mark on the ground): drawn before what stands on it.
+    bool ground;
+    float top;
+    float depth;
+};
+
+Item ItemFor(const Renderer& renderer, const Bounds& bounds, float depth, float cameraHeight)
+{
+    const auto material = renderer.DrawingMaterial();
+    const Vector3 size = bounds.Size();
+    const float across = std::min(size.x, size.z);
+    const bool flat = across > 0.0f && size.y <= groundFlatness * across;
+    const float top = bounds.Max().y;
+    return {&renderer, material ? material->RenderQueue() : Material::geometryQueue, flat && top <= cameraHeight, top,
+            depth};
+}
+
+bool DrawsBefore(const Item& a, const Item& b)
+{
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.ground != b.ground) return a.ground;
+    if (a.ground && a.top != b.top) return a.top < b.top;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.renderer->InstanceId() < b.renderer->InstanceId();
+}
+
 void AppendView(DrawList& list, const Camera& camera, Runtime& runtime, const WorldPainter::Look& look)
 {
     const CameraProjection projection = camera.Projection();
@@ -75,7 +110,7 @@ void AppendView(DrawList& list, const Camera& camera, Runtime& runtime, const Wo
     if (!(viewport.x <= 0.0f && viewport.y <= 0.0f && viewport.x + viewport.width >= 1.0f &&
           viewport.y + viewport.height >= 1.0f))
         clip = projection.pixelRect;
-    WorldPainter painter(list, projection, look, clip);
+    WorldPainter painter(list, projection, look, clip, Font::Default(runtime));
 
     if (camera.ClearFlags() == CameraClearFlags::SolidColor || camera.ClearFlags() == CameraClearFlags::Skybox) {
         const Rect r = projection.pixelRect;
@@ -89,10 +124,6 @@ void AppendView(DrawList& list, const Camera& camera, Runtime& runtime, const Wo
         command.source = PathOf(camera.GetGameObject());
     }
 
-    struct Item {
-        const Renderer* renderer;
-        float depth;
-    };
     std::vector<Item> items;
     for (const Renderer* renderer : runtime.World().Renderers()) {
         if (!renderer->IsActiveAndEnabled() || !camera.SeesLayer(renderer->GetGameObject().Layer())) continue;
@@ -100,12 +131,9 @@ void AppendView(DrawList& list, const Camera& camera, Runtime& runtime, const Wo
         const float depth = projection.ToView(bounds.center).z;
         const float reach = bounds.extents.Magnitude();
         if (depth + reach <= projection.nearClip || depth - reach > projection.farClip) continue;
-        items.push_back({renderer, depth});
+        items.push_back(ItemFor(*renderer, bounds, depth, projection.position.y));
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.renderer->InstanceId() < b.renderer->InstanceId();
-    });
+    std::sort(items.begin(), items.end(), DrawsBefore);
     for (const Item& item : items) {
         std::string texture;
         if (const auto material = item.renderer->DrawingMaterial())
@@ -114,6 +142,7 @@ void AppendView(DrawList& list, const Camera& camera, Runtime& runtime, const Wo
         item.renderer->DrawWorld(painter);
         painter.End();
     }
+    painter.Finish();
 }
 } // namespace
 

@@ -1,12 +1,21 @@
 #include "Game/BattleSimulator/LogQueue.h"
 
+#include <algorithm>
+#include <vector>
+
+#include <fmt/format.h>
+
 namespace Game::BattleSimulator {
 
-LogQueue::LogQueue() : previous(Engine::Debug::SetHandler(this)), mainThread(std::this_thread::get_id()) {}
+LogQueue::LogQueue(bool showEvery)
+    : previous(Engine::Debug::SetHandler(this)), mainThread(std::this_thread::get_id()), showEveryRecord(showEvery)
+{
+}
 
 LogQueue::~LogQueue()
 {
     Drain();
+    PrintRepeats();
     Engine::Debug::SetHandler(previous);
 }
 
@@ -35,6 +44,23 @@ void LogQueue::Drain()
     for (const auto& record : pending) Print(record);
 }
 
+void LogQueue::PrintRepeats()
+{
+    std::vector<std::pair<const Key*, const Repeats*>> repeated;
+    {
+        std::lock_guard lock(mutex);
+        for (const auto& [key, repeats] : seen)
+            if (repeats.count > 1) repeated.emplace_back(&key, &repeats);
+    }
+    std::sort(repeated.begin(), repeated.end(),
+              [](const auto& a, const auto& b) { return a.second->order < b.second->order; });
+    for (const auto& [key, repeats] : repeated) {
+        const auto& [type, message, place] = *key;
+        const std::string where = place.empty() ? "" : " (" + place + ")";
+        previous->LogFormat(type, fmt::format("{0} times in all: {1}{2}", repeats->count, message, where));
+    }
+}
+
 void LogQueue::Take(Record record)
 {
     // On the main thread whatever waits goes out first, so the lines keep their order.
@@ -44,6 +70,13 @@ void LogQueue::Take(Record record)
         return;
     }
     std::lock_guard lock(mutex);
+    if (!showEveryRecord) {
+        const std::string text =
+            record.kind == Record::Kind::Exception ? Engine::ExceptionMessage(record.exception) : record.message;
+        auto [entry, first] = seen.try_emplace(Key{record.type, text, record.place});
+        if (first) entry->second.order = static_cast<std::int64_t>(seen.size());
+        if (++entry->second.count > 1) return;
+    }
     records.push_back(std::move(record));
 }
 

@@ -125,19 +125,39 @@ void SimulationLogic::PreparePets(int stars, int abilityLevel, int passiveLevel)
     // the model time, which belong to the main thread.
     for (int i = 0; i < static_cast<int>(kindOfCharacters.size()); ++i) {
         if (charactersCache.count(i) != 0) continue;
-        auto pet = environment.createPet(kindOfCharacters[static_cast<std::size_t>(i)], petStars, petAbilityLevels,
-                                         petPassivesLevels);
-        if (!pet) throw InvalidOperationException("no pet made for " + kindOfCharacters[static_cast<std::size_t>(i)]);
-        characterToIndexMap[pet->ID()] = i;
+        const std::string& kind = kindOfCharacters[static_cast<std::size_t>(i)];
+        auto pet = environment.createPet(kind, petStars, petAbilityLevels, petPassivesLevels);
+        if (!pet) throw InvalidOperationException("no pet made for " + kind);
+        // The results are credited by fighter id: two pets with one id would share one row.
+        if (!characterToIndexMap.emplace(pet->ID(), i).second)
+            throw InvalidOperationException(fmt::format(
+                "the pets {0} and {1} have the same id {2}",
+                kindOfCharacters[static_cast<std::size_t>(characterToIndexMap.at(pet->ID()))], kind, pet->ID()));
         charactersCache.emplace(i, std::move(pet));
+    }
+}
+
+bool SimulationLogic::TryPreparePets(int stars, int abilityLevel, int passiveLevel)
+{
+    try {
+        PreparePets(stars, abilityLevel, passiveLevel);
+        return true;
+    } catch (...) {
+        // The run ends as a battle that cannot be arranged does: Failed with the message, nothing fought.
+        failure = std::current_exception();
+        failureMessage = "A pet cannot be made: " + Engine::ExceptionMessage(failure);
+        logger.LogError(failureMessage);
+        outcome = workerOutcome = Outcome::Failed;
+        status = Status::Finished;
+        return false;
     }
 }
 
 void SimulationLogic::Run(int stars, int abilityLevel, int passiveLevel)
 {
     if (battleThread.joinable() || status != Status::NotStarted) return;
-    PreparePets(stars, abilityLevel, passiveLevel);
-    logQueue = std::make_unique<LogQueue>();
+    if (!TryPreparePets(stars, abilityLevel, passiveLevel)) return;
+    logQueue = std::make_unique<LogQueue>(environment.showEveryRecord);
     {
         std::lock_guard lock(endMutex);
         workerEnded = false;
@@ -149,7 +169,7 @@ void SimulationLogic::Run(int stars, int abilityLevel, int passiveLevel)
 void SimulationLogic::RunOnThisThread(int stars, int abilityLevel, int passiveLevel)
 {
     if (battleThread.joinable() || status != Status::NotStarted) return;
-    PreparePets(stars, abilityLevel, passiveLevel);
+    if (!TryPreparePets(stars, abilityLevel, passiveLevel)) return;
     status = Status::Started;
     RunBattlesThread(std::stop_token());
     outcome = workerOutcome;
@@ -371,6 +391,15 @@ void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulato
 
 void SimulationLogic::ApplyFighterResult(const CFighter& fighter, Records& records, BattleResult result)
 {
+    std::lock_guard lock(statsMutex);
+    std::map<int, FStat> changed;
+    CreditFighter(fighter, records, result, changed);
+    for (auto& [index, stat] : changed) stats[index] = std::move(stat);
+}
+
+void SimulationLogic::CreditFighter(const CFighter& fighter, Records& records, BattleResult result,
+                                    std::map<int, FStat>& changed) const
+{
     if (fighter.IsSummoned()) return;
     const auto index = characterToIndexMap.find(fighter.Id());
     if (index == characterToIndexMap.end()) {
@@ -380,7 +409,9 @@ void SimulationLogic::ApplyFighterResult(const CFighter& fighter, Records& recor
     const auto found = records.find(fighter.Id());
     if (found == records.end() || !found->second) return;
     Cstats& record = *found->second;
-    FStat& stat = stats[index->second];
+    auto [entry, fresh] = changed.try_emplace(index->second);
+    if (fresh) entry->second = stats.at(index->second);
+    FStat& stat = entry->second;
     ++stat.CountBattles;
     if (fighter.IsDied()) ++stat.Dies;
     const bool player = fighter.GetTeam().IsPlayer;
@@ -402,28 +433,39 @@ void SimulationLogic::ApplyResultToStats(FastSimulation::Simulator& simulator, B
                                          const BattleLogic::Debug::IBattleLogsHolder* logs, Records& records,
                                          BattleResult result)
 {
+    // A battle counts whole or not at all: everything that may fail (the credits, the kept dumps) is made
+    // aside first, and only then does any of it become the series' (by moves, which do not fail).
+    std::map<int, FStat> changed;
     if (environment.collectStatistics) {
         std::lock_guard lock(statsMutex);
-        for (const auto& fighter : battle.Fighters()) ApplyFighterResult(*fighter, records, result);
+        for (const auto& fighter : battle.Fighters()) CreditFighter(*fighter, records, result, changed);
     }
     const std::int64_t t = simulator.CurrentTime();
-    allBattleTime.fetch_add(t, std::memory_order_relaxed);
     // Strictly greater and strictly less: a tie keeps the earlier battle. Each dump copies its own battle's
     // log and tick log as they stand now.
     const bool dumps = logs && environment.keepDumps;
-    if (t > MaxBattleTime()) {
-        maxBattleTime.store(t, std::memory_order_relaxed);
-        if (dumps)
-            maxBattleDump = std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, battle,
-                                                         std::make_shared<BattleLogic::Debug::LogList>(*logs->Logs()),
-                                                         *simulator.TicksLog());
+    const bool longest = t > MaxBattleTime();
+    const bool shortest = t < MinBattleTime();
+    const auto makeDump = [&] {
+        return std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, battle,
+                                            std::make_shared<BattleLogic::Debug::LogList>(*logs->Logs()),
+                                            *simulator.TicksLog());
+    };
+    std::shared_ptr<BattleDump> longestDump = dumps && longest ? makeDump() : nullptr;
+    std::shared_ptr<BattleDump> shortestDump = dumps && shortest ? makeDump() : nullptr;
+
+    if (!changed.empty()) {
+        std::lock_guard lock(statsMutex);
+        for (auto& [index, stat] : changed) stats[index] = std::move(stat);
     }
-    if (t < MinBattleTime()) {
+    allBattleTime.fetch_add(t, std::memory_order_relaxed);
+    if (longest) {
+        maxBattleTime.store(t, std::memory_order_relaxed);
+        if (longestDump) maxBattleDump = std::move(longestDump);
+    }
+    if (shortest) {
         minBattleTime.store(t, std::memory_order_relaxed);
-        if (dumps)
-            minBattleDump = std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, battle,
-                                                         std::make_shared<BattleLogic::Debug::LogList>(*logs->Logs()),
-                                                         *simulator.TicksLog());
+        if (shortestDump) minBattleDump = std::move(shortestDump);
     }
 }
 

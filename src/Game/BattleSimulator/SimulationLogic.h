@@ -56,6 +56,9 @@ struct SimulationEnvironment {
     bool recordBattles = true;
     bool collectStatistics = true;
     bool keepDumps = true;
+    // Every log record of the worker as it comes; without it a record identical to an earlier one is only
+    // counted, and the counts come at the end of the run (LogQueue).
+    bool showEveryRecord = false;
 };
 
 // The counters of one fighter in one battle.
@@ -97,7 +100,8 @@ public:
     // fails here, before any worker.
     void PreparePets(int stars, int abilityLevel, int passiveLevel);
     // Makes the pets, installs the log queue and starts the worker; nothing while a worker exists. A pet that
-    // cannot be made fails here, before any worker.
+    // cannot be made ends the run at once, before any worker: Finished with the outcome Failed and the message
+    // (nothing is thrown).
     void Run(int stars, int abilityLevel, int passiveLevel);
     // The whole series on the calling thread, without a worker or a log queue; Finished on return (for
     // measuring what the worker costs).
@@ -146,11 +150,18 @@ public:
     static std::vector<std::vector<int>> Combinations(const std::vector<int>& cur, std::vector<int> next, int k);
     static std::vector<std::pair<int, int>> CompositeBattlePairs(const std::vector<std::vector<int>>& teams);
 
-    // Applies one finished battle's counters (exposed for the tests of the credit rules).
+    // Applies one finished battle's counters of one fighter (exposed for the tests of the credit rules): all
+    // of them or, when one cannot be applied, none.
     using Records = std::map<int, std::unique_ptr<Cstats>>;
     void ApplyFighterResult(const BattleLogic::CFighter& fighter, Records& records, BattleLogic::BattleResult result);
 
 private:
+    // PreparePets, a failure of which ends the run at once as Failed (Finished, with the message).
+    bool TryPreparePets(int stars, int abilityLevel, int passiveLevel);
+    // Adds the fighter's counters to its kind's row in `changed`, which starts as a copy of the series' row
+    // (the caller holds the statistics lock).
+    void CreditFighter(const BattleLogic::CFighter& fighter, Records& records, BattleLogic::BattleResult result,
+                       std::map<int, FStat>& changed) const;
     void RunBattlesThread(std::stop_token token);
     void RunBattles(const std::stop_token& token);
     std::vector<std::shared_ptr<BattleLogic::IFighterData>> GetTeam(const std::vector<int>& team) const;

@@ -3,9 +3,14 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/AnimatorController.h"
+#include "Engine/Calls/NamedCalls.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"
@@ -13,7 +18,12 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/World/Light.h"
+#include "Engine/World/LineRenderer.h"
+#include "Engine/World/ShapeRenderer.h"
+#include "Engine/World/WorldText.h"
 
 namespace Game::Dev {
 
@@ -65,6 +75,22 @@ ShowcaseLog* LogOf(Engine::Object* binding)
     if (auto* log = dynamic_cast<ShowcaseLog*>(binding)) return log;
     if (auto* object = dynamic_cast<Engine::GameObject*>(binding)) return object->GetComponent<ShowcaseLog>();
     return nullptr;
+}
+
+// A label filling the part of its parent between the two anchors, wrapped at spaces.
+Engine::Text& Label(Engine::GameObject& object, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, float size,
+                    Engine::VerticalTextAlignment vertical)
+{
+    auto* rect = object.GetComponent<Engine::RectTransform>();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetSizeDelta({0.0f, 0.0f});
+    auto* text = object.AddComponent<Engine::Text>();
+    text->SetFontSize(size);
+    text->SetVerticalAlignment(vertical);
+    text->SetWordWrapping(true);
+    text->SetRaycastTarget(false);
+    return *text;
 }
 
 Engine::GameObject& Child(Engine::GameObject& parent, std::string name)
@@ -122,6 +148,10 @@ std::shared_ptr<AnimationClip> WalkClip()
     }
     clip->AddCurve("", AnimatedProperty::LocalPositionX, x);
     clip->AddCurve("", AnimatedProperty::LocalPositionZ, z);
+    // A clip event at each corner it turns.
+    for (int corner = 1; corner <= 3; ++corner)
+        clip->AddEvent({static_cast<float>(corner), std::string(ShowcaseWalker::cornerMethod),
+                        Engine::CallValue(static_cast<double>(corner))});
     return clip;
 }
 
@@ -164,6 +194,30 @@ Engine::Component* ShowcaseLog::CopyTo(Engine::GameObject& target) const
 {
     auto* copy = target.AddComponent<ShowcaseLog>();
     copy->label = label;
+    return copy;
+}
+
+void ShowcaseWalker::Corner(int corner)
+{
+    if (ShowcaseLog* to = log.Get()) to->Add("walk: corner " + std::to_string(corner));
+}
+
+void ShowcaseWalker::LateUpdate()
+{
+    const Engine::Animator* animator = GetComponent<Engine::Animator>();
+    Engine::Text* text = state.Get();
+    if (!animator || !text) return;
+    const Engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    text->SetText(info.name.empty() ? "walker: standing"
+                                    : fmt::format("walker: clip \"{}\" at {:.2f} s of {:.0f} s", info.name,
+                                                  info.normalizedTime * info.length, info.length));
+}
+
+Engine::Component* ShowcaseWalker::CopyTo(Engine::GameObject& target) const
+{
+    auto* copy = target.AddComponent<ShowcaseWalker>();
+    copy->log = log;
+    copy->state = state;
     return copy;
 }
 
@@ -212,10 +266,14 @@ void TimelineShowcase::Register(Engine::SceneManager& scenes)
 
 void TimelineShowcase::Build(Engine::Scene& scene)
 {
-    // The panel and the log on a canvas.
+    scene.GetRuntime().Calls().For<ShowcaseWalker>().Add(std::string(ShowcaseWalker::cornerMethod),
+                                                         &ShowcaseWalker::Corner);
+
+    // The panel, the log and the help on a canvas.
     Engine::GameObject& canvas = *scene.CreateGameObject("Canvas");
     canvas.AddComponent<Engine::RectTransform>();
     canvas.AddComponent<Engine::Canvas>();
+    canvas.AddComponent<Engine::CanvasScaler>();
     Engine::GameObject& panel = Child(canvas, "Panel");
     panel.GetComponent<Engine::RectTransform>()->SetSizeDelta({600.0f, 400.0f});
     panel.AddComponent<Engine::CanvasGroup>()->SetAlpha(0.0f);
@@ -224,13 +282,55 @@ void TimelineShowcase::Build(Engine::Scene& scene)
     panelAnimator->SetController(PanelController());
     Engine::GameObject& logObject = Child(canvas, "Log");
     auto* log = logObject.AddComponent<ShowcaseLog>();
-    log->label = Engine::Ref<Engine::Text>(logObject.AddComponent<Engine::Text>());
+    log->label = Engine::Ref<Engine::Text>(
+        &Label(logObject, {0.05f, 0.6f}, {0.95f, 0.97f}, 30.0f, Engine::VerticalTextAlignment::Top));
+    Engine::GameObject& stateObject = Child(canvas, "State");
+    Engine::Text& stateText =
+        Label(stateObject, {0.05f, 0.1f}, {0.95f, 0.14f}, 34.0f, Engine::VerticalTextAlignment::Middle);
+    Engine::GameObject& help = Child(canvas, "Help");
+    Label(help, {0.05f, 0.03f}, {0.95f, 0.09f}, 30.0f, Engine::VerticalTextAlignment::Middle)
+        .SetText("S shows the panel, H hides it, P pauses and resumes the walk");
+
+    // The world: a camera over the square the stand-in walks round, its path on a floor.
+    Engine::GameObject& eye = *scene.CreateGameObject("Main Camera");
+    eye.GetTransform().SetPosition({1.5f, 8.5f, -5.0f});
+    eye.GetTransform().SetEulerAngles({52.0f, 0.0f, 0.0f});
+    auto* camera = eye.AddComponent<Engine::Camera>();
+    camera->SetMainCamera(true);
+    camera->SetFieldOfView(50.0f);
+    camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Engine::Color::FromBytes(27, 36, 48));
+    Engine::GameObject& sun = *scene.CreateGameObject("Sun");
+    sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun.AddComponent<Engine::Light>();
+    Engine::GameObject& floor = *scene.CreateGameObject("Floor");
+    auto* floorShape = floor.AddComponent<Engine::ShapeRenderer>();
+    floorShape->SetSize({5.0f, 0.05f, 5.0f});
+    floorShape->SetCenter({1.5f, -0.03f, 1.5f});
+    floorShape->SetColor(Engine::Color::FromBytes(46, 74, 58));
+    auto* path = Engine::GameObject::Create("Path", floor.GetTransform())->AddComponent<Engine::LineRenderer>();
+    path->SetPositions({{0.0f, 0.01f, 0.0f}, {3.0f, 0.01f, 0.0f}, {3.0f, 0.01f, 3.0f}, {0.0f, 0.01f, 3.0f}});
+    path->SetLoop(true);
+    path->SetWidth(0.04f);
+    path->SetStartColor(Engine::Color::FromBytes(159, 184, 168));
+    path->SetEndColor(Engine::Color::FromBytes(159, 184, 168));
 
     // The stand-in and its marker, moved by animators that only timelines drive.
     Engine::GameObject& standIn = *scene.CreateGameObject("StandIn");
     standIn.AddComponent<Engine::Animator>();
+    auto* figure = standIn.AddComponent<Engine::ShapeRenderer>();
+    figure->SetShape(Engine::ShapeRenderer::Shape::Capsule);
+    figure->SetSize({0.6f, 1.2f, 0.6f});
+    figure->SetCenter({0.0f, 0.6f, 0.0f});
+    figure->SetColor(Engine::Color::FromBytes(60, 120, 216));
+    auto* walker = standIn.AddComponent<ShowcaseWalker>();
+    walker->log = log;
+    walker->state = Engine::Ref<Engine::Text>(&stateText);
     Engine::GameObject& marker = *Engine::GameObject::Create("Marker", standIn.GetTransform());
-    marker.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    marker.GetTransform().SetLocalPosition({0.0f, 1.6f, 0.0f});
+    auto* markerShape = marker.AddComponent<Engine::ShapeRenderer>();
+    markerShape->SetSize({0.35f, 0.35f, 0.35f});
+    markerShape->SetColor(Engine::Color::FromBytes(255, 213, 74));
     auto* markerAnimator = marker.AddComponent<Engine::Animator>();
 
     // The nested timeline: the marker's flourish, logged.
@@ -247,6 +347,12 @@ void TimelineShowcase::Build(Engine::Scene& scene)
     flourishDirector->SetTimeline(flourishTimeline);
     flourishDirector->SetGenericBinding(spin, markerAnimator);
     flourishDirector->SetGenericBinding(flourishLog, log);
+    // Seen only while the control clip keeps its object active.
+    flourish.GetTransform().SetPosition({1.5f, 0.4f, -0.9f});
+    auto* flourishText = flourish.AddComponent<Engine::WorldText>();
+    flourishText->SetText("control clip: flourish");
+    flourishText->SetCharacterSize(0.22f);
+    flourishText->SetColor(Engine::Color::FromBytes(255, 213, 74));
     flourish.SetActive(false);
 
     // The walk: the path, the flourish in its middle, marks at its start, middle and end; looping.

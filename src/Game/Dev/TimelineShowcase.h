@@ -21,10 +21,13 @@ namespace Game::Dev {
 
 // The developers' scene "Dev/TimelineShowcase": what the animation and timeline modules do, to watch.
 //  - A panel on a canvas with an animator: key S plays its "show" state, H its "hide" state.
-//  - A stand-in walked along a path by a timeline (game time, looping): an animation track moves it, a control
-//    clip plays a nested timeline on the "Flourish" object (which spins and scales the stand-in's marker), and
-//    log clips mark the start, the middle and the end of the walk. Key P pauses and resumes the walk.
-//  - A log on screen: one line for each callback of a log clip, and for each state the panel enters.
+//  - A camera over a floor with a square path; a stand-in (a capsule with a marker box above it) walked round the
+//    path by a timeline (game time, looping): an animation track moves it, its clip's events mark each corner it
+//    turns, a control clip plays a nested timeline on the "Flourish" object (which spins and swells the marker,
+//    and whose text shows in the world only while the clip holds it active), and log clips mark the start, the
+//    middle and the end of the walk. Key P pauses and resumes the walk.
+//  - On screen: a log (one line for each callback of a log clip and each corner event), the clip and time the
+//    stand-in's animator reports while the track drives it, and the keys.
 class TimelineShowcase {
 public:
     static constexpr std::string_view sceneName = "Dev/TimelineShowcase";
@@ -47,6 +50,21 @@ protected:
 
 private:
     std::deque<std::string> lines;
+};
+
+// On the stand-in: takes the walk clip's corner events to the log, and shows what its animator reports.
+class ShowcaseWalker final : public Engine::Component {
+public:
+    static constexpr std::string_view cornerMethod = "Corner";
+
+    void Corner(int corner);
+    Engine::Ref<ShowcaseLog> log;
+    Engine::Ref<Engine::Text> state;
+
+protected:
+    // After the frame's animation phase, so the report is this frame's.
+    void LateUpdate() override;
+    Engine::Component* CopyTo(Engine::GameObject& target) const override;
 };
 
 // The keys of the scene: S and H for the panel, P for the walk.

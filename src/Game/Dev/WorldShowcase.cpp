@@ -74,6 +74,14 @@ Engine::LineRenderer& Outline(GameObject& object, Color color, float width)
     return *line;
 }
 
+constexpr float statusPadding = 24.0f;
+constexpr float statusFontSize = 38.0f;
+// The camera looks down on the board at this angle, from as near as lets the whole board and what stands on it
+// (up to this height) show inside this part of the screen.
+constexpr float framingPitch = 56.0f;
+constexpr float framingHeight = 2.3f;
+constexpr float framingMargin = 0.04f;
+
 std::string ErrorText(const std::exception_ptr& error)
 {
     try {
@@ -95,6 +103,32 @@ float WorldShowcase::BoardWidth()
 {
     const float quarterWidth = 2.0f * hexSize * 0.25f;
     return quarterWidth + quarterWidth * 3.0f * static_cast<float>(boardSize);
+}
+
+void WorldShowcase::FrameBoard(Engine::Camera& camera)
+{
+    Engine::Transform& eye = camera.GetTransform();
+    eye.SetEulerAngles({framingPitch, 0.0f, 0.0f});
+    const Vector3 back = eye.Forward() * -1.0f;
+    const float x = BoardWidth() * 0.5f + 0.2f;
+    const float z = BoardHeight() * 0.5f + 0.2f;
+    auto fits = [&] {
+        for (const float px : {-x, x})
+            for (const float py : {0.0f, framingHeight})
+                for (const float pz : {-z, z}) {
+                    const Vector3 v = camera.WorldToViewportPoint({px, py, pz});
+                    if (v.z <= camera.NearClipPlane() || v.x < framingMargin || v.x > 1.0f - framingMargin ||
+                        v.y < framingMargin || v.y > 1.0f - framingMargin)
+                        return false;
+                }
+        return true;
+    };
+    // The board's middle a little above the floor, at the screen's centre; step back until it all fits.
+    const Vector3 target{0.0f, framingHeight * 0.35f, 0.0f};
+    for (float distance = 4.0f; distance < 200.0f; distance += 0.25f) {
+        eye.SetPosition(target + back * distance);
+        if (fits()) return;
+    }
 }
 
 float WorldShowcase::BoardHeight()
@@ -248,13 +282,12 @@ void BuildWorldShowcase(Engine::Scene& scene)
     events->AddComponent<Engine::InputModule>();
 
     GameObject* eye = GameObject::Create("Main Camera");
-    eye->GetTransform().SetPosition({0.0f, 9.5f, -8.5f});
-    eye->GetTransform().SetEulerAngles({50.0f, 0.0f, 0.0f});
     auto* camera = eye->AddComponent<Engine::Camera>();
     camera->SetMainCamera(true);
     camera->SetFieldOfView(50.0f);
     camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(*Color::FromHex("#1B2430"));
+    WorldShowcase::FrameBoard(*camera);
     eye->AddComponent<Engine::AudioListener>();
     eye->AddComponent<Engine::WorldRaycaster>()->SetEventMask(1 << WorldShowcase::floorLayer);
 
@@ -306,9 +339,27 @@ void BuildWorldShowcase(Engine::Scene& scene)
     fill->SetType(Engine::Image::Type::Filled);
     fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.0f);
-    GameObject* statusObject = GameObject::Create("Status", hud->GetTransform());
-    statusObject->AddComponent<Engine::RectTransform>();
+    // The status in a panel across the screen above the bar, wrapped at spaces within it.
+    GameObject* panel = GameObject::Create("StatusPanel", hud->GetTransform());
+    auto* panelRect = panel->AddComponent<Engine::RectTransform>();
+    panelRect->SetAnchorMin({0.05f, 0.085f});
+    panelRect->SetAnchorMax({0.95f, 0.165f});
+    panelRect->SetSizeDelta({0.0f, 0.0f});
+    auto* panelImage = panel->AddComponent<Engine::Image>();
+    panelImage->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
+    panelImage->SetRaycastTarget(false);
+    GameObject* statusObject = GameObject::Create("Status", panel->GetTransform());
+    auto* statusRect = statusObject->AddComponent<Engine::RectTransform>();
+    statusRect->SetAnchorMin({0.0f, 0.0f});
+    statusRect->SetAnchorMax({1.0f, 1.0f});
+    statusRect->SetOffsetMin({statusPadding, statusPadding});
+    statusRect->SetOffsetMax({-statusPadding, -statusPadding});
     auto* statusLabel = statusObject->AddComponent<Engine::Text>();
+    statusLabel->SetFontSize(statusFontSize);
+    statusLabel->SetHorizontalAlignment(Engine::HorizontalTextAlignment::Center);
+    statusLabel->SetVerticalAlignment(Engine::VerticalTextAlignment::Middle);
+    statusLabel->SetWordWrapping(true);
+    statusLabel->SetRaycastTarget(false);
 
     GameObject* root = GameObject::Create("Showcase");
     auto* showcase = root->AddComponent<WorldShowcase>();

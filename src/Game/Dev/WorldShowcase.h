@@ -56,6 +56,9 @@ public:
     static std::optional<Position> HexAt(Engine::Vector3 world);
     static float BoardWidth();
     static float BoardHeight();
+    // Puts the camera over the board, looking down on it from as near as shows all of it (and what stands on
+    // it) on the current screen, portrait or landscape.
+    static void FrameBoard(Engine::Camera& camera);
 
     // The floor was clicked at a world point.
     void OnFloorClicked(Engine::Vector3 point);

@@ -10,6 +10,7 @@
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Runtime/Application.h"
 #include "Game/Extensions/MathUtils.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -39,13 +40,13 @@ std::int32_t ApplicationExtension::VersionInt(std::string_view version)
 {
     const std::string shown = fmt::format("'{}'", version);
     if (std::count(version.begin(), version.end(), '.') > 1)
-        throw std::invalid_argument("The version " + shown + " has more than one point");
+        throw ArgumentException("The version " + shown + " has more than one point");
     std::string digits(version);
     if (const auto point = digits.find('.'); point != std::string::npos) digits.erase(point, 1);
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-        throw std::invalid_argument("The version " + shown + " is not a number without its point");
+        throw ArgumentException("The version " + shown + " is not a number without its point");
     return value;
 }
 

@@ -1,4 +1,5 @@
 #include "Game/Extensions/JsonNodeExtension.h"
+#include "Game/Utils/Exceptions.h"
 
 #include <stdexcept>
 
@@ -23,7 +24,7 @@ JsonValue JsonNodeExtension::ExtractValue(const nlohmann::ordered_json& node)
         members.reserve(node.size());
         for (const auto& [name, member] : node.items()) {
             for (const auto& existing : members) {
-                if (existing.first == name) throw std::invalid_argument("Repeated member name: " + name);
+                if (existing.first == name) throw ArgumentException("Repeated member name: " + name);
             }
             members.emplace_back(name, ExtractValue(member));
         }
@@ -38,7 +39,7 @@ JsonValue JsonNodeExtension::ExtractValue(const nlohmann::ordered_json& node)
     default:
         break;
     }
-    throw std::invalid_argument(std::string("Unsupported JSON node kind: ") + node.type_name());
+    throw ArgumentException(std::string("Unsupported JSON node kind: ") + node.type_name());
 }
 
 } // namespace Game

@@ -25,6 +25,7 @@
 #include "Engine/UI/RectTransformUtility.h"
 #include "Game/Extensions/ApplicationExtension.h"
 #include "Game/Utils/Logger.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -126,7 +127,7 @@ std::string OtherExtension::FormatJson(const std::string& json)
             break;
         case '}':
         case ']':
-            if (--depth < 0) throw std::invalid_argument("FormatJson: more closing than opening brackets");
+            if (--depth < 0) throw ArgumentException("FormatJson: more closing than opening brackets");
             AppendLineAndIndent(out, depth);
             out += c;
             break;
@@ -144,7 +145,7 @@ double OtherExtension::TruncateMilliseconds(double totalSeconds)
 
 int OtherExtension::CalcCurCharges(int energy, int energyInCharge)
 {
-    if (energyInCharge <= 0) throw std::invalid_argument("CalcCurCharges: energyInCharge must be positive");
+    if (energyInCharge <= 0) throw ArgumentException("CalcCurCharges: energyInCharge must be positive");
     return static_cast<int>(static_cast<float>(energy) / static_cast<float>(energyInCharge));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/UI/RectTransformUtility.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -40,10 +41,10 @@ Engine::Vector3 RectTransformExtension::GetWorldRectCenter(const Engine::RectTra
 Engine::Rect RectTransformExtension::GetNormalizedLocalRect(const Engine::RectTransform& transform)
 {
     const Engine::Transform* parent = transform.GetTransform().Parent();
-    if (!parent) throw std::runtime_error("Not found parent");
+    if (!parent) throw InvalidOperationException("Not found parent");
     const Engine::Vector2 size = Engine::RectTransformUtility::CalculateRelativeRectTransformBounds(*parent).Size();
     if (size.x == 0.0f || size.y == 0.0f)
-        throw std::domain_error("The bounds of '" + std::string(parent->Name()) + "' have no size to normalise by");
+        throw ArgumentException("The bounds of '" + std::string(parent->Name()) + "' have no size to normalise by");
     const auto corner = [size](Engine::Vector2 anchor, Engine::Vector2 offset) {
         return Engine::Vector2{(size.x * anchor.x + offset.x) / size.x, (size.y * anchor.y + offset.y) / size.y};
     };

@@ -5,6 +5,7 @@
 
 #include "Game/Extensions/ObjectExtension.h"
 #include "Game/Extensions/TransformExtension.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -23,7 +24,7 @@ std::string SceneObjectExtension::GetHierarchyString(const Engine::Ref<Engine::G
 void SceneObjectExtension::SetLayerOnAll(Engine::GameObject& object, int layer, LayerMap* obj_BaseLayer_Dict)
 {
     if (layer < 0 || layer >= Engine::GameObject::LayerCount)
-        throw std::invalid_argument("SetLayerOnAll: a layer is from 0 to 31, not " + std::to_string(layer));
+        throw ArgumentException("SetLayerOnAll: a layer is from 0 to 31, not " + std::to_string(layer));
     std::vector<Engine::GameObject*> all;
     object.VisitDepthFirst(
         [&all](Engine::GameObject& each) {
@@ -34,8 +35,8 @@ void SceneObjectExtension::SetLayerOnAll(Engine::GameObject& object, int layer, 
     if (obj_BaseLayer_Dict) {
         for (const Engine::GameObject* each : all) {
             if (obj_BaseLayer_Dict->contains(each))
-                throw std::invalid_argument("SetLayerOnAll: the object '" + std::string(each->Name()) +
-                                            "' already has its former layer recorded");
+                throw ArgumentException("SetLayerOnAll: the object '" + std::string(each->Name()) +
+                                        "' already has its former layer recorded");
         }
         for (const Engine::GameObject* each : all) obj_BaseLayer_Dict->emplace(each, each->Layer());
     }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Resources/Resources.h"
+#include "Engine/Resources/StrictJson.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Storage/AtomicFile.h"
 #include "Game/Extensions/ApplicationExtension.h"
@@ -85,8 +86,12 @@ DebugConfig::Data::Data(bool canSwitchServers, const std::vector<bool>& showDebu
 DebugConfig::Data DebugConfig::Data::Parse(std::string_view fileText)
 {
     if (fileText.empty()) throw ArgumentException("IsNullOrEmpty fileText");
-    const nlohmann::json json = nlohmann::json::parse(fileText, nullptr, false);
-    if (json.is_discarded()) throw ArgumentException("the text is not JSON");
+    nlohmann::json json;
+    try {
+        json = Engine::ParseJsonStrict(fileText);
+    } catch (const Engine::JsonFormatException& e) {
+        throw ArgumentException(std::string("the text is not JSON: ") + e.what());
+    }
     if (json.is_null()) throw ArgumentException("null data");
     if (!json.is_object()) throw ArgumentException("the text is not one JSON object");
 
@@ -190,7 +195,12 @@ bool DebugConfig::IsInDeviceList()
 {
     const auto text = Engine::Resources::LoadText(DeviceListAsset);
     if (!text) return false;
-    const nlohmann::json list = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json list;
+    try {
+        list = Engine::ParseJsonStrict(*text);
+    } catch (const Engine::JsonFormatException&) {
+        list = nullptr;
+    }
     const bool wellFormed = list.is_array() && std::all_of(list.begin(), list.end(),
                                                            [](const nlohmann::json& id) { return id.is_string(); });
     if (!wellFormed) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Resources/StrictJson.h"
 #include "Engine/Runtime/Application.h"
 #include "Game/Global/DebugConfig.h"
 #include "Game/Global/GameConfig.h"
@@ -39,8 +40,8 @@ ExtraConfigData ExtraConfigData::Parse(std::string_view json)
 {
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::exception& e) {
+        document = Engine::ParseJsonStrict(json);
+    } catch (const Engine::JsonFormatException& e) {
         throw ArgumentException(std::string("not JSON: ") + e.what());
     }
     if (!document.is_object()) throw ArgumentException("the document must be a JSON object");

@@ -10,7 +10,7 @@
 #include "Game/Common/Hexes/BattleBoardSize.h"
 #include "Game/Common/Hexes/Position.h"
 #include "Game/Extensions/OtherExtension.h"
-#include "Game/GamePlay/Map/Direction.h"
+#include "Game/Common/Direction.h"
 
 namespace Game {
 

@@ -7,8 +7,8 @@ namespace Game {
 
 Engine::Text* LangLabel::TextMesh()
 {
-    if (!_textMesh.IsAssigned()) _textMesh = Engine::Ref<Engine::Text>(GetComponent<Engine::Text>());
-    Engine::Text* label = _textMesh.Get();
+    if (!textMesh.IsAssigned()) textMesh = Engine::Ref<Engine::Text>(GetComponent<Engine::Text>());
+    Engine::Text* label = textMesh.Get();
     if (!label) Logger::Create<LangLabel>().LogError("stop because no label on the object for key '" + langKind + "'");
     return label;
 }

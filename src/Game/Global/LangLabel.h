@@ -29,7 +29,7 @@ private:
     // The label on this object, found on first use and kept; null (with an error) when there is none.
     Engine::Text* TextMesh();
 
-    Engine::Ref<Engine::Text> _textMesh;
+    Engine::Ref<Engine::Text> textMesh;
 };
 
 } // namespace Game

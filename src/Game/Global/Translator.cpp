@@ -7,6 +7,7 @@
 
 #include "Engine/Debug/Debug.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/Resources/StrictJson.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game {
@@ -40,7 +41,12 @@ Translator::Table Translator::LoadTable(const std::string& lang)
         Engine::Debug::LogError("Not found textAsset for lang:" + lang + ", create empty dict...");
         return {};
     }
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json json;
+    try {
+        json = Engine::ParseJsonStrict(*text);
+    } catch (const Engine::JsonFormatException&) {
+        json = nullptr;
+    }
     const bool allStrings = json.is_object() && std::all_of(json.begin(), json.end(),
                                                             [](const nlohmann::json& v) { return v.is_string(); });
     if (!allStrings) {

@@ -22,6 +22,7 @@
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/MainScene.h"
 #include "Game/Utils/Logger.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -31,7 +32,7 @@ Logger& logger = Logger::Create<UiShowcase>();
 Engine::GameObject& Part(Engine::GameObject& root, const char* path)
 {
     Engine::Transform* found = root.GetTransform().Find(path);
-    if (!found) throw std::runtime_error(std::string("The showcase template has no '") + path + "'");
+    if (!found) throw KeyNotFoundException(std::string("The showcase template has no '") + path + "'");
     return found->GetGameObject();
 }
 
@@ -60,7 +61,7 @@ void DevScenes::BuildUiShowcase(Engine::Scene& scene)
 {
     LoadingScreen& screen = MainScene::BuildLoadingScreen(scene);
     const auto layout = Engine::ObjectTemplate::Load(uiShowcaseTemplate);
-    if (!layout) throw std::runtime_error(std::string("There is no template '") + uiShowcaseTemplate + "'");
+    if (!layout) throw KeyNotFoundException(std::string("There is no template '") + uiShowcaseTemplate + "'");
     Engine::GameObject& root = layout->Instantiate();
     auto& showcase = *root.AddComponent<UiShowcase>();
     showcase.loadingScreen = Engine::Ref<LoadingScreen>(&screen);
@@ -102,12 +103,12 @@ void UiShowcase::FillList()
             icon->GetGameObject().GetComponent<Engine::Image>()->SetSprite(Engine::Sprite::Find(name + ".showcase.ui"));
         if (Engine::Transform* label = tile.GetTransform().Find("Label"))
             label->GetGameObject().GetComponent<Engine::Text>()->SetText(fmt::format("Tile {}", i));
-        tile.GetComponent<Engine::Button>()->AddListener([panel = message, i] {
+        tileListeners.push_back(tile.GetComponent<Engine::Button>()->AddListener([panel = message, i] {
             if (Engine::Text* text = panel.Get())
                 text->SetText(fmt::format("<b>Tile {}</b> was tapped. <color=#80CBC4>Drag</color> the list to "
                                           "see the others.",
                                           i));
-        });
+        }));
         tile.SetActive(true);
     }
 }

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Objects/Component.h"
 #include "Engine/Objects/Ref.h"
+#include "Engine/Reactive/Subscription.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/UI/Text.h"
@@ -58,6 +60,7 @@ private:
     Engine::Task<> Run();
 
     Engine::CancellationTokenSource lifetime;
+    std::vector<Engine::Subscription> tileListeners;
 };
 
 } // namespace Game

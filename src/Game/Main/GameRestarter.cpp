@@ -14,6 +14,7 @@
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Subsystems/Singletons/SingletonRestartWatch.h"
 #include "Game/Utils/Logger.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -62,7 +63,7 @@ Engine::Task<> GameRestarter::LoadInPlaceOfAll(std::string_view sceneName)
     const std::string name(sceneName);
     const Engine::Ref<Engine::Scene> scene =
         co_await Engine::Runtime::Current().Scenes().LoadSceneAsync(name, Engine::LoadSceneMode::Single);
-    if (!scene) throw std::runtime_error("RestartGame: the scene '" + name + "' did not load");
+    if (!scene) throw InvalidOperationException("RestartGame: the scene '" + name + "' did not load");
 }
 
 Engine::Task<> GameRestarter::RestartGame(bool debug)

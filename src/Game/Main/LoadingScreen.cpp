@@ -244,8 +244,8 @@ void LoadingScreen::ShowError(int index, const Phase& phase, const Error& error)
             if (LoadingScreen* alive = screen.Get()) alive->TryAgainButton_Clicked();
         };
     }
-    tryAgainButton->RemoveAllListeners();
-    tryAgainButton->AddListener(std::move(action));
+    // The screen's own listener replaces its last one; listeners others added stay.
+    tryAgainListener = tryAgainButton->AddListener(std::move(action));
     // From here the player may try again: this run has nothing left but the icon.
     isRunning = false;
     tryAgainButton->GetGameObject().SetActive(true);

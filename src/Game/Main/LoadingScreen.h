@@ -107,6 +107,7 @@ public:
     Engine::Ref<Engine::Text> progressPhaseSubText;
     Engine::Ref<Engine::Text> progressPhaseErrorText;
     Engine::Ref<Engine::Button> tryAgainButton;
+    Engine::Subscription tryAgainListener;
     Engine::Ref<Engine::Text> tryAgainButtonText;
     // Shown only for a `NoInternet` error, placed by the first character of the error text once that is laid out.
     Engine::Ref<Engine::Image> noInternetErrorIcon;

@@ -64,11 +64,28 @@ std::string CallStack()
     std::string text;
     for (int i = 0; i < count - ownFrames; ++i) {
         if (i > 0) text += "\n";
-        text += symbols[i];
+        text += LoggerServer::StackFrameText(symbols[i]);
     }
     std::free(symbols);
     return text;
 }
+
+} // namespace
+
+std::string LoggerServer::StackFrameText(std::string_view frame)
+{
+    // "object(symbol+offset) [address]": the object ends at the last "(" before the address, since a folder may
+    // hold one but a symbol does not.
+    const std::size_t address = frame.rfind(" [");
+    const std::size_t symbol = frame.substr(0, address).rfind('(');
+    const std::size_t objectEnd = symbol != std::string_view::npos ? symbol : address;
+    const std::string_view object = frame.substr(0, objectEnd == std::string_view::npos ? frame.size() : objectEnd);
+    const std::size_t slash = object.rfind('/');
+    if (slash == std::string_view::npos) return std::string(frame);
+    return std::string(frame.substr(slash + 1));
+}
+
+namespace {
 
 nlohmann::ordered_json BaseJson(const LoggerServer::Message& message)
 {
@@ -140,9 +157,9 @@ std::int32_t LoggerServer::LogTypeNumber(Engine::LogType type)
 
 std::string LoggerServer::SubmitUrl()
 {
-    if (!_saveURI)
-        _saveURI = Scheme() + "://" + GameConfig::ErrorReportHost() + "/submit?app_name=" + std::string(AppName);
-    return *_saveURI;
+    if (!saveUri)
+        saveUri = Scheme() + "://" + GameConfig::ErrorReportHost() + "/submit?app_name=" + std::string(AppName);
+    return *saveUri;
 }
 
 std::string LoggerServer::DumpUrl(std::string_view id)
@@ -219,11 +236,11 @@ std::string LoggerServer::GetExceptionBody(const std::exception_ptr& exception)
 
 const std::string& LoggerServer::GetDeviceInfo()
 {
-    if (!_deviceInfo)
-        _deviceInfo = "deviceUniqueIdentifier: " + Engine::SystemInfo::DeviceUniqueIdentifier() +
-                      ";deviceModel: " + Engine::SystemInfo::DeviceModel() +
-                      ";operationSystem: " + Engine::SystemInfo::OperatingSystem();
-    return *_deviceInfo;
+    if (!deviceInfo)
+        deviceInfo = "deviceUniqueIdentifier: " + Engine::SystemInfo::DeviceUniqueIdentifier() +
+                     ";deviceModel: " + Engine::SystemInfo::DeviceModel() +
+                     ";operationSystem: " + Engine::SystemInfo::OperatingSystem();
+    return *deviceInfo;
 }
 
 std::string LoggerServer::BodyTail(bool withRestartLine)

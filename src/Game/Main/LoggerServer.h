@@ -82,6 +82,10 @@ public:
     static std::string ToJson(const SaveDumpMessage& message);
     // 7-bit ASCII: each character outside it (each UTF-8 sequence, not each byte) becomes one "?".
     static std::string ToAscii(std::string_view text);
+    // One frame of the call stack as a report shows it: the object's file name without its folder (a player's
+    // home folder has no place in a report), then the symbol and the address as the system gives them.
+    // "/home/ann/game/hollowmere(_ZN4Game4MainEv+0x1a) [0x55d2]" becomes "hollowmere(_ZN4Game4MainEv+0x1a) [0x55d2]".
+    static std::string StackFrameText(std::string_view frame);
     // The exception and each exception nested in it, outermost first: its message and its type, joined with
     // "\n" (a C++ exception carries no stack trace).
     static std::string GetExceptionBody(const std::exception_ptr& exception);
@@ -108,8 +112,8 @@ private:
     static Engine::Task<> Post(std::shared_ptr<Shared> shared, Engine::HttpClient& client, std::string url,
                                std::string body);
 
-    std::optional<std::string> _saveURI;
-    std::optional<std::string> _deviceInfo;
+    std::optional<std::string> saveUri;
+    std::optional<std::string> deviceInfo;
     std::shared_ptr<Shared> shared = std::make_shared<Shared>();
     bool reporting = false;
     std::thread::id owner = std::this_thread::get_id();

@@ -10,6 +10,7 @@
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Tasks/FrameQueue.h"
+#include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Extensions/OtherExtension.h"
 #include "Game/Global/DebugConfig.h"
 #include "Game/Global/GameConfig.h"
@@ -20,9 +21,10 @@
 #include "Game/Main/LoggerServer.h"
 #include "Game/Main/MobileAuth.h"
 #include "Game/Main/MobilePush.h"
+#include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
 #include "Game/Model/User/UserHolder.h"
-#include "Game/Proto/Requests/Profile/SetStageRequest.h"
-#include "Game/Proto/Server/GameServer.h"
+#include "Game/Net/Requests/Profile/SetStageRequest.h"
+#include "Game/Net/Server/GameServer.h"
 #include "Game/Utils/DummyReactiveProperty.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -34,6 +36,9 @@ namespace {
 Logger& logger = Logger::Create<Main>();
 
 using Keys = TranslatorKeysCollection;
+
+// The local-mode phase's text, a key of the translation tables outside the collection of shared keys.
+constexpr std::string_view ForLocalModeKey = "for_local_mode";
 
 const char* BoolText(bool value)
 {
@@ -97,6 +102,29 @@ std::optional<LoadingScreen::CustomTryAgainLogic> Main::ServerCustomTryAgain()
 Engine::Task<> Main::SetStage(PStage newStage)
 {
     (void)co_await SendToServer(std::make_shared<SetStageRequest>(newStage));
+}
+
+Engine::Task<> Main::InitForLocalMode()
+{
+    if (!GameConfig::IsLocalMode()) co_return;
+    // The patrol generation joins here, before the quests, with the world map.
+    co_await GameDataCsvParser::InitQuests();
+}
+
+void Main::InitBattleSettings()
+{
+    if (!BattleLogic::BattleSettings::InitFromResources())
+        throw InvalidOperationException("InitBattleSettings: the fighters' start positions cannot be read");
+}
+
+void Main::LocalDataPhase(const std::shared_ptr<Engine::ReactiveProperty<float>>& progress)
+{
+    progress->SetValue(0.0f);
+    InitBattleSettings();
+    progress->SetValue(0.4f);
+    // The UI's description templates join here with the description manager.
+    progress->SetValue(0.8f);
+    progress->SetValue(1.0f);
 }
 
 Engine::Task<> Main::GoogleServiceInitPhase(std::shared_ptr<Engine::ReactiveProperty<float>> progress)
@@ -215,6 +243,16 @@ std::vector<LoadingScreen::PhasePtr> Main::BuildPhases()
         translator.Translate(Keys::loading_screen_phase_check_internet), [] { return Engine::Task<>::CompletedTask(); },
         [] { return NetworkError(); }, ConstantProgress(0.0f)));
     phases.push_back(std::make_shared<Phase>(
+        translator.Translate(ForLocalModeKey), [] { return InitForLocalMode(); }, Phase::ActionErrorFunction{},
+        localDataPhase_NormalizedProgressRP));
+    phases.push_back(std::make_shared<Phase>(
+        translator.Translate(Keys::loading_screen_phase_local_data),
+        [progress = localDataPhase_NormalizedProgressRP] {
+            LocalDataPhase(progress);
+            return Engine::Task<>::CompletedTask();
+        },
+        Phase::ActionErrorFunction{}, localDataPhase_NormalizedProgressRP));
+    phases.push_back(std::make_shared<Phase>(
         translator.Translate(MobileAuth::Market() == PMarket_IOSGameCenter
                                  ? Keys::loading_screen_phase_ios_game_center_init
                                  : Keys::loading_screen_phase_google_service_init),
@@ -260,6 +298,7 @@ Engine::Task<> Main::StartRoutine()
     co_await Engine::NextFrame(token);
     logger.Log(fmt::format("Main -> start-up finished; no game mode runs yet, {0}:{1}", "mode",
                            ToString(GameConfig::GameMode())));
+    isStartUpDone = true;
 }
 
 void Main::OnApplicationPause(bool paused)

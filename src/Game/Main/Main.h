@@ -27,7 +27,8 @@ class IRequest;
 // object. It keeps nothing across a restart.
 //
 // The phases so far: the zero phase (assertions, the logger, the error reports of production builds, system
-// settings, the server variant, the log of failed tasks nobody awaited), the network check, the game-service
+// settings, the server variant, the log of failed tasks nobody awaited), the network check, the local mode's
+// own data (the local quest definitions), the local data (the fighters' start positions), the game-service
 // sign-in, the server's start-up and the notification phase. The later phases join in their order as their
 // services arrive; until the finishing phase is there, the start-up counts as finished when the loading screen
 // completes.
@@ -50,7 +51,9 @@ public:
     };
     static ServerLink SetServerLink(ServerLink link);
 
-    // Progress of the sign-in and of the notification phase.
+    // Progress of the local-data phases, of the sign-in and of the notification phase.
+    const std::shared_ptr<Engine::ReactiveProperty<float>> localDataPhase_NormalizedProgressRP =
+        std::make_shared<Engine::ReactiveProperty<float>>(0.0f);
     const std::shared_ptr<Engine::ReactiveProperty<float>> googleServiceInitPhase_NormalizedProgressRP =
         std::make_shared<Engine::ReactiveProperty<float>>(0.0f);
     const std::shared_ptr<Engine::ReactiveProperty<float>> mobileNotifcaiotnsPhase_NormalizedProgressRP =
@@ -69,6 +72,12 @@ public:
     // For a first error of a bad protocol version: the store page in place of the try-again.
     static std::optional<LoadingScreen::CustomTryAgainLogic> ServerCustomTryAgain();
 
+    // In local mode only: the local quest definitions, which the local server's start needs.
+    static Engine::Task<> InitForLocalMode();
+    // The fighters' start positions (a failure is the phase's).
+    static void LocalDataPhase(const std::shared_ptr<Engine::ReactiveProperty<float>>& progress);
+    // Reads the start positions of the fighters into the battle settings; throws when they cannot be read.
+    static void InitBattleSettings();
     static Engine::Task<> GoogleServiceInitPhase(std::shared_ptr<Engine::ReactiveProperty<float>> progress);
     static Engine::Task<> InitServerPhase();
     static Engine::Task<> MobileNotificationsPhase(std::shared_ptr<Engine::ReactiveProperty<float>> progress);
@@ -82,6 +91,9 @@ public:
     static Engine::SteadyClock::TimePoint NowTime();
 
     bool IsInitializedFinish() const { return isInitializedFinish; }
+    // The start routine has run to its end (the start-up's last line is written): what runs after the start-up
+    // waits for this.
+    bool IsStartUpDone() const { return isStartUpDone; }
     bool IsPauseRemembered() const { return timeOnPaused.has_value(); }
     // "hh:mm:ss.fffffff", with "d." in front from a day on.
     static std::string DurationText(Engine::SteadyClock::Duration duration);
@@ -96,6 +108,7 @@ private:
     Engine::Task<> StartRoutine();
 
     bool isInitializedFinish = false;
+    bool isStartUpDone = false;
     std::optional<Engine::SteadyClock::TimePoint> timeOnPaused;
     // Cancelled when the component goes, ending the start routine's waits.
     Engine::CancellationTokenSource lifetime;

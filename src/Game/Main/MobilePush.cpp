@@ -153,9 +153,11 @@ void MobilePush::Init()
 
 Engine::Task<> MobilePush::RequestPermisions()
 {
-    IMobilePush* backend = mobilePush.get();
+    const std::shared_ptr<bool> isAlive = alive;
+    const std::shared_ptr<IMobilePush> backend = mobilePush;
     if (!backend) co_return;
     co_await backend->RequestPermisions();
+    if (!*isAlive) co_return;
     // The back end may have been replaced while the player answered: go on with the current one.
     if (!mobilePush) co_return;
     mobilePush->CancelAllNotifications();

@@ -93,9 +93,14 @@ public:
     // The one place the player's setting is read; the user settings store writes `Enable` when it changes.
     static bool ReadIsAllowNotifications();
 
+    MobilePush() = default;
+    ~MobilePush() override { *alive = false; }
+
     // Chooses the back end by the running platform, initialises it and reads `Enable`.
     void Init();
-    // The back end's permission, then: every notification cancelled, the return-to-game pair, the team's.
+    // The back end's permission, then: every notification cancelled, the return-to-game pair, the team's. The
+    // player may take long to answer: a soft restart in the meantime ends it without touching this object, and
+    // the back end that asks stays alive until it has its answer.
     Engine::Task<> RequestPermisions();
 
     void ScheduleRecoverEnergy(double timeRemain);
@@ -111,8 +116,9 @@ public:
 private:
     void Schedule(std::string_view notificationId, double seconds, std::optional<std::string_view> textKey);
 
-    std::unique_ptr<IMobilePush> mobilePush;
+    std::shared_ptr<IMobilePush> mobilePush;
     bool enable = false;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 } // namespace Game

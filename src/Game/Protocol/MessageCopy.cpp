@@ -1,6 +1,6 @@
 #include "Game/Protocol/MessageCopy.h"
 
-#include <stdexcept>
+#include "Game/Protocol/ProtocolExceptions.h"
 
 namespace Game::Protocol {
 
@@ -19,8 +19,8 @@ void Merge(Message& into, const Message& from)
     // wrapper merges its single `value` field, which a 0 does not overwrite. What it does not do is refuse
     // a message of another type or itself gently; it aborts the process on both.
     if (into.GetDescriptor() != from.GetDescriptor())
-        throw std::invalid_argument("cannot merge a " + from.GetDescriptor()->full_name() + " into a " +
-                                    into.GetDescriptor()->full_name());
+        throw MessageArgumentException("cannot merge a " + from.GetDescriptor()->full_name() + " into a " +
+                                       into.GetDescriptor()->full_name());
     if (&into == &from) {
         const std::unique_ptr<Message> copy = Clone(from);
         into.MergeFrom(*copy);

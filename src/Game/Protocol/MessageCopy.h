@@ -25,8 +25,8 @@ std::unique_ptr<google::protobuf::Message> Clone(const google::protobuf::Message
 // merged into the same case, or replaces a different one; a present wrapper value is taken when this one is
 // absent or the value is not 0 (a present 0 leaves a present value alone); unknown fields are appended.
 // "Not at its default" is judged by bits, as equality does: a -0.0 overwrites, a 0.0 does not.
-// Throws std::invalid_argument when the two messages are of different types. Merging a message into
-// itself merges a copy of it, doubling its lists.
+// Throws MessageArgumentException (an std::invalid_argument) when the two messages are of different types. Merging a
+// message into itself merges a copy of it, doubling its lists.
 void Merge(google::protobuf::Message& into, const google::protobuf::Message& from);
 
 } // namespace Game::Protocol

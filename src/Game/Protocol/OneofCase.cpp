@@ -1,8 +1,7 @@
 #include "Game/Protocol/OneofCase.h"
 
-#include <stdexcept>
-
 #include "Game/Protocol/MessageNames.h"
+#include "Game/Protocol/ProtocolExceptions.h"
 
 namespace Game::Protocol {
 
@@ -13,8 +12,8 @@ const FieldDescriptor* SetCaseField(const Message& message, std::string_view one
 {
     const auto* oneof = message.GetDescriptor()->FindOneofByName(std::string(oneofName));
     if (oneof == nullptr)
-        throw std::invalid_argument(message.GetDescriptor()->full_name() + " has no oneof named '" +
-                                    std::string(oneofName) + "'");
+        throw MessageArgumentException(message.GetDescriptor()->full_name() + " has no oneof named '" +
+                                       std::string(oneofName) + "'");
     return message.GetReflection()->GetOneofFieldDescriptor(message, oneof);
 }
 

@@ -8,7 +8,8 @@
 namespace Game::Protocol {
 
 // The set case of a message's oneof, looked up by the oneof's declared name ("Data" of PRequest).
-// Both throw std::invalid_argument when the message's type declares no oneof of that name.
+// Both throw MessageArgumentException (an std::invalid_argument) when the message's type declares no oneof of that
+// name.
 
 // The field of the set case, or nullptr for the case None.
 const google::protobuf::FieldDescriptor* SetCaseField(const google::protobuf::Message& message,

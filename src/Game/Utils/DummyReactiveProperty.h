@@ -14,31 +14,31 @@ namespace Game {
 template <class T>
 class DummyReactiveProperty final : public Engine::IReadOnlyReactiveProperty<T> {
 public:
-    explicit DummyReactiveProperty(T value) : _value(std::move(value)) {}
+    explicit DummyReactiveProperty(T value) : value(std::move(value)) {}
 
-    const T& Value() const override { return _value; }
+    const T& Value() const override { return value; }
     bool HasValue() const override { return true; }
 
     // There is no change to wait for: the task carries the value at once.
     Engine::Task<T> WaitUntilValueChangedAsync(Engine::CancellationToken = {}) const override
     {
-        return Engine::Task<T>::FromResult(_value);
+        return Engine::Task<T>::FromResult(value);
     }
 
     Engine::Observable<T> AsObservable() const override
     {
-        return Engine::Observable<T>(std::make_shared<DummyReactiveProperty>(_value));
+        return Engine::Observable<T>(std::make_shared<DummyReactiveProperty>(value));
     }
 
 protected:
     Engine::Subscription SubscribeCore(std::shared_ptr<Engine::IObserver<T>> observer) const override
     {
-        observer->OnNext(_value);
+        observer->OnNext(value);
         return Engine::Subscription(Engine::Disposable::Empty());
     }
 
 private:
-    T _value;
+    T value;
 };
 
 } // namespace Game

@@ -95,6 +95,13 @@ public:
     explicit NotSupportedException(const std::string& message) : std::logic_error(message) {}
 };
 
+// A file that cannot be opened, read or written, or whose content the operation cannot take (a save to restore
+// that is not there).
+class IOException : public std::runtime_error {
+public:
+    explicit IOException(const std::string& message) : std::runtime_error(message) {}
+};
+
 // An element the operation needs (a scene setting, say) that is not there.
 class NullReferenceException : public std::runtime_error {
 public:

@@ -10,6 +10,7 @@
 #include "Engine/Debug/Debug.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/StrictJson.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -49,7 +50,7 @@ struct ParsedConfig {
 // One entry: "!name" (disabled), "name", "name#color", "name->channel", "name#color->channel".
 void ParseEntry(std::string entry, ParsedConfig& config)
 {
-    if (entry.empty()) throw std::invalid_argument("logging_config: empty entry in \"Logs\"");
+    if (entry.empty()) throw ArgumentException("logging_config: empty entry in \"Logs\"");
     if (entry[0] == '!') return;
 
     auto arrow = entry.find('-');
@@ -60,14 +61,14 @@ void ParseEntry(std::string entry, ParsedConfig& config)
             auto hash = entry.find('#');
             std::string name = hash != std::string::npos && hash > 0 ? entry.substr(0, hash) : entry;
             if (!config.channels.emplace(name, channel).second)
-                throw std::invalid_argument("logging_config: second channel for '" + name + "'");
+                throw ArgumentException("logging_config: second channel for '" + name + "'");
         }
     }
     auto hash = entry.find('#');
     if (hash != std::string::npos && hash > 0) {
         std::string name = entry.substr(0, hash);
         if (!config.colors.emplace(name, entry.substr(hash)).second)
-            throw std::invalid_argument("logging_config: second colour for '" + name + "'");
+            throw ArgumentException("logging_config: second colour for '" + name + "'");
         entry = name;
     }
     config.enabled.push_back(std::move(entry));
@@ -77,7 +78,7 @@ ParsedConfig ParseConfig(const std::string& text)
 {
     ParsedConfig config;
     const nlohmann::json json = Engine::ParseJsonStrict(text);
-    if (!json.is_object()) throw std::invalid_argument("logging_config: not a JSON object");
+    if (!json.is_object()) throw ArgumentException("logging_config: not a JSON object");
     auto logs = json.find("Logs");
     if (logs == json.end() || logs->is_null()) return config;
     for (const auto& entry : logs->get<std::vector<std::string>>()) ParseEntry(entry, config);

@@ -1,4 +1,5 @@
 #include "Game/Utils/UnixTimeUtils.h"
+#include "Game/Utils/Exceptions.h"
 
 #include <cmath>
 #include <ctime>
@@ -87,7 +88,7 @@ DateTime::DateTime(int y, int mo, int d, int h, int mi, int s, int ms, DateTimeK
     const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, std::chrono::day{static_cast<unsigned>(d)}};
     const bool timeOk = h >= 0 && h < 24 && mi >= 0 && mi < 60 && s >= 0 && s < 60 && ms >= 0 && ms < 1000;
     if (y < 1 || y > 9999 || mo < 1 || d < 1 || !date.ok() || !timeOk)
-        throw std::out_of_range("The date-time parts are out of range");
+        throw ArgumentOutOfRangeException("dateTime", "The date-time parts are out of range");
     reading = local_days{date} + hours{h} + minutes{mi} + seconds{s} + milliseconds{ms};
 }
 
@@ -136,9 +137,10 @@ DateTime DateTime::AddSeconds(double secondsToAdd) const
     const double ms = secondsToAdd * 1000.0;
     // Beyond this the sum cannot stay in the years 1 to 9999 anyway.
     constexpr double limit = 315'537'897'600'000.0;
-    if (!std::isfinite(ms) || std::fabs(ms) > limit) throw std::out_of_range("Value to add was out of range");
+    if (!std::isfinite(ms) || std::fabs(ms) > limit)
+        throw ArgumentOutOfRangeException("value", "Value to add was out of range");
     const Reading result = reading + milliseconds{std::llround(ms)};
-    if (!InRange(result)) throw std::out_of_range("Value to add was out of range");
+    if (!InRange(result)) throw ArgumentOutOfRangeException("value", "Value to add was out of range");
     return DateTime(result, kind);
 }
 

@@ -52,6 +52,16 @@ TEST(RichTextTest, StripsAndRendersTheMarkupAndLeavesOtherAngleBracketsAlone)
         {"vector<int> a < b <color=nope>x</colour>", "vector<int> a < b <color=nope>x</colour>",
          "vector<int> a < b <color=nope>x</colour>"},
         {"", "", ""},
+        // Every tag a label reads goes too: an error window's small print, sizes with decimals, the short colour
+        // tag, any letter case, and what <noparse> keeps as written.
+        {"Error\n<size=70%>req: auth, ex: down</size>", "Error\nreq: auth, ex: down", "Error\nreq: auth, ex: down"},
+        {"<size=12.5>a</size><SIZE=150%>b</Size>", "ab", "ab"},
+        {"<#FF0000>red</color> <B>b</B>", "red b", "\x1b[0m\x1b[38;2;255;0;0mred\x1b[0m \x1b[0m\x1b[1mb\x1b[0m"},
+        {"<color=\"blue\">q</color>", "q", "\x1b[0m\x1b[38;2;0;0;255mq\x1b[0m"},
+        {"<noparse><b>x</b></NOPARSE><i>y</i>", "<b>x</b>y", "<b>x</b>\x1b[0m\x1b[3my\x1b[0m"},
+        {"<noparse><size=70%>to the end", "<size=70%>to the end", "<size=70%>to the end"},
+        // Still not markup.
+        {"<size=70>%</size> <size=%>x <size=-5%>y", "% <size=%>x <size=-5%>y", "% <size=%>x <size=-5%>y"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RichText::Strip(c.text), c.stripped) << c.text;

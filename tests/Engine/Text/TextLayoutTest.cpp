@@ -154,6 +154,8 @@ TEST_F(TextLayoutTest, SizesStylesAndLineSpacingFromMarkupAndSettings)
     EXPECT_FLOAT_EQ(result.lines[1].baseline, 100 - 16 - 4 - 8);
     EXPECT_FLOAT_EQ(result.characters[1].advance, 10);
     EXPECT_EQ(result.size, (Vector2{15, 16 + 4 + 8 + 2}));
+    // A percentage of the label's size.
+    EXPECT_FLOAT_EQ(Run("a<size=70%>b</size>").characters[1].advance, 3.5f);
 
     settings.lineSpacing = 3;
     settings.upperCase = true;

@@ -15,6 +15,7 @@ TEST(TextMarkupTest, TagsGoAndWhatDoesNotReadAsATagStaysAsWritten)
         {"<color=red>r</color><color=\"green\">g</color><color=#0000FF>b</color><#FF000080>a</color>", "rgba"},
         {"<COLOR=RED>x</Color>", "x"},
         {"<size=20>big</size><size=12.5>small</size>", "bigsmall"},
+        {"<size=70%>small print</size>", "small print"},
         // Unknown tags and tags that do not read are text.
         {"vector<int> v;", "vector<int> v;"},
         {"<color=nocolour>x</color>", "<color=nocolour>x"},
@@ -23,6 +24,9 @@ TEST(TextMarkupTest, TagsGoAndWhatDoesNotReadAsATagStaysAsWritten)
         {"<size=abc>x</size>", "<size=abc>x"},
         {"<size=0>x", "<size=0>x"},
         {"<size=-3>x", "<size=-3>x"},
+        {"<size=%>x", "<size=%>x"},
+        {"<size=0%>x", "<size=0%>x"},
+        {"<size=5%%>x", "<size=5%%>x"},
         {"<b", "<b"},
         {"a < b > c", "a < b > c"},
         {"<<b>x", "<x"},
@@ -56,6 +60,21 @@ TEST(TextMarkupTest, StylesNestAndCloseInnermostFirst)
     EXPECT_EQ(marked.characters[5].source, std::string_view("a<color=red>b<#00FF00>c</color>d</color><b><size=20>e"
                                                             "</size></b>")
                                                .size());
+}
+
+// A percentage scales the size around it: a size in units, else the label's own (a factor for the layout).
+TEST(TextMarkupTest, PercentSizesScaleTheSizeAroundThem)
+{
+    const auto marked = TextMarkup::Parse("<size=70%>a<size=40>b<size=50%>c</size></size><size=200%>d</size></size>e");
+    ASSERT_EQ(marked.Characters(), U"abcde");
+    auto style = [&](std::size_t i) { return marked.styles[marked.characters[i].style]; };
+    EXPECT_FALSE(style(0).size);
+    EXPECT_FLOAT_EQ(style(0).sizeScale.value_or(0.0f), 0.7f);
+    EXPECT_EQ(style(1).size, 40.0f);
+    EXPECT_FALSE(style(1).sizeScale);
+    EXPECT_EQ(style(2).size, 20.0f);
+    EXPECT_FLOAT_EQ(style(3).sizeScale.value_or(0.0f), 1.4f);
+    EXPECT_EQ(marked.characters[4].style, 0u);
 }
 
 TEST(TextMarkupTest, WithoutRichTextEveryCharacterShows)

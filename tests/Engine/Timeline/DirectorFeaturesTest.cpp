@@ -186,6 +186,37 @@ TEST_F(DirectorFeaturesTest, AnAnimationTrackPlaysItsClipOnTheBoundAnimatorBlend
     EXPECT_FALSE(director.IsPlaying());
 }
 
+// Whoever asks a driven animator where it stands hears the clip the track plays and how far into it the track is,
+// on its first layer even without a controller; once let go it reports its own (here: none).
+TEST_F(DirectorFeaturesTest, ADrivenAnimatorReportsTheTracksClipAndTime)
+{
+    auto clip = std::make_shared<Engine::AnimationClip>();
+    clip->SetName("wave");
+    clip->SetLength(2.0f);
+    clip->AddCurve("", Engine::AnimatedProperty::LocalPositionX, Engine::AnimationCurve::Linear(0, 0, 2, 10));
+    auto timeline = std::make_shared<TimelineAsset>();
+    auto& body = timeline->CreateTrack<Engine::AnimationTrack>("Body");
+    body.CreateClip(clip).SetStart(1.0);
+    Director& director = MakeDirector(timeline);
+    auto* animator = GameObject::Create("Model")->AddComponent<Engine::Animator>();
+    director.SetGenericBinding(body, animator);
+
+    director.Play();
+    director.Advance(1.5f);
+    Engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(state.name, "wave");
+    EXPECT_EQ(state.nameHash, Engine::Animator::StringToHash("wave"));
+    EXPECT_FLOAT_EQ(state.length, 2.0f);
+    EXPECT_FLOAT_EQ(state.normalizedTime, 0.25f);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "");
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(-1).name, "");
+    director.Advance(1.0f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f);
+    director.Advance(1.0f);
+    EXPECT_FALSE(animator->IsDriven());
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "");
+}
+
 TEST_F(DirectorFeaturesTest, AScenesDirectorReadsItsTimelineBindingsReferencesAndModes)
 {
     runtime->Scenes().RegisterDescription("Show", Engine::SceneDescription::ParseText(R"({"objects": [

@@ -54,14 +54,15 @@ TEST_F(ButtonTest, AClickRunsTheListenersOfThatMomentInOrder)
 {
     auto* button = Engine::GameObject::Create("Button")->AddComponent<Engine::Button>();
     std::vector<std::string> calls;
-    button->AddListener([&] { calls.push_back("a"); });
-    button->AddListener([&] {
+    Engine::Subscription rearmed;
+    auto a = button->AddListener([&] { calls.push_back("a"); });
+    auto b = button->AddListener([&] {
         calls.push_back("b");
         // A retry button re-arming itself: the new listener runs from the next click.
         button->RemoveAllListeners();
-        button->AddListener([&] { calls.push_back("c"); });
+        rearmed = button->AddListener([&] { calls.push_back("c"); });
     });
-    button->AddListener(nullptr);
+    auto none = button->AddListener(nullptr);
     EXPECT_EQ(button->ListenerCount(), 2u);
     button->Click();
     EXPECT_THAT(calls, ::testing::ElementsAre("a", "b"));
@@ -70,6 +71,41 @@ TEST_F(ButtonTest, AClickRunsTheListenersOfThatMomentInOrder)
     button->RemoveAllListeners();
     button->Click();
     EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST_F(ButtonTest, EachOwnerRemovesItsOwnListenerOnly)
+{
+    auto* button = Engine::GameObject::Create("Button")->AddComponent<Engine::Button>();
+    std::vector<std::string> calls;
+    auto dialog = button->AddListener([&] { calls.push_back("dialog"); });
+    auto tutorial = button->AddListener([&] { calls.push_back("tutorial"); });
+    {
+        // A listener whose handle is dropped goes with it.
+        auto hint = button->AddListener([&] { calls.push_back("hint"); });
+    }
+    button->Click();
+    EXPECT_THAT(calls, ::testing::ElementsAre("dialog", "tutorial"));
+
+    // The dialog closes: its listener goes, the tutorial's stays; a second dispose changes nothing.
+    dialog.Dispose();
+    dialog.Dispose();
+    button->Click();
+    EXPECT_THAT(calls, ::testing::ElementsAre("dialog", "tutorial", "tutorial"));
+    EXPECT_EQ(button->ListenerCount(), 1u);
+
+    // A listener removing itself while the button is clicked still runs this once.
+    Engine::Subscription once;
+    once = button->AddListener([&] {
+        calls.push_back("once");
+        once.Dispose();
+    });
+    button->Click();
+    button->Click();
+    EXPECT_THAT(calls, ::testing::ElementsAre("dialog", "tutorial", "tutorial", "tutorial", "once", "tutorial"));
+
+    // A handle kept past the button does nothing when it goes.
+    Engine::Object::DestroyImmediate(&button->GetGameObject());
+    tutorial.Dispose();
 }
 
 } // namespace

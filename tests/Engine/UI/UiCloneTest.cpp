@@ -146,7 +146,8 @@ TEST_F(UiCloneTest, WidgetsClonedWithWhatTheyReferToPointAtTheCopies)
             "decelerationRate": 0.5, "onValueChanged": [{"target": {"ref": "..", "component": "Sink"},
             "method": "Hit"}]}}], "children": [{"name": "Items", "components": ["RectTransform"]}]}]}])");
     auto* dialog = Engine::GameObject::Find("Dialog");
-    Get<Engine::Button>("Dialog/Close")->AddListener([] { FAIL() << "listeners belong to the original"; });
+    auto listener =
+        Get<Engine::Button>("Dialog/Close")->AddListener([] { FAIL() << "listeners belong to the original"; });
     Engine::GameObject& copy = Engine::ObjectCloner::Clone(*dialog);
     Frame();
     auto in = [&copy](const char* path) { return &copy.GetTransform().Find(path)->GetGameObject(); };

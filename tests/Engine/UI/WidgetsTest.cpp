@@ -79,7 +79,7 @@ TEST_F(WidgetsTest, AButtonClicksWhileInteractable)
                 ButtonAt("Inside", 300, 0) + "]}");
     auto* ok = Get<Engine::Button>("Ui/Ok");
     std::vector<std::string> order;
-    ok->AddListener([&] { order.push_back("listener after " + std::to_string(Count())); });
+    auto listener = ok->AddListener([&] { order.push_back("listener after " + std::to_string(Count())); });
     Tap({540, 960});
     EXPECT_EQ(Count(), 1);
     // The persistent calls of content run first, then the listeners of code.

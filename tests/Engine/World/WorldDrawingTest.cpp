@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/World/ShapeRenderer.h"
 #include "Engine/World/WorldSystem.h"
@@ -93,6 +94,33 @@ TEST_F(WorldDrawingTest, CamerasDrawByDepthWithTheirMasksFarthestFirst)
                 testing::HasSubstr("triangles \"Back\" plain tris=2 bounds=(0,0)-(1000,500) color=#102030FF"));
 }
 
+// Seen from above, a floor is drawn before what stands on it even where that stands beyond the floor's middle,
+// and a mark on the floor after the floor; what lies flat above the camera is no floor; a later render queue
+// draws after an earlier one whatever the depths; labels go over all of them.
+TEST_F(WorldDrawingTest, FloorsGoUnderWhatStandsOnThemAndQueuesComeFirst)
+{
+    LoadWorld(R"([{"name": "Eye", "position": [0, 5, -5], "rotation": [30, 0, 0],
+        "components": [{"type": "Camera", "settings": {"fieldOfView": 90, "clearFlags": "nothing"}}]},
+        {"name": "Glow", "position": [0, 1, 12], "components": [{"type": "ShapeRenderer", "settings": {"shape": "sphere"}}]},
+        {"name": "Mark", "position": [0, 0.005, 9],
+         "components": [{"type": "ShapeRenderer", "settings": {"size": [1, 0.01, 1]}}]},
+        {"name": "FarUnit", "position": [0, 1, 8],
+         "components": [{"type": "ShapeRenderer", "settings": {"shape": "capsule", "size": [1, 2, 1], "label": "far"}}]},
+        {"name": "Floor", "position": [0, -0.025, 5],
+         "components": [{"type": "ShapeRenderer", "settings": {"size": [10, 0.05, 10]}}]},
+        {"name": "Ceiling", "position": [0, 7, 6],
+         "components": [{"type": "ShapeRenderer", "settings": {"size": [2, 0.05, 2]}}]},
+        {"name": "NearUnit", "position": [0, 1, 2],
+         "components": [{"type": "ShapeRenderer", "settings": {"shape": "capsule", "size": [1, 2, 1], "label": "near"}}]}])");
+    Get<Engine::ShapeRenderer>("Glow")->GetMaterial()->SetRenderQueue(3000);
+    const DrawList list = Draw();
+    ASSERT_EQ(list.Sections().size(), 1u);
+    // The names come after every body, in the same order.
+    EXPECT_EQ(SourcesOf(list, 0), (std::vector<std::string>{"Floor", "Mark", "FarUnit", "Ceiling", "NearUnit", "Glow",
+                                                            "FarUnit", "NearUnit"}));
+    EXPECT_EQ(list.Commands().back().kind, DrawList::CommandKind::Glyphs);
+}
+
 TEST_F(WorldDrawingTest, ViewportsClipAndTargetTexturesNameTheirTexture)
 {
     LoadWorld("[" + EyeAt("Left", 0, R"(, "viewport": [0, 0, 0.5, 1])") + "," +
@@ -125,14 +153,19 @@ TEST_F(WorldDrawingTest, LabelsAndFogFollowTheirPoints)
     Engine::RenderSettings::SetFogColor(Engine::Color::Black());
     Engine::RenderSettings::SetFogStartDistance(0);
     Engine::RenderSettings::SetFogEndDistance(20);
-    const std::string dump = Draw().Dump();
+    const DrawList list = Draw();
+    const std::string dump = list.Dump();
     // Half way into the linear fog: half the colour.
     EXPECT_THAT(dump, testing::HasSubstr("triangles \"Pawn\" plain tris=16"));
     EXPECT_THAT(dump, testing::HasSubstr("color=#808080FF"));
-    EXPECT_THAT(dump, testing::HasSubstr("glyphs \"Pawn\" font=\"default\" size=28 text=\"en_x\""));
-    // One world unit at depth 10 is 25 pixels: the text is 25 pixels high, centred on (600, 250).
-    EXPECT_THAT(dump, testing::HasSubstr("glyphs \"Coords\" font=\"default\" size=25 text=\"[0:1]\" "
-                                         "bounds=(562.5,237.5)-(637.5,262.5)"));
+    EXPECT_THAT(dump, testing::HasSubstr("glyphs \"Pawn\" font=\"Fixed\" size=28 text=\"en_x\""));
+    // One world unit at depth 10 is 25 pixels: the text is one em of 25 pixels, measured by the label font (the
+    // fixed face: half an em a character), centred on (600, 250).
+    EXPECT_THAT(dump, testing::HasSubstr("glyphs \"Coords\" font=\"Fixed\" size=25 text=\"[0:1]\" "
+                                         "bounds=(568.75,237.5)-(631.25,262.5)"));
+    // Every run carries the face it was measured with, so a window can draw it.
+    ASSERT_EQ(list.GlyphRuns().size(), 2u);
+    for (const Engine::GlyphRun& run : list.GlyphRuns()) EXPECT_NE(run.face, nullptr) << run.font;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Game/Battle/BattleLogic/BattleSettings.h"
@@ -12,7 +13,10 @@
 #include "Game/BattleSimulator/BalanceModel.h"
 #include "Game/BattleSimulator/DesignContent.h"
 #include "Game/BattleSimulator/SimulationLogic.h"
-#include "Game/Model/GameDictionary.h"
+#include "Game/BattleSimulator/SimulationStatus.h"
+#include "Game/BattleSimulator/LogQueue.h"
+#include "Game/Battle/BattleLogic/DumpData.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Utils/Exceptions.h"
 #include "Support/LogCapture.h"
 #include "Game/Model/Support/ModelFixture.h"
@@ -253,3 +257,130 @@ TEST_F(SimulationLogicTest, CreatePetMakesPetsAtTheTopAndMonstersAtTheirHighestL
 }
 
 } // namespace
+
+// A battle whose results cannot all be applied (un_wolf has a fourth passive, which has no column) counts for
+// nobody: the pets that were credited before the failure are not, and the battle's time is not added.
+TEST_F(SimulationLogicTest, ABattleThatFailsWhileItsResultsAreAppliedAddsNothing)
+{
+    auto environment = Environment();
+    const auto make = environment.createPet;
+    environment.createPet = [make](const std::string& kind, int stars, const std::vector<int>& abilities,
+                                   const std::vector<int>& passives) {
+        auto pet = make(kind, stars, abilities, passives);
+        if (kind == "un_wolf") {
+            auto& data = dynamic_cast<Game::BattleLogic::DFighterData&>(*pet);
+            for (int i = 0; i < 4; ++i)
+                data.passives.push_back(std::make_shared<Game::BattleLogic::DPassiveData>(
+                    "p_unheard_of", 1, Game::BattleCommon::VariadicArgs{}));
+        }
+        return pet;
+    };
+    SimulationLogic logic(Kinds, 1, 1, environment);
+    TestSupport::LogCapture log;
+    logic.Run(Stars, AbilityLevel, PassiveLevel);
+    Finish(logic);
+    ASSERT_EQ(logic.RunOutcome(), Outcome::Failed);
+    EXPECT_EQ(logic.FailureMessage(), "Battle between [un_bear] and [un_wolf] failed");
+    EXPECT_NE(Engine::ExceptionMessage(logic.Failure()).find("passiveNum 3 is not a passive slot"), std::string::npos)
+        << "the battle itself was fought";
+    ASSERT_EQ(logic.BattlesSimulated(), 1) << "[un_bear] against [un_dog] is fought first";
+    for (const auto& [kind, stat] : logic.GetFightersStat()) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(stat.CountBattles, kind == "un_wolf" ? 0 : 1) << "the first battle only";
+        EXPECT_EQ(stat.DefaultUsages.Entries().size(), kind == "un_wolf" ? 0u : 1u);
+    }
+    EXPECT_EQ(logic.AllBattleTime(), logic.MaxBattleTime()) << "one battle's time";
+}
+
+// A pet that cannot be made ends the run as a failed battle does: nothing thrown, Finished and Failed with the
+// message, no worker and no battle.
+TEST_F(SimulationLogicTest, APetThatCannotBeMadeEndsTheRunAsFailed)
+{
+    auto roster =
+        std::make_shared<Game::FastSimulation::Roster>(Game::FastSimulation::DataContainer::ResourcesLoader());
+    const std::vector<std::pair<std::string, SimulationEnvironment::PetFactory>> factories{
+        {"the factory throws",
+         [](const std::string& kind, int, const std::vector<int>&,
+            const std::vector<int>&) -> std::shared_ptr<Game::BattleLogic::IFighterData> {
+             throw Game::KeyNotFoundException("no design row for " + kind);
+         }},
+        {"the factory makes none",
+         [](const std::string&, int, const std::vector<int>&, const std::vector<int>&) { return nullptr; }},
+        {"two pets share an id",
+         [roster](const std::string& kind, int, const std::vector<int>&, const std::vector<int>&) {
+             return std::shared_ptr<Game::BattleLogic::IFighterData>(roster->Fighter(kind, 7));
+         }},
+    };
+    const std::vector<std::string> messages{"A pet cannot be made: no design row for un_bear",
+                                            "A pet cannot be made: no pet made for un_bear",
+                                            "A pet cannot be made: the pets un_bear and un_dog have the same id 7"};
+    for (std::size_t i = 0; i < factories.size(); ++i) {
+        SCOPED_TRACE(factories[i].first);
+        auto environment = Environment();
+        environment.createPet = factories[i].second;
+        for (const bool worker : {true, false}) {
+            SimulationLogic logic(Kinds, 1, 1, environment);
+            TestSupport::LogCapture log;
+            if (worker)
+                EXPECT_NO_THROW(logic.Run(Stars, AbilityLevel, PassiveLevel));
+            else
+                EXPECT_NO_THROW(logic.RunOnThisThread(Stars, AbilityLevel, PassiveLevel));
+            EXPECT_EQ(logic.CurrentStatus(), Status::Finished);
+            EXPECT_EQ(logic.RunOutcome(), Outcome::Failed);
+            EXPECT_NE(logic.FailureMessage().find(messages[i]), std::string::npos) << logic.FailureMessage();
+            EXPECT_TRUE(logic.Failure());
+            EXPECT_EQ(logic.BattlesSimulated(), 0);
+            EXPECT_TRUE(log.Contains(Engine::LogType::Error, messages[i]));
+        }
+    }
+}
+
+// Identical records of the worker are counted, the first shown as it comes and the count at the end; asked for,
+// every record is shown.
+TEST_F(SimulationLogicTest, RepeatedRecordsOfTheWorkerAreCountedUnlessEveryRecordIsAskedFor)
+{
+    for (const bool every : {false, true}) {
+        SCOPED_TRACE(every);
+        TestSupport::LogCapture log;
+        {
+            LogQueue queue(every);
+            std::thread worker([] {
+                for (int i = 0; i < 5; ++i) Engine::Debug::LogError("Not Implemented - Lock");
+                Engine::Debug::LogWarning("Unrpocessed projectile HexProjectile");
+                Engine::Debug::LogWarning("Unrpocessed projectile HexProjectile");
+                Engine::Debug::LogError("a battle failed");
+            });
+            worker.join();
+            queue.Drain();
+            Engine::Debug::Log("main thread");
+        }
+        const auto errors = log.Messages(Engine::LogType::Error);
+        const auto warnings = log.Messages(Engine::LogType::Warning);
+        if (every) {
+            EXPECT_EQ(errors.size(), 6u);
+            EXPECT_EQ(warnings.size(), 2u);
+            continue;
+        }
+        EXPECT_EQ(errors, (std::vector<std::string>{"Not Implemented - Lock", "a battle failed",
+                                                    "5 times in all: Not Implemented - Lock"}));
+        EXPECT_EQ(warnings, (std::vector<std::string>{"Unrpocessed projectile HexProjectile",
+                                                      "2 times in all: Unrpocessed projectile HexProjectile"}));
+        EXPECT_TRUE(log.Contains(Engine::LogType::Log, "main thread"));
+    }
+}
+
+TEST(SimulationStatusTest, TheStatusLinesCarryTheirTextAndColour)
+{
+    const auto tooFew = SimulationStatus::CheckSelection(9, 5);
+    ASSERT_TRUE(tooFew);
+    EXPECT_EQ(tooFew->Text, "Error: too few fighters");
+    EXPECT_EQ(tooFew->Colour, "red");
+    EXPECT_EQ(tooFew->RichText(), "<color=red>Error: too few fighters</color>");
+    EXPECT_FALSE(SimulationStatus::CheckSelection(10, 5));
+    EXPECT_FALSE(SimulationStatus::CheckSelection(2, 1));
+    EXPECT_TRUE(SimulationStatus::CheckSelection(1, 1));
+    EXPECT_EQ(SimulationStatus::Battles(8316).RichText(), "Battles: 8316");
+    EXPECT_EQ(SimulationStatus::Simulated(37, 8316, 1200).Text, "Simulated 37 of 8316 [bps:1200]");
+    EXPECT_EQ(SimulationStatus::Finished(37, 8316).Text, "Simulation finished 37 / 8316");
+    EXPECT_FALSE(SimulationStatus::Finished(37, 8316).Colour);
+}

@@ -7,6 +7,8 @@
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 #include "Engine/World/LineRenderer.h"
 #include "Engine/World/ParticleSystem.h"
 #include "Engine/World/WorldDrawing.h"
@@ -74,9 +76,58 @@ TEST_F(WorldShowcaseTest, CharactersArriveByAddressBehindTheProgressBar)
     const std::string dump = list.Dump();
     EXPECT_THAT(dump, testing::HasSubstr("section \"Main Camera\" view"));
     EXPECT_THAT(dump, testing::HasSubstr(
-                          "glyphs \"Units/en_bandit_bull/Body\" font=\"default\" size=28 text=\"en_bandit_bull\""));
+                          "glyphs \"Units/en_bandit_bull/Body\" font=\"DejaVu Sans\" size=28 text=\"en_bandit_bull\""));
     EXPECT_THAT(dump, testing::HasSubstr("triangles \"Board/Hex 3:3\" plain tris=12"));
     EXPECT_THAT(dump, testing::HasSubstr("section \"Hud\" overlay"));
+}
+
+// On a portrait or a landscape screen the whole board and what stands on it show, and the board fills most of
+// the screen's narrower side; the status sits in a panel across the screen and wraps between words only.
+TEST_F(WorldShowcaseTest, TheCameraFramesTheBoardAndTheStatusWrapsBetweenWords)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    struct ScreenBack {
+        ~ScreenBack() { Engine::Screen::SetResolution(Engine::Screen::defaultWidth, Engine::Screen::defaultHeight); }
+    } screenBack;
+    for (const Case& c : {Case{"portrait", 1080, 1920}, Case{"landscape", 1920, 1080}}) {
+        Engine::Screen::SetResolution(c.width, c.height);
+        MakeRuntime();
+        WorldShowcase& showcase = Load();
+        Frames(8);
+        ASSERT_EQ(showcase.GetState(), WorldShowcase::State::Ready) << c.name;
+        const float w = WorldShowcase::BoardWidth() * 0.5f;
+        const float d = WorldShowcase::BoardHeight() * 0.5f;
+        Engine::Vector2 min{1e9f, 1e9f};
+        Engine::Vector2 max{-1e9f, -1e9f};
+        for (const float x : {-w, w})
+            for (const float y : {0.0f, 2.2f})
+                for (const float z : {-d, d}) {
+                    const Engine::Vector3 p = Engine::Camera::Main()->WorldToScreenPoint({x, y, z});
+                    EXPECT_GT(p.z, 0.0f) << c.name;
+                    EXPECT_TRUE(p.x >= 0 && p.x <= static_cast<float>(c.width) && p.y >= 0 &&
+                                p.y <= static_cast<float>(c.height))
+                        << c.name << " (" << x << ", " << y << ", " << z << ") shows at " << p.x << ", " << p.y;
+                    if (y == 0.0f) {
+                        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+                        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+                    }
+                }
+        const float filled = c.width < c.height ? (max.x - min.x) / static_cast<float>(c.width)
+                                                : (max.y - min.y) / static_cast<float>(c.height);
+        EXPECT_GT(filled, 0.6f) << c.name;
+
+        const auto* status = Engine::GameObject::Find("Hud/StatusPanel/Status")->GetComponent<Engine::Text>();
+        ASSERT_NE(status, nullptr);
+        EXPECT_GT(status->GetComponent<Engine::RectTransform>()->GetRect().width, 800.0f) << c.name;
+        const Engine::TextLayoutResult& laid = status->TextInfo();
+        ASSERT_GE(laid.lines.size(), 1u);
+        for (std::size_t line = 1; line < laid.lines.size(); ++line)
+            EXPECT_EQ(laid.characters.at(laid.lines[line].firstCharacter - 1).character, U' ')
+                << c.name << ": line " << line << " starts inside a word";
+    }
 }
 
 TEST_F(WorldShowcaseTest, ThePointerHighlightsItsHexAndAClickBurstsThere)

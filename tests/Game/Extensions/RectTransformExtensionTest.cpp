@@ -5,6 +5,7 @@
 #include "Support/MathMatchers.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Extensions/RectTransformExtension.h"
+#include "Game/Utils/Exceptions.h"
 #include "Support/EngineTestSupport.h"
 
 namespace TestSupport {
@@ -65,11 +66,11 @@ TEST_F(RectTransformExtensionTest, NormalisedLocalRectNeedsAParentWithSomeSize)
     try {
         RectTransformExtension::GetNormalizedLocalRect(alone);
         FAIL() << "no parent";
-    } catch (const std::runtime_error& error) {
+    } catch (const Game::InvalidOperationException& error) {
         EXPECT_STREQ(error.what(), "Not found parent");
     }
     RectTransform& flat = MakeRect("Flat", {10, 0}, &Engine::GameObject::Create("Plain")->GetTransform());
-    EXPECT_THROW(RectTransformExtension::GetNormalizedLocalRect(flat), std::domain_error);
+    EXPECT_THROW(RectTransformExtension::GetNormalizedLocalRect(flat), Game::ArgumentException);
 }
 
 TEST_F(RectTransformExtensionTest, AdjustAnchorsKeepsThePlaceAndStretchesWithTheParent)

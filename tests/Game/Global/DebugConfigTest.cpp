@@ -159,6 +159,8 @@ TEST_F(DebugConfigTest, ABrokenOrForeignFileIsReplacedWithAWarning)
         R"({"CanSwitchServers": true, "debugPanelTab": -1})",
         R"({"CanSwitchServers": "true"})",
         R"({"CanSwitchServers": true, "logInAsUserId": 5})",
+        // A key given twice.
+        R"({"CanSwitchServers": false, "CanSwitchServers": true})",
         // Made while the device was not in the list.
         R"({"ShowDebugOptions": [true], "CanSwitchServers": false})",
     };

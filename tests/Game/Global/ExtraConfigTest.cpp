@@ -114,6 +114,9 @@ TEST_F(ExtraConfigTest, AFailedReadIsLoggedAndHandledAsANetworkError)
     const Case cases[] = {
         {"missing member", LoopbackAnswer::Ok(R"({"DebugDevices": []})"), "'DebugShadowsFloorInfo' is missing"},
         {"not JSON", LoopbackAnswer::Ok("<html>"), "not JSON"},
+        {"a key twice", LoopbackAnswer::Ok(R"({"DebugDevices": [], "DebugDevices": [],
+                                "DebugShadowsFloorInfo": {"shaderMode": 0, "ShaderData": ""}})"),
+         "An item with the same key has already been added. Key: DebugDevices"},
         {"wrong shape", LoopbackAnswer::Ok(R"({"DebugDevices": {}, "DebugShadowsFloorInfo": {}})"),
          "'DebugDevices' must be an array"},
         {"bad mode",

@@ -23,6 +23,7 @@ protected:
         WriteFile(folder.Path() / "Localization" / "LangLIST.json", R"(["hello"])");
         WriteFile(folder.Path() / "Localization" / "LangNUM.json", R"({"hello": "hi", "count": 3})");
         WriteFile(folder.Path() / "Localization" / "LangBROKEN.json", R"({"hello": )");
+        WriteFile(folder.Path() / "Localization" / "LangTWICE.json", R"({"hello": "hi", "hello": "hey"})");
         // Reachable only by a code that is a path.
         WriteFile(folder.Path() / "Localization" / "LangRU" / "x.json", R"({"hello": "outside"})");
     }
@@ -102,6 +103,8 @@ TEST_F(TranslatorTest, AMissingMalformedOrUnsafeTableLeavesAnEmptyOne)
         {"LIST", "Malformed translation table for lang:LIST"},
         {"NUM", "Malformed translation table for lang:NUM"},
         {"BROKEN", "Malformed translation table for lang:BROKEN"},
+        // A key given twice would keep one of the texts without a word.
+        {"TWICE", "Malformed translation table for lang:TWICE"},
         {"RU/x", "Not found textAsset for lang:RU/x"},
         {"../Localization/LangRU", "Not found textAsset for lang:../Localization/LangRU"},
     };
@@ -114,7 +117,7 @@ TEST_F(TranslatorTest, AMissingMalformedOrUnsafeTableLeavesAnEmptyOne)
         EXPECT_EQ(translator.Lang(), c.lang);
         EXPECT_EQ(translator.Translate("hello"), "#hello") << c.lang;
     }
-    EXPECT_EQ(inited, 6);
+    EXPECT_EQ(inited, 7);
 }
 
 TEST_F(TranslatorTest, ClearingForgetsTheTableAndClearAllTheLanguage)

@@ -11,7 +11,7 @@
 #include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
-#include "Game/Proto/Requests/Regeneration/TryRecoveryBottleRequest.h"
+#include "Game/Net/Requests/Regeneration/TryRecoveryBottleRequest.h"
 #include "Support/LogCapture.h"
 
 using Game::GameEventsTimer;

@@ -1,5 +1,6 @@
 #include <memory>
 #include <stdexcept>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,7 +11,7 @@
 #include "Engine/Debug/Debug.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Main/LoggerServer.h"
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Model/Support/ModelFixture.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
@@ -120,6 +121,47 @@ TEST_F(LoggerServerTest, AnErrorIsOneReportAndWarningsAndPlainRecordsGoNowhere)
                 HasSubstr(std::string("\n================================\n") + "deviceUniqueIdentifier: " + deviceId +
                           ";deviceModel: Pixel 7;operationSystem: Android OS 14\n" + "is process restart: False"));
     EXPECT_THAT(body, ::testing::EndsWith("is process restart: False"));
+}
+
+// The call stack names each object by its file name: where the game is installed (a player's home folder) stays on
+// the device.
+TEST_F(LoggerServerTest, TheCallStackOfAReportNamesNoFolder)
+{
+    struct Case {
+        std::string frame;
+        std::string text;
+    };
+    for (const Case& c : {
+             Case{"/home/ann/Games/hollowmere/bin/hollowmere(_ZN4Game4Main5StartEv+0x1a) [0x55d2c8a1b2c3]",
+                  "hollowmere(_ZN4Game4Main5StartEv+0x1a) [0x55d2c8a1b2c3]"},
+             Case{"/lib/x86_64-linux-gnu/libc.so.6(__libc_start_main+0x85) [0x7f3a1c029d90]",
+                  "libc.so.6(__libc_start_main+0x85) [0x7f3a1c029d90]"},
+             Case{"./hollowmere(+0x1c2d3) [0x55d2c8a1c2d3]", "hollowmere(+0x1c2d3) [0x55d2c8a1c2d3]"},
+             // A folder may hold brackets; the symbol does not.
+             Case{"/home/ann (old)/hollowmere() [0x55d2c8a1c2d3]", "hollowmere() [0x55d2c8a1c2d3]"},
+             Case{"/opt/hollowmere/hollowmere [0x1]", "hollowmere [0x1]"},
+             Case{"hollowmere(_ZN4Game4MainEv+0x1) [0x2]", "hollowmere(_ZN4Game4MainEv+0x1) [0x2]"},
+             Case{"[0x7f3a1c029d90]", "[0x7f3a1c029d90]"},
+             Case{"", ""},
+         }) {
+        EXPECT_EQ(Game::LoggerServer::StackFrameText(c.frame), c.text) << c.frame;
+    }
+
+    Reporter().Setup();
+    Game::Logger::Create("Battle").LogError("bad");
+    const auto bodies = Bodies(1);
+    ASSERT_EQ(bodies.size(), 1u);
+    std::size_t frames = 0;
+    const std::string body = Json(bodies.front())["body"];
+    std::istringstream lines(body);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t address = line.rfind(" [0x");
+        if (address == std::string::npos || !line.ends_with("]")) continue;
+        ++frames;
+        const std::size_t symbol = line.substr(0, address).rfind('(');
+        EXPECT_EQ(line.substr(0, symbol == std::string::npos ? address : symbol).find('/'), std::string::npos) << line;
+    }
+    EXPECT_GT(frames, 0u);
 }
 
 TEST_F(LoggerServerTest, AssertionsAndExceptionsCarryThePlatformsNumbersAndTheExceptionChain)

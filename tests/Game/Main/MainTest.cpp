@@ -1,14 +1,20 @@
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "Engine/Platform/PlatformServices.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/TaskCompletionSource.h"
+#include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Battle/BattleLogic/FightersPositions.h"
 #include "Game/Extensions/ApplicationExtension.h"
 #include "Game/Global/DebugConfig.h"
 #include "Game/Global/GameConfig.h"
@@ -19,8 +25,9 @@
 #include "Game/Main/MainScene.h"
 #include "Game/Main/MobileAuth.h"
 #include "Game/Main/MobilePush.h"
-#include "Game/Proto/Requests/Profile/SetStageRequest.h"
-#include "Game/Proto/Server/GameServer.h"
+#include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
+#include "Game/Net/Requests/Profile/SetStageRequest.h"
+#include "Game/Net/Server/GameServer.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
@@ -99,6 +106,9 @@ protected:
         Logger::ResetConfiguration();
         Engine::UnobservedTaskExceptions::SetHandler(nullptr);
         MyAssert::IsEnabled = true;
+        // What the local-data phases set for the process.
+        BattleLogic::BattleSettings::Init(nullptr);
+        GameDataCsvParser::ResetQuests();
         RuntimeTest::TearDown();
     }
     void Prepare()
@@ -166,12 +176,14 @@ TEST_F(MainTest, TheStartUpRunsItsPhasesOnTheLoadingScreenAndFinishes)
         shell,
         ElementsAre(HasSubstr("ZeroPhase: done, IsMyAssertEnabled=True, ServerMode=Local"),
                     HasSubstr("curPhaseIndex=1, phase=[LoadingScreen.Phase: Text='Проверка подключения к сети']"),
-                    HasSubstr("curPhaseIndex=2, phase=[LoadingScreen.Phase: Text='Вход в игровой сервис']"),
+                    HasSubstr("curPhaseIndex=2, phase=[LoadingScreen.Phase: Text='Подготовка локального режима']"),
+                    HasSubstr("curPhaseIndex=3, phase=[LoadingScreen.Phase: Text='Загрузка локальных данных']"),
+                    HasSubstr("curPhaseIndex=4, phase=[LoadingScreen.Phase: Text='Вход в игровой сервис']"),
                     HasSubstr("Main -> Google Service Initializing..."),
                     HasSubstr("Main -> Google Service IsInitializedOrError"),
-                    HasSubstr("curPhaseIndex=3, phase=[LoadingScreen.Phase: Text='Подключение к серверу']"),
+                    HasSubstr("curPhaseIndex=5, phase=[LoadingScreen.Phase: Text='Подключение к серверу']"),
                     HasSubstr("GameServer await end, IsLocalMode=True"),
-                    HasSubstr("curPhaseIndex=4, phase=[LoadingScreen.Phase: Text='" +
+                    HasSubstr("curPhaseIndex=6, phase=[LoadingScreen.Phase: Text='" +
                               Translator::Singleton().Translate("loading_screen_phase_mobile_notification") + "']"),
                     HasSubstr("Main -> Mobile Notifications Initializing..."),
                     HasSubstr("Main -> Mobile Notifications IsInitializedOrError"),
@@ -179,6 +191,11 @@ TEST_F(MainTest, TheStartUpRunsItsPhasesOnTheLoadingScreenAndFinishes)
                     HasSubstr("Main -> start-up finished; no game mode runs yet, mode:Default")));
     EXPECT_THAT(fakeServer.stages, ElementsAre(PStage_FirstGameEnterApp, PStage_StartMobileNotificationsPhase,
                                                PStage_StartLoadResourcesForIntro));
+    // The local data: the fighters' start positions, and in local mode the local quest definitions.
+    ASSERT_TRUE(BattleLogic::BattleSettings::FightersPositions());
+    EXPECT_FALSE(BattleLogic::BattleSettings::FightersPositions()->Player.empty());
+    EXPECT_TRUE(GameDataCsvParser::LoadedQuests());
+    EXPECT_EQ(FindMain()->localDataPhase_NormalizedProgressRP->Value(), 1.0f);
     EXPECT_TRUE(MobilePush::Singleton().Backend());
     EXPECT_FALSE(MobileAuth::Singleton().MarketUser()); // the stand-in's default: nobody signed in
     EXPECT_FALSE(Screen().GetGameObject().ActiveSelf());
@@ -347,6 +364,83 @@ TEST_F(MainTest, ASoftRestartRunsTheStartUpAgainWithFreshSingletonsAndOneLoading
     EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "created while the game restarts"));
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+}
+
+// A soft restart while the start-up waits at one of its awaits, the wait ending only after the restart: what the
+// wait resumes must touch nothing the restart freed (the sanitizer build aborts on a read of freed memory), and
+// the new start-up finishes once beside it.
+TEST_F(MainTest, ASoftRestartAtAnyAwaitOfTheStartUpResumesNothingIntoFreedObjects)
+{
+    enum class Hold { None, SignIn, ServerStartUp, Stage };
+    struct Case {
+        const char* name;
+        // The start-up waits there once this record is written.
+        std::string waiting;
+        Hold hold;
+        PStage stage = PStage_Init;
+    };
+    const std::vector<Case> cases{
+        {"sign-in", "Main -> Google Service Initializing...", Hold::SignIn},
+        {"visual delay after a phase", "Main -> Google Service IsInitializedOrError", Hold::None},
+        {"server start-up", "curPhaseIndex=5", Hold::ServerStartUp},
+        {"first stage answer", "GameServer await end", Hold::Stage, PStage_FirstGameEnterApp},
+        {"notification stage answer", "Main -> Mobile Notifications Initializing...", Hold::Stage,
+         PStage_StartMobileNotificationsPhase},
+        {"notification permission", "RequestPermission", Hold::None},
+        {"last stage answer", "RequestPermission", Hold::Stage, PStage_StartLoadResourcesForIntro},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Remake({});
+        Engine::TaskCompletionSource<void> held;
+        bool holding = c.hold != Hold::None;
+        Main::ServerLink link = fakeServer.Link();
+        if (c.hold == Hold::ServerStartUp) {
+            link.initialize = [initialize = link.initialize, &held, &holding](bool local) -> Engine::Task<> {
+                if (!std::exchange(holding, false)) return initialize(local);
+                return
+                    [](Engine::Task<> wait, std::function<Engine::Task<>(bool)> then, bool isLocal) -> Engine::Task<> {
+                        co_await wait;
+                        co_await then(isLocal);
+                    }(held.GetTask(), initialize, local);
+            };
+        }
+        if (c.hold == Hold::Stage) {
+            link.sendRequest = [send = link.sendRequest, &held, &holding,
+                                stage = c.stage](std::shared_ptr<IRequest> request) -> Engine::Task<PResponse> {
+                const auto* change = dynamic_cast<const SetStageRequest*>(request.get());
+                if (!change || change->ProtoData().stage() != stage || !std::exchange(holding, false))
+                    return send(std::move(request));
+                return [](Engine::Task<> wait) -> Engine::Task<PResponse> {
+                    co_await wait;
+                    co_return PResponse{};
+                }(held.GetTask());
+            };
+        }
+        Main::SetServerLink(link);
+        if (c.hold == Hold::SignIn) runtime->Platform().gameService.SetAnswers(false);
+
+        TestSupport::LogCapture log;
+        runtime->Scenes().LoadScene("Main");
+        RunUntil([&] { return log.Contains(Engine::LogType::Log, c.waiting); });
+        ASSERT_FALSE(FindMain()->IsInitializedFinish());
+        const std::weak_ptr<Engine::Object> firstMain = FindMain()->shared_from_this();
+
+        GameRestarter::RestartGame(false).Forget();
+        // The new start-up goes its way; a wait held for the first one holds only that one.
+        for (int i = 0; i < 60; ++i) Frame(1.0f / 60.0f);
+        if (c.hold == Hold::SignIn) runtime->Steady().Advance(std::chrono::seconds(31));
+        held.TrySetResult();
+        RunUntil([&] { return !GameRestarter::IsRestarting() && FindMain() && FindMain()->IsStartUpDone(); });
+        for (int i = 0; i < 60; ++i) Frame(1.0f / 60.0f);
+
+        EXPECT_TRUE(firstMain.expired());
+        EXPECT_EQ(ApplicationExtension::FindObjectsOfTypeIncludingDisabled<Main>().size(), 1u);
+        EXPECT_EQ(Count(log, "Main -> start-up finished"), 1u);
+        EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{});
+        EXPECT_EQ(log.Messages(Engine::LogType::Exception), std::vector<std::string>{});
+        runtime->Platform().gameService.SetAnswers(true);
+    }
 }
 
 TEST_F(MainTest, TheVersionLineNamesTheVersionWithDebugInformationOnDebugDevices)

@@ -12,7 +12,7 @@
 #include "Game/Global/Translator.h"
 #include "Game/Main/MobileAuth.h"
 #include "Game/Main/MobilePush.h"
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Model/Support/ModelFixture.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"

@@ -11,6 +11,7 @@
 
 #include "Game/Utils/UnixTime.h"
 #include "Game/Utils/UnixTimeUtils.h"
+#include "Game/Utils/Exceptions.h"
 #include "Support/LogCapture.h"
 
 using namespace Game;
@@ -214,7 +215,7 @@ TEST(DateTimeTest, RefusesPartsThatNameNoDateTime)
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute
                                         << ":" << c.second << "." << c.millisecond);
         EXPECT_THROW(DateTime(c.year, c.month, c.day, c.hour, c.minute, c.second, c.millisecond, Local),
-                     std::out_of_range);
+                     Game::ArgumentOutOfRangeException);
     }
     EXPECT_NO_THROW(DateTime(2024, 2, 29, 23, 59, 59, 999, Local));
 }
@@ -236,7 +237,7 @@ TEST(DateTimeTest, ConvertsBetweenKindsOnlyWhenTheKindAsksForIt)
 TEST(DateTimeTest, AddSecondsRefusesResultsOutsideTheCalendar)
 {
     const DateTime last(9999, 12, 31, 23, 59, 59, 999, Utc);
-    EXPECT_THROW(static_cast<void>(last.AddSeconds(0.001)), std::out_of_range);
-    EXPECT_THROW(static_cast<void>(DateTime().AddSeconds(std::nan(""))), std::out_of_range);
+    EXPECT_THROW(static_cast<void>(last.AddSeconds(0.001)), Game::ArgumentOutOfRangeException);
+    EXPECT_THROW(static_cast<void>(DateTime().AddSeconds(std::nan(""))), Game::ArgumentOutOfRangeException);
     EXPECT_EQ(last.AddSeconds(-59.999), DateTime(9999, 12, 31, 23, 59, 0, Utc));
 }

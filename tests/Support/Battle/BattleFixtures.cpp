@@ -41,6 +41,16 @@ std::vector<std::string> FixtureFiles(const std::string& dir, const std::string&
     return paths;
 }
 
+// A copy that shares nothing with the table: its abilities and passives are copies too, so that a test that
+// changes one fighter's ability changes no other fighter made from the same entry.
+std::shared_ptr<DFighterData> Copy(const DFighterData& data)
+{
+    auto copy = std::make_shared<DFighterData>(data);
+    for (auto& ability : copy->abilities) ability = std::make_shared<DAbilityData>(*ability);
+    for (auto& passive : copy->passives) passive = std::make_shared<DPassiveData>(*passive);
+    return copy;
+}
+
 } // namespace
 
 std::string BattleFixturesDir()
@@ -89,7 +99,7 @@ std::shared_ptr<DFighterData> BattleFixtures::Fighter(const std::string& name, i
 {
     auto it = fighters.find(name);
     if (it == fighters.end()) throw std::runtime_error("no fixture fighter " + name);
-    auto copy = std::make_shared<DFighterData>(*it->second);
+    auto copy = Copy(*it->second);
     copy->id = id;
     copy->hexPosition = hex;
     return copy;
@@ -114,7 +124,7 @@ BattleConfig::GetMonsterDataFunc BattleFixtures::MonsterLookup(int firstId) cons
                          std::optional<Game::Position> hex) -> std::shared_ptr<IFighterData> {
         for (const auto& [name, data] : table) {
             if (data->kind != kind) continue;
-            auto copy = std::make_shared<DFighterData>(*data);
+            auto copy = Copy(*data);
             copy->id = (*next)++;
             copy->level = level;
             if (health) copy->health = health;

@@ -31,7 +31,7 @@ public:
 
     explicit BattleFixtures(const std::string& dir = BattleFixturesDir());
 
-    // A copy of the named fighter with the given id and hex.
+    // A copy of the named fighter with the given id and hex; its abilities and passives are its own.
     std::shared_ptr<Game::BattleLogic::DFighterData> Fighter(const std::string& name, int id,
                                                              Game::Position hex = {}) const;
     const std::map<std::string, std::shared_ptr<Game::BattleLogic::DFighterData>>& Fighters() const { return fighters; }

@@ -20,7 +20,10 @@ Letterbox::Letterbox(int screenWidth, int screenHeight, int windowWidth, int win
 
 std::optional<Vector2> Letterbox::ToScreen(Vector2 window) const
 {
-    if (!viewport.Contains(window)) return std::nullopt;
+    // Closed on every side: a touch reported at the window's far edge (x = width) still lands on the screen.
+    if (window.x < viewport.x || window.x > viewport.x + viewport.width || window.y < viewport.y ||
+        window.y > viewport.y + viewport.height)
+        return std::nullopt;
     return ToScreenClamped(window);
 }
 

@@ -22,7 +22,8 @@ public:
     int WindowWidth() const { return windowWidth; }
     int WindowHeight() const { return windowHeight; }
 
-    // The screen point under a window point; none in the bars.
+    // The screen point under a window point, the screen's edges included (the far ones map to the screen's own
+    // edge); none in the bars.
     std::optional<Vector2> ToScreen(Vector2 window) const;
     // The same, but a point in the bars is moved to the nearest screen edge (a drag that leaves the screen still
     // ends somewhere).

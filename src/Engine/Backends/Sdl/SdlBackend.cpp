@@ -1,6 +1,8 @@
 #include "Engine/Backends/Sdl/SdlBackend.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include <fmt/format.h>
@@ -18,6 +20,22 @@ namespace Engine {
 namespace {
 constexpr int defaultFrameRate = 60;
 constexpr int assumedRefreshRate = 60;
+
+constexpr const char* sessionBusVariable = "DBUS_SESSION_BUS_ADDRESS";
+
+// SDL joins the desktop's session bus when it starts (for the screen saver and input methods). With no bus to
+// join, the bus library would start one by running a program (dbus-launch); the engine starts no program, so
+// then the bus is switched off for this process. A bus that is there (named, or at the user's runtime folder)
+// is joined as before. True when the variable was set here.
+bool SwitchOffMissingSessionBus()
+{
+    if (std::getenv(sessionBusVariable)) return false;
+    if (const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR")) {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::path(runtimeFolder) / "bus", error)) return false;
+    }
+    return ::setenv(sessionBusVariable, "disabled:", 0) == 0;
+}
 
 double Seconds()
 {
@@ -38,6 +56,7 @@ bool SdlBackend::Open()
     const bool windowed = options.mode == Mode::Window;
     // The offscreen mode needs no video at all: events only, so that a caller can still post a quit.
     subsystems = windowed ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS;
+    sessionBusSwitchedOff = SwitchOffMissingSessionBus();
     if (SDL_InitSubSystem(subsystems) != 0) {
         Debug::LogError(fmt::format("The {} backend cannot start SDL: {}", Name(), SDL_GetError()));
         subsystems = 0;
@@ -60,7 +79,7 @@ bool SdlBackend::Open()
         return false;
     }
     labelFont = Font::Default(runtime);
-    presenter = std::make_unique<SdlPresenter>(renderer, &labelFont->Face());
+    presenter = std::make_unique<SdlPresenter>(renderer, &labelFont->Face(), surface);
     UpdateLetterbox();
 
     previousUrlHandler = Application::SetUrlHandler([](const std::string& url) {
@@ -101,6 +120,8 @@ void SdlBackend::Close()
     surface = nullptr;
     if (subsystems) SDL_QuitSubSystem(subsystems);
     subsystems = 0;
+    if (sessionBusSwitchedOff) ::unsetenv(sessionBusVariable);
+    sessionBusSwitchedOff = false;
     vSyncApplied = -1;
 }
 

@@ -32,7 +32,8 @@ class Runtime;
 //    window asks the application to quit, so shutdown takes its normal path.
 //  - Offscreen: SDL's software renderer drawing into a surface of the screen's size, no window and no display; a
 //    virtual clock (a fixed step per frame). Screenshots are BMP files of that surface.
-// In both, addresses given to Application::OpenURL are logged and nothing is opened.
+// In both, addresses given to Application::OpenURL are logged and nothing is opened, and no program is started:
+// without a desktop session bus to join, SDL's use of it is switched off rather than left to launch one.
 class SdlBackend final : public Backend {
 public:
     enum class Mode { Window, Offscreen };
@@ -103,6 +104,7 @@ private:
     Application::UrlHandler previousUrlHandler;
     Clipboard::Handler previousClipboard;
     bool handlersInstalled = false;
+    bool sessionBusSwitchedOff = false;
     int vSyncApplied = -1;
     std::int64_t framesRun = 0;
     bool screenshotTaken = false;

@@ -45,6 +45,17 @@ bool Inside(SpritePlaceholder::Shape shape, float x, float y, float aspect)
     return true;
 }
 
+// RGBA bytes as ARGB8888 pixels.
+std::vector<std::uint32_t> ToArgb(const std::vector<std::uint8_t>& rgba)
+{
+    std::vector<std::uint32_t> pixels(rgba.size() / 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = (static_cast<std::uint32_t>(rgba[i * 4 + 3]) << 24) |
+                    (static_cast<std::uint32_t>(rgba[i * 4]) << 16) |
+                    (static_cast<std::uint32_t>(rgba[i * 4 + 1]) << 8) | static_cast<std::uint32_t>(rgba[i * 4 + 2]);
+    return pixels;
+}
+
 std::string SourceKey(const Sprite& sprite, int width, int height)
 {
     return std::visit(
@@ -64,8 +75,15 @@ std::string SourceKey(const Sprite& sprite, int width, int height)
 
 } // namespace
 
-SdlTextures::SdlTextures(SDL_Renderer* renderer, const FontFace* labelFace) : renderer(renderer), labelFace(labelFace)
+SdlTextures::SdlTextures(SDL_Renderer* renderer, const FontFace* labelFace, bool keepImages)
+    : renderer(renderer), labelFace(labelFace), keepImages(keepImages)
 {
+}
+
+const RasterImage* SdlTextures::ImageOf(SDL_Texture* texture) const
+{
+    const auto found = images.find(texture);
+    return found == images.end() ? nullptr : &found->second;
 }
 
 SdlTextures::~SdlTextures()
@@ -79,6 +97,7 @@ void SdlTextures::BeginFrame()
     ++frame;
     for (auto it = sprites.begin(); it != sprites.end();) {
         if (frame - it->second.lastUsed > keepFrames) {
+            images.erase(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
             it = sprites.erase(it);
         } else {
@@ -89,12 +108,16 @@ void SdlTextures::BeginFrame()
 
 SDL_Texture* SdlTextures::Upload(const std::vector<std::uint8_t>& rgba, int width, int height)
 {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    // Kept in the software target's own layout (ARGB8888), which SDL blends fastest.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (!rgba.empty()) {
-        SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
+        std::vector<std::uint32_t> pixels = ToArgb(rgba);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
         ++uploads;
+        if (keepImages) images[texture] = RasterImage{width, height, std::move(pixels)};
     }
     return texture;
 }
@@ -238,13 +261,17 @@ const SdlTextures::GlyphSlot* SdlTextures::ForGlyph(const FontFace& face, int pi
     }
     Page* page = PageWithRoom(entry.pages, bitmap.width, bitmap.height);
     if (!page) return nullptr;
-    std::vector<std::uint8_t> rgba(bitmap.coverage.size() * 4);
-    for (std::size_t i = 0; i < bitmap.coverage.size(); ++i) {
-        rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
-        rgba[i * 4 + 3] = bitmap.coverage[i];
-    }
+    // White ink whose alpha is the coverage.
+    std::vector<std::uint32_t> argb(bitmap.coverage.size());
+    for (std::size_t i = 0; i < bitmap.coverage.size(); ++i)
+        argb[i] = (static_cast<std::uint32_t>(bitmap.coverage[i]) << 24) | 0x00FFFFFFu;
     const SDL_Rect place{page->cursorX, page->cursorY, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(page->texture, &place, rgba.data(), bitmap.width * 4);
+    SDL_UpdateTexture(page->texture, &place, argb.data(), bitmap.width * 4);
+    if (auto image = images.find(page->texture); image != images.end())
+        for (int y = 0; y < bitmap.height; ++y)
+            std::copy_n(argb.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width, bitmap.width,
+                        image->second.pixels.begin() + static_cast<std::ptrdiff_t>(place.y + y) * image->second.width +
+                            place.x);
     ++uploads;
     page->cursorX += bitmap.width + 1;
     page->rowHeight = std::max(page->rowHeight, bitmap.height);

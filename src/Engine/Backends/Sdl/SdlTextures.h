@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "Engine/Backends/Sdl/SoftwareRaster.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/FontFace.h"
 
@@ -36,8 +37,9 @@ public:
         float originY = 0.0f;
     };
 
-    // `labelFace` draws the placeholders' labels (none: shapes only). Neither is owned; both outlive this.
-    SdlTextures(SDL_Renderer* renderer, const FontFace* labelFace);
+    // `labelFace` draws the placeholders' labels (none: shapes only). Neither is owned; both outlive this. With
+    // `keepImages` each texture's pixels are also kept for a `SoftwareRaster`.
+    SdlTextures(SDL_Renderer* renderer, const FontFace* labelFace, bool keepImages = false);
     SdlTextures(const SdlTextures&) = delete;
     SdlTextures& operator=(const SdlTextures&) = delete;
     ~SdlTextures();
@@ -51,6 +53,8 @@ public:
     std::int64_t Uploads() const { return uploads; }
     std::size_t SpriteTextureCount() const { return sprites.size(); }
     std::size_t GlyphPageCount() const { return pages.size(); }
+    // The pixels of a texture made here (when images are kept); null otherwise.
+    const RasterImage* ImageOf(SDL_Texture* texture) const;
 
     // The pixels of a placeholder (RGBA bytes, rows from the top) at a size, as its texture holds them.
     static std::vector<std::uint8_t> RasterisePlaceholder(const SpritePlaceholder& placeholder, int width, int height,
@@ -78,6 +82,8 @@ private:
 
     SDL_Renderer* renderer;
     const FontFace* labelFace;
+    bool keepImages;
+    std::map<SDL_Texture*, RasterImage> images;
     std::map<std::string, SpriteEntry> sprites;
     std::map<std::pair<const FontFace*, int>, FaceSize> faces;
     std::vector<SDL_Texture*> pages;

@@ -101,9 +101,22 @@ Engine::Task<> Battle::ActivateFighter(std::shared_ptr<CFighter> fighter)
     fighter->SetLookToHex(fighter->IsPlayer() ? Position(hex.X, hex.Y + 1) : Position(hex.X, hex.Y - 1));
 }
 
+void Battle::CheckStartHexes(const std::vector<std::shared_ptr<CFighter>>& fighters) const
+{
+    // The outer columns are closed while a battle runs: a fighter standing there could never move.
+    const int east = Board().Width - 1;
+    for (const auto& fighter : fighters)
+        for (const Position hex : HexBoard::OccupiedPositions(*fighter))
+            if (hex.X == 0 || hex.X == east || !Board().InBoard(hex))
+                throw ArgumentException(fmt::format(
+                    "the fighter {0} starts on the blocked hex {1}: columns 0 and {2} are closed during a battle",
+                    fighter->Identificator(), hex.ToString(), east));
+}
+
 Engine::Task<> Battle::PrepareToStart(IBattlePerformer& battlePerformer,
                                       const std::vector<std::shared_ptr<CFighter>>& fighters, bool debugMode)
 {
+    CheckStartHexes(fighters);
     state = BattleState::Active;
     Board().BlockVerical(0);
     Board().BlockVerical(Board().Width - 1);
@@ -272,6 +285,11 @@ void Battle::HandleFighterResurrecting(CFighter& fighter)
 {
     auto it = std::find(deadFighters.begin(), deadFighters.end(), &fighter);
     if (it != deadFighters.end()) deadFighters.erase(it);
+    CancelFinishWhenUndecided();
+}
+
+void Battle::CancelFinishWhenUndecided()
+{
     if (finishTimer && CalcResult() == BattleLogic::BattleResult::None) {
         auto timer = std::move(finishTimer);
         timer->Dispose();
@@ -327,6 +345,8 @@ Engine::Task<> Battle::SpawnedFighterStart(std::shared_ptr<CFighter> spawnedFigh
     if (spawnedFighter->IsAlive()) {
         spawnedFighter->GetTeam().Add(spawnedFighter);
         performer->ShowBattleStatus(*spawnedFighter, true);
+        // A summon that lands after the last of its side died undoes the pending result, as a resurrection does.
+        CancelFinishWhenUndecided();
     }
     fightersWaiter->Add(spawnedFighter, std::move(cancellationToken));
 }

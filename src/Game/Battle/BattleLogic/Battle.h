@@ -109,11 +109,16 @@ public:
     static void ResetArmor(const std::vector<std::shared_ptr<CFighter>>& fighters);
 
 private:
+    // A fighter on a hex that the battle blocks (columns 0 and 6) is refused before anything starts.
+    void CheckStartHexes(const std::vector<std::shared_ptr<CFighter>>& fighters) const;
     Engine::Task<> PrepareToStart(IBattlePerformer& performer, const std::vector<std::shared_ptr<CFighter>>& fighters,
                                   bool debugMode);
     Engine::Task<> ActivateFighter(std::shared_ptr<CFighter> fighter);
     Engine::Task<> PlayFinishAnimations();
     void CheckResult();
+    // A fighter came back or joined a side: a pending result that no longer holds is dropped, and the battle
+    // goes on until a death decides it again.
+    void CancelFinishWhenUndecided();
 
     std::shared_ptr<BattleConfig> config;
     BattleState state = BattleState::NotStarted;

@@ -64,7 +64,10 @@ BattleConfig::BattleConfig(std::shared_ptr<Dump> replay, bool createDump)
     getMonsterData = [replay](const std::string& kind, int level, std::optional<int> health,
                               std::optional<Position> hex) { return replay->GetMonsterData(kind, level, health, hex); };
     getStateConfig = [replay](StateKind kind) { return replay->GetStateConfig(kind); };
-    if (createDump) Record(getMonsterData, getStateConfig);
+    if (createDump) {
+        Record(getMonsterData, getStateConfig);
+        dump->FromReplay = true;
+    }
 }
 
 std::shared_ptr<BattleConfig> BattleConfig::FromDump(std::string_view dumpJson, GetMonsterDataFunc getMonsterDataFunc,
@@ -102,6 +105,8 @@ void BattleConfig::ArrangeFighters()
     positions->ArrangeTeams(player, enemy);
     for (const auto& data : player) Logger::Assert(board.PlaceOccupant(*data), "a fighter cannot be placed");
     for (const auto& data : enemy) Logger::Assert(board.PlaceOccupant(*data), "a fighter cannot be placed");
+    // A replay must start where this battle starts.
+    if (dump) dump->RecordTeams(*battleRoom);
 }
 
 // ---- Room ----
@@ -131,6 +136,13 @@ BattleConfig::Dump::Dump(const BRandom& random, const IBattleRoom& room, GetMons
       FromJson(false), getMonsterDataFunc(std::move(getMonsterDataFunc)),
       getStateConfigFunc(std::move(getStateConfigFunc))
 {
+    RecordTeams(room);
+}
+
+void BattleConfig::Dump::RecordTeams(const IBattleRoom& room)
+{
+    PlayerTeam.clear();
+    EnemyTeam.clear();
     for (const auto& data : room.PlayerTeam()) PlayerTeam.push_back(std::make_shared<DFighterData>(*data));
     for (const auto& data : room.EnemyTeam()) EnemyTeam.push_back(std::make_shared<DFighterData>(*data));
 }

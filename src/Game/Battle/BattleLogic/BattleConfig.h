@@ -77,7 +77,7 @@ public:
     // The recording, or null.
     const std::shared_ptr<Dump>& GetDump() const { return dump; }
     // Places the room's player team with the player patterns and its enemy team with the enemy patterns of
-    // BattleSettings; the board follows the new hexes.
+    // BattleSettings; the board follows the new hexes, and so does the recording when there is one.
     void ArrangeFighters();
 
 private:
@@ -130,9 +130,13 @@ public:
     std::shared_ptr<DOnyraData> OnyraData;
     bool ResetArmor = true;
     const bool FromJson;
+    // The recording of a battle that was itself replayed from a dump: like a dump read back, never uploaded.
+    bool FromReplay = false;
     int MaxFighterId = 0;
 
     void Init(GetMonsterDataFunc getMonsterDataFunc, GetStateConfigFunc getStateConfigFunc);
+    // Copies the room's teams as they stand now (their order and hexes), in place of what was copied before.
+    void RecordTeams(const IBattleRoom& room);
 
     // Recording proxies: ask the real lookup and keep a copy of the answer.
     std::shared_ptr<IFighterData> RecordMonster(const std::string& kind, int level, std::optional<int> health,

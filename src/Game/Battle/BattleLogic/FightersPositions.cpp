@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Resources/StrictJson.h"
 #include "Game/Battle/BattleLogic/EnumNames.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/IntrospectiveSort.h"
@@ -95,8 +96,8 @@ std::shared_ptr<FightersPositions> FightersPositions::Parse(std::string_view tex
 {
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
+        json = Engine::ParseJsonStrict(text);
+    } catch (const Engine::JsonFormatException& e) {
         throw ArgumentException(std::string("fighters positions: ") + e.what());
     }
     try {

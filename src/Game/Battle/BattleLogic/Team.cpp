@@ -65,6 +65,10 @@ void Team::Remove(const CFighter& fighter)
 
 CFighter& Team::Random() const
 {
+    // Checked before the draw: an empty team has no member to give, and a draw of nothing would still count.
+    if (fighters.empty())
+        throw InvalidOperationException(
+            fmt::format("a random member of the {0} team, which is empty", IsPlayer ? "player" : "enemy"));
     const int index = battle->Random().Range(Count());
     return *fighters[static_cast<std::size_t>(index)];
 }

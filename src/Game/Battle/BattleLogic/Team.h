@@ -47,7 +47,8 @@ public:
     void Add(std::shared_ptr<CFighter> fighter);
     void Remove(const CFighter& fighter);
 
-    // A member drawn with Random.Range(count), dead or alive; always draws.
+    // A member drawn with Random.Range(count), dead or alive; always draws. An empty team has none to give:
+    // InvalidOperationException, before any draw.
     CFighter& Random() const;
     // The alive members (that pass the filter), in order.
     std::vector<CFighter*> Alives() const;

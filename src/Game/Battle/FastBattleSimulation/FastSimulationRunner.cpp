@@ -91,11 +91,16 @@ std::shared_ptr<BattleDump> FastSimulationRunner::LoadDump(const Settings& setti
     return storage->LoadLocalDump(settings.dumpId);
 }
 
-void FastSimulationRunner::SaveDump(const BattleDump& dump)
+std::optional<std::string> FastSimulationRunner::SaveDump(const BattleDump& dump)
 {
-    if (storage) storage->TrySaveLocalDump(dump);
+    std::optional<std::string> text;
+    if (storage && storage->WriteLocalDumps()) {
+        text = dump.Serialize();
+        storage->TrySaveLocalDump(dump.ID, *text);
+    }
     logger.Log("Dump " + dump.ID + " saved");
     lastDumpId = dump.ID;
+    return text;
 }
 
 FastSimulationRunner::Outcome FastSimulationRunner::Run(const Settings& settings)
@@ -144,7 +149,8 @@ FastSimulationRunner::Outcome FastSimulationRunner::Run(const Settings& settings
         if (stored && settings.checkResults) {
             outcome.checked = true;
             // Every difference is reported, not only the first.
-            outcome.differences = stored->Check(battle, false) + logging->ValidationErrors();
+            outcome.differences = stored->Check(battle, false) + stored->CheckTicks(simulator.TicksLog(), false) +
+                                  logging->ValidationErrors();
         }
     } catch (const Exceptions::FighterException& e) {
         failure = e.InnerException() ? e.InnerException() : std::current_exception();
@@ -157,7 +163,7 @@ FastSimulationRunner::Outcome FastSimulationRunner::Run(const Settings& settings
         // Also for a failed battle, so that it can be replayed.
         outcome.dump = std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, battle, logging->Logs(),
                                                     *simulator.TicksLog());
-        SaveDump(*outcome.dump);
+        outcome.dumpText = SaveDump(*outcome.dump);
     }
     if (failure) std::rethrow_exception(failure);
     return outcome;

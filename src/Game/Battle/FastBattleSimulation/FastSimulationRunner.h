@@ -45,6 +45,9 @@ public:
         int differences = 0;
         bool checked = false;
         std::shared_ptr<BattleLogic::Debug::BattleDump> dump;
+        // The dump's text when it was serialized for the local file, so that whoever writes it elsewhere does
+        // not serialize it again; none when there is no local folder.
+        std::optional<std::string> dumpText;
     };
 
     // The start hexes must be loaded (BattleSettings) for Battle mode.
@@ -64,8 +67,9 @@ public:
     // What is missing of the timing data the fighters of the teams need; none when all is there.
     std::vector<std::string> CheckTimings(const std::vector<std::shared_ptr<BattleLogic::IFighterData>>& fighters);
 
-    // Stores the dump locally when local dumps are written, logs "Dump <id> saved" and keeps its id.
-    void SaveDump(const BattleLogic::Debug::BattleDump& dump);
+    // Stores the dump locally when local dumps are written, logs "Dump <id> saved" and keeps its id. The text
+    // written, or none (no local folder: the dump is not serialized).
+    std::optional<std::string> SaveDump(const BattleLogic::Debug::BattleDump& dump);
     const std::string& LastDumpId() const { return lastDumpId; }
 
 private:

@@ -4,6 +4,7 @@
 #include "Game/Common/Hexes/Astar.h"
 #include "Game/Common/Hexes/HexBoard.h"
 #include "Game/Common/Hexes/PathFindBoard.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -62,7 +63,7 @@ std::vector<Engine::Vector2> HexBoard::FindSmoothPath(Game::Position from, Game:
 {
     // Checked before anything is lifted off the board, so that a misuse cannot leave the walker removed.
     if (!pathFindBoard)
-        throw std::logic_error("HexBoard.FindSmoothPath: the board was built without smooth path finding");
+        throw InvalidOperationException("HexBoard.FindSmoothPath: the board was built without smooth path finding");
     const Hex& start = Cell(from);
     if (start.State == HexState::Blocked || !IsHexFree(to)) return {};
 

@@ -14,7 +14,7 @@ namespace {
 
 int CheckedSize(int value, const char* name)
 {
-    if (value < 0) throw std::invalid_argument(std::string("HexBoard: negative ") + name + " " + std::to_string(value));
+    if (value < 0) throw ArgumentException(std::string("HexBoard: negative ") + name + " " + std::to_string(value));
     return value;
 }
 
@@ -88,8 +88,8 @@ HexBoard::Hex* HexBoard::ValidCell(Game::Position p)
 void HexBoard::CheckColumn(int i, const char* operation) const
 {
     if (i < 0 || i >= Width)
-        throw std::out_of_range(std::string("HexBoard.") + operation + ": column " + std::to_string(i) +
-                                " is not on a board of width " + std::to_string(Width));
+        throw IndexOutOfRangeException(std::string("HexBoard.") + operation + ": column " + std::to_string(i) +
+                                       " is not on a board of width " + std::to_string(Width));
 }
 
 void HexBoard::BlockVerical(int i)

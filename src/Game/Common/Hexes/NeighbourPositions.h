@@ -6,6 +6,7 @@
 
 #include "Game/Common/Hexes/HexMath.h"
 #include "Game/Common/Hexes/Position.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -17,7 +18,8 @@ public:
 
     void push_back(Position position)
     {
-        if (count == Capacity) throw std::length_error("NeighbourPositions: a hex has no more than six neighbours");
+        if (count == Capacity)
+            throw IndexOutOfRangeException("NeighbourPositions: a hex has no more than six neighbours");
         items[count++] = position;
     }
 

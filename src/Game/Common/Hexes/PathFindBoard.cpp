@@ -17,7 +17,7 @@ constexpr const char* CircleRadiusError = "PathFindBoard circle more than 3 radi
 int CheckedSize(int value, const char* name)
 {
     if (value < 0)
-        throw std::invalid_argument(std::string("PathFindBoard: negative ") + name + " " + std::to_string(value));
+        throw ArgumentException(std::string("PathFindBoard: negative ") + name + " " + std::to_string(value));
     return value;
 }
 

@@ -1,4 +1,5 @@
 #include "Game/Common/Hexes/Position.h"
+#include "Game/Utils/Exceptions.h"
 
 #include <climits>
 #include <cstdint>
@@ -23,14 +24,14 @@ std::uint32_t Bits(int value)
 int CheckedAbs(int value)
 {
     if (value == INT_MIN)
-        throw std::overflow_error("Position: the absolute value of " + std::to_string(value) + " does not fit");
+        throw OverflowException("Position: the absolute value of " + std::to_string(value) + " does not fit");
     return value < 0 ? -value : value;
 }
 
 int CheckedDivide(int value, int divisor)
 {
     if (divisor == -1 && value == INT_MIN)
-        throw std::overflow_error("Position: " + std::to_string(value) + " / -1 does not fit");
+        throw OverflowException("Position: " + std::to_string(value) + " / -1 does not fit");
     return value / divisor;
 }
 
@@ -38,8 +39,8 @@ int CheckedDifference(int a, int b)
 {
     const long long difference = static_cast<long long>(a) - b;
     if (difference < INT_MIN || difference > INT_MAX)
-        throw std::overflow_error("Position: the distance between " + std::to_string(a) + " and " + std::to_string(b) +
-                                  " does not fit");
+        throw OverflowException("Position: the distance between " + std::to_string(a) + " and " + std::to_string(b) +
+                                " does not fit");
     return static_cast<int>(difference < 0 ? -difference : difference);
 }
 

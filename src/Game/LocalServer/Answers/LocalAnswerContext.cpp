@@ -4,11 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "Game/GameData/GameDictionary.h"
+#include "Game/LocalServer/Data/LocalServerData.h"
 #include "Game/Model/CardEntities/Skill.h"
 #include "Game/Model/Characters/Pet.h"
+#include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Exceptions.h"
 
 namespace Game {
@@ -61,6 +64,33 @@ Game::User& LocalAnswerContext::ModelUser()
 {
     if (!user) throw InvalidOperationException("this local answer needs a current player, and there is none");
     return *user;
+}
+
+double LocalAnswerContext::Now() const
+{
+    return sources.now ? sources.now() : ModelTime::Singleton().Now().Value();
+}
+
+double LocalAnswerContext::DeviceNow() const
+{
+    return sources.deviceNow ? sources.deviceNow() : ModelTime::CalcNowUnixTime();
+}
+
+const GameDictionary& LocalAnswerContext::Dictionary() const
+{
+    const GameDictionary* dictionary =
+        sources.dictionary ? sources.dictionary() : GameDictionaryHolder::GameDictionary();
+    if (!dictionary) throw InvalidOperationException("the local server needs the design data, and there is none");
+    return *dictionary;
+}
+
+const LocalServerTables& LocalAnswerContext::Tables() const
+{
+    if (sources.tables) {
+        if (const LocalServerTables* tables = sources.tables()) return *tables;
+        throw InvalidOperationException("the local server needs its own tables, and there are none");
+    }
+    return LocalServerData::Singleton().Tables();
 }
 
 std::int32_t LocalAnswerContext::CheckedCount(std::int64_t value, std::string_view what)

@@ -13,7 +13,9 @@
 
 namespace Game {
 
+class GameDictionary;
 class User;
+struct LocalServerTables;
 
 // A refusal by the rules found deep inside a builder (an inner answer with an error that the outer answer must
 // not go on without). The request class that runs the builder turns it into its error answer
@@ -31,10 +33,12 @@ public:
 // plus their own gain, and repeat the same level-ups). So every answer has one context: each builder reads the
 // value as the answer has left it so far and writes back what its events set. The model itself is not touched.
 //
-// One context per answer, made by `IRequest::HandleLocal()` over the current player and handed to every builder
-// and to every inner request the answer runs (`inner.HandleLocal(context)`), so inner answers continue from the
-// outer one. Counts are kept in 64 bits; a value that leaves the 32 bits of the protocol, a negative count or a
-// resource kind the model does not keep fails with an exception before any event of the answer is given out.
+// One context per answer, made by the local server's `HandleLocal(request)` over the current player and handed to
+// every builder and to every inner request the answer runs (`HandleLocal(context, inner)`), so inner answers
+// continue from the outer one. The answers read the clock and the design data through the context too, never
+// from the singletons behind it, so a test or a tool can answer over a clock and tables of its own. Counts are kept in
+// 64 bits; a value that leaves the 32 bits of the protocol, a negative count or a resource kind the model does not keep
+// fails with an exception before any event of the answer is given out.
 class LocalAnswerContext {
 public:
     // Over the current player (`UserHolder::User()`). The start-up answers run before there is one: without a
@@ -50,6 +54,27 @@ public:
     // then reads the changed model.
     Game::User& ModelUser();
     bool HasUser() const { return user != nullptr; }
+
+    // ---- The clock and the design data ----
+    // Where the context reads them. A member left empty reads what is held at each call (the model clock, the
+    // device clock, `GameDictionaryHolder`, `LocalServerData`), so an answer that installs the design data (the
+    // local start) reads the new data at once.
+    struct Sources {
+        std::function<double()> now;
+        std::function<double()> deviceNow;
+        std::function<const GameDictionary*()> dictionary;
+        std::function<const LocalServerTables*()> tables;
+    };
+    void SetSources(Sources value) { sources = std::move(value); }
+    // The model time, in seconds.
+    double Now() const;
+    // The device's own clock, in seconds since the Unix epoch (what the local server's clock counts from).
+    double DeviceNow() const;
+    // The design data; none is an InvalidOperationException.
+    const GameDictionary& Dictionary() const;
+    // The local server's own tables (booster and card definitions, the pet card schedule, the start cards);
+    // before the local start an ArgumentNullException, as `LocalServerData::Singleton` gives it.
+    const LocalServerTables& Tables() const;
 
     // ---- Experience and level ----
     std::int32_t Exp() const { return exp; }
@@ -103,7 +128,8 @@ public:
 
     // ---- Boosters ----
     // How this answer makes a booster of a kind (or a random one for an empty kind) for a source: the local
-    // server's booster generation, which `IRequest::HandleLocal()` installs; tests install their own.
+    // server's booster generation, which the local server's `HandleLocal(request)` installs; tests install their
+    // own.
     using BoosterMaker =
         std::function<PBooster(const LocalAnswerContext& context, const std::string& kind, PBoosterSourceType)>;
     void SetBoosterMaker(BoosterMaker maker) { boosterMaker = std::move(maker); }
@@ -134,6 +160,7 @@ private:
     BottleState energyCrystal;
     bool patrolStarted = false;
     BoosterMaker boosterMaker;
+    Sources sources;
 };
 
 } // namespace Game

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Game/LocalServer/Answers/LocalAnswerContext.h"
-#include "Game/Model/GameDataCsvParser/GameDataCsvParser.h"
+#include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
 #include "game_proto.pb.h"
 
 namespace Game {

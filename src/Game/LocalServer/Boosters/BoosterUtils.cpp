@@ -10,8 +10,7 @@
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/User/User.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
-#include "Game/UI/SimpleInfoWindow/SimpleInfoWindow.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/NumberText.h"
@@ -131,99 +130,134 @@ std::shared_ptr<Booster> BoosterUtils::CreateConcreteOrRandomBooster(const Local
     return std::make_shared<Booster>(std::move(booster));
 }
 
-std::vector<std::shared_ptr<BoosterCard>>
-BoosterUtils::CreateBoosterCards(const LocalServerTables& data, const User& user, const BoosterInfo& boosterInfo)
-{
-    const auto& items = boosterInfo.InternalData.Items;
-    std::vector<std::shared_ptr<BoosterCard>> cards;
-    // Made at the first pet card: a pet drawn once weighs half as much for the next pet card of this booster.
-    std::vector<float> petWeights;
-    // Cards of each (pet number, slot id) given by this booster, which the schedule counts as held.
-    std::map<std::pair<std::int32_t, std::int32_t>, std::int64_t> givenToSlot;
+namespace {
 
-    for (std::int32_t i = 0; i < boosterInfo.CardsCount(); ++i) {
-        const BoosterInfoInternalItem* item = nullptr;
+// What the cards of one booster share while they are drawn: a pet drawn once weighs half as much for the next pet
+// card of this booster (weights made at the first pet card), and the cards of each (pet number, slot id) this
+// booster has already given, which the card schedule counts as held.
+class BoosterCardDraw {
+public:
+    BoosterCardDraw(const LocalServerTables& data, const User& user, const BoosterInfo& boosterInfo)
+        : data(data), user(user), boosterInfo(boosterInfo)
+    {
+    }
+
+    // The card at index i: its item drawn by weight or taken by position, then the item's function played.
+    std::shared_ptr<BoosterCard> Card(std::int32_t i)
+    {
+        const BoosterInfoInternalItem& item = Item(i);
+        auto card = std::make_shared<PBoosterCard>();
+        card->set_id(i);
+        card->set_count(item.Count());
+        std::string kind = item.Kind();
+        if (StartsWith(kind, BoosterUtils::FunctionPrefix)) kind = FunctionCard(item, i, *card);
+        card->set_kind(std::move(kind));
+        return std::make_shared<BoosterCard>(std::move(card));
+    }
+
+private:
+    const BoosterInfoInternalItem& Item(std::int32_t i) const
+    {
+        const auto& items = boosterInfo.InternalData.Items;
         switch (boosterInfo.InternalData.Type) {
         case BoosterInfoInternalData::BoosterType::Weights:
-            item = &GetRandomInternalItem_Weight(items);
-            break;
+            return BoosterUtils::GetRandomInternalItem_Weight(items);
         case BoosterInfoInternalData::BoosterType::Fixed:
             if (static_cast<std::size_t>(i) >= items.size())
                 throw IndexOutOfRangeException(
                     fmt::format("Index {} outside the {} items of booster '{}'", i, items.size(), boosterInfo.Kind()));
-            item = &items[static_cast<std::size_t>(i)];
-            break;
+            return items[static_cast<std::size_t>(i)];
         default:
             throw InvalidOperationException(fmt::format("Unexpected booster type={0}, booster='{1}', i={2}",
                                                         static_cast<int>(boosterInfo.InternalData.Type),
                                                         boosterInfo.Kind(), i));
         }
-
-        std::string kind = item->Kind();
-        const std::int32_t count = item->Count();
-        std::optional<PRewardCard> reward;
-        std::string shirt;
-
-        if (StartsWith(kind, FunctionPrefix)) {
-            if (kind == CardsResourcesByLevelFunction) {
-                kind = std::string(CardsResourcesLevelPrefix) + std::to_string(user.Level());
-            } else if (kind == CardsPetsFunction) {
-                const auto& pets = user.Pets();
-                if (pets.empty())
-                    throw IndexOutOfRangeException("A pet card of booster '" + boosterInfo.Kind() +
-                                                   "' for a player without pets");
-                if (petWeights.empty()) petWeights.assign(pets.size(), 1.0f);
-                const std::size_t chosen = PickByFloatWeight(petWeights);
-                petWeights[chosen] /= 2;
-                kind = std::string(CardsPrefix) + pets[chosen]->Kind();
-            } else if (kind == CardsPetsByTableFunction) {
-                const FnPetsCardsInfo::Item* owed = nullptr;
-                for (const auto& level : data.FnPetsCardsInfo.LevelItemsList()) {
-                    std::vector<const FnPetsCardsInfo::Item*> candidates;
-                    for (const auto& scheduled : level.Items()) {
-                        const auto pet = user.GetPetByNumber(scheduled.PetNumber, true);
-                        if (!pet) continue;
-                        const auto slot = pet->GetSlot(scheduled.SlotId);
-                        if (!slot) continue;
-                        const auto given = givenToSlot[{scheduled.PetNumber, scheduled.SlotId}];
-                        if (std::int64_t{scheduled.TotalCards()} - slot->TotalCards() - given >= 1)
-                            candidates.push_back(&scheduled);
-                    }
-                    if (!candidates.empty()) {
-                        owed = candidates[static_cast<std::size_t>(
-                            Engine::Random::Range(0, static_cast<int>(candidates.size())))];
-                        break;
-                    }
-                }
-                if (!owed) {
-                    const std::string message = fmt::format(
-                        "Fail generate card, i={0}, booster kind='{1}', {2}='{3}', {4}={5}", i, boosterInfo.Kind(),
-                        "internalItemKind", item->Kind(), "internalItem", item->ToString());
-                    SimpleInfoWindow().Display("Error", message, true);
-                    throw InvalidOperationException(message);
-                }
-                givenToSlot[{owed->PetNumber, owed->SlotId}] += count;
-                kind = fmt::format("{0}:pet_{1}:slot_{2}:cards_{3}", FunctionPrefix, owed->PetNumber, owed->SlotId,
-                                   owed->Cards);
-                reward = CreateRewardCard(user,
-                                          std::string(PetNumSlotRewardCardPrefix) + std::to_string(owed->PetNumber) +
-                                              " " + std::to_string(owed->SlotId),
-                                          count, 1)
-                             .ProtoData();
-                shirt = user.GetPetByNumber(owed->PetNumber, false)->Kind();
-            } else {
-                throw InvalidOperationException("Unexpected internalItemKind:'" + kind + "'");
-            }
-        }
-
-        auto card = std::make_shared<PBoosterCard>();
-        card->set_id(i);
-        card->set_kind(std::move(kind));
-        card->set_count(count);
-        if (reward) *card->mutable_rewardcard() = std::move(*reward);
-        card->set_customshirt(std::move(shirt));
-        cards.push_back(std::make_shared<BoosterCard>(std::move(card)));
     }
+
+    // The kind a function item stands for; a slot card owed by the schedule also gets its reward and shirt.
+    std::string FunctionCard(const BoosterInfoInternalItem& item, std::int32_t i, PBoosterCard& card)
+    {
+        const std::string& kind = item.Kind();
+        if (kind == BoosterUtils::CardsResourcesByLevelFunction)
+            return std::string(BoosterUtils::CardsResourcesLevelPrefix) + std::to_string(user.Level());
+        if (kind == BoosterUtils::CardsPetsFunction) return PetCardKind();
+        if (kind == BoosterUtils::CardsPetsByTableFunction) return OwedSlotCard(item, i, card);
+        throw InvalidOperationException("Unexpected internalItemKind:'" + kind + "'");
+    }
+
+    std::string PetCardKind()
+    {
+        const auto& pets = user.Pets();
+        if (pets.empty())
+            throw IndexOutOfRangeException("A pet card of booster '" + boosterInfo.Kind() +
+                                           "' for a player without pets");
+        if (petWeights.empty()) petWeights.assign(pets.size(), 1.0f);
+        const std::size_t chosen = PickByFloatWeight(petWeights);
+        petWeights[chosen] /= 2;
+        return std::string(BoosterUtils::CardsPrefix) + pets[chosen]->Kind();
+    }
+
+    // The first level of the schedule that still owes a card to a slot the player has (this booster's cards
+    // counted as held), one of its owed slots at random.
+    const FnPetsCardsInfo::Item* Owed()
+    {
+        for (const auto& level : data.FnPetsCardsInfo.LevelItemsList()) {
+            std::vector<const FnPetsCardsInfo::Item*> candidates;
+            for (const auto& scheduled : level.Items())
+                if (OwesCards(scheduled)) candidates.push_back(&scheduled);
+            if (!candidates.empty())
+                return candidates[static_cast<std::size_t>(
+                    Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+        }
+        return nullptr;
+    }
+
+    bool OwesCards(const FnPetsCardsInfo::Item& scheduled)
+    {
+        const auto pet = user.GetPetByNumber(scheduled.PetNumber, true);
+        if (!pet) return false;
+        const auto slot = pet->GetSlot(scheduled.SlotId);
+        if (!slot) return false;
+        const auto given = givenToSlot[{scheduled.PetNumber, scheduled.SlotId}];
+        return std::int64_t{scheduled.TotalCards()} - slot->TotalCards() - given >= 1;
+    }
+
+    std::string OwedSlotCard(const BoosterInfoInternalItem& item, std::int32_t i, PBoosterCard& card)
+    {
+        const FnPetsCardsInfo::Item* owed = Owed();
+        if (!owed) {
+            throw InvalidOperationException(
+                fmt::format("Fail generate card, i={0}, booster kind='{1}', {2}='{3}', {4}={5}", i, boosterInfo.Kind(),
+                            "internalItemKind", item.Kind(), "internalItem", item.ToString()));
+        }
+        const std::int32_t count = item.Count();
+        givenToSlot[{owed->PetNumber, owed->SlotId}] += count;
+        *card.mutable_rewardcard() =
+            BoosterUtils::CreateRewardCard(user,
+                                           std::string(BoosterUtils::PetNumSlotRewardCardPrefix) +
+                                               std::to_string(owed->PetNumber) + " " + std::to_string(owed->SlotId),
+                                           count, 1)
+                .ProtoData();
+        card.set_customshirt(user.GetPetByNumber(owed->PetNumber, false)->Kind());
+        return fmt::format("{0}:pet_{1}:slot_{2}:cards_{3}", BoosterUtils::FunctionPrefix, owed->PetNumber,
+                           owed->SlotId, owed->Cards);
+    }
+
+    const LocalServerTables& data;
+    const User& user;
+    const BoosterInfo& boosterInfo;
+    std::vector<float> petWeights;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::int64_t> givenToSlot;
+};
+
+} // namespace
+
+std::vector<std::shared_ptr<BoosterCard>>
+BoosterUtils::CreateBoosterCards(const LocalServerTables& data, const User& user, const BoosterInfo& boosterInfo)
+{
+    BoosterCardDraw draw(data, user, boosterInfo);
+    std::vector<std::shared_ptr<BoosterCard>> cards;
+    for (std::int32_t i = 0; i < boosterInfo.CardsCount(); ++i) cards.push_back(draw.Card(i));
     return cards;
 }
 

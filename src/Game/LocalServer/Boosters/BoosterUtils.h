@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/Model/BoosterInfo.h"
+#include "Game/GameData/BoosterInfo.h"
 #include "Game/Model/Booster/Booster.h"
 #include "Game/Model/Booster/BoosterCard.h"
 #include "Game/Model/Booster/RewardCard.h"
-#include "Game/Model/GameDataCsvParser/GameDataCsvParser.h"
+#include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
 #include "game_proto.booster.pb.h"
 
 namespace Game {

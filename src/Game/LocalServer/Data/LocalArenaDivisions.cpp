@@ -7,8 +7,8 @@
 #include "Engine/Math/Random.h"
 #include "Game/Global/GlobalConst.h"
 #include "Game/Global/NamesCollections.h"
-#include "Game/Model/GameDictionary.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/GameData/GameDictionary.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game {

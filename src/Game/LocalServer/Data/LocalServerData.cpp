@@ -1,7 +1,7 @@
 #include "Game/LocalServer/Data/LocalServerData.h"
 
 #include "Game/LocalServer/Saves/GameLocalDataHelper.h"
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Utils/Exceptions.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Model/GameDataCsvParser/GameDataCsvParser.h"
+#include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
 
 namespace Game {
 

@@ -10,9 +10,9 @@
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/CardEntities/Skill.h"
 #include "Game/Model/Characters/Pet.h"
-#include "Game/Model/GameDictionary.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.Shop.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/GameData/GameDictionary.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.Shop.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Model/SkillInfo.h"
+#include "Game/GameData/SkillInfo.h"
 #include "game_proto.pb.h"
 
 namespace Game {

@@ -12,6 +12,7 @@
 
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Resources/StrictJson.h"
 #include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Game/Global/GameConfig.h"
@@ -39,11 +40,17 @@ constexpr std::string_view DivisionsType = "List<PArenaDivisionInfo>";
 
 std::string ReadWholeFile(const fs::path& path)
 {
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(path, sizeError);
+    if (!sizeError && size > GameLocalDataHelper::MaxSaveBytes)
+        throw std::runtime_error(fmt::format("the save '{}' holds {} bytes, more than the {} a save may hold; it "
+                                             "is not read",
+                                             path.string(), size, GameLocalDataHelper::MaxSaveBytes));
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open '" + path.string() + "'");
+    if (!in) throw IOException("cannot open '" + path.string() + "'");
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) throw std::runtime_error("cannot read '" + path.string() + "'");
+    if (in.bad()) throw IOException("cannot read '" + path.string() + "'");
     return text.str();
 }
 
@@ -134,10 +141,12 @@ std::string GameLocalDataHelper::ToText(const Game::User* user, const LocalServe
 
 GameLocalDataHelper::LocalData GameLocalDataHelper::FromText(const std::string& text)
 {
-    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text);
+    const auto document = Engine::ParseJsonStrict<nlohmann::ordered_json>(text);
     if (!document.is_object()) throw SaveJson::SaveFormatError("a save is a JSON object");
     LocalData data;
-    if (const auto user = document.find("User"); user != document.end() && !user->is_null()) {
+    const auto user = document.find("User");
+    data.IsResetUser = user != document.end() && user->is_null();
+    if (user != document.end() && !user->is_null()) {
         if (!user->is_object() || !user->contains("protoData") || !user->at("protoData").is_object())
             throw SaveJson::SaveFormatError("save member 'User': no protoData record");
         auto record = std::make_unique<PUser>();
@@ -224,21 +233,20 @@ void GameLocalDataHelper::CheckSave()
     const fs::path source = DataFolderPath() / fileName;
     // The named save replaces the default one only when it reads as a whole save.
     const auto named = LoadLocalData(source);
-    if (!named) throw std::runtime_error("the save to restore does not exist: '" + source.string() + "'");
+    if (!named) throw IOException("the save to restore does not exist: '" + source.string() + "'");
     if (!named->User || !named->ServerUser)
-        throw std::runtime_error("the save to restore lacks its player or local server user: '" + source.string() +
-                                 "'");
+        throw IOException("the save to restore lacks its player or local server user: '" + source.string() + "'");
     const fs::path target = FilePath();
     std::error_code error;
     if (fs::exists(target, error)) {
         std::string writeError;
         if (!Engine::AtomicFile::Write(DataFolderPath() / (std::string(FileName) + ".bak"), ReadWholeFile(target),
                                        writeError))
-            throw std::runtime_error("cannot keep the replaced save: " + writeError);
+            throw IOException("cannot keep the replaced save: " + writeError);
     }
     std::string writeError;
     if (!Engine::AtomicFile::Write(target, ReadWholeFile(source), writeError))
-        throw std::runtime_error("cannot restore the save: " + writeError);
+        throw IOException("cannot restore the save: " + writeError);
     Log().Log("CheckSave: restored " + source.string());
 }
 
@@ -268,11 +276,16 @@ std::optional<GameLocalDataHelper::LocalData> GameLocalDataHelper::LoadFromLocal
         Log().LogWarning("LoadFromLocalData failed, stop (null local data), FilePath:" + path.string());
         return std::nullopt;
     }
-    if (!data->User) {
+    if (!data->User && data->IsResetUser) {
         // A reset's file: nothing to keep.
         Log().LogWarning(
             fmt::format("LoadFromLocalData failed, stop \n ({0}:{1}), \n FilePath:", "isNullUser", "True") +
             path.string());
+        return std::nullopt;
+    }
+    if (!data->User) {
+        Log().LogError("LoadFromLocalData failed, the save has no \"User\" member, FilePath:" + path.string());
+        MoveAsideBroken(path);
         return std::nullopt;
     }
     if (!data->ServerUser) {
@@ -296,7 +309,7 @@ bool GameLocalDataHelper::SaveToLocalData(std::string_view saveName)
         const fs::path path = saveName.empty() ? DataFolderPath() / RemoteFileName
                                                : DataFolderPath() / (std::string(saveName) + std::string(FileExt));
         if (!WriteSave(path, ToText(UserHolder::User(), &serverUser)))
-            throw std::runtime_error("SaveToLocalData failed: " + path.string());
+            throw IOException("SaveToLocalData failed: " + path.string());
         Log().Log("SaveToLocalData ok, FilePath:" + path.string());
         return true;
     }

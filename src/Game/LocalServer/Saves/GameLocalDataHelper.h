@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,7 +25,10 @@ class User;
 // - every write goes through a temporary file and a rename, so a failed write leaves the old file;
 // - a save that exists but cannot be read (or lacks its player or local server user) is moved aside as
 //   "LocalData.json.broken-<UTC time>" before anything may save over it; when that fails, no save writes the
-//   default file in this run;
+//   default file in this run. Only a "User" that is present and null is a reset: a file without the member
+//   (another version's, a renamed member, "{}") holds a player we cannot read, so it is kept too;
+// - a file larger than MaxSaveBytes is refused unread (and kept aside): no save comes near it, and reading
+//   it whole would take several times its size in memory;
 // - a pending named save replaces the default one only once it reads as a save, and the replaced file stays
 //   as "LocalData.json.bak";
 // - save names are 1 to 64 of [A-Za-z0-9_-]; others are refused (also when read back from the preferences);
@@ -37,6 +41,7 @@ public:
     static constexpr std::string_view FileExt = ".json";
     static constexpr std::string_view FileNameKey = "LocalDataFileName";
     static constexpr std::string_view BadSaveName = "bad save name";
+    static constexpr std::uintmax_t MaxSaveBytes = 64u * 1024u * 1024u;
 
     using UserPair = std::pair<std::shared_ptr<User>, std::shared_ptr<LocalServerUser>>;
     using UserPairGetter = std::function<UserPair()>;
@@ -50,6 +55,8 @@ public:
     struct LocalData {
         std::shared_ptr<Game::User> User;
         std::shared_ptr<LocalServerUser> ServerUser;
+        // The file gave "User" as null: the player was reset on purpose. A missing member is no reset.
+        bool IsResetUser = false;
     };
 
     // Subscribes to the application's quit notification (when a runtime runs), which saves the default file.
@@ -64,7 +71,8 @@ public:
     bool SetFilePathForLoad(std::string_view saveName);
     // Restores a pending named save over the default one.
     void CheckSave();
-    // The save of that file; none when it does not exist. A file that cannot be read or parsed throws.
+    // The save of that file; none when it does not exist. A file that cannot be read or parsed, or is larger
+    // than MaxSaveBytes, throws.
     std::optional<LocalData> LoadLocalData(const std::filesystem::path& path) const;
 
     static bool IsValidSaveName(std::string_view saveName);

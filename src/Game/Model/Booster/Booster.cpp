@@ -1,6 +1,6 @@
 #include "Game/Model/Booster/Booster.h"
 
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Exceptions.h"
 
 namespace Game {

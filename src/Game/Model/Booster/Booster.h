@@ -19,7 +19,9 @@ public:
     explicit Booster(RecordRef<PBooster> protoData);
     explicit Booster(PBooster protoData);
 
-    PBooster& ProtoData() const { return *record; }
+    const PBooster& ProtoData() const { return *record; }
+    // The record itself, for the owner of a non-const object; a const one hands out the record read-only.
+    PBooster& ProtoData() { return *record; }
     const RecordRef<PBooster>& Record() const { return record; }
     const PBoosterInfo& Info() const { return *info; }
 

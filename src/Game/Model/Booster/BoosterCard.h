@@ -17,7 +17,9 @@ public:
     // looked up in the current design data (none when it has no entry).
     explicit BoosterCard(std::shared_ptr<PBoosterCard> protoData);
 
-    PBoosterCard& ProtoData() const { return *protoData; }
+    const PBoosterCard& ProtoData() const { return *protoData; }
+    // The record itself, for the owner of a non-const object; a const one hands out the record read-only.
+    PBoosterCard& ProtoData() { return *protoData; }
     const PBoosterCardInfo* Info() const { return info; }
     int Id() const { return protoData->id(); }
     const std::string& Kind() const { return protoData->kind(); }

@@ -1,7 +1,7 @@
 #include "Game/Model/Booster/ProtoEntitiesExtensions.Booster.h"
 
 #include "Game/Model/Booster/Booster.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 
 namespace Game::ProtoEntitiesExtensions {
 

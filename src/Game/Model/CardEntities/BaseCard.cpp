@@ -8,7 +8,7 @@
 #include "Game/Model/User/UserEvents.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Model/User/UserRecordKeeper.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Exceptions.h"
 
 namespace Game {

@@ -73,7 +73,9 @@ public:
     BaseCard(const BaseCard&) = delete;
     BaseCard& operator=(const BaseCard&) = delete;
 
-    PBaseCard& ProtoData() const { return *protoData; }
+    const PBaseCard& ProtoData() const { return *protoData; }
+    // The record itself, for the owner of a non-const object; a const one hands out the record read-only.
+    PBaseCard& ProtoData() { return *protoData; }
     // A hold on the record that keeps it (and the player record it lies in) alive.
     const std::shared_ptr<PBaseCard>& ProtoDataRef() const { return protoData; }
     PBaseCardType Type() const { return protoData->type(); }

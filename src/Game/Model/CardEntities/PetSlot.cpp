@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Game/Model/User/UserEvents.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 

@@ -8,7 +8,7 @@
 #include "Engine/Reactive/ReactiveProperty.h"
 #include "Game/Model/User/GlobalEvents.h"
 #include "Game/Model/User/UserEvents.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 

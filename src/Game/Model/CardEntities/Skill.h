@@ -7,7 +7,7 @@
 #include "Engine/Reactive/IReadOnlyReactiveProperty.h"
 #include "Game/Model/CardEntities/BaseCard.h"
 #include "Game/Model/Characters/OnyraCardData.h"
-#include "Game/Model/OnyraCardConfig.h"
+#include "Game/GameData/OnyraCardConfig.h"
 #include "Game/Model/RegenerableValue/RegenerableValue.h"
 #include "Game/Model/User/ModelDictionary.h"
 #include "Game/Model/User/UserRecordKeeper.h"

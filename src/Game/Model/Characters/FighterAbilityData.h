@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Game/Battle/BattleLogic/IFighterData.h"
-#include "Game/Model/FighterAbilityConfig.h"
+#include "Game/GameData/FighterAbilityConfig.h"
 
 namespace Game {
 

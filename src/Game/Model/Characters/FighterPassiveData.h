@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Game/Battle/BattleLogic/IFighterData.h"
-#include "Game/Model/FighterPassiveConfig.h"
+#include "Game/GameData/FighterPassiveConfig.h"
 
 namespace Game {
 

@@ -25,10 +25,12 @@ int Required(const OnyraCardConfig::IntTable& table, const char* name, const Ony
     return table->Value(level);
 }
 
-const OnyraCardConfig& Checked(const std::shared_ptr<const OnyraCardConfig>& config)
+// The member is checked as it is made, before any other member reads it: in one initialiser the order in which
+// the arguments are evaluated is not fixed, so a check among them may come after a read.
+std::shared_ptr<const OnyraCardConfig> NotNull(std::shared_ptr<const OnyraCardConfig> config)
 {
     if (!config) throw ArgumentNullException("config");
-    return *config;
+    return config;
 }
 
 int Product(int a, int b)
@@ -43,8 +45,8 @@ int Product(int a, int b)
 
 OnyraCardData::OnyraCardData(std::shared_ptr<const OnyraCardConfig> configuration, int cardLevel,
                              std::optional<int> customEnergy)
-    : config(std::move(configuration)), level(cardLevel),
-      strength(Required(Checked(config).Strength, "Strength", *config, level)),
+    : config(NotNull(std::move(configuration))), level(cardLevel),
+      strength(Required(config->Strength, "Strength", *config, level)),
       intelligence(Required(config->Intelligence, "Intelligence", *config, level)),
       lucky(Required(config->Lucky, "Lucky", *config, level)),
       critProbability(config->CritProbability && !config->CritProbability->Data().empty()

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Game/Battle/BattleLogic/IOnyraData.h"
-#include "Game/Model/OnyraCardConfig.h"
+#include "Game/GameData/OnyraCardConfig.h"
 
 namespace Game {
 

@@ -24,7 +24,9 @@ public:
     explicit Pet(PPet protoData);
     Pet(std::shared_ptr<const PCharacterData> classInfo, RecordRef<PPet> protoData);
 
-    PPet& ProtoData() const { return *record; }
+    const PPet& ProtoData() const { return *record; }
+    // The record itself, for the owner of a non-const object; a const one hands out the record read-only.
+    PPet& ProtoData() { return *record; }
     const RecordRef<PPet>& Record() const { return record; }
 
     int Level() const override { return record->level(); }

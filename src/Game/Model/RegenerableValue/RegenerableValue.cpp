@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "Game/Model/User/ModelTime.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/NumberText.h"

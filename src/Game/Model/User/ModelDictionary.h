@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDictionary.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include "Game/Model/CardEntities/Skill.h"
 #include "Game/Model/Characters/Pet.h"
-#include "Game/Proto/EntitiesData/ProtoEntitiesExtensions.Data.h"
+#include "Game/GameData/ProtoEntitiesExtensions.Data.h"
 #include "Game/Utils/Exceptions.h"
 
 namespace Game::ProtoEntitiesExtensions {

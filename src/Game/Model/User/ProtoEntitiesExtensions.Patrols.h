@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Game/Proto/Entities/PatrolDefinitions.h"
+#include "Game/ProtoEntities/PatrolDefinitions.h"
 #include "game_proto.patrol.pb.h"
 
 namespace Game {

@@ -5,7 +5,7 @@
 #include "Game/Model/Booster/Booster.h"
 #include "Game/Model/Booster/ProtoEntitiesExtensions.Booster.h"
 #include "Game/Model/User/User.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Protocol/MessageEqual.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"

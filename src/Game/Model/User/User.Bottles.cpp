@@ -5,7 +5,7 @@
 
 #include "Game/Model/User/ModelDictionary.h"
 #include "Game/Model/User/User.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 

@@ -1,7 +1,7 @@
 #include <limits>
 
 #include "Game/Model/User/User.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game {

@@ -3,7 +3,7 @@
 
 #include "Game/Model/Booster/Booster.h"
 #include "Game/Model/User/User.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 

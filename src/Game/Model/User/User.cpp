@@ -8,7 +8,7 @@
 #include "Game/Model/CardEntities/Skill.h"
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/User/ModelDictionary.h"
-#include "Game/Proto/Entities/ProtoEntitiesExtensions.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 
@@ -208,7 +208,7 @@ const std::map<PHUDButtonType, User::HasNewEntry>& User::HasNewDict()
 std::vector<std::shared_ptr<Pet>> User::BuildPets(const std::shared_ptr<Pet>& newPet) const
 {
     std::vector<std::shared_ptr<Pet>> result;
-    auto& records = *ProtoData().mutable_pets();
+    auto& records = *keeper->record.mutable_pets();
     result.reserve(static_cast<std::size_t>(records.size()));
     bool placed = false;
     for (auto& record : records) {
@@ -225,7 +225,7 @@ std::vector<std::shared_ptr<Pet>> User::BuildPets(const std::shared_ptr<Pet>& ne
 std::vector<std::shared_ptr<Skill>> User::BuildSkills(const std::shared_ptr<Skill>& newSkill) const
 {
     std::vector<std::shared_ptr<Skill>> result;
-    auto& records = *ProtoData().mutable_skills();
+    auto& records = *keeper->record.mutable_skills();
     result.reserve(static_cast<std::size_t>(records.size()));
     bool placed = false;
     for (auto& record : records) {
@@ -243,7 +243,7 @@ std::vector<std::shared_ptr<Booster>> User::BuildBoosters(bool isBoardChest,
                                                           const std::shared_ptr<Booster>& newBooster) const
 {
     std::vector<std::shared_ptr<Booster>> result;
-    auto& records = isBoardChest ? *ProtoData().mutable_boardchests() : *ProtoData().mutable_boosters();
+    auto& records = isBoardChest ? *keeper->record.mutable_boardchests() : *keeper->record.mutable_boosters();
     result.reserve(static_cast<std::size_t>(records.size()));
     bool placed = false;
     for (auto& record : records) {

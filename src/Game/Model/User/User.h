@@ -14,7 +14,7 @@
 #include "Engine/Reactive/ReactiveProperty.h"
 #include "Engine/Reactive/Subscription.h"
 #include "Game/Model/CardEntities/BaseCard.h"
-#include "Game/Model/SkillInfo.h"
+#include "Game/GameData/SkillInfo.h"
 #include "Game/Model/User/CurMaxProgress.h"
 #include "Game/Model/User/QuestPointForLocation.h"
 #include "Game/Model/User/UserEvents.h"
@@ -103,7 +103,9 @@ public:
     User(const User&) = delete;
     User& operator=(const User&) = delete;
 
-    PUser& ProtoData() const { return keeper->record; }
+    const PUser& ProtoData() const { return keeper->record; }
+    // The record itself, for the owner of a non-const object; a const one hands out the record read-only.
+    PUser& ProtoData() { return keeper->record; }
     const std::shared_ptr<UserRecordKeeper>& Keeper() const { return keeper; }
     UserEvents& Events() const { return *keeper->events; }
     // Subscriptions on the replaced object hear nothing more. A null object is an ArgumentNullException.

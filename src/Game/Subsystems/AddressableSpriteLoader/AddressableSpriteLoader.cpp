@@ -43,17 +43,17 @@ Logger& AddressableSpriteLoader::logger()
 
 std::shared_ptr<const Engine::Sprite> AddressableSpriteLoader::DefaultSprite()
 {
-    if (!_defaultSprite) {
+    if (!defaultSprite) {
         if (const auto asset = Engine::Resources::Load<Engine::SpriteAsset>("unknown"))
-            _defaultSprite = asset->GetSprite();
+            defaultSprite = asset->GetSprite();
     }
-    return _defaultSprite;
+    return defaultSprite;
 }
 
 const std::string& AddressableSpriteLoader::Variant()
 {
-    if (!_variant) _variant = "x1";
-    return *_variant;
+    if (!variant) variant = "x1";
+    return *variant;
 }
 
 bool AddressableSpriteLoader::GetSpriteNameArgs(std::string_view fullName, std::string& bundleName,

@@ -72,8 +72,8 @@ private:
                                                          std::string atlasAddress);
 
     std::map<std::string, std::shared_ptr<const Engine::SpriteAtlas>, std::less<>> loadedSpriteAtlases;
-    std::shared_ptr<const Engine::Sprite> _defaultSprite;
-    std::optional<std::string> _variant;
+    std::shared_ptr<const Engine::Sprite> defaultSprite;
+    std::optional<std::string> variant;
 };
 
 } // namespace Game

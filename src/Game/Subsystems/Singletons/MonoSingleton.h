@@ -64,7 +64,7 @@ public:
             Engine::GameObject* holder = Engine::GameObject::Create(SimpleTypeName<T>());
             instance = holder->AddComponent<T>();
             if (!instance)
-                throw std::logic_error("MonoSingleton: " + SimpleTypeName<T>() + " destroyed itself at once");
+                throw InvalidOperationException("MonoSingleton: " + SimpleTypeName<T>() + " destroyed itself at once");
             if (runtime.IsPlaying()) Engine::Object::DontDestroyOnLoad(holder);
         }
         _singleton = Engine::Ref<T>(instance);
@@ -145,9 +145,9 @@ private:
         TComponent* component = object.template GetComponent<TComponent>();
         // The one failure that leaves the holder inactive: there is nothing it could hand out.
         if (!component && !holder.IsAddComponentSupported()) {
-            throw std::runtime_error(fmt::format("Not found Component ({0}) on singleton:{1}, {2}:{3}",
-                                                 TypeName<TComponent>(), holder.ToString(), "IsAddComponentSupported",
-                                                 "False"));
+            throw KeyNotFoundException(fmt::format("Not found Component ({0}) on singleton:{1}, {2}:{3}",
+                                                   TypeName<TComponent>(), holder.ToString(), "IsAddComponentSupported",
+                                                   "False"));
         }
         // Any other failure (of AddComponent or Init) gives the holder its state back and stores nothing, so
         // the next access tries again.

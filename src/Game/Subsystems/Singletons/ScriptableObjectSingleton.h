@@ -7,6 +7,7 @@
 #include "Engine/Resources/ScriptableObject.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/TypeName.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -31,7 +32,7 @@ public:
             if (found.empty() || !found.front()) {
                 Logger::Create("ScriptableObjectSingleton")
                     .LogError("Not found object for singleton, template:" + templateObject.ToString());
-                throw std::runtime_error("Not found object for singleton " + SimpleTypeName<T>());
+                throw KeyNotFoundException("Not found object for singleton " + SimpleTypeName<T>());
             }
             found.front()->OnInitialize();
             _singleton = std::move(found.front());

@@ -58,8 +58,14 @@ TEST_P(LetterboxCases, FitsTheScreenCentredAndMapsBothWays)
         EXPECT_FALSE(box.ToScreen({c.left + 10, c.top + c.height + 1}));
         EXPECT_FLOAT_EQ(box.ToScreenClamped({c.left + 10, 0}).y, sh);
     }
-    // The far edges belong to the bars, so two windows side by side never share a pixel row.
-    EXPECT_FALSE(box.ToScreen({c.left + c.width, c.top}));
+    // Points exactly on the far edges (a touch at the window's last coordinate) land on the screen's edges.
+    const auto right = box.ToScreen({c.left + c.width, c.top + c.height / 2});
+    ASSERT_TRUE(right);
+    EXPECT_FLOAT_EQ(right->x, sw);
+    const auto bottomRight = box.ToScreen({c.left + c.width, c.top + c.height});
+    ASSERT_TRUE(bottomRight);
+    EXPECT_FLOAT_EQ(bottomRight->x, sw);
+    EXPECT_FLOAT_EQ(bottomRight->y, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LetterboxCases,

@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
 #include "Engine/Backends/Sdl/SdlBackend.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Objects/GameObject.h"
@@ -7,6 +13,7 @@
 #include "Engine/Reactive/Subscription.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/World/WorldDrawing.h"
+#include "Engine/World/WorldText.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 
@@ -75,6 +82,81 @@ TEST_F(SdlBackendTest, OffscreenRunsTheFramesDrawsTheFramesOwnListAndWritesTheLa
     EXPECT_EQ(pixel[2], 120);
     SDL_FreeSurface(rgb);
     SDL_FreeSurface(image);
+}
+
+// Text placed in the world is drawn like any other glyph run of the frame's list (the tests' default font is the
+// fixed face, whose ink fills each character's cell).
+TEST_F(SdlBackendTest, TextInTheWorldReachesThePicture)
+{
+    Engine::GameObject* sign = Engine::GameObject::Create("Sign");
+    sign->GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    auto* text = sign->AddComponent<Engine::WorldText>();
+    text->SetText("HH");
+    text->SetCharacterSize(4.0f);
+    text->SetColor(Engine::Color::FromBytes(255, 255, 0));
+    SdlBackend& backend = Install({});
+    ASSERT_TRUE(backend.Open());
+    backend.Frame(1.0f / 60.0f);
+    ASSERT_EQ(backend.LastDrawList().GlyphRuns().size(), 1u);
+    // The first "H" lies left of the screen's middle, across its height's middle.
+    const auto ink = backend.ReadPixel(30, 160 - 1 - 80);
+    ASSERT_TRUE(ink);
+    EXPECT_EQ((std::vector<int>{ink->r, ink->g, ink->b}), (std::vector<int>{255, 255, 0}));
+    backend.Close();
+}
+
+// The environment of one test, put back afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name(name)
+    {
+        if (const char* was = std::getenv(name)) old = was;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable()
+    {
+        if (old)
+            ::setenv(name, old->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> old;
+};
+
+// On a desktop without a session bus, starting SDL would have the bus library run dbus-launch to make one: a
+// program on the search path that stands in for it records whether it was run.
+TEST_F(SdlBackendTest, OpeningStartsNoProgramForAMissingSessionBus)
+{
+    if (std::filesystem::exists("/usr/bin/dbus-launch")) GTEST_SKIP() << "the real dbus-launch comes first";
+    const auto bin = folder.Path() / "bin";
+    std::filesystem::create_directories(bin);
+    const auto launched = folder.Path() / "launched";
+    {
+        std::ofstream script(bin / "dbus-launch");
+        script << "#!/bin/sh\ntouch '" << launched.string() << "'\nexit 1\n";
+    }
+    std::filesystem::permissions(bin / "dbus-launch", std::filesystem::perms::owner_all);
+    const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    ScopedVariable searchPath("PATH", path.c_str());
+    ScopedVariable display("DISPLAY", ":97");
+    ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", folder.Path().string().c_str());
+    ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", nullptr);
+
+    SdlBackend& backend = Install({});
+    ASSERT_TRUE(backend.Open());
+    backend.Frame(1.0f / 60.0f);
+    backend.Close();
+    EXPECT_FALSE(std::filesystem::exists(launched));
+    // What the backend switched off for itself is gone with it.
+    EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
 }
 
 TEST_F(SdlBackendTest, AScreenshotThatCannotBeWrittenFailsTheRun)

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -159,6 +161,71 @@ TEST_F(SdlPresenterTest, GlyphsCoverTheirInkBoxesWithCornerColoursAndItalicLean)
     EXPECT_FLOAT_EQ(v[4].position.x, 30);
     EXPECT_FLOAT_EQ(v[8].position.x, 10 - 0.2f * 4);
     EXPECT_FLOAT_EQ(v[9].position.x, 10 + 0.2f * 16);
+}
+
+// A run that names no face (made by hand, or by an older painter) is drawn in the label face, never skipped.
+TEST_F(SdlPresenterTest, GlyphsWithoutAFaceOfTheirOwnDrawInTheLabelFace)
+{
+    DrawList list;
+    list.AddGlyphs(TextRun(nullptr, U"AB", {10, 50}, 20));
+    presenter.Draw(list, identity);
+    ASSERT_EQ(presenter.LastBatchCount(), 1u);
+    // "A" covers (10, 46)-(20, 66) on the screen: window (15, 144) is inside it.
+    EXPECT_EQ(target.Pixel(15, 144), (std::vector<int>{255, 255, 255}));
+    EXPECT_EQ(target.Pixel(45, 144), (std::vector<int>{0, 0, 0}));
+}
+
+// Offscreen the presenter draws the frame's rectangles into the surface itself: the picture is SDL's own, up to
+// the rounding of a blend, for plain and translucent quads, clips, tinted and mirrored sprites, coloured glyphs,
+// and the leaning glyphs that stay triangles.
+TEST_F(SdlPresenterTest, DrawingIntoTheSurfaceItselfGivesSdlsPicture)
+{
+    DrawList list;
+    list.BeginSection({"Canvas", "overlay", 0, {100, 200}, 1.0f, 0, 0});
+    AddQuad(list, {0, 0}, {100, 200}, Color(0.1f, 0.2f, 0.3f, 1));
+    AddQuad(list, {10, 20}, {30, 60}, Color(1, 0, 0, 1));
+    AddQuad(list, {20, 40}, {70, 90}, Color(0, 0, 1, 0.5f)).clip = Engine::Rect{25, 45, 30, 30};
+    AddQuad(list, {5, 100}, {69, 132}, Color(1, 0.5f, 0.5f, 0.8f)).sprite = Placeholder(Color(0, 1, 0, 1));
+    const std::vector<DrawVertex> mirrored{{{5, 140}, {1, 0}, Color::White()},
+                                           {{5, 172}, {1, 1}, Color::White()},
+                                           {{69, 172}, {0, 1}, Color::White()},
+                                           {{69, 140}, {0, 0}, Color::White()}};
+    list.AddTriangles(mirrored, {0, 1, 2, 0, 2, 3}).sprite = Placeholder(Color(1, 1, 0, 1), "ab");
+    Engine::GlyphRun run = TextRun(font, U"Hi you", {8, 70}, 14);
+    for (auto& glyph : run.glyphs) glyph.color = Color(1, 0.8f, 0.2f, 0.9f);
+    list.AddGlyphs(run);
+    Engine::GlyphRun leaning = TextRun(font, U"lean", {50, 170}, 12);
+    leaning.italic = true;
+    list.AddGlyphs(leaning);
+
+    SoftwareTarget sdl(100, 200);
+    Engine::SdlPresenter(sdl.Renderer(), &font->Face()).Draw(list, identity);
+    SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, 100, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* ownRenderer = SDL_CreateSoftwareRenderer(own);
+    {
+        Engine::SdlPresenter direct(ownRenderer, &font->Face(), own);
+        ASSERT_TRUE(direct.DrawsDirectly());
+        direct.Draw(list, identity);
+    }
+    int differing = 0;
+    int worst = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 100; ++x) {
+            Uint32 pixel = 0;
+            const SDL_Rect at{x, y, 1, 1};
+            SDL_RenderReadPixels(ownRenderer, &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+            const std::vector<int> expected = sdl.Pixel(x, y);
+            const int got[3] = {static_cast<int>((pixel >> 16) & 255), static_cast<int>((pixel >> 8) & 255),
+                                static_cast<int>(pixel & 255)};
+            int difference = 0;
+            for (int k = 0; k < 3; ++k) difference = std::max(difference, std::abs(got[k] - expected[k]));
+            worst = std::max(worst, difference);
+            if (difference > 3) ++differing;
+        }
+    SDL_DestroyRenderer(ownRenderer);
+    SDL_FreeSurface(own);
+    // A texel here and there may be sampled one over at a scaled sprite's edge.
+    EXPECT_LT(differing, 40) << "worst difference " << worst;
 }
 
 TEST_F(SdlPresenterTest, DrawsIntoTheScreenAreaOnlyWithClipsAndBars)

@@ -274,6 +274,12 @@ TEST_F(ConfigDumpTest, StartHexesFollowTheFirstFittingPattern)
     }
     EXPECT_THROW(FightersPositions::Parse(R"({"Player":[{"Pattern":["Any","Any"],"Hexes":[{"X":1,"Y":1}]}]})"),
                  Game::ArgumentException);
+    // A side given twice would keep one of them without a word.
+    const std::string side = R"([{"Pattern":["Any"],"Hexes":[{"X":1,"Y":1}]}])";
+    EXPECT_NO_THROW(FightersPositions::Parse(R"({"Player":)" + side + R"(,"Enemy":)" + side + "}"));
+    EXPECT_THROW(
+        FightersPositions::Parse(R"({"Player":)" + side + R"(,"Player":)" + side + R"(,"Enemy":)" + side + "}"),
+        Game::ArgumentException);
 }
 
 TEST_F(ConfigDumpTest, TheShippedStartHexesKeepToTheirSides)

@@ -202,7 +202,7 @@ TEST_F(EnemyAbilitiesTest, TheDronesBurstDrawsSixTargetsFirstEachShotASixth)
 {
     auto dron = Enemy("dron", 16, {3, 5});
     TestSupport::SetArg(*dron, 1, "damage_deviation", 0.0f);
-    auto b = Prepare({Stander(1, {3, 2}), Stander(2, {3, 1}), Stander(3, {6, 1})}, {dron}, 3);
+    auto b = Prepare({Stander(1, {3, 2}), Stander(2, {3, 1}), Stander(3, {5, 1})}, {dron}, 3);
     CFighter& owner = b->Fighter(16);
     auto& burst = *owner.Ultimates().at(0);
     TargetsProvider provider(owner);

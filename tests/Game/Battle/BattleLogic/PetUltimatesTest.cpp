@@ -82,7 +82,7 @@ protected:
         for (Position n : b.Battle->Board().Neighbours(hex)) result.push_back(n);
         return result;
     }
-    // The pet at [3:3] with a team mate at 500 next to it and one at 400 in the corner, against 11 and 14 next
+    // The pet at [3:3] with a team mate at 500 next to it and one at 400 by the corner, against 11 and 14 next
     // to the pet and 12 and 13 side by side far from it.
     std::unique_ptr<PreparedBattle> Standard(const std::string& pet, const std::string& ultimate,
                                              const std::function<void(DFighterData&)>& tweak = {})
@@ -92,8 +92,8 @@ protected:
         for (Position n : board.Neighbours({3, 3})) near.push_back(n);
         auto data = Pet(pet, ultimate, 1, {3, 3});
         if (tweak) tweak(*data);
-        return Prepare({data, Stander(2, near[1], 500), Stander(3, {0, 0}, 400)},
-                       {Stander(11, near[0]), Stander(12, {6, 6}), Stander(13, {5, 6}), Stander(14, near[3])});
+        return Prepare({data, Stander(2, near[1], 500), Stander(3, {1, 0}, 400)},
+                       {Stander(11, near[0]), Stander(12, {5, 6}), Stander(13, {4, 6}), Stander(14, near[3])});
     }
     // Journal lines from `from` on that contain the part, without their times.
     static Strings Since(const PreparedBattle& b, std::size_t from, const std::string& part)
@@ -140,7 +140,7 @@ TEST_F(PetUltimatesTest, WhomEachUltimateIsOfferedTo)
         std::function<void(PreparedBattle&)> setup;
         std::string expected;
     };
-    const Position far1{0, 0}, far2{6, 6}, far3{0, 6};
+    const Position far1{1, 0}, far2{5, 6}, far3{1, 6};
     const auto none = [](const auto&) { return BattleFixtures::Team{}; };
     const auto nothing = [](PreparedBattle&) {};
     const std::vector<Row> table{
@@ -260,11 +260,11 @@ TEST_F(PetUltimatesTest, WhomEachUltimateIsOfferedTo)
          nothing, "12"},
         {"first aid considers only the most wounded ally, reachable or not", "pet_insectoid", "first_aid",
          [&](const auto&) {
-             // 2 at [0:0] is walled in by 3 and the enemies; 3 is less wounded and free to reach.
-             return BattleFixtures::Team{Stander(2, far1, 300), Stander(3, {1, 0}, 500)};
+             // 2 at [1:0] is walled in by 3, the enemies and the closed column; 3 is less wounded and free to reach.
+             return BattleFixtures::Team{Stander(2, far1, 300), Stander(3, {2, 0}, 500)};
          },
          [&](const auto&) {
-             return BattleFixtures::Team{Stander(11, {0, 1}), Stander(12, {1, 1})};
+             return BattleFixtures::Team{Stander(11, {1, 1}), Stander(12, {2, 1})};
          },
          nothing, "-"},
         {"first aid for the most wounded ally", "pet_insectoid", "first_aid",
@@ -420,8 +420,8 @@ TEST_F(PetUltimatesTest, FirstAidWalksToTheWoundedAllyAndBack)
     auto b = Standard("pet_insectoid", "first_aid");
     const auto from = b->Performer.Journal.size();
     ASSERT_TRUE(Use(*b, 1));
-    EXPECT_EQ(Since(*b, from, " 1 "), (Strings{"LookToHex 1 [0:0]", "Message 1 7 ab_first_aid", "Move 1 [1:1] walk",
-                                               "LookToHex 1 [0:0]", "Shoot 1 first_aid", "Move 1 [3:3] walk"}));
+    EXPECT_EQ(Since(*b, from, " 1 "), (Strings{"LookToHex 1 [1:0]", "Message 1 7 ab_first_aid", "Move 1 [1:1] walk",
+                                               "LookToHex 1 [1:0]", "Shoot 1 first_aid", "Move 1 [3:3] walk"}));
     EXPECT_EQ(b->Fighter(3).Health(), 430);
     EXPECT_EQ(b->Fighter(1).HexPosition(), (Position{3, 3}));
 }
@@ -447,10 +447,11 @@ TEST_F(PetUltimatesTest, TheHandyLizardIsSummonedHealedAtSevenTenthsAndNeedsAFre
     BattleFixtures::Team enemies;
     const Game::HexBoard board(7, 7);
     int id = 11;
-    auto probe = Prepare({Pet("pet_insectoid", "handy_lizard", 1, {3, 3})}, {Stander(10, {6, 6})});
+    auto probe = Prepare({Pet("pet_insectoid", "handy_lizard", 1, {3, 3})}, {Stander(10, {5, 6})});
     for (int x = 0; x < 7; ++x)
         for (int y = 0; y < 7; ++y)
             if (probe->Battle->Board().IsHexFree({x, y})) enemies.push_back(Stander(id++, {x, y}));
+    enemies.push_back(Stander(id++, {5, 6})); // the probe's own enemy stands there
     auto full = Prepare({Pet("pet_insectoid", "handy_lizard", 1, {3, 3})}, std::move(enemies));
     EXPECT_TRUE(Use(*full, 1));
     EXPECT_EQ(full->Fighter(1).SummonedCount(), 0);
@@ -500,7 +501,7 @@ TEST_F(PetUltimatesTest, TheNeighbourQueriesOfTheAreaUltimatesSkipObstacles)
     for (const std::string ultimate : {"lucky_whirlwind", "fire_purge"}) {
         const std::string pet = ultimate == "fire_purge" ? "pet_pyro" : "pet_wolf";
         auto config = BattleConfig::FromTeams({Pet(pet, ultimate, 1, {3, 3}), Stander(2, near[1])},
-                                              {Stander(11, near[0]), Stander(12, {6, 6})}, fixtures.MonsterLookup(),
+                                              {Stander(11, near[0]), Stander(12, {5, 6})}, fixtures.MonsterLookup(),
                                               fixtures.StateLookup(), {near[2], near[4]}, nullptr, false,
                                               std::make_shared<BRandom>(7));
         auto b = std::make_unique<PreparedBattle>(config);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "Support/Battle/HeadlessBattles.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
+#include "Support/ParamNames.h"
 
 using namespace Game::BattleLogic;
 using namespace Game::FastSimulation;
@@ -155,4 +157,112 @@ TEST_F(FastSimulationRunnerTest, TimingDataThatCannotCarryTheBattleIsRefusedBefo
     } catch (const Game::ArgumentException& e) {
         EXPECT_NE(std::string(e.what()).find("un_medic: no animation death"), std::string::npos) << e.what();
     }
+}
+
+namespace {
+
+struct TickEdit {
+    std::string name;
+    std::function<void(Json& ticks)> edit;
+    std::string reported;
+};
+
+class TickLogCheckTest : public FastSimulationRunnerTest, public ::testing::WithParamInterface<TickEdit> {};
+
+} // namespace
+
+// The replay's clock steps are compared with the dump's like everything else: an edited tick log is a
+// difference, reported with the step where it starts.
+TEST_P(TickLogCheckTest, AnEditedTickLogFailsTheCheck)
+{
+    auto runner = Runner();
+    const auto recorded = runner.Run(Teams(true));
+    ASSERT_NE(recorded.dump, nullptr);
+    Json edited = Json::parse(recorded.dump->Serialize());
+    ASSERT_GT(edited["TickLogs"].size(), 10u);
+    GetParam().edit(edited["TickLogs"]);
+
+    FastSimulationRunner::Settings replay;
+    replay.runMode = FastSimulationRunner::RunMode::FromDump;
+    replay.checkResults = true;
+    replay.dumpText = edited.dump();
+    const auto outcome = runner.Run(replay);
+    EXPECT_TRUE(outcome.checked);
+    EXPECT_EQ(outcome.differences, 1);
+    EXPECT_TRUE(logs.Contains(Engine::LogType::Warning, GetParam().reported));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, TickLogCheckTest,
+    testing::Values(TickEdit{"a step changed", [](Json& ticks) { ticks[3] = ticks[3].get<float>() + 5.0f; },
+                             "tick 3 <"},
+                    TickEdit{"a step removed", [](Json& ticks) { ticks.erase(ticks.size() - 1); }, "ticks length <"},
+                    TickEdit{"a step added", [](Json& ticks) { ticks.push_back(16.0f); }, "ticks length <"}),
+    TestSupport::NamedCase());
+
+TEST_F(FastSimulationRunnerTest, ADumpIsSerializedOnceForItsFileAndNotAtAllWithoutTheFolder)
+{
+    auto runner = Runner();
+    const auto kept = runner.Run(Teams(true));
+    ASSERT_NE(kept.dump, nullptr);
+    ASSERT_TRUE(kept.dumpText);
+    EXPECT_EQ(*kept.dumpText, kept.dump->Serialize());
+    EXPECT_EQ(StoredDumps(), 1u);
+    EXPECT_TRUE(storage->TrySaveLocalDump(*kept.dump));
+
+    std::filesystem::remove_all(data.Path() / "BattleDumps");
+    TestSupport::LogCapture quiet;
+    const auto unkept = runner.Run(Teams(true));
+    ASSERT_NE(unkept.dump, nullptr) << "the dump is still made for whoever asked for it";
+    EXPECT_FALSE(unkept.dumpText);
+    EXPECT_FALSE(storage->TrySaveLocalDump(*unkept.dump));
+    EXPECT_FALSE(quiet.Contains(Engine::LogType::Warning, "saved to local disk"));
+}
+
+namespace {
+
+// Counts the uploads; every one succeeds at once.
+class CountingTransfer final : public Game::BattleCommon::IDumpTransfer {
+public:
+    Engine::Task<bool> SaveDump(std::string id, std::string) override
+    {
+        uploaded.push_back(std::move(id));
+        co_return true;
+    }
+    Engine::Task<std::optional<std::string>> LoadDump(std::string) override { co_return std::nullopt; }
+    std::vector<std::string> uploaded;
+};
+
+} // namespace
+
+TEST_F(FastSimulationRunnerTest, AReplaysDumpIsNeverUploadedNorPutOnTheClipboard)
+{
+    auto transfer = std::make_shared<CountingTransfer>();
+    std::vector<std::string> clipboard;
+    storage = std::make_shared<Game::BattleCommon::DebugFunctions>(
+        data.Path(), transfer, [&](const std::string& id) { clipboard.push_back(id); });
+    auto runner = Runner();
+    const auto recorded = runner.Run(Teams(true));
+    ASSERT_NE(recorded.dump, nullptr);
+
+    FastSimulationRunner::Settings replay;
+    replay.runMode = FastSimulationRunner::RunMode::FromDump;
+    replay.dumpText = recorded.dump->Serialize();
+    replay.saveDump = true;
+    const auto replayed = runner.Run(replay);
+    ASSERT_NE(replayed.dump, nullptr);
+    EXPECT_TRUE(Game::BattleCommon::DebugFunctions::IsReplay(*replayed.dump));
+
+    auto upload = storage->SaveDump(replayed.dump);
+    ASSERT_TRUE(upload.IsCompleted());
+    EXPECT_FALSE(upload.GetResult());
+    EXPECT_TRUE(transfer->uploaded.empty());
+    EXPECT_TRUE(clipboard.empty());
+
+    // The battle that was recorded, not replayed, goes up and its id to the clipboard.
+    auto original = storage->UploadDump(recorded.dump, recorded.dump->Serialize());
+    ASSERT_TRUE(original.IsCompleted());
+    EXPECT_TRUE(original.GetResult());
+    EXPECT_EQ(transfer->uploaded, (std::vector<std::string>{recorded.dump->ID}));
+    EXPECT_EQ(clipboard, (std::vector<std::string>{recorded.dump->ID}));
 }

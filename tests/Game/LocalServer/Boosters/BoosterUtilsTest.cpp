@@ -205,13 +205,14 @@ TEST_F(BoosterUtilsTest, ScheduleServesTheEarliestOwedLevelAndCountsThisBoosters
     EXPECT_EQ(cards[1]->RewardCard()->kind(), "un_cat");
     EXPECT_EQ(cards[1]->RewardCard()->value(), 1);
 
-    // A fourth card finds nothing owed: the message window shows it, then the generation fails with it.
+    // A fourth card finds nothing owed: the generation fails with the reason. The local server opens no window of
+    // its own: the client shows the failed answer in its message window, as it shows every failed answer.
     TestSupport::LogCapture log;
     try {
         BoosterUtils::CreateBoosterCards(tables, *user, tables.BoosterInfoItems[1]);
         FAIL();
     } catch (const Game::InvalidOperationException& error) {
-        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, std::string("Title=Error, Message=") + error.what()));
+        EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "SimpleInfoWindow"));
         EXPECT_STREQ(error.what(),
                      "Fail generate card, i=3, booster kind='cb_table4', "
                      "internalItemKind='fn_cards_pets_by_table', internalItem=[BoosterInfoInternalItem: "

@@ -9,7 +9,7 @@
 #include "Game/LocalServer/Data/LocalSupplies.h"
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/Characters/Pet.h"
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Model/Support/ModelFixture.h"
 #include "Game/Model/User/User.h"
 

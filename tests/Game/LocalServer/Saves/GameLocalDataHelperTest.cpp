@@ -163,6 +163,56 @@ TEST_F(GameLocalDataHelperTest, AResetFileIsNoSaveAndNeedsNoCopy)
     EXPECT_EQ(FolderFiles(), std::vector<std::string>{"LocalData.json"});
 }
 
+TEST_F(GameLocalDataHelperTest, ASaveWithoutAUserMemberIsKeptAsideAndNotTakenForAReset)
+{
+    Load();
+    const std::string serverUser = R"("ServerUser": {"ServerTimeOffset": 0,
+        "ArenaMyDivision": {"League": 0, "DivisionId": "", "Users": []}, "ArenaOtherDivisions": []})";
+    const std::vector<std::string> playerless{
+        "{}",
+        "{" + serverUser + "}",
+        R"({"Player": {"protoData": {}}, )" + serverUser + "}",
+        R"({"version": 2, "data": {"user": {"protoData": {}}}})",
+    };
+    for (const auto& text : playerless) {
+        SCOPED_TRACE(text);
+        TestSupport::WriteFile(Default(), text);
+        TestSupport::LogCapture logs;
+        EXPECT_FALSE(Load());
+        EXPECT_FALSE(logs.Contains(Engine::LogType::Warning, "isNullUser")) << "no reset";
+        EXPECT_FALSE(fs::exists(Default())) << "moved aside";
+        const auto files = FolderFiles();
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0].rfind("LocalData.json.broken-", 0), 0u) << files[0];
+        EXPECT_EQ(TestSupport::ReadFile(GameLocalDataHelper::DataFolderPath() / files[0]), text) << "kept whole";
+        // The next save writes the default file and leaves the copy.
+        ASSERT_TRUE(Helper().SaveToLocalData(""));
+        EXPECT_EQ(TestSupport::ReadFile(GameLocalDataHelper::DataFolderPath() / files[0]), text);
+        fs::remove(GameLocalDataHelper::DataFolderPath() / files[0]);
+    }
+}
+
+TEST_F(GameLocalDataHelperTest, ASaveLargerThanTheBoundIsRefusedUnreadAndKeptAside)
+{
+    Load();
+    ASSERT_TRUE(Helper().SaveToLocalData(""));
+    // A save that would read well but for its size: the player, then blanks past the bound.
+    std::string text = TestSupport::ReadFile(Default());
+    text.resize(GameLocalDataHelper::MaxSaveBytes + 1, ' ');
+    TestSupport::WriteFile(Default(), text);
+    text.clear();
+    text.shrink_to_fit();
+
+    TestSupport::LogCapture logs;
+    EXPECT_FALSE(Load());
+    EXPECT_TRUE(logs.Contains(Engine::LogType::Exception, "more than the 67108864 a save may hold"));
+    EXPECT_FALSE(fs::exists(Default())) << "moved aside";
+    const auto files = FolderFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(fs::file_size(GameLocalDataHelper::DataFolderPath() / files[0]), GameLocalDataHelper::MaxSaveBytes + 1);
+    EXPECT_THROW(Helper().LoadLocalData(GameLocalDataHelper::DataFolderPath() / files[0]), std::runtime_error);
+}
+
 TEST_F(GameLocalDataHelperTest, BrokenFilesAreMovedAsideBeforeAnySaveAndNeverOverAnEarlierCopy)
 {
     Load();

@@ -1,3 +1,6 @@
+#include <memory>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "Game/Model/Characters/FighterAbilityData.h"
@@ -75,4 +78,14 @@ TEST_F(FighterDataTest, SpecialCardIsFullWithoutAGivenEnergy)
     auto broken = Dictionary().GetOnyraCardConfig("oc_ice");
     broken.Lucky.reset();
     EXPECT_THROW(OnyraCardData(broken, 1), Game::InvalidOperationException);
+}
+
+TEST_F(FighterDataTest, ASpecialCardWithoutAConfigurationIsRefusedBeforeAnythingReadsIt)
+{
+    try {
+        OnyraCardData card(std::shared_ptr<const Game::OnyraCardConfig>(), 1);
+        ADD_FAILURE() << "made a card of no configuration";
+    } catch (const Game::ArgumentNullException& e) {
+        EXPECT_NE(std::string(e.what()).find("config"), std::string::npos) << e.what();
+    }
 }

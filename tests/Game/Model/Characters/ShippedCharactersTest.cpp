@@ -11,7 +11,7 @@
 #include "Game/Model/Characters/Monster.h"
 #include "Game/Model/Characters/OnyraCardData.h"
 #include "Game/Model/Characters/PetUtils.h"
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Model/Support/ModelFixture.h"
 #include "Support/LogCapture.h"
 #include "Support/ResourcesSupport.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Model/GameDictionary.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"

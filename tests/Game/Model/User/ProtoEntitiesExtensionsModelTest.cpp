@@ -12,7 +12,7 @@
 #include "Game/Model/Support/ModelFixture.h"
 #include "Game/Model/User/ProtoEntitiesExtensions.Patrols.h"
 #include "Game/Model/User/ProtoEntitiesExtensions.User.h"
-#include "Game/Proto/EntitiesData/ProtoEntitiesExtensions.Data.h"
+#include "Game/GameData/ProtoEntitiesExtensions.Data.h"
 #include "Game/Utils/Exceptions.h"
 #include "Support/ProtoRoundTrip.h"
 

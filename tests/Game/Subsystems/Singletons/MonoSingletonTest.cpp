@@ -108,7 +108,7 @@ TEST_F(MonoSingletonTest, HolderThatMayNotAddFailsAndStaysInactive)
     try {
         StrictHolder::Component();
         FAIL();
-    } catch (const std::runtime_error& e) {
+    } catch (const Game::KeyNotFoundException& e) {
         EXPECT_NE(std::string(e.what()).find("Not found Component ("), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("on singleton:StrictHolder (StrictHolder), IsAddComponentSupported:False"),
                   std::string::npos)

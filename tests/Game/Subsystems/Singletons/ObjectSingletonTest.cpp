@@ -6,6 +6,7 @@
 #include "Engine/Resources/Resources.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Subsystems/Singletons/ScriptableObjectSingleton.h"
+#include "Game/Utils/Exceptions.h"
 #include "Support/LogCapture.h"
 
 using namespace Game;
@@ -132,8 +133,8 @@ TEST(ScriptableObjectSingletonTest, FoundInTheFolderOfItsTypeName)
     EXPECT_EQ(asset.ToString(), "a (TuningAsset)");
 
     TestSupport::LogCapture log;
-    EXPECT_THROW(MissingAsset::Singleton(), std::runtime_error);
-    EXPECT_THROW(MissingAsset::Singleton(), std::runtime_error); // each access searches again
+    EXPECT_THROW(MissingAsset::Singleton(), Game::KeyNotFoundException);
+    EXPECT_THROW(MissingAsset::Singleton(), Game::KeyNotFoundException); // each access searches again
     EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 2u);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Not found object for singleton, template: (MissingAsset)"));
 

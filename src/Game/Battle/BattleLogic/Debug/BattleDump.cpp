@@ -1,5 +1,6 @@
 #include "Game/Battle/BattleLogic/Debug/BattleDump.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <random>
@@ -322,6 +323,22 @@ int BattleDump::CheckRandoms(const BattleLogic::Battle& battle, bool throwError)
     if (throwError) throw DumpValidationException(message);
     Logger::LogWarningStatic(message);
     return 1;
+}
+
+int BattleDump::CheckTicks(const std::vector<float>* replayTicks, bool throwError) const
+{
+    if (!TickLogs) return 0;
+    if (!replayTicks)
+        return CheckValue("tick log", std::string("none"), std::string("recorded"), true, throwError) ? 0 : 1;
+    const std::vector<float>& dumped = *TickLogs;
+    const std::size_t common = std::min(replayTicks->size(), dumped.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if ((*replayTicks)[i] != dumped[i])
+            return CheckValue(fmt::format("tick {0}", i), fmt::format("{}", (*replayTicks)[i]),
+                              fmt::format("{}", dumped[i]), true, throwError)
+                       ? 0
+                       : 1;
+    return CheckValue("ticks length", replayTicks->size(), dumped.size(), throwError) ? 0 : 1;
 }
 
 int BattleDump::CheckTeam(const std::string& team, const Team& team1, const std::vector<DCFighterState>& team2,

@@ -102,6 +102,10 @@ public:
     // or logged as a warning; the number of differences found.
     int Check(const BattleLogic::Battle& battle, bool throwError) const;
     int CheckRandoms(const BattleLogic::Battle& battle, bool throwError) const;
+    // The clock steps of the replay against the dump's: the first step that differs, or the lengths when one
+    // log is a beginning of the other, counts as one difference. A dump without a tick log has nothing to
+    // compare; a replay without one, against a dump that has one, differs.
+    int CheckTicks(const std::vector<float>* replayTicks, bool throwError) const;
     int CheckTeam(const std::string& team, const Team& team1, const std::vector<DCFighterState>& team2,
                   bool throwError) const;
     // "{message} <{v1}> != <{v2}>" when they differ; true when they are equal.

@@ -66,31 +66,44 @@ std::filesystem::path DebugFunctions::DumpPath(std::string_view id) const
     return dumpsFolder / file;
 }
 
-void DebugFunctions::TrySaveLocalDump(const BattleDump& dump)
+bool DebugFunctions::TrySaveLocalDump(const BattleDump& dump)
 {
+    // A dump that goes nowhere is not serialized: that costs more than the battle it keeps.
+    if (!WriteLocalDumps()) return false;
     const std::string text = dump.Serialize();
     logger.Log("Dump serialized");
-    TrySaveLocalDump(dump.ID, text);
+    return TrySaveLocalDump(dump.ID, text);
 }
 
-void DebugFunctions::TrySaveLocalDump(std::string_view id, std::string_view serializedDump)
+bool DebugFunctions::TrySaveLocalDump(std::string_view id, std::string_view serializedDump)
 {
-    if (!WriteLocalDumps()) return;
+    if (!WriteLocalDumps()) return false;
     const auto path = DumpPath(id);
     logger.Log("Try write dump to " + path.string());
     std::string error;
     if (!Engine::AtomicFile::Write(path, serializedDump, error))
         throw InvalidOperationException("the dump " + std::string(id) + " cannot be written: " + error);
     logger.LogWarning("Dump " + std::string(id) + " saved to local disk!");
+    return true;
+}
+
+bool DebugFunctions::IsReplay(const BattleDump& dump)
+{
+    return dump.Config && (dump.Config->FromJson || dump.Config->FromReplay);
 }
 
 Engine::Task<bool> DebugFunctions::SaveDump(std::shared_ptr<const BattleDump> dump)
 {
-    const std::string text = dump->Serialize();
+    std::string text = dump->Serialize();
     TrySaveLocalDump(dump->ID, text);
-    // A replayed battle is not uploaded again.
-    if (dump->Config && dump->Config->FromJson) co_return false;
-    const bool saved = transfer ? co_await transfer->SaveDump(dump->ID, text) : false;
+    co_return co_await UploadDump(std::move(dump), std::move(text));
+}
+
+Engine::Task<bool> DebugFunctions::UploadDump(std::shared_ptr<const BattleDump> dump, std::string serialized)
+{
+    // A replayed battle was uploaded (or kept) as the battle it replays.
+    if (IsReplay(*dump)) co_return false;
+    const bool saved = transfer ? co_await transfer->SaveDump(dump->ID, std::move(serialized)) : false;
     if (saved) {
         if (clipboard) clipboard(dump->ID);
         logger.LogWarning("[" + dump->ID + " saved to server!");

@@ -43,13 +43,18 @@ public:
     std::filesystem::path DumpPath(std::string_view id) const;
 
     // Writes the dump's text to its file when local dumps are written ("Dump serialized", "Try write dump to
-    // <path>", "Dump <id> saved to local disk!"); a file that cannot be written is an error of the call.
-    void TrySaveLocalDump(const BattleLogic::Debug::BattleDump& dump);
-    void TrySaveLocalDump(std::string_view id, std::string_view serializedDump);
-    // Saves locally, then uploads unless the dump's battle was itself replayed from a dump; on success the id
-    // goes to the clipboard hook ("[<id> saved to server!"), else "[<id> failed to save on server" is logged.
-    // True when the upload succeeded.
+    // <path>", "Dump <id> saved to local disk!"); a file that cannot be written is an error of the call. Without
+    // the folder the dump is not even serialized. True when the file was written.
+    bool TrySaveLocalDump(const BattleLogic::Debug::BattleDump& dump);
+    bool TrySaveLocalDump(std::string_view id, std::string_view serializedDump);
+    // Saves locally, then uploads (UploadDump). True when the upload succeeded.
     Engine::Task<bool> SaveDump(std::shared_ptr<const BattleLogic::Debug::BattleDump> dump);
+    // Only the upload of a dump already serialized: nothing is written locally. A dump read back or recorded
+    // from a replayed battle is never uploaded (false, and the clipboard is left alone); on success the id goes
+    // to the clipboard hook ("[<id> saved to server!"), else "[<id> failed to save on server" is logged.
+    Engine::Task<bool> UploadDump(std::shared_ptr<const BattleLogic::Debug::BattleDump> dump, std::string serialized);
+    // Whether the dump is of a battle replayed from a dump (or is such a dump read back).
+    static bool IsReplay(const BattleLogic::Debug::BattleDump& dump);
     // The local file read as a dump (a missing file is an error of the call).
     std::shared_ptr<BattleLogic::Debug::BattleDump> LoadLocalDump(std::string_view dumpId) const;
     // The local file when there is one, else the endpoint's text, kept locally only when it reads as a dump.

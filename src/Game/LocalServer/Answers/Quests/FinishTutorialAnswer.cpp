@@ -1,0 +1,17 @@
+#include "Game/Net/Requests/Quests/FinishTutorialRequest.h"
+
+#include "Game/Net/Controllers/GameControllers.h"
+#include "Game/LocalServer/Answers/Quests/LocalQuestSteps.h"
+#include "Game/Net/RequestsPerformer/PResponseUtils.h"
+#include "Game/LocalServer/Answers/LocalAnswerContext.h"
+#include "Game/LocalServer/Answers/Quests/QuestAnswers.h"
+
+namespace Game {
+
+std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context, const FinishTutorialRequest& request)
+{
+    return PResponseUtils::Create(LocalQuestSteps::Events(
+        context, GameControllers::Quests().FinishTutorial_Local(request.ProtoData().tutorialkind())));
+}
+
+} // namespace Game

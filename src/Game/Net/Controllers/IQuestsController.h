@@ -1,0 +1,121 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Tasks/Task.h"
+#include "Game/DesignDocuments/BattleEnemyModel.h"
+#include "Game/Net/Events/PProtoEventArgs.h"
+#include "game_proto.pb.h"
+
+namespace Game {
+
+class Booster;
+class GameDictionary;
+class User;
+
+namespace Quests {
+class BaseQuest;
+}
+
+// What the rest of the client asks of the quests controller (subsystem 18): the player's quests at run time,
+// the quest givers, the quest requests, and in local mode the local server's quest rules. Reached through
+// `GameControllers::Quests()`; until the quests subsystem installs its controller a default stands in that
+// logs every call and changes nothing.
+class IQuestsController {
+public:
+    // What one battle's kills gave: the quests whose sub-tasks moved and the quest items found.
+    struct KillEnemyResult {
+        std::vector<PQuest> Quests;
+        std::vector<PQuestItem> QuestItems;
+    };
+    // The enemy team of a quest battle in a room, or an empty team.
+    struct QuestBattleEnemies {
+        std::vector<BattleEnemyModel> EnemyTeam;
+        std::string Chest;
+        int DamageForSimulate = 0;
+        int WaveId = 0;
+        int WavesCount = 0;
+    };
+
+    virtual ~IQuestsController() = default;
+
+    // ---- Definitions and look-ups ----
+    // None for a kind without a definition.
+    virtual const Quests::BaseQuest* GetQuestInfo(const std::string& questKind) = 0;
+    // The player's quests that have a definition, in the controller's order.
+    virtual std::vector<PQuest> AllUserQuests() = 0;
+    // By kind: the player's giver where there is one, else the design data's.
+    virtual std::map<std::string, PQuestGiver> QuestGivers() = 0;
+    // None for an empty kind or a kind without a giver.
+    virtual std::optional<PQuestGiver> GetGiver(const std::string& kind) = 0;
+    // Drops the table of givers so that the next use builds it again.
+    virtual void CancelAllGivers() = 0;
+
+    // ---- Applying the quest events ----
+    // The quest's new record replaces the old one; the event starts it without waiting.
+    virtual Engine::Task<void> StartQuest(PQuest quest) = 0;
+    virtual Engine::Task<void> ChangeQuest(PQuest quest) = 0;
+    // The prize (may be null) goes to the player; a kind the controller does not hold is an error.
+    virtual void CloseQuest(const std::string& questKind, std::shared_ptr<Booster> prize) = 0;
+    virtual void OpenQuest(PQuest& quest) = 0;
+    virtual void TryShowBarkForQuestGiver(const std::string& giver) = 0;
+    virtual void OnStartDungeon() = 0;
+    virtual void ShowQuestsChanges() = 0;
+
+    // ---- Sending quest requests ----
+    virtual Engine::Task<void> TalkRequest(std::string questGiver) = 0;
+    virtual Engine::Task<void> TryStartQuests() = 0;
+    virtual Engine::Task<void> FinishConversationRequest(std::string dialogFile, std::string dialogKind) = 0;
+    virtual Engine::Task<void> FinishCutsceneRequest(std::string cutscene) = 0;
+    virtual Engine::Task<void> FinishTutorialRequest(PTutorialKind tutorialKind) = 0;
+    virtual Engine::Task<void> ChangeBarksRequest(std::string questGiver, std::vector<std::string> barks) = 0;
+    virtual Engine::Task<void> ChangeQuestGiverRequest(PQuestGiver questGiver) = 0;
+    virtual Engine::Task<void> TryStartActionForSubTask(PQuest quest) = 0;
+
+    // ---- Local-mode quest rules: they work on copies and return the copies they changed ----
+    // The start events of the quests whose requirements the level meets and that the player neither holds nor
+    // has closed.
+    virtual std::vector<PProtoEventArgs> GetStartQuestsEvents(int userLevel) = 0;
+    // The start events of the given new quests, in order, with what their starts bring along.
+    virtual std::vector<PProtoEventArgs> GetStartQuestsEvents(const std::vector<PQuest>& newQuests) = 0;
+    // A new quest record for the definition; none when the player holds the quest or has closed it.
+    virtual std::optional<PQuest> StartQuest_Local(const Quests::BaseQuest& questInfo) = 0;
+    virtual std::vector<PQuest> LevelUp_Local(int newLevel) = 0;
+    // Whether the copy changed.
+    virtual bool Talk_Local(PQuest& quest, const std::string& questGiver) = 0;
+    virtual std::vector<PQuest> OpenQuestSubTasks_Local(const std::string& questGiver, const std::string& questName,
+                                                        const std::vector<PQuest>& newQuests) = 0;
+    virtual std::vector<PQuest> OnEnterRoom_Local(const std::string& mapKind, const std::string& roomKind) = 0;
+    virtual KillEnemyResult KillEnemy_Local(const std::string& roomKind, const std::string& kind,
+                                            const std::vector<PQuest>& changedQuests, int count) = 0;
+    virtual std::vector<PQuest> FinishBattle_Local(const std::string& roomKind, bool isWin,
+                                                   const std::vector<PBattlePetHP>& enemiesHP, int waveId) = 0;
+    virtual std::vector<PQuest> FinishCutscene_Local(const std::string& cutscene) = 0;
+    virtual std::vector<PQuest> FinishConversation_Local(const std::string& conversationFile,
+                                                         const std::string& conversationName) = 0;
+    virtual std::vector<PQuest> FinishTutorial_Local(PTutorialKind tutorialKind) = 0;
+    virtual std::vector<PQuest> ChangeBarks_Local(const std::string& questGiver,
+                                                  const std::vector<std::string>& barks) = 0;
+    virtual std::vector<PQuest> ChangeQuestGiver_Local(const PQuestGiver& questGiver) = 0;
+    virtual QuestBattleEnemies GetEnemies(const std::string& roomKind) = 0;
+    // The quests that count entering, and winning, a dungeon of that kind (without rules of their own: none).
+    virtual std::vector<PQuest> EnterInDungeon_Local(const std::string& dungeonKind)
+    {
+        (void)dungeonKind;
+        return {};
+    }
+    virtual std::vector<PQuest> WinDungeon_Local(const std::string& dungeonKind)
+    {
+        (void)dungeonKind;
+        return {};
+    }
+    virtual void SetVisitedRoom(const std::string& locationKind, const std::string& roomKind) = 0;
+    virtual bool IsVisitedRoom(const std::string& locationKind, const std::string& roomKind) = 0;
+    // The player's quest records, each kept when its shape matches its definition, else a fresh record.
+    virtual std::vector<PQuest> CheckQuests_Local(const User& user, const GameDictionary& dictionary) = 0;
+};
+
+} // namespace Game

@@ -1,0 +1,11 @@
+# Fails unless FILE exists and holds every text of TEXTS (a list): the check of a file a client run wrote.
+if(NOT EXISTS "${FILE}")
+  message(FATAL_ERROR "${FILE} was not written")
+endif()
+file(READ "${FILE}" content)
+foreach(text IN LISTS TEXTS)
+  string(FIND "${content}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${FILE} lacks \"${text}\"")
+  endif()
+endforeach()

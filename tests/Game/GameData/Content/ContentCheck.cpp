@@ -1,0 +1,839 @@
+#include "Game/GameData/Content/ContentCheck.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "Game/Battle/BattleLogic/Abilities/AbilityCreator.h"
+#include "Game/Battle/BattleLogic/Passives/PassiveState.h"
+#include "Game/Battle/BattleLogic/StateKind.h"
+#include "Game/DesignDocuments/Quests/ProtoEntitiesExtensions.Quests.h"
+#include "Game/GameData/GameDictionary.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
+#include "Game/Utils/NumberText.h"
+
+namespace TestSupport {
+
+namespace {
+
+namespace PE = Game::ProtoEntitiesExtensions;
+
+// The kinds the battle's factories build, read from their tables (a kind listed there without its class yet
+// counts as unknown). A kind outside these would fall back to a stand-in in battle (a simple attack, an empty
+// ultimate or passive), so shipped content names none.
+template <class TKinds>
+std::set<std::string> Built(TKinds kinds)
+{
+    std::set<std::string> built;
+    for (const auto& kind : kinds)
+        if (kind.Create) built.emplace(kind.Kind);
+    return built;
+}
+
+const std::set<std::string>& BasicAttacks()
+{
+    static const std::set<std::string> kinds = Built(Game::BattleLogic::AbilityCreator::DefaultKinds());
+    return kinds;
+}
+
+const std::set<std::string>& Ultimates()
+{
+    static const std::set<std::string> kinds = Built(Game::BattleLogic::AbilityCreator::UltimateKinds());
+    return kinds;
+}
+
+const std::set<std::string>& Passives()
+{
+    static const std::set<std::string> kinds = Built(Game::BattleLogic::PassiveStateCreator::Kinds());
+    return kinds;
+}
+
+// The ability type the family of a basic attack asserts, which the factories' tables do not say; a basic attack
+// not listed here takes any type (the toxic boss, doing nothing).
+const std::map<std::string, std::string>& BasicAttackTypes()
+{
+    static const std::map<std::string, std::string> types{
+        {"turtle_strike", "Melee"},
+        {"djeb", "Melee"},
+        {"bomb", "Range"},
+        {"bow_shot", "Range"},
+        {"automatic_turn", "Range"},
+        {"punch", "Melee"},
+        {"blaster", "Range"},
+        {"poison_shot", "Range"},
+        {"flamethrower", "Melee"},
+        {"razor", "Melee"},
+        {"sniper_shot", "Range"},
+        {"shock", "Range"},
+        {"vampire_bite", "Melee"},
+        {"electro_stick", "Melee"},
+        {"bandit_melee", "Melee"},
+        {"bandit_range", "Range"},
+        {"bandit_bull", "Melee"},
+        {"robodog", "Melee"},
+        {"robospider", "Melee"},
+        {"dron", "Range"},
+        {"alien", "Range"},
+        {"floozy", "Range"},
+        {"bandit_melee_toxic", "Melee"},
+        {"bandit_range_toxic", "Range"},
+        {"babdit_bull_toxic", "Melee"},
+        {"floozy_toxic", "Range"},
+        {"simple_melee", "Melee"},
+        {"simple_range", "Range"},
+    };
+    return types;
+}
+
+// The named arguments each shipped kind reads ('i' an integer, 'f' a number), by what the battle's classes and
+// the state creators they call look up. A kind that is not listed here has not been checked: shipping one
+// means adding its list.
+const std::map<std::string, std::vector<std::pair<std::string, char>>>& Arguments()
+{
+    using L = std::vector<std::pair<std::string, char>>;
+    const L damage{{"damage_factor", 'f'}, {"damage", 'i'}};
+    const auto with = [&](L more) {
+        L all = damage;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    static const std::map<std::string, L> arguments{
+        // Abilities.
+        {"punch", with({{"damage_deviation", 'f'}, {"hit_probability", 'f'}})},
+        {"crush", with({{"stun_probability", 'f'}, {"stun_duration", 'i'}})},
+        {"kick_butt", damage},
+        {"blaster", with({{"poison_probability", 'f'},
+                          {"poison_periods_number", 'i'},
+                          {"poison_period", 'i'},
+                          {"poison_damage", 'i'}})},
+        {"headshot", with({{"fall_probability", 'f'}})},
+        {"air_strike", with({{"tiredness_probability", 'f'}, {"tiredness_factor", 'f'}, {"tiredness_duration", 'i'}})},
+        {"poison_shot", with({{"poison_probability", 'f'},
+                              {"poison_periods_number", 'i'},
+                              {"poison_period", 'i'},
+                              {"poison_damage", 'i'}})},
+        {"first_aid", {{"health", 'i'}, {"endurance_probability", 'f'}, {"endurance", 'i'}}},
+        {"anesthesia", {{"sleep_duration", 'i'}}},
+        {"razor", with({{"injury_probability", 'f'},
+                        {"injury_periods_number", 'i'},
+                        {"injury_period", 'i'},
+                        {"injury_value", 'i'}})},
+        {"bandit_melee", with({{"bleeding_probability", 'f'},
+                               {"bleeding_periods_number", 'i'},
+                               {"bleeding_period", 'i'},
+                               {"bleeding_damage", 'i'}})},
+        {"bandit_range", with({{"weakness_probability", 'f'}, {"weakness_duration", 'i'}, {"weakness_factor", 'f'}})},
+        {"bandit_bull", with({{"damage_deviation", 'f'}})},
+        {"bandit_bull_stun", with({{"stun_probability", 'f'}, {"stun_duration", 'i'}})},
+        // Passives.
+        {"melee_shield", {{"damage", 'i'}, {"min_damage_pct", 'f'}}},
+        {"analgesia", {{"probability", 'f'}, {"endurance", 'i'}}},
+        {"habit_to_target", {{"crit_modificator", 'f'}}},
+        {"debuffer", {{"probability", 'f'}, {"states_count", 'i'}, {"health", 'i'}}},
+        {"protection",
+         {{"ally_health_pct", 'f'},
+          {"protected_probability", 'f'},
+          {"protected_duration", 'i'},
+          {"protected_factor", 'f'}}},
+        {"bandit_bull_taunt", {{"health_pct", 'f'}}},
+        // Special cards.
+        {"oc_first_aid", {{"heal", 'i'}}},
+        {"oc_weakness", {{"weakness_duration", 'i'}, {"weakness_factor", 'f'}}},
+        {"oc_armagedon", {}},
+    };
+    return arguments;
+}
+
+constexpr std::string_view ControlStates[] = {"disorientation", "fascinated", "petrification", "sleep", "stun"};
+constexpr std::string_view PeriodicDamageStates[] = {"bleeding", "electrified", "fire", "poison", "self_fire"};
+constexpr std::string_view HiddenStates[] = {"refill_endurance", "play_animation"};
+constexpr std::string_view RewardPrefixes[] = {"resource ", "onyra_card ", "elixir ",  "energy ",      "pet_fragment ",
+                                               "pet_card ", "pet_slot ",   "pet_num ", "pet_num_slot "};
+constexpr std::string_view BoosterFunctions[] = {"fn_cards_resources_by_level", "fn_cards_pets",
+                                                 "fn_cards_pets_by_table"};
+constexpr int PetSlots = 7;
+
+class Checker {
+public:
+    explicit Checker(const Game::GameDataCsvParser::Result& parsed) : parsed(parsed), d(parsed.dictionary) {}
+
+    std::vector<std::string> Run()
+    {
+        try {
+            dictionary.emplace(PGameDictionary(d));
+        } catch (const std::exception& e) {
+            Problem("design data", std::string("the dictionary does not build: ") + e.what());
+            return problems;
+        }
+        Collect();
+        References();
+        Progression();
+        Pets();
+        Abilities();
+        States();
+        Monsters();
+        SpecialCards();
+        Boosters();
+        Cards();
+        Schedules();
+        Shop();
+        Arena();
+        Quests();
+        Dungeons();
+        return problems;
+    }
+
+private:
+    void Problem(const std::string& where, const std::string& what) { problems.push_back(where + ": " + what); }
+
+    template <class F>
+    bool Succeeds(const std::string& where, const std::string& what, F&& f)
+    {
+        try {
+            f();
+            return true;
+        } catch (const std::exception& e) {
+            Problem(where, what + " fails: " + e.what());
+            return false;
+        }
+    }
+
+    void Collect()
+    {
+        for (const auto& pet : d.petclassinfoitems()) pets.insert(pet.kind());
+        for (const auto& row : d.monsters()) monsterLevels[row.kind()].insert(row.level());
+        for (const auto& row : d.boosterinfoitems()) boosters.insert(row.kind());
+        for (const auto& row : d.boostercardinfoitems()) cards.insert(row.kind());
+        for (const auto& row : d.fighterabilityconfigitems()) abilities.insert(row.kind());
+        for (const auto& row : d.fighterpassiveconfigitems()) passives.insert(row.kind());
+        for (const auto& row : d.onyraskillconfigs()) onyraCards.insert(row.kind());
+        for (const auto& row : d.quests()) quests.insert(row.kind());
+        for (const auto& row : d.questgivers()) givers.insert(row.kind());
+        for (const auto& row : d.userpromotionlevelinfoitems()) maxUserLevel = std::max(maxUserLevel, row.level());
+        for (const auto& row : d.petpromotionlevelinfoitems()) maxPetLevel = std::max(maxPetLevel, row.level());
+        if (const auto* stars = dictionary->GetPetSlotInfo(0))
+            for (const auto& level : stars->levelinfos()) maxStars = std::max(maxStars, level.level());
+    }
+
+    void Booster(const std::string& where, const std::string& kind, const std::string& what)
+    {
+        if (!boosters.contains(kind)) Problem(where, what + " '" + kind + "' is no booster");
+    }
+
+    // A reward or award text: a booster kind, or a resource and a count.
+    void Award(const std::string& where, std::string_view award)
+    {
+        while (!award.empty() && std::isspace(static_cast<unsigned char>(award.front()))) award.remove_prefix(1);
+        while (!award.empty() && std::isspace(static_cast<unsigned char>(award.back()))) award.remove_suffix(1);
+        const std::string text(award);
+        if (PE::IsBoosterKind(text)) {
+            Booster(where, text.substr(0, text.find(' ')), "the award");
+        } else if (PE::IsResourceKind(text)) {
+            Succeeds(where, "the award '" + text + "'", [&] { PE::ParseResourceString(text); });
+        } else {
+            Problem(where, "the award '" + text + "' is neither a booster nor a resource");
+        }
+    }
+
+    void Monster(const std::string& where, const std::string& kind, int level)
+    {
+        const auto found = monsterLevels.find(kind);
+        if (found == monsterLevels.end() || !found->second.contains(level))
+            Problem(where, "the enemy '" + kind + "' at level " + std::to_string(level) + " is no monster");
+    }
+
+    void ArgumentsOf(const std::string& where, const std::string& kind,
+                     const google::protobuf::RepeatedPtrField<PVariadicArgsWithLevel>& rows)
+    {
+        const auto known = Arguments().find(kind);
+        if (known == Arguments().end()) {
+            Problem(where, "'" + kind + "' has no known argument list in the content check");
+            return;
+        }
+        for (const auto& row : rows)
+            for (const auto& [key, type] : known->second) {
+                const auto arg = std::ranges::find(row.args(), key, &PVariadicArg::key);
+                const std::string at = " at level " + std::to_string(row.level());
+                if (arg == row.args().end())
+                    Problem(where, "the argument '" + key + "' is missing" + at);
+                else if (type == 'i' && !arg->value().has_i())
+                    Problem(where, "the argument '" + key + "' must be an integer" + at);
+                else if (type == 'f' && !arg->value().has_f())
+                    Problem(where, "the argument '" + key + "' must be a number with a decimal point" + at);
+            }
+    }
+
+    template <class Rows>
+    static bool StartsAtLevelOne(const Rows& rows)
+    {
+        return !rows.empty() && rows[0].level() == 1;
+    }
+
+    void References()
+    {
+        const std::string where = "Shared/references_info";
+        const auto& refs = d.referencesinfo();
+        for (const auto& pet : refs.initialpets())
+            if (!pets.contains(pet)) Problem(where, "initial_pets names '" + pet + "', which is no pet");
+        for (const auto& pet : refs.initialbattlepets()) {
+            if (!pets.contains(pet)) Problem(where, "initial_battle_pets names '" + pet + "', which is no pet");
+            if (std::ranges::find(refs.initialpets(), pet) == refs.initialpets().end())
+                Problem(where, "initial_battle_pets names '" + pet + "', which is not among initial_pets");
+        }
+        for (const auto& tab : refs.shoptabs())
+            Succeeds(where, "the shop tab '" + tab + "'", [&] {
+                if (PE::PShopTabTypeFromString(tab) == PShopTabType_Unset) throw std::runtime_error("Unset");
+            });
+        if (std::ranges::find(refs.shoptabs(), refs.shopdefaulttab()) == refs.shoptabs().end())
+            Problem(where, "shop_default_tab is not among shop_tabs");
+        const float odds = refs.probstarcard() + refs.probabilitycard() + refs.probpassivecard() + refs.probonyracard();
+        if (odds > 1.0001f) Problem(where, "the four card probabilities sum to more than 1");
+        if (refs.arenaminuserlevel() > maxUserLevel) Problem(where, "arena_min_user_level is above the top level");
+        if (refs.shopminuserlevel() > maxUserLevel) Problem(where, "shop_min_user_level is above the top level");
+        if (!quests.contains(refs.patrolstartquest()))
+            Problem(where, "patrol_start_quest names '" + refs.patrolstartquest() + "', which is no quest");
+        if (refs.arenadivisioncapacity().min() < 1 ||
+            refs.arenadivisioncapacity().min() > refs.arenadivisioncapacity().max())
+            Problem(where, "arena_division_capacity is no range of places");
+    }
+
+    void Progression()
+    {
+        int expected = 1;
+        int previousExp = -1;
+        for (const auto& row : d.userpromotionlevelinfoitems()) {
+            const std::string where = "Shared/promotions, level " + std::to_string(row.level());
+            if (row.level() != expected) Problem(where, "the levels must run 1, 2, 3, ... without a gap");
+            if (row.level() == 1 && row.exp() != 0) Problem(where, "level 1 must need no experience");
+            if (row.exp() <= previousExp) Problem(where, "the experience must rise from level to level");
+            if (row.level() >= 2) {
+                if (row.chest().empty())
+                    Problem(where, "a level from 2 on needs a chest");
+                else
+                    Booster(where, row.chest(), "the chest");
+            }
+            if (!row.pet().empty() && !pets.contains(row.pet()))
+                Problem(where, "the pet '" + row.pet() + "' is no pet");
+            previousExp = row.exp();
+            ++expected;
+        }
+        if (maxUserLevel < 10) Problem("Shared/promotions", "the levels must reach 10");
+
+        expected = 1;
+        previousExp = -1;
+        for (const auto& row : d.petpromotionlevelinfoitems()) {
+            const std::string where = "Shared/pet_promotion_levels, level " + std::to_string(row.level());
+            if (row.level() != expected++) Problem(where, "the levels must run 1, 2, 3, ... without a gap");
+            if (row.level() == 1 && row.exp() != 0) Problem(where, "level 1 must need no experience");
+            if (row.exp() <= previousExp) Problem(where, "the experience must rise from level to level");
+            previousExp = row.exp();
+        }
+
+        for (int id = 0; id < PetSlots; ++id) {
+            const std::string where = "Shared/pets_slots, slot " + std::to_string(id);
+            const auto* slot = dictionary->GetPetSlotInfo(id);
+            if (!slot || slot->id() != id) {
+                Problem(where, "the slot is missing");
+                continue;
+            }
+            int level = 1;
+            for (const auto& info : slot->levelinfos()) {
+                const std::string at = " (level " + std::to_string(info.level()) + ")";
+                if (info.level() != level++) Problem(where, "the levels must run 1, 2, 3, ... without a gap" + at);
+                if (info.upgradecost().cards() <= 0) Problem(where, "an upgrade must cost cards" + at);
+                if (info.upgradecost().resources_size() != 1) Problem(where, "an upgrade must cost one resource" + at);
+                if (!info.upgradereward().has_experience()) Problem(where, "an upgrade must give experience" + at);
+            }
+            if (slot->levelinfos_size() == 0) Problem(where, "the slot has no levels");
+        }
+
+        for (int level = 1; level <= maxUserLevel; ++level) {
+            const std::string at = std::to_string(level);
+            if (std::ranges::none_of(d.elixirinfoitems(), [&](const auto& r) { return r.level() == level; }))
+                Problem("Shared/pets_heal_bottle", "no row for player level " + at);
+            if (std::ranges::none_of(d.energycrystalinfoitems(), [&](const auto& r) { return r.level() == level; }))
+                Problem("Shared/onyracards_energy_bottle", "no row for player level " + at);
+        }
+        for (int level = 1; level <= std::max(maxPetLevel, 1); ++level)
+            if (std::ranges::none_of(d.pethealthregeninfoitems(), [&](const auto& r) { return r.level() == level; }))
+                Problem("Shared/pets_hp_regen", "no row for pet level " + std::to_string(level));
+        Succeeds("Shared/mana", "the row for player level 1", [&] { dictionary->GetManaInfo(1); });
+        Succeeds("Shared/fighters_status_panel", "the row for level 1", [&] {
+            if (dictionary->GetFightersStatusPanelInfo(1).divcapacity() <= 0)
+                throw std::runtime_error("div_capacity must be above 0");
+        });
+        for (const auto& row : d.fightersstatuspanelinfoitems())
+            if (row.divcapacity() <= 0)
+                Problem("Shared/fighters_status_panel, level " + std::to_string(row.level()),
+                        "div_capacity must be above 0");
+    }
+
+    void AbilityKinds(const std::string& where, const google::protobuf::RepeatedPtrField<PAbilityData>& list,
+                      bool passive)
+    {
+        for (int i = 0; i < list.size(); ++i) {
+            const auto& kind = list[i].abilitykind();
+            if (passive) {
+                if (!Passives().contains(kind)) Problem(where, "'" + kind + "' is no passive kind of the battle");
+                if (!passives.contains(kind))
+                    Problem(where, "the passive '" + kind + "' has no table passives/" + kind);
+                continue;
+            }
+            if (i == 0 && !BasicAttacks().contains(kind)) Problem(where, "'" + kind + "' is no basic attack kind");
+            if (i > 0 && !Ultimates().contains(kind)) Problem(where, "'" + kind + "' is no ultimate kind");
+            if (!abilities.contains(kind)) Problem(where, "the ability '" + kind + "' has no table abilities/" + kind);
+        }
+    }
+
+    void Pets()
+    {
+        if (pets.size() < 3 || pets.size() > 5) Problem("Shared/pets.csv", "the game ships 3 to 5 pets");
+        const int topLevel = std::max(maxPetLevel, maxStars);
+        for (const auto& pet : d.petclassinfoitems()) {
+            const std::string where = "Shared/pets.csv/" + pet.kind();
+            if (pet.abilities_size() != 3) Problem(where, "a pet has a basic attack and two ultimates");
+            if (pet.passives_size() < 1 || pet.passives_size() > 3) Problem(where, "a pet has one to three passives");
+            AbilityKinds(where, pet.abilities(), false);
+            AbilityKinds(where, pet.passives(), true);
+            for (int level = 2; level <= topLevel; ++level)
+                if (!dictionary->GetPetLevelInfo(pet.kind(), level))
+                    Problem(where, "no row for level " + std::to_string(level));
+            for (int stars = 1; stars <= maxStars; ++stars)
+                if (!dictionary->GetPetStarInfo(pet.kind(), stars))
+                    Problem(where, "no row for " + std::to_string(stars) + " stars");
+            if (!cards.contains("cards_" + pet.kind())) Problem(where, "the pet has no card kind cards_" + pet.kind());
+        }
+    }
+
+    void Abilities()
+    {
+        for (const auto& row : d.fighterabilityconfigitems()) {
+            const std::string where = "Shared/abilities/" + row.kind();
+            const bool basic = BasicAttacks().contains(row.kind());
+            if (!basic && !Ultimates().contains(row.kind())) Problem(where, "no ability kind of the battle");
+            if (const auto type = BasicAttackTypes().find(row.kind()); basic && type != BasicAttackTypes().end()) {
+                if (PE::EnumName(row.abilitytype()) != type->second)
+                    Problem(where, "a " + row.kind() + " attack is of the type " + type->second);
+            }
+            if (!StartsAtLevelOne(row.requiredendurance())) Problem(where, "the endurance must be given from level 1");
+            if (!StartsAtLevelOne(row.mana())) Problem(where, "the mana must be given from level 1");
+            if (row.abilitytype() == ::Range && !StartsAtLevelOne(row.radius()))
+                Problem(where, "a Range ability needs a radius from level 1");
+            if (!StartsAtLevelOne(row.args())) Problem(where, "the levels must start at 1");
+            ArgumentsOf(where, row.kind(), row.args());
+        }
+        for (const auto& row : d.fighterpassiveconfigitems()) {
+            const std::string where = "Shared/passives/" + row.kind();
+            if (!Passives().contains(row.kind())) Problem(where, "no passive kind of the battle");
+            if (!StartsAtLevelOne(row.args())) Problem(where, "the levels must start at 1");
+            ArgumentsOf(where, row.kind(), row.args());
+        }
+    }
+
+    void States()
+    {
+        const std::string where = "Shared/states";
+        std::map<std::string, std::vector<std::string>> tags;
+        for (const auto& row : d.battlestateconfigitems())
+            tags[row.kind()] = std::vector<std::string>(row.tags().begin(), row.tags().end());
+        for (const auto name : Game::BattleLogic::StateKindNames)
+            if (!tags.contains(std::string(name))) Problem(where, "no row for the state '" + std::string(name) + "'");
+        const auto needs = [&](std::string_view state, std::string_view tag) {
+            const auto found = tags.find(std::string(state));
+            if (found != tags.end() && std::ranges::find(found->second, tag) == found->second.end())
+                Problem(where + ", " + std::string(state), "the state needs the tag " + std::string(tag));
+        };
+        for (const auto state : ControlStates) needs(state, "control");
+        for (const auto state : PeriodicDamageStates) {
+            needs(state, "state");
+            needs(state, "dot");
+        }
+        for (const auto state : HiddenStates) needs(state, "hidden");
+    }
+
+    void Monsters()
+    {
+        int topLevel = 0;
+        for (const auto& [kind, levels] : monsterLevels) {
+            const std::string where = "Shared/monsters.csv, " + kind;
+            int expected = 1;
+            for (const int level : levels)
+                if (level != expected++) Problem(where, "the levels must run 1, 2, 3, ... without a gap");
+            topLevel = std::max(topLevel, *levels.rbegin());
+            for (const int level : levels)
+                Succeeds(where, "level " + std::to_string(level), [&] {
+                    const auto& row = dictionary->GetMonsterInfo(kind, level);
+                    const std::string at = where + ", level " + std::to_string(level);
+                    if (row.abilities_size() == 0) Problem(at, "a monster needs a basic attack");
+                    AbilityKinds(at, row.abilities(), false);
+                    AbilityKinds(at, row.passives(), true);
+                });
+        }
+        for (int level = 1; level <= topLevel; ++level)
+            if (std::ranges::none_of(d.enemyhealthregeninfoitems(), [&](const auto& r) { return r.level() == level; }))
+                Problem("Shared/enemies_hp_regen", "no row for monster level " + std::to_string(level));
+    }
+
+    void SpecialCards()
+    {
+        std::set<POnyraSkillRarity> rarities;
+        for (const auto& row : d.onyraskillconfigs()) {
+            const std::string where = "Shared/onyracards/" + row.kind();
+            rarities.insert(row.rarity());
+            ArgumentsOf(where, row.kind(), row.args());
+            if (!Succeeds(where, "the levels of its rarity",
+                          [&] { dictionary->GetOnyraSkillLevelInfos(row.rarity()); }))
+                continue;
+            const auto& levels = dictionary->GetOnyraSkillLevelInfos(row.rarity());
+            int top = 0;
+            for (const auto& info : levels) top = std::max(top, info.level());
+            for (int level = 1; level <= top; ++level) {
+                if (std::ranges::none_of(row.args(), [&](const auto& r) { return r.level() == level; }))
+                    Problem(where, "no row for card level " + std::to_string(level));
+                if (std::ranges::none_of(d.onyracardenergyregeninfoitems(),
+                                         [&](const auto& r) { return r.level() == level; }))
+                    Problem("Shared/onyracards_energy_regen", "no row for card level " + std::to_string(level));
+            }
+            if (!StartsAtLevelOne(row.mana()) || !StartsAtLevelOne(row.strength()) ||
+                !StartsAtLevelOne(row.energyincharge()) || !StartsAtLevelOne(row.maxcharges()))
+                Problem(where, "mana, strength, energy and charges must be given from level 1");
+        }
+        if (rarities.size() < 3) Problem("Shared/onyracards_list", "the cards must be of three rarities");
+        for (const auto& promotion : d.onyraskillpromotions()) {
+            int level = 1;
+            for (const auto& info : promotion.levelsinfo())
+                if (info.level() != level++)
+                    Problem("Shared/onyracards_promotion, " + PE::EnumName(promotion.rarity()),
+                            "the levels must run 1, 2, 3, ... without a gap");
+        }
+    }
+
+    void Boosters()
+    {
+        std::set<Game::BoosterInfoInternalData::BoosterType> types;
+        std::set<std::string> functions;
+        bool boardChest = false;
+        for (const auto& booster : parsed.data.BoosterInfoItems) {
+            const std::string where = "Shared/cubes, " + booster.Kind();
+            types.insert(booster.InternalData.Type);
+            boardChest = boardChest || PE::IsBoardChest(booster.View());
+            if (booster.OpenableCount() > booster.CardsCount() || booster.CardsCount() < 1)
+                Problem(where, "the open count must be between 1 and the slots");
+            if (booster.InternalData.Type == Game::BoosterInfoInternalData::BoosterType::Fixed &&
+                static_cast<int>(booster.InternalData.Items.size()) < booster.CardsCount())
+                Problem(where, "a Fixed booster needs an item for every slot");
+            for (const auto& item : booster.InternalData.Items) {
+                if (item.Weight() < 1) Problem(where, "the item '" + item.RawData() + "' needs a weight of at least 1");
+                if (item.Kind().starts_with("fn_")) {
+                    if (std::ranges::find(BoosterFunctions, item.Kind()) == std::end(BoosterFunctions))
+                        Problem(where, "the item '" + item.Kind() + "' is no booster function");
+                    functions.insert(item.Kind());
+                } else if (!cards.contains(item.Kind())) {
+                    Problem(where, "the item '" + item.Kind() + "' is no card kind of Shared/cards");
+                }
+            }
+        }
+        if (types.size() < 2) Problem("Shared/cubes", "the boosters must use both types");
+        for (const auto function : BoosterFunctions)
+            if (!functions.contains(std::string(function)))
+                Problem("Shared/cubes", "no booster uses " + std::string(function));
+        if (!boardChest) Problem("Shared/cubes", "no board chest (a view beginning with br_board_chest)");
+    }
+
+    void RewardItem(const std::string& where, const std::string& text, std::set<std::string>& prefixes)
+    {
+        std::string_view prefix;
+        // The longest prefix that fits: "pet_num_slot " before "pet_num ".
+        for (const auto candidate : RewardPrefixes)
+            if (text.starts_with(candidate) && candidate.size() > prefix.size()) prefix = candidate;
+        if (prefix.empty()) {
+            Problem(where, "the item '" + text + "' has no reward prefix");
+            return;
+        }
+        prefixes.insert(std::string(prefix));
+        const std::string rest = text.substr(prefix.size());
+        const auto parts = [&] {
+            std::vector<std::string> out;
+            std::size_t start = 0;
+            while (true) {
+                const auto space = rest.find(' ', start);
+                out.push_back(rest.substr(start, space - start));
+                if (space == std::string::npos) return out;
+                start = space + 1;
+            }
+        }();
+        const auto petNumber = [&](const std::string& n) {
+            const auto number = Game::NumberText::TryParseInt32(n);
+            if (!number || *number < 1 || *number > static_cast<int>(pets.size()))
+                Problem(where, "the item '" + text + "' names no pet number from 1");
+        };
+        const auto slot = [&](const std::string& n) {
+            const auto id = Game::NumberText::TryParseInt32(n);
+            if (!id || *id < 0 || *id >= PetSlots) Problem(where, "the item '" + text + "' names no slot 0 to 6");
+        };
+        if (prefix == "resource ")
+            Succeeds(where, "the item '" + text + "'", [&] { PE::ParseCostString(rest); });
+        else if (prefix == "onyra_card ") {
+            if (!onyraCards.contains(rest)) Problem(where, "the item '" + text + "' names no special card");
+        } else if (prefix == "pet_card ") {
+            if (!pets.contains(rest)) Problem(where, "the item '" + text + "' names no pet");
+        } else if (prefix == "pet_slot ") {
+            if (parts.size() != 2 || !pets.contains(parts[0]))
+                Problem(where, "the item '" + text + "' names no pet");
+            else
+                slot(parts[1]);
+        } else if (prefix == "pet_num ") {
+            petNumber(rest);
+        } else if (prefix == "pet_num_slot ") {
+            if (parts.size() != 2)
+                Problem(where, "the item '" + text + "' needs a pet number and a slot");
+            else {
+                petNumber(parts[0]);
+                slot(parts[1]);
+            }
+        }
+    }
+
+    void Cards()
+    {
+        std::set<std::string> prefixes;
+        for (const auto& card : parsed.data.BoosterCardInfos) {
+            const auto& kind = card.ProtoData.kind();
+            const std::string where = "Shared/cards, " + kind;
+            if (card.InternalData.Fun.empty()) {
+                if (card.InternalData.Items.empty()) Problem(where, "a card without a function needs items");
+                for (const auto& raw : card.InternalData.Items)
+                    Succeeds(where, "the item '" + raw + "'", [&] {
+                        const Game::BoosterInfoInternalItem item(raw);
+                        RewardItem(where, item.Kind(), prefixes);
+                    });
+            } else if (card.InternalData.Fun == "fn_cards_pet") {
+                if (!kind.starts_with("cards_") || !pets.contains(kind.substr(6)))
+                    Problem(where, "a fn_cards_pet card is named cards_ and a pet kind");
+            } else {
+                Problem(where, "the function '" + card.InternalData.Fun + "' is no card function");
+            }
+        }
+        for (const auto prefix : RewardPrefixes)
+            if (!prefixes.contains(std::string(prefix)))
+                Problem("Shared/cards", "no card uses the reward '" + std::string(prefix) + "'");
+        for (int level = 1; level <= maxUserLevel; ++level)
+            if (!cards.contains("cards_resources_level_" + std::to_string(level)))
+                Problem("Shared/cards", "no card cards_resources_level_" + std::to_string(level));
+    }
+
+    void Schedules()
+    {
+        for (const auto& level : parsed.data.FnPetsCardsInfo.LevelItemsList())
+            for (const auto& item : level.Items()) {
+                const std::string where = "Shared/fn_pets_cards, pet_" + std::to_string(item.PetNumber) + ":slot_" +
+                                          std::to_string(item.SlotId);
+                if (item.PetNumber < 1) Problem(where, "pets are numbered from 1");
+                if (item.SlotId < 0 || item.SlotId >= PetSlots) Problem(where, "no slot 0 to 6");
+            }
+        if (parsed.data.FnPetsCardsInfo.LevelItemsList().empty()) Problem("Shared/fn_pets_cards", "no schedule");
+        if (parsed.data.PetStartCards.empty()) Problem("Shared/pet_start_cards", "no start set");
+        for (const auto& set : parsed.data.PetStartCards)
+            if (set.size() != PetSlots) Problem("Shared/pet_start_cards", "the start sets must cover slots 0 to 6");
+    }
+
+    static bool PriceText(const std::string& price)
+    {
+        if (price == "free") return true;
+        std::size_t start = 0;
+        while (true) {
+            const auto end = price.find(';', start);
+            const std::string item = price.substr(start, end - start);
+            std::size_t digits = 0;
+            while (digits < item.size() && std::isdigit(static_cast<unsigned char>(item[digits]))) ++digits;
+            const std::string suffix = item.substr(digits);
+            if (digits == 0 || (suffix != "G" && suffix != "C" && suffix != "PF")) return false;
+            if (end == std::string::npos) return true;
+            start = end + 1;
+        }
+    }
+
+    void Shop()
+    {
+        const auto& refs = d.referencesinfo();
+        std::set<std::string> consumables;
+        for (const auto& tab : refs.shoptabs())
+            if (std::ranges::none_of(d.shopiteminfoitems(), [&](const auto& r) { return r.tab() == tab; }))
+                Problem("Shared/shop_items", "no item on the tab '" + tab + "'");
+        for (const auto& row : d.shopiteminfoitems()) {
+            const std::string where = "Shared/shop_items, " + row.kind();
+            if (std::ranges::find(refs.shoptabs(), row.tab()) == refs.shoptabs().end())
+                Problem(where, "the tab '" + row.tab() + "' is not among shop_tabs");
+            if (!PriceText(row.price())) Problem(where, "the price '" + row.price() + "' is no price text");
+            Succeeds(where, "the single row of its kind", [&] { dictionary->GetShopItemInfoItem(row.kind()); });
+            if (row.maxlevel() > 0 && row.maxlevel() < row.minlevel()) Problem(where, "max_level is below min_level");
+            if (row.count() <= 0) Problem(where, "the count must be above 0");
+            PShopTabType tab = PShopTabType_Unset;
+            try {
+                tab = PE::PShopTabTypeFromString(row.tab());
+            } catch (const std::exception&) {
+            }
+            if ((tab == PShopTabType_Containers || tab == PShopTabType_Supplies) && PE::IsBoosterKind(row.kind()))
+                Booster(where, row.kind(), "the container");
+            if (tab == PShopTabType_Containers && !PE::IsBoosterKind(row.kind()))
+                Problem(where, "a container is a booster kind");
+            if (tab == PShopTabType_Pets && !pets.contains(row.kind())) Problem(where, "the pet is no pet");
+            if (tab == PShopTabType_Consumables) {
+                std::string_view family;
+                for (const auto prefix : {PE::Shop_ElixirPrefix, PE::Shop_EnergyPrefix, PE::Shop_BoosterChargesPrefix})
+                    if (row.kind().starts_with(prefix)) family = prefix;
+                if (family.empty())
+                    Problem(where, "a consumable is an elixir_, energy_ or booster_charges_ kind");
+                else
+                    consumables.insert(std::string(family));
+                if (family != PE::Shop_BoosterChargesPrefix && !family.empty() && !row.iscountasfactor())
+                    Problem(where, "a bottle refill is counted as a factor (x...)");
+            }
+        }
+        if (consumables.size() < 3)
+            Problem("Shared/shop_items", "the consumables must hold elixir_, energy_ and booster_charges_ kinds");
+        Succeeds("Shared/shop_supplies", "the row for player level 1", [&] {
+            const auto& info = dictionary->GetSupplyGenerationInfo(1);
+            if (info.cardcounts_size() != info.cardtypes_size())
+                throw std::runtime_error("card_counts needs one entry per card type");
+        });
+        for (const auto& row : d.supplygenerationinfoitems())
+            if (row.cardcounts_size() != row.cardtypes_size())
+                Problem("Shared/shop_supplies, level " + std::to_string(row.userlevel()),
+                        "card_counts needs one entry per card type");
+        Succeeds("Shared/daily_chest", "the row for player level 1", [&] { dictionary->GetDailyChestInfo(1); });
+        for (const auto& row : d.dailychestinfoitems())
+            Booster("Shared/daily_chest, level " + std::to_string(row.level()), row.kind(), "the chest");
+    }
+
+    template <class Rows>
+    void Places(const std::string& where, const Rows& rows, int top)
+    {
+        for (int place = 1; place <= top; ++place)
+            if (std::ranges::none_of(rows, [&](const auto& r) {
+                    return r.league() == 1 && r.place().min() <= place && place <= r.place().max();
+                }))
+                Problem(where, "no award of league 1 for place " + std::to_string(place));
+    }
+
+    void AwardList(const std::string& where, const std::string& awards)
+    {
+        std::size_t start = 0;
+        while (true) {
+            const auto end = awards.find(';', start);
+            Award(where, std::string_view(awards).substr(start, end - start));
+            if (end == std::string::npos) return;
+            start = end + 1;
+        }
+    }
+
+    void Arena()
+    {
+        const int top = d.referencesinfo().arenadivisioncapacity().max();
+        Places("Shared/arena_daily_awards", d.arenadailyawardinfoitems(), top);
+        Places("Shared/arena_competition_awards", d.arenacompetitionawardinfoitems(), top);
+        for (const auto& row : d.arenadailyawardinfoitems())
+            Award("Shared/arena_daily_awards, league " + std::to_string(row.league()), row.award());
+        for (const auto& row : d.arenacompetitionawardinfoitems())
+            AwardList("Shared/arena_competition_awards, league " + std::to_string(row.league()), row.award());
+        for (const int league : {1, 2})
+            if (std::ranges::none_of(d.arenaleagueawardinfoitems(),
+                                     [&](const auto& r) { return r.league() == league; }))
+                Problem("Shared/arena_league_awards", "no award for league " + std::to_string(league));
+        for (const auto& row : d.arenaleagueawardinfoitems())
+            AwardList("Shared/arena_league_awards, league " + std::to_string(row.league()), row.award());
+        if (d.arenatutorialbattleitems_size() == 0) Problem("Shared/arena_tutorial_battle", "no opponent");
+        for (const auto& row : d.arenatutorialbattleitems()) {
+            const std::string where = "Shared/arena_tutorial_battle, " + row.kind();
+            if (!pets.contains(row.kind())) Problem(where, "the opponent is no pet");
+            if (row.stars() > maxStars) Problem(where, "more stars than slot 0 has levels");
+            if (row.abilitylevels_size() > 3 || row.passivelevels_size() > 3) Problem(where, "a pet has three of each");
+        }
+    }
+
+    void Quests()
+    {
+        const PQuestInfo* start = nullptr;
+        for (const auto& quest : d.quests()) {
+            const std::string where = "Quests/Local, quest '" + quest.kind() + "'";
+            if (quest.kind() == "QCity1_Q1") start = &quest;
+            for (const auto& giver : {quest.questgiver(), quest.questfinisher()})
+                if (!giver.empty() && !givers.contains(giver))
+                    Problem(where, "the giver '" + giver + "' is no quest giver");
+            for (const auto& previous : quest.prevquests())
+                if (!quests.contains(previous)) Problem(where, "the previous quest '" + previous + "' is no quest");
+            if (!quest.prize().empty()) Booster(where, quest.prize(), "the prize");
+            for (const auto& task : quest.tasksqueue())
+                for (const auto& subTask : task.subtasks()) {
+                    if (subTask.typesubtask().has_killenemysubtask()) {
+                        const auto& enemy = subTask.typesubtask().killenemysubtask().enemykind();
+                        if (!enemy.empty() && !monsterLevels.contains(enemy))
+                            Problem(where, "the enemy '" + enemy + "' to kill is no monster");
+                    }
+                    for (const auto& battle : subTask.battleinfo()) {
+                        if (!battle.chest().empty()) Booster(where, battle.chest(), "the battle's chest");
+                        for (const auto& wave : battle.wavebattleinfo())
+                            for (const auto& enemy : wave.enemyteam()) Monster(where, enemy.kind(), enemy.level());
+                    }
+                }
+            Succeeds(where, "the new quest record", [&] { PE::Quest(quest); });
+        }
+        for (const auto& giver : d.questgivers())
+            if (giver.location().empty())
+                Problem("Quests/Local, giver '" + giver.kind() + "'", "a giver stands in a location");
+
+        const std::string where = "Quests/Local";
+        if (!start) {
+            Problem(where, "the start quest QCity1_Q1 is missing");
+            return;
+        }
+        if (start->reqlevel() > 1 || start->prevquests_size() > 0)
+            Problem(where, "QCity1_Q1 must start at level 1 with no previous quest");
+        if (start->location() != "city1_loc1") Problem(where, "QCity1_Q1 is played on city1_loc1");
+        if (start->questgiver().empty()) Problem(where, "QCity1_Q1 needs its giver");
+        if (start->prize().empty() || start->exp() <= 0) Problem(where, "QCity1_Q1 pays a booster and experience");
+        bool kills = false;
+        for (const auto& task : start->tasksqueue())
+            for (const auto& subTask : task.subtasks())
+                kills = kills || (subTask.typesubtask().has_killenemysubtask() && subTask.battleinfo_size() > 0 &&
+                                  !subTask.battleinfo(0).roomkind().empty());
+        if (!kills) Problem(where, "QCity1_Q1 needs a KillEnemy sub-task with a battle in a room");
+    }
+
+    void Dungeons()
+    {
+        for (const auto& dungeon : d.dungeoninfoitems()) {
+            const std::string where = "Dungeons, " + dungeon.kind();
+            for (const auto& difficulty : dungeon.difficultes()) {
+                if (difficulty.needlevel() > maxUserLevel) Problem(where, "a difficulty needs a level above the top");
+                for (const auto& prize : difficulty.prizes()) Booster(where, prize.kind(), "the prize");
+                for (const auto& room : difficulty.local_roomsinfo()) {
+                    if (room.has_chest()) Booster(where, room.chest().kind(), "the chest");
+                    for (const auto& enemy : room.enemyteam()) Monster(where, enemy.kind(), enemy.level());
+                }
+            }
+        }
+    }
+
+    const Game::GameDataCsvParser::Result& parsed;
+    const PGameDictionary& d;
+    std::optional<Game::GameDictionary> dictionary;
+    std::vector<std::string> problems;
+    std::set<std::string> pets, boosters, cards, abilities, passives, onyraCards, quests, givers;
+    std::map<std::string, std::set<int>> monsterLevels;
+    int maxUserLevel = 0;
+    int maxPetLevel = 0;
+    int maxStars = 0;
+};
+
+} // namespace
+
+std::vector<std::string> CheckContent(const Game::GameDataCsvParser::Result& parsed)
+{
+    return Checker(parsed).Run();
+}
+
+} // namespace TestSupport
