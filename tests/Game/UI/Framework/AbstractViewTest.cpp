@@ -54,20 +54,31 @@ struct OperationCase {
     std::vector<std::string> events;
 };
 
-std::ostream& operator<<(std::ostream& out, const OperationCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const OperationCase& c)
+{
+    return out << c.name;
+}
 
 class ViewOperationTable : public AbstractViewTest, public testing::WithParamInterface<OperationCase> {
 protected:
     void Run(SharedModelView& view, Engine::GameObject& parent, const std::string& step)
     {
-        if (step == "Display") view.Display(true);
-        else if (step == "Hide") view.Hide();
-        else if (step == "Refresh") view.Refresh();
-        else if (step == "UnsetModel") view.UnsetModel();
-        else if (step == "Stop") view.StopExecutable();
-        else if (step == "ParentOff") parent.SetActive(false);
-        else if (step == "ParentOn") parent.SetActive(true);
-        else FAIL() << step;
+        if (step == "Display")
+            view.Display(true);
+        else if (step == "Hide")
+            view.Hide();
+        else if (step == "Refresh")
+            view.Refresh();
+        else if (step == "UnsetModel")
+            view.UnsetModel();
+        else if (step == "Stop")
+            view.StopExecutable();
+        else if (step == "ParentOff")
+            parent.SetActive(false);
+        else if (step == "ParentOn")
+            parent.SetActive(true);
+        else
+            FAIL() << step;
     }
 };
 
@@ -94,18 +105,19 @@ TEST_P(ViewOperationTable, EachOperationFromEachStartGivesItsStateAndEvents)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ViewOperationTable,
     testing::Values(
-        OperationCase{"DisplayFromUnset", {}, "Display", AbstractViewStateType::Displayed,
+        OperationCase{"DisplayFromUnset",
+                      {},
+                      "Display",
+                      AbstractViewStateType::Displayed,
                       {"Displaying", "Enabled", "Displayed"}},
-        OperationCase{"DisplayAgain", {"Display"}, "Display", AbstractViewStateType::Displayed,
-                      {"Displaying", "Displayed"}},
+        OperationCase{
+            "DisplayAgain", {"Display"}, "Display", AbstractViewStateType::Displayed, {"Displaying", "Displayed"}},
         OperationCase{"HideNeverShown", {}, "Hide", AbstractViewStateType::Hided, {"Hiding", "Hided"}},
-        OperationCase{"HideShown", {"Display"}, "Hide", AbstractViewStateType::Hided,
-                      {"Hiding", "Disabled", "Hided"}},
+        OperationCase{"HideShown", {"Display"}, "Hide", AbstractViewStateType::Hided, {"Hiding", "Disabled", "Hided"}},
         OperationCase{"RefreshHidden", {"Display", "Hide"}, "Refresh", AbstractViewStateType::Hided, {}},
-        OperationCase{"ParentOffDisplayed", {"Display"}, "ParentOff", AbstractViewStateType::Minimized,
-                      {"Disabled"}},
-        OperationCase{"ParentOnMinimized", {"Display", "ParentOff"}, "ParentOn", AbstractViewStateType::Restored,
-                      {"Enabled"}},
+        OperationCase{"ParentOffDisplayed", {"Display"}, "ParentOff", AbstractViewStateType::Minimized, {"Disabled"}},
+        OperationCase{
+            "ParentOnMinimized", {"Display", "ParentOff"}, "ParentOn", AbstractViewStateType::Restored, {"Enabled"}},
         OperationCase{"ParentOffHided", {"Display", "Hide"}, "ParentOff", AbstractViewStateType::Hided, {}},
         OperationCase{"UnsetKeepsState", {"Display"}, "UnsetModel", AbstractViewStateType::Displayed, {}},
         OperationCase{"StopKeepsState", {"Display"}, "Stop", AbstractViewStateType::Displayed, {}}),

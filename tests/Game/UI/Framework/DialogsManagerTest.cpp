@@ -46,8 +46,7 @@ protected:
     std::vector<std::string> Stack() const
     {
         std::vector<std::string> out;
-        for (auto* dialog : DialogsManager::Singleton().CurrentDialogs())
-            out.push_back(dialog->ToString());
+        for (auto* dialog : DialogsManager::Singleton().CurrentDialogs()) out.push_back(dialog->ToString());
         return out;
     }
 
@@ -98,7 +97,10 @@ struct StackCase {
     int signals;
 };
 
-std::ostream& operator<<(std::ostream& out, const StackCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const StackCase& c)
+{
+    return out << c.name;
+}
 
 class StackScripts : public DialogsManagerTest, public testing::WithParamInterface<StackCase> {};
 
@@ -113,8 +115,10 @@ TEST_P(StackScripts, ThePassesLeaveEachDialogInItsState)
     TakeSignals();
     for (const auto& step : c.script) {
         auto* dialog = dialogs.at(step.substr(1));
-        if (step[0] == '+') dialog->Display();
-        else dialog->Hide();
+        if (step[0] == '+')
+            dialog->Display();
+        else
+            dialog->Hide();
     }
     EXPECT_EQ(Stack(), c.stack);
     EXPECT_EQ(TakeSignals(), c.signals);
@@ -127,12 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
         StackCase{"BMinimisesA", {"+A", "+B"}, {}, {"A (Minimized)", "B (Displayed)"}, 4},
         StackCase{"CStopsAtMinimisedA", {"+A", "+B", "+C"}, {}, {"A (Minimized)", "B (Minimized)", "C (Displayed)"}, 6},
         StackCase{"OverlayableBLeavesA", {"+A", "+B"}, {"B"}, {"A (Displayed)", "B (Displayed)"}, 4},
-        StackCase{"CoverOverOverlayable", {"+A", "+B", "+C"}, {"B"},
-                  {"A (Minimized)", "B (Minimized)", "C (Displayed)"}, 6},
+        StackCase{
+            "CoverOverOverlayable", {"+A", "+B", "+C"}, {"B"}, {"A (Minimized)", "B (Minimized)", "C (Displayed)"}, 6},
         StackCase{"RedisplayMovesToTop", {"+A", "+B", "+A"}, {}, {"B (Minimized)", "A (Displayed)"}, 6},
         StackCase{"CloseTopRestores", {"+A", "+B", "-B"}, {}, {"A (Restored)"}, 5},
-        StackCase{"RestoreThroughOverlayable", {"+A", "+B", "+C", "-C"}, {"B"},
-                  {"A (Restored)", "B (Restored)"}, 7},
+        StackCase{"RestoreThroughOverlayable", {"+A", "+B", "+C", "-C"}, {"B"}, {"A (Restored)", "B (Restored)"}, 7},
         StackCase{"HideNotInStack", {"+A", "-B"}, {}, {"A (Displayed)"}, 2}),
     [](const testing::TestParamInfo<StackCase>& info) { return std::string(info.param.name); });
 

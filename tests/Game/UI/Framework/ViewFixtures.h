@@ -53,11 +53,30 @@ public:
 protected:
     void Note(const std::string& what) { journal->push_back(tag + "." + what); }
 
-    std::span<IAbstractView* const> NearestChilds() const override { return children; }
-    void StopExecutableInternal() override { ++stops; }
-    void StartInternal() override { Note("StartInternal"); }
-    void OnEnableInternal() override { Note("OnEnableInternal"); }
-    void OnDisableInternal() override { Note("OnDisableInternal"); }
+    std::span<IAbstractView* const> NearestChilds() const override
+    {
+        return children.empty() ? Base::NearestChilds() : std::span<IAbstractView* const>(children);
+    }
+    void StopExecutableInternal() override
+    {
+        Base::StopExecutableInternal();
+        ++stops;
+    }
+    void StartInternal() override
+    {
+        Base::StartInternal();
+        Note("StartInternal");
+    }
+    void OnEnableInternal() override
+    {
+        Base::OnEnableInternal();
+        Note("OnEnableInternal");
+    }
+    void OnDisableInternal() override
+    {
+        Base::OnDisableInternal();
+        Note("OnDisableInternal");
+    }
     void OnDestroyInternal() override
     {
         Note("OnDestroyInternal");
@@ -76,15 +95,32 @@ protected:
     {
         Base::InternalRefresh();
         Note(IsCurDisplayFirstRefresh() ? "InternalRefresh(first)" : "InternalRefresh");
-        if (source) this->currentDisplayDisposables.Add(source->Subscribe([this] {
+        if (source)
+            this->currentDisplayDisposables.Add(source->Subscribe([this] {
                 ++sourceCalls;
                 Note("source");
             }));
     }
-    void PreDisplay() override { Note("PreDisplay"); }
-    void PostDisplay(bool refresh) override { Note(refresh ? "PostDisplay(true)" : "PostDisplay(false)"); }
-    void PreHide() override { Note("PreHide"); }
-    void PostHide() override { Note("PostHide"); }
+    void PreDisplay() override
+    {
+        Base::PreDisplay();
+        Note("PreDisplay");
+    }
+    void PostDisplay(bool refresh) override
+    {
+        Base::PostDisplay(refresh);
+        Note(refresh ? "PostDisplay(true)" : "PostDisplay(false)");
+    }
+    void PreHide() override
+    {
+        Base::PreHide();
+        Note("PreHide");
+    }
+    void PostHide() override
+    {
+        Base::PostHide();
+        Note("PostHide");
+    }
 
 private:
     void Watch(ViewEvent& event, std::string name)
@@ -122,22 +158,15 @@ protected:
     Score DefaultModel() const override { throw Game::NotSupportedException("DefaultModel"); }
 };
 
-// A dialog whose stack properties a test sets.
-class TestDialog final : public JournalingView<Game::AbstractDialog<std::shared_ptr<Score>>> {
+// A dialog over a model of its own whose back-key hook answers at once, or waits for `answer` when set.
+template <class Base>
+class AnsweringDialog : public JournalingView<Base> {
 public:
-    using JournalingView::JournalingView;
+    using JournalingView<Base>::JournalingView;
     bool overlayable = false;
-    bool hideAnim = false;
-    bool ignoreMinimize = false;
-    bool disableWorld = false;
-    // When set, the back-key hook waits for it.
     std::shared_ptr<Engine::TaskCompletionSource<bool>> answer;
 
     bool IsOverlayable() const override { return overlayable; }
-    bool HasShowAnim() const override { return false; }
-    bool HasHideAnim() const override { return hideAnim; }
-    bool IsIgnoreMinimize() const override { return ignoreMinimize; }
-    bool IsDisableWorldRenderers() const override { return disableWorld; }
     Engine::Task<bool> HandleClickOnCommonBackButton() override
     {
         if (!answer) return Engine::Task<bool>::FromResult(true);
@@ -150,6 +179,20 @@ protected:
 
 private:
     std::shared_ptr<Score> model = std::make_shared<Score>();
+};
+
+// A dialog whose stack properties a test sets.
+class TestDialog final : public AnsweringDialog<Game::AbstractDialog<std::shared_ptr<Score>>> {
+public:
+    using AnsweringDialog::AnsweringDialog;
+    bool hideAnim = false;
+    bool ignoreMinimize = false;
+    bool disableWorld = false;
+
+    bool HasShowAnim() const override { return false; }
+    bool HasHideAnim() const override { return hideAnim; }
+    bool IsIgnoreMinimize() const override { return ignoreMinimize; }
+    bool IsDisableWorldRenderers() const override { return disableWorld; }
 };
 
 } // namespace TestSupport

@@ -33,11 +33,13 @@ void DialogPlacement::SetAsLastSibling(Engine::Component& dialog)
 bool DialogPlacement::CheckMinimize(const AbstractViewBase& dialog, bool isIgnoreMinimize)
 {
     if (isIgnoreMinimize) {
-        Engine::Debug::Log(fmt::format("stop Minimize because {0}={1}, {2}", "IsIgnoreMinimize", "True", dialog.ToString()));
+        Engine::Debug::Log(
+            fmt::format("stop Minimize because {0}={1}, {2}", "IsIgnoreMinimize", "True", dialog.ToString()));
         return false;
     }
     if (dialog.StateType() == AbstractViewStateType::Minimized)
-        DialogLogger().LogWarning(fmt::format("!!! Already {0}, this:{1}", dialog.StateTypeString(), dialog.ToString()));
+        DialogLogger().LogWarning(
+            fmt::format("!!! Already {0}, this:{1}", dialog.StateTypeString(), dialog.ToString()));
     return true;
 }
 
@@ -47,10 +49,12 @@ bool DialogPlacement::CheckRestore(const AbstractViewBase& dialog, bool isIgnore
     if (refresh) {
         Engine::Debug::Log(fmt::format("{0}, Restore -> Refresh, {1}:{2}, this:{3}, \n hierarchy:{4}",
                                        Engine::Time::FrameCount(), "StateType", dialog.StateTypeString(),
-                                       dialog.ToString(), TransformExtension::GetHierarchyString(dialog.GetTransform())));
+                                       dialog.ToString(),
+                                       TransformExtension::GetHierarchyString(dialog.GetTransform())));
     }
     if (dialog.StateType() == AbstractViewStateType::Restored)
-        DialogLogger().LogWarning(fmt::format("!!! Already {0}, this:{1}", dialog.StateTypeString(), dialog.ToString()));
+        DialogLogger().LogWarning(
+            fmt::format("!!! Already {0}, this:{1}", dialog.StateTypeString(), dialog.ToString()));
     return refresh;
 }
 

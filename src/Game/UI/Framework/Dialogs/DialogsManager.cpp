@@ -44,8 +44,8 @@ void DialogsManager::RegisterDialog(IAbstractDialog* dialog)
 {
     if (!dialog) throw ArgumentNullException("dialog");
     if (HasInRegisteredDialogs(dialog)) {
-        ManagerLogger().LogWarning(
-            fmt::format("stop because {0} already contains {1}:{2}", "registeredDialogs", "dialog", dialog->ToString()));
+        ManagerLogger().LogWarning(fmt::format("stop because {0} already contains {1}:{2}", "registeredDialogs",
+                                               "dialog", dialog->ToString()));
         return;
     }
     Registration registration{dialog, {}, std::make_shared<int>(0)};
@@ -66,8 +66,8 @@ void DialogsManager::UnregisterDialog(IAbstractDialog* dialog)
     auto found = std::find_if(registeredDialogs.rbegin(), registeredDialogs.rend(),
                               [dialog](const Registration& r) { return r.dialog == dialog; });
     if (found == registeredDialogs.rend()) {
-        ManagerLogger().LogWarning(fmt::format("stop because Invalid {0}:{1}, {2}={3}", "index", -1, "dialog",
-                                               dialog->ToString()));
+        ManagerLogger().LogWarning(
+            fmt::format("stop because Invalid {0}:{1}, {2}={3}", "index", -1, "dialog", dialog->ToString()));
         return;
     }
     registeredDialogs.erase(std::next(found).base());
@@ -217,9 +217,8 @@ bool DialogsManager::HasDisplayedDialogs() const
 
 bool DialogsManager::HasDisplayedDialogs(const std::function<bool(const IAbstractDialog&)>& extraCondition) const
 {
-    return std::any_of(currentDialogs.begin(), currentDialogs.end(), [&](const IAbstractDialog* d) {
-        return d->IsVisibleState() && extraCondition(*d);
-    });
+    return std::any_of(currentDialogs.begin(), currentDialogs.end(),
+                       [&](const IAbstractDialog* d) { return d->IsVisibleState() && extraCondition(*d); });
 }
 
 int DialogsManager::DisplayedDialogsCount() const

@@ -9,13 +9,20 @@ namespace Game {
 std::string_view ToString(AbstractViewStateType state)
 {
     switch (state) {
-    case AbstractViewStateType::Unset: return "Unset";
-    case AbstractViewStateType::Displaying: return "Displaying";
-    case AbstractViewStateType::Displayed: return "Displayed";
-    case AbstractViewStateType::Hiding: return "Hiding";
-    case AbstractViewStateType::Hided: return "Hided";
-    case AbstractViewStateType::Minimized: return "Minimized";
-    case AbstractViewStateType::Restored: return "Restored";
+    case AbstractViewStateType::Unset:
+        return "Unset";
+    case AbstractViewStateType::Displaying:
+        return "Displaying";
+    case AbstractViewStateType::Displayed:
+        return "Displayed";
+    case AbstractViewStateType::Hiding:
+        return "Hiding";
+    case AbstractViewStateType::Hided:
+        return "Hided";
+    case AbstractViewStateType::Minimized:
+        return "Minimized";
+    case AbstractViewStateType::Restored:
+        return "Restored";
     }
     return "Unknown";
 }
