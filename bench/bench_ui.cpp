@@ -24,6 +24,9 @@
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Game/UI/Framework/Dialogs/AbstractDialog.h"
+#include "Game/UI/Framework/Dialogs/DialogsManager.h"
 
 namespace {
 
@@ -241,6 +244,84 @@ void BM_RichTextLabelLayout(benchmark::State& state)
     state.SetItemsProcessed(n);
 }
 BENCHMARK(BM_RichTextLabelLayout);
+
+struct LabelsModel {
+    int value = 0;
+};
+
+// A dialog whose every refresh writes its labels from the model.
+class LabelsDialog final : public Game::AbstractDialog<std::shared_ptr<LabelsModel>> {
+public:
+    std::vector<Engine::Text*> labels;
+    bool IsOverlayable() const override { return false; }
+    bool HasShowAnim() const override { return false; }
+    bool HasHideAnim() const override { return false; }
+
+protected:
+    bool IsDefaultModelSupported() const override { return true; }
+    std::shared_ptr<LabelsModel> DefaultModel() const override { return model; }
+    void InternalRefresh() override
+    {
+        AbstractDialog::InternalRefresh();
+        for (auto* label : labels) label->SetText("Gold");
+    }
+
+private:
+    std::shared_ptr<LabelsModel> model = std::make_shared<LabelsModel>();
+};
+
+LabelsDialog& MakeDialog(Engine::GameObject& canvas, int elements, int labelCount)
+{
+    Engine::GameObject& root = MakeElement(canvas, "Dialog", {0, 0}, {1000, 1600})->GetGameObject();
+    root.SetActive(false);
+    auto* dialog = root.AddComponent<LabelsDialog>();
+    for (int i = 0; i < elements; ++i) {
+        auto* element = MakeElement(root, "Element", {float(i % 10) * 100, float(i / 10) * 100}, {90, 90});
+        if (i < labelCount)
+            dialog->labels.push_back(element->GetGameObject().AddComponent<Engine::Text>());
+        else
+            element->GetGameObject().AddComponent<Engine::Image>();
+    }
+    return *dialog;
+}
+
+// One dialog of 100 elements, 20 of them labels: a whole display (refresh included), then its hide.
+void BM_DialogDisplayToHide100Elements(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    Engine::GameObject* canvas = MakeCanvas("Canvas");
+    LabelsDialog& dialog = MakeDialog(*canvas, 100, 20);
+    for (auto _ : state) {
+        dialog.Display();
+        dialog.Hide();
+    }
+    Game::ObjectSingletonsContainer::ClearAll();
+}
+BENCHMARK(BM_DialogDisplayToHide100Elements)->Unit(benchmark::kMicrosecond);
+
+// 30 dialogs on the stack, each follower of DialogsRefreshed asking the stack's queries once a signal.
+void BM_DialogsRefreshedRound30Dialogs(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    Engine::GameObject* canvas = MakeCanvas("Canvas");
+    std::vector<LabelsDialog*> dialogs;
+    for (int i = 0; i < 30; ++i) dialogs.push_back(&MakeDialog(*canvas, 1, 0));
+    for (auto* dialog : dialogs) dialog->Display();
+    auto& manager = Game::DialogsManager::Singleton();
+    int busy = 0;
+    std::vector<Engine::Subscription> followers;
+    for (int i = 0; i < 30; ++i) {
+        followers.push_back(manager.DialogsRefreshed().Subscribe(
+            [&](const Engine::Unit&) { busy += manager.HasDisplayedDialogs() ? 1 : 0; }));
+    }
+    for (auto _ : state) {
+        manager.FireDialogsRefreshed();
+        benchmark::DoNotOptimize(busy);
+    }
+    followers.clear();
+    Game::ObjectSingletonsContainer::ClearAll();
+}
+BENCHMARK(BM_DialogsRefreshedRound30Dialogs)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

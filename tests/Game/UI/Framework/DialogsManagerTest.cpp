@@ -17,30 +17,20 @@ using Game::DialogsManager;
 using Game::IAbstractDialog;
 using testing::ElementsAre;
 
-class DialogsManagerTest : public RuntimeTest {
+class DialogsManagerTest : public DialogRuntimeTest {
 protected:
     void SetUp() override
     {
-        RuntimeTest::SetUp();
-        Game::ObjectSingletonsContainer::ClearAll();
-        container = Engine::GameObject::Create("Dialogs");
+        DialogRuntimeTest::SetUp();
         signals = Manager().DialogsRefreshed().Subscribe([this](const Engine::Unit&) { ++signalCount; });
     }
     void TearDown() override
     {
         signals.Dispose();
-        Game::ObjectSingletonsContainer::ClearAll();
-        RuntimeTest::TearDown();
+        DialogRuntimeTest::TearDown();
     }
 
     static DialogsManager& Manager() { return DialogsManager::Singleton(); }
-
-    TestDialog& MakeDialog(const std::string& tag)
-    {
-        auto* object = Engine::GameObject::Create(tag, container->GetTransform());
-        object->SetActive(false);
-        return *object->AddComponent<TestDialog>(journal, tag);
-    }
 
     // Each dialog's state, bottom of the stack first.
     std::vector<std::string> Stack() const
@@ -52,7 +42,6 @@ protected:
 
     int TakeSignals() { return std::exchange(signalCount, 0); }
 
-    Engine::GameObject* container = nullptr;
     Engine::Subscription signals;
     int signalCount = 0;
 };

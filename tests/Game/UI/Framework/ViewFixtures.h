@@ -10,6 +10,8 @@
 
 #include "Engine/Reactive/Event.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
+#include "Game/UIBase/SimpleInfoWindow/SimpleInfoWindow.h"
+#include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/UI/Framework/Dialogs/AbstractDialog.h"
 #include "Game/UI/Framework/Views/AbstractView.h"
 #include "Support/EngineTestSupport.h"
@@ -158,6 +160,24 @@ protected:
     Score DefaultModel() const override { throw Game::NotSupportedException("DefaultModel"); }
 };
 
+// A message box that stays on screen until its close is pressed.
+class InfoWindow final : public Game::SimpleInfoWindow::IBackend {
+public:
+    void Show(std::shared_ptr<const Game::SimpleInfoWindow::Model> model) override
+    {
+        models.push_back(std::move(model));
+    }
+    bool IsShown() const override { return shown; }
+    void CloseButton_Clicked() override
+    {
+        ++closes;
+        shown = false;
+    }
+    std::vector<std::shared_ptr<const Game::SimpleInfoWindow::Model>> models;
+    bool shown = false;
+    int closes = 0;
+};
+
 // A dialog over a model of its own whose back-key hook answers at once, or waits for `answer` when set.
 template <class Base>
 class AnsweringDialog : public JournalingView<Base> {
@@ -193,6 +213,31 @@ public:
     bool HasHideAnim() const override { return hideAnim; }
     bool IsIgnoreMinimize() const override { return ignoreMinimize; }
     bool IsDisableWorldRenderers() const override { return disableWorld; }
+};
+
+// A runtime with a container of dialogs; every singleton is cleared before and after.
+class DialogRuntimeTest : public RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        Game::ObjectSingletonsContainer::ClearAll();
+        container = Engine::GameObject::Create("Dialogs");
+    }
+    void TearDown() override
+    {
+        Game::ObjectSingletonsContainer::ClearAll();
+        RuntimeTest::TearDown();
+    }
+
+    TestDialog& MakeDialog(const std::string& tag)
+    {
+        auto* object = Engine::GameObject::Create(tag, container->GetTransform());
+        object->SetActive(false);
+        return *object->AddComponent<TestDialog>(journal, tag);
+    }
+
+    Engine::GameObject* container = nullptr;
 };
 
 } // namespace TestSupport
