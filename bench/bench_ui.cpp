@@ -25,6 +25,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Game/UI/Framework/CardSelection/BaseCardSelectionDialog.h"
 #include "Game/UI/Framework/Dialogs/AbstractDialog.h"
 #include "Game/UI/Framework/Dialogs/DialogsManager.h"
 
@@ -322,6 +323,92 @@ void BM_DialogsRefreshedRound30Dialogs(benchmark::State& state)
     Game::ObjectSingletonsContainer::ClearAll();
 }
 BENCHMARK(BM_DialogsRefreshedRound30Dialogs)->Unit(benchmark::kMicrosecond);
+
+class BenchTile final : public Game::ICardTile {
+public:
+    void Refresh(const Game::CardView::Model& model) override { kind = &model.Kind; }
+    const std::string& Kind() const override { return *kind; }
+    void SetClicked(std::function<void(Game::ICardTile&)> value) override { handler = std::move(value); }
+    void HideDebugPanel() override {}
+
+private:
+    const std::string* kind = nullptr;
+    std::function<void(Game::ICardTile&)> handler;
+};
+
+class BenchPool final : public Game::ICardTilePool {
+public:
+    explicit BenchPool(std::size_t count) : tiles(count) {}
+    Game::ICardTile& Take() override { return tiles.at(used++); }
+    void ReturnAll() override { used = 0; }
+
+private:
+    std::vector<BenchTile> tiles;
+    std::size_t used = 0;
+};
+
+Game::CardView::Model BenchCard(const std::string& kind)
+{
+    return Game::CardView::Model(PBaseCardType_Star, std::nullopt, kind, std::nullopt, "", nullptr, nullptr, nullptr,
+                                 std::nullopt, std::nullopt, std::nullopt, false, false, std::nullopt, nullptr, nullptr,
+                                 false);
+}
+
+struct BenchTeam final : Game::ICardSelectionModel {
+    static std::vector<Game::CardView::Model> Candidates()
+    {
+        std::vector<Game::CardView::Model> cards;
+        for (int i = 0; i < 60; ++i) cards.push_back(BenchCard(fmt::format("un_{:02}", (i * 37) % 60)));
+        return cards;
+    }
+    Game::CardSelectionItemsModel pets{
+        Candidates(), {Game::MemberCardView::Model()}, BenchCard, [](const std::string& kind) {
+            return Game::MemberCardView::Model(BenchCard(kind));
+        }};
+    Game::CardSelectionItemsModel& CurrentItems() override { return pets; }
+    Game::CardSelectionItemsModel& Pets() override { return pets; }
+};
+
+class BenchTeamDialog final : public Game::BaseCardSelectionDialog<std::shared_ptr<BenchTeam>> {
+public:
+    bool IsOverlayable() const override { return false; }
+
+protected:
+    int MaxMembersCount() const override { return 1; }
+    int CurMaxMembersCount() const override { return 1; }
+    bool GetNewItemsForSave(std::vector<PBattleTeamItems>&) override { return false; }
+};
+
+// A team dialog's refresh that sorts 60 candidates and hands each a tile of the pool.
+void BM_CardSelectionRefresh60Candidates(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    Engine::GameObject* canvas = MakeCanvas("Canvas");
+    Engine::GameObject& root = MakeElement(*canvas, "Team", {0, 0}, {1000, 1600})->GetGameObject();
+    root.SetActive(false);
+    auto* dialog = root.AddComponent<BenchTeamDialog>();
+    BenchPool pool(60);
+    class Slot final : public Game::IMemberTile {
+    public:
+        void Display(const Game::MemberCardView::Model& value) override { model = value; }
+        void Hide() override {}
+        const Game::MemberCardView::Model& CurrentModel() const override { return model; }
+        void SetClicked(std::function<void(Game::IMemberTile&)>) override {}
+        Game::ICardTile& CardTile() override { return tile; }
+
+    private:
+        Game::MemberCardView::Model model;
+        BenchTile tile;
+    } slot;
+    BenchTeamDialog::Layout layout;
+    layout.memberCardViews.push_back(&slot);
+    layout.candidateViewPool = &pool;
+    dialog->SetLayout(std::move(layout));
+    dialog->Display(std::make_shared<BenchTeam>());
+    for (auto _ : state) dialog->Refresh();
+    Game::ObjectSingletonsContainer::ClearAll();
+}
+BENCHMARK(BM_CardSelectionRefresh60Candidates)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -139,8 +139,9 @@ GlobalBlockingOverlay& MainScene::BuildTopCanvas(Engine::Scene& scene)
     root.AddComponent<TopCanvas>();
     Engine::GameObject& overlay = Child(root, "GlobalBlockingUI");
     Fill(overlay, "#FFFFFF00", true);
-    Engine::GameObject& view = Child(overlay, "View", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {160, 160}});
-    Fill(view, "#00000080");
+    Engine::GameObject& view = Child(overlay, "View", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {480, 160}});
+    // A quiet waiting mark: the loading screen shows under it while the start-up requests run.
+    Label(view, 72, "#FFFFFFC0")->SetText("• • •");
     Engine::GameObject& debug =
         Child(overlay, "DebugText", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0, 120}, {0, 200}});
     auto* blocker = overlay.AddComponent<GlobalBlockingOverlay>();

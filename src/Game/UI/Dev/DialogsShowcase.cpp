@@ -310,7 +310,7 @@ public:
         a.Configure({.closePanel = MakeClosePanel(a.GetGameObject())});
 
         ShowcaseDialog& b = MakeDialog(dialogs, "Dialog B", "#6A1B9AE0",
-                                       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -200}, {700, 600}});
+                                       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {700, 500}});
         b.overlayable = true;
         Label(Child(b.GetGameObject(), "Text"), 48, "#FFFFFF")->SetText("Dialog B");
         b.Configure({.closePanel = MakeClosePanel(b.GetGameObject())});
