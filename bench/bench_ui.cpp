@@ -24,6 +24,10 @@
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Game/UI/Framework/CardSelection/BaseCardSelectionDialog.h"
+#include "Game/UI/Framework/Dialogs/AbstractDialog.h"
+#include "Game/UI/Framework/Dialogs/DialogsManager.h"
 
 namespace {
 
@@ -241,6 +245,170 @@ void BM_RichTextLabelLayout(benchmark::State& state)
     state.SetItemsProcessed(n);
 }
 BENCHMARK(BM_RichTextLabelLayout);
+
+struct LabelsModel {
+    int value = 0;
+};
+
+// A dialog whose every refresh writes its labels from the model.
+class LabelsDialog final : public Game::AbstractDialog<std::shared_ptr<LabelsModel>> {
+public:
+    std::vector<Engine::Text*> labels;
+    bool IsOverlayable() const override { return false; }
+    bool HasShowAnim() const override { return false; }
+    bool HasHideAnim() const override { return false; }
+
+protected:
+    bool IsDefaultModelSupported() const override { return true; }
+    std::shared_ptr<LabelsModel> DefaultModel() const override { return model; }
+    void InternalRefresh() override
+    {
+        AbstractDialog::InternalRefresh();
+        for (auto* label : labels) label->SetText("Gold");
+    }
+
+private:
+    std::shared_ptr<LabelsModel> model = std::make_shared<LabelsModel>();
+};
+
+LabelsDialog& MakeDialog(Engine::GameObject& canvas, int elements, int labelCount)
+{
+    Engine::GameObject& root = MakeElement(canvas, "Dialog", {0, 0}, {1000, 1600})->GetGameObject();
+    root.SetActive(false);
+    auto* dialog = root.AddComponent<LabelsDialog>();
+    for (int i = 0; i < elements; ++i) {
+        auto* element = MakeElement(root, "Element", {float(i % 10) * 100, float(i / 10) * 100}, {90, 90});
+        if (i < labelCount)
+            dialog->labels.push_back(element->GetGameObject().AddComponent<Engine::Text>());
+        else
+            element->GetGameObject().AddComponent<Engine::Image>();
+    }
+    return *dialog;
+}
+
+// One dialog of 100 elements, 20 of them labels: a whole display (refresh included), then its hide.
+void BM_DialogDisplayToHide100Elements(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    Engine::GameObject* canvas = MakeCanvas("Canvas");
+    LabelsDialog& dialog = MakeDialog(*canvas, 100, 20);
+    for (auto _ : state) {
+        dialog.Display();
+        dialog.Hide();
+    }
+    Game::ObjectSingletonsContainer::ClearAll();
+}
+BENCHMARK(BM_DialogDisplayToHide100Elements)->Unit(benchmark::kMicrosecond);
+
+// 30 dialogs on the stack, each follower of DialogsRefreshed asking the stack's queries once a signal.
+void BM_DialogsRefreshedRound30Dialogs(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    Engine::GameObject* canvas = MakeCanvas("Canvas");
+    std::vector<LabelsDialog*> dialogs;
+    for (int i = 0; i < 30; ++i) dialogs.push_back(&MakeDialog(*canvas, 1, 0));
+    for (auto* dialog : dialogs) dialog->Display();
+    auto& manager = Game::DialogsManager::Singleton();
+    int busy = 0;
+    std::vector<Engine::Subscription> followers;
+    for (int i = 0; i < 30; ++i) {
+        followers.push_back(manager.DialogsRefreshed().Subscribe(
+            [&](const Engine::Unit&) { busy += manager.HasDisplayedDialogs() ? 1 : 0; }));
+    }
+    for (auto _ : state) {
+        manager.FireDialogsRefreshed();
+        benchmark::DoNotOptimize(busy);
+    }
+    followers.clear();
+    Game::ObjectSingletonsContainer::ClearAll();
+}
+BENCHMARK(BM_DialogsRefreshedRound30Dialogs)->Unit(benchmark::kMicrosecond);
+
+class BenchTile final : public Game::ICardTile {
+public:
+    void Refresh(const Game::CardView::Model& model) override { kind = &model.Kind; }
+    const std::string& Kind() const override { return *kind; }
+    void SetClicked(std::function<void(Game::ICardTile&)> value) override { handler = std::move(value); }
+    void HideDebugPanel() override {}
+
+private:
+    const std::string* kind = nullptr;
+    std::function<void(Game::ICardTile&)> handler;
+};
+
+class BenchPool final : public Game::ICardTilePool {
+public:
+    explicit BenchPool(std::size_t count) : tiles(count) {}
+    Game::ICardTile& Take() override { return tiles.at(used++); }
+    void ReturnAll() override { used = 0; }
+
+private:
+    std::vector<BenchTile> tiles;
+    std::size_t used = 0;
+};
+
+Game::CardView::Model BenchCard(const std::string& kind)
+{
+    return Game::CardView::Model(PBaseCardType_Star, std::nullopt, kind, std::nullopt, "", nullptr, nullptr, nullptr,
+                                 std::nullopt, std::nullopt, std::nullopt, false, false, std::nullopt, nullptr, nullptr,
+                                 false);
+}
+
+struct BenchTeam final : Game::ICardSelectionModel {
+    static std::vector<Game::CardView::Model> Candidates()
+    {
+        std::vector<Game::CardView::Model> cards;
+        for (int i = 0; i < 60; ++i) cards.push_back(BenchCard(fmt::format("un_{:02}", (i * 37) % 60)));
+        return cards;
+    }
+    Game::CardSelectionItemsModel pets{
+        Candidates(), {Game::MemberCardView::Model()}, BenchCard, [](const std::string& kind) {
+            return Game::MemberCardView::Model(BenchCard(kind));
+        }};
+    Game::CardSelectionItemsModel& CurrentItems() override { return pets; }
+    Game::CardSelectionItemsModel& Pets() override { return pets; }
+};
+
+class BenchTeamDialog final : public Game::BaseCardSelectionDialog<std::shared_ptr<BenchTeam>> {
+public:
+    bool IsOverlayable() const override { return false; }
+
+protected:
+    int MaxMembersCount() const override { return 1; }
+    int CurMaxMembersCount() const override { return 1; }
+    bool GetNewItemsForSave(std::vector<PBattleTeamItems>&) override { return false; }
+};
+
+// A team dialog's refresh that sorts 60 candidates and hands each a tile of the pool.
+void BM_CardSelectionRefresh60Candidates(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    Engine::GameObject* canvas = MakeCanvas("Canvas");
+    Engine::GameObject& root = MakeElement(*canvas, "Team", {0, 0}, {1000, 1600})->GetGameObject();
+    root.SetActive(false);
+    auto* dialog = root.AddComponent<BenchTeamDialog>();
+    BenchPool pool(60);
+    class Slot final : public Game::IMemberTile {
+    public:
+        void Display(const Game::MemberCardView::Model& value) override { model = value; }
+        void Hide() override {}
+        const Game::MemberCardView::Model& CurrentModel() const override { return model; }
+        void SetClicked(std::function<void(Game::IMemberTile&)>) override {}
+        Game::ICardTile& CardTile() override { return tile; }
+
+    private:
+        Game::MemberCardView::Model model;
+        BenchTile tile;
+    } slot;
+    BenchTeamDialog::Layout layout;
+    layout.memberCardViews.push_back(&slot);
+    layout.candidateViewPool = &pool;
+    dialog->SetLayout(std::move(layout));
+    dialog->Display(std::make_shared<BenchTeam>());
+    for (auto _ : state) dialog->Refresh();
+    Game::ObjectSingletonsContainer::ClearAll();
+}
+BENCHMARK(BM_CardSelectionRefresh60Candidates)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

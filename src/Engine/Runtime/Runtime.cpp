@@ -157,6 +157,11 @@ void Runtime::RunFrame(float deltaTime)
     }
     lifecycle.RunUpdates();
     try {
+        updated.Raise();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+    try {
         animation->RunFrame();
     } catch (...) {
         Debug::LogException(std::current_exception());

@@ -99,6 +99,8 @@ public:
     Event<bool>& PauseChanged() { return pauseChanged; }
     Event<bool>& FocusChanged() { return focusChanged; }
     Event<>& Quitting() { return quitting; }
+    // Raised once a frame right after the components' Update: the per-frame hook of plain objects.
+    Event<>& Updated() { return updated; }
 
     // The backend drives the frames; a headless one (real clock) until another is installed.
     Backend& GetBackend() { return *backend; }
@@ -145,6 +147,7 @@ private:
     Event<bool> pauseChanged;
     Event<bool> focusChanged;
     Event<> quitting;
+    Event<> updated;
     std::unique_ptr<FrameQueue> frames;
     std::unique_ptr<InputSystem> input;
     std::unique_ptr<UiSystem> ui;

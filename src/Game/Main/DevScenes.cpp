@@ -21,6 +21,7 @@
 #include "Game/Dev/WorldShowcase.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/MainScene.h"
+#include "Game/UI/Dev/DialogsShowcase.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/Exceptions.h"
 
@@ -55,6 +56,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     scenes.RegisterBuilder(uiShowcase, &DevScenes::BuildUiShowcase);
     Dev::TimelineShowcase::Register(scenes);
     Dev::WorldShowcase::Register(scenes);
+    Dev::DialogsShowcase::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)

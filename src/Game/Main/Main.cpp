@@ -25,6 +25,10 @@
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Requests/Profile/SetStageRequest.h"
 #include "Game/Net/Server/GameServer.h"
+#include "Game/UI/Framework/BackKey/BackButtonHandler.h"
+#include "Game/UI/Framework/Blocking/GlobalBlockingOverlay.h"
+#include "Game/UI/Framework/Root/LoadingView.h"
+#include "Game/UI/Framework/Root/MainUI.h"
 #include "Game/Utils/DummyReactiveProperty.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -223,6 +227,9 @@ void Main::ZeroPhase()
     OtherExtension::InitSystem();
     DebugConfig::Singleton().ApplyServerVariant();
     Engine::UnobservedTaskExceptions::SetHandler([](const std::exception_ptr& e) { logger.LogException(e); });
+    if (auto* blocker = globalBlockingUI.Get()) blocker->Install();
+    BackButtonHandler::Singleton().Init();
+    if (auto* ui = mainUI.Get()) ui->Init();
     logger.Log(fmt::format("ZeroPhase: done, {0}={1}, {2}={3}", "IsMyAssertEnabled", BoolText(MyAssert::IsEnabled),
                            "ServerMode", ToString(GameConfig::ServerMode())));
 }
@@ -277,7 +284,21 @@ Engine::Task<> Main::DisplayAndRunLoadingScreen()
     std::string tryAgainText = Translator::Singleton().Translate(Keys::loading_screen_try_again_btn);
     std::string earlyAccessText = GetEarlyAccessText();
     if (!loadingScreen) throw NullReferenceException("Main: the scene gives no loading screen");
-    return loadingScreen->DisplayAndRun(std::move(phases), std::move(tryAgainText), std::move(earlyAccessText));
+    LoadingView* waiting = mainUI ? mainUI->GetLoadingView() : nullptr;
+    if (waiting) {
+        waiting->RefreshText(GameConfig::IsLocalMode() ? std::optional<std::string>(" (LOCAL)") : std::nullopt);
+        // The loading screen shows its own progress: the waiting view stays invisible behind it.
+        waiting->SetIsForceHide(true);
+    }
+    return ReleaseWaitingViewAfter(
+        loadingScreen->DisplayAndRun(std::move(phases), std::move(tryAgainText), std::move(earlyAccessText)),
+        Engine::Ref<LoadingView>(waiting));
+}
+
+Engine::Task<> Main::ReleaseWaitingViewAfter(Engine::Task<> loading, Engine::Ref<LoadingView> waiting)
+{
+    co_await loading;
+    if (auto* view = waiting.Get()) view->SetIsForceHide(false);
 }
 
 void Main::Start()

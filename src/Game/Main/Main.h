@@ -18,6 +18,10 @@
 
 namespace Game {
 
+class GlobalBlockingOverlay;
+class LoadingView;
+class MainUI;
+
 class IRequest;
 
 // The entry object: the component the main scene ("Main") starts the program with. When the scene starts it
@@ -41,6 +45,10 @@ public:
     Engine::Ref<LoadingScreen> loadingScreen;
     // The entry object's own canvas, found among its children in the zero phase.
     Engine::Ref<Engine::Canvas> canvas;
+    // The main UI root and the scene's input blocker (the blocker is installed on the game server in the zero
+    // phase); either may be absent in scenes built for tests.
+    Engine::Ref<MainUI> mainUI;
+    Engine::Ref<GlobalBlockingOverlay> globalBlockingUI;
 
     // How the entry object reaches the game server: its connection start-up and one request. The game server's
     // own unless a tool or a test puts others in (process-wide: it outlives the soft restart). Returns the one
@@ -62,6 +70,7 @@ public:
     // Sets up the translator, builds the phase list and runs it on the loading screen; completes when every
     // phase has succeeded.
     Engine::Task<> DisplayAndRunLoadingScreen();
+    static Engine::Task<> ReleaseWaitingViewAfter(Engine::Task<> loading, Engine::Ref<LoadingView> waiting);
     // The phases in order, their texts translated now.
     std::vector<LoadingScreen::PhasePtr> BuildPhases();
     void ZeroPhase();

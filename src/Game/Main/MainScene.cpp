@@ -10,6 +10,8 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasRaycaster.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/InputModule.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectMask.h"
@@ -19,56 +21,21 @@
 #include "Game/Global/GlobalConst.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/Main.h"
+#include "Game/UI/Framework/Blocking/GlobalBlockingOverlay.h"
+#include "Game/UI/Framework/Blocking/TopCanvas.h"
+#include "Game/UI/Framework/Root/ExInputModuleSingleton.h"
+#include "Game/UI/Framework/Root/LoadingView.h"
+#include "Game/UI/Framework/Root/MainUI.h"
+#include "Game/UI/Framework/Root/UiBuild.h"
 
 namespace Game {
 
 namespace {
-using Engine::Vector2;
-
-// Where an element sits in its parent: anchors, pivot, anchored position and size delta.
-struct Place {
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 position;
-    Vector2 size{100.0f, 100.0f};
-};
-
-const Place stretch{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}};
-
-Engine::GameObject& Child(Engine::GameObject& parent, std::string name, const Place& place = stretch)
-{
-    Engine::GameObject* child = Engine::GameObject::Create(std::move(name), parent.GetTransform());
-    auto* rect = child->AddComponent<Engine::RectTransform>();
-    rect->SetAnchorMin(place.anchorMin);
-    rect->SetAnchorMax(place.anchorMax);
-    rect->SetPivot(place.pivot);
-    rect->SetSizeDelta(place.size);
-    rect->SetAnchoredPosition(place.position);
-    return *child;
-}
-
-Engine::Image& Fill(Engine::GameObject& object, const char* color, bool takesTaps = false)
-{
-    auto* image = object.AddComponent<Engine::Image>();
-    image->SetColor(*Engine::Color::FromHex(color));
-    image->SetRaycastTarget(takesTaps);
-    return *image;
-}
-
-Engine::Ref<Engine::Text> Label(Engine::GameObject& object, float size, const char* color,
-                                Engine::HorizontalTextAlignment horizontal = Engine::HorizontalTextAlignment::Center,
-                                Engine::VerticalTextAlignment vertical = Engine::VerticalTextAlignment::Middle)
-{
-    auto* label = object.AddComponent<Engine::Text>();
-    label->SetFontSize(size);
-    label->SetColor(*Engine::Color::FromHex(color));
-    label->SetHorizontalAlignment(horizontal);
-    label->SetVerticalAlignment(vertical);
-    label->SetRaycastTarget(false);
-    return Engine::Ref<Engine::Text>(label);
-}
-
+using UiBuild::Child;
+using UiBuild::Fill;
+using UiBuild::Label;
+using UiBuild::Place;
+using UiBuild::stretch;
 } // namespace
 
 LoadingScreen& MainScene::BuildLoadingScreen(Engine::Scene& scene)
@@ -129,6 +96,61 @@ LoadingScreen& MainScene::BuildLoadingScreen(Engine::Scene& scene)
     return screen;
 }
 
+MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
+{
+    Engine::GameObject& root = *scene.CreateGameObject("MainUI");
+    root.AddComponent<Engine::RectTransform>();
+    root.AddComponent<Engine::Canvas>();
+    root.AddComponent<Engine::CanvasScaler>();
+    root.AddComponent<Engine::CanvasRaycaster>();
+    MainUI::Parts parts;
+    parts.mainCanvas = root.GetComponent<Engine::Canvas>();
+    parts.dialogs = &Child(root, "Dialogs").GetTransform();
+    parts.overlayDialogs = &Child(root, "OverlayDialogs").GetTransform();
+
+    Engine::GameObject& waiting = Child(root, "LoadingView");
+    Engine::GameObject& content =
+        Child(waiting, "Container", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {520, 120}});
+    Fill(content, "#000000B0");
+    auto* view = waiting.AddComponent<LoadingView>();
+    view->Bind(&content, Label(Child(content, "Text"), 40, "#FFFFFF"), 0.5f);
+    waiting.SetActive(false);
+    parts.loadingView = view;
+
+    Engine::GameObject& local =
+        Child(root, "DebugLocalModeLabel", {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {16, -16}, {240, 40}});
+    Label(local, 28, "#FFD54F", Engine::HorizontalTextAlignment::Left)->SetText("LOCAL");
+    local.SetActive(false);
+    parts.debugLocalModeLabel = &local;
+
+    MainUI& ui = *root.AddComponent<MainUI>();
+    ui.Bind(std::move(parts));
+    root.AddComponent<MainUISingleton>();
+    return ui;
+}
+
+GlobalBlockingOverlay& MainScene::BuildTopCanvas(Engine::Scene& scene)
+{
+    Engine::GameObject& root = *scene.CreateGameObject("TopCanvas");
+    root.AddComponent<Engine::RectTransform>();
+    root.AddComponent<Engine::Canvas>();
+    root.AddComponent<Engine::CanvasScaler>();
+    root.AddComponent<Engine::CanvasRaycaster>();
+    root.AddComponent<TopCanvas>();
+    Engine::GameObject& overlay = Child(root, "GlobalBlockingUI");
+    Fill(overlay, "#FFFFFF00", true);
+    Engine::GameObject& view = Child(overlay, "View", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {480, 160}});
+    // A quiet waiting mark: the loading screen shows under it while the start-up requests run.
+    Label(view, 72, "#FFFFFFC0")->SetText("• • •");
+    Engine::GameObject& debug =
+        Child(overlay, "DebugText", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0, 120}, {0, 200}});
+    auto* blocker = overlay.AddComponent<GlobalBlockingOverlay>();
+    blocker->Bind(&view, Label(debug, 26, "#FF8A80", Engine::HorizontalTextAlignment::Left));
+    debug.SetActive(false);
+    overlay.SetActive(false);
+    return *blocker;
+}
+
 void MainScene::Register(Engine::SceneManager& scenes)
 {
     scenes.RegisterBuilder(std::string(GlobalConst::MainScene), &MainScene::Build);
@@ -138,9 +160,17 @@ void MainScene::Register(Engine::SceneManager& scenes)
 void MainScene::Build(Engine::Scene& scene)
 {
     LoadingScreen& screen = BuildLoadingScreen(scene);
+    MainUI& ui = BuildMainUI(scene);
+    GlobalBlockingOverlay& blocker = BuildTopCanvas(scene);
+    Engine::GameObject& events = *scene.CreateGameObject("EventSystem");
+    events.AddComponent<Engine::EventSystem>();
+    events.AddComponent<Engine::InputModule>();
+    events.AddComponent<ExInputModuleSingleton>();
     Engine::GameObject& root = *scene.CreateGameObject("Main");
     Main& main = *root.AddComponent<Main>();
     main.loadingScreen = Engine::Ref<LoadingScreen>(&screen);
+    main.mainUI = Engine::Ref<MainUI>(&ui);
+    main.globalBlockingUI = Engine::Ref<GlobalBlockingOverlay>(&blocker);
     // The entry object's own canvas, for the mode choice once there is one; hidden.
     Engine::GameObject& canvas = Child(root, "Canvas");
     canvas.AddComponent<Engine::Canvas>();

@@ -7,7 +7,9 @@ class SceneManager;
 
 namespace Game {
 
+class GlobalBlockingOverlay;
 class LoadingScreen;
+class MainUI;
 
 // The scenes the start-up and the soft restart load by name: "Main", with the entry object and the loading
 // screen, and "EmptyForRestartApp", which the restart passes through. Registered per runtime by whoever makes it
@@ -25,6 +27,10 @@ public:
     static void BuildEmpty(Engine::Scene& scene);
     // The loading screen alone, as a new root of the scene.
     static LoadingScreen& BuildLoadingScreen(Engine::Scene& scene);
+    // The main UI root: its canvas with the dialog containers, the waiting view and the local-mode label.
+    static MainUI& BuildMainUI(Engine::Scene& scene);
+    // The top canvas with the input blocker's overlay (inactive while nothing blocks).
+    static GlobalBlockingOverlay& BuildTopCanvas(Engine::Scene& scene);
     // Where the loading screen's canvas sorts among the overlays.
     static constexpr int loadingScreenSortingOrder = 1000;
 };

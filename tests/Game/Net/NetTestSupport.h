@@ -32,6 +32,8 @@ public:
     {
         models.push_back(std::move(model));
     }
+    bool IsShown() const override { return false; }
+    void CloseButton_Clicked() override {}
 
     const Game::SimpleInfoWindow::Model& Last() const { return *models.back(); }
     bool HasYes(std::size_t index) const { return static_cast<bool>(models.at(index)->YesCallback); }

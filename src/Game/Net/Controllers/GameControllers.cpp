@@ -338,6 +338,8 @@ public:
         Stop("tutorial controller", "RunShopTutorial");
         return Done();
     }
+    // No tutorial runs until the tutorial subsystem installs itself; asked every back press, so silent.
+    bool IsRun() const override { return false; }
     void TryStartTutorial(PTutorialKind tutorialKind) override
     {
         Stop("tutorial controller",

@@ -22,6 +22,8 @@ public:
     // Starts, without waiting, the tutorial of the battle deck, the police orders, the arena or the patrol;
     // any other kind logs "Try start Unknown tutorial {0} ".
     virtual void TryStartTutorial(PTutorialKind tutorialKind) = 0;
+    // A tutorial is running; the back key does nothing meanwhile.
+    virtual bool IsRun() const = 0;
 };
 
 } // namespace Game

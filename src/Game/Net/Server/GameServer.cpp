@@ -98,7 +98,13 @@ void GameServer::ClearSingleton()
 
 void GameServer::SetGlobalBlockingUI(std::shared_ptr<IGlobalBlockingUI> value)
 {
-    globalBlockingUI = value ? std::move(value) : std::make_shared<Game::GlobalBlockingUI>();
+    auto previous =
+        std::exchange(globalBlockingUI, value ? std::move(value) : std::make_shared<Game::GlobalBlockingUI>());
+    // Keys held across the change stay held: a request in flight still blocks on the new blocker.
+    if (const auto* list = dynamic_cast<const Game::GlobalBlockingUI*>(previous.get());
+        list && previous != globalBlockingUI) {
+        for (const auto& key : list->BlockingKeys()) globalBlockingUI->Activate(key);
+    }
 }
 
 std::string GameServer::StateName(State value)

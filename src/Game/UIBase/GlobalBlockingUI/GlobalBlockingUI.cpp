@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "Game/UIBase/GlobalBlockingUI/BlockingKey.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game {
@@ -50,6 +51,24 @@ void GlobalBlockingUI::ForceDeactivate()
 {
     blockingKeys.clear();
     Refresh();
+}
+
+bool GlobalBlockingUI::IsViewShown() const
+{
+    bool shown = false;
+    for (const auto& key : blockingKeys) {
+        const BlockingKeyMode mode = BlockingKey::ModeOf(key);
+        if (mode == BlockingKeyMode::ForceHideView) return false;
+        if (mode == BlockingKeyMode::TryDisplayView) shown = true;
+    }
+    return shown;
+}
+
+std::string GlobalBlockingUI::DebugText() const
+{
+    std::string text = "debug:";
+    for (const auto& key : blockingKeys) text += "\n" + key.ToString();
+    return text;
 }
 
 } // namespace Game

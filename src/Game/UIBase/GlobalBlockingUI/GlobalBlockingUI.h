@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Game/UIBase/GlobalBlockingUI/IGlobalBlockingUI.h"
@@ -18,6 +19,10 @@ public:
     void ForceDeactivate() override;
 
     bool IsBlocked() const { return !blockingKeys.empty(); }
+    // The visible part is shown: no key forces it hidden and some key wants it shown.
+    bool IsViewShown() const;
+    // "debug:" and the keys' text forms in registration order, one a line.
+    std::string DebugText() const;
     const std::vector<BlockingKeyObject>& BlockingKeys() const { return blockingKeys; }
 
 protected:

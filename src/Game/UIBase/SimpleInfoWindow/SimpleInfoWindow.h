@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Game {
@@ -25,6 +26,32 @@ public:
     class IArgs {
     public:
         virtual ~IArgs() = default;
+    };
+
+    enum class IconType : int {
+        Unset = 0,
+        Credits = 1,
+        Crystals = 2,
+        Team = 3,
+        AttackTeam = 4,
+        DefenseTeam = 5,
+        BoosterCharges = 6,
+        Elixir = 7,
+        Energy = 8,
+        PetFragment = 9,
+        Number = 10,
+    };
+
+    // The default look: an icon and a number, each optional.
+    class DefaultArgs final : public IArgs {
+    public:
+        explicit DefaultArgs(std::optional<SimpleInfoWindow::IconType> iconType,
+                             std::optional<int> number = std::nullopt)
+            : IconType(iconType), Number(number)
+        {
+        }
+        std::optional<SimpleInfoWindow::IconType> IconType;
+        std::optional<int> Number;
     };
 
     // One message; set once.
@@ -53,6 +80,10 @@ public:
     public:
         virtual ~IBackend() = default;
         virtual void Show(std::shared_ptr<const Model> model) = 0;
+        // A box is on screen.
+        virtual bool IsShown() const = 0;
+        // Presses the close of the box on screen (which closes unless the box refuses it).
+        virtual void CloseButton_Clicked() = 0;
     };
 
     SimpleInfoWindow();
@@ -67,6 +98,8 @@ public:
     // Returns the back end installed before; null puts the logging one back.
     std::shared_ptr<IBackend> SetBackend(std::shared_ptr<IBackend> backend);
     IBackend& Backend() const { return *backend; }
+    bool IsShown() const { return backend->IsShown(); }
+    void CloseButton_Clicked() { backend->CloseButton_Clicked(); }
 
 private:
     std::shared_ptr<IBackend> backend;
@@ -77,6 +110,10 @@ private:
 class LoggingSimpleInfoWindowBackend final : public SimpleInfoWindow::IBackend {
 public:
     void Show(std::shared_ptr<const SimpleInfoWindow::Model> model) override;
+    // Nothing stays on screen.
+    bool IsShown() const override { return false; }
+    // kept-empty: CloseButton_Clicked of the logging window has no box to close.
+    void CloseButton_Clicked() override {}
 };
 
 } // namespace Game

@@ -243,6 +243,7 @@ public:
         return RunScript(shop, "tutorial.RunShopTutorial");
     }
     void TryStartTutorial(PTutorialKind) override { ADD_FAILURE() << "no event starts a tutorial by kind"; }
+    bool IsRun() const override { return false; }
 };
 
 class RecordingBattleResultDialog final : public Game::IBattleResultDialog {

@@ -52,6 +52,8 @@ TEST(GlobalBlockingUITest, InputStaysBlockedUntilEveryRegistrationIsRemoved)
 class Recording final : public SimpleInfoWindow::IBackend {
 public:
     void Show(std::shared_ptr<const SimpleInfoWindow::Model> model) override { models.push_back(std::move(model)); }
+    bool IsShown() const override { return false; }
+    void CloseButton_Clicked() override {}
     std::vector<std::shared_ptr<const SimpleInfoWindow::Model>> models;
 };
 

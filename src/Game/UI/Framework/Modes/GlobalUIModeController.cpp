@@ -1,0 +1,84 @@
+#include "Game/UI/Framework/Modes/GlobalUIModeController.h"
+
+#include "Game/UI/Framework/Dialogs/DialogsManager.h"
+#include "Game/UI/Framework/Modes/UIModeHooks.h"
+#include "Game/Utils/Exceptions.h"
+
+namespace Game {
+
+bool CommonChecker::IsBusyMainUI()
+{
+    if (DialogsManager::Singleton().HasDisplayedDialogs()) return true;
+    const IModeWorld& world = UIModeHooks::World();
+    return world.IsCutsceneRunning() || world.IsBattleOverlayActive();
+}
+
+void DefaultUIModeController::InternalActivate(const DefaultModeActivationArgs& args)
+{
+    const IAbstractDialog* hud = UIModeHooks::Hud().AsDialog();
+    if (hud && DialogsManager::Singleton().HasInRegisteredDialogs(hud))
+        throw InvalidOperationException("Invalid case: HUD in registered dialogs");
+    disposables.Add(
+        UIModeHooks::World().BattleOverlayEnabled().Subscribe([this](const Engine::Unit&) { RefreshHud(); }));
+    disposables.Add(
+        DialogsManager::Singleton().DialogsRefreshed().Subscribe([this](const Engine::Unit&) { RefreshHud(); }));
+    if (args.IsBattle)
+        UIModeHooks::Hud().Hide();
+    else
+        RefreshHud();
+}
+
+void DefaultUIModeController::RefreshHud()
+{
+    if (CommonChecker::IsBusyMainUI()) {
+        UIModeHooks::Hud().Hide();
+        return;
+    }
+    UIModeHooks::Hud().Display({});
+    if (!UIModeHooks::World().IsQuestCompleteBubbleActive()) UIModeHooks::World().TryOpenUserBooster();
+}
+
+void DefaultUIModeController::InternalDeactivate()
+{
+    UIModeHooks::Hud().Hide();
+}
+
+void GlobalMapUIModeController::InternalActivate(const EmptyActivationArgs&)
+{
+    UIModeHooks::World().DisplayGlobalMapUI();
+    UIModeHooks::Hud().Display({true, false});
+    UIModeHooks::World().RefreshGlobalMapQuestTasks();
+    disposables.Add(
+        DialogsManager::Singleton().DialogsRefreshed().Subscribe([this](const Engine::Unit&) { RefreshHud(); }));
+}
+
+void GlobalMapUIModeController::RefreshHud()
+{
+    if (CommonChecker::IsBusyMainUI())
+        UIModeHooks::Hud().Hide();
+    else
+        UIModeHooks::Hud().Display({true, false});
+}
+
+void GlobalMapUIModeController::InternalDeactivate()
+{
+    UIModeHooks::Hud().Hide();
+    UIModeHooks::World().HideGlobalMapUI();
+}
+
+void GlobalUIModeController::ActivateDefault(bool isBattle)
+{
+    SetCurrentUIModeController<DefaultModeActivationArgs>(&defaultUIModeController, {isBattle});
+}
+
+void GlobalUIModeController::ActivateGlobalMap()
+{
+    SetCurrentUIModeController<EmptyActivationArgs>(&globalMapUIModeController, {});
+}
+
+void GlobalUIModeController::DeactivateCurrent()
+{
+    SetCurrentUIModeController<EmptyActivationArgs>(nullptr, {});
+}
+
+} // namespace Game

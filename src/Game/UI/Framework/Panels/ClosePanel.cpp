@@ -1,0 +1,69 @@
+#include "Game/UI/Framework/Panels/ClosePanel.h"
+
+#include <fmt/format.h>
+
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Game/UI/Framework/Panels/TextLabelExtension.h"
+
+namespace Game::ClosePanelTypes {
+
+EventArgs::EventArgs(std::shared_ptr<const ClosePanelTypes::Model> model) : Model(std::move(model))
+{
+    if (!Model) throw ArgumentNullException("model");
+}
+
+} // namespace Game::ClosePanelTypes
+
+namespace Game {
+
+namespace {
+
+void Show(const Engine::Ref<Engine::Image>& icon, bool value)
+{
+    if (auto* image = icon.Get()) image->GetGameObject().SetActive(value);
+}
+
+} // namespace
+
+std::shared_ptr<const ClosePanel::Model> ClosePanel::DefaultModel() const
+{
+    throw NotSupportedException("ClosePanel has no default model");
+}
+
+void ClosePanel::OnInitialization(bool fromCreation)
+{
+    AbstractView::OnInitialization(fromCreation);
+    if (auto* button = parts.button.Get()) buttonListener = button->AddListener([this] { Fire_Button_Clicked(); });
+}
+
+void ClosePanel::Fire_Button_Clicked()
+{
+    OnClicked(EventArgs(CurrentModel()));
+}
+
+void ClosePanel::InternalRefresh()
+{
+    AbstractView::InternalRefresh();
+    const auto& model = CurrentModel();
+    if (!model) throw ArgumentNullException("model");
+    const char* key = nullptr;
+    switch (model->State) {
+    case State::Close:
+        key = "close";
+        break;
+    case State::Hide:
+        key = "hide";
+        break;
+    default:
+        throw InvalidOperationException(
+            fmt::format("unexpected CurrentModel.State={0}", model->State == State::Unset ? "Unset" : "unknown"));
+    }
+    if (auto* text = parts.text.Get()) TextLabelExtension::SetTextFixedTranslated(*text, key);
+    Show(parts.crossIcon, model->IconType == IconType::Cross);
+    Show(parts.upArrowIcon, model->IconType == IconType::UpArrow);
+    Show(parts.downArrowIcon, model->IconType == IconType::DownArrow);
+}
+
+} // namespace Game
