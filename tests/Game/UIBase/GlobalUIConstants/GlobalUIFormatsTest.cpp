@@ -9,6 +9,7 @@
 #include "Game/UIBase/ColorsBank/ScriptableColorsBank.h"
 #include "Game/UIBase/GlobalUIConstants/GlobalUIColors.h"
 #include "Game/UIBase/GlobalUIConstants/GlobalUIFormats.h"
+#include "Game/UIBase/GlobalUIConstants/GlobalUIKinds.h"
 #include "Game/Utils/Exceptions.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/ResourcesSupport.h"
@@ -130,6 +131,17 @@ TEST_F(GlobalUIFormatsTest, NamesAndColouredNames)
     EXPECT_EQ(UI::GetColoredText("x", "nothing"), "x");
     EXPECT_THROW((void)UI::GetColoredText("", "pet"), Game::ArgumentNullException);
     EXPECT_THROW((void)UI::GetColoredText("x", ""), Game::ArgumentNullException);
+}
+
+TEST(GlobalUIKindsTest, KindsAndConstantsReadAsTheDataWritesThem)
+{
+    EXPECT_EQ(UI::br_cube_gold, "br_cube_gold");
+    EXPECT_EQ(UI::BoosterIcosaedrGoldKind, "br_icosaedr_gold");
+    EXPECT_EQ(UI::BoosterTetraedrGoldKind, "br_tetraedr_gold");
+    EXPECT_EQ(UI::cb_fake_6, "cb_fake_6");
+    EXPECT_EQ(UI::cards_any_pet_any_card, "cards_any_pet_any_card");
+    EXPECT_EQ(UI::SignedNumberFormat, "+#;-#;0");
+    EXPECT_FLOAT_EQ(UI::MoveDialogsDuration, 0.3f);
 }
 
 } // namespace
