@@ -1,10 +1,12 @@
 // The UI's hot paths: the hit test under a pointer over a canvas of many graphics, the layout pass plus the
 // canvas draw list of a big tree (rows of icons in nested layout groups, and the same with a label on every
-// row), and rich-text labels laid out from scratch. Labels are set in the shipped font (DejaVu Sans).
+// row), and rich-text labels laid out from scratch. Labels are set in the shipped font (DejaVu Sans). Also the
+// expansion of an ability description with five placeholders (a coloured name, formulas, a translation).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <cstdint>
 #include <string>
@@ -13,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Rendering/DrawList.h"
+#include "Engine/Resources/Resources.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasDrawing.h"
@@ -24,7 +27,9 @@
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Game/Global/Translator.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Game/UI/Descriptions/UIDescriptionsManager.h"
 #include "Game/UI/Framework/CardSelection/BaseCardSelectionDialog.h"
 #include "Game/UI/Framework/Dialogs/AbstractDialog.h"
 #include "Game/UI/Framework/Dialogs/DialogsManager.h"
@@ -409,6 +414,35 @@ void BM_CardSelectionRefresh60Candidates(benchmark::State& state)
     Game::ObjectSingletonsContainer::ClearAll();
 }
 BENCHMARK(BM_CardSelectionRefresh60Candidates)->Unit(benchmark::kMicrosecond);
+
+// A description of five placeholders: a coloured pet name, three formulas (as is, percentage, time) over
+// level arguments and a translation, in the shipped colour bank and Russian texts.
+void BM_FivePlaceholderDescription(benchmark::State& state)
+{
+    Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
+    Game::Translator::Singleton().Init("RU");
+    Game::AbilityUIDescription record;
+    record.Kind = "ab_bench";
+    record.Expressions = {"s.damage*2+sp.damage", "s.crit#%", "s.duration*1000#s"};
+    const Game::UIDescriptionsManager::Context context(
+        "ab_bench", 3,
+        [](std::string_view key, int level) -> std::optional<Game::BattleCommon::VariadicValue> {
+            if (key == "damage") return 10 + level;
+            if (key == "crit") return 0.125f;
+            return 1.5f;
+        },
+        {});
+    auto& manager = Game::UIDescriptionsManager::Singleton();
+    const std::string text = "__PET_un_bear__ deals __EXP_0__ damage, __EXP_1__ crit for __EXP_2__ (__KEY_close__)";
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(manager.GetFormattedDescription(context, text, &record));
+        ++n;
+    }
+    state.SetItemsProcessed(n);
+    Game::ObjectSingletonsContainer::ClearAll();
+}
+BENCHMARK(BM_FivePlaceholderDescription);
 
 } // namespace
 

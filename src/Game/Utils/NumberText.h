@@ -42,6 +42,25 @@ public:
     static std::uint32_t ParseUInt32(std::string_view text);
     static float ParseFloat(std::string_view text);
     static bool ParseBool(std::string_view text);
+
+    // Numbers as the UI shows them to the player (NumberText.Display.cpp), invariant unless named otherwise.
+    // The general format with up to `significantDigits` digits: 1/3 is "0.333333333333333", 1e15 "1E+15",
+    // 1e-5 "1E-05"; "NaN", "Infinity", "-Infinity"; a negative zero is "0".
+    static std::string FormatGeneral(double value, int significantDigits = 15);
+    // Rounded to `decimals` decimals, halves away from zero (0.125 -> 0.13).
+    static double RoundAwayFromZero(double value, int decimals);
+    // Rounded to a whole number, halves to the even neighbour (12.5 -> 12, 13.5 -> 14).
+    static double RoundToEven(double value);
+    // The three-section signed format "+#;-#;0" (`maxDecimals` 0) or "+#.#;-#.#;0" (1): the value cut to
+    // `significantDigits` digits, then rounded to at most `maxDecimals` decimals with halves away from zero,
+    // without a leading zero ("+.5") or trailing ones ("+1"); a value that rounds to zero is "0".
+    static std::string FormatSigned(double value, int maxDecimals = 0, int significantDigits = 15);
+    // "N0" of en-US: thousands grouped with commas (1234567 -> "1,234,567").
+    static std::string FormatGrouped(std::int64_t value);
+    // Fixed decimals, halves away from zero ("F1": 1.25 -> "1.3", 0.999 -> "1.0"); a result of zero has no sign.
+    static std::string FormatFixed(double value, int decimals);
+    // At least two digits ("00": 5 -> "05", -5 -> "-05", 125 -> "125").
+    static std::string FormatTwoDigits(std::int64_t value);
 };
 
 } // namespace Game
