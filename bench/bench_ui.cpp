@@ -1,7 +1,8 @@
 // The UI's hot paths: the hit test under a pointer over a canvas of many graphics, the layout pass plus the
 // canvas draw list of a big tree (rows of icons in nested layout groups, and the same with a label on every
-// row), and rich-text labels laid out from scratch. Labels are set in the shipped font (DejaVu Sans). Also the
-// expansion of an ability description with five placeholders (a coloured name, formulas, a translation).
+// row), and rich-text labels laid out from scratch. Labels are set in the shipped font (DejaVu Sans). The dialog
+// framework: a dialog's display to hide, a round of the stack's refreshed signal, a card selection refresh. Also
+// the expansion of an ability description with five placeholders (a coloured name, formulas, a translation).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
