@@ -43,9 +43,8 @@ std::string ReadWholeFile(const fs::path& path)
     std::error_code sizeError;
     const std::uintmax_t size = fs::file_size(path, sizeError);
     if (!sizeError && size > GameLocalDataHelper::MaxSaveBytes)
-        throw std::runtime_error(fmt::format("the save '{}' holds {} bytes, more than the {} a save may hold; it "
-                                             "is not read",
-                                             path.string(), size, GameLocalDataHelper::MaxSaveBytes));
+        throw IOException(fmt::format("the save '{}' holds {} bytes, more than the {} a save may hold; it is not read",
+                                      path.string(), size, GameLocalDataHelper::MaxSaveBytes));
     std::ifstream in(path, std::ios::binary);
     if (!in) throw IOException("cannot open '" + path.string() + "'");
     std::ostringstream text;
