@@ -17,6 +17,27 @@ if(hm_source_from_build)
   add_compile_options(-fmacro-prefix-map=${hm_source_from_build}/=)
 endif()
 
+# The linker: lld, or else gold, when the compiler can drive it. The sanitizer build's test binaries carry a lot of
+# debug information, which the default linker reads on one thread; the output is the same program.
+option(HM_FAST_LINKER "Link with lld or gold when the toolchain has one" ON)
+include(CheckLinkerFlag)
+if(HM_FAST_LINKER)
+  foreach(linker lld gold)
+    check_linker_flag(CXX -fuse-ld=${linker} HM_LINKER_${linker})
+    if(HM_LINKER_${linker})
+      add_link_options(-fuse-ld=${linker})
+      break()
+    endif()
+  endforeach()
+endif()
+
+# Test binaries link at a fixed address when the toolchain can: CTest starts a binary once per case, and a
+# position-independent sanitizer build makes the loader apply millions of relocations at every start. Not under
+# ThreadSanitizer, whose memory layout wants a position-independent program.
+if(NOT HM_SANITIZE_THREAD)
+  check_linker_flag(CXX -no-pie HM_LINKER_NO_PIE)
+endif()
+
 if(HM_SANITIZE AND HM_SANITIZE_THREAD)
   message(FATAL_ERROR "HM_SANITIZE and HM_SANITIZE_THREAD exclude each other")
 endif()
@@ -82,6 +103,9 @@ function(hm_add_test_suite name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} hm_test_support GTest::gmock GTest::gtest)
   target_compile_definitions(${name} PRIVATE HM_TEST_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  if(HM_LINKER_NO_PIE)
+    target_link_options(${name} PRIVATE -no-pie)
+  endif()
   # Cases of parameterised tests are named by their generators; the value dump would only add noise.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "HM_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/tests/fixtures/resources")

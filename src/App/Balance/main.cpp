@@ -191,8 +191,8 @@ std::optional<std::string> CheckKinds(const std::vector<std::string>& kinds, con
 struct Setup {
     std::filesystem::path dataFolder;
     Game::DictionaryRef dictionary;
+    // The roster, made only when its pets are fought (else null).
     std::shared_ptr<Game::FastSimulation::Roster> roster;
-    // The roster when its pets are fought, else null.
     const Game::FastSimulation::Roster* petRoster = nullptr;
 };
 
@@ -285,8 +285,9 @@ SimulationEnvironment MakeEnvironment(const Options& options, const Setup& setup
             return roster->Fighter(kind, (*next)++);
         };
     } else {
-        environment.monsters = DesignContent::MonsterLookup(setup.dictionary, setup.roster);
-        environment.states = DesignContent::StateLookup(setup.dictionary, setup.roster);
+        // The design data has every summon and every state: the roster stands in for nothing here.
+        environment.monsters = DesignContent::MonsterLookup(setup.dictionary, nullptr);
+        environment.states = DesignContent::StateLookup(setup.dictionary, nullptr);
         environment.createPet = DesignContent::PetFactory();
     }
     environment.storage = std::make_shared<Game::BattleCommon::DebugFunctions>(setup.dataFolder);
@@ -430,9 +431,10 @@ int Main(int argc, char** argv)
         return 1;
     }
     setup.dictionary = Game::CurrentDictionary();
-    setup.roster =
-        std::make_shared<Game::FastSimulation::Roster>(Game::FastSimulation::DataContainer::ResourcesLoader());
-    setup.petRoster = options->roster ? setup.roster.get() : nullptr;
+    if (options->roster)
+        setup.roster =
+            std::make_shared<Game::FastSimulation::Roster>(Game::FastSimulation::DataContainer::ResourcesLoader());
+    setup.petRoster = setup.roster.get();
 
     BalanceModel model =
         options->settings ? BalanceModel::Load(setup.dataFolder / BalanceModel::FileName) : BalanceModel();

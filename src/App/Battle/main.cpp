@@ -1,6 +1,7 @@
-// The battle tool: computes headless battles in virtual time from two teams of roster kinds, or replays a
-// stored dump and checks the replay against it. It prints each battle's result, battle time and number of
-// draws, writes new dumps on request, and exits with 1 when a check finds a difference or a battle fails.
+// The battle tool: computes headless battles in virtual time from two teams of the design data's kinds (or of
+// the roster's stand-ins), or replays a stored dump and checks the replay against it. It prints each battle's
+// result, battle time and number of draws, writes new dumps on request, and exits with 1 when a check finds a
+// difference or a battle fails.
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -32,6 +33,9 @@
 #include "Game/Battle/FastBattleSimulation/DataContainer.h"
 #include "Game/Battle/FastBattleSimulation/FastSimulationRunner.h"
 #include "Game/Battle/FastBattleSimulation/Roster.h"
+#include "Game/BattleSimulator/DesignContent.h"
+#include "Game/BattleSimulator/DesignFighters.h"
+#include "Game/Model/User/ModelDictionary.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/NumberText.h"
 #include "Game/Utils/TextSplit.h"
@@ -41,8 +45,9 @@ namespace {
 using Game::FastSimulation::FastSimulationRunner;
 
 constexpr std::string_view Usage = R"(usage: battle [options]
-  --player KIND,...   the player team: pets (un_) and monsters (en_) of the roster
+  --player KIND,...   the player team: pets (un_) and monsters (en_) of the design data
   --enemy KIND,...    the enemy team
+  --roster            fight the roster's stand-in fighters (resources/Battle) instead of the design data's
   --dump ID|FILE      replay a stored dump: an id of the data folder's BattleDumps, or a dump file
   --check             compare the replay with the stored dump (exit 1 when they differ)
   --save              write each battle's dump (to BattleDumps when that folder exists, and to --out)
@@ -50,13 +55,13 @@ constexpr std::string_view Usage = R"(usage: battle [options]
   --seed N            the seed of the battle (the first of a series); a fresh one when none
   --count N           fight N battles with the seeds S, S+1, ... from --seed S (default 1); the last seed
                       must not pass 2147483647
-  --resources DIR     the resources folder (timing files, roster, start hexes)
+  --resources DIR     the resources folder (design tables, timing files, roster, start hexes)
   --data DIR          the data folder (its BattleDumps holds the local dumps)
   --endpoint URL      the error-report endpoint: --dump ID fetches a dump missing locally from it,
                       --upload sends each new dump to it
   --upload            upload each new dump (with --save) and print its id for the clipboard; the dump of a
                       replayed battle is never uploaded
-  --kinds             list the roster's kinds and exit
+  --kinds             list the kinds a team may name and exit
   --verbose           show every log record
 )";
 
@@ -74,6 +79,7 @@ struct Options {
     std::optional<std::string> endpoint;
     bool upload = false;
     bool kinds = false;
+    bool roster = false;
     bool verbose = false;
 };
 
@@ -128,6 +134,8 @@ std::optional<Options> Parse(int argc, char** argv)
             options.save = true;
         } else if (arg == "--kinds") {
             options.kinds = true;
+        } else if (arg == "--roster") {
+            options.roster = true;
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else {
@@ -202,20 +210,30 @@ int main(int argc, char** argv)
     if (options->resources) Engine::Resources::SetRoot(*options->resources);
 
     try {
-        auto roster =
-            std::make_shared<Game::FastSimulation::Roster>(Game::FastSimulation::DataContainer::ResourcesLoader());
-        if (options->kinds) {
-            for (const auto& kind : roster->Kinds()) std::cout << kind << "\n";
-            return 0;
-        }
-        if (!Game::BattleLogic::BattleSettings::InitFromResources()) return 1;
         const std::filesystem::path dataFolder =
             options->data ? std::filesystem::path(*options->data) : Engine::DataFolder::DefaultPath();
-        // The runtime gives the HTTP client, the version, the platform and the device's identifier.
+        // The runtime gives the HTTP client, the version, the platform, the device's identifier and the model
+        // time's scheduler.
         Engine::RuntimeSettings runtimeSettings;
         runtimeSettings.version = "0.1";
         runtimeSettings.dataPath = dataFolder;
         Engine::Runtime runtime(runtimeSettings);
+        std::shared_ptr<const Game::FastSimulation::IFighterSource> fighters;
+        if (options->roster) {
+            fighters =
+                std::make_shared<Game::FastSimulation::Roster>(Game::FastSimulation::DataContainer::ResourcesLoader());
+        } else {
+            Game::BattleSimulator::DesignContent::InitData();
+            if (!options->verbose) Game::Logger::LogEnabled = false;
+            fighters = std::make_shared<Game::BattleSimulator::DesignFighters>(Game::CurrentDictionary());
+        }
+        if (options->kinds) {
+            for (const auto& kind : fighters->Kinds()) std::cout << kind << "\n";
+            return 0;
+        }
+        if (!Game::BattleLogic::BattleSettings::FightersPositions() &&
+            !Game::BattleLogic::BattleSettings::InitFromResources())
+            return 1;
         std::shared_ptr<Game::BattleCommon::IDumpTransfer> transfer;
         if (options->endpoint)
             transfer = std::make_shared<Game::BattleCommon::LoggerServerDumpTransfer>(
@@ -224,8 +242,8 @@ int main(int argc, char** argv)
             std::make_shared<Game::BattleCommon::DebugFunctions>(dataFolder, transfer, [](const std::string& id) {
                 std::cout << "dump id for the clipboard: " << id << "\n";
             });
-        storage->SetLookups(roster->MonsterLookup(), roster->StateLookup());
-        FastSimulationRunner runner(std::make_shared<Game::FastSimulation::DataContainer>(), roster, storage);
+        storage->SetLookups(fighters->Summons(), fighters->StateConfigs());
+        FastSimulationRunner runner(std::make_shared<Game::FastSimulation::DataContainer>(), fighters, storage);
 
         FastSimulationRunner::Settings settings;
         settings.saveDump = options->save;

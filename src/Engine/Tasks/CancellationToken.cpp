@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "Engine/Tasks/FramePool.h"
+
 namespace Engine {
 
 namespace Detail {
@@ -15,7 +17,8 @@ struct CancellationState : std::enable_shared_from_this<CancellationState> {
     };
     bool cancelled = false;
     std::uint64_t nextId = 1;
-    std::vector<Entry> callbacks;
+    // A battle makes a few of these per action and drops them again: their room comes from the thread's pool.
+    std::vector<Entry, FramePoolAllocator<Entry>> callbacks;
 
     void Remove(std::uint64_t id)
     {
@@ -74,7 +77,20 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
     return CancellationTokenRegistration(state, id);
 }
 
-CancellationTokenSource::CancellationTokenSource() : state(std::make_shared<Detail::CancellationState>()) {}
+CancellationTokenSource::CancellationTokenSource()
+    : state(std::allocate_shared<Detail::CancellationState>(Detail::FramePoolAllocator<Detail::CancellationState>{}))
+{
+}
+
+void* CancellationTokenSource::operator new(std::size_t size)
+{
+    return Detail::FramePool::Allocate(size);
+}
+
+void CancellationTokenSource::operator delete(void* source, std::size_t size) noexcept
+{
+    Detail::FramePool::Deallocate(source, size);
+}
 
 CancellationTokenSource::~CancellationTokenSource() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -74,6 +75,9 @@ public:
     ~CancellationTokenSource();
     CancellationTokenSource(const CancellationTokenSource&) = delete;
     CancellationTokenSource& operator=(const CancellationTokenSource&) = delete;
+    // Sources made on the heap (the linked ones) come from the thread's pool of small blocks.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* source, std::size_t size) noexcept;
 
     // A source that is cancelled when any of the given tokens is, or by its own `Cancel()`.
     static std::unique_ptr<CancellationTokenSource>

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Tasks/FramePool.h"
+
 namespace Engine {
 
 // Where exceptions of tasks nobody awaited end up. The default reports them to the engine's exception log;
@@ -122,6 +124,13 @@ public:
     }
 };
 
+// A task's shared state, from the thread's pool: a battle makes and drops thousands of them.
+template <class T>
+std::shared_ptr<TaskState<T>> MakeTaskState()
+{
+    return std::allocate_shared<TaskState<T>>(FramePoolAllocator<TaskState<T>>{});
+}
+
 template <class T>
 struct FinalAwaiter {
     std::shared_ptr<TaskState<T>> state;
@@ -141,7 +150,11 @@ struct FinalAwaiter {
 
 template <class T>
 struct TaskPromiseBase {
-    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+    std::shared_ptr<TaskState<T>> state = MakeTaskState<T>();
+
+    // Frames come from the thread's pool (see FramePool).
+    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FramePool::Deallocate(frame, size); }
 
     TaskPromiseBase() = default;
     TaskPromiseBase(const TaskPromiseBase&) = delete;
@@ -191,7 +204,7 @@ public:
 
     static Task FromException(std::exception_ptr exception)
     {
-        auto s = std::make_shared<Detail::TaskState<T>>();
+        auto s = Detail::MakeTaskState<T>();
         s->SetException(std::move(exception));
         s->CompleteAndResume();
         return Task(std::move(s));
@@ -200,7 +213,7 @@ public:
     template <class U = T>
     requires(!std::is_void_v<U>) static Task FromResult(U value)
     {
-        auto s = std::make_shared<Detail::TaskState<T>>();
+        auto s = Detail::MakeTaskState<T>();
         s->SetValue(std::move(value));
         s->CompleteAndResume();
         return Task(std::move(s));
@@ -208,7 +221,7 @@ public:
 
     static Task CompletedTask() requires std::is_void_v<T>
     {
-        auto s = std::make_shared<Detail::TaskState<T>>();
+        auto s = Detail::MakeTaskState<T>();
         s->CompleteAndResume();
         return Task(std::move(s));
     }

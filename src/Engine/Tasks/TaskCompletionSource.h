@@ -54,7 +54,7 @@ private:
     }
 
     struct Holder {
-        std::shared_ptr<Detail::TaskState<T>> state = std::make_shared<Detail::TaskState<T>>();
+        std::shared_ptr<Detail::TaskState<T>> state = Detail::MakeTaskState<T>();
         Holder() = default;
         Holder(const Holder&) = delete;
         Holder& operator=(const Holder&) = delete;

@@ -272,29 +272,57 @@ void SimulationLogic::RunBattles(const std::stop_token& token)
             const int battleSeed = static_cast<int>(series() >> 1);
             auto playerTeam = GetTeam(playerKinds);
             auto enemyTeam = GetTeam(enemyKinds);
-            std::unique_ptr<Battle> battle;
-            std::unique_ptr<BattleDebugPerformer<FastSimulation::BattlePerfomer>> logging;
-            Records records;
-            try {
+            // The same start every time: the teams on their start hexes (a battle moves them) and a fresh draw
+            // sequence of the battle's seed.
+            const auto arranged = [&] {
                 if (!environment.positions) throw InvalidOperationException("the start positions are not loaded");
                 environment.positions->ArrangeTeams(playerTeam, enemyTeam);
-                auto config = BattleConfig::FromTeams(playerTeam, enemyTeam, environment.monsters, environment.states,
-                                                      {}, nullptr, true, std::make_shared<BRandom>(battleSeed));
-                battle = std::make_unique<Battle>(config);
-                IBattlePerformer* used = &performer;
-                if (environment.recordBattles) {
-                    logging =
-                        std::make_unique<BattleDebugPerformer<FastSimulation::BattlePerfomer>>(performer, nullptr);
-                    used = logging.get();
-                }
+                return BattleConfig::FromTeams(playerTeam, enemyTeam, environment.monsters, environment.states, {},
+                                               nullptr, true, std::make_shared<BRandom>(battleSeed));
+            };
+            // Battles are fought bare; a battle whose dump is kept (the longest, the shortest, a failed one) is
+            // fought again from its start under the recording performer. A battle is exact from its start, so
+            // the dump is the one a recording of the first fight would have made; a second fight that ends
+            // otherwise is a fault of the series, not a dump to keep.
+            const auto fightRecorded = [&](std::unique_ptr<Battle>& again, Engine::Task<BattleResult>& task) {
+                performer.Reset();
+                again = std::make_unique<Battle>(arranged());
+                auto logging =
+                    std::make_unique<BattleDebugPerformer<FastSimulation::BattlePerfomer>>(performer, nullptr);
+                task = again->Start(*logging);
+                simulator.Run();
+                return logging;
+            };
+            std::unique_ptr<Battle> battle;
+            Records records;
+            try {
+                battle = std::make_unique<Battle>(arranged());
                 if (environment.collectStatistics) InitStatisticCallbacks(simulator, *battle, records);
-                auto task = battle->Start(*used);
+                auto task = battle->Start(performer);
                 simulator.Run();
                 if (!task.IsCompleted()) throw InvalidOperationException("the battle did not end: no event was left");
                 const BattleResult result = task.GetResult();
                 // The engine always fixes a side; a battle without a result credits nobody.
                 if (result == BattleResult::None) throw InvalidOperationException("the battle ended without a result");
-                ApplyResultToStats(simulator, *battle, logging.get(), records, result);
+                const std::int64_t time = simulator.CurrentTime();
+                const std::size_t draws = battle->Random().RandomCalls().Count();
+                const RecordAgain recordAgain = [&]() -> std::shared_ptr<BattleDump> {
+                    std::unique_ptr<Battle> again;
+                    Engine::Task<BattleResult> againTask;
+                    auto logging = fightRecorded(again, againTask);
+                    if (!againTask.IsCompleted() || againTask.GetResult() != result ||
+                        simulator.CurrentTime() != time || again->Random().RandomCalls().Count() != draws)
+                        throw InvalidOperationException(fmt::format(
+                            "the battle of seed {0} fought again ended otherwise: {1} ms and {2} draws "
+                            "instead of {3} ms and {4}",
+                            battleSeed, simulator.CurrentTime(), again->Random().RandomCalls().Count(), time, draws));
+                    auto dump = std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, *again,
+                                                             logging->Logs(), *simulator.TicksLog());
+                    performer.Reset();
+                    return dump;
+                };
+                ApplyResultToStats(simulator, *battle, environment.recordBattles ? recordAgain : RecordAgain{}, records,
+                                   result);
                 records.clear();
                 performer.Reset();
                 battle.reset();
@@ -312,17 +340,32 @@ void SimulationLogic::RunBattles(const std::stop_token& token)
                 failureMessage =
                     "Battle between " + TeamToString(playerTeam) + " and " + TeamToString(enemyTeam) + " failed";
                 logger.LogError(failureMessage);
-                if (battle && logging) {
+                records.clear();
+                if (battle && environment.recordBattles) {
+                    // The failure again, recorded as far as it goes.
+                    std::unique_ptr<Battle> again;
+                    Engine::Task<BattleResult> againTask;
+                    std::unique_ptr<BattleDebugPerformer<FastSimulation::BattlePerfomer>> logging;
                     try {
-                        BattleDump dump(BattleDump::DumpMode::FastSimulation, *battle, logging->Logs(),
-                                        *simulator.TicksLog());
-                        failedDumpId = dump.ID;
-                        SaveDump(dump);
+                        try {
+                            logging = fightRecorded(again, againTask);
+                        } catch (...) {
+                        }
+                        if (again && logging) {
+                            BattleDump dump(BattleDump::DumpMode::FastSimulation, *again, logging->Logs(),
+                                            *simulator.TicksLog());
+                            failedDumpId = dump.ID;
+                            SaveDump(dump);
+                        }
+                    } catch (...) {
+                        logger.LogException(std::current_exception());
+                    }
+                    try {
+                        performer.Reset();
                     } catch (...) {
                         logger.LogException(std::current_exception());
                     }
                 }
-                records.clear();
                 try {
                     performer.Reset();
                 } catch (...) {
@@ -430,8 +473,7 @@ void SimulationLogic::CreditFighter(const CFighter& fighter, Records& records, B
 }
 
 void SimulationLogic::ApplyResultToStats(FastSimulation::Simulator& simulator, Battle& battle,
-                                         const BattleLogic::Debug::IBattleLogsHolder* logs, Records& records,
-                                         BattleResult result)
+                                         const RecordAgain& recordAgain, Records& records, BattleResult result)
 {
     // A battle counts whole or not at all: everything that may fail (the credits, the kept dumps) is made
     // aside first, and only then does any of it become the series' (by moves, which do not fail).
@@ -441,18 +483,14 @@ void SimulationLogic::ApplyResultToStats(FastSimulation::Simulator& simulator, B
         for (const auto& fighter : battle.Fighters()) CreditFighter(*fighter, records, result, changed);
     }
     const std::int64_t t = simulator.CurrentTime();
-    // Strictly greater and strictly less: a tie keeps the earlier battle. Each dump copies its own battle's
-    // log and tick log as they stand now.
-    const bool dumps = logs && environment.keepDumps;
+    // Strictly greater and strictly less: a tie keeps the earlier battle. The battle is recorded once for
+    // both when it is the longest and the shortest so far (the first one).
+    const bool dumps = recordAgain && environment.keepDumps;
     const bool longest = t > MaxBattleTime();
     const bool shortest = t < MinBattleTime();
-    const auto makeDump = [&] {
-        return std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, battle,
-                                            std::make_shared<BattleLogic::Debug::LogList>(*logs->Logs()),
-                                            *simulator.TicksLog());
-    };
-    std::shared_ptr<BattleDump> longestDump = dumps && longest ? makeDump() : nullptr;
-    std::shared_ptr<BattleDump> shortestDump = dumps && shortest ? makeDump() : nullptr;
+    const std::shared_ptr<BattleDump> dump = dumps && (longest || shortest) ? recordAgain() : nullptr;
+    std::shared_ptr<BattleDump> longestDump = longest ? dump : nullptr;
+    std::shared_ptr<BattleDump> shortestDump = shortest ? dump : nullptr;
 
     if (!changed.empty()) {
         std::lock_guard lock(statsMutex);

@@ -166,9 +166,10 @@ private:
     void RunBattles(const std::stop_token& token);
     std::vector<std::shared_ptr<BattleLogic::IFighterData>> GetTeam(const std::vector<int>& team) const;
     void InitStatisticCallbacks(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle, Records& records);
+    // The dump of the battle just fought, recorded by fighting it again from its seed (none: no dumps).
+    using RecordAgain = std::function<std::shared_ptr<BattleLogic::Debug::BattleDump>()>;
     void ApplyResultToStats(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle,
-                            const BattleLogic::Debug::IBattleLogsHolder* logs, Records& records,
-                            BattleLogic::BattleResult result);
+                            const RecordAgain& recordAgain, Records& records, BattleLogic::BattleResult result);
     void SaveDump(const BattleLogic::Debug::BattleDump& dump);
 
     std::vector<std::string> kindOfCharacters;

@@ -17,7 +17,9 @@
 #include "Game/BattleSimulator/LogQueue.h"
 #include "Game/Battle/BattleLogic/DumpData.h"
 #include "Game/GameData/GameDictionary.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Exceptions.h"
+#include "Support/Battle/HeadlessBattles.h"
 #include "Support/LogCapture.h"
 #include "Game/Model/Support/ModelFixture.h"
 #include "Support/ResourcesSupport.h"
@@ -28,8 +30,8 @@ using namespace Game::BattleSimulator;
 using Status = SimulationLogic::Status;
 using Outcome = SimulationLogic::Outcome;
 
-// Pets of the roster: their abilities are the ones the timing files carry (the design tables' pets still name
-// abilities the shipped timing files lack). The levels are those of the shipped tables' top.
+// Pets of the roster, at the roster's own levels: the levels the series is given reach only the design data's
+// pets (their own series is the balance tool's test).
 const std::vector<std::string> Kinds = {"un_bear", "un_dog", "un_wolf"};
 constexpr int Stars = 12;
 constexpr int AbilityLevel = 7;
@@ -40,10 +42,7 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        {
-            TestSupport::LogCapture quiet; // the parse warns once that no local quests are loaded
-            Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(Game::GameDictionary::Parse()));
-        }
+        InstallParsedDesignData();
         ASSERT_TRUE(Game::BattleLogic::BattleSettings::InitFromResources());
         folder = std::filesystem::temp_directory_path() /
                  ("hm_balance_series_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -148,6 +147,25 @@ TEST_F(SimulationLogicTest, ASeriesCreditsOneSidePerBattleAndKeepsTheShortestAnd
     EXPECT_EQ(logic.CurrentStatus(), Status::Completed);
 }
 
+// The series fights bare and records only the battles it keeps, fought again from their start: each kept dump
+// replays without a difference and ends as the series' battle of that length ended.
+TEST_F(SimulationLogicTest, TheKeptBattlesAreRecordedAgainAndReplayExactly)
+{
+    SimulationLogic logic(Kinds, 1, 2, Environment());
+    logic.Run(Stars, AbilityLevel, PassiveLevel);
+    Finish(logic);
+    ASSERT_EQ(logic.RunOutcome(), Outcome::Completed) << logic.FailureMessage();
+    ASSERT_TRUE(logic.MaxBattleDump());
+    ASSERT_TRUE(logic.MinBattleDump());
+    for (const auto& [dump, length] : {std::pair{logic.MinBattleDump(), logic.MinBattleTime()},
+                                       std::pair{logic.MaxBattleDump(), logic.MaxBattleTime()}}) {
+        const auto replay = TestSupport::ReplayDump(dump->Serialize());
+        EXPECT_EQ(replay.Differences, 0) << length;
+        ASSERT_TRUE(replay.Performer);
+        EXPECT_EQ(replay.Performer->Time(), length);
+    }
+}
+
 TEST_F(SimulationLogicTest, TheSameSeedGivesTheSameResults)
 {
     std::vector<std::string> csv;
@@ -239,13 +257,11 @@ TEST_F(SimulationLogicTest, NoRepeatsMakesThePetsAndFightsNothing)
 
 TEST_F(SimulationLogicTest, CreatePetMakesPetsAtTheTopAndMonstersAtTheirHighestLevel)
 {
-    // Pets are asked for at 24 stars, beyond the shipped tables' 12.
-    try {
-        DesignContent::CreatePet("un_bear");
-        FAIL() << "the shipped tables have no 24th star";
-    } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("stars=13"), std::string::npos) << e.what();
-    }
+    // Pets are asked for at 24 stars, abilities 12 and passives 8: every slot at its top.
+    const auto bear = DesignContent::CreatePet("un_bear");
+    EXPECT_EQ(bear->Level(), Game::ProtoEntitiesExtensions::PetMaxLevel);
+    for (const auto& ability : bear->Abilities()) EXPECT_EQ(ability->Level(), 12) << ability->Kind();
+    for (const auto& passive : bear->Passives()) EXPECT_EQ(passive->Level(), 8) << passive->Kind();
     const auto monster = DesignContent::CreatePet("en_bandit_melee");
     EXPECT_EQ(monster->Level(), Game::CurrentDictionary()->GetMonsterMaxLevel("en_bandit_melee"));
     try {
@@ -253,6 +269,19 @@ TEST_F(SimulationLogicTest, CreatePetMakesPetsAtTheTopAndMonstersAtTheirHighestL
         FAIL() << "a summon kind is no team member";
     } catch (const Game::ArgumentException& e) {
         EXPECT_NE(std::string(e.what()).find("sm_robo"), std::string::npos);
+    }
+
+    // Design data without the 24th star cannot make one.
+    PGameDictionary lacking = Game::CurrentDictionary()->ProtoData();
+    auto& stars = *lacking.mutable_petstarinfoitems();
+    for (int i = stars.size() - 1; i >= 0; --i)
+        if (stars[i].kind() == "un_bear" && stars[i].stars() == 24) stars.DeleteSubrange(i, 1);
+    InstallDesignData(std::move(lacking));
+    try {
+        DesignContent::CreatePet("un_bear");
+        FAIL() << "the design data has no 24th star";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("stars=24"), std::string::npos) << e.what();
     }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <stdexcept>
 
 #include <fmt/args.h>
 #include <fmt/format.h>
@@ -34,10 +33,10 @@ namespace Detail {
 
 TextBlocks::Ref TextBlocks::Append(std::string_view text)
 {
-    if (text.size() > UINT32_MAX) throw std::length_error("TextBlocks: a text of more than 4 GB");
+    if (text.size() > UINT32_MAX) throw OverflowException("TextBlocks: a text of more than 4 GB");
     if (text.size() > capacity - used) {
         const std::size_t size = std::max(BlockSize, text.size());
-        if (blocks.size() >= UINT32_MAX) throw std::length_error("TextBlocks: too many blocks");
+        if (blocks.size() >= UINT32_MAX) throw OverflowException("TextBlocks: too many blocks");
         blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
         capacity = size;
         used = 0;
@@ -87,7 +86,7 @@ void RandomCallLog::AddCheck(double value, const std::source_location& place, fl
             if (!text.empty()) lazy.args[i].text = messages.Append(text);
         }
     }
-    if (lazyMessages.Size() >= UINT32_MAX) throw std::length_error("RandomCallLog: too many check messages");
+    if (lazyMessages.Size() >= UINT32_MAX) throw OverflowException("RandomCallLog: too many check messages");
     const auto index = static_cast<std::uint32_t>(lazyMessages.Size() + 1);
     lazyMessages.PushBack(lazy);
     checks.PushBack(CheckInfo{entries.Size(), probability, {}, index});
@@ -110,7 +109,7 @@ std::string RandomCallLog::CheckText(const CheckInfo& check) const
 
 const RandomCallLog::Entry& RandomCallLog::At(std::size_t index) const
 {
-    if (index >= entries.Size()) throw std::out_of_range("RandomCallLog: no draw " + std::to_string(index));
+    if (index >= entries.Size()) throw IndexOutOfRangeException("RandomCallLog: no draw " + std::to_string(index));
     return entries[index];
 }
 

@@ -28,7 +28,7 @@ Engine::Task<> StartFighter(std::shared_ptr<CFighter> fighter, Engine::Cancellat
 
 bool CountsAsDead(const CFighter& fighter)
 {
-    return fighter.LState == CFighter::LifeState::Died || fighter.IsFaulted();
+    return fighter.LState() == CFighter::LifeState::Died || fighter.IsFaulted();
 }
 
 } // namespace
@@ -166,7 +166,7 @@ Engine::Task<BattleResult> Battle::StartDebug(Debug::IBattleDebugPerformer& batt
             auto it = table->find(cmd->FighterId);
             if (it == table->end()) return;
             CFighter& fighter = it->second->Owner();
-            if (dynamic_cast<Debug::SwitchDebugCommand*>(cmd.get()) && !fighter.DebugMode)
+            if (dynamic_cast<Debug::SwitchDebugCommand*>(cmd.get()) && !fighter.DebugMode())
                 fighter.EnableDebugMode(*it->second);
             else
                 it->second->DoCommand(cmd);

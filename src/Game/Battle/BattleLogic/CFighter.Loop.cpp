@@ -65,8 +65,8 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
             EndLoop();
             throw;
         }
-        LState = LifeState::Dying;
-        BState = BusyState::Buggy;
+        lifeState = LifeState::Dying;
+        busyState = BusyState::Buggy;
         faulted = true;
         ShowSpeech(std::string(BuggySpeech), std::nullopt);
         GetBattle().HandleFighterFaulted(*this);
@@ -77,7 +77,7 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
 
 void CFighter::EndLoop()
 {
-    BState = BusyState::Finished;
+    busyState = BusyState::Finished;
     scheduledActionsQueue->Clear();
     try {
         ClearMain(false);
@@ -92,7 +92,7 @@ void CFighter::EndLoop()
 
 Engine::Task<> CFighter::RunCycle(TargetsProvider& targetsProvider, Engine::CancellationToken lifeToken)
 {
-    switch (LState) {
+    switch (lifeState) {
     case LifeState::Resurrecting:
         throw InvalidOperationException("Resurrection LifeState in cycle");
     case LifeState::Dying:
@@ -111,7 +111,7 @@ Engine::Task<> CFighter::RunCycle(TargetsProvider& targetsProvider, Engine::Canc
         // The action of the cycle, in this order: the pending controls (only they), then after the life-cycle
         // event the oldest queued action, an ultimate, the basic attack, or the wait for enemies.
         if (controllingStatePromise) {
-            BState = BusyState::UnderControl;
+            busyState = BusyState::UnderControl;
             co_await controllingStatePromise->Run(token);
             controllingStatePromise.reset();
         } else {
@@ -119,7 +119,7 @@ Engine::Task<> CFighter::RunCycle(TargetsProvider& targetsProvider, Engine::Canc
             LifecycleEvent(targetsProvider);
             if (scheduledActionsQueue->Count() > 0) {
                 ScheduledAction action = scheduledActionsQueue->Dequeue();
-                BState = BusyState::ScheduledAction;
+                busyState = BusyState::ScheduledAction;
                 co_await action(targetsProvider, token);
             } else if (targetsProvider.HasEnemies()) {
                 std::vector<CFighter*> targets;
@@ -133,7 +133,7 @@ Engine::Task<> CFighter::RunCycle(TargetsProvider& targetsProvider, Engine::Canc
                     }
                 }
                 if (chosen) {
-                    BState = BusyState::DoUltimate;
+                    busyState = BusyState::DoUltimate;
                     co_await chosen->Execute(std::move(targets), token, false);
                     SpendEndurance(chosen->RequiredEndurance());
                     AddMana(BattleSettings::MANA_FOR_ULTIMATE, true);
@@ -142,7 +142,7 @@ Engine::Task<> CFighter::RunCycle(TargetsProvider& targetsProvider, Engine::Canc
                 }
             } else {
                 auto resurrected = OppositeTeam().WhenSomeoneResurrectedAsync();
-                BState = BusyState::WaitEnemies;
+                busyState = BusyState::WaitEnemies;
                 co_await WaitOrCancelled(std::move(resurrected), token);
             }
         }
@@ -156,7 +156,7 @@ Engine::Task<> CFighter::RunCycle(TargetsProvider& targetsProvider, Engine::Canc
 Engine::Task<> CFighter::ProcessDeath()
 {
     auto self = shared_from_this();
-    BState = BusyState::Die;
+    busyState = BusyState::Die;
     DieEvent dieEvent(this);
     beforeDieEvent.Raise(dieEvent);
     ClearMain(false);
@@ -169,8 +169,8 @@ Engine::Task<> CFighter::ProcessDeath()
         co_await Performer().DeathAsync(self, dieEvent.CustomDeathArgs);
     GetTeam().AddMana(ManaCapacity());
     manaCapacityRP.SetValue(0);
-    if (LState == LifeState::Dying) {
-        LState = LifeState::Died;
+    if (lifeState == LifeState::Dying) {
+        lifeState = LifeState::Died;
         DiedEvent();
         GetBattle().HandleFighterDied(*this);
         if (IsSummoned() && lifeCycleCancellationTokenSource) lifeCycleCancellationTokenSource->Cancel();
@@ -180,14 +180,14 @@ Engine::Task<> CFighter::ProcessDeath()
 Engine::Task<> CFighter::ProcessResurrection(Engine::CancellationToken lifeToken)
 {
     auto self = shared_from_this();
-    BState = BusyState::WaitResurection;
+    busyState = BusyState::WaitResurection;
     auto resurrection = WhenResurrectedAsync();
     if (!co_await WaitOrCancelled(resurrection, lifeToken)) co_return;
     const ResurectData resurectData = resurrection.GetResult();
     GetBattle().HandleFighterResurrecting(*this);
-    BState = BusyState::Resurecting;
+    busyState = BusyState::Resurecting;
     co_await Performer().ActivateFighterAsync(self, lifeToken, false, "resurrect", "debuff_fx");
-    LState = LifeState::Alive;
+    lifeState = LifeState::Alive;
     SetEndurance(resurectData.Endurance.value_or(MaxEndurance()));
     SetArmor(resurectData.Health);
     Performer().ShowBattleStatus(*this, true);
@@ -256,7 +256,7 @@ void CFighter::EnableDebugMode(Debug::DebugFighterCommands& commands)
     };
     scheduledActionsQueue = commands.CreateDebugQueue(*scheduledActionsQueue, std::move(debugAction));
     for (auto& ultimate : ultimates) ultimate->FreezeCooldown();
-    DebugMode = true;
+    debugMode = true;
 }
 
 Engine::Task<> CFighter::DebugAction(TargetsProvider& targetsProvider, Engine::CancellationToken token)
@@ -294,7 +294,7 @@ Engine::Task<> CFighter::DebugAction(TargetsProvider& targetsProvider, Engine::C
             }
         }
     } else if (dynamic_cast<Debug::SwitchDebugCommand*>(command.get())) {
-        DebugMode = false;
+        debugMode = false;
         debugCommands = nullptr;
         scheduledActionsQueue = std::make_unique<Internal::MyQueue<ScheduledAction>>(3);
         for (auto& ultimate : ultimates) ultimate->UnFreezeCooldown();

@@ -28,7 +28,7 @@ void CFighter::SetLookToHex(Position hex)
 void CFighter::PlaceToHex(Position hex)
 {
     Board().MoveOccupant(*this, hex);
-    HexPositionVisual = HexPosition();
+    hexPositionVisual = HexPosition();
     Performer().PlaceFighter(*this, hex);
 }
 
@@ -39,13 +39,13 @@ Engine::Task<bool> CFighter::MoveToHex(Position hex, bool animated, bool lookTo,
     Logger::Assert(Board().MoveOccupant(*this, hex));
     const bool moved = co_await Performer().MoveAsync(
         self, hex, std::move(cancellationToken), animated, lookTo, [this](Position p) { OnMoved(p); }, speed);
-    if (moved) Logger::Assert(HexPositionVisual == HexPosition());
+    if (moved) Logger::Assert(hexPositionVisual == HexPosition());
     co_return moved;
 }
 
 void CFighter::OnMoved(Position position)
 {
-    if (HexPositionVisual != position) HexPositionVisual = position;
+    if (hexPositionVisual != position) hexPositionVisual = position;
 }
 
 Engine::Task<> CFighter::PushBack(Position from, Engine::CancellationToken cancellationToken)

@@ -46,6 +46,7 @@ std::string_view LifeStateName(CFighter::LifeState state)
 
 std::string_view BusyStateName(CFighter::BusyState state)
 {
+    // kept-name: the busy-state text "Resurecting", spelled so on purpose.
     static constexpr std::string_view names[] = {
         "NotStarted", "UnderControl",    "WaitResurection", "WaitEnemies",      "Buggy",
         "Die",        "ScheduledAction", "DoUltimate",      "TargetingDefault", "Wait",
@@ -88,8 +89,8 @@ CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team&
     MaxHealth = data->MaxHealth();
     const int health = data->ExtrapolatedHealthOptional().value_or(data->Health().value_or(MaxHealth));
     SetRealHealth(health);
-    LState = Health() > 0 ? LifeState::Alive : LifeState::Died;
-    HexPositionVisual = data->HexPosition();
+    lifeState = Health() > 0 ? LifeState::Alive : LifeState::Died;
+    hexPositionVisual = data->HexPosition();
 
     defaultAbility = AbilityCreator::CreateDefault(abilities.front(), *this);
     int index = 0;
@@ -104,7 +105,7 @@ CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team&
     const bool placed = boardReplace ? board.ReplaceOccupant(*this) : board.AddOccupant(*this);
     if (!placed)
         Logger::Assert(false, fmt::format("kind='{0}', boardReplace={1}, HexPosition={2}, HexPositionVisual={3}", kind,
-                                          boardReplace, HexPosition().ToString(), HexPositionVisual.ToString()));
+                                          boardReplace, HexPosition().ToString(), hexPositionVisual.ToString()));
 }
 
 CFighter::~CFighter()
@@ -117,8 +118,8 @@ CFighter::~CFighter()
 
 std::string CFighter::ToString() const
 {
-    return fmt::format("<{0}:{1}[LS={2},h={3},BS={4}]>", id, kind, LifeStateName(LState), Health(),
-                       BusyStateName(BState));
+    return fmt::format("<{0}:{1}[LS={2},h={3},BS={4}]>", id, kind, LifeStateName(lifeState), Health(),
+                       BusyStateName(busyState));
 }
 
 int CFighter::Intelligence() const
@@ -411,8 +412,8 @@ void CFighter::ResetArmor()
 
 void CFighter::StartDie()
 {
-    Logger::Assert(LState == LifeState::Alive);
-    LState = LifeState::Dying;
+    Logger::Assert(lifeState == LifeState::Alive);
+    lifeState = LifeState::Dying;
     Performer().StartDie(*this);
     // Cancelling may run this fighter's loop on into its death processing before it returns.
     if (currentActionCancellationTokenSource) currentActionCancellationTokenSource->Cancel();
@@ -426,7 +427,7 @@ void CFighter::KillSummoned()
     if (!list) return;
     while (!list->empty()) {
         CFighter* first = list->front();
-        if (first->LState == LifeState::Alive) {
+        if (first->LState() == LifeState::Alive) {
             first->StartDie();
         } else {
             // A summon that is already dying leaves the list without a second death.
@@ -444,8 +445,8 @@ void CFighter::Resurrect(int health, std::optional<Position> nearHex, std::optio
     Logger::Assert(!IsSummoned(), "We can't resurect summoned");
     if (nearHex) SetHexPosition(*nearHex);
     Logger::Assert(Board().PlaceOccupant(*this));
-    HexPositionVisual = HexPosition();
-    LState = LifeState::Resurrecting;
+    hexPositionVisual = HexPosition();
+    lifeState = LifeState::Resurrecting;
     if (resurrectCompletionSource) {
         auto pending = std::move(*resurrectCompletionSource);
         resurrectCompletionSource.reset();
@@ -512,7 +513,8 @@ void CFighter::EnduranceAutoRecoveryStart()
     if (enduranceRecoverer || enduranceAutoRecoveryValue < 1) return;
     enduranceRecoverer = Performer().OnTick(BattleSettings::RefillEnduranceTick, [this](std::int64_t) {
         if (paused > 0) return;
-        if (LState == LifeState::Dying || LState == LifeState::Died || LState == LifeState::Resurrecting) return;
+        if (lifeState == LifeState::Dying || lifeState == LifeState::Died || lifeState == LifeState::Resurrecting)
+            return;
         if (HasState(StateKind::refill_endurance)) return;
         AddEndurance(enduranceAutoRecoveryValue);
     });

@@ -70,6 +70,7 @@ public:
         Wait = 9,
         DoDefault = 10,
         Finished = 11,
+        // kept-name: Resurecting, spelled so on purpose.
         Resurecting = 12,
     };
     struct ResurectData {
@@ -117,18 +118,22 @@ public:
     std::string Desc() const;
     bool IsSummoned() const { return summoner != nullptr; }
     CFighter* Summoner() const;
-    bool IsDied() const { return LState == LifeState::Dying || LState == LifeState::Died; }
-    bool IsAlive() const { return Health() >= 1 && LState == LifeState::Alive; }
+    bool IsDied() const { return lifeState == LifeState::Dying || lifeState == LifeState::Died; }
+    bool IsAlive() const { return Health() >= 1 && lifeState == LifeState::Alive; }
     // A fighter whose loop failed: it stays Dying and counts as dead for the result.
     bool IsFaulted() const { return faulted; }
     Engine::CancellationToken StopToken() const;
     int ScheduledActionsCount() const { return scheduledActionsQueue->Count(); }
 
-    LifeState LState = LifeState::Alive;
-    BusyState BState = BusyState::NotStarted;
-    bool DebugMode = false;
-    CFighter* CurrentTarget = nullptr;
-    Position HexPositionVisual;
+    LifeState LState() const { return lifeState; }
+    BusyState BState() const { return busyState; }
+    // Whether debug commands drive the fighter in place of its own loop.
+    bool DebugMode() const { return debugMode; }
+    // The fighter its basic attack last chose (a battle log shows it; ultimates prefer it).
+    CFighter* CurrentTarget() const { return currentTarget; }
+    void SetCurrentTarget(CFighter* target) { currentTarget = target; }
+    // Where the fighter shows itself: its hex once a move has been played out.
+    Position HexPositionVisual() const { return hexPositionVisual; }
 
     BattleLogic::DefaultAbility& DefaultAbility() const { return *defaultAbility; }
     const std::vector<std::unique_ptr<UltimateAbility>>& Ultimates() const { return ultimates; }
@@ -149,6 +154,7 @@ public:
     // ---- the loop ----
     Engine::Task<> Start(Engine::CancellationToken battleStopToken);
     // A wait that pauses with the fighter.
+    // kept-name: miliseconds, spelled so on purpose.
     Engine::Task<bool> Wait(int miliseconds, Engine::CancellationToken cancellationToken, std::string debugInfo = {});
     void Pause();
     void Resume();
@@ -406,6 +412,11 @@ private:
     Position lookToHex;
     std::optional<Engine::TaskCompletionSource<ResurectData>> resurrectCompletionSource;
     bool faulted = false;
+    LifeState lifeState = LifeState::Alive;
+    BusyState busyState = BusyState::NotStarted;
+    bool debugMode = false;
+    CFighter* currentTarget = nullptr;
+    Position hexPositionVisual;
     bool loopRunning = false;
 };
 

@@ -80,7 +80,7 @@ void Damage::SetValue(int newValue, bool forwarded)
 bool Damage::Apply()
 {
     Logger::Assert(mode == DamageMode::Unapllied);
-    if (target->Health() < 1 || target->LState != CFighter::LifeState::Alive) {
+    if (target->Health() < 1 || target->LState() != CFighter::LifeState::Alive) {
         mode = DamageMode::Skip;
         return false;
     }

@@ -47,6 +47,7 @@ public:
     // Calls onTick on every tick with the tick's step in seconds until disposed; estimateFinish (0: none)
     // tells a virtual-time performer how long the caller expects to need ticks.
     virtual Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string debugInfo) = 0;
+    // kept-name: miliseconds (the parameter of the timed calls here and in every performer), spelled so on purpose.
     // Calls onTick every `miliseconds` of battle time until disposed.
     virtual Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) = 0;
     // True after the time, false on cancellation.

@@ -23,8 +23,8 @@ namespace {
 int CompareByDistance(const FighterDistance& a, const FighterDistance& b, const CFighter* owner)
 {
     if (a.Distance != b.Distance) return a.Distance < b.Distance ? -1 : 1;
-    const CFighter* ta = a.Fighter->CurrentTarget;
-    const CFighter* tb = b.Fighter->CurrentTarget;
+    const CFighter* ta = a.Fighter->CurrentTarget();
+    const CFighter* tb = b.Fighter->CurrentTarget();
     if (ta == tb) return 0;
     if (ta == owner) return -1;
     if (tb == owner) return 1;

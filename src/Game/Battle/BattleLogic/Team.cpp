@@ -157,7 +157,7 @@ std::string Team::ToString() const
     for (const auto& fighter : fighters) {
         if (!text.empty()) text += ",";
         text += fmt::format("{0}:{1}:{2}:{3}", fighter->Id(), fighter->KindRef(), fighter->Health(),
-                            LifeStateName(fighter->LState));
+                            LifeStateName(fighter->LState()));
     }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Events.h"
@@ -93,7 +94,7 @@ std::shared_ptr<Animations::ProjectilesArg>
 BattlePerfomer::MakeArg(std::shared_ptr<const Animations::ITransform> from,
                         std::shared_ptr<BattleLogic::IProjectiles> projectiles)
 {
-    return std::make_shared<Animations::ProjectilesArg>(
+    return Engine::MakePooled<Animations::ProjectilesArg>(
         std::move(from), std::move(projectiles),
         [this](const Animations::ITransform& source, const BattleLogic::IProjectile& projectile) {
             return ResolveProjectileTarget(source, projectile);
@@ -123,7 +124,7 @@ BattlePerfomer::Disposable BattlePerfomer::OnTick(std::function<void(float)> onT
 {
     auto subscription = simulator->OnTick().Subscribe(std::move(onTick), 100);
     if (estimateFinish < 1) return subscription;
-    auto both = std::make_shared<TickWithEnd>();
+    auto both = Engine::MakePooled<TickWithEnd>();
     both->tick = std::move(subscription);
     // The clock reaches the expected end even when nothing else falls due before it.
     both->end = simulator->ScheduleAction(std::int64_t{estimateFinish}, [] {});

@@ -38,6 +38,7 @@ public:
     // Stops (when it did not end) and disposes the battle, resets the simulator, disposes every view and
     // forgets them. Call it before the battle goes: it is not owned.
     void Reset();
+    // kept-name: MilisecondsToTime, spelled so on purpose.
     static double MilisecondsToTime(std::int64_t ms) { return static_cast<double>(ms) / 1000.0; }
     // The character kind of a fighter's view: its data's template name, else its kind.
     static std::string ViewKind(const BattleLogic::CFighter& fighter);
@@ -48,6 +49,7 @@ public:
     std::int64_t Ticks() const override { return simulator->Ticks(); }
     std::int64_t Time() const override { return simulator->CurrentTime(); }
     Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string debugInfo) override;
+    // kept-name: miliseconds, spelled so on purpose.
     Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) override;
     Engine::Task<bool> DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
                                   std::string debugInfo) override;

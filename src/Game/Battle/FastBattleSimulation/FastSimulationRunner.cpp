@@ -40,17 +40,17 @@ struct ResetOnExit {
 } // namespace
 
 FastSimulationRunner::FastSimulationRunner(std::shared_ptr<DataContainer> container,
-                                           std::shared_ptr<const Roster> fighters,
+                                           std::shared_ptr<const IFighterSource> source,
                                            std::shared_ptr<BattleCommon::DebugFunctions> dumpStorage)
-    : data(std::move(container)), roster(std::move(fighters)), storage(std::move(dumpStorage))
+    : data(std::move(container)), fighters(std::move(source)), storage(std::move(dumpStorage))
 {
 }
 
-std::shared_ptr<DFighterData> FastSimulationRunner::CreatePet(const std::string& kind, int id) const
+std::shared_ptr<IFighterData> FastSimulationRunner::CreatePet(const std::string& kind, int id) const
 {
-    // The roster holds pets at the levels of the tool (24 stars, abilities 12, passives 8) and monsters at
+    // The source gives pets at the levels of the tool (24 stars, abilities 12, passives 8) and monsters at
     // their highest level.
-    if (kind.starts_with("un_") || kind.starts_with("en_")) return roster->Fighter(kind, id);
+    if (kind.starts_with("un_") || kind.starts_with("en_")) return fighters->TeamMember(kind, id);
     throw ArgumentException("invalid data: the kind " + kind + " is neither a pet (un_) nor a monster (en_)");
 }
 
@@ -66,7 +66,7 @@ std::shared_ptr<BattleConfig> FastSimulationRunner::CreateBattleConfig(const Set
     if (!positions) throw InvalidOperationException("the fighters' start positions are not loaded");
     // Arranged before the configuration records its dump, which keeps the teams as they start.
     positions->ArrangeTeams(player, enemy);
-    return BattleConfig::FromTeams(std::move(player), std::move(enemy), roster->MonsterLookup(), roster->StateLookup(),
+    return BattleConfig::FromTeams(std::move(player), std::move(enemy), fighters->Summons(), fighters->StateConfigs(),
                                    {}, nullptr, createDump,
                                    settings.seed ? std::make_shared<BRandom>(*settings.seed) : nullptr);
 }
@@ -85,9 +85,9 @@ std::shared_ptr<BattleDump> FastSimulationRunner::LoadDump(const Settings& setti
 {
     if (settings.dump) return settings.dump;
     if (settings.dumpText)
-        return BattleDump::Deserialize(*settings.dumpText, roster->MonsterLookup(), roster->StateLookup());
+        return BattleDump::Deserialize(*settings.dumpText, fighters->Summons(), fighters->StateConfigs());
     if (!storage) throw InvalidOperationException("no dump storage to load the dump " + settings.dumpId + " from");
-    storage->SetLookups(roster->MonsterLookup(), roster->StateLookup());
+    storage->SetLookups(fighters->Summons(), fighters->StateConfigs());
     return storage->LoadLocalDump(settings.dumpId);
 }
 

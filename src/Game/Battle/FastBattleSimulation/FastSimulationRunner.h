@@ -11,7 +11,7 @@
 #include "Game/Battle/BattleLogic/Debug/BattleDump.h"
 #include "Game/Battle/BattleLogic/Debug/DebugFunctions.h"
 #include "Game/Battle/FastBattleSimulation/DataContainer.h"
-#include "Game/Battle/FastBattleSimulation/Roster.h"
+#include "Game/Battle/FastBattleSimulation/IFighterSource.h"
 
 namespace Game::FastSimulation {
 
@@ -51,7 +51,7 @@ public:
     };
 
     // The start hexes must be loaded (BattleSettings) for Battle mode.
-    FastSimulationRunner(std::shared_ptr<DataContainer> data, std::shared_ptr<const Roster> roster,
+    FastSimulationRunner(std::shared_ptr<DataContainer> data, std::shared_ptr<const IFighterSource> fighters,
                          std::shared_ptr<BattleCommon::DebugFunctions> storage);
 
     // Runs the battle of the settings to its end. A fighter's failure surfaces as the failure that made the
@@ -59,9 +59,9 @@ public:
     // replayed.
     Outcome Run(const Settings& settings);
 
-    // The fighter data of a team member: a pet ("un_") or a monster ("en_") of the roster; any other kind is
-    // an invalid-data error (ArgumentException) naming it.
-    std::shared_ptr<BattleLogic::DFighterData> CreatePet(const std::string& kind, int id) const;
+    // The fighter data of a team member: a pet ("un_") or a monster ("en_") of the fighter source; any other
+    // kind is an invalid-data error (ArgumentException) naming it.
+    std::shared_ptr<BattleLogic::IFighterData> CreatePet(const std::string& kind, int id) const;
     // The teams arranged on their start hexes, then the configuration (recording when `createDump`).
     std::shared_ptr<BattleLogic::BattleConfig> CreateBattleConfig(const Settings& settings, bool createDump) const;
     // What is missing of the timing data the fighters of the teams need; none when all is there.
@@ -76,7 +76,7 @@ private:
     std::shared_ptr<BattleLogic::Debug::BattleDump> LoadDump(const Settings& settings) const;
 
     std::shared_ptr<DataContainer> data;
-    std::shared_ptr<const Roster> roster;
+    std::shared_ptr<const IFighterSource> fighters;
     std::shared_ptr<BattleCommon::DebugFunctions> storage;
     std::string lastDumpId;
 };

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/FastBattleSimulation/DataContainer.h"
 #include "Game/Common/Hexes/HexMath.h"
 #include "Game/Utils/Exceptions.h"
@@ -157,7 +158,7 @@ std::optional<double> FighterView::AnimationDuration(const std::string& animatio
 
 std::shared_ptr<FighterView::Effect> FighterView::CreateEffect(const std::string& name)
 {
-    return std::make_shared<Effect>(name, shared_from_this(), pool->Container());
+    return Engine::MakePooled<Effect>(name, shared_from_this(), pool->Container());
 }
 
 Engine::Task<bool> FighterView::MoveAsync(Simulator& simulator, Position toHex, std::optional<int> speed, bool lookTo,
@@ -172,7 +173,7 @@ Engine::Task<bool> FighterView::MoveAsync(Simulator& simulator, Position toHex, 
     if (!(walk > 0.0f)) walk = DefaultMoveSpeed;
     const float travel = Engine::Vector2::Distance(position, destination) / walk;
 
-    auto event = std::make_shared<MoveEvent>(*this);
+    auto event = Engine::MakePooled<MoveEvent>(*this);
     event->start = position;
     event->destination = destination;
     event->travel = travel;

@@ -9,18 +9,26 @@
 #include "Game/Battle/BattleLogic/DumpData.h"
 #include "Game/Battle/BattleLogic/StateConfig.h"
 #include "Game/Battle/FastBattleSimulation/DataContainer.h"
+#include "Game/Battle/FastBattleSimulation/IFighterSource.h"
 
 namespace Game::FastSimulation {
 
-// The fighters and state configurations of headless battles until the design data serves them: the fighter
-// data of every character kind ("Battle/roster": kind -> fighter in its dump form) and the configuration of
-// every state kind in use ("Battle/states").
-class Roster {
+// The stand-in fighters and state configurations of headless battles: the fighter data of every character kind
+// ("Battle/roster": kind -> fighter in its dump form, at fixed levels) and the configuration of every state kind
+// in use ("Battle/states"). The engine's tests and benchmarks fight with it; the tools fight with the design
+// data unless told to take it.
+class Roster final : public IFighterSource {
 public:
     explicit Roster(const DataContainer::TextLoader& loader);
 
     bool Has(const std::string& kind) const { return fighters.find(kind) != fighters.end(); }
-    std::vector<std::string> Kinds() const;
+    std::vector<std::string> Kinds() const override;
+    std::shared_ptr<BattleLogic::IFighterData> TeamMember(const std::string& kind, int id) const override
+    {
+        return Fighter(kind, id);
+    }
+    BattleLogic::BattleConfig::GetMonsterDataFunc Summons() const override { return MonsterLookup(); }
+    BattleLogic::BattleConfig::GetStateConfigFunc StateConfigs() const override { return StateLookup(); }
     // A copy of the kind's fighter with the id and hex; KeyNotFoundException for a kind the roster lacks.
     std::shared_ptr<BattleLogic::DFighterData> Fighter(const std::string& kind, int id, Position hex = {}) const;
     // Monsters spawned during a battle: the roster's fighter of the kind at the level, health and hex asked

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 
@@ -154,7 +155,7 @@ void AsyncEvent::NewPendingState()
         new (state.get()) Engine::Detail::TaskState<bool>();
         return;
     }
-    state = std::make_shared<Engine::Detail::TaskState<bool>>();
+    state = Engine::Detail::MakeTaskState<bool>();
 }
 
 void AsyncEvent::Schedule(Simulator& owner, std::int64_t ms)
@@ -227,7 +228,7 @@ Engine::Task<bool> AsyncEvent::GetTask()
 {
     if (!state) {
         // Never scheduled: a wait that has nothing to wait for completes with the event's result.
-        state = std::make_shared<Engine::Detail::TaskState<bool>>();
+        state = Engine::Detail::MakeTaskState<bool>();
         state->SetValue(result);
         state->CompleteAndResume();
     }
@@ -259,7 +260,7 @@ bool AsyncEvent::GetResult() const
 
 std::shared_ptr<AsyncTimer> AsyncTimer::Start(Simulator& simulator, std::int64_t ms, Engine::CancellationToken token)
 {
-    auto timer = std::make_shared<AsyncTimer>();
+    auto timer = Engine::MakePooled<AsyncTimer>();
     timer->AsyncEvent::Schedule(simulator, ms);
     timer->RegisterCancellation(token);
     return timer;
@@ -321,7 +322,7 @@ void TickEvent::Entry::Dispose()
 
 std::shared_ptr<Engine::IDisposable> TickEvent::Subscribe(std::function<void(float)> handler, int priority)
 {
-    auto entry = std::make_shared<Entry>(this, priority, std::move(handler));
+    auto entry = Engine::MakePooled<Entry>(this, priority, std::move(handler));
     // After every entry of a higher or equal priority.
     std::shared_ptr<Entry>* link = &head;
     while (*link && (*link)->priority >= priority) link = &(*link)->next;
@@ -567,7 +568,7 @@ void Simulator::Reset()
 
 std::shared_ptr<Engine::IDisposable> Simulator::ScheduleAction(std::int64_t ms, std::function<void()> action)
 {
-    auto event = std::make_shared<CallActionEvent>(std::move(action));
+    auto event = Engine::MakePooled<CallActionEvent>(std::move(action));
     event->Schedule(*this, ms);
     return event;
 }
@@ -580,7 +581,7 @@ std::shared_ptr<Engine::IDisposable> Simulator::ScheduleAction(double seconds, s
 std::shared_ptr<ITimeDisposable> Simulator::ScheduleActionWithTimeDisposable(std::int64_t ms,
                                                                              std::function<void()> action)
 {
-    auto event = std::make_shared<CallActionTimeDisposableEvent>(std::move(action));
+    auto event = Engine::MakePooled<CallActionTimeDisposableEvent>(std::move(action));
     event->Schedule(*this, ms);
     return event;
 }
@@ -594,7 +595,7 @@ std::shared_ptr<ITimeDisposable> Simulator::ScheduleActionWithTimeDisposable(dou
 std::shared_ptr<Engine::IDisposable> Simulator::SchedulePeriodicAction(std::int64_t ms,
                                                                        std::function<void(std::int64_t)> action)
 {
-    auto event = std::make_shared<CallActionPeriodicEvent>(std::move(action));
+    auto event = Engine::MakePooled<CallActionPeriodicEvent>(std::move(action));
     event->Schedule(*this, ms);
     return event;
 }
@@ -607,7 +608,7 @@ std::shared_ptr<Engine::IDisposable> Simulator::SchedulePeriodicAction(double se
 
 Engine::Task<bool> Simulator::ScheduleAsync(std::int64_t ms, Engine::CancellationToken token)
 {
-    auto event = std::make_shared<AsyncEvent>(EventType::Timer);
+    auto event = Engine::MakePooled<AsyncEvent>(EventType::Timer);
     event->Schedule(*this, ms);
     return event->Wait(token);
 }

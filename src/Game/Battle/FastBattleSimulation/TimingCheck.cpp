@@ -114,6 +114,85 @@ const std::map<std::string, Shots, std::less<>>& AbilityShots()
     return table;
 }
 
+// The animations a passive plays when it acts (or makes its owner's attack play), each with the tracks one act
+// fires; every passive kind of the battle is listed, those that play nothing with none.
+const std::map<std::string, Shots, std::less<>>& PassiveShots()
+{
+    static const std::map<std::string, Shots, std::less<>> table{
+        {"analgesia", {}},
+        {"aoe_resistance", {}},
+        {"bandit_bull_taunt", {}},
+        {"bandit_toxic_rage", {{"rage", 1}}},
+        {"boss_toxic_immunity", {}},
+        {"deadly_explosion", {{"deadly_explosion", 0}}},
+        {"deathproof", {}},
+        {"debuffer", {{"debuffer", 1}}},
+        {"deep_cleaning", {}},
+        {"disguise", {}},
+        // The razor's attack cuts every enemy around when this passive lets it.
+        {"dissection", {{"dissection", 1}}},
+        {"diversion", {{"diversion", 1}}},
+        {"dont_attack_sleeping", {}},
+        {"dot_application", {}},
+        {"dot_resistance", {}},
+        {"electro_shield", {}},
+        {"endurance_charge", {{"endurance_charge", 1}}},
+        {"endurance_recovery", {{"endurance_recovery", 1}}},
+        // The charge at the start of a rest, then the sniper's charged shot.
+        {"fatal_shot", {{"fatal_recharge", 0}, {"fatal_shot", 1}}},
+        {"feather_armor", {{"feather_armor", 1}}},
+        {"guardian", {{"guardian", 1}}},
+        {"habit_to_target", {}},
+        {"melee_shield", {}},
+        {"pet_protection", {}},
+        {"protection", {{"protection", 1}}},
+        {"pyromanie", {}},
+        {"rabies", {}},
+        {"rebound", {}},
+        {"resurrection", {{"resurection", 1}}},
+        {"regeneration", {}},
+        {"robot_resistance", {}},
+        {"second_wind", {{"second_wind", 1}}},
+        {"self_healing", {}},
+        {"silence", {}},
+        {"slowdown_bullets", {}},
+        {"slowing_poison", {}},
+        {"snake_agony", {{"snake_agony", 1}}},
+        {"sudden_blow", {}},
+        {"superfatality", {}},
+        {"superlucky", {}},
+        {"taste_of_blood", {}},
+        {"thick_skin", {}},
+        {"thirst_revenge", {}},
+        {"vivacity_charge", {{"vivacity_charge", 1}}},
+    };
+    return table;
+}
+
+// The effects (of the effects file) a passive plays, each with the tracks it fires.
+const std::map<std::string, Shots, std::less<>>& PassiveEffects()
+{
+    static const std::map<std::string, Shots, std::less<>> table{
+        {"electro_shield", {{"electro_shield_fx", 1}}},
+    };
+    return table;
+}
+
+// The other views an ability turns its owner into, with the animations only that view plays: the owner's basic
+// attack and passives play there too while it lasts.
+struct OtherView {
+    std::string Kind;
+    Shots Animations;
+};
+
+const std::map<std::string, OtherView, std::less<>>& AbilityViews()
+{
+    static const std::map<std::string, OtherView, std::less<>> table{
+        {"true_appearence", {"un_vampire_mutant", {{"stand", 0}, {"revert", 0}}}},
+    };
+    return table;
+}
+
 // The shots whose projectile fires follow-ups when it lands (chains, bombs, the hammer's throw): the
 // projectile must have a death animation that shoots them.
 bool FiresFollowUps(std::string_view abilityKind, std::string_view animation)
@@ -140,23 +219,56 @@ int ShotsOf(const AnimationsInfo::ComplexAnimation& animation)
     return shots;
 }
 
-} // namespace
+// An animation a fighter's ability or passive (`by`) plays, with the tracks one use of it fires.
+struct Wanted {
+    std::string by;
+    std::string animation;
+    int tracks;
+};
 
-bool KnowsShotsOf(std::string_view abilityKind)
+// The shots of one animation: as many as the tracks wanted, each muzzle able to fly and each projectile known
+// (with a death animation where the shot fires follow-ups).
+void CheckShots(const std::string& kind, const std::string& by, const AnimationsInfo::ComplexAnimation& animation,
+                int tracks, DataContainer& container, std::vector<std::string>& errors)
 {
-    return AbilityShots().find(abilityKind) != AbilityShots().end();
+    const std::string& name = animation.Name;
+    const int count = ShotsOf(animation);
+    if (count != tracks)
+        errors.push_back(fmt::format("{0}: {1} fires {2} tracks but {3} has {4} shots", kind, by, tracks, name, count));
+    for (const auto& track : animation.Tracks)
+        for (const auto& clip : track.Clips)
+            if (const auto* shoot = dynamic_cast<const AnimationsInfo::ShootClip*>(clip.get())) {
+                if (!shoot->Muzzle.UseMaxVelocity && !(shoot->Muzzle.Velocity > 0.0f))
+                    errors.push_back(fmt::format("{0}: {1}: a muzzle without a velocity", kind, name));
+                const bool follows = FiresFollowUps(by, name);
+                if (shoot->Muzzle.IsInvisibleProjectile) {
+                    if (follows)
+                        errors.push_back(
+                            fmt::format("{0}: {1}: an invisible projectile fires no follow-ups", kind, name));
+                    continue;
+                }
+                try {
+                    const auto projectile =
+                        container.GetProjectile(shoot->Muzzle.ProjectileTemplateName.value_or(std::string()));
+                    if (follows && !(projectile && projectile->DeathAnimation))
+                        errors.push_back(fmt::format(
+                            "{0}: {1}: its projectile has no death animation to fire the follow-ups", kind, name));
+                } catch (const std::exception& e) {
+                    errors.push_back(fmt::format("{0}: {1}: {2}", kind, name, e.what()));
+                }
+            }
 }
 
-std::vector<std::string> CheckTimings(const BattleLogic::IFighterData& fighter, DataContainer& container)
+// One view's timing record: the animations every fighter plays and those wanted of it.
+void CheckView(const std::string& kind, DataContainer& container, const std::vector<Wanted>& wanted,
+               std::vector<std::string>& errors)
 {
-    std::vector<std::string> errors;
-    const std::string kind = fighter.PrefabName().empty() ? fighter.Kind() : fighter.PrefabName();
     std::shared_ptr<const AnimationsInfo::Character> data;
     try {
         data = container.LoadFighter(kind);
     } catch (const std::exception& e) {
         errors.push_back(e.what());
-        return errors;
+        return;
     }
     const auto find = [&data](std::string_view name) -> const AnimationsInfo::ComplexAnimation* {
         for (const auto& complex : data->ComplexAnimations)
@@ -170,7 +282,36 @@ std::vector<std::string> CheckTimings(const BattleLogic::IFighterData& fighter, 
     };
     for (const auto name : EveryFighterPlays)
         if (!has(name)) errors.push_back(fmt::format("{0}: no animation {1}", kind, name));
+    for (const auto& [by, name, tracks] : wanted) {
+        if (const auto* animation = find(name))
+            CheckShots(kind, by, *animation, tracks, container, errors);
+        else if (tracks > 0 || !has(name))
+            errors.push_back(fmt::format("{0}: {1} has no animation {2}", kind, by, name));
+    }
+}
 
+} // namespace
+
+bool KnowsShotsOf(std::string_view abilityKind)
+{
+    return AbilityShots().find(abilityKind) != AbilityShots().end();
+}
+
+bool KnowsShotsOfPassive(std::string_view passiveKind)
+{
+    return PassiveShots().find(passiveKind) != PassiveShots().end();
+}
+
+std::vector<std::string> CheckTimings(const BattleLogic::IFighterData& fighter, DataContainer& container)
+{
+    std::vector<std::string> errors;
+    const std::string kind = fighter.PrefabName().empty() ? fighter.Kind() : fighter.PrefabName();
+    // What the fighter's own view plays, what it plays in whichever view an ability turns it into (the basic
+    // attack and the passives go along), and the effects it plays.
+    std::vector<Wanted> own;
+    std::vector<Wanted> alongside;
+    std::vector<std::pair<std::string, Shots>> views;
+    std::vector<Wanted> effects;
     const auto abilities = fighter.Abilities();
     for (std::size_t i = 0; i < abilities.size(); ++i) {
         const auto& ability = abilities[i];
@@ -183,38 +324,35 @@ std::vector<std::string> CheckTimings(const BattleLogic::IFighterData& fighter, 
             shots = ability->AbilityType() == BattleLogic::AbilityType::Melee ? AbilityShots().at("simple_melee")
                                                                               : AbilityShots().at("simple_range");
         for (const auto& [name, tracks] : shots) {
-            const auto* animation = find(name);
-            if (!animation) {
-                errors.push_back(fmt::format("{0}: {1} has no animation {2}", kind, ability->Kind(), name));
-                continue;
+            own.push_back({ability->Kind(), name, tracks});
+            if (i == 0) alongside.push_back({ability->Kind(), name, tracks});
+        }
+        if (const auto view = AbilityViews().find(ability->Kind()); view != AbilityViews().end()) {
+            Shots animations = view->second.Animations;
+            views.emplace_back(view->second.Kind, std::move(animations));
+        }
+    }
+    for (const auto& passive : fighter.Passives()) {
+        if (!passive || passive->Level() <= 0) continue;
+        if (const auto known = PassiveShots().find(passive->Kind()); known != PassiveShots().end())
+            for (const auto& [name, tracks] : known->second) {
+                own.push_back({passive->Kind(), name, tracks});
+                alongside.push_back({passive->Kind(), name, tracks});
             }
-            const int count = ShotsOf(*animation);
-            if (count != tracks)
-                errors.push_back(fmt::format("{0}: {1} fires {2} tracks but {3} has {4} shots", kind, ability->Kind(),
-                                             tracks, name, count));
-            for (const auto& track : animation->Tracks)
-                for (const auto& clip : track.Clips)
-                    if (const auto* shoot = dynamic_cast<const AnimationsInfo::ShootClip*>(clip.get())) {
-                        if (!shoot->Muzzle.UseMaxVelocity && !(shoot->Muzzle.Velocity > 0.0f))
-                            errors.push_back(fmt::format("{0}: {1}: a muzzle without a velocity", kind, name));
-                        const bool follows = FiresFollowUps(ability->Kind(), name);
-                        if (shoot->Muzzle.IsInvisibleProjectile) {
-                            if (follows)
-                                errors.push_back(
-                                    fmt::format("{0}: {1}: an invisible projectile fires no follow-ups", kind, name));
-                            continue;
-                        }
-                        try {
-                            const auto projectile =
-                                container.GetProjectile(shoot->Muzzle.ProjectileTemplateName.value_or(std::string()));
-                            if (follows && !(projectile && projectile->DeathAnimation))
-                                errors.push_back(fmt::format("{0}: {1}: its projectile has no death animation to "
-                                                             "fire the follow-ups",
-                                                             kind, name));
-                        } catch (const std::exception& e) {
-                            errors.push_back(fmt::format("{0}: {1}: {2}", kind, name, e.what()));
-                        }
-                    }
+        if (const auto played = PassiveEffects().find(passive->Kind()); played != PassiveEffects().end())
+            for (const auto& [name, tracks] : played->second) effects.push_back({passive->Kind(), name, tracks});
+    }
+    CheckView(kind, container, own, errors);
+    for (const auto& [view, animations] : views) {
+        std::vector<Wanted> wanted = alongside;
+        for (const auto& [name, tracks] : animations) wanted.push_back({"the view " + view, name, tracks});
+        CheckView(view, container, wanted, errors);
+    }
+    for (const auto& [by, name, tracks] : effects) {
+        try {
+            CheckShots(kind, by, *container.LoadEffect(name), tracks, container, errors);
+        } catch (const std::exception& e) {
+            errors.push_back(fmt::format("{0}: {1}: {2}", kind, by, e.what()));
         }
     }
     return errors;

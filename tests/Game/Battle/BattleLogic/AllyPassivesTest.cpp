@@ -300,11 +300,11 @@ TEST_F(AllyPassivesTest, ResurrectionNeedsAFreeHexAndLeavesADyingFighterAlone)
     b->Performer.Advance(700);
     ASSERT_TRUE(ally.IsAlive());
     Slay(ally, enemy);
-    ASSERT_EQ(ally.LState, CFighter::LifeState::Dying);
+    ASSERT_EQ(ally.LState(), CFighter::LifeState::Dying);
     NextTurn(*b, owner, 600);
     EXPECT_TRUE(b->Performer.Contains({"Shoot 1 resurection"}));
     b->Performer.Advance(2000);
-    EXPECT_EQ(ally.LState, CFighter::LifeState::Died);
+    EXPECT_EQ(ally.LState(), CFighter::LifeState::Died);
     EXPECT_TRUE(b->Performer.Errors.empty()) << b->Performer.Errors.front();
 }
 

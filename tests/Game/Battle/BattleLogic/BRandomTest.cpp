@@ -13,6 +13,7 @@
 using namespace Game::BattleLogic;
 using Game::ArgumentException;
 using Game::ArgumentOutOfRangeException;
+using Game::IndexOutOfRangeException;
 
 namespace {
 constexpr double InvMbig = 1.0 / 2147483647.0;
@@ -195,7 +196,7 @@ TEST(BRandomTest, LongLogsKeepEveryValueAndPlace)
             EXPECT_EQ(place.rfind("at ", 0), 0u) << place;
     }
     EXPECT_EQ(log.Place(10001).substr(0, 11 + longMessage.size()), "check:0.5:" + longMessage + " ");
-    EXPECT_THROW((void)log.Value(Draws), std::out_of_range);
+    EXPECT_THROW((void)log.Value(Draws), IndexOutOfRangeException);
 }
 
 TEST(BRandomTest, CheckIsStrictlyLessThanTheProbability)

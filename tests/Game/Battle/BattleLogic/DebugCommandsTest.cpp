@@ -88,7 +88,7 @@ TEST_F(DebugCommandsTest, ManualFightersFollowTheirCommandsUntilSwitchedBack)
     auto task = battle.StartDebug(performer, true);
     performer.Advance(2000);
     CFighter& fighter = *battle.GetFighter(1);
-    EXPECT_TRUE(fighter.DebugMode);
+    EXPECT_TRUE(fighter.DebugMode());
     EXPECT_EQ(fighter.Ultimates()[0]->CooldownFrozenCounter(), 1);
     EXPECT_FALSE(performer.Contains({"Move"})) << "manual fighters wait for commands";
     EXPECT_FALSE(performer.Contains({"Shoot"}));
@@ -108,9 +108,9 @@ TEST_F(DebugCommandsTest, ManualFightersFollowTheirCommandsUntilSwitchedBack)
     performer.Send(std::make_shared<SwitchDebugCommand>(1));
     performer.Send(std::make_shared<SwitchDebugCommand>(2));
     performer.Advance(100);
-    EXPECT_FALSE(fighter.DebugMode);
+    EXPECT_FALSE(fighter.DebugMode());
     EXPECT_EQ(fighter.Ultimates()[0]->CooldownFrozenCounter(), 0);
-    EXPECT_FALSE(battle.GetFighter(2)->DebugMode);
+    EXPECT_FALSE(battle.GetFighter(2)->DebugMode());
     performer.Advance(3000);
     EXPECT_TRUE(performer.Contains({"Shoot 1"})) << "automatic again";
 

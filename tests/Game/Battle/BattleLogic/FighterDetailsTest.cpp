@@ -163,7 +163,7 @@ TEST_F(FighterDetailsTest, ADeathTakesTheSummonsAlong)
     b.Performer.Advance(600);
     ASSERT_TRUE(summon->IsAlive());
     b.Fighter(1).Kill();
-    EXPECT_EQ(summon->LState, CFighter::LifeState::Died);
+    EXPECT_EQ(summon->LState(), CFighter::LifeState::Died);
     EXPECT_TRUE(b.Performer.Contains({"Deactivate " + std::to_string(summon->Id()) + " destroy"}));
 }
 

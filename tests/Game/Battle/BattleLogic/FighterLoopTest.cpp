@@ -93,9 +93,9 @@ TEST_F(FighterLoopTest, FiveAgainstFiveFightsToAResult)
     EXPECT_EQ(performer.EndBattleCalls, 1);
     EXPECT_TRUE(performer.Errors.empty());
     Team& losers = run.Result == BattleResult::Win ? battle.EnemyTeam() : battle.PlayerTeam();
-    for (const auto& fighter : losers) EXPECT_EQ(fighter->LState, CFighter::LifeState::Died);
+    for (const auto& fighter : losers) EXPECT_EQ(fighter->LState(), CFighter::LifeState::Died);
     EXPECT_GE(battle.DeadFighters().size(), 5u);
-    for (const auto& fighter : battle.Fighters()) EXPECT_EQ(fighter->BState, CFighter::BusyState::Finished);
+    for (const auto& fighter : battle.Fighters()) EXPECT_EQ(fighter->BState(), CFighter::BusyState::Finished);
     battle.Dispose();
 }
 
@@ -214,16 +214,16 @@ TEST_F(FighterLoopTest, AResurrectionStartingBeforeTheResultCancelsIt)
     b->StartLoops();
     CFighter& enemy = b->Fighter(2);
     Damage(b->Fighter(1), enemy, 500, Tags::Create({Tag::state})).Apply();
-    EXPECT_EQ(enemy.LState, CFighter::LifeState::Dying);
+    EXPECT_EQ(enemy.LState(), CFighter::LifeState::Dying);
     b->Performer.Advance(1000); // the death is shown, the result is pending
-    ASSERT_EQ(enemy.LState, CFighter::LifeState::Died);
+    ASSERT_EQ(enemy.LState(), CFighter::LifeState::Died);
     ASSERT_TRUE(b->Performer.Contains({"battleFinish"}));
     EXPECT_EQ(b->Battle->DeadFighters(), (std::vector<CFighter*>{&enemy}));
     enemy.Resurrect(50);
     EXPECT_TRUE(b->Battle->DeadFighters().empty());
     b->Performer.Advance(600);
     EXPECT_EQ(b->Performer.EndBattleCalls, 0);
-    EXPECT_EQ(enemy.LState, CFighter::LifeState::Alive);
+    EXPECT_EQ(enemy.LState(), CFighter::LifeState::Alive);
     EXPECT_EQ(enemy.Armor(), 50) << "a resurrected fighter's health is armor";
     EXPECT_EQ(enemy.RealHealth(), 0);
     EXPECT_TRUE(b->Performer.Contains({"Activate 2 false resurrect debuff_fx"}));
@@ -276,7 +276,7 @@ TEST_F(FighterLoopTest, ADeathShownAfterStopSchedulesNothing)
     b->Performer.Advance(200);
     b->Battle->Stop();
     ASSERT_TRUE(b->RunToEnd());
-    EXPECT_EQ(b->Fighter(2).LState, CFighter::LifeState::Died);
+    EXPECT_EQ(b->Fighter(2).LState(), CFighter::LifeState::Died);
     EXPECT_FALSE(b->Performer.Contains({"battleFinish"}));
     EXPECT_EQ(b->Task.GetResult(), BattleResult::None);
     EXPECT_TRUE(b->Performer.Errors.empty());
@@ -290,8 +290,8 @@ TEST_F(FighterLoopTest, AFaultedFighterCountsAsDeadAndTheBattleEnds)
     ASSERT_EQ(b->Performer.Errors.size(), 1u);
     EXPECT_NE(b->Performer.Errors[0].find("broken passive"), std::string::npos);
     EXPECT_TRUE(b->Fighter(2).IsFaulted());
-    EXPECT_EQ(b->Fighter(2).LState, CFighter::LifeState::Dying);
-    EXPECT_EQ(b->Fighter(2).BState, CFighter::BusyState::Buggy);
+    EXPECT_EQ(b->Fighter(2).LState(), CFighter::LifeState::Dying);
+    EXPECT_EQ(b->Fighter(2).BState(), CFighter::BusyState::Buggy);
     EXPECT_TRUE(b->Performer.Contains({"Speech 2 I'am buggy, I must die!"}));
     ASSERT_TRUE(b->RunToEnd(5000));
     EXPECT_EQ(b->Task.GetResult(), BattleResult::Win);
@@ -332,7 +332,7 @@ TEST_F(FighterLoopTest, ASummonStunnedWhileItAppearsKeepsTheStunForItsFirstCycle
 
     // A summon's death ends its loop and leaves it out of the dead list.
     summon->Kill();
-    EXPECT_EQ(summon->BState, CFighter::BusyState::Finished);
+    EXPECT_EQ(summon->BState(), CFighter::BusyState::Finished);
     EXPECT_TRUE(b->Battle->DeadFighters().empty());
     EXPECT_EQ(summoner.SummonedCount(), 0);
 }

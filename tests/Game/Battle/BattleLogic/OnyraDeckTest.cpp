@@ -327,7 +327,7 @@ TEST_F(OnyraDeckTest, TheResurrectionCardRaisesTheLastFallenAllyOrHealsItWhenItS
     b->Performer.Advance(1500);
     Slay(b->Fighter(2), b->Fighter(11));
     b->Performer.Advance(1500);
-    ASSERT_EQ(b->Fighter(2).LState, CFighter::LifeState::Died);
+    ASSERT_EQ(b->Fighter(2).LState(), CFighter::LifeState::Died);
     auto raise = CastCard(*b->Battle, b->Performer, "i=0_kind=oc_resurrection");
     EXPECT_EQ(Targets(raise), (std::vector<int>{2}));
     b->Performer.Advance(1000);
@@ -372,11 +372,11 @@ TEST_F(OnyraDeckTest, TheResurrectionCardLeavesADyingFighterAloneAndNeverRaisesA
     b->Performer.Advance(1000);
     ASSERT_TRUE(b->Fighter(1).IsAlive());
     Slay(b->Fighter(1), b->Fighter(11));
-    ASSERT_EQ(b->Fighter(1).LState, CFighter::LifeState::Dying);
+    ASSERT_EQ(b->Fighter(1).LState(), CFighter::LifeState::Dying);
     auto flight = b->Performer.FlyShot(card.Projectiles());
     b->Performer.RunUntil(flight, 150);
     b->Performer.Advance(3000);
-    EXPECT_EQ(b->Fighter(1).LState, CFighter::LifeState::Died);
+    EXPECT_EQ(b->Fighter(1).LState(), CFighter::LifeState::Died);
     EXPECT_TRUE(b->Performer.Errors.empty()) << b->Performer.Errors.front();
 }
 

@@ -74,7 +74,7 @@ TEST_P(PendingResultTest, ASideThatGetsAFighterBackBeforeTheResultIsDueFightsOn)
     }
     player.Kill();
     b->Performer.Advance(10);
-    ASSERT_EQ(player.LState, CFighter::LifeState::Died);
+    ASSERT_EQ(player.LState(), CFighter::LifeState::Died);
     if (c.startAfterDeathMs >= 0) {
         b->Performer.Advance(c.startAfterDeathMs);
         startComeBack();
@@ -94,7 +94,7 @@ TEST_P(PendingResultTest, ASideThatGetsAFighterBackBeforeTheResultIsDueFightsOn)
     EXPECT_EQ(b->Battle->State(), Battle::BattleState::Active);
     // The fighter that came back dies in its turn, and that death decides the battle.
     CFighter& last = summon ? *summon : player;
-    ASSERT_EQ(last.LState, CFighter::LifeState::Alive);
+    ASSERT_EQ(last.LState(), CFighter::LifeState::Alive);
     EXPECT_EQ(&last.GetTeam(), &b->Battle->PlayerTeam());
     last.Kill();
     ASSERT_TRUE(b->RunToEnd(5000));

@@ -158,7 +158,7 @@ TEST_F(StatesTest, AStunCutsTheRunningAttackAndCountsItsDurationFromItsExecution
     b->Performer.Advance(100); // 600
     auto stun = std::make_shared<States::Stun>(b->Fighter(2), b->Fighter(1), 2000);
     ASSERT_TRUE(stun->Apply());
-    EXPECT_EQ(b->Fighter(1).BState, CFighter::BusyState::UnderControl);
+    EXPECT_EQ(b->Fighter(1).BState(), CFighter::BusyState::UnderControl);
     // A second control is refused while the stun holds.
     EXPECT_FALSE(std::make_shared<States::Stun>(b->Fighter(2), b->Fighter(1), 500)->Apply());
     EXPECT_TRUE(b->Performer.Contains({"600 Message 1 8 state_rejected"}));
@@ -242,6 +242,25 @@ TEST_F(StatesTest, ADisorientationNeedsTeamMatesAndAttacksOne)
     EXPECT_TRUE(b->Performer.Contains({"800 Message 3 0"}));
     EXPECT_TRUE(confused->IsDisposed());
     EXPECT_TRUE(b->Performer.Contains({"1100 RemoveState 1 disorientation"}));
+}
+
+TEST_F(StatesTest, ADisorientationOfAFascinatedFighterAttacksOnlyWhenTheFascinationHasEnded)
+{
+    // A fascination rejects no other control, so a disorientation may join it; both turn the fighter against
+    // its team, and two attacks at once would play two shots together on one fighter.
+    auto b = Prepare();
+    b->StartLoops();
+    auto charmed = std::make_shared<States::Fascinated>(b->Fighter(2), b->Fighter(1), 2000);
+    ASSERT_TRUE(charmed->Apply());
+    b->Performer.Advance(200);
+    auto confused = std::make_shared<States::Disorientation>(b->Fighter(2), b->Fighter(1));
+    ASSERT_TRUE(confused->Apply());
+    b->Performer.Advance(1500);
+    EXPECT_TRUE(charmed->IsApplied());
+    EXPECT_TRUE(confused->IsApplied()) << "no attack of its own while the fascination attacks";
+    b->Performer.Advance(2500);
+    EXPECT_TRUE(charmed->IsDisposed());
+    EXPECT_TRUE(confused->IsDisposed()) << "its one attack comes after the fascination";
 }
 
 TEST_F(StatesTest, APetrificationWaitOnACancelledTokenStillUnpauses)

@@ -62,14 +62,14 @@ TEST_F(TargetingTest, EqualDistancesPutTheOwnersAttackersFirstInTheArraySortsOrd
     {
         auto b = Surrounded(3);
         CFighter& owner = b->Fighter(1);
-        b->Fighter(4).CurrentTarget = &owner;
+        b->Fighter(4).SetCurrentTarget(&owner);
         TargetsProvider provider(owner);
         EXPECT_EQ(Ids(provider.SortEnemies(AbilityTargetPriority::LessDistance)), (std::vector<int>{4, 3, 2}));
     }
     {
         auto b = Surrounded(4);
         CFighter& owner = b->Fighter(1);
-        b->Fighter(5).CurrentTarget = &owner;
+        b->Fighter(5).SetCurrentTarget(&owner);
         TargetsProvider provider(owner);
         EXPECT_EQ(Ids(provider.SortEnemies(AbilityTargetPriority::Unset)), (std::vector<int>{5, 2, 3, 4}));
     }

@@ -217,10 +217,10 @@ TEST_F(UltimateTest, SharedTargetChoices)
 
     // The owner's current target stays the choice while it is a candidate; else those attacking the owner.
     CFighter& owner = b->Fighter(1);
-    owner.CurrentTarget = &f4;
-    f2.CurrentTarget = &owner;
+    owner.SetCurrentTarget(&f4);
+    f2.SetCurrentTarget(&owner);
     EXPECT_EQ(ultimate.SelectEnemyTarget({&f2, &f3, &f4}), &f4);
-    owner.CurrentTarget = nullptr;
+    owner.SetCurrentTarget(nullptr);
     EXPECT_EQ(ultimate.SelectEnemyTarget({&f2, &f3, &f4}), &f2);
 
     // One adjacent enemy makes no sweep.

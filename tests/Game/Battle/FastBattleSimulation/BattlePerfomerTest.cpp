@@ -10,6 +10,7 @@
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Exceptions.h"
+#include "Game/Battle/BattleLogic/Passives/PassiveState.h"
 #include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Battle/FastBattleSimulation/BattlePerfomer.h"
 #include "Game/Battle/FastBattleSimulation/TimingCheck.h"
@@ -208,6 +209,81 @@ TEST(ShippedTimingsTest, AMissingAnimationOrAShotTooFewIsReported)
     EXPECT_NE(std::find(errors.begin(), errors.end(), "en_bat: simple_melee fires 1 tracks but atk_m1 has 0 shots"),
               errors.end());
     EXPECT_NE(std::find(errors.begin(), errors.end(), "en_bat: simple_melee has no animation atk_m2"), errors.end());
+}
+
+namespace {
+
+// Timing records of the shipped resources with some animations taken out: of a fighter's file, or of the
+// effects file ("effects").
+DataContainer::TextLoader Without(std::string file, std::set<std::string> animations)
+{
+    return [file = "AnimationsInfo/" + file, animations](std::string_view path) -> std::optional<std::string> {
+        auto text = TestSupport::ProjectResourcesLoader()(path);
+        if (!text || path != file) return text;
+        auto json = nlohmann::ordered_json::parse(*text);
+        if (json.contains("ComplexAnimations")) {
+            auto& complex = json["ComplexAnimations"];
+            for (auto it = complex.begin(); it != complex.end();)
+                it = animations.count((*it)["Name"].get<std::string>()) ? complex.erase(it) : it + 1;
+        } else {
+            for (const auto& name : animations) json.erase(name);
+        }
+        return json.dump();
+    };
+}
+
+std::shared_ptr<DFighterData> WithPassives(const std::string& kind, const std::vector<std::string>& passives)
+{
+    auto fighter = TestSupport::ProjectRoster().Fighter(kind, 1);
+    for (const auto& passive : passives)
+        fighter->passives.push_back(std::make_shared<DPassiveData>(passive, 1, Game::BattleCommon::VariadicArgs()));
+    return fighter;
+}
+
+bool Has(const std::vector<std::string>& errors, const std::string& error)
+{
+    return std::find(errors.begin(), errors.end(), error) != errors.end();
+}
+
+} // namespace
+
+TEST(ShippedTimingsTest, APassiveNeedsTheAnimationsAndEffectsItPlays)
+{
+    const auto fighter = WithPassives("un_bear", {"second_wind", "electro_shield", "analgesia"});
+    EXPECT_TRUE(CheckTimings(*fighter, *TestSupport::ProjectDataContainer()).empty());
+
+    DataContainer lacking(Without("un_bear", {"second_wind"}));
+    auto errors = CheckTimings(*fighter, lacking);
+    EXPECT_TRUE(Has(errors, "un_bear: second_wind has no animation second_wind")) << ::testing::PrintToString(errors);
+    DataContainer noEffect(Without("effects", {"electro_shield_fx"}));
+    errors = CheckTimings(*fighter, noEffect);
+    EXPECT_TRUE(Has(errors, "un_bear: electro_shield: effect electro_shield_fx not found in AnimationsInfo/effects"))
+        << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors.size(), 1u) << "a passive that plays nothing needs nothing";
+
+    // A passive not opened yet plays nothing.
+    fighter->passives.front()->level = 0;
+    EXPECT_TRUE(CheckTimings(*fighter, lacking).empty());
+}
+
+TEST(ShippedTimingsTest, TheViewAnAbilityTurnsAFighterIntoPlaysItsBasicAttackAndPassives)
+{
+    const auto fighter = WithPassives("un_vampire", {"resurrection"});
+    EXPECT_TRUE(CheckTimings(*fighter, *TestSupport::ProjectDataContainer()).empty());
+    DataContainer lacking(Without("un_vampire_mutant", {"resurection", "atk_m2"}));
+    const auto errors = CheckTimings(*fighter, lacking);
+    EXPECT_TRUE(Has(errors, "un_vampire_mutant: resurrection has no animation resurection"))
+        << ::testing::PrintToString(errors);
+    EXPECT_TRUE(Has(errors, "un_vampire_mutant: vampire_bite has no animation atk_m2"))
+        << ::testing::PrintToString(errors);
+}
+
+TEST(ShippedTimingsTest, TheCheckKnowsWhatEveryPassiveKindPlays)
+{
+    for (const auto& entry : PassiveStateCreator::Kinds())
+        if (entry.Create) {
+            EXPECT_TRUE(KnowsShotsOfPassive(entry.Kind)) << entry.Kind;
+        }
 }
 
 TEST(ShippedTimingsTest, AShotWhoseProjectileFiresFollowUpsNeedsOneWithADeathAnimation)

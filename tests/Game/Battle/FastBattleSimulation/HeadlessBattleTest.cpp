@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Team.h"
@@ -54,5 +57,52 @@ TEST_F(HeadlessBattleTest, EveryPetFightsHeadlessAndItsReplayMatches)
         const auto replay = TestSupport::ReplayDump(recorded.Dump->Serialize());
         EXPECT_EQ(replay.Differences, 0) << players.front();
         EXPECT_EQ(replay.Battle->Result(), recorded.Battle->Result()) << players.front();
+    }
+}
+
+// A battle of a series fought again from its seed on a performer of its own ends exactly as it ended on the
+// series' performer, reused and reset between battles: nothing of an earlier battle reaches a later one.
+TEST_F(HeadlessBattleTest, ABattleFoughtAgainOnAFreshPerformerEndsAsInTheSeries)
+{
+    struct End {
+        BattleResult result;
+        std::int64_t time;
+        std::int64_t ticks;
+        std::size_t draws;
+        bool operator==(const End&) const = default;
+    };
+    const auto fight = [](BattlePerfomer& performer, Simulator& simulator, const std::vector<std::string>& players,
+                          const std::vector<std::string>& enemies, int seed) {
+        Battle battle(TestSupport::RosterConfig(players, enemies, seed));
+        auto task = battle.Start(performer);
+        simulator.Run();
+        const End end{task.GetResult(), simulator.CurrentTime(), simulator.Ticks(),
+                      battle.Random().RandomCalls().Count()};
+        performer.Reset();
+        return end;
+    };
+    std::vector<std::string> pets;
+    for (const auto& kind : TestSupport::ProjectRoster().Kinds())
+        if (kind.rfind("un_", 0) == 0) pets.push_back(kind);
+    ASSERT_GE(pets.size(), 10u);
+    std::mt19937 draws(7);
+    const auto team = [&] {
+        std::vector<std::string> kinds = pets;
+        std::shuffle(kinds.begin(), kinds.end(), draws);
+        kinds.resize(5);
+        return kinds;
+    };
+    Simulator seriesSimulator(true);
+    BattlePerfomer series(seriesSimulator, TestSupport::ProjectDataContainer());
+    for (int battle = 0; battle < 12; ++battle) {
+        const auto players = team();
+        const auto enemies = team();
+        const int seed = static_cast<int>(draws() >> 1);
+        const End inSeries = fight(series, seriesSimulator, players, enemies, seed);
+        Simulator simulator(true);
+        BattlePerfomer fresh(simulator, TestSupport::ProjectDataContainer());
+        const End again = fight(fresh, simulator, players, enemies, seed);
+        EXPECT_TRUE(again == inSeries) << "battle " << battle << " seed " << seed << ": time " << inSeries.time << " / "
+                                       << again.time << ", draws " << inSeries.draws << " / " << again.draws;
     }
 }

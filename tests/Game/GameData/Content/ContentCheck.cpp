@@ -8,8 +8,12 @@
 #include <string_view>
 
 #include "Game/Battle/BattleLogic/Abilities/AbilityCreator.h"
+#include "Game/Battle/BattleLogic/DumpData.h"
+#include "Game/Battle/BattleLogic/OnyraCards/OnyraCard.h"
 #include "Game/Battle/BattleLogic/Passives/PassiveState.h"
 #include "Game/Battle/BattleLogic/StateKind.h"
+#include "Game/Battle/FastBattleSimulation/DataContainer.h"
+#include "Game/Battle/FastBattleSimulation/TimingCheck.h"
 #include "Game/DesignDocuments/Quests/ProtoEntitiesExtensions.Quests.h"
 #include "Game/GameData/GameDictionary.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
@@ -51,6 +55,16 @@ const std::set<std::string>& Passives()
     return kinds;
 }
 
+const std::set<std::string>& SpecialCardKinds()
+{
+    static const std::set<std::string> kinds = [] {
+        std::set<std::string> all;
+        for (const auto kind : Game::BattleLogic::OnyraCardCreator::Kinds()) all.emplace(kind);
+        return all;
+    }();
+    return kinds;
+}
+
 // The ability type the family of a basic attack asserts, which the factories' tables do not say; a basic attack
 // not listed here takes any type (the toxic boss, doing nothing).
 const std::map<std::string, std::string>& BasicAttackTypes()
@@ -88,9 +102,37 @@ const std::map<std::string, std::string>& BasicAttackTypes()
     return types;
 }
 
-// The named arguments each shipped kind reads ('i' an integer, 'f' a number), by what the battle's classes and
-// the state creators they call look up. A kind that is not listed here has not been checked: shipping one
-// means adding its list.
+// The kinds the game's random battles draw from (pets and enemies), which the design data must all have, and
+// the summons the abilities and passives spawn.
+constexpr std::string_view RandomCharacterKinds[] = {"un_bear",
+                                                     "un_boom_boom",
+                                                     "un_razor",
+                                                     "un_sniper",
+                                                     "un_naga",
+                                                     "un_pyromancer",
+                                                     "un_filin",
+                                                     "un_dog",
+                                                     "un_insectoid",
+                                                     "un_stingray",
+                                                     "un_wolf",
+                                                     "un_vampire",
+                                                     "en_bandit_melee",
+                                                     "en_bandit_range",
+                                                     "en_bandit_bull",
+                                                     "en_robodog",
+                                                     "en_robospider",
+                                                     "en_dron",
+                                                     "en_alien",
+                                                     "en_floozy",
+                                                     "en_bandit_range_toxic",
+                                                     "en_bandit_melee_toxic",
+                                                     "en_bandit_bull_toxic",
+                                                     "en_floozy_toxic"};
+constexpr std::string_view OtherMonsters[] = {"en_boss_toxic", "sm_handy_lizard", "sm_r2d2"};
+
+// The named arguments each kind reads ('i' an integer, 'f' a number), by what the battle's classes and the
+// state creators they call look up (the optional ones included: without them the kind never does that part).
+// A kind that is not listed here has not been checked: shipping one means adding its list.
 const std::map<std::string, std::vector<std::pair<std::string, char>>>& Arguments()
 {
     using L = std::vector<std::pair<std::string, char>>;
@@ -100,49 +142,179 @@ const std::map<std::string, std::vector<std::pair<std::string, char>>>& Argument
         all.insert(all.end(), more.begin(), more.end());
         return all;
     };
+    const auto periodic = [](const std::string& state, const std::string& value) {
+        return L{{state + "_periods_number", 'i'}, {state + "_period", 'i'}, {state + "_" + value, 'i'}};
+    };
+    const auto chance = [&](const std::string& state, const std::string& value) {
+        L all{{state + "_probability", 'f'}};
+        const L rest = periodic(state, value);
+        all.insert(all.end(), rest.begin(), rest.end());
+        return all;
+    };
+    const auto timed = [](const std::string& state) { return L{{state + "_duration", 'i'}, {state + "_factor", 'f'}}; };
+    const auto join = [](std::initializer_list<L> parts) {
+        L all;
+        for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const L electrified{{"electrified_probability", 'f'},
+                        {"electrified_period", 'i'},
+                        {"electrified_periods_number", 'i'},
+                        {"electrified_damage", 'i'}};
     static const std::map<std::string, L> arguments{
-        // Abilities.
+        // Basic attacks.
+        {"turtle_strike", with({{"insult_probability", 'f'}, {"insult_duration", 'i'}})},
+        {"djeb", with({{"damage_deviation", 'f'}, {"heal_probability", 'f'}, {"heal", 'i'}})},
+        {"bomb", with({{"neighbours_damage_multiplier", 'f'}})},
+        // The bow's mana lock is a state the battle only reports as missing: no chance of it is shipped.
+        {"bow_shot", damage},
+        {"automatic_turn", damage},
         {"punch", with({{"damage_deviation", 'f'}, {"hit_probability", 'f'}})},
-        {"crush", with({{"stun_probability", 'f'}, {"stun_duration", 'i'}})},
-        {"kick_butt", damage},
-        {"blaster", with({{"poison_probability", 'f'},
-                          {"poison_periods_number", 'i'},
-                          {"poison_period", 'i'},
-                          {"poison_damage", 'i'}})},
-        {"headshot", with({{"fall_probability", 'f'}})},
+        {"blaster", with(chance("poison", "damage"))},
+        {"poison_shot", with(chance("poison", "damage"))},
+        {"flamethrower", with(chance("fire", "damage"))},
+        {"razor", with(chance("injury", "value"))},
+        {"sniper_shot", with(join({{{"shots", 'i'}, {"weakness_probability", 'f'}}, timed("weakness")}))},
+        {"shock", with({{"neighbour_probability", 'f'}, {"neighbour_damage_multiplier_delta", 'f'}})},
+        {"vampire_bite", with(chance("bleeding", "damage"))},
+        {"electro_stick", with(electrified)},
+        {"simple_melee", damage},
+        {"simple_range", damage},
+        {"do_nothing", {}},
+        {"bandit_melee", with(chance("bleeding", "damage"))},
+        {"bandit_range", with(join({{{"weakness_probability", 'f'}}, timed("weakness")}))},
+        {"bandit_bull", with({{"damage_deviation", 'f'}})},
+        {"robodog", with({{"multi_probability", 'f'}, {"multi_damage_factor", 'f'}})},
+        {"robospider", with({{"sleep_probability", 'f'}, {"sleep_duration", 'i'}})},
+        {"dron", damage},
+        {"alien", with({{"endurance_probability", 'f'}, {"endurance_value", 'i'}})},
+        {"floozy", with({{"tiredness_probability", 'f'}, {"tiredness_factor", 'f'}, {"tiredness_duration", 'i'}})},
+        {"bandit_melee_toxic", with(chance("bleeding", "damage"))},
+        {"bandit_range_toxic", with(chance("poison", "damage"))},
+        {"babdit_bull_toxic", with({{"hit_probability", 'f'}, {"hit_damage_factor", 'f'}})},
+        {"floozy_toxic", with({{"heal_block_probability", 'f'}, {"heal_block_duration", 'i'}})},
+        {"boss_toxic", damage},
+        // Ultimates.
+        {"tortoise_shell", {{"shield_active_capacity", 'i'}}},
+        {"taunt",
+         {{"taunt_duration", 'i'},
+          {"shield_passive_damage", 'i'},
+          {"shield_passive_min_damage_pct", 'f'},
+          {"shield_passive_duration", 'i'}}},
+        {"uppercut", join({{{"little_damage", 'i'}}, damage, {{"fall_probability", 'f'}}})},
+        {"quake", {{"damage_factor", 'f'}, {"taunt_duration", 'i'}}},
+        {"fire_bomb", with(periodic("fire", "damage"))},
+        {"flash_bomb", {{"distraction_factor", 'f'}, {"distraction_duration", 'i'}}},
+        {"fascination", {{"fascination_duration", 'i'}}},
+        {"armorpiercing_bullets",
+         with({{"dullness_probability", 'f'}, {"dullness_factor", 'f'}, {"dullness_duration", 'i'}})},
         {"air_strike", with({{"tiredness_probability", 'f'}, {"tiredness_factor", 'f'}, {"tiredness_duration", 'i'}})},
-        {"poison_shot", with({{"poison_probability", 'f'},
-                              {"poison_periods_number", 'i'},
-                              {"poison_period", 'i'},
-                              {"poison_damage", 'i'}})},
+        {"crush", with({{"stun_probability", 'f'}, {"stun_duration", 'i'}})},
+        {"flying_hammer", with({{"heal_block_duration", 'i'}})},
         {"first_aid", {{"health", 'i'}, {"endurance_probability", 'f'}, {"endurance", 'i'}}},
         {"anesthesia", {{"sleep_duration", 'i'}}},
-        {"razor", with({{"injury_probability", 'f'},
-                        {"injury_periods_number", 'i'},
-                        {"injury_period", 'i'},
-                        {"injury_value", 'i'}})},
-        {"bandit_melee", with({{"bleeding_probability", 'f'},
-                               {"bleeding_periods_number", 'i'},
-                               {"bleeding_period", 'i'},
-                               {"bleeding_damage", 'i'}})},
-        {"bandit_range", with({{"weakness_probability", 'f'}, {"weakness_duration", 'i'}, {"weakness_factor", 'f'}})},
-        {"bandit_bull", with({{"damage_deviation", 'f'}})},
+        {"poison_cloud", with(join({{{"heal", 'i'}}, chance("poison", "damage")}))},
+        {"petrification", {{"petrification_duration", 'i'}, {"shield_factor", 'f'}}},
+        {"handy_lizard", {{"lizard_level", 'i'}}},
+        {"fire_purge", join({periodic("fire", "damage"), {{"rage_duration", 'i'}, {"rage_factor", 'f'}}})},
+        {"razor_vortex", with(join({{{"crit_chance_modifier", 'f'}, {"state_probability", 'f'}},
+                                    periodic("bleeding", "damage"),
+                                    periodic("injury", "value")}))},
+        {"punishing_razors", {{"state_multiplier", 'f'}}},
+        {"headshot", with({{"fall_probability", 'f'}})},
+        {"kick_butt", damage},
+        {"discharge", with({{"disorientation_probability", 'f'}})},
+        {"ball_lightning", join({{{"radius", 'i'}}, damage, electrified})},
+        {"cybernetic_bat", with({{"distraction_factor", 'f'}, {"distraction_duration", 'i'}})},
+        {"true_appearence", with({{"shield_passive_damage", 'i'}, {"shield_passive_min_damage_pct", 'f'}})},
+        {"lucky_whirlwind",
+         with(join({{{"unlucky_probability", 'f'}}, timed("unlucky"), {{"lucky_probability", 'f'}}, timed("lucky")}))},
+        {"fatality", with({{"debuff_probability", 'f'}})},
         {"bandit_bull_stun", with({{"stun_probability", 'f'}, {"stun_duration", 'i'}})},
+        {"dron_burst", with(join({{{"vulnerability_probability", 'f'}}, timed("vulnerability")}))},
+        {"alien_flash", with({{"distraction_factor", 'f'}, {"distraction_duration", 'i'}})},
+        {"floozy_undercut", damage},
+        {"bandit_toxic_impale", damage},
+        {"bandit_toxic_vomit", with(chance("poison", "damage"))},
+        {"bandit_toxic_sledgehammer", damage},
+        {"floozy_toxic_scream", {{"enemies_number", 'i'}, {"slowdown_duration", 'i'}, {"slowdown_factor", 'f'}}},
+        {"boss_toxic_aoe", with(periodic("poison", "damage"))},
+        {"boss_toxic_kill", {{"kill_wait", 'i'}, {"damage_factor", 'f'}}},
+        {"random_movement", {}},
         // Passives.
-        {"melee_shield", {{"damage", 'i'}, {"min_damage_pct", 'f'}}},
         {"analgesia", {{"probability", 'f'}, {"endurance", 'i'}}},
-        {"habit_to_target", {{"crit_modificator", 'f'}}},
+        {"aoe_resistance", {{"damage", 'i'}, {"min_damage_pct", 'f'}}},
+        {"bandit_bull_taunt", {{"health_pct", 'f'}}},
+        {"bandit_toxic_rage", {{"health_pct", 'f'}, {"rage_duration", 'i'}, {"rage_factor", 'f'}}},
+        {"boss_toxic_immunity", {}},
+        {"deadly_explosion", join({{{"probability", 'f'}, {"endurance", 'i'}},
+                                   {{"lightness_factor", 'f'}, {"lightness_duration", 'i'}},
+                                   {{"mana_boost_duration", 'i'}, {"mana_boost_factor", 'f'}},
+                                   {{"speed_factor", 'f'}, {"speed_duration", 'i'}}})},
+        {"deathproof", {{"probability", 'f'}}},
         {"debuffer", {{"probability", 'f'}, {"states_count", 'i'}, {"health", 'i'}}},
+        {"deep_cleaning", {{"probability", 'f'}, {"states_number", 'i'}}},
+        {"disguise", {{"dodge_modificator", 'f'}}},
+        {"dissection", {{"probability", 'f'}}},
+        {"diversion", {{"probability", 'f'}, {"health_pct_threshold", 'f'}, {"count", 'i'}, {"health", 'i'}}},
+        {"dont_attack_sleeping", {}},
+        {"dot_application", {{"probability", 'f'}, {"factor", 'f'}}},
+        {"dot_resistance", {{"probability", 'f'}}},
+        {"electro_shield", join({{{"probability", 'f'}}, damage})},
+        {"endurance_charge", {{"endurance", 'i'}}},
+        {"endurance_recovery",
+         {{"recovery_period", 'i'}, {"recovery_periods_number", 'i'}, {"recovery_value", 'i'}, {"cooldown", 'i'}}},
+        {"fatal_shot", {{"probability", 'f'}, {"endurance_factor", 'f'}, {"damage_multiplier", 'f'}}},
+        {"feather_armor",
+         {{"probability", 'f'},
+          {"shield_passive_damage", 'i'},
+          {"shield_passive_min_damage_pct", 'f'},
+          {"shield_passive_duration", 'i'}}},
+        {"guardian", {{"ally_health_pct", 'f'}, {"taunt_probability", 'f'}, {"taunt_duration", 'i'}}},
+        {"habit_to_target", {{"crit_modificator", 'f'}}},
+        {"melee_shield", {{"damage", 'i'}, {"min_damage_pct", 'f'}}},
+        {"pet_protection", {{"damage_pct", 'f'}}},
         {"protection",
          {{"ally_health_pct", 'f'},
           {"protected_probability", 'f'},
           {"protected_duration", 'i'},
           {"protected_factor", 'f'}}},
-        {"bandit_bull_taunt", {{"health_pct", 'f'}}},
+        {"pyromanie", join({{{"probability", 'f'}}, periodic("self_fire", "damage")})},
+        {"rabies",
+         {{"probability", 'f'}, {"health_pct_threshold", 'f'}, {"speed_factor", 'f'}, {"speed_duration", 'i'}}},
+        {"rebound", join({{{"probability", 'f'}}, timed("dodge"), timed("crit_chance")})},
+        {"resurrection", {{"count", 'i'}, {"probability", 'f'}, {"health", 'i'}}},
+        {"regeneration", {{"heal", 'i'}}},
+        {"robot_resistance", {}},
+        {"second_wind", join({{{"probability", 'f'}, {"endurance_factor", 'f'}}, timed("rage")})},
+        {"self_healing", {{"probability", 'f'}, {"heal", 'i'}}},
+        {"silence", {{"probability", 'f'}, {"silence_duration", 'i'}}},
+        {"slowdown_bullets", join({{{"slowdown_probability", 'f'}}, timed("slowdown")})},
+        {"slowing_poison", {{"probability", 'f'}, {"slowdown_factor", 'f'}}},
+        {"snake_agony", join({{{"probability", 'f'}}, periodic("healing", "heal")})},
+        {"sudden_blow", join({{{"probability", 'f'}}, timed("vulnerability")})},
+        // The fatality ultimate reads the crit chance of this passive.
+        {"superfatality",
+         join({{{"repeat_probability", 'f'}, {"crit_chance_probability", 'f'}}, timed("crit_chance")})},
+        {"superlucky", join({{{"lucky_probability", 'f'}}, timed("lucky")})},
+        {"taste_of_blood", {{"health", 'i'}}},
+        {"thick_skin", {{"shield_damage", 'i'}, {"shield_min_damage_pct", 'f'}}},
+        {"thirst_revenge", {{"damage_factor", 'f'}}},
+        {"vivacity_charge", join({{{"probability", 'f'}, {"cooldown", 'i'}}, timed("rage")})},
         // Special cards.
-        {"oc_first_aid", {{"heal", 'i'}}},
-        {"oc_weakness", {{"weakness_duration", 'i'}, {"weakness_factor", 'f'}}},
         {"oc_armagedon", {}},
+        {"oc_disorientation", {}},
+        {"oc_first_aid", {{"heal", 'i'}}},
+        {"oc_shield_passive",
+         {{"shield_passive_damage", 'i'}, {"shield_passive_min_damage_pct", 'f'}, {"shield_passive_duration", 'i'}}},
+        {"oc_endurance_boost", {{"endurance", 'i'}}},
+        {"oc_finish_him", {}},
+        {"oc_weakness", timed("weakness")},
+        {"oc_resurrection", {{"health", 'i'}}},
+        {"oc_rage", timed("rage")},
+        {"oc_slowdown", timed("slowdown")},
+        {"oc_healing", {{"count", 'i'}, {"heal", 'i'}}},
+        {"oc_speedup", timed("speed")},
     };
     return arguments;
 }
@@ -175,6 +347,8 @@ public:
         Abilities();
         States();
         Monsters();
+        Reach();
+        Timings();
         SpecialCards();
         Boosters();
         Cards();
@@ -206,7 +380,13 @@ private:
         for (const auto& pet : d.petclassinfoitems()) pets.insert(pet.kind());
         for (const auto& row : d.monsters()) monsterLevels[row.kind()].insert(row.level());
         for (const auto& row : d.boosterinfoitems()) boosters.insert(row.kind());
+        for (const auto& booster : parsed.data.BoosterInfoItems)
+            for (const auto& item : booster.InternalData.Items) inBoosters.insert(item.Kind());
         for (const auto& row : d.boostercardinfoitems()) cards.insert(row.kind());
+        for (const auto& row : d.fighterabilityconfigitems())
+            for (const auto& level : row.args()) abilityLevels[row.kind()].insert(level.level());
+        for (const auto& row : d.fighterpassiveconfigitems())
+            for (const auto& level : row.args()) passiveLevels[row.kind()].insert(level.level());
         for (const auto& row : d.fighterabilityconfigitems()) abilities.insert(row.kind());
         for (const auto& row : d.fighterpassiveconfigitems()) passives.insert(row.kind());
         for (const auto& row : d.onyraskillconfigs()) onyraCards.insert(row.kind());
@@ -256,14 +436,33 @@ private:
         for (const auto& row : rows)
             for (const auto& [key, type] : known->second) {
                 const auto arg = std::ranges::find(row.args(), key, &PVariadicArg::key);
-                const std::string at = " at level " + std::to_string(row.level());
+                const std::string at = where + ", level " + std::to_string(row.level()) + ", args:" + key;
                 if (arg == row.args().end())
-                    Problem(where, "the argument '" + key + "' is missing" + at);
+                    Problem(at, "the argument is missing");
                 else if (type == 'i' && !arg->value().has_i())
-                    Problem(where, "the argument '" + key + "' must be an integer" + at);
+                    Problem(at, "the argument must be an integer");
                 else if (type == 'f' && !arg->value().has_f())
-                    Problem(where, "the argument '" + key + "' must be a number with a decimal point" + at);
+                    Problem(at, "the argument must be a number with a decimal point");
             }
+    }
+
+    // The rows of a table by level must run 1, 2, 3, ... up to `top` (when given) without a gap; each fault
+    // names the row (counted from 1) and its level column.
+    template <class Rows>
+    void LevelRows(const std::string& where, const Rows& rows, std::optional<int> top = std::nullopt)
+    {
+        int expected = 1;
+        int row = 0;
+        for (const auto& entry : rows) {
+            ++row;
+            if (entry.level() != expected)
+                Problem(where + ", row " + std::to_string(row) + ", level",
+                        "the level " + std::to_string(entry.level()) + " where " + std::to_string(expected) +
+                            " belongs: the levels must run 1, 2, 3, ... without a gap");
+            expected = entry.level() + 1;
+        }
+        if (top && expected - 1 < *top)
+            Problem(where, "the levels end at " + std::to_string(expected - 1) + ", not at " + std::to_string(*top));
     }
 
     template <class Rows>
@@ -348,6 +547,10 @@ private:
                 if (!info.upgradereward().has_experience()) Problem(where, "an upgrade must give experience" + at);
             }
             if (slot->levelinfos_size() == 0) Problem(where, "the slot has no levels");
+            const int top = id == 0 ? PE::PetMaxStars : (id <= 3 ? PE::AbilityMaxLevel : PE::PassiveMaxLevel);
+            if (slot->levelinfos_size() != top)
+                Problem(where, "the slot has " + std::to_string(slot->levelinfos_size()) + " levels, not " +
+                                   std::to_string(top));
         }
 
         for (int level = 1; level <= maxUserLevel; ++level) {
@@ -371,40 +574,70 @@ private:
                         "div_capacity must be above 0");
     }
 
+    // The abilities or passives of a pet or monster row (the cell `column`), at the levels they fight at:
+    // each a kind of the battle with a table that has a row for that level.
     void AbilityKinds(const std::string& where, const google::protobuf::RepeatedPtrField<PAbilityData>& list,
-                      bool passive)
+                      bool passive, const std::vector<int>& levels)
     {
+        const std::string at = where + (passive ? ", passives" : ", abilities");
         for (int i = 0; i < list.size(); ++i) {
             const auto& kind = list[i].abilitykind();
             if (passive) {
-                if (!Passives().contains(kind)) Problem(where, "'" + kind + "' is no passive kind of the battle");
-                if (!passives.contains(kind))
-                    Problem(where, "the passive '" + kind + "' has no table passives/" + kind);
-                continue;
+                used.insert(kind);
+                if (!Passives().contains(kind)) Problem(at, "'" + kind + "' is no passive kind of the battle");
+                if (!passives.contains(kind)) {
+                    Problem(at, "the passive '" + kind + "' has no table passives/" + kind);
+                    continue;
+                }
+            } else {
+                used.insert(kind);
+                if (i == 0 && !BasicAttacks().contains(kind)) Problem(at, "'" + kind + "' is no basic attack kind");
+                if (i > 0 && !Ultimates().contains(kind)) Problem(at, "'" + kind + "' is no ultimate kind");
+                if (!abilities.contains(kind)) {
+                    Problem(at, "the ability '" + kind + "' has no table abilities/" + kind);
+                    continue;
+                }
             }
-            if (i == 0 && !BasicAttacks().contains(kind)) Problem(where, "'" + kind + "' is no basic attack kind");
-            if (i > 0 && !Ultimates().contains(kind)) Problem(where, "'" + kind + "' is no ultimate kind");
-            if (!abilities.contains(kind)) Problem(where, "the ability '" + kind + "' has no table abilities/" + kind);
+            const auto& table = passive ? passiveLevels[kind] : abilityLevels[kind];
+            for (const int level : levels)
+                if (!table.contains(level))
+                    Problem(at, "the " + std::string(passive ? "passive" : "ability") + " '" + kind +
+                                    "' has no row for level " + std::to_string(level) + " in " +
+                                    (passive ? "passives/" : "abilities/") + kind);
         }
+    }
+
+    static std::vector<int> UpTo(int top)
+    {
+        std::vector<int> levels;
+        for (int level = 1; level <= top; ++level) levels.push_back(level);
+        return levels;
     }
 
     void Pets()
     {
-        if (pets.size() < 3 || pets.size() > 5) Problem("Shared/pets.csv", "the game ships 3 to 5 pets");
+        for (const auto kind : RandomCharacterKinds)
+            if (kind.starts_with("un_") && !pets.contains(std::string(kind)))
+                Problem("Shared/pets.csv", "no table for the pet '" + std::string(kind) + "' the battles draw");
+        if (maxPetLevel != PE::PetMaxLevel)
+            Problem("Shared/pet_promotion_levels", "the pet levels must reach " + std::to_string(PE::PetMaxLevel));
+        if (maxStars != PE::PetMaxStars)
+            Problem("Shared/pets_slots, slot 0", "the stars must reach " + std::to_string(PE::PetMaxStars));
         const int topLevel = std::max(maxPetLevel, maxStars);
         for (const auto& pet : d.petclassinfoitems()) {
-            const std::string where = "Shared/pets.csv/" + pet.kind();
-            if (pet.abilities_size() != 3) Problem(where, "a pet has a basic attack and two ultimates");
-            if (pet.passives_size() < 1 || pet.passives_size() > 3) Problem(where, "a pet has one to three passives");
-            AbilityKinds(where, pet.abilities(), false);
-            AbilityKinds(where, pet.passives(), true);
+            const std::string where = "Shared/pets.csv/" + pet.kind() + ", level 1";
+            if (pet.abilities_size() != 3) Problem(where + ", abilities", "a pet has a basic attack and two ultimates");
+            if (pet.passives_size() != 3) Problem(where + ", passives", "a pet has three passives");
+            AbilityKinds(where, pet.abilities(), false, UpTo(PE::AbilityMaxLevel));
+            AbilityKinds(where, pet.passives(), true, UpTo(PE::PassiveMaxLevel));
             for (int level = 2; level <= topLevel; ++level)
                 if (!dictionary->GetPetLevelInfo(pet.kind(), level))
-                    Problem(where, "no row for level " + std::to_string(level));
+                    Problem("Shared/pets.csv/" + pet.kind(), "no row for level " + std::to_string(level));
             for (int stars = 1; stars <= maxStars; ++stars)
                 if (!dictionary->GetPetStarInfo(pet.kind(), stars))
-                    Problem(where, "no row for " + std::to_string(stars) + " stars");
-            if (!cards.contains("cards_" + pet.kind())) Problem(where, "the pet has no card kind cards_" + pet.kind());
+                    Problem("Shared/pets.csv/" + pet.kind(), "no row for " + std::to_string(stars) + " stars");
+            if (!cards.contains("cards_" + pet.kind()))
+                Problem("Shared/pets.csv/" + pet.kind(), "the pet has no card kind cards_" + pet.kind());
         }
     }
 
@@ -414,21 +647,22 @@ private:
             const std::string where = "Shared/abilities/" + row.kind();
             const bool basic = BasicAttacks().contains(row.kind());
             if (!basic && !Ultimates().contains(row.kind())) Problem(where, "no ability kind of the battle");
-            if (const auto type = BasicAttackTypes().find(row.kind()); basic && type != BasicAttackTypes().end()) {
-                if (PE::EnumName(row.abilitytype()) != type->second)
-                    Problem(where, "a " + row.kind() + " attack is of the type " + type->second);
-            }
-            if (!StartsAtLevelOne(row.requiredendurance())) Problem(where, "the endurance must be given from level 1");
-            if (!StartsAtLevelOne(row.mana())) Problem(where, "the mana must be given from level 1");
+            if (const auto type = BasicAttackTypes().find(row.kind());
+                basic && type != BasicAttackTypes().end() && PE::EnumName(row.abilitytype()) != type->second)
+                Problem(where + ", level 1, type", "a " + row.kind() + " attack is of the type " + type->second);
+            if (!StartsAtLevelOne(row.requiredendurance()))
+                Problem(where + ", level 1, endurance", "the endurance must be given from level 1");
+            if (!StartsAtLevelOne(row.mana()))
+                Problem(where + ", level 1, mana", "the mana must be given from level 1");
             if (row.abilitytype() == ::Range && !StartsAtLevelOne(row.radius()))
-                Problem(where, "a Range ability needs a radius from level 1");
-            if (!StartsAtLevelOne(row.args())) Problem(where, "the levels must start at 1");
+                Problem(where + ", level 1, radius", "a Range ability needs a radius from level 1");
+            LevelRows(where, row.args());
             ArgumentsOf(where, row.kind(), row.args());
         }
         for (const auto& row : d.fighterpassiveconfigitems()) {
             const std::string where = "Shared/passives/" + row.kind();
             if (!Passives().contains(row.kind())) Problem(where, "no passive kind of the battle");
-            if (!StartsAtLevelOne(row.args())) Problem(where, "the levels must start at 1");
+            LevelRows(where, row.args());
             ArgumentsOf(where, row.kind(), row.args());
         }
     }
@@ -467,14 +701,97 @@ private:
                 Succeeds(where, "level " + std::to_string(level), [&] {
                     const auto& row = dictionary->GetMonsterInfo(kind, level);
                     const std::string at = where + ", level " + std::to_string(level);
-                    if (row.abilities_size() == 0) Problem(at, "a monster needs a basic attack");
-                    AbilityKinds(at, row.abilities(), false);
-                    AbilityKinds(at, row.passives(), true);
+                    if (row.abilities_size() == 0) Problem(at + ", abilities", "a monster needs a basic attack");
+                    for (const auto& ability : row.abilities())
+                        if (ability.abilitylevel() != level)
+                            Problem(at + ", abilities", "the ability '" + ability.abilitykind() + "' fights at level " +
+                                                            std::to_string(ability.abilitylevel()) +
+                                                            ": name it on the row, as a level below passes its own on");
+                    AbilityKinds(at, row.abilities(), false, {level});
+                    AbilityKinds(at, row.passives(), true, {level});
                 });
         }
+        for (const auto kind : RandomCharacterKinds)
+            if (kind.starts_with("en_") && !monsterLevels.contains(std::string(kind)))
+                Problem("Shared/monsters.csv", "no monster '" + std::string(kind) + "', which the battles draw");
+        for (const auto kind : OtherMonsters)
+            if (!monsterLevels.contains(std::string(kind)))
+                Problem("Shared/monsters.csv", "no monster '" + std::string(kind) + "'");
+        // The handy lizard calls its summon at the level its ability gives.
+        for (const auto& row : d.fighterabilityconfigitems())
+            if (row.kind() == "handy_lizard")
+                for (const auto& level : row.args())
+                    for (const auto& arg : level.args())
+                        if (arg.key() == "lizard_level" && arg.value().has_i())
+                            Monster("Shared/abilities/handy_lizard, level " + std::to_string(level.level()) +
+                                        ", args:lizard_level",
+                                    "sm_handy_lizard", arg.value().i());
         for (int level = 1; level <= topLevel; ++level)
             if (std::ranges::none_of(d.enemyhealthregeninfoitems(), [&](const auto& r) { return r.level() == level; }))
                 Problem("Shared/enemies_hp_regen", "no row for monster level " + std::to_string(level));
+    }
+
+    // Every kind of the battle's factories is fought by a shipped pet or monster, every card kind is shipped
+    // and can be won, every state kind has its row.
+    void Reach()
+    {
+        for (const auto& kind : BasicAttacks())
+            if (!used.contains(kind))
+                Problem("design data", "no pet or monster fights with the basic attack '" + kind + "'");
+        for (const auto& kind : Ultimates())
+            if (!used.contains(kind)) Problem("design data", "no pet or monster has the ultimate '" + kind + "'");
+        for (const auto& kind : Passives())
+            if (!used.contains(kind)) Problem("design data", "no pet or monster has the passive '" + kind + "'");
+        std::set<std::string> won;
+        for (const auto& card : parsed.data.BoosterCardInfos)
+            for (const auto& item : card.InternalData.Items)
+                if (item.starts_with("onyra_card ")) {
+                    std::string kind = item.substr(11);
+                    kind = kind.substr(0, kind.find('@'));
+                    if (inBoosters.contains(card.ProtoData.kind())) won.insert(kind);
+                }
+        for (const auto& kind : SpecialCardKinds()) {
+            if (!onyraCards.contains(kind))
+                Problem("Shared/onyracards_list", "no row for the special card '" + kind + "'");
+            else if (!won.contains(kind))
+                Problem("Shared/cards", "no booster holds a card that gives the special card '" + kind + "'");
+        }
+        for (const auto& kind : onyraCards)
+            if (!SpecialCardKinds().contains(kind))
+                Problem("Shared/onyracards_list, " + kind + ", kind", "no special card kind of the battle");
+    }
+
+    // The timing data of every pet (every slot opened) and monster (at its top level): the animations its
+    // abilities and passives play, a shot for every track they fire, the projectiles and effects they name.
+    void Timings()
+    {
+        Game::FastSimulation::DataContainer timings;
+        const auto fighter = [&](const PCharacterData& row, bool pet) {
+            auto data = std::make_shared<Game::BattleLogic::DFighterData>();
+            data->kind = row.kind();
+            data->prefabName = row.prefabname();
+            for (const auto& ability : row.abilities()) {
+                auto entry = std::make_shared<Game::BattleLogic::DAbilityData>();
+                entry->kind = ability.abilitykind();
+                entry->level = pet ? 1 : ability.abilitylevel();
+                for (const auto& config : d.fighterabilityconfigitems())
+                    if (config.kind() == entry->kind)
+                        entry->abilityType = static_cast<Game::BattleLogic::AbilityType>(config.abilitytype());
+                data->abilities.push_back(std::move(entry));
+            }
+            for (const auto& passive : row.passives())
+                data->passives.push_back(std::make_shared<Game::BattleLogic::DPassiveData>(
+                    passive.abilitykind(), 1, Game::BattleCommon::VariadicArgs()));
+            return data;
+        };
+        const auto check = [&](const Game::BattleLogic::IFighterData& data) {
+            for (const auto& error : Game::FastSimulation::CheckTimings(data, timings))
+                Problem("AnimationsInfo", error);
+        };
+        for (const auto& pet : d.petclassinfoitems()) check(*fighter(pet, true));
+        for (const auto& [kind, levels] : monsterLevels)
+            Succeeds("Shared/monsters.csv, " + kind, "the top level",
+                     [&] { check(*fighter(dictionary->GetMonsterInfo(kind, *levels.rbegin()), false)); });
     }
 
     void SpecialCards()
@@ -484,6 +801,7 @@ private:
             const std::string where = "Shared/onyracards/" + row.kind();
             rarities.insert(row.rarity());
             ArgumentsOf(where, row.kind(), row.args());
+            LevelRows(where, row.args(), PE::OnyraSkillMaxLevel);
             if (!Succeeds(where, "the levels of its rarity",
                           [&] { dictionary->GetOnyraSkillLevelInfos(row.rarity()); }))
                 continue;
@@ -499,16 +817,12 @@ private:
             }
             if (!StartsAtLevelOne(row.mana()) || !StartsAtLevelOne(row.strength()) ||
                 !StartsAtLevelOne(row.energyincharge()) || !StartsAtLevelOne(row.maxcharges()))
-                Problem(where, "mana, strength, energy and charges must be given from level 1");
+                Problem(where + ", level 1", "mana, strength, energy and charges must be given from level 1");
         }
         if (rarities.size() < 3) Problem("Shared/onyracards_list", "the cards must be of three rarities");
-        for (const auto& promotion : d.onyraskillpromotions()) {
-            int level = 1;
-            for (const auto& info : promotion.levelsinfo())
-                if (info.level() != level++)
-                    Problem("Shared/onyracards_promotion, " + PE::EnumName(promotion.rarity()),
-                            "the levels must run 1, 2, 3, ... without a gap");
-        }
+        for (const auto& promotion : d.onyraskillpromotions())
+            LevelRows("Shared/onyracards_promotion, " + PE::EnumName(promotion.rarity()), promotion.levelsinfo(),
+                      PE::OnyraSkillMaxLevel);
     }
 
     void Boosters()
@@ -823,7 +1137,9 @@ private:
     std::optional<Game::GameDictionary> dictionary;
     std::vector<std::string> problems;
     std::set<std::string> pets, boosters, cards, abilities, passives, onyraCards, quests, givers;
-    std::map<std::string, std::set<int>> monsterLevels;
+    std::map<std::string, std::set<int>> monsterLevels, abilityLevels, passiveLevels;
+    // The ability and passive kinds a pet or monster row names; the booster cards some booster holds.
+    std::set<std::string> used, inBoosters;
     int maxUserLevel = 0;
     int maxPetLevel = 0;
     int maxStars = 0;

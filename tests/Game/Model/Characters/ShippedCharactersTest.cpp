@@ -28,8 +28,7 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        TestSupport::LogCapture quiet; // the parse warns once that no local quests are loaded
-        Game::GameDictionaryHolder::Init(std::make_shared<GameDictionary>(GameDictionary::Parse()));
+        InstallParsedDesignData();
     }
 
     const GameDictionary& Dictionary() const { return *Game::GameDictionaryHolder::GameDictionary(); }

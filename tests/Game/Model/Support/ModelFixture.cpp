@@ -2,6 +2,7 @@
 
 #include "Game/Model/Characters/PetUtils.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Support/LogCapture.h"
 
 namespace TestSupport {
 
@@ -361,6 +362,14 @@ void ModelTest::InstallDesignData(PGameDictionary data)
 {
     designData = data;
     Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(std::move(data)));
+}
+
+void ModelTest::InstallParsedDesignData()
+{
+    LogCapture quiet;
+    auto parsed = std::make_shared<Game::GameDictionary>(Game::GameDictionary::Parse());
+    designData = parsed->ProtoData();
+    Game::GameDictionaryHolder::Init(std::move(parsed));
 }
 
 void ModelTest::Advance(double seconds)

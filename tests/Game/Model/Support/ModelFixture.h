@@ -39,6 +39,9 @@ protected:
 
     // Replaces the installed design data (a copy changed by the test).
     void InstallDesignData(PGameDictionary data);
+    // Parses the design tables of the current resources root (the shipped ones under a ScopedResourcesRoot) and
+    // installs them; the parse's warning that no local quests are loaded stays out of the test's log.
+    void InstallParsedDesignData();
     // Moves the device clock and ticks the model-time group by the same seconds.
     void Advance(double seconds);
     double Now() const;

@@ -59,6 +59,7 @@ protected:
     // The set built once from DamageTags().
     const BattleCommon::Tags& damageTags() const;
     // The owner's pausable wait.
+    // kept-name: miliseconds, spelled so on purpose.
     Engine::Task<bool> Wait(int miliseconds, Engine::CancellationToken cancellationToken);
     // Whether anybody listens to the execution events (the records are made only then).
     bool HasExecuteListeners() const;

@@ -62,12 +62,12 @@ const std::vector<std::string>& BossToxicAbility::AttackVariances() const
 
 const Tags& BossToxicAbility::meleeDamageTags() const
 {
-    return CachedWith(_meleeDamageTags, damageTags(), Tag::melee);
+    return CachedWith(cachedMeleeTags, damageTags(), Tag::melee);
 }
 
 const Tags& BossToxicAbility::rangeDamageTags() const
 {
-    return CachedWith(_rangeDamageTags, damageTags(), Tag::range);
+    return CachedWith(cachedRangeTags, damageTags(), Tag::range);
 }
 
 Engine::Task<CFighter*> BossToxicAbility::DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken)
@@ -103,12 +103,12 @@ void BossToxicAbility::DoDamage(FighterProjectile& projectile)
 
 const Tags& BossToxicAOEAbility::meleeDamageTags() const
 {
-    return CachedWith(_meleeDamageTags, damageTags(), Tag::melee);
+    return CachedWith(cachedMeleeTags, damageTags(), Tag::melee);
 }
 
 const Tags& BossToxicAOEAbility::rangeDamageTags() const
 {
-    return CachedWith(_rangeDamageTags, damageTags(), Tag::range);
+    return CachedWith(cachedRangeTags, damageTags(), Tag::range);
 }
 
 bool BossToxicAOEAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)

@@ -46,8 +46,8 @@ private:
     const BattleCommon::Tags& meleeDamageTags() const;
     const BattleCommon::Tags& rangeDamageTags() const;
 
-    mutable std::optional<BattleCommon::Tags> _meleeDamageTags;
-    mutable std::optional<BattleCommon::Tags> _rangeDamageTags;
+    mutable std::optional<BattleCommon::Tags> cachedMeleeTags;
+    mutable std::optional<BattleCommon::Tags> cachedRangeTags;
 };
 
 // More than one enemy next to the boss: those, in melee (knocked down). Otherwise more than one other enemy:
@@ -66,8 +66,8 @@ private:
     const BattleCommon::Tags& meleeDamageTags() const;
     const BattleCommon::Tags& rangeDamageTags() const;
 
-    mutable std::optional<BattleCommon::Tags> _meleeDamageTags;
-    mutable std::optional<BattleCommon::Tags> _rangeDamageTags;
+    mutable std::optional<BattleCommon::Tags> cachedMeleeTags;
+    mutable std::optional<BattleCommon::Tags> cachedRangeTags;
 };
 
 // Always applicable (only the cooldown and the endurance hold it back): "buff_kill", then the kill state with

@@ -50,7 +50,7 @@ Engine::Task<bool> DefaultAbility::Run(ITargetsProvider& targetsProvider, Engine
     if (cancellationToken.IsCancellationRequested()) co_return false;
 
     CFighter* target = co_await DoTargeting(targetsProvider, cancellationToken);
-    owner.CurrentTarget = target;
+    owner.SetCurrentTarget(target);
     if (cancellationToken.IsCancellationRequested()) co_return false;
 
     if (target) {

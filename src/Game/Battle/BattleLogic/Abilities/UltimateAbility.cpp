@@ -121,11 +121,11 @@ CFighter* UltimateAbility::SelectEnemyTarget(const std::vector<CFighter*>& targe
 {
     Logger::Assert(!targets.empty());
     CFighter& owner = Owner();
-    if (owner.CurrentTarget && std::find(targets.begin(), targets.end(), owner.CurrentTarget) != targets.end())
-        return owner.CurrentTarget;
+    if (owner.CurrentTarget() && std::find(targets.begin(), targets.end(), owner.CurrentTarget()) != targets.end())
+        return owner.CurrentTarget();
     std::vector<CFighter*> attackers;
     for (CFighter* target : targets)
-        if (target->CurrentTarget == &owner) attackers.push_back(target);
+        if (target->CurrentTarget() == &owner) attackers.push_back(target);
     if (!attackers.empty()) return Random().Element(attackers);
     return Random().Element(targets);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Debug/BattleDump.h"
 #include "Game/Battle/BattleLogic/States/State.h"
@@ -14,11 +15,6 @@ using namespace BattleLogs;
 namespace {
 
 Logger& logger = Logger::Create("BattleLogic.Debug.Performer");
-
-LFighter Snap(const CFighter& fighter)
-{
-    return LFighter::From(fighter);
-}
 
 } // namespace
 
@@ -39,7 +35,7 @@ public:
     }
     void OnHit() override
     {
-        parent->AddLog(std::make_shared<ProjectileHitLog>(projectile->Id()));
+        parent->AddLog(Engine::MakePooled<ProjectileHitLog>(projectile->Id()));
         projectile->OnHit();
     }
     std::shared_ptr<IProjectiles> NextProjectiles() const override;
@@ -68,7 +64,7 @@ public:
             slot.emplace();
             slot->reserve(track->size());
             for (const auto& projectile : *track)
-                slot->push_back(projectile ? std::make_shared<DebugProjectile>(*parent, projectile, from) : nullptr);
+                slot->push_back(projectile ? Engine::MakePooled<DebugProjectile>(*parent, projectile, from) : nullptr);
         }
         return &*slot;
     }
@@ -89,7 +85,7 @@ std::shared_ptr<IProjectiles> BattleDebugPerformerBase::DebugProjectile::NextPro
 {
     auto next = projectile->NextProjectiles();
     if (!next) return nullptr;
-    return std::make_shared<DebugProjectiles>(*parent, std::move(next), from);
+    return Engine::MakePooled<DebugProjectiles>(*parent, std::move(next), from);
 }
 
 // ---- the decorator ----
@@ -142,7 +138,7 @@ void BattleDebugPerformerBase::StartBattle(BattleLogic::Battle& b, bool debugMod
     StartTick = performer->Ticks();
     StartTime = performer->Time();
     battle = &b;
-    AddLog(std::make_shared<StartBattleLog>(debugMode));
+    AddLog(Engine::MakePooled<StartBattleLog>(debugMode));
     performer->StartBattle(b, debugMode);
 }
 
@@ -175,7 +171,7 @@ IBattlePerformer::Disposable BattleDebugPerformerBase::OnTick(int miliseconds, s
 Engine::Task<bool> BattleDebugPerformerBase::FinishDelay(Engine::Task<bool> wait, std::uint32_t timerId)
 {
     const bool result = co_await wait;
-    AddLog(std::make_shared<DelayFinishLog>(timerId, result));
+    AddLog(Engine::MakePooled<DelayFinishLog>(timerId, result));
     co_return result;
 }
 
@@ -183,7 +179,7 @@ Engine::Task<bool> BattleDebugPerformerBase::DelayAsync(std::int64_t miliseconds
                                                         Engine::CancellationToken cancellationToken,
                                                         std::string debugInfo)
 {
-    auto log = std::make_shared<DelayLog>(miliseconds, DelayLog::Kind::Async, debugInfo);
+    auto log = Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Async, debugInfo);
     const std::uint32_t timerId = log->TimerId;
     AddLog(std::move(log));
     return FinishDelay(performer->DelayAsync(miliseconds, std::move(cancellationToken), std::move(debugInfo)), timerId);
@@ -193,21 +189,21 @@ std::shared_ptr<ITimer> BattleDebugPerformerBase::StartTimer(std::int64_t milise
                                                              Engine::CancellationToken cancellationToken,
                                                              std::string debugInfo)
 {
-    AddLog(std::make_shared<DelayLog>(miliseconds, DelayLog::Kind::Async, std::move(debugInfo)));
+    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Async, std::move(debugInfo)));
     return performer->StartTimer(miliseconds, std::move(cancellationToken), {});
 }
 
 IBattlePerformer::Disposable BattleDebugPerformerBase::Delay(std::int64_t miliseconds, std::function<void()> onDelay,
                                                              std::string debugInfo)
 {
-    AddLog(std::make_shared<DelayLog>(miliseconds, DelayLog::Kind::Simple, debugInfo));
+    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Simple, debugInfo));
     return performer->Delay(miliseconds, std::move(onDelay), std::move(debugInfo));
 }
 
 std::shared_ptr<ITimeDisposable>
 BattleDebugPerformerBase::DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay, std::string debugInfo)
 {
-    AddLog(std::make_shared<DelayLog>(miliseconds, DelayLog::Kind::WithTime, debugInfo));
+    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::WithTime, debugInfo));
     return performer->DelayWithTime(miliseconds, std::move(onDelay), std::move(debugInfo));
 }
 
@@ -216,7 +212,7 @@ Engine::Task<> BattleDebugPerformerBase::ActivateFighterAsync(std::shared_ptr<CF
                                                               bool showStatus, std::string animation,
                                                               std::string additionalAnimation)
 {
-    AddLog(std::make_shared<ActivateFighterLog>(Snap(*fighter), animation, additionalAnimation));
+    AddLog(Engine::MakePooled<ActivateFighterLog>(snapshots.Of(*fighter), animation, additionalAnimation));
     return performer->ActivateFighterAsync(std::move(fighter), std::move(cancellationToken), showStatus,
                                            std::move(animation), std::move(additionalAnimation));
 }
@@ -233,25 +229,25 @@ void BattleDebugPerformerBase::ShowBattleStatus(CFighter& fighter, bool show)
 
 void BattleDebugPerformerBase::LookTo(CFighter& fighter1, CFighter& fighter2)
 {
-    AddLog(std::make_shared<LookToLog>(Snap(fighter1), Snap(fighter2)));
+    AddLog(Engine::MakePooled<LookToLog>(snapshots.Of(fighter1), snapshots.Of(fighter2)));
     performer->LookTo(fighter1, fighter2);
 }
 
 void BattleDebugPerformerBase::LookTo(CFighter& fighter, Position hex)
 {
-    AddLog(std::make_shared<LookToHexLog>(Snap(fighter), hex));
+    AddLog(Engine::MakePooled<LookToHexLog>(snapshots.Of(fighter), hex));
     performer->LookTo(fighter, hex);
 }
 
 void BattleDebugPerformerBase::UpdateFighterSpeed(CFighter& fighter)
 {
-    AddLog(std::make_shared<FighterUpdateSpeedLog>(Snap(fighter)));
+    AddLog(Engine::MakePooled<FighterUpdateSpeedLog>(snapshots.Of(fighter)));
     performer->UpdateFighterSpeed(fighter);
 }
 
 Engine::Task<> BattleDebugPerformerBase::ReplaceFighterView(std::shared_ptr<CFighter> fighter, std::string kind)
 {
-    AddLog(std::make_shared<ReplaceFighterViewLog>(Snap(*fighter), kind));
+    AddLog(Engine::MakePooled<ReplaceFighterViewLog>(snapshots.Of(*fighter), kind));
     return performer->ReplaceFighterView(std::move(fighter), std::move(kind));
 }
 
@@ -262,13 +258,13 @@ bool BattleDebugPerformerBase::IsPaused(CFighter& fighter)
 
 void BattleDebugPerformerBase::SwitchIsPaused(CFighter& fighter, bool isPausedTickable)
 {
-    AddLog(std::make_shared<SwitchPauseAnimationLog>(Snap(fighter), isPausedTickable));
+    AddLog(Engine::MakePooled<SwitchPauseAnimationLog>(snapshots.Of(fighter), isPausedTickable));
     performer->SwitchIsPaused(fighter, isPausedTickable);
 }
 
 void BattleDebugPerformerBase::PlaceFighter(CFighter& fighter, Position hex)
 {
-    AddLog(std::make_shared<PlaceFighterLog>(Snap(fighter), hex));
+    AddLog(Engine::MakePooled<PlaceFighterLog>(snapshots.Of(fighter), hex));
     performer->PlaceFighter(fighter, hex);
 }
 
@@ -277,14 +273,14 @@ Engine::Task<bool> BattleDebugPerformerBase::MoveAsync(std::shared_ptr<CFighter>
                                                        bool lookTo, std::function<void(Position)> onMove,
                                                        std::optional<int> speed)
 {
-    AddLog(std::make_shared<MoveFighterLog>(Snap(*fighter), position, static_cast<bool>(onMove), animated));
+    AddLog(Engine::MakePooled<MoveFighterLog>(snapshots.Of(*fighter), position, static_cast<bool>(onMove), animated));
     return performer->MoveAsync(std::move(fighter), position, std::move(cancellationToken), animated, lookTo,
                                 std::move(onMove), speed);
 }
 
 void BattleDebugPerformerBase::PlayIdle(CFighter& fighter)
 {
-    AddLog(std::make_shared<PlayAnimationLog>(Snap(fighter), "idle"));
+    AddLog(Engine::MakePooled<PlayAnimationLog>(snapshots.Of(fighter), "idle"));
     performer->PlayIdle(fighter);
 }
 
@@ -300,7 +296,7 @@ std::optional<double> BattleDebugPerformerBase::AnimationDuration(CFighter& figh
 
 void BattleDebugPerformerBase::PlayAnimation(CFighter& fighter, const std::string& animation)
 {
-    AddLog(std::make_shared<PlayAnimationLog>(Snap(fighter), animation));
+    AddLog(Engine::MakePooled<PlayAnimationLog>(snapshots.Of(fighter), animation));
     performer->PlayAnimation(fighter, animation);
 }
 
@@ -308,7 +304,7 @@ Engine::Task<bool> BattleDebugPerformerBase::PlayAnimationAsync(std::shared_ptr<
                                                                 std::string animation,
                                                                 Engine::CancellationToken cancellationToken, bool force)
 {
-    AddLog(std::make_shared<PlayAnimationAsyncLog>(Snap(*fighter), animation));
+    AddLog(Engine::MakePooled<PlayAnimationAsyncLog>(snapshots.Of(*fighter), animation));
     return performer->PlayAnimationAsync(std::move(fighter), std::move(animation), std::move(cancellationToken), force);
 }
 
@@ -316,10 +312,11 @@ Engine::Task<bool> BattleDebugPerformerBase::ShootAsync(std::shared_ptr<CFighter
                                                         std::shared_ptr<IProjectiles> projectiles,
                                                         Engine::CancellationToken cancellationToken)
 {
-    AddLog(std::make_shared<ShootLog>(Snap(*fighter), animation, LProjectiles::Create(projectiles.get()), false));
+    AddLog(Engine::MakePooled<ShootLog>(snapshots.Of(*fighter), animation, LProjectiles::Create(projectiles.get()),
+                                        false));
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
-        wrapped = std::make_shared<DebugProjectiles>(*this, std::move(projectiles), fighter->Identificator());
+        wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles), fighter->Identificator());
     return performer->ShootAsync(std::move(fighter), std::move(animation), std::move(wrapped),
                                  std::move(cancellationToken));
 }
@@ -329,48 +326,50 @@ Engine::Task<bool> BattleDebugPerformerBase::ShootUltimateAsync(std::shared_ptr<
                                                                 std::shared_ptr<Projectiles> projectiles,
                                                                 Engine::CancellationToken cancellationToken)
 {
-    AddLog(std::make_shared<ShootLog>(Snap(*fighter), animation, LProjectiles::Create(projectiles.get()), true));
+    AddLog(
+        Engine::MakePooled<ShootLog>(snapshots.Of(*fighter), animation, LProjectiles::Create(projectiles.get()), true));
     return performer->ShootUltimateAsync(std::move(fighter), std::move(animation), std::move(projectiles),
                                          std::move(cancellationToken));
 }
 
 void BattleDebugPerformerBase::AddState(CFighter& owner, State& state)
 {
-    AddLog(std::make_shared<AddStateLog>(Snap(owner), LState::From(state)));
+    AddLog(Engine::MakePooled<AddStateLog>(snapshots.Of(owner), LState::From(state)));
     performer->AddState(owner, state);
 }
 
 void BattleDebugPerformerBase::RemoveState(CFighter& owner, State& state)
 {
-    AddLog(std::make_shared<RemoveStateLog>(Snap(owner), state.Kind));
+    AddLog(Engine::MakePooled<RemoveStateLog>(snapshots.Of(owner), state.Kind));
     performer->RemoveState(owner, state);
 }
 
 void BattleDebugPerformerBase::PlayAdditionalAnimation(CFighter& fighter, const std::string& animation)
 {
-    AddLog(std::make_shared<PlayAdditionalAnimationLog>(Snap(fighter), animation));
+    AddLog(Engine::MakePooled<PlayAdditionalAnimationLog>(snapshots.Of(fighter), animation));
     performer->PlayAdditionalAnimation(fighter, animation);
 }
 
 void BattleDebugPerformerBase::StopAdditionalAnimation(CFighter& fighter, const std::string& animation)
 {
-    AddLog(std::make_shared<StopAdditionalAnimationLog>(Snap(fighter), animation));
+    AddLog(Engine::MakePooled<StopAdditionalAnimationLog>(snapshots.Of(fighter), animation));
     performer->StopAdditionalAnimation(fighter, animation);
 }
 
 void BattleDebugPerformerBase::PlayEffect(CFighter& fighter, const std::string& animation,
                                           std::shared_ptr<IProjectiles> projectiles)
 {
-    AddLog(std::make_shared<PlayEffectLog>(Snap(fighter), animation, LProjectiles::Create(projectiles.get())));
+    AddLog(
+        Engine::MakePooled<PlayEffectLog>(snapshots.Of(fighter), animation, LProjectiles::Create(projectiles.get())));
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
-        wrapped = std::make_shared<DebugProjectiles>(*this, std::move(projectiles), fighter.Identificator());
+        wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles), fighter.Identificator());
     performer->PlayEffect(fighter, animation, std::move(wrapped));
 }
 
 void BattleDebugPerformerBase::StartDie(CFighter& fighter)
 {
-    AddLog(std::make_shared<StartDieLog>(Snap(fighter)));
+    AddLog(Engine::MakePooled<StartDieLog>(snapshots.Of(fighter)));
     performer->StartDie(fighter);
 }
 
@@ -381,13 +380,13 @@ Engine::Task<> BattleDebugPerformerBase::DeathAsync(std::shared_ptr<CFighter> fi
     if (customDeathArgs)
         custom =
             CustomDeathArgLog{customDeathArgs->AnimationName, LProjectiles::Create(customDeathArgs->Projectiles.get())};
-    AddLog(std::make_shared<DeathLog>(Snap(*fighter), std::move(custom)));
+    AddLog(Engine::MakePooled<DeathLog>(snapshots.Of(*fighter), std::move(custom)));
     return performer->DeathAsync(std::move(fighter), std::move(customDeathArgs));
 }
 
 void BattleDebugPerformerBase::ShowMessage(CFighter& fighter, const Message::Data& data)
 {
-    AddLog(std::make_shared<ShowMessageLog>(Snap(fighter), data));
+    AddLog(Engine::MakePooled<ShowMessageLog>(snapshots.Of(fighter), data));
     performer->ShowMessage(fighter, data);
 }
 
@@ -403,7 +402,7 @@ void BattleDebugPerformerBase::ProcessError(const std::string& message, std::exc
 
 void BattleDebugPerformerBase::EndBattle(BattleResult battleResult)
 {
-    AddLog(std::make_shared<BattleFinishLog>());
+    AddLog(Engine::MakePooled<BattleFinishLog>());
     performer->EndBattle(battleResult);
 }
 

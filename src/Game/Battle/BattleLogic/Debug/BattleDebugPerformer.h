@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Game/Battle/BattleLogic/Debug/BattleLogs.h"
+#include "Game/Battle/BattleLogic/Debug/FighterSnapshots.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
 
 namespace Game::BattleLogic {
@@ -63,6 +64,7 @@ public:
     std::int64_t Ticks() const final;
     std::int64_t Time() const final;
     Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string debugInfo) final;
+    // kept-name: miliseconds, spelled so on purpose.
     Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) final;
     Engine::Task<bool> DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
                                   std::string debugInfo) final;
@@ -132,6 +134,7 @@ private:
 
     IBattlePerformer* performer;
     std::shared_ptr<LogList> logs;
+    FighterSnapshots snapshots;
     int validationErrors = 0;
 };
 

@@ -106,6 +106,7 @@ std::string_view LifeStateName(CFighter::LifeState state)
 
 std::string_view BusyStateName(CFighter::BusyState state)
 {
+    // kept-name: the busy-state text "Resurecting", spelled so on purpose.
     static constexpr std::array<std::string_view, 13> names{
         "NotStarted", "UnderControl",    "WaitResurection", "WaitEnemies",      "Buggy",
         "Die",        "ScheduledAction", "DoUltimate",      "TargetingDefault", "Wait",
@@ -143,13 +144,13 @@ LFighter LFighter::From(const CFighter& fighter)
     snapshot.ID = fighter.Id();
     snapshot.Kind = fighter.KindRef();
     snapshot.Health = fighter.Health();
-    snapshot.LifeState = fighter.LState;
+    snapshot.LifeState = fighter.LState();
     snapshot.Endurance = fighter.Endurance();
-    snapshot.BusyState = fighter.BState;
+    snapshot.BusyState = fighter.BState();
     const auto& states = fighter.States();
     snapshot.States.reserve(states.size());
     for (const auto& state : states) snapshot.States.push_back(LState::From(*state));
-    if (fighter.CurrentTarget) snapshot.CurrentTarget = TargetText(*fighter.CurrentTarget);
+    if (fighter.CurrentTarget()) snapshot.CurrentTarget = TargetText(*fighter.CurrentTarget());
     snapshot.Hex = fighter.HexPosition();
     return snapshot;
 }
@@ -175,6 +176,27 @@ bool SnapshotsEqual(const std::optional<LFighter>& a, const std::optional<LFight
 {
     if (a.has_value() != b.has_value()) return false;
     return !a || a->Equals(*b);
+}
+
+bool TargetTextIs(std::string_view text, const CFighter& target)
+{
+    char id[16];
+    char health[16];
+    const auto idEnd = std::to_chars(id, id + sizeof id, target.Id()).ptr;
+    const auto healthEnd = std::to_chars(health, health + sizeof health, target.Health()).ptr;
+    const std::string& kind = target.KindRef();
+    const std::string_view idText(id, static_cast<std::size_t>(idEnd - id));
+    const std::string_view healthText(health, static_cast<std::size_t>(healthEnd - health));
+    if (text.size() != idText.size() + kind.size() + healthText.size() + 2) return false;
+    return text.substr(0, idText.size()) == idText && text[idText.size()] == ':' &&
+           text.substr(idText.size() + 1, kind.size()) == kind && text[idText.size() + 1 + kind.size()] == ':' &&
+           text.substr(idText.size() + kind.size() + 2) == healthText;
+}
+
+bool SnapshotsEqual(const SharedSnapshot& a, const SharedSnapshot& b)
+{
+    if (a.has_value() != b.has_value()) return false;
+    return !a || &*a == &*b || a->Equals(*b);
 }
 
 std::shared_ptr<const LProjectile> LProjectile::Create(const IProjectile& projectile)

@@ -17,6 +17,7 @@
 #include "Game/Battle/BattleLogic/Projectiles.h"
 #include "Game/Battle/BattleLogic/StateKind.h"
 #include "Game/Common/Hexes/Position.h"
+#include "Game/Utils/Exceptions.h"
 
 // The records of a battle log: one small immutable record per observable call the battle makes on its
 // performer, with a snapshot of the fighters it is about. A replay must reproduce them by the equality rules
@@ -89,6 +90,37 @@ struct LFighter {
     static LFighter FromJson(const Json& json);
 };
 bool SnapshotsEqual(const std::optional<LFighter>& a, const std::optional<LFighter>& b);
+
+// A record's snapshot of a fighter: none, or one snapshot that every record made while the fighter showed the
+// same is given (the recording performer makes a new one only when something a snapshot shows has changed).
+// Read like a `std::optional<LFighter>`.
+class SharedSnapshot {
+public:
+    SharedSnapshot() = default;
+    SharedSnapshot(std::nullopt_t) {}
+    SharedSnapshot(LFighter fighter) : shared(std::make_shared<const LFighter>(std::move(fighter))) {}
+    SharedSnapshot(std::optional<LFighter> fighter)
+    {
+        if (fighter) shared = std::make_shared<const LFighter>(std::move(*fighter));
+    }
+    explicit SharedSnapshot(std::shared_ptr<const LFighter> fighter) : shared(std::move(fighter)) {}
+
+    bool has_value() const { return shared != nullptr; }
+    explicit operator bool() const { return has_value(); }
+    const LFighter& operator*() const { return *shared; }
+    const LFighter* operator->() const { return shared.get(); }
+    const LFighter& value() const
+    {
+        if (!shared) throw InvalidOperationException("SharedSnapshot: no snapshot");
+        return *shared;
+    }
+
+private:
+    std::shared_ptr<const LFighter> shared;
+};
+bool SnapshotsEqual(const SharedSnapshot& a, const SharedSnapshot& b);
+// Whether a snapshot's target text is the one the target would give now ("<id>:<kind>:<health>").
+bool TargetTextIs(std::string_view text, const CFighter& target);
 
 // A projectile of a shot.
 class LProjectile {
@@ -169,11 +201,8 @@ protected:
 // A record about one fighter, with its snapshot.
 class BattleFighterLog : public BattleLog {
 public:
-    BattleFighterLog(LogCommand command, std::optional<LFighter> fighter)
-        : BattleLog(command), Fighter(std::move(fighter))
-    {
-    }
-    const std::optional<LFighter> Fighter;
+    BattleFighterLog(LogCommand command, SharedSnapshot fighter) : BattleLog(command), Fighter(std::move(fighter)) {}
+    const SharedSnapshot Fighter;
 
 protected:
     bool EqualsOwn(const BattleLog& other) const override;
@@ -204,7 +233,7 @@ protected:
 
 class ActivateFighterLog final : public BattleFighterLog {
 public:
-    ActivateFighterLog(std::optional<LFighter> fighter, std::string animation, std::string additionalAnimation)
+    ActivateFighterLog(SharedSnapshot fighter, std::string animation, std::string additionalAnimation)
         : BattleFighterLog(LogCommand::ActivateFighter, std::move(fighter)), Animation(std::move(animation)),
           AdditionalAnimation(std::move(additionalAnimation))
     {
@@ -222,7 +251,7 @@ protected:
 // The records of a fighter and a hex: one hex.
 class FighterHexLog : public BattleFighterLog {
 public:
-    FighterHexLog(LogCommand command, std::optional<LFighter> fighter, Position hex)
+    FighterHexLog(LogCommand command, SharedSnapshot fighter, Position hex)
         : BattleFighterLog(command, std::move(fighter)), Hex(hex)
     {
     }
@@ -236,7 +265,7 @@ protected:
 
 class PlaceFighterLog final : public FighterHexLog {
 public:
-    PlaceFighterLog(std::optional<LFighter> fighter, Position hex)
+    PlaceFighterLog(SharedSnapshot fighter, Position hex)
         : FighterHexLog(LogCommand::PlaceFighter, std::move(fighter), hex)
     {
     }
@@ -245,7 +274,7 @@ public:
 
 class MoveFighterLog final : public BattleFighterLog {
 public:
-    MoveFighterLog(std::optional<LFighter> fighter, Position hex, bool hasOnMove, bool animated)
+    MoveFighterLog(SharedSnapshot fighter, Position hex, bool hasOnMove, bool animated)
         : BattleFighterLog(LogCommand::MoveFighter, std::move(fighter)), HasOnMove(hasOnMove), Animated(animated),
           Hex(hex)
     {
@@ -263,7 +292,7 @@ protected:
 
 class ShootLog final : public BattleFighterLog {
 public:
-    ShootLog(std::optional<LFighter> fighter, std::string animation, LProjectileGroups projectiles, bool ultimate)
+    ShootLog(SharedSnapshot fighter, std::string animation, LProjectileGroups projectiles, bool ultimate)
         : BattleFighterLog(LogCommand::Shoot, std::move(fighter)), Animation(std::move(animation)),
           Projectiles(std::move(projectiles)), Ultimate(ultimate)
     {
@@ -281,7 +310,7 @@ protected:
 
 class AddStateLog final : public BattleFighterLog {
 public:
-    AddStateLog(std::optional<LFighter> fighter, LState state)
+    AddStateLog(SharedSnapshot fighter, LState state)
         : BattleFighterLog(LogCommand::AddState, std::move(fighter)), State(std::move(state))
     {
     }
@@ -296,7 +325,7 @@ protected:
 
 class RemoveStateLog final : public BattleFighterLog {
 public:
-    RemoveStateLog(std::optional<LFighter> fighter, BattleLogic::StateKind kind)
+    RemoveStateLog(SharedSnapshot fighter, BattleLogic::StateKind kind)
         : BattleFighterLog(LogCommand::RemoveState, std::move(fighter)), StateKind(kind)
     {
     }
@@ -312,7 +341,7 @@ protected:
 // The records of one animation name: an animation played, or an overlay animation started or stopped.
 class AnimationNameLog : public BattleFighterLog {
 public:
-    AnimationNameLog(LogCommand command, std::optional<LFighter> fighter, std::string animation)
+    AnimationNameLog(LogCommand command, SharedSnapshot fighter, std::string animation)
         : BattleFighterLog(command, std::move(fighter)), Animation(std::move(animation))
     {
     }
@@ -326,7 +355,7 @@ protected:
 
 class PlayAnimationLog : public AnimationNameLog {
 public:
-    PlayAnimationLog(std::optional<LFighter> fighter, std::string animation)
+    PlayAnimationLog(SharedSnapshot fighter, std::string animation)
         : AnimationNameLog(LogCommand::PlayAnimation, std::move(fighter), std::move(animation))
     {
     }
@@ -341,7 +370,7 @@ public:
 
 class PlayAdditionalAnimationLog final : public AnimationNameLog {
 public:
-    PlayAdditionalAnimationLog(std::optional<LFighter> fighter, std::string animation)
+    PlayAdditionalAnimationLog(SharedSnapshot fighter, std::string animation)
         : AnimationNameLog(LogCommand::PlayAdditionalAnimation, std::move(fighter), std::move(animation))
     {
     }
@@ -350,7 +379,7 @@ public:
 
 class StopAdditionalAnimationLog final : public AnimationNameLog {
 public:
-    StopAdditionalAnimationLog(std::optional<LFighter> fighter, std::string animation)
+    StopAdditionalAnimationLog(SharedSnapshot fighter, std::string animation)
         : AnimationNameLog(LogCommand::StopAdditionalAnimation, std::move(fighter), std::move(animation))
     {
     }
@@ -359,7 +388,7 @@ public:
 
 class DeathLog final : public BattleFighterLog {
 public:
-    DeathLog(std::optional<LFighter> fighter, std::optional<CustomDeathArgLog> customDeathArg)
+    DeathLog(SharedSnapshot fighter, std::optional<CustomDeathArgLog> customDeathArg)
         : BattleFighterLog(LogCommand::Death, std::move(fighter)), CustomDeathArg(std::move(customDeathArg))
     {
     }
@@ -376,6 +405,7 @@ class DelayLog final : public BattleLog {
 public:
     enum class Kind : std::int32_t { Simple = 0, WithTime = 1, Async = 2 };
 
+    // kept-name: miliseconds (and the field Miliseconds, a key of the stored form), spelled so on purpose.
     // A new timer id from the process-wide counter.
     DelayLog(std::int64_t miliseconds, Kind kind, std::string reason)
         : DelayLog(NextTimerId(), miliseconds, kind, std::move(reason))
@@ -420,13 +450,13 @@ protected:
 
 class LookToLog final : public BattleLog {
 public:
-    LookToLog(std::optional<LFighter> fighter1, std::optional<LFighter> fighter2)
+    LookToLog(SharedSnapshot fighter1, SharedSnapshot fighter2)
         : BattleLog(LogCommand::LookTo), Fighter1(std::move(fighter1)), Fighter2(std::move(fighter2))
     {
     }
     HM_BATTLE_LOG_CLASS(LookToLog)
-    const std::optional<LFighter> Fighter1;
-    const std::optional<LFighter> Fighter2;
+    const SharedSnapshot Fighter1;
+    const SharedSnapshot Fighter2;
 
 protected:
     bool EqualsOwn(const BattleLog& other) const override;
@@ -436,16 +466,13 @@ protected:
 
 class LookToHexLog final : public FighterHexLog {
 public:
-    LookToHexLog(std::optional<LFighter> fighter, Position hex)
-        : FighterHexLog(LogCommand::LookTo, std::move(fighter), hex)
-    {
-    }
+    LookToHexLog(SharedSnapshot fighter, Position hex) : FighterHexLog(LogCommand::LookTo, std::move(fighter), hex) {}
     HM_BATTLE_LOG_CLASS(LookToHexLog)
 };
 
 class FighterUpdateSpeedLog final : public BattleFighterLog {
 public:
-    explicit FighterUpdateSpeedLog(std::optional<LFighter> fighter)
+    explicit FighterUpdateSpeedLog(SharedSnapshot fighter)
         : BattleFighterLog(LogCommand::UpdateSpeed, std::move(fighter))
     {
     }
@@ -454,7 +481,7 @@ public:
 
 class ShowMessageLog final : public BattleFighterLog {
 public:
-    ShowMessageLog(std::optional<LFighter> fighter, Message::Data data)
+    ShowMessageLog(SharedSnapshot fighter, Message::Data data)
         : BattleFighterLog(LogCommand::ShowMessage, std::move(fighter)), MessageData(std::move(data))
     {
     }
@@ -469,7 +496,7 @@ protected:
 
 class PlayEffectLog final : public BattleFighterLog {
 public:
-    PlayEffectLog(std::optional<LFighter> fighter, std::string animation, LProjectileGroups projectiles)
+    PlayEffectLog(SharedSnapshot fighter, std::string animation, LProjectileGroups projectiles)
         : BattleFighterLog(LogCommand::PlayEffect, std::move(fighter)), Animation(std::move(animation)),
           Projectiles(std::move(projectiles))
     {
@@ -486,15 +513,13 @@ protected:
 
 class StartDieLog final : public BattleFighterLog {
 public:
-    explicit StartDieLog(std::optional<LFighter> fighter) : BattleFighterLog(LogCommand::StartDie, std::move(fighter))
-    {
-    }
+    explicit StartDieLog(SharedSnapshot fighter) : BattleFighterLog(LogCommand::StartDie, std::move(fighter)) {}
     HM_BATTLE_LOG_CLASS(StartDieLog)
 };
 
 class SwitchPauseAnimationLog final : public BattleFighterLog {
 public:
-    SwitchPauseAnimationLog(std::optional<LFighter> fighter, bool isPaused)
+    SwitchPauseAnimationLog(SharedSnapshot fighter, bool isPaused)
         : BattleFighterLog(LogCommand::SwithPauseAnimations, std::move(fighter)), IsPaused(isPaused)
     {
     }
@@ -552,7 +577,7 @@ protected:
 
 class ReplaceFighterViewLog final : public BattleFighterLog {
 public:
-    ReplaceFighterViewLog(std::optional<LFighter> fighter, std::string kind)
+    ReplaceFighterViewLog(SharedSnapshot fighter, std::string kind)
         : BattleFighterLog(LogCommand::ReplaceFighterView, std::move(fighter)), Kind(std::move(kind))
     {
     }

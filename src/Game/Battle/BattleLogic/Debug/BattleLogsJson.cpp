@@ -20,6 +20,7 @@ constexpr std::string_view Namespace = "BattleLogic.Debug.BattleLogs.";
 constexpr std::string_view Module = "hm_battle";
 
 constexpr std::array<std::string_view, 4> LifeStates{"Alive", "Dying", "Died", "Resurrecting"};
+// kept-name: the busy-state text "Resurecting", spelled so on purpose.
 constexpr std::array<std::string_view, 13> BusyStates{
     "NotStarted", "UnderControl",    "WaitResurection", "WaitEnemies",      "Buggy",
     "Die",        "ScheduledAction", "DoUltimate",      "TargetingDefault", "Wait",

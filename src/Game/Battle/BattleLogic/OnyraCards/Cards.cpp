@@ -255,7 +255,7 @@ void Resurrection::Apply(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     const int health = Args().GetInt("health");
-    if (target.LState == CFighter::LifeState::Died)
+    if (target.LState() == CFighter::LifeState::Died)
         target.Resurrect(health);
     else if (!target.IsDied())
         Heal::Create(*this, target, health, CardDeviation).Apply();

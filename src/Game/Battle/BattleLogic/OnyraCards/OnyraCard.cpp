@@ -150,6 +150,13 @@ constexpr CardKind cardKinds[] = {
 
 } // namespace
 
+std::vector<std::string_view> OnyraCardCreator::Kinds()
+{
+    std::vector<std::string_view> kinds;
+    for (const CardKind& entry : cardKinds) kinds.push_back(entry.Kind);
+    return kinds;
+}
+
 std::unique_ptr<OnyraCards::OnyraCard> OnyraCardCreator::Create(std::shared_ptr<const IOnyraCardData> cardData,
                                                                 Onyra& onyra)
 {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Reactive/ReactiveProperty.h"
@@ -110,6 +111,8 @@ namespace Game::BattleLogic {
 class OnyraCardCreator {
 public:
     static std::unique_ptr<OnyraCards::OnyraCard> Create(std::shared_ptr<const IOnyraCardData> cardData, Onyra& onyra);
+    // Every card kind the creator builds, in its own order.
+    static std::vector<std::string_view> Kinds();
 };
 
 } // namespace Game::BattleLogic

@@ -58,7 +58,7 @@ Engine::Task<> Resurrection::Raise(CFighter* ally, Engine::CancellationToken can
         "resurection", *ally, false,
         [this](FighterProjectile& projectile) {
             CFighter& target = projectile.GetTarget();
-            if (target.LState != CFighter::LifeState::Died || count == 0) return;
+            if (target.LState() != CFighter::LifeState::Died || count == 0) return;
             target.Resurrect(Args().GetInt("health"), Owner().HexPosition());
             --count;
             Executed();

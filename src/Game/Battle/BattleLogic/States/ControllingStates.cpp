@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -127,6 +129,15 @@ Engine::Task<> Disorientation::ExecuteInternal(Engine::CancellationToken cancell
     auto keep = shared_from_this();
     CFighter& owner = Owner();
     co_await WaitRunningAnimation(owner, cancellationToken);
+    // A fascination rejects no other control and has the owner attack its team already: this state's own
+    // attack waits for it to end, so that the owner never plays two attacks at once.
+    std::vector<std::shared_ptr<ControllingState>> fascinations;
+    for (auto* fascinated : owner.GetStates<Fascinated>())
+        fascinations.push_back(std::static_pointer_cast<ControllingState>(fascinated->shared_from_this()));
+    for (const auto& fascination : fascinations) {
+        if (cancellationToken.IsCancellationRequested()) break;
+        if (fascination->IsApplied()) co_await fascination->WhenFinished(cancellationToken);
+    }
     if (cancellationToken.IsCancellationRequested()) co_return;
     ControllingTargetsProvider targetsProvider(owner);
     if (!targetsProvider.Enemies().empty()) co_await owner.Attack(targetsProvider, cancellationToken);

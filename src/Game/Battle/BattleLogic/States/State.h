@@ -48,6 +48,7 @@ public:
     // The own tags once set, else the configuration's.
     virtual BattleCommon::Tags Tags() const;
     // Starts the duration timer: DisposeByTime after that much battle time.
+    // kept-name: miliseconds, spelled so on purpose.
     virtual void StartTime(int miliseconds);
     // True when the state started (owner alive, Check true, no get-state handler rejected it).
     virtual bool Apply();

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/FastBattleSimulation/DataContainer.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -325,7 +326,7 @@ void ComplexAnimation::Resume()
 void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container, ProjectilesArg::Projectile projectile,
                                  double seconds)
 {
-    auto flight = std::make_shared<MoveProjectilesEvent>(container, std::move(projectile));
+    auto flight = Engine::MakePooled<MoveProjectilesEvent>(container, std::move(projectile));
     flight->AnimationEvent::Schedule(simulator, seconds);
     simulator.AddProjectile(flight);
 }
@@ -334,7 +335,7 @@ void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container,
                                  Engine::Vector3 target,
                                  std::shared_ptr<const AnimationsInfo::ComplexAnimation> deathAnimation, float seconds)
 {
-    auto flight = std::make_shared<MoveProjectilesEvent>(container, std::move(projectile));
+    auto flight = Engine::MakePooled<MoveProjectilesEvent>(container, std::move(projectile));
     flight->targetPosition = target;
     flight->deathAnimationData = std::move(deathAnimation);
     flight->AnimationEvent::Schedule(simulator, static_cast<double>(seconds));
@@ -345,7 +346,7 @@ void MoveProjectilesEvent::StartInvisible(Simulator& simulator, DataContainer& c
                                           ProjectilesArg::Projectile projectile, Engine::Vector3 target,
                                           AnimationsInfo::Muzzle muzzle, std::string name, double seconds)
 {
-    auto flight = std::make_shared<MoveProjectilesEvent>(container, std::move(projectile));
+    auto flight = Engine::MakePooled<MoveProjectilesEvent>(container, std::move(projectile));
     flight->targetPosition = target;
     flight->invisibleMuzzle = std::move(muzzle);
     flight->animationName = std::move(name);
@@ -364,7 +365,7 @@ void MoveProjectilesEvent::Execute(Simulator& simulator)
     }
     auto next = projectile.NextProjectiles(*targetPosition);
     if (!next || !deathAnimationData) return;
-    auto player = std::make_shared<DeathAnimationPlayer>(deathAnimationData, *container);
+    auto player = Engine::MakePooled<DeathAnimationPlayer>(deathAnimationData, *container);
     player->Start(simulator, AnimationArgs{std::move(next)});
 }
 

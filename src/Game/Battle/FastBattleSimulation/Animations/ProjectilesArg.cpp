@@ -1,5 +1,7 @@
 #include "Game/Battle/FastBattleSimulation/Animations/ProjectilesArg.h"
 
+#include "Engine/Tasks/PooledShared.h"
+
 namespace Game::FastSimulation::Animations {
 
 ProjectilesArg::ProjectilesArg(std::shared_ptr<const ITransform> from,
@@ -50,8 +52,8 @@ std::shared_ptr<ProjectilesArg> ProjectilesArg::Projectile::NextProjectiles(Engi
 {
     auto next = projectile->NextProjectiles();
     if (!next || next->Count() == 0) return nullptr;
-    return std::make_shared<ProjectilesArg>(std::make_shared<ProjectileTransform>(fromPosition), std::move(next),
-                                            parent->resolver);
+    return Engine::MakePooled<ProjectilesArg>(Engine::MakePooled<ProjectileTransform>(fromPosition), std::move(next),
+                                              parent->resolver);
 }
 
 } // namespace Game::FastSimulation::Animations

@@ -155,11 +155,11 @@ TEST_F(LoggingPerformerTest, UltimateShotsAndCustomDeathsLogNoProjectilesAndTime
 
 TEST_F(LoggingPerformerTest, ASnapshotNamesTheCurrentTargetAsTheFighterDescribesItself)
 {
-    Fighter(1).CurrentTarget = &Fighter(11);
+    Fighter(1).SetCurrentTarget(&Fighter(11));
     const LFighter snapshot = LFighter::From(Fighter(1));
     EXPECT_EQ(snapshot.CurrentTarget, Fighter(11).Desc());
     EXPECT_EQ(snapshot.ID, 1);
     EXPECT_EQ(snapshot.Hex, Game::Position(3, 2));
-    Fighter(1).CurrentTarget = nullptr;
+    Fighter(1).SetCurrentTarget(nullptr);
     EXPECT_FALSE(LFighter::From(Fighter(1)).CurrentTarget);
 }

@@ -1,0 +1,42 @@
+# ccache, when it is installed, serves compiles already done in this or another build folder; the build is the
+# same without it. A launcher given on the command line (CMAKE_CXX_COMPILER_LAUNCHER) wins, and HM_CCACHE=OFF
+# leaves it out. CCACHE_DISABLE=1 in the environment turns it off for one build.
+#
+# Under precompiled headers ccache caches a unit only when its sloppiness takes pch_defines and time_macros: it
+# cannot see the macros or the time macros a precompiled header was made with. When the user's configuration
+# lacks them, the launcher adds them for this build's compiles and keeps the user's other settings. With gcc,
+# CMake includes the precompiled set by -include, which is what ccache needs to find the .gch it hashes; clang's
+# precompiled headers must leave their time stamp out to be cached.
+
+option(HM_CCACHE "Compile through ccache when it is installed" ON)
+
+if(HM_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER AND NOT DEFINED ENV{CMAKE_CXX_COMPILER_LAUNCHER})
+  find_program(HM_CCACHE_PROGRAM ccache)
+  if(HM_CCACHE_PROGRAM)
+    execute_process(COMMAND ${HM_CCACHE_PROGRAM} --get-config sloppiness
+      OUTPUT_VARIABLE sloppiness OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      set(sloppiness "")
+    endif()
+    string(REPLACE " " "" sloppiness "${sloppiness}")
+    string(REPLACE "," ";" sloppiness "${sloppiness}")
+    set(missing FALSE)
+    foreach(needed pch_defines time_macros)
+      if(NOT needed IN_LIST sloppiness)
+        list(APPEND sloppiness ${needed})
+        set(missing TRUE)
+      endif()
+    endforeach()
+    if(missing)
+      list(JOIN sloppiness "," sloppiness)
+      set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=${sloppiness} ${HM_CCACHE_PROGRAM})
+    else()
+      set(CMAKE_CXX_COMPILER_LAUNCHER ${HM_CCACHE_PROGRAM})
+    endif()
+    message(STATUS "Compiling through ${HM_CCACHE_PROGRAM}")
+  endif()
+endif()
+
+if(CMAKE_CXX_COMPILER_LAUNCHER AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()

@@ -1,0 +1,154 @@
+# Precompiled headers: the third-party and standard headers that nearly every unit parses (JSON, fmt, the
+# generated protocol messages, the test framework) are compiled once per kind of target, and every target of
+# that kind reuses the result. Only headers that change with a package update or a schema change belong here:
+# a project header in a precompiled set would rebuild every unit of its kind on each edit.
+#
+# A precompiled header is used only under the macros it was made with, so targets share one when they see the
+# same macros from what they link: the targets whose usage requirements carry compile definitions or options
+# (fmt's FMT_SHARED, GoogleTest's GTEST_HAS_PTHREAD, SDL's _REENTRANT) make the kind of a target, and so does
+# hm_proto, whose messages join the set. Each kind is compiled once by a small object library linking the same
+# targets, for the kinds that enough units share; the other targets parse their headers themselves. A target's
+# own definitions must name nothing in these headers (-Winvalid-pch says so, an error under -Werror).
+#
+# HM_PCH=OFF builds without them: every unit then parses its includes itself, which shows an include that a
+# unit forgot and the precompiled set happened to give it.
+
+option(HM_PCH "Precompile the heavy third-party headers" ON)
+
+set(HM_PCH_PLAIN
+  <algorithm> <array> <chrono> <functional> <map> <memory> <optional> <set> <sstream> <string> <string_view>
+  <unordered_map> <unordered_set> <utility> <variant> <vector>
+  <fmt/format.h> <nlohmann/json.hpp>)
+# Quoted: found through the include path of the generated messages, not as a file of this folder.
+set(HM_PCH_PROTO [["game_proto.pb.h"]])
+set(HM_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+
+set(HM_PCH_MIN_UNITS 8)
+
+# The targets whose usage requirements a compile of `target` sees: what it links, then what those pass on.
+function(hm_usage_closure target out)
+  set(seen)
+  get_target_property(queue ${target} LINK_LIBRARIES)
+  if(NOT queue)
+    set(queue)
+  endif()
+  while(queue)
+    list(POP_FRONT queue current)
+    # A private link of a static library passes on its linking only, not its usage requirements; "::@(...)"
+    # marks the folder a link was named in.
+    if(current MATCHES "^\\$<LINK_ONLY:" OR current MATCHES "^::@")
+      continue()
+    endif()
+    if(NOT TARGET ${current})
+      # A namespaced name is a target this folder cannot see (imported in a folder below): its requirements are
+      # unknown here, so the kind is too.
+      if(current MATCHES "::")
+        set(${out} "unknown:${current}" PARENT_SCOPE)
+        return()
+      endif()
+      continue()
+    endif()
+    get_target_property(aliased ${current} ALIASED_TARGET)
+    if(aliased)
+      set(current ${aliased})
+    endif()
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(passed ${current} INTERFACE_LINK_LIBRARIES)
+    if(passed)
+      list(APPEND queue ${passed})
+    endif()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# The kind of `target`: the sorted targets of its usage closure that bring definitions or options, and hm_proto.
+function(hm_pch_kind target out)
+  hm_usage_closure(${target} closure)
+  if(closure MATCHES "^unknown:")
+    set(${out} ${closure} PARENT_SCOPE)
+    return()
+  endif()
+  set(kind)
+  foreach(used IN LISTS closure)
+    get_target_property(definitions ${used} INTERFACE_COMPILE_DEFINITIONS)
+    get_target_property(options ${used} INTERFACE_COMPILE_OPTIONS)
+    if(definitions OR options OR used STREQUAL "hm_proto")
+      list(APPEND kind ${used})
+    endif()
+  endforeach()
+  list(SORT kind)
+  set(${out} ${kind} PARENT_SCOPE)
+endfunction()
+
+function(hm_targets_below dir out)
+  get_directory_property(targets DIRECTORY ${dir} BUILDSYSTEM_TARGETS)
+  get_directory_property(subdirs DIRECTORY ${dir} SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    hm_targets_below(${sub} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Called once all targets exist: gives every library and executable of the build the set of its kind.
+function(hm_use_precompiled_headers)
+  if(NOT HM_PCH)
+    return()
+  endif()
+  hm_targets_below(${PROJECT_SOURCE_DIR} targets)
+  set(kinds)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    if(target STREQUAL "hm_proto")
+      # The generated messages themselves: a set of their own, since the shared ones are made from them.
+      target_precompile_headers(hm_proto PRIVATE ${HM_PCH_PROTO})
+      continue()
+    endif()
+    hm_pch_kind(${target} kind)
+    if(kind MATCHES "^unknown:")
+      continue()
+    endif()
+    string(MD5 key "${kind}")
+    string(SUBSTRING ${key} 0 8 key)
+    if(NOT key IN_LIST kinds)
+      list(APPEND kinds ${key})
+      set(kind_${key} ${kind})
+      set(users_${key})
+      set(units_${key} 0)
+    endif()
+    list(APPEND users_${key} ${target})
+    get_target_property(sources ${target} SOURCES)
+    list(LENGTH sources count)
+    math(EXPR units_${key} "${units_${key}} + ${count}")
+  endforeach()
+
+  foreach(key IN LISTS kinds)
+    if(units_${key} LESS HM_PCH_MIN_UNITS)
+      continue()
+    endif()
+    set(headers ${HM_PCH_PLAIN})
+    if("hm_proto" IN_LIST kind_${key})
+      list(APPEND headers ${HM_PCH_PROTO})
+    endif()
+    if("GTest::gtest" IN_LIST kind_${key})
+      list(APPEND headers ${HM_PCH_TEST})
+    endif()
+    set(host hm_pch_${key})
+    set(source ${CMAKE_BINARY_DIR}/pch/${host}.cpp)
+    list(JOIN kind_${key} ", " names)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// The unit that carries the precompiled headers of the targets using ${names}.\n")
+    add_library(${host} OBJECT ${source})
+    target_compile_options(${host} PRIVATE ${HM_WARNINGS})
+    target_link_libraries(${host} PRIVATE ${kind_${key}} nlohmann_json::nlohmann_json)
+    target_precompile_headers(${host} PRIVATE ${headers})
+    foreach(target IN LISTS users_${key})
+      target_precompile_headers(${target} REUSE_FROM ${host})
+    endforeach()
+  endforeach()
+endfunction()

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+namespace Engine::Detail {
+
+// Memory for coroutine frames and task states, which come and go by the thousand in a battle: per thread, free
+// blocks are kept in lists by size class (16-byte steps up to `MaxPooledSize`) and handed out again, so a
+// steady run of coroutines allocates nothing after its first rounds. Larger blocks go to the heap directly.
+//
+// A block may be given back on another thread than the one it came from: it then joins that thread's lists
+// (every block is a heap block of its class's size, so any thread may keep or free it). A thread's lists are
+// freed when it ends, and a block given back after that is freed at once.
+class FramePool {
+public:
+    static constexpr std::size_t Granularity = 16;
+    static constexpr std::size_t MaxPooledSize = 1024;
+
+    static void* Allocate(std::size_t size);
+    static void Deallocate(void* block, std::size_t size) noexcept;
+
+    // The blocks this thread keeps for reuse (for tests and measurements).
+    static std::size_t FreeBlocks() noexcept;
+};
+
+// A standard allocator over the pool, for the shared states of tasks (`std::allocate_shared`).
+template <class T>
+struct FramePoolAllocator {
+    using value_type = T;
+    FramePoolAllocator() = default;
+    template <class U>
+    FramePoolAllocator(const FramePoolAllocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t n) { return static_cast<T*>(FramePool::Allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { FramePool::Deallocate(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const FramePoolAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
+} // namespace Engine::Detail

@@ -1,0 +1,49 @@
+#include "Game/Battle/BattleLogic/Debug/FighterSnapshots.h"
+
+#include "Engine/Tasks/PooledShared.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/States/State.h"
+
+namespace Game::BattleLogic::Debug {
+
+using BattleLogs::LFighter;
+using BattleLogs::SharedSnapshot;
+
+bool FighterSnapshots::StillShows(const Last& last, const CFighter& fighter)
+{
+    const LFighter& shown = *last.snapshot;
+    if (shown.ID != fighter.Id() || shown.Health != fighter.Health() || shown.Endurance != fighter.Endurance() ||
+        shown.LifeState != fighter.LState() || shown.BusyState != fighter.BState() ||
+        shown.Hex != fighter.HexPosition() || shown.Kind != fighter.KindRef())
+        return false;
+    if (fighter.CurrentTarget() != last.target) return false;
+    if (last.target && !BattleLogs::TargetTextIs(*shown.CurrentTarget, *last.target)) return false;
+    const auto& states = fighter.States();
+    if (states.size() != shown.States.size()) return false;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const State& state = *states[i];
+        const auto& seen = shown.States[i];
+        if (seen.Kind != state.Kind || seen.Owner != state.Owner().Id() || seen.Duration != state.Duration ||
+            seen.Applier != state.Applier().Identificator())
+            return false;
+    }
+    return true;
+}
+
+SharedSnapshot FighterSnapshots::Of(const CFighter& fighter)
+{
+    Last* last = nullptr;
+    for (auto& entry : lasts)
+        if (entry.fighter == &fighter) {
+            last = &entry;
+            break;
+        }
+    if (!last) last = &lasts.emplace_back(Last{&fighter, nullptr, nullptr});
+    if (!last->snapshot || !StillShows(*last, fighter)) {
+        last->snapshot = Engine::MakePooled<LFighter>(LFighter::From(fighter));
+        last->target = fighter.CurrentTarget();
+    }
+    return SharedSnapshot(last->snapshot);
+}
+
+} // namespace Game::BattleLogic::Debug
