@@ -20,6 +20,7 @@
 #include "Game/UI/Framework/Root/LoadingView.h"
 #include "Game/UI/Framework/Root/MainUI.h"
 #include "Game/UIBase/GlobalBlockingUI/BlockingKey.h"
+#include "Game/Utils/Exceptions.h"
 #include "Support/LogCapture.h"
 #include "ViewFixtures.h"
 
@@ -105,6 +106,18 @@ TEST_F(BlockingTest, TheTopCanvasSortsAboveEverythingAndTheImageCatchesEveryTap)
     auto* image = overlayObject->GetComponent<Engine::Image>();
     EXPECT_TRUE(image->RaycastTarget());
     EXPECT_EQ(image->GetColor().a, 0.0f);
+}
+
+TEST_F(BlockingTest, TheSingletonHandsOutTheOverlayOfItsObjectAndNeverAddsOne)
+{
+    overlayObject->AddComponent<Game::GlobalBlockingUISingleton>();
+    EXPECT_EQ(&Game::GlobalBlockingUISingleton::Component(), overlay);
+    EXPECT_FALSE(overlayObject->ActiveSelf());
+
+    Engine::Object::Destroy(overlayObject);
+    Frame();
+    Engine::GameObject::Create("Holder")->AddComponent<Game::GlobalBlockingUISingleton>();
+    EXPECT_THROW(Game::GlobalBlockingUISingleton::Component(), Game::KeyNotFoundException);
 }
 
 TEST_F(BlockingTest, KeysHeldAcrossTheInstallStayHeldAndGoBackWithTheOverlay)
