@@ -146,6 +146,7 @@ GlobalBlockingOverlay& MainScene::BuildTopCanvas(Engine::Scene& scene)
         Child(overlay, "DebugText", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0, 120}, {0, 200}});
     auto* blocker = overlay.AddComponent<GlobalBlockingOverlay>();
     blocker->Bind(&view, Label(debug, 26, "#FF8A80", Engine::HorizontalTextAlignment::Left));
+    overlay.AddComponent<GlobalBlockingUISingleton>();
     debug.SetActive(false);
     overlay.SetActive(false);
     return *blocker;

@@ -12,6 +12,7 @@
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/MyAssert.h"
 #include "Support/LogCapture.h"
+#include "Support/ResourcesSupport.h"
 
 using Engine::LogType;
 using Game::Logger;
@@ -187,4 +188,14 @@ TEST(MyAssertTest, LogsOnlyWhileEnabled)
     EXPECT_EQ(log.records[0].message, "MyAssert: message='m'");
     EXPECT_EQ(log.records[1].type, LogType::Warning);
     EXPECT_EQ(log.records[2].message, "message='eq'\nexpected='1'\nactual='2'");
+}
+
+// The message boxes are the one trace of the back key's quit question (and of every other box) in a run
+// without a window of its own, so the shipped configuration must let them through.
+TEST_F(LoggerConfigTest, TheShippedConfigurationShowsTheMessageBoxes)
+{
+    Engine::Resources::SetRoot(TestSupport::ShippedResources());
+    Logger::Init();
+    EXPECT_TRUE(Logger::Create("SimpleInfoWindow").Enabled());
+    EXPECT_TRUE(Logger::Create("Main").Enabled());
 }

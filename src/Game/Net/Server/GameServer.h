@@ -156,7 +156,8 @@ public:
     const std::shared_ptr<Game::RequestsPerformer>& RequestsPerformer() const { return requestsPerformer; }
     void SetRequestsPerformer(std::shared_ptr<Game::RequestsPerformer> value) { requestsPerformer = std::move(value); }
     IGlobalBlockingUI& GlobalBlockingUI() const { return *globalBlockingUI; }
-    // The scene's blocker in place of the server's own key list; null goes back to the own one.
+    // The scene's blocker in place of the server's own key list; null goes back to the own one. The keys held
+    // by the blocker replaced are carried over, so a request in flight keeps blocking across the change.
     void SetGlobalBlockingUI(std::shared_ptr<IGlobalBlockingUI> value);
     Game::SimpleInfoWindow& SimpleInfoWindow() { return simpleInfoWindow; }
 

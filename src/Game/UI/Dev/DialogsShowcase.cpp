@@ -422,6 +422,7 @@ public:
         Label(Child(view, "Text"), 40, "#FFFFFF")->SetText("Blocked");
         auto* blocker = overlay.AddComponent<GlobalBlockingOverlay>();
         blocker->Bind(&view, nullptr);
+        overlay.AddComponent<GlobalBlockingUISingleton>();
         overlay.SetActive(false);
         blocker->Install();
         return *blocker;

@@ -4,8 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Global/DebugConfig.h"
 #include "Game/Net/Server/GameServer.h"
@@ -16,7 +18,9 @@
 #include "Game/UI/Framework/Modes/GlobalUIModeController.h"
 #include "Game/UI/Framework/Modes/UIModeHooks.h"
 #include "Game/UI/Framework/Root/LoadingView.h"
+#include "Game/UI/Framework/Root/MainUI.h"
 #include "Game/UIBase/GlobalBlockingUI/BlockingKey.h"
+#include "Game/Utils/Exceptions.h"
 #include "Support/LogCapture.h"
 #include "ViewFixtures.h"
 
@@ -102,6 +106,18 @@ TEST_F(BlockingTest, TheTopCanvasSortsAboveEverythingAndTheImageCatchesEveryTap)
     auto* image = overlayObject->GetComponent<Engine::Image>();
     EXPECT_TRUE(image->RaycastTarget());
     EXPECT_EQ(image->GetColor().a, 0.0f);
+}
+
+TEST_F(BlockingTest, TheSingletonHandsOutTheOverlayOfItsObjectAndNeverAddsOne)
+{
+    overlayObject->AddComponent<Game::GlobalBlockingUISingleton>();
+    EXPECT_EQ(&Game::GlobalBlockingUISingleton::Component(), overlay);
+    EXPECT_FALSE(overlayObject->ActiveSelf());
+
+    Engine::Object::Destroy(overlayObject);
+    Frame();
+    Engine::GameObject::Create("Holder")->AddComponent<Game::GlobalBlockingUISingleton>();
+    EXPECT_THROW(Game::GlobalBlockingUISingleton::Component(), Game::KeyNotFoundException);
 }
 
 TEST_F(BlockingTest, KeysHeldAcrossTheInstallStayHeldAndGoBackWithTheOverlay)
@@ -254,6 +270,34 @@ TEST_F(ModesTest, TheSameModeTwiceDeactivatesInBetweenAndDoublesNoSubscription)
     const int offers = world->boosterOffers;
     Game::DialogsManager::Singleton().FireDialogsRefreshed();
     EXPECT_EQ(world->boosterOffers, offers + 1);
+}
+
+TEST_F(ModesTest, AFloatingMessageStartsAboveTheElementAsTheMainCanvasCameraSeesIt)
+{
+    auto* root = Engine::GameObject::Create("MainUI");
+    auto* camera = Engine::GameObject::Create("Camera", root->GetTransform())->AddComponent<Engine::Camera>();
+    camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    Game::MainUI::Parts parts;
+    parts.mainCanvasCamera = camera;
+    root->AddComponent<Game::MainUI>()->Bind(std::move(parts));
+    root->AddComponent<Game::MainUISingleton>();
+    auto messages = std::make_shared<Game::AbsentFlyingMessages>();
+    Game::UIModeHooks::SetFlyingMessages(messages);
+    auto* element = Engine::GameObject::Create("Element")->AddComponent<Engine::RectTransform>();
+    element->SetSizeDelta({100.0f, 40.0f});
+    element->GetTransform().SetPosition({2.0f, 3.0f, 0.0f});
+
+    Game::GlobalUIModeController::Singleton().DisplayMessage(*element, "+5", nullptr, nullptr);
+    ASSERT_EQ(messages->messages.size(), 1u);
+    const auto& message = messages->messages[0];
+    EXPECT_EQ(message.tickableGroupId, 3);
+    EXPECT_EQ(message.target, element);
+    EXPECT_EQ(message.text, "+5");
+    // The centre is the pivot; 0.75 of the height above it.
+    const Engine::Vector3 expected = camera->WorldToViewportPoint({2.0f, 33.0f, 0.0f});
+    EXPECT_FLOAT_EQ(message.targetPosition().x, expected.x);
+    EXPECT_FLOAT_EQ(message.targetPosition().y, expected.y);
+    EXPECT_TRUE(message.isTargetAvailable());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Engine/Objects/Component.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Tasks/CancellationToken.h"
+#include "Game/Subsystems/Singletons/MonoSingleton.h"
 #include "Game/UIBase/GlobalBlockingUI/GlobalBlockingUI.h"
 
 namespace Engine {
@@ -65,6 +66,19 @@ private:
     std::shared_ptr<SceneGlobalBlockingUI> blocker;
     // The debug timers end with the overlay.
     Engine::CancellationTokenSource lifetime;
+};
+
+// The scene's way to the overlay; the overlay must sit on the holder's object, it is never added.
+class GlobalBlockingUISingleton final
+    : public ComponentMonoSingleton<GlobalBlockingUISingleton, GlobalBlockingOverlay> {
+public:
+    bool IsAddComponentSupported() const override { return false; }
+
+protected:
+    Engine::Component* CopyTo(Engine::GameObject& target) const override
+    {
+        return target.AddComponent<GlobalBlockingUISingleton>();
+    }
 };
 
 } // namespace Game

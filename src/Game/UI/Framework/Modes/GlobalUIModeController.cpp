@@ -1,7 +1,11 @@
 #include "Game/UI/Framework/Modes/GlobalUIModeController.h"
 
+#include "Engine/Rendering/Camera.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Subsystems/Tickable/ITickable.h"
 #include "Game/UI/Framework/Dialogs/DialogsManager.h"
 #include "Game/UI/Framework/Modes/UIModeHooks.h"
+#include "Game/UI/Framework/Root/MainUI.h"
 #include "Game/Utils/Exceptions.h"
 
 namespace Game {
@@ -79,6 +83,26 @@ void GlobalUIModeController::ActivateGlobalMap()
 void GlobalUIModeController::DeactivateCurrent()
 {
     SetCurrentUIModeController<EmptyActivationArgs>(nullptr, {});
+}
+
+void GlobalUIModeController::DisplayMessage(Engine::RectTransform& rt, std::string str,
+                                            std::shared_ptr<const FlyingMessageSkin> skin,
+                                            std::shared_ptr<const FlyingMessageEmitterSettings> emitter)
+{
+    const Engine::Rect rect = rt.GetRect();
+    const Engine::Vector2 centre = rect.Center();
+    const Engine::Vector3 world = rt.GetTransform().TransformPoint({centre.x, centre.y + 0.75f * rect.height, 0.0f});
+    const Engine::Camera* camera = MainUISingleton::Component().GetParts().mainCanvasCamera.Get();
+    if (!camera) throw InvalidOperationException("DisplayMessage: the main UI has no mainCanvasCamera");
+    const Engine::Vector3 viewport = camera->WorldToViewportPoint(world);
+    const Engine::Vector2 point{viewport.x, viewport.y};
+    UIModeHooks::FlyingMessages().DisplayMessage({.tickableGroupId = static_cast<int>(GlobalTickableGroupIds::UI),
+                                                  .target = &rt,
+                                                  .targetPosition = [point] { return point; },
+                                                  .isTargetAvailable = [] { return true; },
+                                                  .text = std::move(str),
+                                                  .skin = std::move(skin),
+                                                  .emitterSettings = std::move(emitter)});
 }
 
 } // namespace Game

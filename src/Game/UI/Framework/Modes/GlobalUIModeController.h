@@ -1,11 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/UI/Framework/Modes/AbstractUIModeController.h"
 
+namespace Engine {
+class RectTransform;
+} // namespace Engine
+
 namespace Game {
+
+class FlyingMessageSkin;
+class FlyingMessageEmitterSettings;
 
 struct DefaultModeActivationArgs {
     // Entered in a battle room: the HUD starts hidden.
@@ -38,6 +46,10 @@ public:
     void ActivateDefault(bool isBattle);
     void ActivateGlobalMap();
     void DeactivateCurrent();
+    // A floating text above the element: from the point 0.75 of its height over its centre, as the main
+    // canvas camera sees it, on the UI's tick group.
+    void DisplayMessage(Engine::RectTransform& rt, std::string str, std::shared_ptr<const FlyingMessageSkin> skin,
+                        std::shared_ptr<const FlyingMessageEmitterSettings> emitter);
     const IUIModeController* Current() const { return current; }
 
 private:

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "Engine/Math/Vector2.h"
 #include "Engine/Reactive/IObservable.h"
 #include "Engine/Reactive/Unit.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
@@ -9,6 +13,33 @@
 namespace Game {
 
 class IAbstractDialog;
+class FlyingMessageSkin;
+class FlyingMessageEmitterSettings;
+
+// The floating texts over the screen, as the UI shows them above its elements.
+class IFlyingMessages {
+public:
+    struct Message {
+        int tickableGroupId = 0;
+        // Messages of one target (and emitter) stack up.
+        const void* target = nullptr;
+        // The target's viewport point, asked while the text moves.
+        std::function<Engine::Vector2()> targetPosition;
+        std::function<bool()> isTargetAvailable;
+        std::string text;
+        std::shared_ptr<const FlyingMessageSkin> skin;
+        std::shared_ptr<const FlyingMessageEmitterSettings> emitterSettings;
+    };
+    virtual ~IFlyingMessages() = default;
+    virtual void DisplayMessage(Message message) = 0;
+};
+
+// Until the floating messages come: the messages asked for are only remembered.
+class AbsentFlyingMessages final : public IFlyingMessages {
+public:
+    void DisplayMessage(Message message) override { messages.push_back(std::move(message)); }
+    std::vector<Message> messages;
+};
 
 // The main-screen HUD as the UI modes switch it.
 class IModeHud {
@@ -74,9 +105,14 @@ public:
 
 class UIModeHooks final : public ObjectSingleton<UIModeHooks> {
 public:
-    UIModeHooks() : hud(std::make_shared<AbsentModeHud>()), world(std::make_shared<AbsentModeWorld>()) {}
+    UIModeHooks()
+        : hud(std::make_shared<AbsentModeHud>()), world(std::make_shared<AbsentModeWorld>()),
+          flyingMessages(std::make_shared<AbsentFlyingMessages>())
+    {
+    }
 
     static IModeHud& Hud() { return *Singleton().hud; }
+    static IFlyingMessages& FlyingMessages() { return *Singleton().flyingMessages; }
     static IModeWorld& World() { return *Singleton().world; }
     // Null puts the stand-in back; each returns the one replaced.
     static std::shared_ptr<IModeHud> SetHud(std::shared_ptr<IModeHud> value)
@@ -89,10 +125,16 @@ public:
         if (!value) value = std::make_shared<AbsentModeWorld>();
         return std::exchange(Singleton().world, std::move(value));
     }
+    static std::shared_ptr<IFlyingMessages> SetFlyingMessages(std::shared_ptr<IFlyingMessages> value)
+    {
+        if (!value) value = std::make_shared<AbsentFlyingMessages>();
+        return std::exchange(Singleton().flyingMessages, std::move(value));
+    }
 
 private:
     std::shared_ptr<IModeHud> hud;
     std::shared_ptr<IModeWorld> world;
+    std::shared_ptr<IFlyingMessages> flyingMessages;
 };
 
 // Whether the main UI is busy: a dialog of the stack is visible, a cutscene runs, or the battle overlay is up.

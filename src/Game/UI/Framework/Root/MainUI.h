@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "Engine/Objects/Component.h"
 #include "Engine/Objects/Ref.h"
+#include "Game/Model/CardEntities/BaseCard.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
+#include "Game/UI/Framework/Root/LoadingView.h"
 
 namespace Engine {
 class Camera;
@@ -11,8 +16,6 @@ class Transform;
 } // namespace Engine
 
 namespace Game {
-
-class LoadingView;
 
 // The root of the main UI canvas: it holds the big pieces of the screen for the rest of the game and runs the
 // UI's start-up step once the shell's zero phase reaches it.
@@ -46,9 +49,23 @@ private:
     bool isInitCalled = false;
 };
 
+// The holder of the main UI, and the alerts many dialogs share: why a card cannot be upgraded, the missing
+// resources with the way to the shop, and the confirmation before crystals are spent.
 class MainUISingleton final : public ComponentMonoSingleton<MainUISingleton, MainUI> {
 public:
     bool IsAddComponentSupported() const override { return false; }
+
+    // The card's upgrade check against the player's resources; the upgrade button looks enabled also when
+    // only resources are missing (the press then tells which).
+    static void CalcUpgradeResult(const BaseCard& card, BaseCard::UpgradeResult& upgradeResult, bool& isEnabled);
+    static bool IsUpgradeButtonEnabled(BaseCard::UpgradeResultType type);
+    // True when the upgrade must not go on; the reason is shown then.
+    static bool TryShowVisualIfCardUpgradeFailed(const BaseCard& card, BaseCard::UpgradeResultType& upgradeResultType);
+    static bool TryShowVisualIfUpgradeFailed(const BaseCard::UpgradeResult& upgradeResult);
+    // The box for missing resources whose yes opens the shop on the tab of the resource; none: the generic box.
+    static void ShowVisual_NotEnoughResources(const PResource& requiredResource);
+    // Runs the action, after a confirmation when crystals are spent and the player asked to confirm purchases.
+    static void TryShowAlertAboutSpendingDonatedCurrency(const PResource& resource, std::function<void()> yesCallback);
 
 protected:
     Engine::Component* CopyTo(Engine::GameObject& target) const override
