@@ -160,7 +160,7 @@ std::string NumberText::FormatFixed(double value, int decimals)
 std::string NumberText::FormatTwoDigits(std::int64_t value)
 {
     const std::string digits = std::to_string(value < 0 ? -(value + 1) + 1ULL : static_cast<std::uint64_t>(value));
-    return (value < 0 ? "-" : "") + std::string(digits.size() < 2 ? 2 - digits.size() : 0, '0') + digits;
+    return fmt::format("{}{:0>2}", value < 0 ? "-" : "", digits);
 }
 
 } // namespace Game

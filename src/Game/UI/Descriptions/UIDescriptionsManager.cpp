@@ -141,8 +141,7 @@ std::string UIDescriptionsManager::FillVariables(const Context& context, std::st
         }
         result.append(formula.substr(copied, match.Position() - copied));
         copied = match.Position() + match.Length();
-        result +=
-            HasValue(value) ? BattleCommon::VariadicArgs::ValueText(*value) : "?" + std::string(scope) + "." + name;
+        result += HasValue(value) ? BattleCommon::VariadicArgs::ValueText(*value) : fmt::format("?{}.{}", scope, name);
     }
     result.append(formula.substr(copied));
     return result;

@@ -61,7 +61,7 @@ int Percent(float factor)
 ShopItemInfo Placeholder(std::string_view kind)
 {
     return {ShopItemEntityType::Unset, std::nullopt, std::nullopt, std::nullopt,
-            "?" + std::string(kind),   std::nullopt, std::nullopt};
+            fmt::format("?{}", kind),  std::nullopt, std::nullopt};
 }
 
 ShopItemInfo PetCardSupply(std::string_view kind)

@@ -67,7 +67,7 @@ bool GlobalBlockingUI::IsViewShown() const
 std::string GlobalBlockingUI::DebugText() const
 {
     std::string text = "debug:";
-    for (const auto& key : blockingKeys) text += "\n" + key.ToString();
+    for (const auto& key : blockingKeys) text.append("\n").append(key.ToString());
     return text;
 }
 

@@ -68,12 +68,12 @@ std::string FormatAmountN0(int amount)
 
 std::string FormatAmountX(int amount)
 {
-    return "x" + std::to_string(amount);
+    return fmt::format("x{}", amount);
 }
 
 std::string FormatAmountXN0(int amount)
 {
-    return "x" + FormatAmountN0(amount);
+    return fmt::format("x{}", FormatAmountN0(amount));
 }
 
 std::string FormatMseconds(int msces)
