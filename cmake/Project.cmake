@@ -1,12 +1,6 @@
 # Shared helpers of the build: warnings, sanitizers and the one-library-per-area pattern.
 
 set(HM_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wconversion)
-# GCC 12's optimised builds warn of a memcpy beyond the largest object inside std::string's operator+ on short
-# strings: a false positive of its range analysis after inlining, which nothing here can reach. The debug build
-# (no optimisation) keeps the warning.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND HM_WARNINGS $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow>)
-endif()
 option(HM_WERROR "Treat warnings as errors (CI builds with it)" OFF)
 if(HM_WERROR)
   list(APPEND HM_WARNINGS -Werror)

@@ -77,7 +77,8 @@ std::array<std::string, FighterStatModel::CellCount> FighterStatModel::ExportToC
     std::array<std::string, CellCount> cells;
     cells.fill("-");
     cells[0] = Kind;
-    cells[1] = "0";
+    // Moved in rather than assigned from the literal: GCC 12's optimiser misreads that copy as an overflow.
+    cells[1] = std::string(1, '0');
     if (!Stat || Stat->CountBattles == 0) return cells;
     const FStat& s = *Stat;
     const auto row = [](const Histogram& h) { return h.Empty() ? std::string("-") : Utils::RowToString(h); };
