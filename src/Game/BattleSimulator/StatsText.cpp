@@ -42,28 +42,7 @@ std::string Utils::RowToString(const Histogram& row)
 std::string Utils::Fixed(double value, int decimals)
 {
     if (!std::isfinite(value)) return NumberText::Format(value);
-    // Enough digits to hold a binary fraction's exact tail, so a true half is seen as one.
-    std::string digits = fmt::format("{:.{}f}", std::fabs(value), decimals + 30);
-    const std::size_t point = digits.find('.');
-    const std::size_t keep = point + static_cast<std::size_t>(decimals) + (decimals > 0 ? 1 : 0);
-    const bool up = digits[point + static_cast<std::size_t>(decimals) + 1] >= '5';
-    std::string kept = digits.substr(0, decimals > 0 ? keep : point);
-    if (up) {
-        std::size_t i = kept.size();
-        while (i > 0) {
-            --i;
-            if (kept[i] == '.') continue;
-            if (kept[i] == '9') {
-                kept[i] = '0';
-                if (i == 0) kept.insert(kept.begin(), '1');
-                continue;
-            }
-            ++kept[i];
-            break;
-        }
-    }
-    const bool zero = kept.find_first_not_of("0.") == std::string::npos;
-    return (value < 0 && !zero ? "-" : "") + kept;
+    return NumberText::FormatFixed(value, decimals);
 }
 
 std::string FighterStatModel::FormatStatPct(int v, int t)
