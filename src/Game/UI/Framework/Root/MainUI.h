@@ -2,16 +2,19 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "Engine/Objects/Component.h"
 #include "Engine/Objects/Ref.h"
 #include "Game/Model/CardEntities/BaseCard.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
+#include "Game/UI/Framework/Hints/Simple1ItemHint.h"
 #include "Game/UI/Framework/Root/LoadingView.h"
 
 namespace Engine {
 class Camera;
 class Canvas;
+class RectTransform;
 class Transform;
 } // namespace Engine
 
@@ -49,11 +52,26 @@ private:
     bool isInitCalled = false;
 };
 
-// The holder of the main UI, and the alerts many dialogs share: why a card cannot be upgraded, the missing
-// resources with the way to the shop, and the confirmation before crystals are spent.
+class ItemHintsContainer;
+
+// The holder of the main UI, the item hint shown for a tapped item, and the alerts many dialogs share: why a card
+// cannot be upgraded, the missing resources with the way to the shop, and the confirmation before crystals are
+// spent.
 class MainUISingleton final : public ComponentMonoSingleton<MainUISingleton, MainUI> {
 public:
     bool IsAddComponentSupported() const override { return false; }
+
+    // Shows the hint of an item next to `rt`: the simple hint with `simpleHintArgs` when given (the kind is not
+    // looked at), else by the kind's prefix: a resource ("rs_") gets the simple hint titled with the kind's
+    // translation and described by that of the kind + "_desc". False, with nothing shown or logged, for a
+    // missing or destroyed `rt`, an empty kind and a kind without a popup of its own (special cards and
+    // boosters until their popups come). Factors 0, 0 centre the hint on the item; a height factor of 0.5
+    // puts it above (below when flipped), mirrored when it would leave the screen.
+    static bool TryShowItemHint(std::string_view kind, const Engine::Ref<Engine::RectTransform>& rt, float widthFactor,
+                                float heightFactor, bool flipX, bool flipY,
+                                const std::optional<Simple1ItemHint::CustomArgs>& simpleHintArgs = std::nullopt);
+    // The item popups, when the scene has them.
+    static ItemHintsContainer* GetItemHintsContainer();
 
     // The card's upgrade check against the player's resources; the upgrade button looks enabled also when
     // only resources are missing (the press then tells which).

@@ -1,0 +1,96 @@
+#include "Game/UI/Framework/Hints/ItemHintsContainer.h"
+
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Scenes/ObjectCloner.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/SizeFitter.h"
+#include "Game/UI/Framework/Root/UiBuild.h"
+
+namespace Game {
+
+Engine::Component* ItemHintsContainer::CopyTo(Engine::GameObject& target) const
+{
+    auto* copy = target.AddComponent<ItemHintsContainer>();
+    copy->simple1ItemHint = simple1ItemHint;
+    return copy;
+}
+
+void ItemHintsContainer::RemapReferences(const Engine::CloneMap& map)
+{
+    simple1ItemHint = map.Remap(simple1ItemHint);
+}
+
+namespace {
+
+// A column of a spacer, the title, the description and a spacer; the panel grows with it.
+Simple1ItemHintElements& BuildElements(Engine::GameObject& panel, const char* name, float titleSize)
+{
+    using UiBuild::Child;
+    Engine::GameObject& column = Child(panel, name, {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {}, {0, 0}});
+    auto* layout = column.AddComponent<Engine::VerticalLayout>();
+    layout->SetPadding({24, 24, 0, 0});
+    layout->SetSpacing(8);
+    layout->SetChildControlHeight(true);
+    layout->SetChildForceExpandHeight(false);
+    column.AddComponent<Engine::SizeFitter>()->SetVerticalFit(Engine::SizeFitter::Fit::PreferredSize);
+    Engine::GameObject& first = Child(column, "FirstSpacer", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {0, 20}});
+    first.AddComponent<Engine::LayoutElement>()->SetPreferredHeight(20);
+    auto title = UiBuild::Label(Child(column, "Title"), titleSize, "#FFE082");
+    auto description = UiBuild::Label(Child(column, "Description"), 30, "#FFFFFF");
+    Engine::GameObject& last = Child(column, "LastSpacer", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {0, 20}});
+    last.AddComponent<Engine::LayoutElement>()->SetPreferredHeight(20);
+    auto* elements = column.AddComponent<Simple1ItemHintElements>();
+    elements->Bind(&first.GetTransform(), title, description, &last.GetTransform());
+    column.SetActive(false);
+    return *elements;
+}
+
+Simple1ItemHint& BuildSimpleHint(Engine::GameObject& parent)
+{
+    using UiBuild::Child;
+    Engine::GameObject& root = Child(parent, "Simple1ItemHint");
+    // A tap anywhere outside the panel closes the hint.
+    Engine::GameObject& closer = Child(root, "CloseButton");
+    Engine::Image& shade = UiBuild::Fill(closer, "#00000040", true);
+    auto* close = closer.AddComponent<Engine::Button>();
+    close->SetTargetGraphic(&shade);
+
+    Engine::GameObject& content = Child(root, "Content", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0}});
+    // The panel stands on the content's point: with a height factor of 0.5 it sits above the item, flipped below.
+    Engine::GameObject& panel = Child(content, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {}, {560, 0}});
+    UiBuild::Fill(panel, "#1E2A36F0");
+    panel.AddComponent<Engine::VerticalLayout>()->SetChildForceExpandHeight(false);
+    panel.AddComponent<Engine::SizeFitter>()->SetVerticalFit(Engine::SizeFitter::Fit::PreferredSize);
+    Engine::GameObject& texts = Child(panel, "Elements", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {}, {0, 0}});
+    texts.AddComponent<Engine::VerticalLayout>()->SetChildForceExpandHeight(false);
+    texts.AddComponent<Engine::SizeFitter>()->SetVerticalFit(Engine::SizeFitter::Fit::PreferredSize);
+
+    Simple1ItemHintElements& one = BuildElements(texts, "Elements1", 36);
+    Simple1ItemHintElements& two = BuildElements(texts, "Elements2", 30);
+    auto* hint = root.AddComponent<Simple1ItemHint>();
+    hint->BindParts({{},
+                     close,
+                     content.GetComponent<Engine::RectTransform>(),
+                     panel.GetComponent<Engine::RectTransform>(),
+                     texts.GetComponent<Engine::RectTransform>()});
+    hint->BindElements(&one, &two);
+    root.SetActive(false);
+    return *hint;
+}
+
+} // namespace
+
+ItemHintsContainer& BuildItemHints(Engine::GameObject& parent)
+{
+    Engine::GameObject& object = UiBuild::Child(parent, "ItemHintsContainer");
+    auto* container = object.AddComponent<ItemHintsContainer>();
+    container->SetSimple1ItemHint(&BuildSimpleHint(object));
+    object.AddComponent<ItemHintsContainerSingleton>();
+    return *container;
+}
+
+} // namespace Game
