@@ -3,8 +3,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
@@ -200,6 +204,32 @@ TEST_F(ItemHintTest, InitialisesOnceAndTheCloseButtonHidesIt)
     EXPECT_EQ(hint->refreshed, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(ContentScale(), (Vector2{2, 2})) << "the first scale seen is the default";
     close->Click();
+    EXPECT_FALSE(hint->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ItemHintTest, WithAnAnimatorItShowsAndHidesThroughItsStatesAndTheHidesEndEvent)
+{
+    // "hide" calls the popup back through its animation event before its end.
+    auto* animator = hint->GetGameObject().AddComponent<Engine::Animator>();
+    animator->SetController(Engine::AnimatorController::Read(nlohmann::json::parse(R"({"layers": [{"default": "show",
+        "states": [{"name": "show", "clip": {"length": 0.2}},
+                   {"name": "hide", "clip": {"length": 0.3, "events": [
+                       {"time": 0.25, "method": "Call_AnimCompleted"}]}}]}]})"),
+                                                             "Hints/Probe", runtime->Animation()));
+    hint->BindParts({animator, close, content, panel, elements});
+    hint->Display(*Target({0, 0}), "args", false, false, 0, 0);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("show"));
+    // Out of "hide", the end call does nothing.
+    hint->Call_AnimCompleted();
+    EXPECT_TRUE(hint->GetGameObject().ActiveSelf());
+
+    close->Click();
+    EXPECT_TRUE(hint->GetGameObject().ActiveSelf()) << "the hide plays first";
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("hide"));
+    Frame(0.1f);
+    Frame(0.1f);
+    EXPECT_TRUE(hint->GetGameObject().ActiveSelf());
+    Frame(0.1f);
     EXPECT_FALSE(hint->GetGameObject().ActiveSelf());
 }
 

@@ -4,10 +4,13 @@
 #include <array>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Calls/NamedCalls.h"
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scenes/ObjectCloner.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Layout.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Game {
@@ -38,6 +41,13 @@ Engine::Rect AbstractItemHintBase::WorldRectOf(const Engine::RectTransform& rect
     return BoundsOf(rect.GetWorldCorners());
 }
 
+void AbstractItemHintBase::Awake()
+{
+    // Registering again keeps the first registration, so every popup may ask.
+    Engine::Runtime::Current().Calls().For<AbstractItemHintBase>().Add("Call_AnimCompleted",
+                                                                       &AbstractItemHintBase::Call_AnimCompleted);
+}
+
 void AbstractItemHintBase::InitOnce()
 {
     if (isInitCalled) return;
@@ -62,6 +72,9 @@ void AbstractItemHintBase::Update()
     if (!pending || Engine::Time::FrameCount() <= displayFrame) return;
     const Placement placement = *pending;
     pending.reset();
+    // The texts lay the panel out by the end of the display's frame; a display from outside the frame loop
+    // (a test, a start-up step) would otherwise measure it before that.
+    if (auto* panel = parts.panel.Get()) Engine::Layout::RebuildNow(*panel);
     Place(placement);
 }
 

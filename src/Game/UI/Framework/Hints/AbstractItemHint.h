@@ -65,6 +65,8 @@ protected:
     virtual void OnInited() {}
     virtual void OnTransformsRefreshed(const TransformsRefreshedArgs& args) { (void)args; }
 
+    // Makes `Call_AnimCompleted` callable by the animations' events of every popup.
+    void Awake() override;
     void Update() override;
     void OnDisable() override { pending.reset(); }
     void OnDestroy() override { pending.reset(); }

@@ -26,22 +26,20 @@ void ItemHintsContainer::RemapReferences(const Engine::CloneMap& map)
 
 namespace {
 
-// A column of a spacer, the title, the description and a spacer; the panel grows with it.
-Simple1ItemHintElements& BuildElements(Engine::GameObject& panel, const char* name, float titleSize)
+// A column of a spacer, the title, the description and a spacer; the panel's layout sizes it.
+Simple1ItemHintElements& BuildElements(Engine::GameObject& texts, const char* name, float titleSize)
 {
     using UiBuild::Child;
-    Engine::GameObject& column = Child(panel, name, {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {}, {0, 0}});
+    Engine::GameObject& column = Child(texts, name);
     auto* layout = column.AddComponent<Engine::VerticalLayout>();
     layout->SetPadding({24, 24, 0, 0});
     layout->SetSpacing(8);
-    layout->SetChildControlHeight(true);
     layout->SetChildForceExpandHeight(false);
-    column.AddComponent<Engine::SizeFitter>()->SetVerticalFit(Engine::SizeFitter::Fit::PreferredSize);
-    Engine::GameObject& first = Child(column, "FirstSpacer", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {0, 20}});
+    Engine::GameObject& first = Child(column, "FirstSpacer");
     first.AddComponent<Engine::LayoutElement>()->SetPreferredHeight(20);
     auto title = UiBuild::Label(Child(column, "Title"), titleSize, "#FFE082");
     auto description = UiBuild::Label(Child(column, "Description"), 30, "#FFFFFF");
-    Engine::GameObject& last = Child(column, "LastSpacer", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {0, 20}});
+    Engine::GameObject& last = Child(column, "LastSpacer");
     last.AddComponent<Engine::LayoutElement>()->SetPreferredHeight(20);
     auto* elements = column.AddComponent<Simple1ItemHintElements>();
     elements->Bind(&first.GetTransform(), title, description, &last.GetTransform());
@@ -60,14 +58,15 @@ Simple1ItemHint& BuildSimpleHint(Engine::GameObject& parent)
     close->SetTargetGraphic(&shade);
 
     Engine::GameObject& content = Child(root, "Content", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0}});
-    // The panel stands on the content's point: with a height factor of 0.5 it sits above the item, flipped below.
-    Engine::GameObject& panel = Child(content, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {}, {560, 0}});
+    // The panel stands on the content's point, mostly to its right: with a height factor of 0.5 it sits above
+    // the item (flipped, below it), and near the right edge its mirror reaches left.
+    Engine::GameObject& panel = Child(content, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.2f, 0.0f}, {}, {560, 0}});
     UiBuild::Fill(panel, "#1E2A36F0");
     panel.AddComponent<Engine::VerticalLayout>()->SetChildForceExpandHeight(false);
     panel.AddComponent<Engine::SizeFitter>()->SetVerticalFit(Engine::SizeFitter::Fit::PreferredSize);
-    Engine::GameObject& texts = Child(panel, "Elements", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {}, {0, 0}});
+    // Mirrored round its own centre, so the texts read the right way where the panel is.
+    Engine::GameObject& texts = Child(panel, "Elements");
     texts.AddComponent<Engine::VerticalLayout>()->SetChildForceExpandHeight(false);
-    texts.AddComponent<Engine::SizeFitter>()->SetVerticalFit(Engine::SizeFitter::Fit::PreferredSize);
 
     Simple1ItemHintElements& one = BuildElements(texts, "Elements1", 36);
     Simple1ItemHintElements& two = BuildElements(texts, "Elements2", 30);
