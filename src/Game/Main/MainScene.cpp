@@ -23,6 +23,7 @@
 #include "Game/Main/Main.h"
 #include "Game/UI/Framework/Blocking/GlobalBlockingOverlay.h"
 #include "Game/UI/Framework/Blocking/TopCanvas.h"
+#include "Game/UI/Framework/Hints/ItemHintsContainer.h"
 #include "Game/UI/Framework/Root/ExInputModuleSingleton.h"
 #include "Game/UI/Framework/Root/LoadingView.h"
 #include "Game/UI/Framework/Root/MainUI.h"
@@ -122,6 +123,8 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     Label(local, 28, "#FFD54F", Engine::HorizontalTextAlignment::Left)->SetText("LOCAL");
     local.SetActive(false);
     parts.debugLocalModeLabel = &local;
+    // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
+    BuildItemHints(root);
 
     MainUI& ui = *root.AddComponent<MainUI>();
     ui.Bind(std::move(parts));

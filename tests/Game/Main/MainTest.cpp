@@ -32,6 +32,8 @@
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
+#include "Game/UI/Framework/Hints/ItemHintsContainer.h"
+#include "Game/UI/Framework/Root/MainUI.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/MyAssert.h"
 #include "Support/EngineTestSupport.h"
@@ -203,6 +205,23 @@ TEST_F(MainTest, TheStartUpRunsItsPhasesOnTheLoadingScreenAndFinishes)
     EXPECT_TRUE(FindMain()->canvas);
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+}
+
+TEST_F(MainTest, TheMainUIShowsTheItemHintOfAResourceAboveTheDialogs)
+{
+    StartUp();
+    auto* container = MainUISingleton::GetItemHintsContainer();
+    ASSERT_NE(container, nullptr);
+    Simple1ItemHint* hint = container->GetSimple1ItemHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->GetGameObject().ActiveSelf());
+    auto& ui = MainUISingleton::Component();
+    const Engine::Ref<Engine::RectTransform> item(
+        ui.GetParts().dialogs->GetGameObject().GetComponent<Engine::RectTransform>());
+    ASSERT_TRUE(MainUISingleton::TryShowItemHint("rs_gold", item, 0, 0, false, false));
+    EXPECT_TRUE(hint->GetGameObject().ActiveSelf());
+    EXPECT_EQ(hint->CurElements()->TitleText()->GetText(), "Монеты");
+    EXPECT_GT(container->GetTransform().GetSiblingIndex(), ui.GetParts().overlayDialogs->GetSiblingIndex());
 }
 
 // The client's scripted session ends the run beside the loading screen's last phase, which may still be waiting
