@@ -100,7 +100,7 @@ private:
     static void AddLongTapButton(UiFrameworkHintsDemo& demo, Engine::GameObject& root)
     {
         Engine::GameObject& object =
-            UiBuild::Child(root, "LongTapButton", {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 420}, {420, 120}});
+            UiBuild::Child(root, "LongTapButton", {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 760}, {420, 120}});
         Engine::Image& face = UiBuild::Fill(object, "#5C6673", true);
         face.SetColor(idleColor);
         UiBuild::Label(UiBuild::Child(object, "Text"), 40, "#FFFFFF")->SetText("Hold");
