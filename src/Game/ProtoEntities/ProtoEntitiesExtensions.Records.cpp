@@ -18,61 +18,41 @@ void Fill(Field& field, std::vector<T>&& items)
 
 } // namespace
 
-::PGameDictionary PGameDictionary(
-    ::PReferencesInfo referencesInfo, std::vector<::PUserPromotionLevelInfo> userPromotionLevelInfoItems,
-    std::vector<::PBoosterInfo> boosterInfoItems, std::vector<::PBoosterCardInfo> boosterCardInfoItems,
-    std::vector<::PManaInfo> manaInfoItems, std::vector<::PBottleInfo> elixirInfoItems,
-    std::vector<::PRegenerableValueRegenInfo> petHealthRegenInfoItems,
-    std::vector<::PRegenerableValueRegenInfo> enemyHealthRegenInfoItems,
-    std::vector<::PBottleInfo> energyCrystalInfoItems,
-    std::vector<::PRegenerableValueRegenInfo> onyraCardEnergyRegenInfoItems,
-    std::vector<::PCharacterData> petClassInfos, std::vector<::PPetLevelInfo> petLevelInfoItems,
-    std::vector<::PPetPromotionLevelInfo> petPromotionLevelInfoItems, std::vector<::PPetSlotInfo> petSlotInfoItems,
-    std::vector<::PPetStarInfo> petStarInfoItems, std::vector<::PFighterAbilityConfig> fighterAbilityConfigItems,
-    std::vector<::PFighterPassiveConfig> fighterPassiveConfigItems,
-    std::vector<::PBattleStateConfig> battleStateConfigItems, std::vector<::PShopItemInfo> shopItemInfoItems,
-    std::vector<::PCharacterData> monsters, std::vector<::PSupplyGenerationInfo> supplyGenerationInfoItems,
-    std::vector<::PDailyChestInfo> dailyChestInfoItems, std::vector<::PQuestGiver> questGivers,
-    std::vector<::PQuestInfo> questInfos, std::vector<::PArenaDailyAwardInfo> arenaDailyAwardInfoItems,
-    std::vector<::PArenaCompetitionAwardInfo> arenaCompetitionAwardInfoItems,
-    std::vector<::PArenaLeagueAwardInfo> arenaLeagueAwardInfoItems,
-    std::vector<::PArenaTutorialBattleItem> arenaTutorialBattleItems, std::vector<::PDungeonInfo> dungeonInfoItems,
-    std::vector<::PFightersStatusPanelInfo> fightersStatusPanelInfoItems,
-    std::vector<::POnyraSkillConfig> onyraSkillConfigs, std::vector<::POnyraSkillPromotionInfo> onyraSkillPromotions)
+::PGameDictionary PGameDictionary(::PReferencesInfo referencesInfo, GameDictionaryItems items)
 {
     ::PGameDictionary d;
     *d.mutable_referencesinfo() = std::move(referencesInfo);
-    Fill(*d.mutable_userpromotionlevelinfoitems(), std::move(userPromotionLevelInfoItems));
-    Fill(*d.mutable_boosterinfoitems(), std::move(boosterInfoItems));
-    Fill(*d.mutable_boostercardinfoitems(), std::move(boosterCardInfoItems));
-    Fill(*d.mutable_manainfoitems(), std::move(manaInfoItems));
-    Fill(*d.mutable_elixirinfoitems(), std::move(elixirInfoItems));
-    Fill(*d.mutable_pethealthregeninfoitems(), std::move(petHealthRegenInfoItems));
-    Fill(*d.mutable_enemyhealthregeninfoitems(), std::move(enemyHealthRegenInfoItems));
-    Fill(*d.mutable_energycrystalinfoitems(), std::move(energyCrystalInfoItems));
-    Fill(*d.mutable_onyracardenergyregeninfoitems(), std::move(onyraCardEnergyRegenInfoItems));
-    Fill(*d.mutable_petclassinfoitems(), std::move(petClassInfos));
-    Fill(*d.mutable_petlevelinfoitems(), std::move(petLevelInfoItems));
-    Fill(*d.mutable_petpromotionlevelinfoitems(), std::move(petPromotionLevelInfoItems));
-    Fill(*d.mutable_petslotinfoitems(), std::move(petSlotInfoItems));
-    Fill(*d.mutable_petstarinfoitems(), std::move(petStarInfoItems));
-    Fill(*d.mutable_fighterabilityconfigitems(), std::move(fighterAbilityConfigItems));
-    Fill(*d.mutable_fighterpassiveconfigitems(), std::move(fighterPassiveConfigItems));
-    Fill(*d.mutable_battlestateconfigitems(), std::move(battleStateConfigItems));
-    Fill(*d.mutable_shopiteminfoitems(), std::move(shopItemInfoItems));
-    Fill(*d.mutable_monsters(), std::move(monsters));
-    Fill(*d.mutable_supplygenerationinfoitems(), std::move(supplyGenerationInfoItems));
-    Fill(*d.mutable_dailychestinfoitems(), std::move(dailyChestInfoItems));
-    Fill(*d.mutable_questgivers(), std::move(questGivers));
-    Fill(*d.mutable_quests(), std::move(questInfos));
-    Fill(*d.mutable_arenadailyawardinfoitems(), std::move(arenaDailyAwardInfoItems));
-    Fill(*d.mutable_arenacompetitionawardinfoitems(), std::move(arenaCompetitionAwardInfoItems));
-    Fill(*d.mutable_arenaleagueawardinfoitems(), std::move(arenaLeagueAwardInfoItems));
-    Fill(*d.mutable_arenatutorialbattleitems(), std::move(arenaTutorialBattleItems));
-    Fill(*d.mutable_dungeoninfoitems(), std::move(dungeonInfoItems));
-    Fill(*d.mutable_fightersstatuspanelinfoitems(), std::move(fightersStatusPanelInfoItems));
-    Fill(*d.mutable_onyraskillconfigs(), std::move(onyraSkillConfigs));
-    Fill(*d.mutable_onyraskillpromotions(), std::move(onyraSkillPromotions));
+    Fill(*d.mutable_userpromotionlevelinfoitems(), std::move(items.userPromotionLevelInfoItems));
+    Fill(*d.mutable_boosterinfoitems(), std::move(items.boosterInfoItems));
+    Fill(*d.mutable_boostercardinfoitems(), std::move(items.boosterCardInfoItems));
+    Fill(*d.mutable_manainfoitems(), std::move(items.manaInfoItems));
+    Fill(*d.mutable_elixirinfoitems(), std::move(items.elixirInfoItems));
+    Fill(*d.mutable_pethealthregeninfoitems(), std::move(items.petHealthRegenInfoItems));
+    Fill(*d.mutable_enemyhealthregeninfoitems(), std::move(items.enemyHealthRegenInfoItems));
+    Fill(*d.mutable_energycrystalinfoitems(), std::move(items.energyCrystalInfoItems));
+    Fill(*d.mutable_onyracardenergyregeninfoitems(), std::move(items.onyraCardEnergyRegenInfoItems));
+    Fill(*d.mutable_petclassinfoitems(), std::move(items.petClassInfos));
+    Fill(*d.mutable_petlevelinfoitems(), std::move(items.petLevelInfoItems));
+    Fill(*d.mutable_petpromotionlevelinfoitems(), std::move(items.petPromotionLevelInfoItems));
+    Fill(*d.mutable_petslotinfoitems(), std::move(items.petSlotInfoItems));
+    Fill(*d.mutable_petstarinfoitems(), std::move(items.petStarInfoItems));
+    Fill(*d.mutable_fighterabilityconfigitems(), std::move(items.fighterAbilityConfigItems));
+    Fill(*d.mutable_fighterpassiveconfigitems(), std::move(items.fighterPassiveConfigItems));
+    Fill(*d.mutable_battlestateconfigitems(), std::move(items.battleStateConfigItems));
+    Fill(*d.mutable_shopiteminfoitems(), std::move(items.shopItemInfoItems));
+    Fill(*d.mutable_monsters(), std::move(items.monsters));
+    Fill(*d.mutable_supplygenerationinfoitems(), std::move(items.supplyGenerationInfoItems));
+    Fill(*d.mutable_dailychestinfoitems(), std::move(items.dailyChestInfoItems));
+    Fill(*d.mutable_questgivers(), std::move(items.questGivers));
+    Fill(*d.mutable_quests(), std::move(items.questInfos));
+    Fill(*d.mutable_arenadailyawardinfoitems(), std::move(items.arenaDailyAwardInfoItems));
+    Fill(*d.mutable_arenacompetitionawardinfoitems(), std::move(items.arenaCompetitionAwardInfoItems));
+    Fill(*d.mutable_arenaleagueawardinfoitems(), std::move(items.arenaLeagueAwardInfoItems));
+    Fill(*d.mutable_arenatutorialbattleitems(), std::move(items.arenaTutorialBattleItems));
+    Fill(*d.mutable_dungeoninfoitems(), std::move(items.dungeonInfoItems));
+    Fill(*d.mutable_fightersstatuspanelinfoitems(), std::move(items.fightersStatusPanelInfoItems));
+    Fill(*d.mutable_onyraskillconfigs(), std::move(items.onyraSkillConfigs));
+    Fill(*d.mutable_onyraskillpromotions(), std::move(items.onyraSkillPromotions));
     return d;
 }
 

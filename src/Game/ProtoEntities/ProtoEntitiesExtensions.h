@@ -182,28 +182,45 @@ std::string GetView(const ::PBoosterInfo& info);
 // integer).
 std::string GetView(const ::PBoosterInfo& info, std::optional<std::int32_t>& rank);
 
-// Design-data records. A list argument replaces the repeated field's content, in order.
-::PGameDictionary PGameDictionary(
-    ::PReferencesInfo referencesInfo, std::vector<::PUserPromotionLevelInfo> userPromotionLevelInfoItems,
-    std::vector<::PBoosterInfo> boosterInfoItems, std::vector<::PBoosterCardInfo> boosterCardInfoItems,
-    std::vector<::PManaInfo> manaInfoItems, std::vector<::PBottleInfo> elixirInfoItems,
-    std::vector<::PRegenerableValueRegenInfo> petHealthRegenInfoItems,
-    std::vector<::PRegenerableValueRegenInfo> enemyHealthRegenInfoItems,
-    std::vector<::PBottleInfo> energyCrystalInfoItems,
-    std::vector<::PRegenerableValueRegenInfo> onyraCardEnergyRegenInfoItems,
-    std::vector<::PCharacterData> petClassInfos, std::vector<::PPetLevelInfo> petLevelInfoItems,
-    std::vector<::PPetPromotionLevelInfo> petPromotionLevelInfoItems, std::vector<::PPetSlotInfo> petSlotInfoItems,
-    std::vector<::PPetStarInfo> petStarInfoItems, std::vector<::PFighterAbilityConfig> fighterAbilityConfigItems,
-    std::vector<::PFighterPassiveConfig> fighterPassiveConfigItems,
-    std::vector<::PBattleStateConfig> battleStateConfigItems, std::vector<::PShopItemInfo> shopItemInfoItems,
-    std::vector<::PCharacterData> monsters, std::vector<::PSupplyGenerationInfo> supplyGenerationInfoItems,
-    std::vector<::PDailyChestInfo> dailyChestInfoItems, std::vector<::PQuestGiver> questGivers,
-    std::vector<::PQuestInfo> questInfos, std::vector<::PArenaDailyAwardInfo> arenaDailyAwardInfoItems,
-    std::vector<::PArenaCompetitionAwardInfo> arenaCompetitionAwardInfoItems,
-    std::vector<::PArenaLeagueAwardInfo> arenaLeagueAwardInfoItems,
-    std::vector<::PArenaTutorialBattleItem> arenaTutorialBattleItems, std::vector<::PDungeonInfo> dungeonInfoItems,
-    std::vector<::PFightersStatusPanelInfo> fightersStatusPanelInfoItems,
-    std::vector<::POnyraSkillConfig> onyraSkillConfigs, std::vector<::POnyraSkillPromotionInfo> onyraSkillPromotions);
+// The repeated tables of the design data, each by its name: a record rather than a list of arguments, so that two
+// tables of one type (the regeneration tables, the bottle tables, pets and monsters) cannot change places
+// unnoticed.
+struct GameDictionaryItems {
+    std::vector<::PUserPromotionLevelInfo> userPromotionLevelInfoItems;
+    std::vector<::PBoosterInfo> boosterInfoItems;
+    std::vector<::PBoosterCardInfo> boosterCardInfoItems;
+    std::vector<::PManaInfo> manaInfoItems;
+    std::vector<::PBottleInfo> elixirInfoItems;
+    std::vector<::PRegenerableValueRegenInfo> petHealthRegenInfoItems;
+    std::vector<::PRegenerableValueRegenInfo> enemyHealthRegenInfoItems;
+    std::vector<::PBottleInfo> energyCrystalInfoItems;
+    std::vector<::PRegenerableValueRegenInfo> onyraCardEnergyRegenInfoItems;
+    std::vector<::PCharacterData> petClassInfos;
+    std::vector<::PPetLevelInfo> petLevelInfoItems;
+    std::vector<::PPetPromotionLevelInfo> petPromotionLevelInfoItems;
+    std::vector<::PPetSlotInfo> petSlotInfoItems;
+    std::vector<::PPetStarInfo> petStarInfoItems;
+    std::vector<::PFighterAbilityConfig> fighterAbilityConfigItems;
+    std::vector<::PFighterPassiveConfig> fighterPassiveConfigItems;
+    std::vector<::PBattleStateConfig> battleStateConfigItems;
+    std::vector<::PShopItemInfo> shopItemInfoItems;
+    std::vector<::PCharacterData> monsters;
+    std::vector<::PSupplyGenerationInfo> supplyGenerationInfoItems;
+    std::vector<::PDailyChestInfo> dailyChestInfoItems;
+    std::vector<::PQuestGiver> questGivers;
+    std::vector<::PQuestInfo> questInfos;
+    std::vector<::PArenaDailyAwardInfo> arenaDailyAwardInfoItems;
+    std::vector<::PArenaCompetitionAwardInfo> arenaCompetitionAwardInfoItems;
+    std::vector<::PArenaLeagueAwardInfo> arenaLeagueAwardInfoItems;
+    std::vector<::PArenaTutorialBattleItem> arenaTutorialBattleItems;
+    std::vector<::PDungeonInfo> dungeonInfoItems;
+    std::vector<::PFightersStatusPanelInfo> fightersStatusPanelInfoItems;
+    std::vector<::POnyraSkillConfig> onyraSkillConfigs;
+    std::vector<::POnyraSkillPromotionInfo> onyraSkillPromotions;
+};
+
+// Design-data records. Each list replaces the repeated field's content, in order.
+::PGameDictionary PGameDictionary(::PReferencesInfo referencesInfo, GameDictionaryItems items);
 
 // The settings of the references table, each by its name: a record rather than a list of arguments, so that two
 // settings of one type cannot change places unnoticed.

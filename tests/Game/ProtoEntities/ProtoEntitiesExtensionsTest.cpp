@@ -202,12 +202,17 @@ TEST(ProtoEntitiesExtensionsTest, RecordFactories)
     EXPECT_EQ(MessageOf<Game::ArgumentException>([&] { PE::GetBottleResetCooldown(info, PBottleType_Unset); }),
               "unexpected bottleType=Unset");
 
-    const auto dictionary = PE::PGameDictionary(PReferencesInfo(), {}, {PBoosterInfo(), PBoosterInfo()}, {}, {}, {}, {},
-                                                {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {PCharacterData()}, {},
-                                                {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {POnyraSkillPromotionInfo()});
+    PE::GameDictionaryItems items;
+    items.boosterInfoItems = {PBoosterInfo(), PBoosterInfo()};
+    items.monsters = {PCharacterData()};
+    items.elixirInfoItems = {PBottleInfo()};
+    items.onyraSkillPromotions = {POnyraSkillPromotionInfo()};
+    const auto dictionary = PE::PGameDictionary(PReferencesInfo(), std::move(items));
     EXPECT_TRUE(dictionary.has_referencesinfo());
     EXPECT_EQ(dictionary.boosterinfoitems_size(), 2);
     EXPECT_EQ(dictionary.monsters_size(), 1);
     EXPECT_EQ(dictionary.onyraskillpromotions_size(), 1);
     EXPECT_EQ(dictionary.petclassinfoitems_size(), 0);
+    EXPECT_EQ(dictionary.elixirinfoitems_size(), 1);
+    EXPECT_EQ(dictionary.energycrystalinfoitems_size(), 0);
 }

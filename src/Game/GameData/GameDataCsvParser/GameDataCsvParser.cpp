@@ -293,72 +293,60 @@ GameDataCsvParser::Result GameDataCsvParser::Parse()
 
     // 3.
     auto referencesInfo = ParseReferencesInfo();
-    auto userPromotionLevelInfoItems = ParseUserPromotionLevelInfoItems();
+    PE::GameDictionaryItems items;
+    items.userPromotionLevelInfoItems = ParseUserPromotionLevelInfoItems();
 
     // 4. The message rows of the booster records.
-    std::vector<PBoosterInfo> boosterInfoItems;
-    for (const auto& booster : data.BoosterInfoItems) boosterInfoItems.push_back(booster.Data);
-    std::vector<PBoosterCardInfo> boosterCardInfoItems;
-    for (const auto& card : data.BoosterCardInfos) boosterCardInfoItems.push_back(card.ProtoData);
+    for (const auto& booster : data.BoosterInfoItems) items.boosterInfoItems.push_back(booster.Data);
+    for (const auto& card : data.BoosterCardInfos) items.boosterCardInfoItems.push_back(card.ProtoData);
 
     // 5.
-    auto manaInfoItems = ParseManaInfoItems();
-    auto elixirInfoItems = ParseElixirInfoItems();
-    auto petHealthRegenInfoItems = ParsePetHealthRegenInfoItems();
-    auto enemyHealthRegenInfoItems = ParseEnemyHealthRegenInfoItems();
-    auto energyCrystalInfoItems = ParseEnergyCrystalInfoItems();
-    auto onyraCardEnergyRegenInfoItems = ParseOnyraCardEnergyRegenInfoItems();
+    items.manaInfoItems = ParseManaInfoItems();
+    items.elixirInfoItems = ParseElixirInfoItems();
+    items.petHealthRegenInfoItems = ParsePetHealthRegenInfoItems();
+    items.enemyHealthRegenInfoItems = ParseEnemyHealthRegenInfoItems();
+    items.energyCrystalInfoItems = ParseEnergyCrystalInfoItems();
+    items.onyraCardEnergyRegenInfoItems = ParseOnyraCardEnergyRegenInfoItems();
 
     // 6.
-    auto petClassInfos = ParsePetClassInfoItems(petFiles);
-    auto petLevelInfoItems = ParsePetLevelInfoItems(petFiles);
-    auto petPromotionLevelInfoItems = ParsePetPromotionLevelInfoItems();
-    auto petSlotInfoItems = ParsePetSlotInfoItems();
-    auto petStarInfoItems = ParsePetStarInfoItems(petFiles);
+    items.petClassInfos = ParsePetClassInfoItems(petFiles);
+    items.petLevelInfoItems = ParsePetLevelInfoItems(petFiles);
+    items.petPromotionLevelInfoItems = ParsePetPromotionLevelInfoItems();
+    items.petSlotInfoItems = ParsePetSlotInfoItems();
+    items.petStarInfoItems = ParsePetStarInfoItems(petFiles);
 
     // 7.
-    auto fighterAbilityConfigItems = ParseFighterAbilities();
-    auto fighterPassiveConfigItems = ParseFighterPassives();
-    auto battleStateConfigItems = ParseBattleStates();
+    items.fighterAbilityConfigItems = ParseFighterAbilities();
+    items.fighterPassiveConfigItems = ParseFighterPassives();
+    items.battleStateConfigItems = ParseBattleStates();
 
     // 8.
-    auto shopItemInfoItems = ParseShopItemInfoItems();
-    auto monsters = ParseMonsterItems(monsterFiles);
-    auto supplyGenerationInfoItems = ParseSupplyGenerationInfoItems();
-    auto dailyChestInfoItems = ParseDailyChestInfoItems();
+    items.shopItemInfoItems = ParseShopItemInfoItems();
+    items.monsters = ParseMonsterItems(monsterFiles);
+    items.supplyGenerationInfoItems = ParseSupplyGenerationInfoItems();
+    items.dailyChestInfoItems = ParseDailyChestInfoItems();
 
     // 9.
     if (!_quests())
         logger().LogWarning("Parse without the local quest definitions: the design data has no quest givers and "
                             "no quests");
-    auto questGivers = ParseQuestGivers();
-    auto questInfos = ParseQuests();
+    items.questGivers = ParseQuestGivers();
+    items.questInfos = ParseQuests();
 
     // 10.
-    auto arenaDailyAwardInfoItems = ParseArenaDailyAwardInfoItems();
-    auto arenaCompetitionAwardInfoItems = ParseArenaCompetitionAwardInfoItems();
-    auto arenaLeagueAwardInfoItems = ParseArenaLeagueAwardInfoItems();
-    auto arenaTutorialBattleItems = ParseArenaTutorialBattleItems();
+    items.arenaDailyAwardInfoItems = ParseArenaDailyAwardInfoItems();
+    items.arenaCompetitionAwardInfoItems = ParseArenaCompetitionAwardInfoItems();
+    items.arenaLeagueAwardInfoItems = ParseArenaLeagueAwardInfoItems();
+    items.arenaTutorialBattleItems = ParseArenaTutorialBattleItems();
 
     // 11.
-    auto dungeonInfoItems = ParseDungeons();
-    auto fightersStatusPanelInfoItems = ParseFightersStatusPanelInfoItems();
-    auto onyraSkillConfigs = ParseOnyraSkillConfigs();
-    auto onyraSkillPromotions = ParseOnyraSkillPromotions();
+    items.dungeonInfoItems = ParseDungeons();
+    items.fightersStatusPanelInfoItems = ParseFightersStatusPanelInfoItems();
+    items.onyraSkillConfigs = ParseOnyraSkillConfigs();
+    items.onyraSkillPromotions = ParseOnyraSkillPromotions();
 
     // 12.
-    auto dictionary = PE::PGameDictionary(
-        std::move(referencesInfo), std::move(userPromotionLevelInfoItems), std::move(boosterInfoItems),
-        std::move(boosterCardInfoItems), std::move(manaInfoItems), std::move(elixirInfoItems),
-        std::move(petHealthRegenInfoItems), std::move(enemyHealthRegenInfoItems), std::move(energyCrystalInfoItems),
-        std::move(onyraCardEnergyRegenInfoItems), std::move(petClassInfos), std::move(petLevelInfoItems),
-        std::move(petPromotionLevelInfoItems), std::move(petSlotInfoItems), std::move(petStarInfoItems),
-        std::move(fighterAbilityConfigItems), std::move(fighterPassiveConfigItems), std::move(battleStateConfigItems),
-        std::move(shopItemInfoItems), std::move(monsters), std::move(supplyGenerationInfoItems),
-        std::move(dailyChestInfoItems), std::move(questGivers), std::move(questInfos),
-        std::move(arenaDailyAwardInfoItems), std::move(arenaCompetitionAwardInfoItems),
-        std::move(arenaLeagueAwardInfoItems), std::move(arenaTutorialBattleItems), std::move(dungeonInfoItems),
-        std::move(fightersStatusPanelInfoItems), std::move(onyraSkillConfigs), std::move(onyraSkillPromotions));
+    auto dictionary = PE::PGameDictionary(std::move(referencesInfo), std::move(items));
     return Result{std::move(data), std::move(dictionary)};
 }
 
