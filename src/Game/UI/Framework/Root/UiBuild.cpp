@@ -10,13 +10,19 @@ namespace Game::UiBuild {
 Engine::GameObject& Child(Engine::GameObject& parent, std::string name, const Place& place)
 {
     Engine::GameObject* child = Engine::GameObject::Create(std::move(name), parent.GetTransform());
-    auto* rect = child->AddComponent<Engine::RectTransform>();
+    child->AddComponent<Engine::RectTransform>();
+    PlaceAt(*child, place);
+    return *child;
+}
+
+void PlaceAt(Engine::GameObject& object, const Place& place)
+{
+    auto* rect = object.GetComponent<Engine::RectTransform>();
     rect->SetAnchorMin(place.anchorMin);
     rect->SetAnchorMax(place.anchorMax);
     rect->SetPivot(place.pivot);
     rect->SetSizeDelta(place.size);
     rect->SetAnchoredPosition(place.position);
-    return *child;
 }
 
 Engine::Image& Fill(Engine::GameObject& object, const char* color, bool takesTaps)

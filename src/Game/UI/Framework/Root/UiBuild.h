@@ -26,6 +26,8 @@ inline const Place stretch{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}};
 
 // A new child with a rect transform at `place`.
 Engine::GameObject& Child(Engine::GameObject& parent, std::string name, const Place& place = stretch);
+// Puts an object that has a rect transform at `place`.
+void PlaceAt(Engine::GameObject& object, const Place& place);
 // A plain image of the colour ("#RRGGBB" or "#RRGGBBAA"); it takes taps only when asked.
 Engine::Image& Fill(Engine::GameObject& object, const char* color, bool takesTaps = false);
 Engine::Ref<Engine::Text> Label(Engine::GameObject& object, float size, const char* color,
