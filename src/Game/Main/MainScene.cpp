@@ -174,7 +174,7 @@ void MainScene::Build(Engine::Scene& scene)
     main.loadingScreen = Engine::Ref<LoadingScreen>(&screen);
     main.mainUI = Engine::Ref<MainUI>(&ui);
     main.globalBlockingUI = Engine::Ref<GlobalBlockingOverlay>(&blocker);
-    main.simpleInfoWindow = Engine::Ref<SceneSimpleInfoWindow>(&SimpleInfoWindowBuild::Build(ui.GetGameObject()));
+    main.simpleInfoWindow = Engine::Ref<SceneSimpleInfoWindow>(&SimpleInfoWindowBuild::Build(scene));
     // The entry object's own canvas, for the mode choice once there is one; hidden.
     Engine::GameObject& canvas = Child(root, "Canvas");
     canvas.AddComponent<Engine::Canvas>();

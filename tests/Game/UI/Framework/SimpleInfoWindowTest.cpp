@@ -46,7 +46,7 @@ protected:
         WriteFile(resources.Path() / "Localization" / "LangRU.json",
                   R"({"yes": "Да", "no": "Нет", "close": "Закрыть"})");
         Game::Translator::Singleton().Init("RU");
-        box = &Game::SimpleInfoWindowBuild::Build(*container);
+        box = &Game::SimpleInfoWindowBuild::Build(*container->GetScene());
         box->Install();
     }
 
@@ -139,24 +139,67 @@ TEST_F(SimpleInfoWindowTest, ScriptsOfDisplaysAndAnswers)
         int fixWarnings;
     };
     const Script scripts[] = {
-        {"ThreeInARowAnsweredInTurn", {"A", "B", "C", "yes", "no", "yes", "wait"}, "A.yes,A.pre,B.no,B.pre,C.yes,C.pre",
-         "C", 0, false, "hidden", 0, 0},
+        {"ThreeInARowAnsweredInTurn",
+         {"A", "B", "C", "yes", "no", "yes", "wait"},
+         "A.yes,A.pre,B.no,B.pre,C.yes,C.pre",
+         "C",
+         0,
+         false,
+         "hidden",
+         0,
+         0},
         {"NextShownAtOnceWithoutHide", {"A", "B", "yes"}, "A.yes,A.pre", "B", 0, true, "show", 0, 0},
         {"TwoTapsAnswerOnce", {"A", "yes", "yes", "wait"}, "A.yes,A.pre", "A", 0, false, "hidden", 0, 0},
-        {"TapsAndBackDuringHideDoNothing", {"A", "yes", "no", "close", "back"}, "A.yes,A.pre", "A", 0, true, "hide", 0, 0},
-        {"BackAfterATapOfTheNextMessageAnswersIt", {"A", "B", "yes", "back"}, "A.yes,A.pre,B.no,B.pre", "B", 0, true,
-         "hide", 0, 0},
+        {"TapsAndBackDuringHideDoNothing",
+         {"A", "yes", "no", "close", "back"},
+         "A.yes,A.pre",
+         "A",
+         0,
+         true,
+         "hide",
+         0,
+         0},
+        {"BackAfterATapOfTheNextMessageAnswersIt",
+         {"A", "B", "yes", "back"},
+         "A.yes,A.pre,B.no,B.pre",
+         "B",
+         0,
+         true,
+         "hide",
+         0,
+         0},
         {"CloseRunsTheNoCallback", {"A", "close", "wait"}, "A.no,A.pre", "A", 0, false, "hidden", 0, 0},
         {"OnlyYesErrorRefusesCloseAndBack", {"E", "close", "back"}, "", "E", 0, true, "show", 2, 0},
         {"OnlyYesErrorClosesOnYes", {"E", "close", "yes", "wait"}, "E.yes,E.pre", "E", 0, false, "hidden", 1, 0},
-        {"BlockedCancelIgnoresCloseAndBackSilently", {"K", "close", "back", "no"}, "K.no,K.pre", "K", 0, true, "hide", 0,
+        {"BlockedCancelIgnoresCloseAndBackSilently",
+         {"K", "close", "back", "no"},
+         "K.no,K.pre",
+         "K",
+         0,
+         true,
+         "hide",
+         0,
          0},
         {"NoCallbacksTheNoButtonOnlyCloses", {"P", "no", "wait"}, "P.pre", "P", 0, false, "hidden", 0, 0},
         {"DisplayDuringHideShowsTheNewMessage", {"A", "yes", "B"}, "A.yes,A.pre", "B", 0, true, "show", 0, 1},
-        {"DisplayDuringHideThenItsAnswer", {"A", "yes", "B", "wait", "yes", "wait"}, "A.yes,A.pre,B.yes,B.pre", "B", 0,
-         false, "hidden", 0, 1},
-        {"AThrowingCallbackGivesTheAnswerBack", {"X", "yes", "yes"},
-         "X.yes,threw:the purchase failed,X.yes,threw:the purchase failed", "X", 0, true, "show", 0, 0},
+        {"DisplayDuringHideThenItsAnswer",
+         {"A", "yes", "B", "wait", "yes", "wait"},
+         "A.yes,A.pre,B.yes,B.pre",
+         "B",
+         0,
+         false,
+         "hidden",
+         0,
+         1},
+        {"AThrowingCallbackGivesTheAnswerBack",
+         {"X", "yes", "yes"},
+         "X.yes,threw:the purchase failed,X.yes,threw:the purchase failed",
+         "X",
+         0,
+         true,
+         "show",
+         0,
+         0},
         {"DisplayWhileOpenQueuesAndRestartsShow", {"A", "wait", "B"}, "", "A", 1, true, "show", 0, 0},
     };
     for (const Script& script : scripts) {
@@ -224,8 +267,9 @@ TEST_F(SimpleInfoWindowTest, ButtonsAndTheirTexts)
 TEST_F(SimpleInfoWindowTest, TheOtherStyleOfAButtonIsHiddenAndLosesItsHandlers)
 {
     bool yes = false;
-    Front().Display("title", "message", false, {}, [&] { yes = true; }, {}, {}, {}, nullptr, ButtonSubType::Type2,
-                    ButtonSubType::Default);
+    Front().Display(
+        "title", "message", false, {}, [&] { yes = true; }, {}, {}, {}, nullptr, ButtonSubType::Type2,
+        ButtonSubType::Default);
     CommonElements& elements = *box->CurrentCommonElements();
     Engine::Button& second = *elements.GetButtons(ButtonType::Yes, ButtonSubType::Type2).cur.Button;
     EXPECT_TRUE(second.GetGameObject().ActiveSelf());
@@ -295,8 +339,8 @@ TEST_F(SimpleInfoWindowTest, AnErrorIsLoggedAndTheTextsStartUpperCased)
 {
     LogCapture log;
     Front().Display("<color=red>error</color>", "the server is away", true);
-    EXPECT_EQ(Count(log, "SimpleInfoWindow -> Display Error, Title=<color=red>error</color>, Message=the server is away"),
-              1);
+    EXPECT_EQ(
+        Count(log, "SimpleInfoWindow -> Display Error, Title=<color=red>error</color>, Message=the server is away"), 1);
     EXPECT_EQ(box->CurrentCommonElements()->TitleText()->GetText(), "<color=red>error</color>");
     EXPECT_EQ(box->CurrentCommonElements()->MessageText()->GetText(), "The server is away");
 }
@@ -382,7 +426,7 @@ protected:
         container = Engine::GameObject::Create("Dialogs");
         WriteFile(resources.Path() / "Localization" / "LangRU.json", R"({"yes": "Да", "close": "Закрыть"})");
         Game::Translator::Singleton().Init("RU");
-        box = &Game::SimpleInfoWindowBuild::Build(*container);
+        box = &Game::SimpleInfoWindowBuild::Build(*container->GetScene());
         box->Install();
     }
 };

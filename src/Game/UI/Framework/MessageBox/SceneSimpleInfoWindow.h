@@ -123,7 +123,8 @@ public:
 };
 
 // The scene's way to the box; the box must sit on the holder's object, it is never added.
-class SimpleInfoWindowSingleton final : public ComponentMonoSingleton<SimpleInfoWindowSingleton, SceneSimpleInfoWindow> {
+class SimpleInfoWindowSingleton final
+    : public ComponentMonoSingleton<SimpleInfoWindowSingleton, SceneSimpleInfoWindow> {
 public:
     bool IsAddComponentSupported() const override { return false; }
 

@@ -11,6 +11,9 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/CanvasRaycaster.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/Scenes/Scene.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Text.h"
@@ -67,6 +70,9 @@ CommonElements& Elements(Engine::GameObject& content, float titleY, float messag
     row->SetChildAlignment(Engine::LayoutAlignment::MiddleCenter);
     row->SetChildForceExpandWidth(false);
     row->SetChildForceExpandHeight(false);
+    // The buttons keep their own size.
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
     parts.buttonsContainer = &buttons;
     const BuiltButton yes = Button(buttons, "YesButton", "#3D8C5A");
     const BuiltButton yes2 = Button(buttons, "YesButton_Type2", "#C28A2E", "OK");
@@ -85,17 +91,18 @@ CommonElements& Elements(Engine::GameObject& content, float titleY, float messag
     return *elements;
 }
 
-std::shared_ptr<Engine::AnimationClip> Clip(float length, float alphaFrom, float alphaTo, float scaleFrom, float scaleTo)
+std::shared_ptr<Engine::AnimationClip> Clip(float length, float alphaFrom, float alphaTo, float scaleFrom,
+                                            float scaleTo)
 {
     const auto curve = [&](const char* path, const char* property, float from, float to) {
-        return nlohmann::json{{"path", path}, {"property", property}, {"keys", {{0, from}, {length, to}}},
-                              {"tangents", "linear"}};
+        return nlohmann::json{
+            {"path", path}, {"property", property}, {"keys", {{0, from}, {length, to}}}, {"tangents", "linear"}};
     };
-    const nlohmann::json clip{{"length", length},
-                              {"curves",
-                               {curve("", "canvasGroup.alpha", alphaFrom, alphaTo),
-                                curve("Panel", "localScale.x", scaleFrom, scaleTo),
-                                curve("Panel", "localScale.y", scaleFrom, scaleTo)}}};
+    const nlohmann::json clip{
+        {"length", length},
+        {"curves",
+         {curve("", "canvasGroup.alpha", alphaFrom, alphaTo), curve("Panel", "localScale.x", scaleFrom, scaleTo),
+          curve("Panel", "localScale.y", scaleFrom, scaleTo)}}};
     return Engine::AnimationClip::Read(clip, "SimpleInfoWindow");
 }
 
@@ -105,9 +112,11 @@ std::shared_ptr<Engine::AnimatorController> Controller()
     Engine::AnimatorController::Layer& layer = controller->AddLayer("Base");
     // The first state is the default one: nothing on screen.
     controller->AddState(layer, "hidden", nullptr, false);
-    auto& shown = controller->AddState(layer, std::string(SceneSimpleInfoWindow::show), Clip(0.2f, 0, 1, 0.85f, 1), false);
+    auto& shown =
+        controller->AddState(layer, std::string(SceneSimpleInfoWindow::show), Clip(0.2f, 0, 1, 0.85f, 1), false);
     shown.behaviours.emplace_back(SimpleInfoWindowSMB::Name);
-    auto& hidden = controller->AddState(layer, std::string(SceneSimpleInfoWindow::hide), Clip(0.15f, 1, 0, 1, 0.9f), false);
+    auto& hidden =
+        controller->AddState(layer, std::string(SceneSimpleInfoWindow::hide), Clip(0.15f, 1, 0, 1, 0.9f), false);
     hidden.behaviours.emplace_back(SimpleInfoWindowSMB::Name);
     // "hide" must end into something, or its end would never be reported.
     controller->SetNext(layer, SceneSimpleInfoWindow::hide, "hidden");
@@ -116,13 +125,14 @@ std::shared_ptr<Engine::AnimatorController> Controller()
 
 } // namespace
 
-SceneSimpleInfoWindow& SimpleInfoWindowBuild::Build(Engine::GameObject& parent)
+SceneSimpleInfoWindow& SimpleInfoWindowBuild::Build(Engine::Scene& scene)
 {
     SimpleInfoWindowSMB::Register(Engine::Runtime::Current());
-    Engine::GameObject& root = Child(parent, "SimpleInfoWindow");
-    auto* canvas = root.AddComponent<Engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(SortingOrder);
+    Engine::GameObject& root = *scene.CreateGameObject("SimpleInfoWindow");
+    root.AddComponent<Engine::RectTransform>();
+    root.AddComponent<Engine::Canvas>()->SetSortingOrder(SortingOrder);
+    // The whole box stays on screen whatever the screen's shape (the wrong-orientation error shows on a wide one).
+    root.AddComponent<Engine::CanvasScaler>()->SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
     root.AddComponent<Engine::CanvasRaycaster>();
     root.AddComponent<Engine::CanvasGroup>();
     // The dimmed screen takes every tap: nothing under the box is reachable while it shows.
@@ -139,8 +149,10 @@ SceneSimpleInfoWindow& SimpleInfoWindowBuild::Build(Engine::GameObject& parent)
     parts.typeIconContainer_Default = &icons;
     // Stand-ins until the resource icons are drawn: a coloured tile with the resource's letter.
     static const char* const iconNames[SceneSimpleInfoWindow::IconCount] = {
-        "Credits", "Crystals", "Team", "AttackTeam", "DefenseTeam", "BoosterCharges", "Elixir", "Energy", "PetFragment"};
-    static const char* const iconLetters[SceneSimpleInfoWindow::IconCount] = {"C", "K", "T", "A", "D", "B", "E", "N", "F"};
+        "Credits",        "Crystals", "Team",   "AttackTeam", "DefenseTeam",
+        "BoosterCharges", "Elixir",   "Energy", "PetFragment"};
+    static const char* const iconLetters[SceneSimpleInfoWindow::IconCount] = {"C", "K", "T", "A", "D",
+                                                                              "B", "E", "N", "F"};
     static const char* const iconColors[SceneSimpleInfoWindow::IconCount] = {
         "#FFC107", "#40C4FF", "#81C784", "#E57373", "#64B5F6", "#BA68C8", "#F06292", "#FFF176", "#A1887F"};
     for (std::size_t i = 0; i < SceneSimpleInfoWindow::IconCount; ++i) {
