@@ -12,9 +12,11 @@ const std::vector<CommonElements::Entry>& CommonElements::ButtonsDict()
     if (buttonsDict.empty()) {
         buttonsDict = {
             {{ButtonType::Yes, ButtonSubType::Default}, {parts.yesButton, parts.yesButtonText}},
-            {{ButtonType::Yes, ButtonSubType::Type2}, {parts.has_yesButton_Type2 ? parts.yesButton_Type2 : Engine::Ref<Engine::Button>{}, {}}},
+            {{ButtonType::Yes, ButtonSubType::Type2},
+             {parts.has_yesButton_Type2 ? parts.yesButton_Type2 : Engine::Ref<Engine::Button>{}, {}}},
             {{ButtonType::No, ButtonSubType::Default}, {parts.noButton, parts.noButtonText}},
-            {{ButtonType::No, ButtonSubType::Type2}, {parts.has_noButton_Type2 ? parts.noButton_Type2 : Engine::Ref<Engine::Button>{}, {}}},
+            {{ButtonType::No, ButtonSubType::Type2},
+             {parts.has_noButton_Type2 ? parts.noButton_Type2 : Engine::Ref<Engine::Button>{}, {}}},
         };
     }
     return buttonsDict;
