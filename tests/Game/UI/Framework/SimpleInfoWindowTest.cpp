@@ -29,14 +29,6 @@ using ButtonSubType = CommonElements::ButtonSubType;
 
 constexpr const char* onlyYesWarning = "CloseButton_Clicked: stop because IsOnlyYesEnabled=True";
 
-int Count(const LogCapture& log, std::string_view warning)
-{
-    int count = 0;
-    for (const std::string& message : log.Messages(Engine::LogType::Warning))
-        count += message.find(warning) != std::string::npos;
-    return count;
-}
-
 class SimpleInfoWindowTest : public DialogRuntimeTest {
 protected:
     void SetUp() override
@@ -214,8 +206,8 @@ TEST_F(SimpleInfoWindowTest, ScriptsOfDisplaysAndAnswers)
         EXPECT_EQ(Open(), script.open);
         EXPECT_EQ(Front().IsShown(), script.open);
         EXPECT_EQ(State(), script.state);
-        EXPECT_EQ(Count(log, onlyYesWarning), script.onlyYesWarnings);
-        EXPECT_EQ(Count(log, "fix because has nextModels:1"), script.fixWarnings);
+        EXPECT_EQ(log.Count(Engine::LogType::Warning, onlyYesWarning), script.onlyYesWarnings);
+        EXPECT_EQ(log.Count(Engine::LogType::Warning, "fix because has nextModels:1"), script.fixWarnings);
         TearDown();
     }
 }
@@ -340,7 +332,9 @@ TEST_F(SimpleInfoWindowTest, AnErrorIsLoggedAndTheTextsStartUpperCased)
     LogCapture log;
     Front().Display("<color=red>error</color>", "the server is away", true);
     EXPECT_EQ(
-        Count(log, "SimpleInfoWindow -> Display Error, Title=<color=red>error</color>, Message=the server is away"), 1);
+        log.Count(Engine::LogType::Warning,
+                  "SimpleInfoWindow -> Display Error, Title=<color=red>error</color>, Message=the server is away"),
+        1);
     EXPECT_EQ(box->CurrentCommonElements()->TitleText()->GetText(), "<color=red>error</color>");
     EXPECT_EQ(box->CurrentCommonElements()->MessageText()->GetText(), "The server is away");
 }
@@ -412,7 +406,8 @@ TEST_F(SimpleInfoWindowTest, TheWindowGoesBackToTheLogWhenTheBoxGoes)
     EXPECT_FALSE(Front().IsShown());
     LogCapture log;
     Front().Display("after", "the box", true);
-    EXPECT_EQ(Count(log, "SimpleInfoWindow -> Display Error, Title=after, Message=the box"), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "SimpleInfoWindow -> Display Error, Title=after, Message=the box"),
+              1);
 }
 
 class SimpleInfoWindowOutsidePlayTest : public SimpleInfoWindowTest {
