@@ -10,8 +10,10 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Engine/Input/Input.h"
 #include "Game/Global/Translator.h"
 #include "Game/Net/Server/GameServer.h"
+#include "Game/UI/Framework/BackKey/BackButtonHandler.h"
 #include "Game/UI/Framework/MessageBox/SceneSimpleInfoWindow.h"
 #include "Game/UI/Framework/MessageBox/SimpleInfoWindowBuild.h"
 #include "Support/LogCapture.h"
@@ -408,6 +410,42 @@ TEST_F(SimpleInfoWindowTest, TheWindowGoesBackToTheLogWhenTheBoxGoes)
     Front().Display("after", "the box", true);
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "SimpleInfoWindow -> Display Error, Title=after, Message=the box"),
               1);
+}
+
+TEST_F(SimpleInfoWindowTest, TheBackKeyAsksToQuitClosesTheBoxAndTheQuitAnswersOnce)
+{
+    WriteFile(resources.Path() / "Localization" / "LangRU.json",
+              R"({"alert_app_quit_title": "Выход", "alert_app_quit_message": "Выйти из игры?",
+                  "alert_app_quit_ok_btn": "Выйти", "alert_app_quit_no_btn": "Остаться"})");
+    Game::Translator::Singleton().ClearAll();
+    Game::Translator::Singleton().Init("RU");
+    Game::BackButtonHandler::Singleton().Init();
+    const auto pressBack = [this] {
+        Engine::Input::Queue().Press(Engine::Key::Escape);
+        Frame();
+        Frame();
+    };
+    pressBack();
+    ASSERT_TRUE(Open());
+    CommonElements& elements = *box->CurrentCommonElements();
+    EXPECT_EQ(elements.TitleText()->GetText(), "Выход");
+    EXPECT_EQ(elements.MessageText()->GetText(), "Выйти из игры?");
+    EXPECT_EQ(ButtonLabel(ButtonType::Yes).GetText(), "Выйти");
+    EXPECT_EQ(ButtonLabel(ButtonType::No).GetText(), "Остаться");
+    // The key again closes the box, and it is not asked again while "hide" plays.
+    pressBack();
+    EXPECT_EQ(State(), "hide");
+    Step("wait");
+    EXPECT_FALSE(Open());
+    pressBack();
+    ASSERT_TRUE(Open());
+    Button(ButtonType::Yes).Click();
+    EXPECT_TRUE(runtime->QuitRequested());
+    // A second tap or the key during "hide" answers nothing more.
+    Button(ButtonType::Yes).Click();
+    pressBack();
+    EXPECT_EQ(State(), "hide");
+    EXPECT_EQ(box->CurrentModel()->Title, "Выход");
 }
 
 class SimpleInfoWindowOutsidePlayTest : public SimpleInfoWindowTest {
