@@ -19,6 +19,7 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/CanvasDrawing.h"
 #include "Engine/UI/CanvasRaycaster.h"
 #include "Engine/UI/EventSystem.h"
@@ -34,6 +35,8 @@
 #include "Game/UI/Framework/CardSelection/BaseCardSelectionDialog.h"
 #include "Game/UI/Framework/Dialogs/AbstractDialog.h"
 #include "Game/UI/Framework/Dialogs/DialogsManager.h"
+#include "Game/UI/Framework/FlyingMessages/FlyingMessageView.h"
+#include "Game/UI/Framework/FlyingMessages/FlyingMessagesSettings.h"
 
 namespace {
 
@@ -444,6 +447,53 @@ void BM_FivePlaceholderDescription(benchmark::State& state)
     Game::ObjectSingletonsContainer::ClearAll();
 }
 BENCHMARK(BM_FivePlaceholderDescription);
+
+// 100 floating messages in flight on one tick group, each started again when it ends, with the frame's draw list
+// of their canvas: one iteration is one frame of 1/60 s.
+void BM_HundredFloatingMessagesInFlight(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings());
+    Engine::GameObject* canvas = MakeCanvas("FlyingMessages");
+    Game::TickableManager::Group group{1};
+    Game::FlyingMessageSkin skin;
+    skin.fontSize = 44;
+    constexpr int count = 100;
+    std::vector<Game::FlyingMessageView*> views;
+    for (int i = 0; i < count; ++i) {
+        Engine::RectTransform* rect = MakeElement(*canvas, "FlyingMessage", {}, {300, 80});
+        rect->GetGameObject().AddComponent<Engine::CanvasGroup>();
+        Engine::RectTransform* label = MakeElement(rect->GetGameObject(), "Text", {}, {300, 80});
+        auto* view = rect->GetGameObject().AddComponent<Game::FlyingMessageView>();
+        view->Bind(Engine::Ref<Engine::Text>(label->GetGameObject().AddComponent<Engine::Text>()));
+        views.push_back(view);
+    }
+    const auto display = [&](int i) {
+        const Engine::Vector2 target{static_cast<float>(i % 10) / 10.0f + 0.05f, static_cast<float>(i / 10) / 12.0f};
+        views[static_cast<std::size_t>(i)]->Display(
+            group, &views, [target] { return target; }, [] { return true; }, fmt::format("-{}", 100 + i), 0.15f, {},
+            skin);
+    };
+    // Spread over the flight, so that every frame has messages in each of its steps.
+    for (int i = 0; i < count; ++i) {
+        display(i);
+        group.SimpleTick(0.8f / count);
+    }
+    // Their first frame starts them: the texts and positions reach the labels from then on.
+    runtime.RunFrame(0.0f);
+    Engine::DrawList list;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        group.SimpleTick(1.0f / 60.0f);
+        for (int i = 0; i < count; ++i)
+            if (!views[static_cast<std::size_t>(i)]->GetGameObject().ActiveSelf()) display(i);
+        list.Clear();
+        Engine::CanvasDrawing::Append(list, runtime);
+        benchmark::DoNotOptimize(list);
+        ++frames;
+    }
+    state.SetItemsProcessed(frames);
+}
+BENCHMARK(BM_HundredFloatingMessagesInFlight)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

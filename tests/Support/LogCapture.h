@@ -42,6 +42,13 @@ public:
             if (r.type == type && r.message.find(part) != std::string::npos) return true;
         return false;
     }
+    // How many records of the type hold the part.
+    int Count(Engine::LogType type, const std::string& part) const
+    {
+        int count = 0;
+        for (const auto& r : records) count += r.type == type && r.message.find(part) != std::string::npos;
+        return count;
+    }
 
     std::vector<Record> records;
 

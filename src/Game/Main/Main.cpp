@@ -27,6 +27,7 @@
 #include "Game/Net/Server/GameServer.h"
 #include "Game/UI/Framework/BackKey/BackButtonHandler.h"
 #include "Game/UI/Framework/Blocking/GlobalBlockingOverlay.h"
+#include "Game/UI/Framework/MessageBox/SceneSimpleInfoWindow.h"
 #include "Game/UI/Framework/Root/LoadingView.h"
 #include "Game/UI/Framework/Root/MainUI.h"
 #include "Game/Utils/DummyReactiveProperty.h"
@@ -228,6 +229,7 @@ void Main::ZeroPhase()
     DebugConfig::Singleton().ApplyServerVariant();
     Engine::UnobservedTaskExceptions::SetHandler([](const std::exception_ptr& e) { logger.LogException(e); });
     if (auto* blocker = globalBlockingUI.Get()) blocker->Install();
+    if (auto* box = simpleInfoWindow.Get()) box->Install();
     BackButtonHandler::Singleton().Init();
     if (auto* ui = mainUI.Get()) ui->Init();
     logger.Log(fmt::format("ZeroPhase: done, {0}={1}, {2}={3}", "IsMyAssertEnabled", BoolText(MyAssert::IsEnabled),

@@ -21,6 +21,7 @@ namespace Game {
 class GlobalBlockingOverlay;
 class LoadingView;
 class MainUI;
+class SceneSimpleInfoWindow;
 
 class IRequest;
 
@@ -49,6 +50,7 @@ public:
     // phase); either may be absent in scenes built for tests.
     Engine::Ref<MainUI> mainUI;
     Engine::Ref<GlobalBlockingOverlay> globalBlockingUI;
+    Engine::Ref<SceneSimpleInfoWindow> simpleInfoWindow;
 
     // How the entry object reaches the game server: its connection start-up and one request. The game server's
     // own unless a tool or a test puts others in (process-wide: it outlives the soft restart). Returns the one

@@ -24,6 +24,8 @@
 #include "Game/UI/Framework/Blocking/GlobalBlockingOverlay.h"
 #include "Game/UI/Framework/Blocking/TopCanvas.h"
 #include "Game/UI/Framework/Hints/ItemHintsContainer.h"
+#include "Game/UI/Framework/MessageBox/SceneSimpleInfoWindow.h"
+#include "Game/UI/Framework/MessageBox/SimpleInfoWindowBuild.h"
 #include "Game/UI/Framework/Root/ExInputModuleSingleton.h"
 #include "Game/UI/Framework/Root/LoadingView.h"
 #include "Game/UI/Framework/Root/MainUI.h"
@@ -175,6 +177,7 @@ void MainScene::Build(Engine::Scene& scene)
     main.loadingScreen = Engine::Ref<LoadingScreen>(&screen);
     main.mainUI = Engine::Ref<MainUI>(&ui);
     main.globalBlockingUI = Engine::Ref<GlobalBlockingOverlay>(&blocker);
+    main.simpleInfoWindow = Engine::Ref<SceneSimpleInfoWindow>(&SimpleInfoWindowBuild::Build(scene));
     // The entry object's own canvas, for the mode choice once there is one; hidden.
     Engine::GameObject& canvas = Child(root, "Canvas");
     canvas.AddComponent<Engine::Canvas>();

@@ -17,6 +17,7 @@
 #include "Game/Battle/BattleLogic/FightersPositions.h"
 #include "Game/Extensions/ApplicationExtension.h"
 #include "Game/Global/DebugConfig.h"
+#include "Engine/Rendering/Screen.h"
 #include "Game/Global/GameConfig.h"
 #include "Game/Global/Translator.h"
 #include "Game/Main/GameRestarter.h"
@@ -28,6 +29,7 @@
 #include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
 #include "Game/Net/Requests/Profile/SetStageRequest.h"
 #include "Game/Net/Server/GameServer.h"
+#include "Game/UI/Framework/MessageBox/SceneSimpleInfoWindow.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
@@ -222,6 +224,27 @@ TEST_F(MainTest, TheMainUIShowsTheItemHintOfAResourceAboveTheDialogs)
     EXPECT_TRUE(hint->GetGameObject().ActiveSelf());
     EXPECT_EQ(hint->CurElements()->TitleText()->GetText(), "Монеты");
     EXPECT_GT(container->GetTransform().GetSiblingIndex(), ui.GetParts().overlayDialogs->GetSiblingIndex());
+}
+
+// The main scene's message box is the game server's window from the zero phase on: the start-up's checks show in it.
+TEST_F(MainTest, OnAWideScreenTheStartUpShowsTheOrientationErrorInTheScenesBox)
+{
+    struct WideScreen {
+        WideScreen() { Engine::Screen::SetResolution(1920, 1080); }
+        ~WideScreen() { Engine::Screen::SetResolution(Engine::Screen::defaultWidth, Engine::Screen::defaultHeight); }
+    } wide;
+    StartUp();
+    ASSERT_TRUE(SimpleInfoWindowSingleton::HasComponent());
+    SceneSimpleInfoWindow& box = SimpleInfoWindowSingleton::Component();
+    EXPECT_TRUE(GameServer::Singleton().SimpleInfoWindow().IsShown());
+    ASSERT_NE(box.CurrentModel(), nullptr);
+    EXPECT_EQ(box.CurrentModel()->Title, "<color=red>Error</color>");
+    EXPECT_EQ(box.CurrentCommonElements()->MessageText()->GetText(),
+              "<color=red>Wrong screen aspect ratio. Need portrait orientation.</color>");
+    EXPECT_EQ(box.CurrentCommonElements()
+                  ->GetButtons(CommonElements::ButtonType::No, CommonElements::ButtonSubType::Default)
+                  .cur.ButtonText->GetText(),
+              "Закрыть");
 }
 
 // The client's scripted session ends the run beside the loading screen's last phase, which may still be waiting

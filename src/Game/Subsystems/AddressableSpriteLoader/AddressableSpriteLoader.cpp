@@ -171,11 +171,22 @@ AddressableSpriteLoader::LoadAtlas(Engine::Ref<AddressableSpriteLoader> self, st
 
 void AddressableSpriteLoader::LoadAsync(std::string fullName, Engine::Image* image)
 {
-    [](Engine::Task<LoadSpriteResult> load, Engine::Ref<Engine::Image> target) -> Engine::Task<> {
+    // Loads finish in any order (an atlas held answers at once, another one frames later): only the image's
+    // latest request may put its sprite there.
+    const std::uint64_t ticket = ++lastImageLoadTicket;
+    if (image) imageLoadTickets[image] = ticket;
+    [](Engine::Task<LoadSpriteResult> load, Engine::Ref<Engine::Image> target,
+       Engine::Ref<AddressableSpriteLoader> self, const Engine::Image* key, std::uint64_t ticket) -> Engine::Task<> {
         const LoadSpriteResult result = co_await load;
+        if (AddressableSpriteLoader* loader = self.Get()) {
+            const auto it = loader->imageLoadTickets.find(key);
+            if (it == loader->imageLoadTickets.end() || it->second != ticket) co_return;
+            loader->imageLoadTickets.erase(it);
+        }
         OnSpriteLoaded(result, target.Get());
-    }(LoadSpriteAsync(std::move(fullName)), Engine::Ref<Engine::Image>(image))
-                                                                                      .Forget();
+    }(LoadSpriteAsync(std::move(fullName)), Engine::Ref<Engine::Image>(image),
+      Engine::Ref<AddressableSpriteLoader>(this), image, ticket)
+                                                                                                         .Forget();
 }
 
 void AddressableSpriteLoader::LoadAsync(std::string fullName, std::function<void(const LoadSpriteResult&)> callback)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,7 +51,8 @@ public:
                                        std::string& spriteAtlasName);
     std::string GetSpriteAtlasAddress(std::string_view atlasName, std::string_view bundleName);
 
-    // Loads in the background and puts the sprite on the image (if the image still exists then).
+    // Loads in the background and puts the sprite on the image (if the image still exists then), unless a later
+    // load into the same image was asked for meanwhile: the latest request wins, whichever finishes first.
     void LoadAsync(std::string fullName, Engine::Image* image);
     // Loads in the background and hands the result to the callback, if one is given.
     void LoadAsync(std::string fullName, std::function<void(const LoadSpriteResult&)> callback);
@@ -74,6 +76,9 @@ private:
     std::map<std::string, std::shared_ptr<const Engine::SpriteAtlas>, std::less<>> loadedSpriteAtlases;
     std::shared_ptr<const Engine::Sprite> defaultSprite;
     std::optional<std::string> variant;
+    // The latest load asked for each image; an entry goes when that load lands.
+    std::map<const Engine::Image*, std::uint64_t> imageLoadTickets;
+    std::uint64_t lastImageLoadTicket = 0;
 };
 
 } // namespace Game

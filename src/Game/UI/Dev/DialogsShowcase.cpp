@@ -14,9 +14,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasRaycaster.h"
 #include "Engine/UI/CanvasScaler.h"
-#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/InputModule.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Global/Translator.h"
 #include "Game/UI/Framework/BackKey/BackButtonHandler.h"
@@ -271,15 +269,8 @@ public:
     static void Build(Engine::Scene& scene)
     {
         Translator::Singleton().Init(Translator::LangRU);
-        Engine::GameObject& events = *scene.CreateGameObject("EventSystem");
-        events.AddComponent<Engine::EventSystem>();
-        events.AddComponent<Engine::InputModule>();
-
-        Engine::GameObject& root = *scene.CreateGameObject("Showcase");
-        root.AddComponent<Engine::RectTransform>();
-        root.AddComponent<Engine::Canvas>();
-        root.AddComponent<Engine::CanvasScaler>();
-        root.AddComponent<Engine::CanvasRaycaster>();
+        UiBuild::EventSystem(scene);
+        Engine::GameObject& root = UiBuild::RootCanvas(scene, "Showcase");
         Fill(root, "#1B2430");
         auto* showcase = root.AddComponent<DialogsShowcase>();
 

@@ -6,14 +6,9 @@
 #include <optional>
 #include <string>
 
-namespace Game {
+#include "Game/UIBase/SimpleInfoWindow/CommonElements.h"
 
-// The buttons of one look of the message window.
-class CommonElements {
-public:
-    enum class ButtonType : int { Unset = 0, Yes = 1, No = 2 };
-    enum class ButtonSubType : int { Unset = 0, Default = 1, Type2 = 2 };
-};
+namespace Game {
 
 // The one message window of the game: a title, a text, up to two answer buttons with their callbacks. This
 // front builds the message and hands it to the window that shows it, its back end: the UI's scene window
@@ -52,6 +47,13 @@ public:
         }
         std::optional<SimpleInfoWindow::IconType> IconType;
         std::optional<int> Number;
+    };
+
+    // The congratulation look: a picture by its full sprite name.
+    class CongratulationArgs final : public IArgs {
+    public:
+        explicit CongratulationArgs(std::string iconName) : IconName(std::move(iconName)) {}
+        std::string IconName;
     };
 
     // One message; set once.

@@ -124,5 +124,25 @@ TEST_F(AddressableSpriteLoaderTest, ImagesGetTheSpriteIfTheyStillExist)
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
 }
 
+TEST_F(AddressableSpriteLoaderTest, TheLatestLoadIntoAnImageWinsWhicheverFinishesFirst)
+{
+    // The hud atlas is held, so its sprite lands at once; the common atlas takes frames.
+    ASSERT_FALSE(Await(Loader().LoadSpriteAsync("ic_League_3.hud.ui")).IsError());
+    auto* image = Engine::GameObject::Create("Picture")->AddComponent<Engine::Image>();
+    auto* other = Engine::GameObject::Create("Other")->AddComponent<Engine::Image>();
+    Loader().LoadAsync("coin.common.ui", image);
+    Loader().LoadAsync("coin.common.ui", other);
+    Loader().LoadAsync("ic_League_4.hud.ui", image);
+    ASSERT_NE(image->OverrideSprite(), nullptr);
+    EXPECT_EQ(image->OverrideSprite()->FullName(), "ic_League_4.hud.ui");
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(image->OverrideSprite()->FullName(), "ic_League_4.hud.ui") << "the older load landed later";
+    ASSERT_NE(other->OverrideSprite(), nullptr);
+    EXPECT_EQ(other->OverrideSprite()->FullName(), "coin.common.ui") << "each image has its own latest";
+    // A new request after both have landed loads again.
+    Loader().LoadAsync("coin.common.ui", image);
+    EXPECT_EQ(image->OverrideSprite()->FullName(), "coin.common.ui");
+}
+
 } // namespace
 } // namespace TestSupport
