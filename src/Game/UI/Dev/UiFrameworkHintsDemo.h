@@ -5,17 +5,17 @@
 #include "Engine/Objects/Component.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reactive/Subscription.h"
+#include "Engine/UI/Image.h"
+#include "Game/UI/Framework/Gestures/LongTap.h"
 
 namespace Engine {
 class GameObject;
-class Image;
 class RectTransform;
 } // namespace Engine
 
 namespace Game {
 
 class ItemHintsContainer;
-class LongTap;
 
 namespace Dev {
 
