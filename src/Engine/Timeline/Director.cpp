@@ -67,10 +67,33 @@ bool Director::EnsureGraph()
     auto built = std::make_shared<TimelineGraph>(*this, source->Duration());
     built->Root().SetTime(time);
     GameObject& owner = GetGameObject();
+    // A track hook or a clip asset that throws is logged and leaves out only its own part: that clip plays
+    // without a node, the rest of the timeline as built.
+    const auto failed = [&](const char* what, const TrackAsset& track, const TimelineClip* clip) {
+        std::string message = "Director: ";
+        message.append(what).append(" of the track '").append(track.Name()).append("'");
+        if (clip) message.append(", clip '").append(clip->DisplayName()).append("'");
+        message.append(" of '")
+            .append(owner.Name())
+            .append("' failed: ")
+            .append(ExceptionMessage(std::current_exception()));
+        Debug::LogError(message);
+    };
     for (TrackAsset* track : source->GetOutputTracks()) {
-        track->OnGraphCreated(*built, owner, static_cast<int>(track->Clips().size()));
+        try {
+            track->OnGraphCreated(*built, owner, static_cast<int>(track->Clips().size()));
+        } catch (...) {
+            failed("OnGraphCreated", *track, nullptr);
+        }
         for (const auto& clip : track->Clips()) {
-            TimelineNode* node = clip->Asset() ? clip->Asset()->CreatePlayable(*built, owner, *clip) : nullptr;
+            TimelineNode* node = nullptr;
+            built->SetClipBeingMade(clip.get());
+            try {
+                if (clip->Asset()) node = clip->Asset()->CreatePlayable(*built, owner, *clip);
+            } catch (...) {
+                failed("CreatePlayable", *track, clip.get());
+            }
+            built->SetClipBeingMade(nullptr);
             built->AddClip(*clip, *track, node);
         }
     }
