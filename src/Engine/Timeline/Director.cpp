@@ -341,6 +341,23 @@ void Director::ClearReferenceValue(std::string_view name)
     if (auto at = references.find(name); at != references.end()) references.erase(at);
 }
 
+void Director::SetReferenceAsset(std::string name, std::shared_ptr<Asset> value)
+{
+    referenceAssets.insert_or_assign(std::move(name), std::move(value));
+}
+
+std::shared_ptr<Asset> Director::GetReferenceAsset(std::string_view name, bool& found) const
+{
+    auto at = referenceAssets.find(name);
+    found = at != referenceAssets.end();
+    return found ? at->second : nullptr;
+}
+
+void Director::ClearReferenceAsset(std::string_view name)
+{
+    if (auto at = referenceAssets.find(name); at != referenceAssets.end()) referenceAssets.erase(at);
+}
+
 void Director::Awake()
 {
     if (playOnAwake) Play();
@@ -378,6 +395,7 @@ Component* Director::CopyTo(GameObject& target) const
     copy->wrapMode = wrapMode;
     copy->bindings = bindings;
     copy->references = references;
+    copy->referenceAssets = referenceAssets;
     return copy;
 }
 
