@@ -1,6 +1,7 @@
 #include "Game/Playables/PlayablesTypes.h"
 
 #include <string>
+#include <type_traits>
 
 #include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Runtime/Runtime.h"
@@ -8,7 +9,10 @@
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/Timeline/TrackKinds.h"
 #include "Game/Playables/Args/AnimationPlayerArgs.h"
+#include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Playables/Clips/CallAction.h"
+#include "Game/Playables/Clips/CameraAndSpeech.h"
+#include "Game/Playables/Clips/MaterialAndVisibility.h"
 #include "Game/Playables/Helper/PlayableDirectorHelper.h"
 
 namespace Game::Playables {
@@ -18,7 +22,15 @@ namespace {
 template <class TTrack>
 void RegisterKind(Engine::TrackKinds& kinds)
 {
-    kinds.Register<TTrack>(std::string(TTrack::kind), &TTrack::ClipType::Read,
+    using Clip = typename TTrack::ClipType;
+    Engine::TrackKinds::ClipReader read;
+    if constexpr (std::is_invocable_v<decltype(&Clip::Read), const Engine::ComponentSettings&, Engine::Runtime&>) {
+        Engine::Runtime* runtime = &kinds.GetRuntime();
+        read = [runtime](const Engine::ComponentSettings& s) { return Clip::Read(s, *runtime); };
+    } else {
+        read = &Clip::Read;
+    }
+    kinds.Register<TTrack>(std::string(TTrack::kind), std::move(read),
                            [](Engine::TrackAsset& track, const Engine::ComponentSettings& s) {
                                if (s.Has("trackBindingId"))
                                    static_cast<TTrack&>(track).SetTrackBindingId(s.String("trackBindingId"));
@@ -30,9 +42,15 @@ void RegisterPlayables(Engine::Runtime& runtime)
 {
     Engine::TrackKinds& kinds = runtime.Animation().Tracks();
     RegisterKind<CallActionTrack>(kinds);
+    RegisterKind<CameraTrack>(kinds);
+    RegisterKind<ObjectSpeechTrack>(kinds);
+    RegisterKind<ChangeMaterialPropertyTrack>(kinds);
+    RegisterKind<ReplaceMaterialTrack>(kinds);
+    RegisterKind<SetActiveTrack>(kinds);
 
     runtime.Types().Register<AnimationPlayerArgsComponent>("AnimationPlayerArgsComponent");
     runtime.Types().Register<PlayableDirectorHelper>("PlayableDirectorHelper");
+    runtime.Types().Register<ObjectAnimations>("ObjectAnimations", &ObjectAnimations::Read);
 }
 
 } // namespace Game::Playables
