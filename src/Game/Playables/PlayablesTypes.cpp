@@ -13,6 +13,7 @@
 #include "Game/Playables/Clips/CallAction.h"
 #include "Game/Playables/Clips/CameraAndSpeech.h"
 #include "Game/Playables/Clips/MaterialAndVisibility.h"
+#include "Game/Playables/Clips/TransformClips.h"
 #include "Game/Playables/Helper/PlayableDirectorHelper.h"
 
 namespace Game::Playables {
@@ -47,6 +48,8 @@ void RegisterPlayables(Engine::Runtime& runtime)
     RegisterKind<ChangeMaterialPropertyTrack>(kinds);
     RegisterKind<ReplaceMaterialTrack>(kinds);
     RegisterKind<SetActiveTrack>(kinds);
+    RegisterKind<ChangeTransformTrack>(kinds);
+    RegisterKind<AlignToObjectDirectionTrack>(kinds);
 
     runtime.Types().Register<AnimationPlayerArgsComponent>("AnimationPlayerArgsComponent");
     runtime.Types().Register<PlayableDirectorHelper>("PlayableDirectorHelper");
