@@ -94,12 +94,6 @@ std::shared_ptr<Engine::ClipAsset> CameraClip::Read(const Engine::ComponentSetti
     return asset;
 }
 
-std::shared_ptr<const CameraClipData> CameraClip::GetClipData(Engine::TimelineGraph& graph, Engine::GameObject& owner)
-{
-    (void)graph, (void)owner;
-    return data;
-}
-
 std::string ObjectSpeechBehaviour::GetText() const
 {
     const auto& data = *ClipData();
@@ -159,18 +153,11 @@ std::shared_ptr<Engine::ClipAsset> ObjectSpeechClip::Read(const Engine::Componen
 {
     auto asset = std::make_shared<ObjectSpeechClip>();
     using T = ObjectSpeechClipData::TextType;
-    asset->data->textType =
+    asset->DataField().textType =
         settings.Enum("textType", T::TranslatorKey,
                       {{"Unset", T::Unset}, {"RawText", T::RawText}, {"TranslatorKey", T::TranslatorKey}});
-    asset->data->text = settings.String("text");
+    asset->DataField().text = settings.String("text");
     return asset;
-}
-
-std::shared_ptr<const ObjectSpeechClipData> ObjectSpeechClip::GetClipData(Engine::TimelineGraph& graph,
-                                                                          Engine::GameObject& owner)
-{
-    (void)graph, (void)owner;
-    return data;
 }
 
 } // namespace Game::Playables

@@ -12,6 +12,7 @@
 #include "Game/Playables/Base/BaseBehaviour.h"
 #include "Game/Playables/Base/BaseClip.h"
 #include "Game/Playables/Base/BaseTrack.h"
+#include "Game/Playables/Base/DataClip.h"
 
 namespace Game::Playables {
 
@@ -47,23 +48,11 @@ private:
 };
 
 // Eases the bound camera's field of view over the clip.
-class CameraClip final
-    : public BaseClip<Engine::Camera, std::shared_ptr<const CameraClipData>, CameraBehaviour, NullArgs> {
+class CameraClip final : public DataClip<CameraClip, Engine::Camera, CameraClipData, CameraBehaviour> {
 public:
-    using Data = CameraClipData;
-    CameraClip() = default;
-    CameraClip(const CameraClip& other) : BaseClip(other), data(std::make_shared<Data>(*other.data)) {}
-
-    Data& DataField() { return *data; }
-    std::shared_ptr<Engine::ClipAsset> Clone() const override { return std::make_shared<CameraClip>(*this); }
-    // {"fov": {"use": true, "ease": "OutQuad", "from": {"provider": "Self"}, "to": {"provider": "Value", "value": 30}}}
+    // {"fov": {"use": true, "ease": "OutQuad", "from": {"provider": "Self"}, "to": {"provider": "Value", "value":
+    //  30}}}
     static std::shared_ptr<Engine::ClipAsset> Read(const Engine::ComponentSettings& settings);
-
-protected:
-    std::shared_ptr<const CameraClipData> GetClipData(Engine::TimelineGraph& graph, Engine::GameObject& owner) override;
-
-private:
-    std::shared_ptr<Data> data = std::make_shared<Data>();
 };
 
 class CameraTrack final : public BaseTrack<CameraTrack, Engine::Camera, CameraClip> {
@@ -96,23 +85,10 @@ private:
 
 // A speech bubble over the bound object (a character's status anchor) from the clip's start to its stop.
 class ObjectSpeechClip final
-    : public BaseClip<Engine::Transform, std::shared_ptr<const ObjectSpeechClipData>, ObjectSpeechBehaviour, NullArgs> {
+    : public DataClip<ObjectSpeechClip, Engine::Transform, ObjectSpeechClipData, ObjectSpeechBehaviour> {
 public:
-    using Data = ObjectSpeechClipData;
-    ObjectSpeechClip() = default;
-    ObjectSpeechClip(const ObjectSpeechClip& other) : BaseClip(other), data(std::make_shared<Data>(*other.data)) {}
-
-    Data& DataField() { return *data; }
-    std::shared_ptr<Engine::ClipAsset> Clone() const override { return std::make_shared<ObjectSpeechClip>(*this); }
     // {"textType": "RawText", "text": "Hello"}
     static std::shared_ptr<Engine::ClipAsset> Read(const Engine::ComponentSettings& settings);
-
-protected:
-    std::shared_ptr<const ObjectSpeechClipData> GetClipData(Engine::TimelineGraph& graph,
-                                                            Engine::GameObject& owner) override;
-
-private:
-    std::shared_ptr<Data> data = std::make_shared<Data>();
 };
 
 class ObjectSpeechTrack final : public BaseTrack<ObjectSpeechTrack, Engine::Transform, ObjectSpeechClip> {

@@ -257,11 +257,10 @@ void ChangeTransformBehaviour::OnBehaviourStopped(Engine::TimelineNode& node, co
     Clear();
 }
 
-ChangeTransformClip::ChangeTransformClip(const ChangeTransformClip& other)
-    : BaseClip(other), data(std::make_shared<Data>(*other.data))
+ChangeTransformClip::ChangeTransformClip(const ChangeTransformClip& other) : DataClip(other)
 {
     // A provider belongs to the run of the original, not to its authored settings.
-    data->CustomParentForCalc = nullptr;
+    DataField().CustomParentForCalc = nullptr;
 }
 
 std::shared_ptr<Engine::ClipAsset> ChangeTransformClip::Read(const Engine::ComponentSettings& settings)
@@ -274,13 +273,6 @@ std::shared_ptr<Engine::ClipAsset> ChangeTransformClip::Read(const Engine::Compo
     data.rotation = ReadVector(settings, "rotation");
     data.scale = ReadVector(settings, "scale");
     return asset;
-}
-
-std::shared_ptr<const ChangeTransformClipData> ChangeTransformClip::GetClipData(Engine::TimelineGraph& graph,
-                                                                                Engine::GameObject& owner)
-{
-    (void)graph, (void)owner;
-    return data;
 }
 
 void AlignToObjectDirectionBehaviour::OnBehaviourStarted(Engine::TimelineNode& node, const Engine::FrameData& frame)

@@ -16,6 +16,7 @@
 #include "Game/Playables/Base/BaseBehaviour.h"
 #include "Game/Playables/Base/BaseClip.h"
 #include "Game/Playables/Base/BaseTrack.h"
+#include "Game/Playables/Base/DataClip.h"
 
 namespace Game::Playables {
 
@@ -104,30 +105,20 @@ private:
     Axes fromPos, toPos, fromRot, toRot, fromScale, toScale;
 };
 
-class ChangeTransformClip final : public BaseClip<Engine::Transform, std::shared_ptr<const ChangeTransformClipData>,
-                                                  ChangeTransformBehaviour, NullArgs> {
+class ChangeTransformClip final
+    : public DataClip<ChangeTransformClip, Engine::Transform, ChangeTransformClipData, ChangeTransformBehaviour> {
 public:
-    using Data = ChangeTransformClipData;
     ChangeTransformClip() = default;
     ChangeTransformClip(const ChangeTransformClip& other);
 
-    Data& DataField() { return *data; }
     void SetCustomParentForCalc(std::function<Engine::Transform*()> provider)
     {
-        data->CustomParentForCalc = std::move(provider);
+        DataField().CustomParentForCalc = std::move(provider);
     }
-    std::shared_ptr<Engine::ClipAsset> Clone() const override { return std::make_shared<ChangeTransformClip>(*this); }
     // {"lookAt": {"use": true, "target": {"exposed": "hero"}}, "position": {"use": true, "ease": "OutQuad",
     //  "changeY": false, "from": {"provider": "Self"}, "to": {"provider": "Value", "value": [1, 0, 2],
     //  "space": "World"}}, "rotation": {...}, "scale": {...}}
     static std::shared_ptr<Engine::ClipAsset> Read(const Engine::ComponentSettings& settings);
-
-protected:
-    std::shared_ptr<const ChangeTransformClipData> GetClipData(Engine::TimelineGraph& graph,
-                                                               Engine::GameObject& owner) override;
-
-private:
-    std::shared_ptr<Data> data = std::make_shared<Data>();
 };
 
 class ChangeTransformTrack final : public BaseTrack<ChangeTransformTrack, Engine::Transform, ChangeTransformClip> {
