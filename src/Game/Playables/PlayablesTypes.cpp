@@ -10,6 +10,7 @@
 #include "Engine/Timeline/TrackKinds.h"
 #include "Game/Playables/Args/AnimationPlayerArgs.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
+#include "Game/Playables/Clips/AnimationClips.h"
 #include "Game/Playables/Clips/CallAction.h"
 #include "Game/Playables/Clips/CameraAndSpeech.h"
 #include "Game/Playables/Clips/MaterialAndVisibility.h"
@@ -50,6 +51,9 @@ void RegisterPlayables(Engine::Runtime& runtime)
     RegisterKind<SetActiveTrack>(kinds);
     RegisterKind<ChangeTransformTrack>(kinds);
     RegisterKind<AlignToObjectDirectionTrack>(kinds);
+    RegisterKind<AnimatorTrack>(kinds);
+    RegisterKind<ObjectAnimationsTrack>(kinds);
+    RegisterKind<PlayableDirectorTrack>(kinds);
 
     runtime.Types().Register<AnimationPlayerArgsComponent>("AnimationPlayerArgsComponent");
     runtime.Types().Register<PlayableDirectorHelper>("PlayableDirectorHelper");
