@@ -14,6 +14,7 @@
 #include "Game/Playables/Clips/CallAction.h"
 #include "Game/Playables/Clips/CameraAndSpeech.h"
 #include "Game/Playables/Clips/MaterialAndVisibility.h"
+#include "Game/Playables/Clips/ParticleSystemClip.h"
 #include "Game/Playables/Clips/TransformClips.h"
 #include "Game/Playables/Helper/PlayableDirectorHelper.h"
 
@@ -54,9 +55,11 @@ void RegisterPlayables(Engine::Runtime& runtime)
     RegisterKind<AnimatorTrack>(kinds);
     RegisterKind<ObjectAnimationsTrack>(kinds);
     RegisterKind<PlayableDirectorTrack>(kinds);
+    RegisterKind<ParticleSystemTrack>(kinds);
 
     runtime.Types().Register<AnimationPlayerArgsComponent>("AnimationPlayerArgsComponent");
     runtime.Types().Register<PlayableDirectorHelper>("PlayableDirectorHelper");
+    runtime.Types().Register<ParticleSystemEventTrigger>("ParticleSystemEventTrigger");
     runtime.Types().Register<ObjectAnimations>("ObjectAnimations", &ObjectAnimations::Read);
 }
 
