@@ -2,8 +2,12 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "Engine/Animation/AnimationSystem.h"
+#include "Engine/Calls/NamedCalls.h"
+#include "Engine/Tween/Ease.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ComponentSettings.h"
 #include "Engine/Scenes/ComponentTypes.h"
@@ -12,6 +16,7 @@
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Playables/Clips/AnimationClips.h"
 #include "Game/Playables/Clips/CallAction.h"
+#include "Game/Playables/Clips/CallMethod.h"
 #include "Game/Playables/Clips/CameraAndSpeech.h"
 #include "Game/Playables/Clips/MaterialAndVisibility.h"
 #include "Game/Playables/Clips/ParticleSystemClip.h"
@@ -45,6 +50,7 @@ void RegisterPlayables(Engine::Runtime& runtime)
 {
     Engine::TrackKinds& kinds = runtime.Animation().Tracks();
     RegisterKind<CallActionTrack>(kinds);
+    RegisterKind<CallMethodTrack>(kinds);
     RegisterKind<CameraTrack>(kinds);
     RegisterKind<ObjectSpeechTrack>(kinds);
     RegisterKind<ChangeMaterialPropertyTrack>(kinds);
@@ -56,6 +62,11 @@ void RegisterPlayables(Engine::Runtime& runtime)
     RegisterKind<ObjectAnimationsTrack>(kinds);
     RegisterKind<PlayableDirectorTrack>(kinds);
     RegisterKind<ParticleSystemTrack>(kinds);
+
+    // Timelines may name easing kinds in their calls too.
+    std::vector<std::pair<std::string, Engine::Ease>> eases;
+    for (Engine::Ease ease : Engine::allEases) eases.emplace_back(std::string(Engine::EaseName(ease)), ease);
+    runtime.Calls().RegisterEnum<Engine::Ease>(std::move(eases));
 
     runtime.Types().Register<AnimationPlayerArgsComponent>("AnimationPlayerArgsComponent");
     runtime.Types().Register<PlayableDirectorHelper>("PlayableDirectorHelper");

@@ -177,6 +177,8 @@ TEST_F(BaseBehaviourTest, RunArgumentsMissingInPlayModeLeaveTheClipWithoutItsWor
     ASSERT_NE(orphan, nullptr);
     EXPECT_FALSE(orphan->Inited());
     director.Advance(0.5f);
+    EXPECT_FALSE(orphan->IsPlaying());
+    EXPECT_EQ(orphan->LastFrameId(), 0u);
     director.Stop();
     EXPECT_FALSE(orphan->IsPlaying());
     EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 1u);
