@@ -179,8 +179,12 @@ TEST_F(BaseBehaviourTest, RunArgumentsMissingInPlayModeLeaveTheClipWithoutItsWor
     director.Advance(0.5f);
     EXPECT_FALSE(orphan->IsPlaying());
     EXPECT_EQ(orphan->LastFrameId(), 0u);
+    int destroyedHeard = 0;
+    auto heard = orphan->PlayableDestroyed().Subscribe([&](Game::Playables::BehaviourCore&) { ++destroyedHeard; });
     director.Stop();
     EXPECT_FALSE(orphan->IsPlaying());
+    EXPECT_EQ(orphan->teardowns, 0);
+    EXPECT_EQ(destroyedHeard, 0);
     EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 1u);
 
     Game::Playables::AnimationPlayerArgsComponent::Init(

@@ -107,7 +107,13 @@ public:
 // A kind that needs run arguments (the align kind's), to show the refusal without them.
 class PointsBehaviour final
     : public Game::Playables::BaseBehaviour<Game::Playables::NullTrackBinding, Game::Playables::NullClipData,
-                                            Game::Playables::FromToArgs> {};
+                                            Game::Playables::FromToArgs> {
+public:
+    int teardowns = 0;
+
+protected:
+    void OnPlayableDestroyInternal(Engine::TimelineNode&) override { ++teardowns; }
+};
 class PointsClip final
     : public Game::Playables::BaseClip<Game::Playables::NullTrackBinding, Game::Playables::NullClipData,
                                        PointsBehaviour, Game::Playables::FromToArgs> {
