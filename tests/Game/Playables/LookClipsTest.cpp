@@ -16,6 +16,7 @@
 #include "Game/Playables/Clips/MaterialAndVisibility.h"
 #include "Game/Playables/Clips/ObjectSpeechHook.h"
 #include "PlayablesFixture.h"
+#include "Support/ResourcesSupport.h"
 
 using ::testing::ElementsAre;
 using namespace PlayablesTest;
@@ -97,6 +98,8 @@ protected:
         Game::Playables::ObjectSpeechServices::SetSpeech(previous);
         LookClipsTest::TearDown();
     }
+    // The shipped tuning: the height factor over objects.
+    TestSupport::ScopedResourcesRoot root{TestSupport::ShippedResources()};
     std::shared_ptr<SpeechRecorder> speech = std::make_shared<SpeechRecorder>();
     std::shared_ptr<Game::Playables::IObjectSpeech> previous;
 };
