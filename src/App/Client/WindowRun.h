@@ -20,7 +20,7 @@ struct WindowRunOptions {
     std::string screenshot;
 };
 
-// The developer scenes that F1 to F4 open in the window.
+// The developer scenes that F1 to F5 open in the window.
 inline constexpr std::array<const char*, 5> devSceneKeys{"Dev/UiShowcase", "Dev/TimelineShowcase", "Dev/WorldShowcase",
                                                          "Dev/Dialogs", "Dev/PlayablesShowcase"};
 
