@@ -23,18 +23,11 @@ protected:
     Engine::Director& Play(const char* kind, const char* assetJson, Engine::Object* bound, double duration = 2.0,
                            double timeScale = 1.0)
     {
-        timeline = Engine::TimelineAsset::Read(
-            nlohmann::json::parse(fmt::format(R"({{"kind": "timeline", "tracks": [{{"type": "{}", "name": "T",
-                "clips": [{{"start": 0, "duration": {}, "timeScale": {}, "asset": {}}}]}},
-                {{"type": "CallAction", "clips": [{{"start": 0, "duration": 4}}]}}]}})",
-                                              kind, duration, timeScale, assetJson)),
-            "Anim", runtime->Animation().Tracks());
-        Engine::Director& director = MakeDirector(timeline);
-        director.SetGenericBinding(*timeline->GetOutputTracks()[0], bound);
-        director.Play();
-        return director;
+        return PlayTrack(kind,
+                         fmt::format(R"([{{"start": 0, "duration": {}, "timeScale": {}, "asset": {}}}])", duration,
+                                     timeScale, assetJson),
+                         bound, 4.0);
     }
-    std::shared_ptr<Engine::TimelineAsset> timeline;
 };
 
 TEST_F(AnimationClipsTest, AnAnimatorStateIsScrubbedWithTheClipAndStandsStill)

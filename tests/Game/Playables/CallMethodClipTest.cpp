@@ -39,18 +39,7 @@ protected:
             .Add("Scale", &CallProbe::Scale);
         probe = Engine::GameObject::Create("Probe")->AddComponent<CallProbe>();
     }
-    Engine::Director& Play(const std::string& clipsJson)
-    {
-        timeline = Engine::TimelineAsset::Read(
-            nlohmann::json::parse(R"({"kind": "timeline", "tracks": [{"type": "CallMethod", "name": "T", "clips": )" +
-                                  clipsJson + R"(}, {"type": "CallAction", "clips": [{"start": 0, "duration": 5}]}]})"),
-            "Calls", runtime->Animation().Tracks());
-        Engine::Director& director = MakeDirector(timeline);
-        director.SetGenericBinding(*timeline->GetOutputTracks()[0], probe);
-        director.Play();
-        return director;
-    }
-    std::shared_ptr<Engine::TimelineAsset> timeline;
+    Engine::Director& Play(const std::string& clipsJson) { return PlayTrack("CallMethod", clipsJson, probe, 5.0); }
     CallProbe* probe = nullptr;
 };
 

@@ -39,19 +39,10 @@ public:
 // One track of the kind, bound to `bound`, its clips read from JSON; a filler keeps the timeline going to 3 s.
 class LookClipsTest : public PlayablesFixture {
 protected:
-    Engine::Director& Play(const char* kind, const char* clipsJson, Engine::Object* bound)
+    Engine::Director& Play(const char* kind, const std::string& clipsJson, Engine::Object* bound)
     {
-        timeline = Engine::TimelineAsset::Read(
-            nlohmann::json::parse(fmt::format(R"({{"kind": "timeline", "tracks": [{{"type": "{}", "name": "T",
-                "clips": {}}}, {{"type": "CallAction", "clips": [{{"start": 0, "duration": 3}}]}}]}})",
-                                              kind, clipsJson)),
-            "Look", runtime->Animation().Tracks());
-        Engine::Director& director = MakeDirector(timeline);
-        director.SetGenericBinding(*timeline->GetOutputTracks()[0], bound);
-        director.Play();
-        return director;
+        return PlayTrack(kind, clipsJson, bound, 3.0);
     }
-    std::shared_ptr<Engine::TimelineAsset> timeline;
 };
 
 TEST_F(LookClipsTest, TheCameraEasesFromItsOwnViewAndAnInterruptionJumpsToTheEnd)
@@ -258,7 +249,7 @@ TEST_F(LookClipsTest, ANameOutsideItsEnumerationFailsTheLoadAtItsPlace)
             try {
                 Play("SetActive", R"([{"start": 0, "asset": {"onStarted": "Blink"}}])", nullptr);
             } catch (const std::exception& e) {
-                EXPECT_THAT(e.what(), ::testing::HasSubstr("Look.tracks[0].clips[0].asset.onStarted"));
+                EXPECT_THAT(e.what(), ::testing::HasSubstr("Test.tracks[0].clips[0].asset.onStarted"));
                 throw;
             }
         },

@@ -32,13 +32,8 @@ protected:
     }
     Engine::Director& Play(const char* clipJson, Engine::ParticleSystem& system)
     {
-        timeline = Engine::TimelineAsset::Read(
-            nlohmann::json::parse(fmt::format(R"({{"kind": "timeline", "tracks": [{{"type": "ParticleSystem",
-                "name": "T", "clips": [{}]}}, {{"type": "CallAction", "clips": [{{"start": 0, "duration": 3}}]}}]}})",
-                                              clipJson)),
-            "Fx", runtime->Animation().Tracks());
-        Engine::Director& director = MakeDirector(timeline);
-        director.SetGenericBinding(*timeline->GetOutputTracks()[0], &system);
+        Engine::Director& director = PlayTrack("ParticleSystem", fmt::format("[{}]", clipJson), &system, 3.0);
+        director.Stop();
         auto& clip = static_cast<Game::Playables::ClipCore&>(*timeline->GetOutputTracks()[0]->Clips()[0]->Asset());
         watch.push_back(clip.BehaviourFieldAssigned().Subscribe(
             [this](Game::Playables::ClipCore& sender, const Game::Playables::BaseClipEventArgs&) {
@@ -56,7 +51,6 @@ protected:
         return director;
     }
 
-    std::shared_ptr<Engine::TimelineAsset> timeline;
     std::vector<Engine::Subscription> watch;
     std::vector<std::string> events;
 };

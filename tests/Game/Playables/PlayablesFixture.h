@@ -8,6 +8,9 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
+#include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Scenes/ComponentSettings.h"
@@ -161,6 +164,23 @@ protected:
         object->SetActive(true);
         return *director;
     }
+
+    // One track of `kind` named "T" with `clipsJson` (a JSON array of clips), bound to `bound`, and a call-action
+    // clip keeping the timeline going for `length` seconds; read as content is, and playing.
+    Engine::Director& PlayTrack(std::string_view kind, const std::string& clipsJson, Engine::Object* bound,
+                                double length)
+    {
+        timeline = Engine::TimelineAsset::Read(
+            nlohmann::json::parse(fmt::format(R"({{"kind": "timeline", "tracks": [{{"type": "{}", "name": "T",
+                "clips": {}}}, {{"type": "CallAction", "clips": [{{"start": 0, "duration": {}}}]}}]}})",
+                                              kind, clipsJson, length)),
+            "Test", runtime->Animation().Tracks());
+        Engine::Director& director = MakeDirector(timeline);
+        director.SetGenericBinding(*timeline->GetOutputTracks()[0], bound);
+        director.Play();
+        return director;
+    }
+    std::shared_ptr<Engine::TimelineAsset> timeline;
 
 public:
     // Advances in steps of `step` until `seconds` have passed.

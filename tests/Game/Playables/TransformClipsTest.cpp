@@ -37,18 +37,9 @@ class TransformClipsTest : public PlayablesFixture {
 protected:
     Engine::Director& Play(const char* kind, const char* assetJson, Engine::Object* bound, double duration = 2.0)
     {
-        timeline = Engine::TimelineAsset::Read(
-            nlohmann::json::parse(fmt::format(R"({{"kind": "timeline", "tracks": [{{"type": "{}", "name": "T",
-                "clips": [{{"start": 0, "duration": {}, "asset": {}}}]}},
-                {{"type": "CallAction", "clips": [{{"start": 0, "duration": 3}}]}}]}})",
-                                              kind, duration, assetJson)),
-            "Moves", runtime->Animation().Tracks());
-        Engine::Director& director = MakeDirector(timeline);
-        director.SetGenericBinding(*timeline->GetOutputTracks()[0], bound);
-        director.Play();
-        return director;
+        return PlayTrack(kind, fmt::format(R"([{{"start": 0, "duration": {}, "asset": {}}}])", duration, assetJson),
+                         bound, 3.0);
     }
-    std::shared_ptr<Engine::TimelineAsset> timeline;
 };
 
 TEST_F(TransformClipsTest, PositionRotationAndScaleTweenAndSnapToTheirEndsWhenCompleted)
