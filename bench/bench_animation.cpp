@@ -22,6 +22,7 @@
 #include "Game/Subsystems/Tickable/TickableManager.h"
 
 #include "CountingAllocator.h"
+#include "CountingTimeline.h"
 
 namespace {
 
@@ -32,77 +33,13 @@ Engine::RuntimeSettings Settings()
     return settings;
 }
 
-// What a typical game clip does per frame: reads its local time and keeps a little state.
-class CountingBehaviour final : public Engine::PlayableBehaviour {
-public:
-    void OnBehaviourPlay(Engine::TimelineNode&, const Engine::FrameData&) override { ++plays; }
-    void OnBehaviourPause(Engine::TimelineNode&, const Engine::FrameData&) override { ++pauses; }
-    void ProcessFrame(Engine::TimelineNode& node, const Engine::FrameData& frame, Engine::Object*) override
-    {
-        last = node.Time() + static_cast<double>(frame.weight);
-    }
-    int plays = 0;
-    int pauses = 0;
-    double last = 0.0;
-};
-
-class CountingClip final : public Engine::ClipAsset {
-public:
-    std::shared_ptr<Engine::ClipAsset> Clone() const override { return std::make_shared<CountingClip>(*this); }
-    Engine::TimelineNode* CreatePlayable(Engine::TimelineGraph& graph, Engine::GameObject&,
-                                         const Engine::TimelineClip& clip) override
-    {
-        return graph.CreateNode(std::make_shared<CountingBehaviour>(), clip.Duration());
-    }
-};
-
-class CountingTrack final : public Engine::TrackAsset {
-public:
-    using TrackAsset::TrackAsset;
-    std::string_view Kind() const override { return "Counting"; }
-
-protected:
-    std::shared_ptr<Engine::ClipAsset> CreateDefaultClipAsset() const override
-    {
-        return std::make_shared<CountingClip>();
-    }
-    std::string DefaultClipName() const override { return "CountingClip"; }
-    std::unique_ptr<Engine::TrackAsset> CloneEmpty() const override { return std::make_unique<CountingTrack>(Name()); }
-};
-
-// Tracks of clips one after another, each 0.2 s, the tracks shifted against each other so that clips keep
-// entering and leaving.
-std::shared_ptr<Engine::TimelineAsset> CountingTimeline(int tracks, int clips)
-{
-    auto timeline = std::make_shared<Engine::TimelineAsset>();
-    for (int t = 0; t < tracks; ++t) {
-        std::string name(1, 'T');
-        name += std::to_string(t);
-        auto& track = timeline->CreateTrack<CountingTrack>(std::move(name));
-        for (int c = 0; c < clips; ++c) {
-            Engine::TimelineClip& clip = track.CreateDefaultClip();
-            clip.SetStart(0.05 * t + 0.2 * c);
-            clip.SetDuration(0.2);
-        }
-    }
-    return timeline;
-}
-
 // 200 directors of 5 tracks x 10 clips, looping, driven by one tick group at 60 ticks a second.
 void BM_200DirectorsOneTick(benchmark::State& state)
 {
     Engine::Runtime runtime(Settings());
     Game::TickableManager::Group group(1);
-    const auto timeline = CountingTimeline(5, 10);
-    std::vector<std::unique_ptr<Game::DirectorTickableItem>> items;
-    for (int i = 0; i < 200; ++i) {
-        auto* director = Engine::GameObject::Create("Director")->AddComponent<Engine::Director>();
-        director->SetTimeline(timeline);
-        director->SetWrapMode(Engine::DirectorWrapMode::Loop);
-        director->SetTime(0.01 * i);
-        items.push_back(std::make_unique<Game::DirectorTickableItem>(director, 1.0f, false, nullptr, "bench"));
-        group.Add(*items.back());
-    }
+    const auto timeline = Bench::CountingTimeline(5, 10);
+    const auto items = Bench::LoopingDirectors(group, timeline, 200);
     group.SimpleTick(1.0f / 60.0f); // starts them
     const long long before = Bench::allocations.load();
     for (auto _ : state) group.SimpleTick(1.0f / 60.0f);
@@ -134,10 +71,10 @@ void BM_ShotTimelineBuildPlayTearDown(benchmark::State& state)
         auto& body = timeline->CreateTrack<Engine::AnimationTrack>("Body");
         body.CreateClip(clip);
         body.CreateClip(clip);
-        auto& work = timeline->CreateTrack<CountingTrack>("Work");
+        auto& work = timeline->CreateTrack<Bench::CountingTrack>("Work");
         work.CreateDefaultClip().SetDuration(0.4);
         work.CreateDefaultClip().SetDuration(0.5);
-        auto& marker = timeline->CreateTrack<CountingTrack>("Marker");
+        auto& marker = timeline->CreateTrack<Bench::CountingTrack>("Marker");
         Engine::TimelineClip& last = marker.CreateDefaultClip();
         last.SetDuration(0.1);
         last.SetStart(timeline->Duration() - 0.1);

@@ -2,7 +2,7 @@
 // object runs the start-up through the loading screen; it lets a few seconds of frames run and exits.
 // `--scene NAME` opens another registered scene instead (the developer scenes, "Dev/UiShowcase"), and
 // `--snapshot FILE` writes the draw list of the last frame (the world seen by each camera, then the UI) to FILE
-// as text. `--window` shows the frames in a window (F1-F5 switch between the developer scenes), `--offscreen
+// as text. `--window` shows the frames in a window (F1-F6 switch between the developer scenes), `--offscreen
 // --frames N --screenshot FILE.bmp` draws them without a display and writes the last one; `--size WxH` sets the
 // logical screen.
 #include <chrono>
@@ -27,6 +27,7 @@
 #include "Game/Global/GlobalConst.h"
 #include "Game/LocalServer/LocalAnswers.h"
 #include "Game/Main/DevScenes.h"
+#include "Game/Playables/PlayablesTypes.h"
 #include "Game/Main/Main.h"
 #include "Game/Main/MainScene.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
@@ -191,6 +192,7 @@ int main(int argc, char** argv)
     }
     Game::MainScene::Register(runtime.Scenes());
     Game::DevScenes::Register(runtime.Scenes());
+    Game::Playables::RegisterPlayables(runtime);
 
     // The entry object's zero phase reads the logging configuration: until then the banner goes to the log itself.
     Engine::Debug::Log(fmt::format("Hollowmere {} on the {} backend; the game after the start-up is not there yet",

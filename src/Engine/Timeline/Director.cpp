@@ -67,10 +67,33 @@ bool Director::EnsureGraph()
     auto built = std::make_shared<TimelineGraph>(*this, source->Duration());
     built->Root().SetTime(time);
     GameObject& owner = GetGameObject();
+    // A track hook or a clip asset that throws is logged and leaves out only its own part: that clip plays
+    // without a node, the rest of the timeline as built.
+    const auto failed = [&](const char* what, const TrackAsset& track, const TimelineClip* clip) {
+        std::string message = "Director: ";
+        message.append(what).append(" of the track '").append(track.Name()).append("'");
+        if (clip) message.append(", clip '").append(clip->DisplayName()).append("'");
+        message.append(" of '")
+            .append(owner.Name())
+            .append("' failed: ")
+            .append(ExceptionMessage(std::current_exception()));
+        Debug::LogError(message);
+    };
     for (TrackAsset* track : source->GetOutputTracks()) {
-        track->OnGraphCreated(*built, owner, static_cast<int>(track->Clips().size()));
+        try {
+            track->OnGraphCreated(*built, owner, static_cast<int>(track->Clips().size()));
+        } catch (...) {
+            failed("OnGraphCreated", *track, nullptr);
+        }
         for (const auto& clip : track->Clips()) {
-            TimelineNode* node = clip->Asset() ? clip->Asset()->CreatePlayable(*built, owner, *clip) : nullptr;
+            TimelineNode* node = nullptr;
+            built->SetClipBeingMade(clip.get());
+            try {
+                if (clip->Asset()) node = clip->Asset()->CreatePlayable(*built, owner, *clip);
+            } catch (...) {
+                failed("CreatePlayable", *track, clip.get());
+            }
+            built->SetClipBeingMade(nullptr);
             built->AddClip(*clip, *track, node);
         }
     }
@@ -318,6 +341,23 @@ void Director::ClearReferenceValue(std::string_view name)
     if (auto at = references.find(name); at != references.end()) references.erase(at);
 }
 
+void Director::SetReferenceAsset(std::string name, std::shared_ptr<Asset> value)
+{
+    referenceAssets.insert_or_assign(std::move(name), std::move(value));
+}
+
+std::shared_ptr<Asset> Director::GetReferenceAsset(std::string_view name, bool& found) const
+{
+    auto at = referenceAssets.find(name);
+    found = at != referenceAssets.end();
+    return found ? at->second : nullptr;
+}
+
+void Director::ClearReferenceAsset(std::string_view name)
+{
+    if (auto at = referenceAssets.find(name); at != referenceAssets.end()) referenceAssets.erase(at);
+}
+
 void Director::Awake()
 {
     if (playOnAwake) Play();
@@ -355,6 +395,7 @@ Component* Director::CopyTo(GameObject& target) const
     copy->wrapMode = wrapMode;
     copy->bindings = bindings;
     copy->references = references;
+    copy->referenceAssets = referenceAssets;
     return copy;
 }
 

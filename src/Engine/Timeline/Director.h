@@ -106,6 +106,22 @@ public:
         return reference.defaultValue.Get();
     }
 
+    // The asset entries of the table: assets (materials, say) that clip assets name by exposed name.
+    void SetReferenceAsset(std::string name, std::shared_ptr<Asset> value);
+    std::shared_ptr<Asset> GetReferenceAsset(std::string_view name, bool& found) const;
+    void ClearReferenceAsset(std::string_view name);
+    // The asset the table holds for the reference's name (when it is a T), else its default value.
+    template <class T>
+    std::shared_ptr<T> Resolve(const ExposedAssetReference<T>& reference) const
+    {
+        if (!reference.exposedName.empty()) {
+            bool found = false;
+            std::shared_ptr<Asset> value = GetReferenceAsset(reference.exposedName, found);
+            if (found) return std::dynamic_pointer_cast<T>(value);
+        }
+        return reference.defaultValue;
+    }
+
     // Control clips of other timelines drive this director while they are active; game time leaves it alone then.
     void AddParentDriver() { ++parentDrivers; }
     void RemoveParentDriver() { parentDrivers = parentDrivers > 0 ? parentDrivers - 1 : 0; }
@@ -147,6 +163,7 @@ private:
     std::shared_ptr<TimelineAsset> graphTimeline;
     std::vector<Binding> bindings;
     std::map<std::string, Ref<Object>, std::less<>> references;
+    std::map<std::string, std::shared_ptr<Asset>, std::less<>> referenceAssets;
     int parentDrivers = 0;
     int evaluating = 0;
     bool stopRequested = false;

@@ -64,6 +64,14 @@ struct ExposedReference {
     Ref<T> defaultValue;
 };
 
+// An asset named by a clip asset (a material, say): by a name the playing director resolves in the asset entries
+// of its reference table, or else by the default value.
+template <class T>
+struct ExposedAssetReference {
+    std::string exposedName;
+    std::shared_ptr<T> defaultValue;
+};
+
 // A clip asset that drives another object from the timeline: the source object is active while the clip is, and
 // a director on it plays as a nested timeline whose time is the clip's local time. The particle-update flag says
 // whether particle systems under the source follow the clip's time (kept for the particle module).

@@ -1,8 +1,12 @@
 #include "Engine/Timeline/TimelineGraph.h"
 
 #include <algorithm>
+#include <exception>
 #include <limits>
+#include <string>
 
+#include "Engine/Debug/Debug.h"
+#include "Engine/Objects/GameObject.h"
 #include "Engine/Timeline/Director.h"
 #include "Engine/Timeline/TimelineAsset.h"
 
@@ -15,11 +19,34 @@ TimelineGraph::TimelineGraph(Director& owner, double duration) : owner(&owner)
 
 TimelineGraph::~TimelineGraph() = default;
 
+template <class Call>
+void TimelineGraph::Guarded(const TimelineNode& node, const char* callback, Call&& call) noexcept
+{
+    try {
+        call();
+    } catch (...) {
+        const TimelineClip* clip = node.Clip() ? node.Clip() : clipBeingMade;
+        const TrackAsset* track = clip ? clip->ParentTrack() : nullptr;
+        std::string message = "Timeline: ";
+        message.append(callback)
+            .append(" of the clip '")
+            .append(clip ? clip->DisplayName() : std::string())
+            .append("' on the track '")
+            .append(track ? track->Name() : std::string())
+            .append("' of '")
+            .append(owner->GetGameObject().Name())
+            .append("' failed: ")
+            .append(ExceptionMessage(std::current_exception()));
+        Debug::LogError(message);
+    }
+}
+
 TimelineNode* TimelineGraph::CreateNode(std::shared_ptr<PlayableBehaviour> behaviour, double duration)
 {
     nodes.push_back(std::make_unique<TimelineNode>(*this, duration, std::move(behaviour)));
     TimelineNode* node = nodes.back().get();
-    if (PlayableBehaviour* made = node->Behaviour()) made->OnPlayableCreate(*node);
+    if (PlayableBehaviour* made = node->Behaviour())
+        Guarded(*node, "OnPlayableCreate", [&] { made->OnPlayableCreate(*node); });
     return node;
 }
 
@@ -83,7 +110,7 @@ void TimelineGraph::Start(double time)
     // By index over the clips as they are: graph start comes to every clip's behaviour, in track and clip order.
     for (std::size_t i = 0; i < slots.size() && !aborted; ++i) {
         TimelineNode* node = slots[i].node;
-        if (node && node->Behaviour()) node->Behaviour()->OnGraphStart(*node);
+        if (node && node->Behaviour()) Guarded(*node, "OnGraphStart", [&] { node->Behaviour()->OnGraphStart(*node); });
     }
 }
 
@@ -95,7 +122,7 @@ void TimelineGraph::CallPause(Slot& slot, const FrameData& frame, FrameData::Cau
     paused.weight = slot.WeightAt(Root().Time());
     // Held: the callback may drop other holds on its behaviour.
     const auto behaviour = slot.node->behaviour;
-    behaviour->OnBehaviourPause(*slot.node, paused);
+    Guarded(*slot.node, "OnBehaviourPause", [&] { behaviour->OnBehaviourPause(*slot.node, paused); });
 }
 
 void TimelineGraph::Leave(double from, bool fromInclusive, double to, bool advancing, const FrameData& frame)
@@ -121,7 +148,7 @@ void TimelineGraph::Leave(double from, bool fromInclusive, double to, bool advan
         FrameData entered = frame;
         entered.weight = slot.WeightAt(to);
         slot.node->time = 0.0;
-        behaviour->OnBehaviourPlay(*slot.node, entered);
+        Guarded(*slot.node, "OnBehaviourPlay", [&] { behaviour->OnBehaviourPlay(*slot.node, entered); });
         if (aborted) return;
         slot.node->time = slot.node->Duration();
         CallPause(slot, frame, FrameData::Cause::ClipEnd);
@@ -142,10 +169,10 @@ void TimelineGraph::EnterAndProcess(double to, const FrameData& frame)
         FrameData processed = frame;
         processed.weight = slot.WeightAt(to);
         if (entering) {
-            behaviour->OnBehaviourPlay(*slot.node, processed);
+            Guarded(*slot.node, "OnBehaviourPlay", [&] { behaviour->OnBehaviourPlay(*slot.node, processed); });
             if (aborted) return;
         }
-        behaviour->ProcessFrame(*slot.node, processed, BindingOf(slot));
+        Guarded(*slot.node, "ProcessFrame", [&] { behaviour->ProcessFrame(*slot.node, processed, BindingOf(slot)); });
     }
 }
 
@@ -190,7 +217,7 @@ void TimelineGraph::EvaluateStill(double time, double deltaTime)
         FrameData processed = frame;
         processed.weight = slot.WeightAt(time);
         const auto behaviour = slot.node->behaviour;
-        behaviour->ProcessFrame(*slot.node, processed, BindingOf(slot));
+        Guarded(*slot.node, "ProcessFrame", [&] { behaviour->ProcessFrame(*slot.node, processed, BindingOf(slot)); });
     }
 }
 
@@ -223,7 +250,7 @@ void TimelineGraph::StopGraph()
         TimelineNode* node = slots[i].node;
         if (!node || !node->Behaviour()) continue;
         const auto behaviour = node->behaviour;
-        behaviour->OnGraphStop(*node);
+        Guarded(*node, "OnGraphStop", [&] { behaviour->OnGraphStop(*node); });
     }
 }
 
@@ -236,7 +263,7 @@ void TimelineGraph::DestroyNodes()
     for (std::size_t i = 0; i < count; ++i) {
         TimelineNode& node = *nodes[i];
         const std::shared_ptr<PlayableBehaviour> behaviour = node.behaviour;
-        if (behaviour) behaviour->OnPlayableDestroy(node);
+        if (behaviour) Guarded(node, "OnPlayableDestroy", [&] { behaviour->OnPlayableDestroy(node); });
     }
 }
 

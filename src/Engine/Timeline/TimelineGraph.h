@@ -129,6 +129,8 @@ public:
 
     // The director's part. `AddClip` records each clip's node as its asset made it (null for a clip left out).
     void AddClip(const TimelineClip& clip, const TrackAsset& track, TimelineNode* node);
+    // The clip whose asset is making its node now (null between clips), for the faults told meanwhile.
+    void SetClipBeingMade(const TimelineClip* clip) { clipBeingMade = clip; }
     bool HasStarted() const { return started; }
     // Playback starts at `time`: a clip whose start is exactly there is entered (and one that lasts no time there
     // is played through) by the first evaluation.
@@ -189,6 +191,10 @@ private:
     void EnterAndProcess(double to, const FrameData& frame);
     Object* BindingOf(const Slot& slot) const;
     void CallPause(Slot& slot, const FrameData& frame, FrameData::Cause cause);
+    // Runs one callback of a clip's behaviour. A callback that throws is logged with its clip and track and ends
+    // only itself: the evaluation, the stop and the teardown go on, and the director is never left wedged.
+    template <class Call>
+    void Guarded(const TimelineNode& node, const char* callback, Call&& call) noexcept;
 
     Director* owner;
     std::vector<std::unique_ptr<TimelineNode>> roots;
@@ -201,6 +207,7 @@ private:
     bool started = false;
     bool destroyed = false;
     bool aborted = false;
+    const TimelineClip* clipBeingMade = nullptr;
 };
 
 } // namespace Engine

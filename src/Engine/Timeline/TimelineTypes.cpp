@@ -27,7 +27,7 @@ Object* ResolveTarget(const ComponentSettings& s, const nlohmann::json& node, co
 
 // {"timeline": {"asset": "Timelines/Show"}, "playOnAwake": false, "updateMode": "manual", "wrapMode": "hold",
 //  "time": 0.5, "bindings": {"Body": {"ref": "Model", "component": "Animator"}}, "references": {"birth": {"ref":
-//  "Fx"}}}
+//  "Fx"}, "flash": {"asset": "Materials/Flash"}}}
 void ReadDirector(Director& director, const ComponentSettings& s)
 {
     director.SetTimeline(s.AssetRef<TimelineAsset>("timeline"));
@@ -56,8 +56,13 @@ void ReadDirector(Director& director, const ComponentSettings& s)
     }
     if (const nlohmann::json* references = s.Find("references")) {
         if (!references->is_object()) s.Fail("references", "expected an object of names and references");
-        for (const auto& [name, node] : references->items())
-            director.SetReferenceValue(name, ResolveTarget(s, node, s.PlaceOf("references") + "." + name));
+        for (const auto& [name, node] : references->items()) {
+            const std::string where = s.PlaceOf("references") + "." + name;
+            if (node.is_object() && node.contains("asset"))
+                director.SetReferenceAsset(name, s.ResolveAsset(node, where, {}));
+            else
+                director.SetReferenceValue(name, ResolveTarget(s, node, where));
+        }
     }
 }
 } // namespace

@@ -21,6 +21,7 @@
 #include "Game/Dev/WorldShowcase.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/MainScene.h"
+#include "Game/Playables/Dev/PlayablesShowcase.h"
 #include "Game/UI/Dev/DialogsShowcase.h"
 #include "Game/UI/Dev/UiFrameworkShowcase.h"
 #include "Game/Utils/Logger.h"
@@ -59,6 +60,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Dev::WorldShowcase::Register(scenes);
     Dev::DialogsShowcase::Register(scenes);
     Dev::UiFrameworkShowcase::Register(scenes);
+    Playables::Dev::PlayablesShowcase::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)

@@ -8,6 +8,8 @@
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Resources/AssetCache.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scenes/ObjectCloner.h"
 #include "Engine/Scenes/SceneDescription.h"
@@ -252,6 +254,35 @@ TEST_F(DirectorFeaturesTest, AScenesDirectorReadsItsTimelineBindingsReferencesAn
     TestSupport::LogCapture log;
     runtime->Scenes().LoadScene("Broken");
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "settings.bindings.Legs: the timeline has no track 'Legs'"));
+}
+
+// Clip assets name materials as they name objects: the table holds asset entries too, read from a scene's
+// references as {"asset": PATH}; a name the table lacks resolves to the reference's default, and so do copies.
+TEST_F(DirectorFeaturesTest, TheReferenceTableHoldsAssetsByNameBesideObjects)
+{
+    auto flash = std::make_shared<Engine::Material>();
+    runtime->Assets().Add("Materials/Flash", flash);
+    runtime->Scenes().RegisterDescription("Refs", Engine::SceneDescription::ParseText(R"({"objects": [
+        {"name": "Show", "components": [{"type": "Director", "settings": {"playOnAwake": false,
+            "references": {"flash": {"asset": "Materials/Flash"}, "self": {"ref": "."}}}}]}]})"));
+    ASSERT_NE(runtime->Scenes().LoadScene("Refs"), nullptr);
+    auto* director = GameObject::Find("Show")->GetComponent<Director>();
+    auto fallback = std::make_shared<Engine::Material>();
+    EXPECT_EQ(director->Resolve(Engine::ExposedAssetReference<Engine::Material>{"flash", fallback}), flash);
+    EXPECT_EQ(director->Resolve(Engine::ExposedAssetReference<Engine::Material>{"other", fallback}), fallback);
+    EXPECT_EQ(director->Resolve(Engine::ExposedAssetReference<Engine::Material>{"", fallback}), fallback);
+    bool found = false;
+    EXPECT_EQ(director->GetReferenceValue("self", found), &director->GetGameObject());
+    EXPECT_TRUE(found);
+    director->GetReferenceAsset("self", found);
+    EXPECT_FALSE(found);
+
+    GameObject* copy = &Engine::ObjectCloner::Clone(director->GetGameObject());
+    EXPECT_EQ(
+        copy->GetComponent<Director>()->Resolve(Engine::ExposedAssetReference<Engine::Material>{"flash", nullptr}),
+        flash);
+    director->ClearReferenceAsset("flash");
+    EXPECT_EQ(director->Resolve(Engine::ExposedAssetReference<Engine::Material>{"flash", fallback}), fallback);
 }
 
 } // namespace

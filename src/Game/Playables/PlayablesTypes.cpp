@@ -1,0 +1,77 @@
+#include "Game/Playables/PlayablesTypes.h"
+
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "Engine/Animation/AnimationSystem.h"
+#include "Engine/Calls/NamedCalls.h"
+#include "Engine/Tween/Ease.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/ComponentSettings.h"
+#include "Engine/Scenes/ComponentTypes.h"
+#include "Engine/Timeline/TrackKinds.h"
+#include "Game/Playables/Args/AnimationPlayerArgs.h"
+#include "Game/Playables/Characters/ObjectAnimations.h"
+#include "Game/Playables/Clips/AnimationClips.h"
+#include "Game/Playables/Clips/CallAction.h"
+#include "Game/Playables/Clips/CallMethod.h"
+#include "Game/Playables/Clips/CameraAndSpeech.h"
+#include "Game/Playables/Clips/MaterialAndVisibility.h"
+#include "Game/Playables/Clips/ParticleSystemClip.h"
+#include "Game/Playables/Clips/TransformClips.h"
+#include "Game/Playables/Helper/PlayableDirectorHelper.h"
+
+namespace Game::Playables {
+
+namespace {
+// Every kind's track reads its binding id; the clips read their own settings.
+template <class TTrack>
+void RegisterKind(Engine::TrackKinds& kinds)
+{
+    using Clip = typename TTrack::ClipType;
+    Engine::TrackKinds::ClipReader read;
+    if constexpr (std::is_invocable_v<decltype(&Clip::Read), const Engine::ComponentSettings&, Engine::Runtime&>) {
+        Engine::Runtime* runtime = &kinds.GetRuntime();
+        read = [runtime](const Engine::ComponentSettings& s) { return Clip::Read(s, *runtime); };
+    } else {
+        read = &Clip::Read;
+    }
+    kinds.Register<TTrack>(std::string(TTrack::kind), std::move(read),
+                           [](Engine::TrackAsset& track, const Engine::ComponentSettings& s) {
+                               if (s.Has("trackBindingId"))
+                                   static_cast<TTrack&>(track).SetTrackBindingId(s.String("trackBindingId"));
+                           });
+}
+} // namespace
+
+void RegisterPlayables(Engine::Runtime& runtime)
+{
+    Engine::TrackKinds& kinds = runtime.Animation().Tracks();
+    RegisterKind<CallActionTrack>(kinds);
+    RegisterKind<CallMethodTrack>(kinds);
+    RegisterKind<CameraTrack>(kinds);
+    RegisterKind<ObjectSpeechTrack>(kinds);
+    RegisterKind<ChangeMaterialPropertyTrack>(kinds);
+    RegisterKind<ReplaceMaterialTrack>(kinds);
+    RegisterKind<SetActiveTrack>(kinds);
+    RegisterKind<ChangeTransformTrack>(kinds);
+    RegisterKind<AlignToObjectDirectionTrack>(kinds);
+    RegisterKind<AnimatorTrack>(kinds);
+    RegisterKind<ObjectAnimationsTrack>(kinds);
+    RegisterKind<PlayableDirectorTrack>(kinds);
+    RegisterKind<ParticleSystemTrack>(kinds);
+
+    // Timelines may name easing kinds in their calls too.
+    std::vector<std::pair<std::string, Engine::Ease>> eases;
+    for (Engine::Ease ease : Engine::allEases) eases.emplace_back(std::string(Engine::EaseName(ease)), ease);
+    runtime.Calls().RegisterEnum<Engine::Ease>(std::move(eases));
+
+    runtime.Types().Register<AnimationPlayerArgsComponent>("AnimationPlayerArgsComponent");
+    runtime.Types().Register<PlayableDirectorHelper>("PlayableDirectorHelper");
+    runtime.Types().Register<ParticleSystemEventTrigger>("ParticleSystemEventTrigger");
+    runtime.Types().Register<ObjectAnimations>("ObjectAnimations", &ObjectAnimations::Read);
+}
+
+} // namespace Game::Playables
