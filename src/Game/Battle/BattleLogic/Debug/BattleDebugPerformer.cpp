@@ -78,7 +78,9 @@ private:
     BattleDebugPerformerBase* parent;
     std::shared_ptr<IProjectiles> projectiles;
     std::string from;
-    mutable std::vector<std::optional<ProjectileTrack>> wrapped;
+    mutable std::vector<std::optional<ProjectileTrack>,
+                        Engine::Detail::FramePoolAllocator<std::optional<ProjectileTrack>>>
+        wrapped;
 };
 
 std::shared_ptr<IProjectiles> BattleDebugPerformerBase::DebugProjectile::NextProjectiles() const

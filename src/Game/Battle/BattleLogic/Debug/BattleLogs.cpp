@@ -477,11 +477,11 @@ std::shared_ptr<ProjectileStartLog> ProjectileStartLog::Create(std::string from,
                                                                const ShootEventArgs& eventArgs)
 {
     if (!eventArgs.TrajectoryInfo)
-        return std::make_shared<ProjectileStartLog>(std::move(from), projectile.Id(), std::nullopt, std::nullopt,
-                                                    std::nullopt);
+        return Engine::MakePooled<ProjectileStartLog>(std::move(from), projectile.Id(), std::nullopt, std::nullopt,
+                                                      std::nullopt);
     const auto& trajectory = *eventArgs.TrajectoryInfo;
-    return std::make_shared<ProjectileStartLog>(std::move(from), projectile.Id(), trajectory.duration,
-                                                trajectory.startPosition, trajectory.targetPosition);
+    return Engine::MakePooled<ProjectileStartLog>(std::move(from), projectile.Id(), trajectory.duration,
+                                                  trajectory.startPosition, trajectory.targetPosition);
 }
 
 bool ProjectileStartLog::FlyDurationsEqual(std::optional<float> a, std::optional<float> b)

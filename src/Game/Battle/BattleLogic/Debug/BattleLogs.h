@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Math/Vector3.h"
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Events.h"
 #include "Game/Battle/BattleLogic/Message.h"
@@ -165,8 +166,11 @@ public:
     std::int32_t HashCode() const override { return 0; }
 };
 
-// The projectiles of a call: one group per track, in track order; an entry of another kind is null.
-using LProjectileGroups = std::vector<std::vector<std::shared_ptr<const LProjectile>>>;
+// The projectiles of a call: one group per track, in track order; an entry of another kind is null. Every shot
+// record makes them, so their storage comes from the thread's frame pool.
+using LProjectileGroup = std::vector<std::shared_ptr<const LProjectile>,
+                                     Engine::Detail::FramePoolAllocator<std::shared_ptr<const LProjectile>>>;
+using LProjectileGroups = std::vector<LProjectileGroup, Engine::Detail::FramePoolAllocator<LProjectileGroup>>;
 namespace LProjectiles {
 LProjectileGroups Create(const IProjectiles* projectiles, FighterSnapshots& snapshots);
 bool Equal(const LProjectileGroups& a, const LProjectileGroups& b);
