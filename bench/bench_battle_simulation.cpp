@@ -49,8 +49,9 @@ Setup& Shared()
 
 BattleResult FightOnce(BattlePerfomer& performer, IBattlePerformer& used, int seed, bool record)
 {
-    auto config =
-        TestSupport::RosterConfig(TestSupport::DefaultPlayerKinds(), TestSupport::DefaultEnemyKinds(), seed, record);
+    // A bare battle keeps only the number of its draws, as the balance series' bare fights do.
+    auto config = TestSupport::RosterConfig(TestSupport::DefaultPlayerKinds(), TestSupport::DefaultEnemyKinds(), seed,
+                                            record, record ? DrawLog::Full : DrawLog::CountOnly);
     Battle battle(config);
     auto task = battle.Start(used);
     performer.GetSimulator().Run();

@@ -273,12 +273,14 @@ void SimulationLogic::RunBattles(const std::stop_token& token)
             auto playerTeam = GetTeam(playerKinds);
             auto enemyTeam = GetTeam(enemyKinds);
             // The same start every time: the teams on their start hexes (a battle moves them) and a fresh draw
-            // sequence of the battle's seed.
-            const auto arranged = [&] {
+            // sequence of the battle's seed. A bare fight keeps no configuration dump and only the number of its
+            // draws: nobody reads more of it, and the draws themselves are the same.
+            const auto arranged = [&](bool recorded) {
                 if (!environment.positions) throw InvalidOperationException("the start positions are not loaded");
                 environment.positions->ArrangeTeams(playerTeam, enemyTeam);
-                return BattleConfig::FromTeams(playerTeam, enemyTeam, environment.monsters, environment.states, {},
-                                               nullptr, true, std::make_shared<BRandom>(battleSeed));
+                return BattleConfig::FromTeams(
+                    playerTeam, enemyTeam, environment.monsters, environment.states, {}, nullptr, recorded,
+                    std::make_shared<BRandom>(battleSeed, recorded ? DrawLog::Full : DrawLog::CountOnly));
             };
             // Battles are fought bare; a battle whose dump is kept (the longest, the shortest, a failed one) is
             // fought again from its start under the recording performer. A battle is exact from its start, so
@@ -286,7 +288,7 @@ void SimulationLogic::RunBattles(const std::stop_token& token)
             // otherwise is a fault of the series, not a dump to keep.
             const auto fightRecorded = [&](std::unique_ptr<Battle>& again, Engine::Task<BattleResult>& task) {
                 performer.Reset();
-                again = std::make_unique<Battle>(arranged());
+                again = std::make_unique<Battle>(arranged(true));
                 auto logging =
                     std::make_unique<BattleDebugPerformer<FastSimulation::BattlePerfomer>>(performer, nullptr);
                 task = again->Start(*logging);
@@ -296,7 +298,7 @@ void SimulationLogic::RunBattles(const std::stop_token& token)
             std::unique_ptr<Battle> battle;
             Records records;
             try {
-                battle = std::make_unique<Battle>(arranged());
+                battle = std::make_unique<Battle>(arranged(false));
                 if (environment.collectStatistics) InitStatisticCallbacks(simulator, *battle, records);
                 auto task = battle->Start(performer);
                 simulator.Run();

@@ -136,10 +136,10 @@ BattleConfig::GetMonsterDataFunc BattleFixtures::MonsterLookup(int firstId) cons
 }
 
 std::shared_ptr<BattleConfig> BattleFixtures::Config(Team playerTeam, Team enemyTeam, int seed, bool createDump,
-                                                     std::shared_ptr<const IOnyraData> deck) const
+                                                     std::shared_ptr<const IOnyraData> deck, DrawLog drawLog) const
 {
     return BattleConfig::FromTeams(std::move(playerTeam), std::move(enemyTeam), MonsterLookup(), StateLookup(), {},
-                                   std::move(deck), createDump, std::make_shared<BRandom>(seed));
+                                   std::move(deck), createDump, std::make_shared<BRandom>(seed, drawLog));
 }
 
 PreparedBattle::PreparedBattle(std::shared_ptr<BattleConfig> config, VirtualPerformer::Timings timings)

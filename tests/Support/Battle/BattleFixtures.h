@@ -42,10 +42,11 @@ public:
     // A fixture fighter whose kind matches, at the given level, health and hex, numbered from firstId on.
     Game::BattleLogic::BattleConfig::GetMonsterDataFunc MonsterLookup(int firstId = 1000) const;
     // A configuration of the two teams (placed at their hexes) with a fixed seed, and the player's deck when
-    // one is given.
+    // one is given; its draw log keeps what `drawLog` says.
     std::shared_ptr<Game::BattleLogic::BattleConfig>
     Config(Team playerTeam, Team enemyTeam, int seed, bool createDump = false,
-           std::shared_ptr<const Game::BattleLogic::IOnyraData> deck = nullptr) const;
+           std::shared_ptr<const Game::BattleLogic::IOnyraData> deck = nullptr,
+           Game::BattleLogic::DrawLog drawLog = Game::BattleLogic::DrawLog::Full) const;
 
 private:
     std::map<std::string, std::shared_ptr<Game::BattleLogic::DFighterData>> fighters;

@@ -47,12 +47,12 @@ BattleFixtures::Team GoldenTeam(const std::vector<std::string>& names, bool play
     return team;
 }
 
-std::shared_ptr<BattleConfig> GoldenConfig(const GoldenBattle& battle, bool createDump)
+std::shared_ptr<BattleConfig> GoldenConfig(const GoldenBattle& battle, bool createDump, DrawLog drawLog = DrawLog::Full)
 {
     std::shared_ptr<const IOnyraData> deck;
     if (!battle.Deck.empty()) deck = GoldenFixtures().Deck(battle.Deck);
     return GoldenFixtures().Config(GoldenTeam(battle.Player, true), GoldenTeam(battle.Enemy, false), battle.Seed,
-                                   createDump, std::move(deck));
+                                   createDump, std::move(deck), drawLog);
 }
 
 // Ids of the form the dumps take, fixed per battle: the n-th battle of the table has the n-th.
@@ -280,7 +280,8 @@ GoldenOutcome FightGoldenBare(const GoldenBattle& golden)
 {
     Simulator simulator(false);
     BattlePerfomer performer(simulator, GoldenTimings());
-    auto config = GoldenConfig(golden, false);
+    // As the balance series fights: the draw log keeps only its count.
+    auto config = GoldenConfig(golden, false, DrawLog::CountOnly);
     Battle battle(config);
     auto task = battle.Start(performer);
     simulator.Run();

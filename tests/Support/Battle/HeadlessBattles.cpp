@@ -43,7 +43,8 @@ ShippedFighterPositions::~ShippedFighterPositions()
 }
 
 std::shared_ptr<BattleConfig> RosterConfig(const std::vector<std::string>& playerKinds,
-                                           const std::vector<std::string>& enemyKinds, int seed, bool createDump)
+                                           const std::vector<std::string>& enemyKinds, int seed, bool createDump,
+                                           DrawLog drawLog)
 {
     const auto& roster = ProjectRoster();
     BattleConfig::Team player;
@@ -55,7 +56,7 @@ std::shared_ptr<BattleConfig> RosterConfig(const std::vector<std::string>& playe
     // Arranged before the configuration records its dump, which keeps the teams as they start.
     BattleSettings::FightersPositions()->ArrangeTeams(player, enemy);
     return BattleConfig::FromTeams(std::move(player), std::move(enemy), roster.MonsterLookup(), roster.StateLookup(),
-                                   {}, nullptr, createDump, std::make_shared<BRandom>(seed));
+                                   {}, nullptr, createDump, std::make_shared<BRandom>(seed, drawLog));
 }
 
 std::vector<std::string> DefaultPlayerKinds()

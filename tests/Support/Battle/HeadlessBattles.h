@@ -29,9 +29,9 @@ public:
 
 // A configuration of two teams of roster kinds (player ids from 1, enemy ids from 101), arranged on the start
 // hexes, with a fixed seed.
-std::shared_ptr<Game::BattleLogic::BattleConfig> RosterConfig(const std::vector<std::string>& playerKinds,
-                                                              const std::vector<std::string>& enemyKinds, int seed,
-                                                              bool createDump = false);
+std::shared_ptr<Game::BattleLogic::BattleConfig>
+RosterConfig(const std::vector<std::string>& playerKinds, const std::vector<std::string>& enemyKinds, int seed,
+             bool createDump = false, Game::BattleLogic::DrawLog drawLog = Game::BattleLogic::DrawLog::Full);
 // The default 5v5 of the tests and benchmarks.
 std::vector<std::string> DefaultPlayerKinds();
 std::vector<std::string> DefaultEnemyKinds();

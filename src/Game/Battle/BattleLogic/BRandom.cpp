@@ -74,6 +74,10 @@ std::string CheckMessage::Format() const
 void RandomCallLog::AddCheck(double value, const std::source_location& place, float probability,
                              const CheckMessage& message)
 {
+    if (countOnly) {
+        ++counted;
+        return;
+    }
     LazyMessage lazy;
     lazy.pattern = message.Pattern();
     lazy.count = static_cast<std::uint8_t>(message.Count());
@@ -109,6 +113,7 @@ std::string RandomCallLog::CheckText(const CheckInfo& check) const
 
 const RandomCallLog::Entry& RandomCallLog::At(std::size_t index) const
 {
+    if (countOnly) throw InvalidOperationException("RandomCallLog: this log keeps only the number of draws");
     if (index >= entries.Size()) throw IndexOutOfRangeException("RandomCallLog: no draw " + std::to_string(index));
     return entries[index];
 }
@@ -149,6 +154,8 @@ std::vector<RandomCall> RandomCallLog::ToList() const
 BRandom::BRandom() : BRandom(SubtractiveRandom(TimeSeed()).Next(INT_MIN, INT_MAX)) {}
 
 BRandom::BRandom(int seed) : seed(seed), random(seed) {}
+
+BRandom::BRandom(int seed, DrawLog kept) : seed(seed), random(seed), randomCalls(kept) {}
 
 int BRandom::Range(int min, int max)
 {

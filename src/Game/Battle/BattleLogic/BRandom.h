@@ -104,10 +104,17 @@ private:
 // Every draw of a battle, in draw order. A simulator draws millions of times, so a draw stores only its
 // value and where it came from (16 bytes, in blocks that are never copied as the log grows); the place texts
 // are made when they are read. Probability checks keep their probability and message aside.
+// What a battle's draw log keeps: every draw with its value and place (a battle that is recorded or checked),
+// or only their number (a battle fought bare, whose log nobody reads but for its length).
+enum class DrawLog { Full, CountOnly };
+
 class RandomCallLog {
 public:
-    std::size_t Count() const { return entries.Size(); }
-    bool Empty() const { return entries.Size() == 0; }
+    explicit RandomCallLog(DrawLog kept = DrawLog::Full) : countOnly(kept == DrawLog::CountOnly) {}
+
+    std::size_t Count() const { return countOnly ? counted : entries.Size(); }
+    bool Empty() const { return Count() == 0; }
+    // The values and places below are an InvalidOperationException in a log that keeps only the count.
     double Value(std::size_t index) const { return At(index).value; }
     // "at {file}:{line}[{member}]", "at unknown:0[unknown]" for a draw without a caller, and for a check
     // "check:{probability}:{message} at [{file}:{line}[{member}]".
@@ -140,9 +147,20 @@ private:
         std::array<StoredArg, CheckMessage::MaxArgs> args;
     };
 
-    void Add(double value, const std::source_location& place) { entries.PushBack(Entry{value, place}); }
+    void Add(double value, const std::source_location& place)
+    {
+        if (countOnly) {
+            ++counted;
+            return;
+        }
+        entries.PushBack(Entry{value, place});
+    }
     void AddCheck(double value, const std::source_location& place, float probability, std::string_view message)
     {
+        if (countOnly) {
+            ++counted;
+            return;
+        }
         const auto text = message.empty() ? Detail::TextBlocks::Ref{} : messages.Append(message);
         checks.PushBack(CheckInfo{entries.Size(), probability, text, 0});
         entries.PushBack(Entry{value, place});
@@ -152,6 +170,8 @@ private:
     const Entry& At(std::size_t index) const;
     const CheckInfo* FindCheck(std::size_t entry) const;
 
+    bool countOnly;
+    std::size_t counted = 0;
     Detail::BlockList<Entry> entries;
     Detail::BlockList<CheckInfo> checks;
     Detail::BlockList<LazyMessage, 1024> lazyMessages;
@@ -166,6 +186,8 @@ public:
     // A fresh seed drawn from a time-seeded generator over the whole int range.
     BRandom();
     explicit BRandom(int seed);
+    // With `DrawLog::CountOnly` the draws are the same and only their number is logged.
+    BRandom(int seed, DrawLog kept);
     BRandom(const BRandom&) = delete;
     BRandom& operator=(const BRandom&) = delete;
 

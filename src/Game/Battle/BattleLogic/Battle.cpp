@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Engine/Tasks/WhenAll.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Debug/BattleDebugCommand.h"
@@ -356,25 +357,25 @@ std::shared_ptr<FighterProjectile> Battle::CreateFighterProjectile(CFighter& tar
                                                                    FighterProjectile::Handler onMiss,
                                                                    std::shared_ptr<Projectiles> nextProjectiles)
 {
-    return std::make_shared<FighterProjectile>(projectileId++, target, isMelee, std::move(onHit), std::move(data),
-                                               std::move(onMiss), std::move(nextProjectiles));
+    return Engine::MakePooled<FighterProjectile>(projectileId++, target, isMelee, std::move(onHit), std::move(data),
+                                                 std::move(onMiss), std::move(nextProjectiles));
 }
 
 std::shared_ptr<TargetingToFighterProjectile> Battle::CreateTargetingToFighterProjectile(CFighter& target)
 {
-    return std::make_shared<TargetingToFighterProjectile>(projectileId++, target);
+    return Engine::MakePooled<TargetingToFighterProjectile>(projectileId++, target);
 }
 
 std::shared_ptr<HexProjectile> Battle::CreateHexProjectile(Position hex, HexProjectile::Handler onHit, std::any data,
                                                            std::shared_ptr<Projectiles> nextProjectiles)
 {
-    return std::make_shared<HexProjectile>(projectileId++, hex, std::move(onHit), std::move(data),
-                                           std::move(nextProjectiles));
+    return Engine::MakePooled<HexProjectile>(projectileId++, hex, std::move(onHit), std::move(data),
+                                             std::move(nextProjectiles));
 }
 
 std::shared_ptr<SelfProjectile> Battle::CreateSelfProjectile(std::function<void()> onHit)
 {
-    return std::make_shared<SelfProjectile>(projectileId++, std::move(onHit));
+    return Engine::MakePooled<SelfProjectile>(projectileId++, std::move(onHit));
 }
 
 void Battle::ResetArmor(const std::vector<std::shared_ptr<CFighter>>& fighters)

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
@@ -94,7 +95,7 @@ Engine::Task<bool> CFighter::ChainShot(std::string animation, CFighter& target, 
                                        HitHandler whenShotMiss)
 {
     auto projectile = CreateProjectile(target, isMelee, std::move(whenHit), true, std::move(data),
-                                       std::move(whenShotMiss), std::make_shared<Projectiles>());
+                                       std::move(whenShotMiss), Engine::MakePooled<Projectiles>());
     return Shot(std::move(animation), Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
 }
 
@@ -167,7 +168,7 @@ void CFighter::ChainShotNext(Projectiles& nextProjectiles, CFighter& target, boo
                              std::any data)
 {
     nextProjectiles.AddNextTrackProjectiles({CreateProjectile(
-        target, isMelee, std::move(whenHit), false, std::move(data), nullptr, std::make_shared<Projectiles>())});
+        target, isMelee, std::move(whenHit), false, std::move(data), nullptr, Engine::MakePooled<Projectiles>())});
 }
 
 void CFighter::OneShotNext(Projectiles& nextProjectiles, CFighter& target, bool isMelee, HitHandler whenHit,

@@ -16,8 +16,8 @@ DieEvent::DieEvent(CFighter* fighter) : fighter(fighter)
 }
 
 AbilityExecutingEventArgs::AbilityExecutingEventArgs(BattleLogic::Ability* ability, Phase when,
-                                                     std::vector<CFighter*> targets)
-    : When(when), Ability(ability), Targets(std::move(targets))
+                                                     std::span<CFighter* const> targets)
+    : When(when), Ability(ability), Targets(targets)
 {
     if (!ability) throw ArgumentNullException("ability");
 }

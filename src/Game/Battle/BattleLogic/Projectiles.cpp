@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Utils/Exceptions.h"
 
@@ -100,24 +101,24 @@ Projectiles::Projectiles(ProjectileTrack track)
 
 std::shared_ptr<Projectiles> Projectiles::Create(ProjectileTrack projectiles, std::vector<ProjectileTrack> others)
 {
-    auto result = std::make_shared<Projectiles>(std::move(projectiles));
+    auto result = Engine::MakePooled<Projectiles>(std::move(projectiles));
     for (auto& track : others) result->data.push_back(std::move(track));
     return result;
 }
 
 std::shared_ptr<Projectiles> Projectiles::OneShot(std::shared_ptr<IProjectile> projectile)
 {
-    return std::make_shared<Projectiles>(ProjectileTrack{std::move(projectile)});
+    return Engine::MakePooled<Projectiles>(ProjectileTrack{std::move(projectile)});
 }
 
 std::shared_ptr<Projectiles> Projectiles::MultiShot(ProjectileTrack projectiles)
 {
-    return std::make_shared<Projectiles>(std::move(projectiles));
+    return Engine::MakePooled<Projectiles>(std::move(projectiles));
 }
 
 std::shared_ptr<Projectiles> Projectiles::MultiTrackShot(const ProjectileTrack& projectiles)
 {
-    auto result = std::make_shared<Projectiles>();
+    auto result = Engine::MakePooled<Projectiles>();
     result->data.reserve(projectiles.size());
     for (const auto& projectile : projectiles) result->data.push_back(ProjectileTrack{projectile});
     return result;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Engine/Math/Vector3.h"
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
 #include "Game/Common/Hexes/Position.h"
 
@@ -40,7 +41,9 @@ struct ShootEventArgs {
 // A projectile's target as the performer sees it: none, a fighter, a hex, or a point of the scene.
 using ProjectileTarget = std::variant<std::monostate, CFighter*, Position, Engine::Vector3>;
 
-using ProjectileTrack = std::vector<std::shared_ptr<IProjectile>>;
+// Tracks come and go with every shot, so their storage comes from the thread's frame pool.
+using ProjectileTrack =
+    std::vector<std::shared_ptr<IProjectile>, Engine::Detail::FramePoolAllocator<std::shared_ptr<IProjectile>>>;
 
 // A shot: tracks flown one after another, each a set of projectiles flown together.
 class IProjectiles {
@@ -187,7 +190,7 @@ public:
     auto end() const { return data.end(); }
 
 private:
-    std::vector<ProjectileTrack> data;
+    std::vector<ProjectileTrack, Engine::Detail::FramePoolAllocator<ProjectileTrack>> data;
 };
 
 } // namespace Game::BattleLogic

@@ -31,10 +31,11 @@ int CompareByDistance(const FighterDistance& a, const FighterDistance& b, const 
     return 0;
 }
 
-std::vector<FighterDistance> WithDistances(const CFighter& owner, const std::vector<CFighter*>& enemies)
+// Asked on every step of an approach: the buffer is the provider's, kept from one sort to the next.
+std::vector<FighterDistance>& WithDistances(std::vector<FighterDistance>& result, const CFighter& owner,
+                                            const std::vector<CFighter*>& enemies)
 {
-    std::vector<FighterDistance> result;
-    result.reserve(enemies.size());
+    result.clear();
     const Position from = owner.HexPosition();
     for (CFighter* enemy : enemies) result.emplace_back(enemy, HexBoard::HexDistance(from, *enemy));
     return result;
@@ -100,9 +101,9 @@ void TargetsProvider::Reset()
     hasAllies = false;
 }
 
-std::vector<FighterDistance> TargetsProvider::SortEnemies(AbilityTargetPriority priority)
+const std::vector<FighterDistance>& TargetsProvider::SortEnemies(AbilityTargetPriority priority)
 {
-    auto result = WithDistances(owner, Enemies());
+    auto& result = WithDistances(sorted, owner, Enemies());
     const CFighter* self = &owner;
     switch (priority) {
     case AbilityTargetPriority::Unset:
@@ -149,9 +150,9 @@ void ControllingTargetsProvider::Reset()
     hasAllies = false;
 }
 
-std::vector<FighterDistance> ControllingTargetsProvider::SortEnemies(AbilityTargetPriority)
+const std::vector<FighterDistance>& ControllingTargetsProvider::SortEnemies(AbilityTargetPriority)
 {
-    auto result = WithDistances(owner, Enemies());
+    auto& result = WithDistances(sorted, owner, Enemies());
     IntrospectiveSort::Sort(result, [](const FighterDistance& a, const FighterDistance& b) {
         return a.Distance == b.Distance ? 0 : (a.Distance < b.Distance ? -1 : 1);
     });

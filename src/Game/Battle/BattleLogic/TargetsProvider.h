@@ -29,7 +29,8 @@ struct FighterDistance {
 class ITargetsProvider {
 public:
     virtual ~ITargetsProvider() = default;
-    virtual std::vector<FighterDistance> SortEnemies(AbilityTargetPriority priority) = 0;
+    // The enemies by priority, in a buffer of the provider that the next call overwrites.
+    virtual const std::vector<FighterDistance>& SortEnemies(AbilityTargetPriority priority) = 0;
     virtual const std::vector<CFighter*>& Enemies() = 0;
     virtual const std::vector<CFighter*>& Allies() = 0;
     virtual void Reset() = 0;
@@ -43,7 +44,7 @@ public:
     // The shared empty answer of abilities that find no targets.
     static const std::vector<CFighter*>& Empty();
 
-    std::vector<FighterDistance> SortEnemies(AbilityTargetPriority priority) override;
+    const std::vector<FighterDistance>& SortEnemies(AbilityTargetPriority priority) override;
     const std::vector<CFighter*>& Enemies() override;
     bool HasEnemies() { return !Enemies().empty(); }
     const std::vector<CFighter*>& Allies() override;
@@ -61,6 +62,7 @@ private:
     TargetPriority enemyPriority = TargetPriority::Low;
     std::vector<CFighter*> cachedAllies;
     bool hasAllies = false;
+    std::vector<FighterDistance> sorted;
 };
 
 // The provider of a fighter that a controlling state turns against its own side: its team-mates are its
@@ -69,7 +71,7 @@ class ControllingTargetsProvider final : public ITargetsProvider {
 public:
     explicit ControllingTargetsProvider(CFighter& owner) : owner(owner) {}
 
-    std::vector<FighterDistance> SortEnemies(AbilityTargetPriority priority) override;
+    const std::vector<FighterDistance>& SortEnemies(AbilityTargetPriority priority) override;
     const std::vector<CFighter*>& Enemies() override;
     const std::vector<CFighter*>& Allies() override;
     void Reset() override;
@@ -80,6 +82,7 @@ private:
     bool hasEnemies = false;
     std::vector<CFighter*> cachedAllies;
     bool hasAllies = false;
+    std::vector<FighterDistance> sorted;
 };
 
 // Shared predicates over fighters and states.

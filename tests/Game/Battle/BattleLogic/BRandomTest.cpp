@@ -14,6 +14,7 @@ using namespace Game::BattleLogic;
 using Game::ArgumentException;
 using Game::ArgumentOutOfRangeException;
 using Game::IndexOutOfRangeException;
+using Game::InvalidOperationException;
 
 namespace {
 constexpr double InvMbig = 1.0 / 2147483647.0;
@@ -142,6 +143,36 @@ TEST(BRandomTest, PlaceTexts)
     BRandom other(1);
     other.Check(0.5f, noMessage);
     EXPECT_EQ(other.RandomCalls().Place(0).rfind("check:0.5: at [", 0), 0u);
+}
+
+// A bare battle's generator: the same draws in the same order, every kind of draw counted, and nothing else to
+// read (a value or a place would be a guess).
+TEST(BRandomTest, ACountOnlyLogDrawsTheSameAndKeepsOnlyTheCount)
+{
+    auto draw = [](BRandom& r) {
+        std::vector<double> results;
+        results.push_back(r.Range(10));
+        results.push_back(r.Range(-5, 5));
+        results.push_back(r.Range(0.5f, 1.5f));
+        results.push_back(r.Range());
+        results.push_back(r.Check(0.5f, "m") ? 1 : 0);
+        results.push_back(r.Check(0.5f, CheckMessage("[{0}] {1}", 3, std::string_view("text"))) ? 1 : 0);
+        results.push_back(r.Element(std::vector<int>{4, 5, 6}));
+        results.push_back(r.Element(std::vector<int>{7})); // no draw
+        return results;
+    };
+    for (int seed : {0, 7, INT_MIN}) {
+        BRandom full(seed);
+        BRandom counted(seed, DrawLog::CountOnly);
+        EXPECT_EQ(draw(counted), draw(full)) << seed;
+        EXPECT_EQ(counted.RandomCalls().Count(), full.RandomCalls().Count()) << seed;
+        EXPECT_EQ(counted.RandomCalls().Count(), 7u);
+        EXPECT_FALSE(counted.RandomCalls().Empty());
+        EXPECT_THROW(counted.RandomCalls().Value(0), InvalidOperationException);
+        EXPECT_THROW(counted.RandomCalls().Place(0), InvalidOperationException);
+        EXPECT_THROW(counted.RandomCalls().ToList(), InvalidOperationException);
+    }
+    EXPECT_TRUE(BRandom(1, DrawLog::CountOnly).RandomCalls().Empty());
 }
 
 TEST(BRandomTest, DeferredCheckMessagesReadLikeFormattedOnes)

@@ -106,3 +106,23 @@ TEST_F(HeadlessBattleTest, ABattleFoughtAgainOnAFreshPerformerEndsAsInTheSeries)
                                        << again.time << ", draws " << inSeries.draws << " / " << again.draws;
     }
 }
+
+// The longest battle of the roster's default series: a lizard summon and one pet trade blows for half an hour
+// of battle time, the battle is decided by the last death and its result fixed 500 ms later. Recorded and
+// replayed, it ends the same, with no difference and no failure on the way.
+TEST_F(HeadlessBattleTest, AHalfHourBattleReplaysToTheSameEnd)
+{
+    auto recorded =
+        TestSupport::RecordBattle({"un_stingray", "un_dog", "un_sniper", "un_naga", "un_boom_boom"},
+                                  {"un_insectoid", "un_filin", "un_wolf", "un_pyromancer", "un_vampire"}, 778068048);
+    ASSERT_TRUE(recorded.Task.IsCompleted());
+    EXPECT_EQ(recorded.Task.GetResult(), BattleResult::Loose);
+    ASSERT_GT(recorded.Performer->Time(), 30 * 60 * 1000);
+    const auto replay = TestSupport::ReplayDump(recorded.Dump->Serialize());
+    EXPECT_EQ(replay.Differences, 0);
+    EXPECT_EQ(replay.Battle->Result(), BattleResult::Loose);
+    EXPECT_EQ(replay.Performer->Time(), recorded.Performer->Time());
+    EXPECT_EQ(replay.Battle->Random().RandomCalls().Count(), recorded.Battle->Random().RandomCalls().Count());
+    for (const auto& record : logs.records)
+        EXPECT_EQ(record.message.find("has no results now"), std::string::npos) << record.message;
+}

@@ -108,7 +108,7 @@ bool Ability::HasExecuteListeners() const
     return onExecuteSubject.HasObservers() || owner->HasAbilityExecutingObservers();
 }
 
-void Ability::Publish(ExecutingEventArgs::Phase when, const std::vector<CFighter*>& targets)
+void Ability::Publish(ExecutingEventArgs::Phase when, std::span<CFighter* const> targets)
 {
     // Nobody listens in a plain battle: the record is made only for listeners.
     if (!HasExecuteListeners()) return;
@@ -117,12 +117,12 @@ void Ability::Publish(ExecutingEventArgs::Phase when, const std::vector<CFighter
     owner->PublishAbilityExecuting(args);
 }
 
-void Ability::BeforExecuteEvent(const std::vector<CFighter*>& targets)
+void Ability::BeforExecuteEvent(std::span<CFighter* const> targets)
 {
     Publish(ExecutingEventArgs::Phase::Before, targets);
 }
 
-void Ability::AfterExecuteEvent(const std::vector<CFighter*>& targets)
+void Ability::AfterExecuteEvent(std::span<CFighter* const> targets)
 {
     Publish(ExecutingEventArgs::Phase::After, targets);
 }

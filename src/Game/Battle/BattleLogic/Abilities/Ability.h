@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,11 +64,11 @@ protected:
     Engine::Task<bool> Wait(int miliseconds, Engine::CancellationToken cancellationToken);
     // Whether anybody listens to the execution events (the records are made only then).
     bool HasExecuteListeners() const;
-    void BeforExecuteEvent(const std::vector<CFighter*>& targets);
-    void AfterExecuteEvent(const std::vector<CFighter*>& targets);
+    void BeforExecuteEvent(std::span<CFighter* const> targets);
+    void AfterExecuteEvent(std::span<CFighter* const> targets);
 
 private:
-    void Publish(ExecutingEventArgs::Phase when, const std::vector<CFighter*>& targets);
+    void Publish(ExecutingEventArgs::Phase when, std::span<CFighter* const> targets);
 
     CFighter* owner;
     std::shared_ptr<const IAbilityData> data;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "Game/Battle/BattleLogic/BattleForward.h"
 
@@ -13,11 +13,13 @@ class Ability;
 struct AbilityExecutingEventArgs {
     enum class Phase : std::int32_t { Before = 0, After = 1 };
 
-    AbilityExecutingEventArgs(BattleLogic::Ability* ability, Phase when, std::vector<CFighter*> targets);
+    AbilityExecutingEventArgs(BattleLogic::Ability* ability, Phase when, std::span<CFighter* const> targets);
 
     Phase When;
     BattleLogic::Ability* Ability;
-    std::vector<CFighter*> Targets;
+    // The ability's targets, valid while the event is handled (every execution raises two, so they are not
+    // copied).
+    std::span<CFighter* const> Targets;
 };
 
 } // namespace Game::BattleLogic

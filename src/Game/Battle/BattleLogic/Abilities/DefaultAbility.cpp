@@ -92,9 +92,10 @@ std::string DefaultAbility::GetAttackVariant(const std::vector<std::string>* var
 Engine::Task<> DefaultAbility::Execute(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     if (NeedRotate()) Owner().LookTo(target);
-    if (HasExecuteListeners()) BeforExecuteEvent({&target});
+    CFighter* const targets[] = {&target};
+    if (HasExecuteListeners()) BeforExecuteEvent(targets);
     co_await Attack(target, cancellationToken);
-    if (HasExecuteListeners()) AfterExecuteEvent({&target});
+    if (HasExecuteListeners()) AfterExecuteEvent(targets);
 }
 
 Engine::Task<bool> DefaultAbility::StartRefillEndurance(Engine::CancellationToken cancellationToken)

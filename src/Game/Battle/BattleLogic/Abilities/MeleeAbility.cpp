@@ -27,7 +27,8 @@ Engine::Task<CFighter*> WalkToTarget(DefaultAbility& ability, CFighter& owner, I
     auto self = owner.shared_from_this();
     int step = 1;
     while (true) {
-        const auto sorted = targetsProvider.SortEnemies(ability.Data().TargetPriority());
+        // The provider's buffer: read before the move below, which may sort again.
+        const auto& sorted = targetsProvider.SortEnemies(ability.Data().TargetPriority());
         std::vector<Position> path;
         for (const FighterDistance& entry : sorted) {
             if (inReach(entry)) co_return entry.Fighter;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Abilities/Pets.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/Battle.h"
@@ -38,7 +39,7 @@ Engine::Task<bool> AirStrikeAbility::Attack(std::vector<CFighter*> targets, Engi
 {
     auto bomb = GetBattle().CreateHexProjectile(
         Board().CenterPosition, [this](HexProjectile& projectile) { OnHit(projectile); }, std::move(targets),
-        std::make_shared<Projectiles>());
+        Engine::MakePooled<Projectiles>());
     return Owner().OneShot(Kind(), std::move(bomb), std::move(cancellationToken));
 }
 

@@ -1,5 +1,6 @@
 #include "Game/Battle/BattleLogic/Abilities/Pets.Bombs.h"
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Abilities/Pets.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/Battle.h"
@@ -107,7 +108,7 @@ Engine::Task<bool> AutomaticTurnAbility::Attack(CFighter& target, Engine::Cancel
         const bool aimed = std::any_cast<bool>(projectile.Data);
         Damage::Create(Owner(), projectile.GetTarget(), aimed ? damageTags() : aoeTags, Args(), 0.2f).Apply();
     };
-    auto shot = std::make_shared<Projectiles>();
+    auto shot = Engine::MakePooled<Projectiles>();
     shot->AddNextTrackProjectiles({GetBattle().CreateFighterProjectile(target, false, hit, true, nullptr, nullptr)});
     auto pool = AliveNeighbours(Board(), target);
     pool.push_back(&target);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
 #include "Game/Battle/BattleLogic/Abilities/Pets.h"
 #include "Game/Battle/BattleLogic/AsyncUtils.h"
@@ -150,7 +151,7 @@ Engine::Task<bool> FlyingHammerAbility::Attack(std::vector<CFighter*> targets,
         std::any_cast<Engine::TaskCompletionSource<>&>(projectile.Data).TrySetResult();
     };
     auto hammerBack = GetBattle().CreateFighterProjectile(owner, false, onReturned, returned, onReturned, nullptr);
-    auto follow = std::make_shared<Projectiles>();
+    auto follow = Engine::MakePooled<Projectiles>();
     follow->AddNextTrackProjectiles({hammerBack});
     auto hammer = GetBattle().CreateFighterProjectile(
         target, false, [this](FighterProjectile& projectile) { DoDamage(projectile); }, returned, nullptr, follow);

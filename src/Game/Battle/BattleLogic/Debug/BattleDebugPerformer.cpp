@@ -78,7 +78,9 @@ private:
     BattleDebugPerformerBase* parent;
     std::shared_ptr<IProjectiles> projectiles;
     std::string from;
-    mutable std::vector<std::optional<ProjectileTrack>> wrapped;
+    mutable std::vector<std::optional<ProjectileTrack>,
+                        Engine::Detail::FramePoolAllocator<std::optional<ProjectileTrack>>>
+        wrapped;
 };
 
 std::shared_ptr<IProjectiles> BattleDebugPerformerBase::DebugProjectile::NextProjectiles() const
@@ -312,8 +314,8 @@ Engine::Task<bool> BattleDebugPerformerBase::ShootAsync(std::shared_ptr<CFighter
                                                         std::shared_ptr<IProjectiles> projectiles,
                                                         Engine::CancellationToken cancellationToken)
 {
-    AddLog(Engine::MakePooled<ShootLog>(snapshots.Of(*fighter), animation, LProjectiles::Create(projectiles.get()),
-                                        false));
+    AddLog(Engine::MakePooled<ShootLog>(snapshots.Of(*fighter), animation,
+                                        LProjectiles::Create(projectiles.get(), snapshots), false));
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
         wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles), fighter->Identificator());
@@ -326,8 +328,8 @@ Engine::Task<bool> BattleDebugPerformerBase::ShootUltimateAsync(std::shared_ptr<
                                                                 std::shared_ptr<Projectiles> projectiles,
                                                                 Engine::CancellationToken cancellationToken)
 {
-    AddLog(
-        Engine::MakePooled<ShootLog>(snapshots.Of(*fighter), animation, LProjectiles::Create(projectiles.get()), true));
+    AddLog(Engine::MakePooled<ShootLog>(snapshots.Of(*fighter), animation,
+                                        LProjectiles::Create(projectiles.get(), snapshots), true));
     return performer->ShootUltimateAsync(std::move(fighter), std::move(animation), std::move(projectiles),
                                          std::move(cancellationToken));
 }
@@ -359,8 +361,8 @@ void BattleDebugPerformerBase::StopAdditionalAnimation(CFighter& fighter, const 
 void BattleDebugPerformerBase::PlayEffect(CFighter& fighter, const std::string& animation,
                                           std::shared_ptr<IProjectiles> projectiles)
 {
-    AddLog(
-        Engine::MakePooled<PlayEffectLog>(snapshots.Of(fighter), animation, LProjectiles::Create(projectiles.get())));
+    AddLog(Engine::MakePooled<PlayEffectLog>(snapshots.Of(fighter), animation,
+                                             LProjectiles::Create(projectiles.get(), snapshots)));
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
         wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles), fighter.Identificator());
@@ -378,8 +380,8 @@ Engine::Task<> BattleDebugPerformerBase::DeathAsync(std::shared_ptr<CFighter> fi
 {
     std::optional<CustomDeathArgLog> custom;
     if (customDeathArgs)
-        custom =
-            CustomDeathArgLog{customDeathArgs->AnimationName, LProjectiles::Create(customDeathArgs->Projectiles.get())};
+        custom = CustomDeathArgLog{customDeathArgs->AnimationName,
+                                   LProjectiles::Create(customDeathArgs->Projectiles.get(), snapshots)};
     AddLog(Engine::MakePooled<DeathLog>(snapshots.Of(*fighter), std::move(custom)));
     return performer->DeathAsync(std::move(fighter), std::move(customDeathArgs));
 }

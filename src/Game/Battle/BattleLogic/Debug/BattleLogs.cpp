@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
+#include "Game/Battle/BattleLogic/Debug/FighterSnapshots.h"
 #include "Game/Battle/BattleLogic/States/State.h"
 #include "Game/Utils/Logger.h"
 
@@ -199,12 +201,12 @@ bool SnapshotsEqual(const SharedSnapshot& a, const SharedSnapshot& b)
     return !a || &*a == &*b || a->Equals(*b);
 }
 
-std::shared_ptr<const LProjectile> LProjectile::Create(const IProjectile& projectile)
+std::shared_ptr<const LProjectile> LProjectile::Create(const IProjectile& projectile, FighterSnapshots& snapshots)
 {
     if (const auto* aimed = dynamic_cast<const TargetProjectile<CFighter*>*>(&projectile))
-        return std::make_shared<LFighterProjectile>(
-            projectile.Id(), aimed->Target ? std::optional<LFighter>(LFighter::From(*aimed->Target)) : std::nullopt);
-    if (dynamic_cast<const SelfProjectile*>(&projectile)) return std::make_shared<LSelfProjectile>(projectile.Id());
+        return Engine::MakePooled<LFighterProjectile>(projectile.Id(),
+                                                      aimed->Target ? snapshots.Of(*aimed->Target) : SharedSnapshot());
+    if (dynamic_cast<const SelfProjectile*>(&projectile)) return Engine::MakePooled<LSelfProjectile>(projectile.Id());
     logger.LogWarning(fmt::format("Unrpocessed projectile {0}", ClassNameOf(typeid(projectile))));
     return nullptr;
 }
@@ -240,7 +242,7 @@ void LFighterProjectile::WriteFields(Json& json) const
 
 namespace LProjectiles {
 
-LProjectileGroups Create(const IProjectiles* projectiles)
+LProjectileGroups Create(const IProjectiles* projectiles, FighterSnapshots& snapshots)
 {
     LProjectileGroups groups;
     if (!projectiles) return groups;
@@ -250,7 +252,8 @@ LProjectileGroups Create(const IProjectiles* projectiles)
         auto& group = groups.emplace_back();
         const ProjectileTrack& track = (*projectiles)[i];
         group.reserve(track.size());
-        for (const auto& projectile : track) group.push_back(projectile ? LProjectile::Create(*projectile) : nullptr);
+        for (const auto& projectile : track)
+            group.push_back(projectile ? LProjectile::Create(*projectile, snapshots) : nullptr);
     }
     return groups;
 }
@@ -474,11 +477,11 @@ std::shared_ptr<ProjectileStartLog> ProjectileStartLog::Create(std::string from,
                                                                const ShootEventArgs& eventArgs)
 {
     if (!eventArgs.TrajectoryInfo)
-        return std::make_shared<ProjectileStartLog>(std::move(from), projectile.Id(), std::nullopt, std::nullopt,
-                                                    std::nullopt);
+        return Engine::MakePooled<ProjectileStartLog>(std::move(from), projectile.Id(), std::nullopt, std::nullopt,
+                                                      std::nullopt);
     const auto& trajectory = *eventArgs.TrajectoryInfo;
-    return std::make_shared<ProjectileStartLog>(std::move(from), projectile.Id(), trajectory.duration,
-                                                trajectory.startPosition, trajectory.targetPosition);
+    return Engine::MakePooled<ProjectileStartLog>(std::move(from), projectile.Id(), trajectory.duration,
+                                                  trajectory.startPosition, trajectory.targetPosition);
 }
 
 bool ProjectileStartLog::FlyDurationsEqual(std::optional<float> a, std::optional<float> b)

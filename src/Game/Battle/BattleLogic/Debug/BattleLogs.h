@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Math/Vector3.h"
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Events.h"
 #include "Game/Battle/BattleLogic/Message.h"
@@ -23,6 +24,10 @@
 // performer, with a snapshot of the fighters it is about. A replay must reproduce them by the equality rules
 // of each class, which say what counts: stamps (time, ticks, index), the fighters' snapshots and the record's
 // own fields, never the command tag.
+namespace Game::BattleLogic::Debug {
+class FighterSnapshots;
+} // namespace Game::BattleLogic::Debug
+
 namespace Game::BattleLogic::Debug::BattleLogs {
 
 using Json = nlohmann::ordered_json;
@@ -136,16 +141,17 @@ public:
     virtual void WriteFields(Json& json) const;
 
     // A projectile aimed at a fighter, or a self projectile; any other kind logs "Unrpocessed projectile {0}"
-    // and gives null.
-    static std::shared_ptr<const LProjectile> Create(const IProjectile& projectile);
+    // and gives null. The target's snapshot comes from the recording's snapshots, so a shot at a fighter that
+    // has not changed since its last record shares that record's snapshot.
+    static std::shared_ptr<const LProjectile> Create(const IProjectile& projectile, FighterSnapshots& snapshots);
     // Both null, or of one class and equal.
     static bool Equal(const LProjectile* a, const LProjectile* b);
 };
 
 class LFighterProjectile final : public LProjectile {
 public:
-    LFighterProjectile(std::int64_t id, std::optional<LFighter> target) : LProjectile(id), Target(std::move(target)) {}
-    const std::optional<LFighter> Target;
+    LFighterProjectile(std::int64_t id, SharedSnapshot target) : LProjectile(id), Target(std::move(target)) {}
+    const SharedSnapshot Target;
     std::string_view ClassName() const override { return "LFighterProjectile"; }
     bool EqualsSameClass(const LProjectile& other) const override;
     std::int32_t HashCode() const override;
@@ -160,10 +166,13 @@ public:
     std::int32_t HashCode() const override { return 0; }
 };
 
-// The projectiles of a call: one group per track, in track order; an entry of another kind is null.
-using LProjectileGroups = std::vector<std::vector<std::shared_ptr<const LProjectile>>>;
+// The projectiles of a call: one group per track, in track order; an entry of another kind is null. Every shot
+// record makes them, so their storage comes from the thread's frame pool.
+using LProjectileGroup = std::vector<std::shared_ptr<const LProjectile>,
+                                     Engine::Detail::FramePoolAllocator<std::shared_ptr<const LProjectile>>>;
+using LProjectileGroups = std::vector<LProjectileGroup, Engine::Detail::FramePoolAllocator<LProjectileGroup>>;
 namespace LProjectiles {
-LProjectileGroups Create(const IProjectiles* projectiles);
+LProjectileGroups Create(const IProjectiles* projectiles, FighterSnapshots& snapshots);
 bool Equal(const LProjectileGroups& a, const LProjectileGroups& b);
 } // namespace LProjectiles
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Game/Battle/BattleLogic/Debug/BattleLogs.h"
+#include "Game/Battle/BattleLogic/Debug/FighterSnapshots.h"
 #include "Game/Utils/Exceptions.h"
 #include "Support/LogCapture.h"
 
@@ -153,12 +154,13 @@ TEST(BattleLogsTest, ProjectilesOfOtherKindsLeaveAnEmptyPlace)
 {
     TestSupport::LogCapture logs;
     Projectiles shot(ProjectileTrack{std::make_shared<HexProjectile>(3, Position(1, 1), [](HexProjectile&) {})});
-    const auto groups = LProjectiles::Create(&shot);
+    Debug::FighterSnapshots snapshots;
+    const auto groups = LProjectiles::Create(&shot, snapshots);
     ASSERT_EQ(groups.size(), 1u);
     ASSERT_EQ(groups[0].size(), 1u);
     EXPECT_EQ(groups[0][0], nullptr);
     EXPECT_TRUE(logs.Contains(Engine::LogType::Warning, "Unrpocessed projectile Game::BattleLogic::HexProjectile"));
-    EXPECT_TRUE(LProjectiles::Equal(groups, LProjectiles::Create(&shot)));
+    EXPECT_TRUE(LProjectiles::Equal(groups, LProjectiles::Create(&shot, snapshots)));
     LProjectileGroups self(1);
     self[0].push_back(std::make_shared<LSelfProjectile>(3));
     EXPECT_FALSE(LProjectiles::Equal(groups, self));
