@@ -21,8 +21,9 @@ struct WindowRunOptions {
 };
 
 // The developer scenes that F1 to F6 open in the window.
-inline constexpr std::array<const char*, 6> devSceneKeys{"Dev/UiShowcase", "Dev/TimelineShowcase", "Dev/WorldShowcase",
-                                                         "Dev/Dialogs", "Dev/UiFramework", "Dev/PlayablesShowcase"};
+inline constexpr std::array<const char*, 6> devSceneKeys{"Dev/UiShowcase",    "Dev/TimelineShowcase",
+                                                         "Dev/WorldShowcase", "Dev/Dialogs",
+                                                         "Dev/UiFramework",   "Dev/PlayablesShowcase"};
 
 // Puts the window backend (or its offscreen mode) in place of the headless one; `scene` is shown in the title.
 void InstallWindowBackend(Engine::Runtime& runtime, const WindowRunOptions& options, const std::string& scene);

@@ -31,8 +31,8 @@ bool IsDigits(std::string_view text)
 
 std::string BundleAddress(bool productionBuild)
 {
-    return std::string(productionBuild ? GameConfig::StaticURLProduction : GameConfig::StaticURLDazaduror) +
-           "/resources";
+    return fmt::format("{}/resources",
+                       productionBuild ? GameConfig::StaticURLProduction : GameConfig::StaticURLDazaduror);
 }
 
 } // namespace
@@ -219,7 +219,7 @@ std::string GameConfig::StaticURL()
 }
 std::string GameConfig::ExtraConfigUrl()
 {
-    return StaticURL() + "/ExtraConfig.json";
+    return fmt::format("{}/ExtraConfig.json", StaticURL());
 }
 
 float GameConfig::BattleNormalSpeedScale()
