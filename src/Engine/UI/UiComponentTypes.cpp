@@ -202,9 +202,9 @@ void ReadImage(Image& image, const ComponentSettings& s)
     ReadGraphic(image, s);
     image.SetSprite(Sprite::Read(s, "sprite"));
     image.SetOverrideSprite(Sprite::Read(s, "overrideSprite"));
-    image.SetType(s.Enum(
-        "type", image.GetType(),
-        {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced}, {"filled", Image::Type::Filled}}));
+    image.SetType(
+        s.Enum("type", image.GetType(),
+               {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced}, {"filled", Image::Type::Filled}}));
     image.SetFillMethod(s.Enum("fillMethod", image.GetFillMethod(),
                                {{"horizontal", Image::FillMethod::Horizontal},
                                 {"vertical", Image::FillMethod::Vertical},

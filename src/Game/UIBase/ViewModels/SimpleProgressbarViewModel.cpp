@@ -14,7 +14,7 @@ const char* BoolText(bool value)
 {
     return value ? "True" : "False";
 }
-}
+} // namespace
 
 Model Model::CreateFromCard(const std::shared_ptr<const BaseCard>& card)
 {

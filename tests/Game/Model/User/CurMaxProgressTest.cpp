@@ -17,10 +17,9 @@ TEST(CurMaxProgressTest, FractionPercentAndMaximumOfTheNumbers)
         bool isMax;
     };
     const Case cases[] = {
-        {0, 0, 1.0f, 100, true},    {5, 0, 1.0f, 100, true},    {-3, 10, 0.0f, 0, false},
-        {12, 10, 1.0f, 100, true},  {1, 8, 0.125f, 12, false},  {3, 8, 0.375f, 38, false},
-        {5, 8, 0.625f, 62, false},  {7, 8, 0.875f, 88, false},  {1, 3, 1.0f / 3.0f, 33, false},
-        {-5, 0, 0.0f, 0, false},    {10, 10, 1.0f, 100, true},  {0, -4, 0.0f, 0, true},
+        {0, 0, 1.0f, 100, true},        {5, 0, 1.0f, 100, true},   {-3, 10, 0.0f, 0, false},  {12, 10, 1.0f, 100, true},
+        {1, 8, 0.125f, 12, false},      {3, 8, 0.375f, 38, false}, {5, 8, 0.625f, 62, false}, {7, 8, 0.875f, 88, false},
+        {1, 3, 1.0f / 3.0f, 33, false}, {-5, 0, 0.0f, 0, false},   {10, 10, 1.0f, 100, true}, {0, -4, 0.0f, 0, true},
     };
     for (const Case& c : cases) {
         const CurMaxProgress progress(c.cur, c.max);

@@ -38,7 +38,7 @@ protected:
     {
         auto made = std::make_shared<Engine::ObjectTemplate>(
             "test", Engine::ObjectDescription::Parse(nlohmann::json::parse(json)));
-            templates.push_back(made);
+        templates.push_back(made);
         return made->Instantiate();
     }
 

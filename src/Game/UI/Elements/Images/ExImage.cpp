@@ -39,7 +39,8 @@ void ExImage::TryInitFromAssetBundles(bool checkInitialState)
         return;
     }
     auto apply = [checkInitialState](Engine::Image& image, std::shared_ptr<const Engine::Sprite> sprite) {
-        if (checkInitialState && (!IsNullOrEmptySprite(image.GetSprite()) || !IsNullOrEmptySprite(image.OverrideSprite())))
+        if (checkInitialState &&
+            (!IsNullOrEmptySprite(image.GetSprite()) || !IsNullOrEmptySprite(image.OverrideSprite())))
             return;
         image.SetOverrideSprite(std::move(sprite));
     };
@@ -70,14 +71,22 @@ bool ExImage::IsNullOrEmptySprite(const std::shared_ptr<const Engine::Sprite>& s
 std::string ExImage::GetPostfix() const
 {
     return fmt::format(", sprite={0}, overrideSprite={1}, initFromAssetBundles={2}, assetName='{3}', hierarchy={4}",
-                       SpriteText(GetSprite()), SpriteText(OverrideSprite()), initFromAssetBundles ? "True" : "False", assetName,
-                       ComponentExtension::GetHierarchyString(this));
+                       SpriteText(GetSprite()), SpriteText(OverrideSprite()), initFromAssetBundles ? "True" : "False",
+                       assetName, ComponentExtension::GetHierarchyString(this));
+}
+
+void ExImage::Awake()
+{
+    Image::Awake();
+    wokeWithOverride = OverrideSprite();
 }
 
 void ExImage::Start()
 {
     Image::Start();
-    if (IsPlaying()) TryInitFromAssetBundles(true);
+    if (!IsPlaying()) return;
+    if (!initFromAssetBundles && OverrideSprite() != wokeWithOverride) return;
+    TryInitFromAssetBundles(true);
 }
 
 Engine::Component* ExImage::CopyTo(Engine::GameObject& target) const
@@ -86,6 +95,7 @@ Engine::Component* ExImage::CopyTo(Engine::GameObject& target) const
     CopyImageTo(*copy);
     copy->initFromAssetBundles = initFromAssetBundles;
     copy->assetName = assetName;
+    copy->wokeWithOverride = OverrideSprite();
     return copy;
 }
 

@@ -33,6 +33,7 @@ public:
     std::string GetPostfix() const;
 
 protected:
+    void Awake() override;
     void Start() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
 
@@ -40,6 +41,9 @@ private:
     bool initFromAssetBundles = false;
     std::string assetName;
     std::optional<std::string> bundleName;
+    // The override the image woke with (its scene's): the start-up clearing takes only that one, so that a sprite
+    // another view put on the image before its first frame stays.
+    std::shared_ptr<const Engine::Sprite> wokeWithOverride;
     LatestSpriteRequest request;
 };
 

@@ -41,7 +41,7 @@ TEST_F(ImagesTest, TheStartUpLoadGivesWayToARealSceneSprite)
         {"NoSceneSprite", nullptr, true, nullptr, "second.icons.ui", true},
         {"PlaceholderSceneSprite", "empty_white.icons.ui", true, nullptr, "second.icons.ui", true},
         {"RealSceneSprite", "first.icons.ui", true, nullptr, "first.icons.ui", false},
-        {"LoadingOffClearsTheOverride", "first.icons.ui", false, "third.icons.ui", "first.icons.ui", false},
+        {"LoadingOffKeepsAnOverrideSetSinceWaking", "first.icons.ui", false, "third.icons.ui", "third.icons.ui", true},
     };
     for (const Case& c : cases) {
         ExImage& image = MakeImage(c.sceneSprite, c.fromBundles, "second.icons.ui");
@@ -50,6 +50,17 @@ TEST_F(ImagesTest, TheStartUpLoadGivesWayToARealSceneSprite)
         EXPECT_EQ(Shown(image), c.shown) << c.name;
         EXPECT_EQ(image.OverrideSprite() != nullptr, c.overrideSet) << c.name;
     }
+}
+
+TEST_F(ImagesTest, LoadingOffClearsTheOverrideOfTheSceneAtStart)
+{
+    Engine::GameObject& root = Build(R"({"name": "Root", "components": [{"type": "RectTransform"},
+        {"type": "ExImage", "settings": {"sprite": "first.icons.ui", "overrideSprite": "third.icons.ui"}}]})");
+    auto* image = root.GetComponent<ExImage>();
+    ASSERT_EQ(Shown(*image), "third.icons.ui");
+    Frame();
+    EXPECT_EQ(image->OverrideSprite(), nullptr);
+    EXPECT_EQ(Shown(*image), "first.icons.ui");
 }
 
 TEST_F(ImagesTest, AnOverrideSetByOtherCodeBeforeTheLoadEndsIsKept)
