@@ -1,6 +1,7 @@
 #include "Engine/Animation/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "Engine/Animation/AnimationSystem.h"
@@ -217,6 +218,28 @@ Tween& Tween::OnComplete(Callback callback)
     return *this;
 }
 
+Tween& Tween::SetLoops(int count)
+{
+    loops = count < 0 ? -1 : std::max(count, 1);
+    return *this;
+}
+
+void Tween::Rewind()
+{
+    if (killed) return;
+    if (TargetGone()) {
+        killed = true;
+        return;
+    }
+    if (captured) Apply(0.0f);
+    elapsed = 0.0f;
+    started = false;
+    complete = false;
+    paused = true;
+    completedLoops = 0;
+    delayLeft = delay;
+}
+
 void Tween::Restart(bool includeDelay)
 {
     if (killed) return;
@@ -229,6 +252,7 @@ void Tween::Restart(bool includeDelay)
     started = false;
     complete = false;
     paused = false;
+    completedLoops = 0;
     delayLeft = includeDelay ? delay : 0.0f;
 }
 
@@ -256,6 +280,11 @@ void Tween::Finish()
 
 void Tween::Step(float scaledDelta, float unscaledDelta)
 {
+    if (inSequence) {
+        const auto owner = sequence.lock();
+        if (!owner || !owner->IsActive() || TargetGone()) killed = true;
+        return;
+    }
     if (killed || paused || complete) return;
     if (TargetGone()) {
         killed = true;
@@ -286,6 +315,13 @@ void Tween::Step(float scaledDelta, float unscaledDelta)
     if (onUpdate) onUpdate();
     if (killed || complete) return;
     if (t >= 1.0f) {
+        if (loops < 0 || completedLoops + 1 < loops) {
+            // The next loop from the start value, with what this frame had left over.
+            ++completedLoops;
+            elapsed = duration > 0.0f ? std::fmod(elapsed, duration) : 0.0f;
+            Apply(EvaluateEase(ease, duration > 0.0f ? elapsed / duration : 0.0f));
+            return;
+        }
         Finish();
         if (autoKill) killed = true;
     }
