@@ -226,21 +226,15 @@ Tween& Tween::SetLoops(int count)
 
 void Tween::Rewind()
 {
-    if (killed) return;
-    if (TargetGone()) {
-        killed = true;
-        return;
-    }
-    if (captured) Apply(0.0f);
-    elapsed = 0.0f;
-    started = false;
-    complete = false;
-    paused = true;
-    completedLoops = 0;
-    delayLeft = delay;
+    BackToStart(true, true);
 }
 
 void Tween::Restart(bool includeDelay)
+{
+    BackToStart(false, includeDelay);
+}
+
+void Tween::BackToStart(bool pause, bool includeDelay)
 {
     if (killed) return;
     if (TargetGone()) {
@@ -251,7 +245,7 @@ void Tween::Restart(bool includeDelay)
     elapsed = 0.0f;
     started = false;
     complete = false;
-    paused = false;
+    paused = pause;
     completedLoops = 0;
     delayLeft = includeDelay ? delay : 0.0f;
 }

@@ -97,6 +97,7 @@ private:
     friend class TweenSequence;
 
     bool TargetGone() const { return hasTarget && !target; }
+    void BackToStart(bool pause, bool includeDelay);
     void Finish();
 
     float duration;
