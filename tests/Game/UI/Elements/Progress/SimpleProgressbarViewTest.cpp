@@ -51,14 +51,7 @@ protected:
         Engine::GameObject& root = Build(BarJson(usePercent));
         return *root.GetComponent<SimpleProgressbarView>();
     }
-    static Engine::GameObject& Part(SimpleProgressbarView& bar, const char* name)
-    {
-        return bar.GetGameObject().GetTransform().Find(name)->GetGameObject();
-    }
-    static std::string Text(SimpleProgressbarView& bar)
-    {
-        return Part(bar, "Label").GetComponent<Engine::Text>()->GetText();
-    }
+    static std::string Text(SimpleProgressbarView& bar) { return TextOf(bar, "Label"); }
     static float Fill(SimpleProgressbarView& bar)
     {
         return Part(bar, "Filler").GetComponent<Engine::RectTransform>()->AnchorMax().x;
