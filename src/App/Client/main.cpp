@@ -24,6 +24,7 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/World/WorldDrawing.h"
+#include "Game/UI/Elements/ElementTypes.h"
 #include "Game/Global/GlobalConst.h"
 #include "Game/LocalServer/LocalAnswers.h"
 #include "Game/Main/DevScenes.h"
@@ -189,6 +190,7 @@ int main(int argc, char** argv)
         Game::ObjectSingletonsContainer::ClearAll();
         return exitCode;
     }
+    Game::Elements::ElementTypes::Register(runtime.Types());
     Game::MainScene::Register(runtime.Scenes());
     Game::DevScenes::Register(runtime.Scenes());
 

@@ -22,6 +22,7 @@
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/MainScene.h"
 #include "Game/UI/Dev/DialogsShowcase.h"
+#include "Game/UI/Dev/UiElementsShowcase.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/Exceptions.h"
 
@@ -57,6 +58,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Dev::TimelineShowcase::Register(scenes);
     Dev::WorldShowcase::Register(scenes);
     Dev::DialogsShowcase::Register(scenes);
+    Dev::UiElementsShowcase::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)

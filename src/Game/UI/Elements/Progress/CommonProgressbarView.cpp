@@ -102,6 +102,14 @@ void CommonProgressbarView::InternalRefresh()
                                                                            : parts.defaultFillerSpriteStr;
     // One answer for both images, so that an older answer cannot land on one of them after a newer one.
     Engine::Ref<Engine::Image> extra = parts.extraFiller;
+    if (name.empty()) {
+        // No sprite named: both show their own.
+        fillerSprite.Cancel();
+        for (Engine::Image* image : {parts.filler.Get(), extra.Get()})
+            if (image) image->SetOverrideSprite(nullptr);
+        RefreshMaxAnim();
+        return;
+    }
     fillerSprite.Load(name, parts.filler, [extra](Engine::Image& filler, std::shared_ptr<const Engine::Sprite> sprite) {
         filler.SetOverrideSprite(sprite);
         if (Engine::Image* second = extra.Get()) second->SetOverrideSprite(std::move(sprite));
