@@ -3,6 +3,10 @@
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiComponentTypes.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/LayoutElement.h"
+#include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Elements/Images/ChangesImages.h"
 #include "Game/UI/Elements/Images/ExImage.h"
 #include "Engine/UI/LayoutGroup.h"
@@ -80,6 +84,85 @@ void ReadProgressbar(SimpleProgressbarView& view, const ComponentSettings& s)
     p.glow = Reference<Engine::Image>(s, "glow", p.hasGlow);
 }
 
+void ReadCardView(CardView& view, const ComponentSettings& s)
+{
+    CardView::Parts& p = view.GetParts();
+    using Engine::Image;
+    using Engine::RectTransform;
+    using Engine::Text;
+    p.hasLayoutElement = s.Bool("hasLayoutElement", false);
+    p.layoutElement = Reference<Engine::LayoutElement>(s, "layoutElement", p.hasLayoutElement);
+    p.canvasGroup = Reference<Engine::CanvasGroup>(s, "canvasGroup");
+    p.button = Reference<Engine::Button>(s, "button");
+    p.icon = Reference<Image>(s, "icon");
+    p.hasLockedIconBg = s.Bool("hasLockedIconBg", false);
+    p.lockedIconBg = TransformReference(s, "lockedIconBg", p.hasLockedIconBg);
+    p.lockedIconOverlay = TransformReference(s, "lockedIconOverlay");
+    p.extraIconFiller = Reference<Image>(s, "extraIconFiller");
+    p.lockImage = Reference<Image>(s, "lockImage");
+    p.hasIconFrame = s.Bool("hasIconFrame", false);
+    p.iconFrame = Reference<Image>(s, "iconFrame", p.hasIconFrame);
+    p.defaultIconFrameAlpha = s.Float("defaultIconFrameAlpha", p.defaultIconFrameAlpha);
+    p.lockedIconFrameAlpha = s.Float("lockedIconFrameAlpha", p.lockedIconFrameAlpha);
+    p.headerPanel = TransformReference(s, "headerPanel");
+    p.starsContainer = TransformReference(s, "starsContainer");
+    p.starsText = Reference<Text>(s, "starsText");
+    p.levelText = Reference<Text>(s, "levelText");
+    p.hasLevelShortText = s.Bool("hasLevelShortText", false);
+    p.levelShortText = Reference<Text>(s, "levelShortText", p.hasLevelShortText);
+    p.hasNameText = s.Bool("hasNameText", false);
+    p.nameText = Reference<Text>(s, "nameText", p.hasNameText);
+    p.hasNotifications = s.Bool("hasNotifications", false);
+    p.notificationsContainer = TransformReference(s, "notificationsContainer");
+    p.notificationsImage = Reference<Image>(s, "notificationsImage", false);
+    p.notificationsText = Reference<Text>(s, "notificationsText");
+    p.hasNotifications2Image = s.Bool("hasNotifications2Image", false);
+    p.notifications2Image = Reference<Image>(s, "notifications2Image", false);
+    p.openPossibleText = Reference<Text>(s, "openPossibleText");
+    p.openPossibleIcon = Reference<Image>(s, "openPossibleIcon");
+    p.hasOpenPossible2Icon = s.Bool("hasOpenPossible2Icon", false);
+    p.openPossible2Icon = Reference<Image>(s, "openPossible2Icon", false);
+    p.progressPanelBg = Reference<Image>(s, "progressPanelBg");
+    p.progressbarView = Reference<SimpleProgressbarView>(s, "progressbarView");
+    p.hasProgressbar2 = s.Bool("hasProgressbar2", false);
+    p.progressbar2Filler = Reference<RectTransform>(s, "progressbar2Filler", p.hasProgressbar2);
+    p.progressbarDelimiters = Reference<ProgressbarDelimiters>(s, "progressbarDelimiters");
+    p.progressbarDelimitersArea = Reference<RectTransform>(s, "progressbarDelimitersArea");
+    p.progressTopPanel = TransformReference(s, "progressTopPanel");
+    p.progressBottomPanel = TransformReference(s, "progressBottomPanel");
+    p.progressBottomPanelBg = TransformReference(s, "progressBottomPanelBg");
+    p.progressBottomSpacers = {TransformReference(s, "progressBottomSpacer1"),
+                               TransformReference(s, "progressBottomSpacer2"),
+                               TransformReference(s, "progressBottomSpacer3")};
+    p.progressCardsIcon = Reference<Image>(s, "progressCardsIcon");
+    p.progressTimePanel = TransformReference(s, "progressTimePanel");
+    p.progressTimeText = Reference<Text>(s, "progressTimeText");
+    p.progressFillerContainer = Reference<RectTransform>(s, "progressFillerContainer", false);
+    if (const nlohmann::json* list = s.Find("adjustableToProgressFillerContainer")) {
+        if (!list->is_array()) s.Fail("adjustableToProgressFillerContainer", "expected a list of references");
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            auto* rect = s.ResolveComponentAs<RectTransform>(
+                (*list)[i], s.PlaceOf("adjustableToProgressFillerContainer") + "[" + std::to_string(i) + "]");
+            p.adjustableToProgressFillerContainer.emplace_back(rect);
+        }
+    }
+    p.deltaWidthAdjustableToProgressFillerContainer = s.Float("deltaWidthAdjustableToProgressFillerContainer", 0.0f);
+    p.healButton = Reference<Engine::Button>(s, "healButton");
+    p.hasIconBlackout = s.Bool("hasIconBlackout", false);
+    p.iconBlackout = TransformReference(s, "iconBlackout", p.hasIconBlackout);
+    p.iconBlackoutMaterial = s.String("iconBlackoutMaterial");
+    p.hasPassiveIndicator = s.Bool("hasPassiveIndicator", false);
+    p.passiveIndicatorContainer = TransformReference(s, "passiveIndicatorContainer", p.hasPassiveIndicator);
+    p.passiveIndicatorBg = Reference<Image>(s, "passiveIndicatorBg", p.hasPassiveIndicator);
+    p.nearlyOpenPossibleTextColor = s.ColorValue("nearlyOpenPossibleTextColor", p.nearlyOpenPossibleTextColor);
+    p.fullyOpenPossibleTextColor = s.ColorValue("fullyOpenPossibleTextColor", p.fullyOpenPossibleTextColor);
+    p.defaultProgressPanelBgColor = s.ColorValue("defaultProgressPanelBgColor", p.defaultProgressPanelBgColor);
+    p.lockedProgressPanelBgColor = s.ColorValue("lockedProgressPanelBgColor", p.lockedProgressPanelBgColor);
+    p.hasUpgradeProgressPanelBgColor = s.Bool("hasUpgradeProgressPanelBgColor", false);
+    p.upgradeProgressPanelBgColor = s.ColorValue("upgradeProgressPanelBgColor", p.upgradeProgressPanelBgColor);
+    p.disabledMaterial = s.String("disabledMaterial");
+}
+
 } // namespace
 
 void Register(Engine::ComponentTypes& types)
@@ -95,6 +178,7 @@ void Register(Engine::ComponentTypes& types)
         filler.SetDuration(s.Float("duration", filler.Duration()));
     });
     types.Register<SimpleProgressbarView>("SimpleProgressbarView", ReadProgressbar);
+    types.Register<CardView>("CardView", ReadCardView);
     types.Register<CommonProgressbarView>("CommonProgressbarView", ReadCommonProgressbar);
     types.Register<CommonProgressbarPanelView>("CommonProgressbarPanelView", ReadCommonProgressbarPanel);
     types.Register<ProgressbarDelimiters>(
