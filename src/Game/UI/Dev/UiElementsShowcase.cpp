@@ -11,10 +11,13 @@
 #include "Engine/UI/Text.h"
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Global/Translator.h"
+#include "Game/Model/CardEntities/Skill.h"
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/Characters/PetUtils.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Game/UI/Elements/Cards/CardMappers.h"
+#include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Game/UI/Elements/Images/ChangesImages.h"
 #include "Game/UI/Elements/Progress/CommonProgressbarView.h"
@@ -32,6 +35,12 @@ using Game::Elements::LevelProgressPanel;
 using Game::Elements::ProgressbarDelimiters;
 using Game::Elements::StarsProgressPanel;
 using Bar = Game::Elements::SimpleProgressbarView;
+using Game::Elements::BaseCardToCardViewModelMapper;
+using Game::Elements::CardView;
+using Game::Elements::CharacterUIType;
+using Game::Elements::PetToCardViewModelMapper;
+using Game::Elements::SkillToCardViewModelMapper;
+using CardModel = Game::CardView::Model;
 using BarModel = Game::SimpleProgressbarView::Model;
 
 namespace {
@@ -68,8 +77,22 @@ std::shared_ptr<User> MakeStandIn()
         if (!pet) continue;
         pet->ProtoData().set_experience(stars * 17);
         if (const auto& slot = pet->StarsSlot()) slot->SetCardsField(slot->MaxCards() + stars - 1);
+        // One slot nearly openable, one openable.
+        for (int id : {2, 5})
+            if (const auto slot = pet->GetSlot(id)) slot->SetCardsField(id == 2 ? 1 : slot->MaxCards() + 1);
         user->AddPet(pet);
         ++stars;
+    }
+    const auto kinds = GameDictionaryHolder::GameDictionary()->GetAllOnyraSkillsKinds();
+    for (std::size_t i = 0; i < kinds.size() && i < 2; ++i) {
+        PBaseCard card;
+        card.set_type(PBaseCardType_OnyraCard);
+        card.set_kind(kinds[i]);
+        card.set_level(1);
+        card.set_cards(static_cast<int>(i) + 1);
+        card.mutable_energy()->set_value(static_cast<int>(i) * 20 + 10);
+        card.mutable_energy()->set_valuemode(PRegenerableValueMode_Regen);
+        user->AddSkill(std::make_shared<Skill>(std::move(card)));
     }
     return user;
 }
@@ -139,6 +162,37 @@ void UiElementsShowcase::ShowPet()
     Find<LevelProgressPanel>(made, "Rows/Pet/Level").Display(LevelProgressPanel::Model::Create(pet));
     if (ownHolder) UserHolder::ResetUser();
     Find<ChangesImages>(made, "Rows/Cycler").SetImages(avatars);
+    ShowTiles(*user);
+}
+
+void UiElementsShowcase::ShowTiles(User& user)
+{
+    Engine::GameObject& made = *root.Get();
+    Engine::Transform* content = made.GetTransform().Find("Rows/Tiles/Content");
+    const auto tile = Engine::ObjectTemplate::Load(tileTemplatePath);
+    if (!content || !tile) {
+        logger.LogError("stop because the tile strip or its template is missing");
+        return;
+    }
+    std::vector<CardModel> models;
+    for (const auto& pet : user.Pets()) {
+        models.push_back(PetToCardViewModelMapper::Map(pet, false));
+        models.push_back(PetToCardViewModelMapper::Map(pet, true, "", std::nullopt, nullptr, std::nullopt, true));
+    }
+    if (!user.Pets().empty()) {
+        const auto& pet = user.Pets().front();
+        for (const auto& slot : pet->Slots()) {
+            if (slot->Type() == PBaseCardType_Star) continue;
+            models.push_back(BaseCardToCardViewModelMapper::Map(slot, true, CharacterUIType::Pet, pet->Kind(), false));
+        }
+    }
+    for (const auto& skill : user.Skills())
+        models.push_back(
+            SkillToCardViewModelMapper::Map(skill, true, "", std::nullopt, true, nullptr, std::nullopt, true));
+    for (const CardModel& model : models) {
+        Engine::GameObject& shown = tile->Instantiate(content);
+        shown.GetComponent<CardView>()->Display(model);
+    }
 }
 
 void UiElementsShowcase::SetHeld(bool isHeld)

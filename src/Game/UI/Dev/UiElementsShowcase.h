@@ -23,11 +23,12 @@ namespace Game::Dev {
 // The developers' scene "Dev/UiElements": the shared UI elements over the local player (the one of the running
 // game, else one made from the shipped design tables): a bar that fills while a button is held and drains when
 // let go, bars reading "12/10" and "Max", a percent bar, a bar with ticks, common bars with their highlight
-// loop, the first pet's stars and level panels and an image cycler.
+// loop, the first pet's stars and level panels, an image cycler and a strip of card tiles mapped from the player.
 class UiElementsShowcase final : public Engine::Component {
 public:
     static constexpr const char* sceneName = "Dev/UiElements";
     static constexpr const char* templatePath = "UI/Dev/UiElements";
+    static constexpr const char* tileTemplatePath = "UI/Elements/CardTile";
     static void Register(Engine::SceneManager& scenes);
     static void Build(Engine::Scene& scene);
 
@@ -40,6 +41,7 @@ protected:
 
 private:
     void ShowPet();
+    void ShowTiles(User& user);
 
     Engine::Ref<Engine::GameObject> root;
     std::shared_ptr<Engine::ReactiveProperty<int>> held = std::make_shared<Engine::ReactiveProperty<int>>(3);

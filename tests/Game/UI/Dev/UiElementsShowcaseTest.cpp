@@ -4,6 +4,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/UI/Dev/UiElementsShowcase.h"
+#include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
@@ -50,6 +51,28 @@ TEST_F(UiElementsShowcaseTest, ItShowsTheBarsAndThePetOfAStandInPlayer)
     EXPECT_THAT(TextAt("Rows/HoldBar/Text"), testing::EndsWith("/20"));
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty()) << log.Messages(Engine::LogType::Error).front();
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+}
+
+TEST_F(UiElementsShowcaseTest, TheTileStripShowsThePetsTheirSlotsAndTheSpecialCards)
+{
+    ASSERT_TRUE(runtime->Scenes().LoadScene(UiElementsShowcase::sceneName));
+    for (int i = 0; i < 5; ++i) Frame(0.05f);
+    Engine::Transform* content = Engine::GameObject::Find("UiElements")->GetTransform().Find("Rows/Tiles/Content");
+    ASSERT_NE(content, nullptr);
+    std::vector<std::string> kinds;
+    int locked = 0;
+    int ticked = 0;
+    for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+        auto* tile = content->GetChild(i)->GetGameObject().GetComponent<Game::Elements::CardView>();
+        ASSERT_NE(tile, nullptr);
+        kinds.push_back(tile->CurrentModel().Kind);
+        locked += tile->CurrentModel().LockedState.has_value();
+        ticked += tile->CurrentModel().ProgressbarDelimiters.has_value();
+    }
+    EXPECT_EQ(kinds.size(), 12u) << "two pets in two modes, six slots, two special cards";
+    EXPECT_EQ(kinds.front(), "un_dog");
+    EXPECT_GE(locked, 2);
+    EXPECT_EQ(ticked, 2);
 }
 
 TEST_F(UiElementsShowcaseTest, TheHoldBarFillsWhileHeldAndDrainsWhenLetGo)
