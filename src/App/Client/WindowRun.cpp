@@ -11,7 +11,8 @@
 namespace Client {
 
 namespace {
-constexpr std::array<Engine::Key, 4> sceneKeys{Engine::Key::F1, Engine::Key::F2, Engine::Key::F3, Engine::Key::F4};
+constexpr std::array<Engine::Key, 5> sceneKeys{Engine::Key::F1, Engine::Key::F2, Engine::Key::F3, Engine::Key::F4,
+                                               Engine::Key::F5};
 constexpr std::int64_t defaultOffscreenFrames = 30;
 } // namespace
 

@@ -21,8 +21,8 @@ struct WindowRunOptions {
 };
 
 // The developer scenes that F1 to F4 open in the window.
-inline constexpr std::array<const char*, 4> devSceneKeys{"Dev/UiShowcase", "Dev/TimelineShowcase", "Dev/WorldShowcase",
-                                                         "Dev/Dialogs"};
+inline constexpr std::array<const char*, 5> devSceneKeys{"Dev/UiShowcase", "Dev/TimelineShowcase", "Dev/WorldShowcase",
+                                                         "Dev/Dialogs", "Dev/UiElements"};
 
 // Puts the window backend (or its offscreen mode) in place of the headless one; `scene` is shown in the title.
 void InstallWindowBackend(Engine::Runtime& runtime, const WindowRunOptions& options, const std::string& scene);
