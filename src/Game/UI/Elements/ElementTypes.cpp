@@ -6,7 +6,9 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/LayoutElement.h"
+#include "Game/UI/Elements/Cards/CardMenuViews.h"
 #include "Game/UI/Elements/Cards/CardView.h"
+#include "Game/UI/Elements/Cards/PointerRelay.h"
 #include "Game/UI/Elements/Images/ChangesImages.h"
 #include "Game/UI/Elements/Images/ExImage.h"
 #include "Engine/UI/LayoutGroup.h"
@@ -179,6 +181,42 @@ void Register(Engine::ComponentTypes& types)
     });
     types.Register<SimpleProgressbarView>("SimpleProgressbarView", ReadProgressbar);
     types.Register<CardView>("CardView", ReadCardView);
+    types.Register<PointerRelay>("PointerRelay");
+    types.Register<CardMenuView>("CardMenuView", [](CardMenuView& view, const ComponentSettings& s) {
+        CardMenuView::Parts& p = view.GetParts();
+        p.healButton = Reference<Engine::Button>(s, "healButton");
+        p.healButtonText = Reference<Engine::Text>(s, "healButtonText");
+        p.selectButton = Reference<Engine::Button>(s, "selectButton");
+        p.selectButtonText = Reference<Engine::Text>(s, "selectButtonText");
+        p.unselectButton = Reference<Engine::Button>(s, "unselectButton");
+        p.unselectButtonText = Reference<Engine::Text>(s, "unselectButtonText");
+        p.debugUnhealButton = Reference<Engine::Button>(s, "debugUnhealButton");
+        p.debugUnhealButtonText = Reference<Engine::Text>(s, "debugUnhealButtonText");
+    });
+    types.Register<MemberCardView>("MemberCardView", [](MemberCardView& view, const ComponentSettings& s) {
+        MemberCardView::Parts& p = view.GetParts();
+        p.layoutElement = Reference<Engine::LayoutElement>(s, "layoutElement", false);
+        p.cardView = Reference<CardView>(s, "cardView");
+        p.emptyCardView = TransformReference(s, "emptyCardView");
+        p.emptyCardViewButton = Reference<Engine::Button>(s, "emptyCardViewButton");
+        p.emptyCardViewText = Reference<Engine::Text>(s, "emptyCardViewText");
+    });
+    types.Register<SkillCardScript>("SkillCardScript", [](SkillCardScript& view, const ComponentSettings& s) {
+        SkillCardScript::Parts& p = view.GetParts();
+        p.avatar = Reference<Engine::Image>(s, "avatar");
+        p.progressbarFiller = Reference<Engine::Image>(s, "progressbarFiller");
+        p.progressbarText = Reference<Engine::Text>(s, "progressbarText");
+        p.progressPanel = Reference<SimpleProgressbarView>(s, "progressPanel");
+        p.icon = Reference<Engine::Image>(s, "icon");
+        p.upgrade1Icon = TransformReference(s, "upgrade1Icon");
+        p.upgrade2Icon = TransformReference(s, "upgrade2Icon");
+        p.glow = Reference<Engine::Image>(s, "glow");
+        p.levelText = Reference<Engine::Text>(s, "levelText");
+        p.fullBarText = s.ColorValue("fullBarText", p.fullBarText);
+        p.notFullBarText = s.ColorValue("notFullBarText", p.notFullBarText);
+        p.fullBarSprite = s.String("fullBarSprite");
+        p.notFullBarSprite = s.String("notFullBarSprite");
+    });
     types.Register<CommonProgressbarView>("CommonProgressbarView", ReadCommonProgressbar);
     types.Register<CommonProgressbarPanelView>("CommonProgressbarPanelView", ReadCommonProgressbarPanel);
     types.Register<ProgressbarDelimiters>(

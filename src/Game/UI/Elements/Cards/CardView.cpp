@@ -15,12 +15,12 @@
 #include "Engine/Scenes/ObjectCloner.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
-#include "Engine/UI/EventHandlers.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Global/DebugConfig.h"
+#include "Game/UI/Elements/Cards/PointerRelay.h"
 #include "Game/Global/Translator.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/UI/Elements/Progress/ProgressPanels.h"
@@ -50,29 +50,6 @@ void SetWidthOf(Engine::RectTransform& rect, float width)
     size.x = width;
     rect.SetSizeDelta(size);
 }
-
-// Tells the tile of the heal button's presses and releases.
-class HealButtonRelay final : public Engine::Component, public Engine::IPointerDown, public Engine::IPointerUp {
-public:
-    Engine::Ref<CardView> tile;
-    void OnPointerDown(Engine::PointerEventData& data) override
-    {
-        (void)data;
-        if (CardView* alive = tile.Get()) alive->HealButtonPointerDown();
-    }
-    void OnPointerUp(Engine::PointerEventData& data) override
-    {
-        (void)data;
-        if (CardView* alive = tile.Get()) alive->HealButtonPointerUp();
-    }
-
-protected:
-    // The copy belongs to the copied tile, which makes its own at initialization.
-    Engine::Component* CopyTo(Engine::GameObject& target) const override
-    {
-        return target.AddComponent<HealButtonRelay>();
-    }
-};
 
 } // namespace
 
@@ -107,9 +84,14 @@ void CardView::OnInitialization(bool fromCreation)
         baseWidthFillerContainer = container->GetRect().width;
     if (Engine::Button* face = parts.button.Get()) buttonListener = face->AddListener([this] { OnClicked(); });
     if (Engine::Button* heal = parts.healButton.Get()) {
-        auto* relay = heal->GetGameObject().GetComponent<HealButtonRelay>();
-        if (!relay) relay = heal->GetGameObject().AddComponent<HealButtonRelay>();
-        relay->tile = Engine::Ref<CardView>(this);
+        PointerRelay& relay = PointerRelay::On(heal->GetGameObject());
+        Engine::Ref<CardView> self(this);
+        relay.down = [self] {
+            if (CardView* tile = self.Get()) tile->HealButtonPointerDown();
+        };
+        relay.up = [self] {
+            if (CardView* tile = self.Get()) tile->HealButtonPointerUp();
+        };
     }
 }
 
