@@ -1,7 +1,8 @@
 // The UI elements' hot paths over the shipped design tables and tile template: card tile models mapped from a
-// player with the shipped pets (aim: 200 under 1 ms); a list of 60 tiles made, displayed, laid out and drawn
-// (under 4 ms); a steady frame of 60 shown tiles with and without their time-until-full texts (the texts should
-// add under 0.3 ms). The over-head bars are not built yet, so their figure is not measured here.
+// player with the shipped pets (aim: 200 under 1 ms); a list of 60 tiles made, displayed, laid out and drawn in one
+// frame (under 4 ms), and the same tiles of a pool shown again; a steady frame of 60 shown tiles with and without
+// their time-until-full texts (the texts should add under 0.3 ms). The over-head bars are not built yet, so their
+// figure is not measured here.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/ObjectCloner.h"
 #include "Engine/Scenes/ObjectTemplate.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasDrawing.h"
@@ -20,6 +22,7 @@
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/GameData/GameDictionary.h"
+#include "Game/Global/Translator.h"
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/Characters/PetUtils.h"
 #include "Game/Model/User/User.h"
@@ -49,6 +52,7 @@ public:
         runtime->EmplaceBackend<Engine::HeadlessBackend>();
         Game::Elements::ElementTypes::Register(runtime->Types());
         Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(Game::GameDictionary::Parse()));
+        Game::Translator::Singleton().Init("RU");
         PUser record;
         record.mutable_userbase()->set_id("bench");
         record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
@@ -84,6 +88,19 @@ public:
         return models;
     }
 
+    // Shows the models once and runs frames until their sprites' atlases are in.
+    void Warm(const std::vector<CardModel>& models)
+    {
+        Engine::GameObject& holder = MakeList();
+        const auto tile = Engine::ObjectTemplate::Load("UI/Elements/CardTile");
+        for (const CardModel& model : models)
+            tile->Instantiate(&holder.GetTransform()).GetComponent<CardView>()->Display(model);
+        auto& backend = static_cast<Engine::HeadlessBackend&>(runtime->GetBackend());
+        for (int i = 0; i < 10; ++i) backend.Step(0.016f);
+        Engine::Object::DestroyImmediate(
+            holder.GetTransform().Parent() ? &holder.GetTransform().Parent()->GetGameObject() : &holder);
+    }
+
     Engine::GameObject& MakeList()
     {
         Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
@@ -108,30 +125,61 @@ void BM_Map200TileModels(benchmark::State& state)
 }
 BENCHMARK(BM_Map200TileModels)->Unit(benchmark::kMicrosecond);
 
+// Lists clone a prototype tile, as the pools do; the atlases are loaded once before (the loader keeps them).
 void BM_Show60TileList(benchmark::State& state)
 {
     Fixture fixture;
-    const auto tile = Engine::ObjectTemplate::Load("UI/Elements/CardTile");
     const std::vector<CardModel> models = fixture.MapModels(60);
     Engine::GameObject& list = fixture.MakeList();
+    Engine::GameObject& prototype = Engine::ObjectTemplate::Load("UI/Elements/CardTile")->Instantiate();
+    prototype.SetActive(false);
+    fixture.Warm(models);
+    auto& backend = static_cast<Engine::HeadlessBackend&>(fixture.runtime->GetBackend());
     Engine::DrawList draw;
     for (auto _ : state) {
         std::vector<Engine::GameObject*> made;
         for (const CardModel& model : models) {
-            Engine::GameObject& shown = tile->Instantiate(&list.GetTransform());
+            Engine::GameObject& shown = Engine::ObjectCloner::Clone(prototype, &list.GetTransform());
+            shown.SetActive(true);
             shown.GetComponent<CardView>()->Display(model);
             made.push_back(&shown);
         }
-        Engine::Layout::RebuildNow(*list.GetComponent<Engine::RectTransform>());
+        // One frame lays the list out (and drains the layout queue, as every frame of the game does).
+        backend.Step(0.016f);
         draw.Clear();
         Engine::CanvasDrawing::Append(draw, *fixture.runtime);
         benchmark::DoNotOptimize(draw);
         state.PauseTiming();
         for (Engine::GameObject* object : made) Engine::Object::DestroyImmediate(object);
+        backend.Step(0.016f);
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_Show60TileList)->Unit(benchmark::kMicrosecond);
+
+// The same 60 tiles kept (a pool's) and displayed again with other models, laid out and drawn in one frame.
+void BM_Redisplay60PooledTiles(benchmark::State& state)
+{
+    Fixture fixture;
+    const std::vector<CardModel> models = fixture.MapModels(120);
+    Engine::GameObject& list = fixture.MakeList();
+    const auto tile = Engine::ObjectTemplate::Load("UI/Elements/CardTile");
+    std::vector<CardView*> tiles;
+    for (int i = 0; i < 60; ++i) tiles.push_back(tile->Instantiate(&list.GetTransform()).GetComponent<CardView>());
+    fixture.Warm(models);
+    auto& backend = static_cast<Engine::HeadlessBackend&>(fixture.runtime->GetBackend());
+    Engine::DrawList draw;
+    std::size_t round = 0;
+    for (auto _ : state) {
+        const std::size_t offset = (round++ % 2) * 60;
+        for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i]->Display(models[offset + i]);
+        backend.Step(0.016f);
+        draw.Clear();
+        Engine::CanvasDrawing::Append(draw, *fixture.runtime);
+        benchmark::DoNotOptimize(draw);
+    }
+}
+BENCHMARK(BM_Redisplay60PooledTiles)->Unit(benchmark::kMicrosecond);
 
 // A frame of 60 shown tiles; with `withTime` each has a time until full, written when its progress or the model
 // clock moves (here: the progress of every tile, every frame).
