@@ -1,6 +1,7 @@
 #include "Engine/Animation/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "Engine/Animation/AnimationSystem.h"
@@ -217,7 +218,23 @@ Tween& Tween::OnComplete(Callback callback)
     return *this;
 }
 
+Tween& Tween::SetLoops(int count)
+{
+    loops = count < 0 ? -1 : std::max(count, 1);
+    return *this;
+}
+
+void Tween::Rewind()
+{
+    BackToStart(true, true);
+}
+
 void Tween::Restart(bool includeDelay)
+{
+    BackToStart(false, includeDelay);
+}
+
+void Tween::BackToStart(bool pause, bool includeDelay)
 {
     if (killed) return;
     if (TargetGone()) {
@@ -228,7 +245,8 @@ void Tween::Restart(bool includeDelay)
     elapsed = 0.0f;
     started = false;
     complete = false;
-    paused = false;
+    paused = pause;
+    completedLoops = 0;
     delayLeft = includeDelay ? delay : 0.0f;
 }
 
@@ -256,6 +274,11 @@ void Tween::Finish()
 
 void Tween::Step(float scaledDelta, float unscaledDelta)
 {
+    if (inSequence) {
+        const auto owner = sequence.lock();
+        if (!owner || !owner->IsActive() || TargetGone()) killed = true;
+        return;
+    }
     if (killed || paused || complete) return;
     if (TargetGone()) {
         killed = true;
@@ -286,6 +309,13 @@ void Tween::Step(float scaledDelta, float unscaledDelta)
     if (onUpdate) onUpdate();
     if (killed || complete) return;
     if (t >= 1.0f) {
+        if (loops < 0 || completedLoops + 1 < loops) {
+            // The next loop from the start value, with what this frame had left over.
+            ++completedLoops;
+            elapsed = duration > 0.0f ? std::fmod(elapsed, duration) : 0.0f;
+            Apply(EvaluateEase(ease, duration > 0.0f ? elapsed / duration : 0.0f));
+            return;
+        }
         Finish();
         if (autoKill) killed = true;
     }

@@ -56,12 +56,16 @@ public:
     Tween& OnStart(Callback callback);
     Tween& OnUpdate(Callback callback);
     Tween& OnComplete(Callback callback);
+    // Plays `count` times (-1: without end), each loop from the start value again.
+    Tween& SetLoops(int count);
 
     // The start value back, then the delay (when `includeDelay`) and the movement again. Nothing once killed.
     void Restart(bool includeDelay = true);
     // Out of the animation phase for good; with `complete`, a tween not yet complete first jumps to its end and
     // calls `OnComplete`.
     void Kill(bool complete = false);
+    // The start value back and paused there, ready for a later `Play` (or `Restart`).
+    void Rewind();
     void Pause() { paused = true; }
     void Play() { paused = false; }
 
@@ -70,8 +74,10 @@ public:
     bool IsComplete() const { return complete; }
     float Delay() const { return delay; }
     float Duration() const { return duration; }
-    // Seconds of movement so far (the delay not counted).
+    // Seconds of movement so far in this loop (the delay not counted).
     float Elapsed() const { return elapsed; }
+    int Loops() const { return loops; }
+    int CompletedLoops() const { return completedLoops; }
 
     // One frame of the animation phase.
     void Step(float scaledDelta, float unscaledDelta);
@@ -84,9 +90,14 @@ protected:
     // Writes the value at the eased progress (0 the start, 1 the end; may overshoot).
     virtual void Apply(float progress) = 0;
 
-private:
     static std::shared_ptr<Tween> Join(std::shared_ptr<Tween> tween, const Object* context);
+    void SetDurationInternal(float value) { duration = value; }
+
+private:
+    friend class TweenSequence;
+
     bool TargetGone() const { return hasTarget && !target; }
+    void BackToStart(bool pause, bool includeDelay);
     void Finish();
 
     float duration;
@@ -103,6 +114,12 @@ private:
     bool complete = false;
     bool killed = false;
     bool paused = false;
+    int loops = 1;
+    int completedLoops = 0;
+    // Set for a member of a sequence: the sequence moves it, the animation phase only drops it once the sequence
+    // (or its own target) is gone.
+    std::weak_ptr<Tween> sequence;
+    bool inSequence = false;
     Callback onStart;
     Callback onUpdate;
     Callback onComplete;

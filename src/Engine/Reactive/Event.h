@@ -40,6 +40,9 @@ public:
         });
     }
 
+    // Drops every handler (an owner handing a pooled object on); their subscriptions then end nothing.
+    void Clear() { handlers->Clear(); }
+
     std::size_t HandlerCount() const { return handlers->Count(); }
     bool HasHandlers() const { return !handlers->IsEmpty(); }
 

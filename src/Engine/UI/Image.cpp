@@ -264,18 +264,23 @@ void Image::Draw(GraphicPainter& painter) const
 Component* Image::CopyTo(GameObject& target) const
 {
     Image* copy = target.AddComponent<Image>();
-    CopyGraphicTo(*copy);
-    // What the image shows now, the override sprite and the fill included: a copy looks like its original.
-    copy->sprite = sprite;
-    copy->overrideSprite = overrideSprite;
-    copy->type = type;
-    copy->fillMethod = fillMethod;
-    copy->fillOrigin = fillOrigin;
-    copy->fillAmount = fillAmount;
-    copy->fillClockwise = fillClockwise;
-    copy->fillCenter = fillCenter;
-    copy->preserveAspect = preserveAspect;
+    CopyImageTo(*copy);
     return copy;
+}
+
+void Image::CopyImageTo(Image& copy) const
+{
+    CopyGraphicTo(copy);
+    // What the image shows now, the override sprite and the fill included: a copy looks like its original.
+    copy.sprite = sprite;
+    copy.overrideSprite = overrideSprite;
+    copy.type = type;
+    copy.fillMethod = fillMethod;
+    copy.fillOrigin = fillOrigin;
+    copy.fillAmount = fillAmount;
+    copy.fillClockwise = fillClockwise;
+    copy.fillCenter = fillCenter;
+    copy.preserveAspect = preserveAspect;
 }
 
 } // namespace Engine

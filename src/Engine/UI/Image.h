@@ -61,6 +61,8 @@ public:
 
 protected:
     Component* CopyTo(GameObject& target) const override;
+    // What the image shows now onto a copy of it (the clones of image types built on it).
+    void CopyImageTo(Image& copy) const;
 
 private:
     void SetLayoutDirty();

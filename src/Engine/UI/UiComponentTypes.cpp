@@ -197,6 +197,29 @@ SizeFitter::Fit ReadFit(const ComponentSettings& s, std::string_view member, Siz
 }
 } // namespace
 
+void ReadImage(Image& image, const ComponentSettings& s)
+{
+    ReadGraphic(image, s);
+    image.SetSprite(Sprite::Read(s, "sprite"));
+    image.SetOverrideSprite(Sprite::Read(s, "overrideSprite"));
+    image.SetType(
+        s.Enum("type", image.GetType(),
+               {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced}, {"filled", Image::Type::Filled}}));
+    image.SetFillMethod(s.Enum("fillMethod", image.GetFillMethod(),
+                               {{"horizontal", Image::FillMethod::Horizontal},
+                                {"vertical", Image::FillMethod::Vertical},
+                                {"radial90", Image::FillMethod::Radial90},
+                                {"radial180", Image::FillMethod::Radial180},
+                                {"radial360", Image::FillMethod::Radial360}}));
+    const int origin = s.Int("fillOrigin", image.FillOrigin());
+    if (origin < 0 || origin > 3) s.Fail("fillOrigin", "expected 0, 1, 2 or 3");
+    image.SetFillOrigin(origin);
+    image.SetFillAmount(s.Float("fillAmount", image.FillAmount()));
+    image.SetFillClockwise(s.Bool("fillClockwise", image.FillClockwise()));
+    image.SetFillCenter(s.Bool("fillCenter", image.FillCenter()));
+    image.SetPreserveAspect(s.Bool("preserveAspect", image.PreserveAspect()));
+}
+
 void RegisterUiComponentTypes(Runtime& runtime)
 {
     // What call lists in content most often do to the engine's components.
@@ -244,27 +267,7 @@ void RegisterUiComponentTypes(Runtime& runtime)
         group.SetBlocksRaycasts(s.Bool("blocksRaycasts", group.BlocksRaycasts()));
         group.SetIgnoreParentGroups(s.Bool("ignoreParentGroups", group.IgnoreParentGroups()));
     });
-    types.Register<Image>("Image", [](Image& image, const ComponentSettings& s) {
-        ReadGraphic(image, s);
-        image.SetSprite(Sprite::Read(s, "sprite"));
-        image.SetOverrideSprite(Sprite::Read(s, "overrideSprite"));
-        image.SetType(s.Enum(
-            "type", image.GetType(),
-            {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced}, {"filled", Image::Type::Filled}}));
-        image.SetFillMethod(s.Enum("fillMethod", image.GetFillMethod(),
-                                   {{"horizontal", Image::FillMethod::Horizontal},
-                                    {"vertical", Image::FillMethod::Vertical},
-                                    {"radial90", Image::FillMethod::Radial90},
-                                    {"radial180", Image::FillMethod::Radial180},
-                                    {"radial360", Image::FillMethod::Radial360}}));
-        const int origin = s.Int("fillOrigin", image.FillOrigin());
-        if (origin < 0 || origin > 3) s.Fail("fillOrigin", "expected 0, 1, 2 or 3");
-        image.SetFillOrigin(origin);
-        image.SetFillAmount(s.Float("fillAmount", image.FillAmount()));
-        image.SetFillClockwise(s.Bool("fillClockwise", image.FillClockwise()));
-        image.SetFillCenter(s.Bool("fillCenter", image.FillCenter()));
-        image.SetPreserveAspect(s.Bool("preserveAspect", image.PreserveAspect()));
-    });
+    types.Register<Image>("Image", ReadImage);
     types.Register<RawImage>("RawImage", [](RawImage& image, const ComponentSettings& s) {
         ReadGraphic(image, s);
         image.SetTexture(s.String("texture", image.Texture()));

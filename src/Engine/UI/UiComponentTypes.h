@@ -2,6 +2,8 @@
 
 namespace Engine {
 
+class ComponentSettings;
+class Image;
 class Runtime;
 
 // Makes the engine's UI and camera components known to scene and template descriptions, with their settings
@@ -9,5 +11,8 @@ class Runtime;
 // and registers the named calls content uses most (SetEnabled on any component, SetAlpha, SetInteractable and
 // SetBlocksRaycasts on canvas groups, SetFillAmount on images, SetSortingOrder on canvases, SetRaycastTarget).
 void RegisterUiComponentTypes(Runtime& runtime);
+
+// The settings of an "Image", for the readers of image types built on it.
+void ReadImage(Image& image, const ComponentSettings& s);
 
 } // namespace Engine

@@ -24,6 +24,7 @@
 #include "Game/Playables/Dev/PlayablesShowcase.h"
 #include "Game/UI/Dev/DialogsShowcase.h"
 #include "Game/UI/Dev/UiFrameworkShowcase.h"
+#include "Game/UI/Dev/UiElementsShowcase.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/Exceptions.h"
 
@@ -61,6 +62,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Dev::DialogsShowcase::Register(scenes);
     Dev::UiFrameworkShowcase::Register(scenes);
     Playables::Dev::PlayablesShowcase::Register(scenes);
+    Dev::UiElementsShowcase::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)

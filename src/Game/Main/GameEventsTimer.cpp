@@ -126,10 +126,10 @@ std::shared_ptr<GameEventsTimer::DisposablePair> GameEventsTimer::BottleWatch(Ga
                 const PairPtr held = weak.lock();
                 if (!held || !endTime) return;
                 const CurMaxProgress progress = watched->CalcBottleProgress(bottleType);
-                if (progress.Cur().Value() >= progress.Max().Value())
+                if (progress.Cur() >= progress.Max())
                     logger.LogError(fmt::format("bad logic: HasValue {0}={1} in full bottle ({2}/{3}), {4}={5}",
-                                                "bottleRecoveryEndTime", *endTime, progress.Cur().Value(),
-                                                progress.Max().Value(), "bottleType", typeName));
+                                                "bottleRecoveryEndTime", *endTime, progress.Cur(), progress.Max(),
+                                                "bottleType", typeName));
                 Arm(*endTime, std::make_shared<TryRecoveryBottleRequest>(bottleType, false), held,
                     fmt::format("{0}={1}", "bottleType", typeName), nullptr);
             });

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Animation/EasedStream.h"
 #include "Engine/Animation/Tween.h"
+#include "Engine/Animation/TweenSequence.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -258,6 +260,90 @@ TEST_F(TweenTest, AStreamOnAClockFollowsItsTimeThroughItsPointsAndRepeats)
     EXPECT_EQ(sent, 2);
     EXPECT_FALSE(completed);
     EXPECT_THROW(EasedStream::FromTo(0, 1, 0.0f), std::invalid_argument);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TweenTest, LoopsStartEachRoundFromTheStartValueAndEndAfterTheirCount)
+{
+    float value = -1.0f;
+    auto twice = Tween::Float(0.0f, 1.0f, 0.4f, [&](float v) { value = v; });
+    twice->SetLoops(2);
+    Watch(*twice, "twice");
+    Frames(3);
+    EXPECT_NEAR(value, 0.75f, 1e-5f);
+    Frames(2);
+    EXPECT_EQ(twice->CompletedLoops(), 1);
+    EXPECT_NEAR(value, 0.25f, 1e-5f) << "the second round from the start again";
+    Frames(3);
+    EXPECT_EQ(value, 1.0f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("twice.start", "twice.complete"));
+    EXPECT_FALSE(twice->IsActive());
+
+    float endless = 0.0f;
+    auto forever = Tween::Float(0.0f, 1.0f, 0.2f, [&](float v) { endless = v; });
+    forever->SetLoops(-1);
+    Frames(51);
+    EXPECT_TRUE(forever->IsPlaying());
+    EXPECT_EQ(forever->CompletedLoops(), 25);
+    EXPECT_NEAR(endless, 0.5f, 1e-4f);
+    forever->Kill();
+}
+
+TEST_F(TweenTest, RewindPutsTheStartBackAndWaitsForPlay)
+{
+    GameObject& object = Object();
+    auto tween = Tween::Scale(object.GetTransform(), {2, 2, 2}, 1.0f);
+    tween->SetAutoKill(false);
+    Frames(5);
+    EXPECT_THAT(object.GetTransform().LocalScale(), NearVector(Vector3{1.5f, 1.5f, 1.5f}));
+    tween->Rewind();
+    EXPECT_THAT(object.GetTransform().LocalScale(), NearVector(Vector3{1, 1, 1}));
+    Frames(3);
+    EXPECT_FALSE(tween->IsPlaying());
+    EXPECT_THAT(object.GetTransform().LocalScale(), NearVector(Vector3{1, 1, 1}));
+    tween->Play();
+    Frames(2);
+    EXPECT_THAT(object.GetTransform().LocalScale(), NearVector(Vector3{1.2f, 1.2f, 1.2f}));
+}
+
+TEST_F(TweenTest, ASequencePlaysItsTweensInTurnAndLoopsAsOne)
+{
+    GameObject& object = Object();
+    auto* image = object.AddComponent<Engine::Image>();
+    object.GetTransform().SetLocalScale({0, 1, 1});
+    auto sequence = Engine::TweenSequence::Create(&object);
+    sequence->Append(Tween::Scale(object.GetTransform(), {1, 1, 1}, 1.0f))
+        .Append(Tween::ToColor(*image, Engine::Color{1, 1, 1, 0}, 1.0f));
+    sequence->SetAutoKill(false).SetLoops(-1);
+    sequence->Pause();
+    EXPECT_EQ(sequence->Duration(), 2.0f);
+    Frames(3);
+    EXPECT_EQ(object.GetTransform().LocalScale().x, 0.0f) << "paused from the start";
+    sequence->Play();
+    Frames(5);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 0.5f, 1e-5f);
+    EXPECT_EQ(image->GetColor().a, 1.0f) << "the fade waits for the scale";
+    Frames(10);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(image->GetColor().a, 0.5f, 1e-5f);
+    Frames(7);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 0.2f, 1e-5f) << "the next loop from scale 0";
+    EXPECT_EQ(image->GetColor().a, 1.0f) << "and full alpha";
+    sequence->Rewind();
+    EXPECT_EQ(object.GetTransform().LocalScale().x, 0.0f);
+    Frames(3);
+    EXPECT_EQ(object.GetTransform().LocalScale().x, 0.0f);
+    sequence->Restart();
+    Frames(1);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 0.1f, 1e-5f);
+
+    Engine::Object::Destroy(&object);
+    Frames(2);
+    EXPECT_FALSE(sequence->IsActive());
+    EXPECT_EQ(runtime->Animation().TweenCount(), 0u) << "the members leave with their sequence";
 }
 
 } // namespace

@@ -62,7 +62,7 @@ std::vector<PProtoEventArgs> RelatedEvents<BottleChangedProtoEvent>::Local_Creat
     // Full or not at the level this answer has reached: a level-up earlier in the answer raises the capacity.
     const auto progress = context.User().CalcBottleProgress(bottleType, context.Level(), currentValue);
     std::optional<double> recoveryEndTime;
-    if (progress.Cur().Value() < progress.Max().Value()) {
+    if (progress.Cur() < progress.Max()) {
         recoveryEndTime = context.BottleRecoveryEndTime(bottleType);
         if (!recoveryEndTime) recoveryEndTime = Local_CalcRecoveryEndTime(context, now, bottleType);
     }

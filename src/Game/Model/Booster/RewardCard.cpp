@@ -55,7 +55,7 @@ void AddBottleChange(std::vector<PProtoEvent>& events, const User& user, PBottle
     bottle->set_type(type);
     bottle->set_currentvalue(value);
     const auto progress = user.CalcBottleProgress(type, std::nullopt, value);
-    if (progress.Cur().Value() < progress.Max().Value()) {
+    if (progress.Cur() < progress.Max()) {
         const auto recovery = user.GetBottleRecoveryEndTimeRP(type).Value();
         const double end =
             recovery ? *recovery

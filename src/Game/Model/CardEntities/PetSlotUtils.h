@@ -15,6 +15,25 @@ namespace Game {
 class PetSlotUtils {
 public:
     static constexpr int SlotsCount = 7;
+    static constexpr int StarsSlotIndex = 0;
+    static constexpr int AbilitySlotMinIndex = 1;
+    static constexpr int AbilitySlotMaxIndex = 3;
+    static constexpr int PassiveSlotMinIndex = 4;
+    static constexpr int PassiveSlotMaxIndex = 6;
+
+    // Between slot ids and positions in the class's ability or passive lists; no range test.
+    static int GetAbilitySlotIndex(int id) { return id - AbilitySlotMinIndex; }
+    static int GetPassiveSlotIndex(int id) { return id - PassiveSlotMinIndex; }
+    static int GetAbilitySlotIdFromIndex(int index, bool passive)
+    {
+        return (passive ? PassiveSlotMinIndex : AbilitySlotMinIndex) + index;
+    }
+    // kept-empty: CheckAbilitySlotId is called before slot lookups and checks nothing.
+    static void CheckAbilitySlotId(int slotId, bool passive)
+    {
+        (void)slotId;
+        (void)passive;
+    }
 
     // One slot record: the type by the id, the kind as above, the level, no cards, the slot id, no energy. An
     // empty pet kind is an ArgumentNullException of "petKind"; an id outside 0..6 an ArgumentException.

@@ -51,6 +51,13 @@ public:
     using TimeToFull = std::function<double(std::optional<int>)>;
     using UpgradeCheck = std::function<BaseCard::UpgradeResult()>;
 
+    // An empty card of no type, without observables: what a tile holds before its first display.
+    Model()
+        : Model(PBaseCardType_Unset, std::nullopt, std::string(), std::nullopt, std::string(), nullptr, nullptr,
+                nullptr, std::nullopt, std::nullopt, std::nullopt, false, false, std::nullopt, nullptr, nullptr, false)
+    {
+    }
+
     Model(PBaseCardType cardType, std::optional<std::string> characterKind, std::string kind, std::optional<int> slotId,
           std::string icon, IntRP level, OptionalIntRP stars, OptionalIntRP notifications,
           std::optional<LockedStateModel> lockedState, std::optional<Game::SimpleProgressbarView::Model> progress,

@@ -257,12 +257,12 @@ TEST_F(UserStateTest, BottlesFollowTheirRecords)
     EXPECT_EQ(user->ProtoData().elixirbottle().recoveryendtime().value(), 2000);
 
     const auto progress = user->CalcBottleProgress(PBottleType_Elixir);
-    EXPECT_EQ(progress.Cur().Value(), 50);
-    EXPECT_EQ(progress.Max().Value(), 200);
-    EXPECT_EQ(user->CalcBottleProgress(PBottleType_Elixir, 2).Max().Value(), 300);
-    EXPECT_EQ(user->CalcBottleProgress(PBottleType_EnergyCrystal, std::nullopt, 7).Cur().Value(), 7);
+    EXPECT_EQ(progress.Cur(), 50);
+    EXPECT_EQ(progress.Max(), 200);
+    EXPECT_EQ(user->CalcBottleProgress(PBottleType_Elixir, 2).Max(), 300);
+    EXPECT_EQ(user->CalcBottleProgress(PBottleType_EnergyCrystal, std::nullopt, 7).Cur(), 7);
     LogCapture log;
-    EXPECT_EQ(user->CalcBottleProgress(PBottleType_Elixir, 9).Max().Value(), 0);
+    EXPECT_EQ(user->CalcBottleProgress(PBottleType_Elixir, 9).Max(), 0);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "no bottle info"));
 
     int current = 0;

@@ -162,13 +162,13 @@ TEST_F(UserTest, ShopLockAndExperienceBar)
     EXPECT_FALSE(user->IsShopLocked());
 
     const auto bar = user->CalcRelativeExpProgress();
-    EXPECT_EQ(bar.Cur().Value(), 30);
-    EXPECT_EQ(bar.Max().Value(), 100);
+    EXPECT_EQ(bar.Cur(), 30);
+    EXPECT_EQ(bar.Max(), 100);
     user->SetLevel(3);
     user->SetExp(300);
     const auto top = user->CalcRelativeExpProgress();
-    EXPECT_EQ(top.Cur().Value(), 50);
-    EXPECT_EQ(top.Max().Value(), 50) << "a full bar at the top level";
+    EXPECT_EQ(top.Cur(), 50);
+    EXPECT_EQ(top.Max(), 50) << "a full bar at the top level";
 }
 
 TEST_F(UserTest, HasNewDictMapsTheHudButtonsToTheirFlags)

@@ -297,8 +297,8 @@ TEST_F(ModelEventsFlowTest, TheDebugRewardsDialogShowsTheBattleTeamAsCardsAndADe
     EXPECT_EQ(cat.Notifications, nullptr);
     EXPECT_FALSE(cat.LockedState.has_value());
     ASSERT_TRUE(cat.Progress.has_value());
-    EXPECT_EQ(cat.Progress->Progress.Cur().Value(), 35);
-    EXPECT_EQ(cat.Progress->Progress.Max().Value(), 100);
+    EXPECT_EQ(cat.Progress->Progress.Cur(), 35);
+    EXPECT_EQ(cat.Progress->Progress.Max(), 100);
     EXPECT_FALSE(cat.ProgressbarDelimiters.has_value());
     EXPECT_TRUE(cat.DisplayProgressCardsIcon);
     EXPECT_FALSE(cat.IsHealButtonSupported);

@@ -29,8 +29,8 @@ std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context, co
     const auto progress = context.User().CalcBottleProgress(type, level, context.BottleValue(type));
     int newValue = context.BottleValue(type);
     if (request.ProtoData().force() || timeOk) {
-        const int cur = progress.Cur().Value();
-        const int max = progress.Max().Value();
+        const int cur = progress.Cur();
+        const int max = progress.Max();
         if (cur < max) {
             newValue = max;
             logger.Log(fmt::format("bottle new value, case 1 (cur value is small -> set to max), newValue={0}, "

@@ -1,0 +1,246 @@
+#include "Game/UI/Dev/UiElementsShowcase.h"
+
+#include <string>
+
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/Scenes/Scene.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Game/GameData/GameDictionary.h"
+#include "Game/Global/Translator.h"
+#include "Game/Model/CardEntities/Skill.h"
+#include "Game/Model/Characters/Pet.h"
+#include "Game/Model/Characters/PetUtils.h"
+#include "Game/Model/User/User.h"
+#include "Game/Model/User/UserHolder.h"
+#include "Game/UI/Elements/Cards/CardMappers.h"
+#include "Game/UI/Elements/Cards/CardView.h"
+#include "Game/UI/Elements/ElementTypes.h"
+#include "Game/UI/Elements/Images/ChangesImages.h"
+#include "Game/UI/Elements/Progress/CommonProgressbarView.h"
+#include "Game/UI/Elements/Progress/ProgressPanels.h"
+#include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
+#include "Game/UIBase/GlobalUIConstants/GlobalUIConstants.h"
+#include "Game/Utils/Exceptions.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::Dev {
+
+using Game::Elements::ChangesImages;
+using Game::Elements::CommonProgressbarPanelView;
+using Game::Elements::LevelProgressPanel;
+using Game::Elements::ProgressbarDelimiters;
+using Game::Elements::StarsProgressPanel;
+using Bar = Game::Elements::SimpleProgressbarView;
+using Game::Elements::BaseCardToCardViewModelMapper;
+using Game::Elements::CardView;
+using Game::Elements::CharacterUIType;
+using Game::Elements::PetToCardViewModelMapper;
+using Game::Elements::SkillToCardViewModelMapper;
+using CardModel = Game::CardView::Model;
+using BarModel = Game::SimpleProgressbarView::Model;
+
+namespace {
+
+Logger& logger = Logger::Create<UiElementsShowcase>();
+constexpr float holdSpeed = 12.0f;
+constexpr int holdMax = 20;
+
+template <class T>
+T& Find(Engine::GameObject& root, const char* path)
+{
+    Engine::Transform* found = root.GetTransform().Find(path);
+    T* component = found ? found->GetGameObject().GetComponent<T>() : nullptr;
+    if (!component) throw KeyNotFoundException(std::string("The elements showcase has no '") + path + "'");
+    return *component;
+}
+
+// The player the scene shows: the running game's, else one with a pet of each shipped kind, made from the shipped
+// design tables (none when they cannot be read).
+std::shared_ptr<User> MakeStandIn()
+{
+    if (!GameDictionaryHolder::IsInitialized())
+        GameDictionaryHolder::Init(std::make_shared<GameDictionary>(GameDictionary::Parse()));
+    PUser record;
+    record.mutable_userbase()->set_id("stand-in");
+    record.mutable_userbase()->set_level(1);
+    record.set_nickname("Stand-in");
+    record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
+    record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
+    auto user = std::make_shared<User>(std::move(record));
+    int stars = 1;
+    for (const std::string& kind : {std::string("un_dog"), std::string("un_bear")}) {
+        auto pet = PetUtils::Create(0.0, kind, false);
+        if (!pet) continue;
+        pet->ProtoData().set_experience(stars * 17);
+        if (const auto& slot = pet->StarsSlot()) slot->SetCardsField(slot->MaxCards() + stars - 1);
+        // One slot nearly openable, one openable.
+        for (int id : {2, 5})
+            if (const auto slot = pet->GetSlot(id)) slot->SetCardsField(id == 2 ? 1 : slot->MaxCards() + 1);
+        user->AddPet(pet);
+        ++stars;
+    }
+    const auto kinds = GameDictionaryHolder::GameDictionary()->GetAllOnyraSkillsKinds();
+    for (std::size_t i = 0; i < kinds.size() && i < 2; ++i) {
+        PBaseCard card;
+        card.set_type(PBaseCardType_OnyraCard);
+        card.set_kind(kinds[i]);
+        card.set_level(1);
+        card.set_cards(static_cast<int>(i) + 1);
+        card.mutable_energy()->set_value(static_cast<int>(i) * 20 + 10);
+        card.mutable_energy()->set_valuemode(PRegenerableValueMode_Regen);
+        user->AddSkill(std::make_shared<Skill>(std::move(card)));
+    }
+    return user;
+}
+
+} // namespace
+
+void UiElementsShowcase::Register(Engine::SceneManager& scenes)
+{
+    scenes.RegisterBuilder(sceneName, &UiElementsShowcase::Build);
+}
+
+void UiElementsShowcase::Build(Engine::Scene& scene)
+{
+    (void)scene;
+    Elements::ElementTypes::Register(Engine::Runtime::Current().Types());
+    const auto layout = Engine::ObjectTemplate::Load(templatePath);
+    if (!layout) throw KeyNotFoundException(std::string("There is no template '") + templatePath + "'");
+    Engine::GameObject& made = layout->Instantiate();
+    auto* showcase = made.AddComponent<UiElementsShowcase>();
+    showcase->root = Engine::Ref<Engine::GameObject>(&made);
+    Engine::Transform* button = made.GetTransform().Find("Rows/HoldBar/HoldButton");
+    if (!button) throw KeyNotFoundException("The elements showcase has no hold button");
+    button->GetGameObject().AddComponent<HoldButton>()->showcase = Engine::Ref<UiElementsShowcase>(showcase);
+}
+
+void UiElementsShowcase::Start()
+{
+    Engine::GameObject* made = root.Get();
+    if (!made) return;
+    // Opened on its own the scene has no language yet: the shipped one.
+    if (Translator::Singleton().Lang().empty()) Translator::Singleton().Init("RU");
+    auto max = std::make_shared<Engine::ReactiveProperty<int>>(holdMax);
+    Find<Bar>(*made, "Rows/HoldBar").Display(BarModel(held, max, nullptr, ""));
+    SetHeld(true);
+    Find<Bar>(*made, "Rows/UpgradeBar").Display(BarModel(12, 10, false, ""));
+    Find<Bar>(*made, "Rows/MaxBar").Display(BarModel(7, 10, true, ""));
+    Find<Bar>(*made, "Rows/PercentBar").Display(BarModel(3, 8, false, ""));
+    Find<Bar>(*made, "Rows/TickedBar").Display(BarModel(6, 10, false, ""));
+    Find<ProgressbarDelimiters>(*made, "Rows/TickedBar/Ticks").Display(ProgressbarDelimiters::Model{4});
+    Find<CommonProgressbarPanelView>(*made, "Rows/CommonUpgrade").Display(BarModel(5, 5, false, ""));
+    Find<CommonProgressbarPanelView>(*made, "Rows/CommonPartway").Display(BarModel(3, 12, false, ""));
+    ShowPet();
+}
+
+void UiElementsShowcase::ShowPet()
+{
+    Engine::GameObject& made = *root.Get();
+    User* user = UserHolder::User();
+    if (!user || user->Pets().empty()) {
+        try {
+            standIn = MakeStandIn();
+            user = standIn.get();
+        } catch (const std::exception& error) {
+            logger.LogError(std::string("no stand-in player, the pet panels stay empty: ") + error.what());
+            return;
+        }
+    }
+    std::vector<std::string> avatars;
+    for (const auto& pet : user->Pets())
+        avatars.push_back(GlobalUIConstants::GetCharacterAvatarName_Small(pet->Kind()));
+    if (avatars.empty()) return;
+    const Pet& pet = *user->Pets().front();
+    // The panels read the pet through the player holder, which holds the stand-in only while they are made.
+    const bool ownHolder = standIn && !UserHolder::User();
+    if (ownHolder) UserHolder::ReplaceUser(standIn);
+    Find<StarsProgressPanel>(made, "Rows/Pet/Stars").Display(StarsProgressPanel::Model::Create(pet));
+    Find<LevelProgressPanel>(made, "Rows/Pet/Level").Display(LevelProgressPanel::Model::Create(pet));
+    if (ownHolder) UserHolder::ResetUser();
+    Find<ChangesImages>(made, "Rows/Cycler").SetImages(avatars);
+    ShowTiles(*user);
+}
+
+void UiElementsShowcase::ShowTiles(User& user)
+{
+    Engine::GameObject& made = *root.Get();
+    Engine::Transform* content = made.GetTransform().Find("Rows/Tiles/Content");
+    const auto tile = Engine::ObjectTemplate::Load(tileTemplatePath);
+    if (!content || !tile) {
+        logger.LogError("stop because the tile strip or its template is missing");
+        return;
+    }
+    std::vector<CardModel> models;
+    for (const auto& pet : user.Pets()) {
+        models.push_back(PetToCardViewModelMapper::Map(pet, false));
+        models.push_back(PetToCardViewModelMapper::Map(pet, true, "", std::nullopt, nullptr, std::nullopt, true));
+    }
+    if (!user.Pets().empty()) {
+        const auto& pet = user.Pets().front();
+        for (const auto& slot : pet->Slots()) {
+            if (slot->Type() == PBaseCardType_Star) continue;
+            models.push_back(BaseCardToCardViewModelMapper::Map(slot, true, CharacterUIType::Pet, pet->Kind(), false));
+        }
+    }
+    for (const auto& skill : user.Skills())
+        models.push_back(
+            SkillToCardViewModelMapper::Map(skill, true, "", std::nullopt, true, nullptr, std::nullopt, true));
+    for (const CardModel& model : models) {
+        Engine::GameObject& shown = tile->Instantiate(content);
+        shown.GetComponent<CardView>()->Display(model);
+    }
+}
+
+void UiElementsShowcase::SetHeld(bool isHeld)
+{
+    Engine::GameObject* made = root.Get();
+    if (!made) return;
+    auto& bar = Find<Bar>(*made, "Rows/HoldBar");
+    const float speed = isHeld ? holdSpeed : -holdSpeed;
+    // Each pour starts from what the bar shows now; at a limit the model takes the value and the pour ends.
+    auto from = std::make_shared<Engine::ReactiveProperty<int>>(shown);
+    Engine::Ref<UiElementsShowcase> self(this);
+    bar.AnimateFilling(speed, from, true, [self, isHeld](const CurMaxProgress& progress) {
+        UiElementsShowcase* alive = self.Get();
+        if (!alive) return;
+        alive->shown = progress.Cur();
+        const bool full = isHeld && progress.Cur() >= progress.Max();
+        const bool empty = !isHeld && progress.Cur() <= 0;
+        if (!full && !empty) return;
+        alive->shown = full ? progress.Max() : 0;
+        alive->held->SetValue(alive->shown);
+        if (Engine::GameObject* made = alive->root.Get()) Find<Bar>(*made, "Rows/HoldBar").StopAnimateFilling();
+    });
+}
+
+Engine::Component* UiElementsShowcase::CopyTo(Engine::GameObject& target) const
+{
+    auto* copy = target.AddComponent<UiElementsShowcase>();
+    copy->root = root;
+    return copy;
+}
+
+void HoldButton::OnPointerDown(Engine::PointerEventData& data)
+{
+    (void)data;
+    if (UiElementsShowcase* target = showcase.Get()) target->SetHeld(true);
+}
+
+void HoldButton::OnPointerUp(Engine::PointerEventData& data)
+{
+    (void)data;
+    if (UiElementsShowcase* target = showcase.Get()) target->SetHeld(false);
+}
+
+Engine::Component* HoldButton::CopyTo(Engine::GameObject& target) const
+{
+    auto* copy = target.AddComponent<HoldButton>();
+    copy->showcase = showcase;
+    return copy;
+}
+
+} // namespace Game::Dev

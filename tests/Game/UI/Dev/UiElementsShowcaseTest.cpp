@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "Engine/Scenes/SceneManager.h"
+#include "Engine/UI/Text.h"
+#include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Game/UI/Dev/UiElementsShowcase.h"
+#include "Game/UI/Elements/Cards/CardView.h"
+#include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
+#include "Support/EngineTestSupport.h"
+#include "Support/LogCapture.h"
+#include "Support/ResourcesSupport.h"
+
+namespace TestSupport {
+namespace {
+
+using Game::Dev::UiElementsShowcase;
+
+class UiElementsShowcaseTest : public RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        Game::ObjectSingletonsContainer::ClearAll();
+        UiElementsShowcase::Register(runtime->Scenes());
+    }
+    void TearDown() override
+    {
+        runtime.reset();
+        Game::ObjectSingletonsContainer::ClearAll();
+    }
+    static std::string TextAt(const char* path)
+    {
+        Engine::GameObject* root = Engine::GameObject::Find("UiElements");
+        Engine::Transform* found = root ? root->GetTransform().Find(path) : nullptr;
+        return found ? found->GetGameObject().GetComponent<Engine::Text>()->GetText() : std::string("(missing)");
+    }
+
+    ScopedResourcesRoot root{ShippedResources()};
+};
+
+TEST_F(UiElementsShowcaseTest, ItShowsTheBarsAndThePetOfAStandInPlayer)
+{
+    LogCapture log;
+    ASSERT_TRUE(runtime->Scenes().LoadScene(UiElementsShowcase::sceneName));
+    for (int i = 0; i < 10; ++i) Frame(0.05f);
+    EXPECT_EQ(TextAt("Rows/UpgradeBar/Text"), "12/10");
+    EXPECT_EQ(TextAt("Rows/MaxBar/Text"), "Max");
+    EXPECT_EQ(TextAt("Rows/PercentBar/Text"), "38%");
+    EXPECT_EQ(TextAt("Rows/CommonPartway/Amount/Text"), "3/12");
+    EXPECT_EQ(TextAt("Rows/Pet/Level/Title"), "Уровень");
+    EXPECT_THAT(TextAt("Rows/HoldBar/Text"), testing::EndsWith("/20"));
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty()) << log.Messages(Engine::LogType::Error).front();
+    EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+}
+
+TEST_F(UiElementsShowcaseTest, TheTileStripShowsThePetsTheirSlotsAndTheSpecialCards)
+{
+    ASSERT_TRUE(runtime->Scenes().LoadScene(UiElementsShowcase::sceneName));
+    for (int i = 0; i < 5; ++i) Frame(0.05f);
+    Engine::Transform* content = Engine::GameObject::Find("UiElements")->GetTransform().Find("Rows/Tiles/Content");
+    ASSERT_NE(content, nullptr);
+    std::vector<std::string> kinds;
+    int locked = 0;
+    int ticked = 0;
+    for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+        auto* tile = content->GetChild(i)->GetGameObject().GetComponent<Game::Elements::CardView>();
+        ASSERT_NE(tile, nullptr);
+        kinds.push_back(tile->CurrentModel().Kind);
+        locked += tile->CurrentModel().LockedState.has_value();
+        ticked += tile->CurrentModel().ProgressbarDelimiters.has_value();
+    }
+    EXPECT_EQ(kinds.size(), 12u) << "two pets in two modes, six slots, two special cards";
+    EXPECT_EQ(kinds.front(), "un_dog");
+    EXPECT_GE(locked, 2);
+    EXPECT_EQ(ticked, 2);
+}
+
+TEST_F(UiElementsShowcaseTest, TheHoldBarFillsWhileHeldAndDrainsWhenLetGo)
+{
+    ASSERT_TRUE(runtime->Scenes().LoadScene(UiElementsShowcase::sceneName));
+    for (int i = 0; i < 60; ++i) Frame(0.05f);
+    EXPECT_EQ(TextAt("Rows/HoldBar/Text"), "20/20") << "the scene starts with a pour";
+    auto* showcase = Engine::GameObject::Find("UiElements")->GetComponent<UiElementsShowcase>();
+    showcase->SetHeld(false);
+    for (int i = 0; i < 10; ++i) Frame(0.05f);
+    // One step at once with the last frame's delta, then ten: 20 - 12 x 0.55.
+    EXPECT_EQ(TextAt("Rows/HoldBar/Text"), "13/20");
+    showcase->SetHeld(true);
+    for (int i = 0; i < 4; ++i) Frame(0.05f);
+    EXPECT_EQ(TextAt("Rows/HoldBar/Text"), "16/20") << "each pour starts where the bar stands";
+}
+
+} // namespace
+} // namespace TestSupport
