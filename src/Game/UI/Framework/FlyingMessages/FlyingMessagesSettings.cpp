@@ -1,5 +1,6 @@
 #include "Game/UI/Framework/FlyingMessages/FlyingMessagesSettings.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "Game/Global/SettingsFields.h"
@@ -133,8 +134,8 @@ void FlyingMessagesManagerSettings::Deserialize(const nlohmann::json& json)
 {
     F::RequireObject(json, "FlyingMessagesManagerSettings");
     F::Read(json, "prototype", prototype);
-    skinsBank.Read(Member(json, "skinsBank", Path), std::string(Path) + ".skinsBank");
-    emitterSettingsBank.Read(Member(json, "emitterSettingsBank", Path), std::string(Path) + ".emitterSettingsBank");
+    skinsBank.Read(Member(json, "skinsBank", Path), fmt::format("{}.skinsBank", Path));
+    emitterSettingsBank.Read(Member(json, "emitterSettingsBank", Path), fmt::format("{}.emitterSettingsBank", Path));
     if (json.contains("referenceScreenResolution")) {
         const nlohmann::json& resolution = Member(json, "referenceScreenResolution", Path);
         F::Read(resolution, "x", referenceScreenResolution.x);
