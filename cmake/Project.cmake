@@ -5,6 +5,12 @@ option(HM_WERROR "Treat warnings as errors (CI builds with it)" OFF)
 if(HM_WERROR)
   list(APPEND HM_WARNINGS -Werror)
 endif()
+# Under GCC 12, ThreadSanitizer's instrumentation changes what the optimiser inlines, and the object-size checks
+# then report copies inside std::string's operator+ and heap slots behind a throwing guard as out of bounds: paths
+# the code never takes, and the same code is warning-free in the release build. The checks stay on everywhere else.
+if(HM_SANITIZE_THREAD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND HM_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
 
 # Source paths in log records, assertion texts and the battle generator's place texts are relative to the
 # repository root, so two checkouts produce the same texts for the same run.
