@@ -22,6 +22,7 @@
 #include "Game/Playables/Clips/ParticleSystemClip.h"
 #include "Game/Playables/Clips/TransformClips.h"
 #include "Game/Playables/Helper/PlayableDirectorHelper.h"
+#include "Game/Playables/Projectiles/Muzzle.h"
 
 namespace Game::Playables {
 
@@ -72,6 +73,7 @@ void RegisterPlayables(Engine::Runtime& runtime)
     runtime.Types().Register<PlayableDirectorHelper>("PlayableDirectorHelper");
     runtime.Types().Register<ParticleSystemEventTrigger>("ParticleSystemEventTrigger");
     runtime.Types().Register<ObjectAnimations>("ObjectAnimations", &ObjectAnimations::Read);
+    runtime.Types().Register<Muzzle>("Muzzle", &Muzzle::Read);
 }
 
 } // namespace Game::Playables

@@ -173,9 +173,9 @@ TEST_F(ShootArgsTest, AProjectileKeepsItsArgumentsAlive)
 {
     std::shared_ptr<IBattleProjectile> projectile;
     {
-        auto args = std::make_shared<ShootArgs>(std::make_shared<PointArgs>(
-            Engine::Vector3(), Description(1), TargetOf, nullptr,
-            [](const Engine::Vector3&) { return Engine::Vector3(1, 1, 1); }));
+        auto args = std::make_shared<ShootArgs>(
+            std::make_shared<PointArgs>(Engine::Vector3(), Description(1), TargetOf, nullptr,
+                                        [](const Engine::Vector3&) { return Engine::Vector3(1, 1, 1); }));
         projectile = (*args->GetShootClipArgs(1).GetProjectiles())[0];
     }
     auto muzzle = Engine::GameObject::Create("Muzzle");

@@ -24,9 +24,7 @@ std::optional<BattleProjectileSet> ShootClipArgs::Projectiles() const
     return battleArgs->GetProjectiles(index);
 }
 
-ShootArgs::ShootArgs(std::shared_ptr<IBattleArgs> battleArgs) : Id(++createdCount), battleArgs(std::move(battleArgs))
-{
-}
+ShootArgs::ShootArgs(std::shared_ptr<IBattleArgs> battleArgs) : Id(++createdCount), battleArgs(std::move(battleArgs)) {}
 
 ShootClipArgs ShootArgs::GetShootClipArgs(int count)
 {

@@ -119,8 +119,7 @@ public:
     BattleArgs(TFrom from, std::shared_ptr<BattleLogic::IProjectiles> projectiles,
                ResolveTargetPositionFunc resolveTargetPosition, ResolveTargetPositionFunc resolveDeathPosition = {},
                ResolveStartPositionFunc resolveStartPosition = {})
-        : from(std::move(from)),
-          projectiles(std::move(projectiles)),
+        : from(std::move(from)), projectiles(std::move(projectiles)),
           resolveTargetPosition(std::move(resolveTargetPosition)),
           resolveDeathPosition(resolveDeathPosition ? std::move(resolveDeathPosition) : this->resolveTargetPosition),
           resolveStartPosition(std::move(resolveStartPosition))
@@ -132,8 +131,9 @@ public:
                                                           ResolveTargetPositionFunc resolveTargetPosition,
                                                           ResolveTargetPositionFunc resolveDeathPosition = {})
     {
-        return std::make_shared<ShootArgs>(std::make_shared<BattleArgs>(
-            std::move(from), std::move(projectiles), std::move(resolveTargetPosition), std::move(resolveDeathPosition)));
+        return std::make_shared<ShootArgs>(std::make_shared<BattleArgs>(std::move(from), std::move(projectiles),
+                                                                        std::move(resolveTargetPosition),
+                                                                        std::move(resolveDeathPosition)));
     }
 
     std::string ToString() const override { return "[BattleArgs: From=" + Detail::SourceText(from); }
