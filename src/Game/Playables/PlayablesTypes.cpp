@@ -18,6 +18,7 @@
 #include "Game/Playables/Clips/CallAction.h"
 #include "Game/Playables/Clips/CallMethod.h"
 #include "Game/Playables/Clips/CameraAndSpeech.h"
+#include "Game/Playables/Clips/DrawLine.h"
 #include "Game/Playables/Clips/MaterialAndVisibility.h"
 #include "Game/Playables/Clips/ParticleSystemClip.h"
 #include "Game/Playables/Clips/TransformClips.h"
@@ -63,6 +64,7 @@ void RegisterPlayables(Engine::Runtime& runtime)
     RegisterKind<ObjectAnimationsTrack>(kinds);
     RegisterKind<PlayableDirectorTrack>(kinds);
     RegisterKind<ParticleSystemTrack>(kinds);
+    RegisterKind<DrawLineTrack>(kinds);
 
     // Timelines may name easing kinds in their calls too.
     std::vector<std::pair<std::string, Engine::Ease>> eases;
