@@ -24,6 +24,7 @@
 #include "Game/Playables/Clips/TransformClips.h"
 #include "Game/Playables/Helper/PlayableDirectorHelper.h"
 #include "Game/Playables/Projectiles/Muzzle.h"
+#include "Game/Playables/Projectiles/TargetStubSingleton.h"
 
 namespace Game::Playables {
 
@@ -76,6 +77,7 @@ void RegisterPlayables(Engine::Runtime& runtime)
     runtime.Types().Register<ParticleSystemEventTrigger>("ParticleSystemEventTrigger");
     runtime.Types().Register<ObjectAnimations>("ObjectAnimations", &ObjectAnimations::Read);
     runtime.Types().Register<Muzzle>("Muzzle", &Muzzle::Read);
+    runtime.Types().Register<TargetStubSingleton>("TargetStubSingleton");
 }
 
 } // namespace Game::Playables
