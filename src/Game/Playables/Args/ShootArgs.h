@@ -108,7 +108,7 @@ std::string SourceText(const T& from)
 
 // The battle engine's projectile description for a shot from `TFrom` (a fighter, a cast effect or a point),
 // with the resolvers that place its projectiles. Shared: every projectile it hands out keeps it alive, since
-// the projectile calls back into it until it lands.
+// the projectile calls back into it until it lands (so it is made with std::make_shared).
 template <class TFrom>
 class BattleArgs final : public IBattleArgs, public std::enable_shared_from_this<BattleArgs<TFrom>> {
 public:
