@@ -16,7 +16,10 @@ Director* ControlPlayableBehaviour::Nested(const TimelineNode& node) const
 void ControlPlayableBehaviour::OnBehaviourPlay(TimelineNode& node, const FrameData& frame)
 {
     (void)frame;
-    if (GameObject* object = source.Get(); object && !object->ActiveSelf()) object->SetActive(true);
+    if (GameObject* object = source.Get()) {
+        if (!activeBefore) activeBefore = object->ActiveSelf();
+        if (!object->ActiveSelf()) object->SetActive(true);
+    }
     Director* nested = Nested(node);
     if (!nested) return;
     if (driven.Get() != nested) {
@@ -86,7 +89,24 @@ void ControlPlayableBehaviour::Release(TimelineNode& node, bool stopNested)
     }
     driven.Reset();
     finished = false;
-    if (GameObject* object = source.Get(); object && object->ActiveSelf()) object->SetActive(false);
+    const std::optional<bool> wasActive = activeBefore;
+    activeBefore.reset();
+    GameObject* object = source.Get();
+    if (!object) return;
+    bool after = false;
+    switch (postPlayback) {
+    case ControlPostPlayback::Revert:
+        // A clip left without ever being entered has nothing to revert.
+        after = wasActive.value_or(object->ActiveSelf());
+        break;
+    case ControlPostPlayback::Inactive:
+        after = false;
+        break;
+    case ControlPostPlayback::Active:
+        after = true;
+        break;
+    }
+    if (object->ActiveSelf() != after) object->SetActive(after);
 }
 
 void ControlPlayableBehaviour::OnPlayableDestroy(TimelineNode& node)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Ref.h"
+#include "Engine/Timeline/TimelineAsset.h"
 #include "Engine/Timeline/TimelineGraph.h"
 
 namespace Engine {
@@ -12,11 +15,15 @@ class Director;
 // source plays as a nested timeline whose time is the clip's local time: started when the clip is entered,
 // stepped on by the clip's local time in each evaluation (so it follows the outer timeline's speed and pauses,
 // and passes its own clips' ends), paused when the outer director pauses, and stopped when the clip ends (after
-// its last step to the clip's end) or is left. Then the source is deactivated. A nested timeline that ends by
-// itself first stays ended until the clip is entered again.
+// its last step to the clip's end) or is left. Then the source is left as the post-playback choice says. A
+// nested timeline that ends by itself first stays ended until the clip is entered again.
 class ControlPlayableBehaviour final : public PlayableBehaviour {
 public:
-    explicit ControlPlayableBehaviour(GameObject* source) : source(source) {}
+    explicit ControlPlayableBehaviour(GameObject* source,
+                                      ControlPostPlayback postPlayback = ControlPostPlayback::Inactive)
+        : source(source), postPlayback(postPlayback)
+    {
+    }
 
     GameObject* Source() const { return source.Get(); }
 
@@ -33,7 +40,10 @@ private:
 
     Ref<GameObject> source;
     Ref<Director> driven;
+    ControlPostPlayback postPlayback;
     bool finished = false;
+    // The source's own activity when the clip was entered, until the clip is left.
+    std::optional<bool> activeBefore;
 };
 
 } // namespace Engine

@@ -47,8 +47,9 @@ TimelineNode* ClipAsset::CreatePlayable(TimelineGraph& graph, GameObject& owner,
 TimelineNode* ControlClipAsset::CreatePlayable(TimelineGraph& graph, GameObject& owner, const TimelineClip& clip)
 {
     (void)owner;
-    return graph.CreateNode(std::make_shared<ControlPlayableBehaviour>(graph.Resolver().Resolve(sourceGameObject)),
-                            clip.Duration() * clip.TimeScale());
+    return graph.CreateNode(
+        std::make_shared<ControlPlayableBehaviour>(graph.Resolver().Resolve(sourceGameObject), postPlayback),
+        clip.Duration() * clip.TimeScale());
 }
 
 std::optional<double> AnimationPlayableAsset::Duration() const

@@ -72,6 +72,10 @@ struct ExposedAssetReference {
     std::shared_ptr<T> defaultValue;
 };
 
+// What a control clip leaves its source as once the clip is over: the activity the source had when the clip
+// was entered, inactive, or active.
+enum class ControlPostPlayback { Revert, Inactive, Active };
+
 // A clip asset that drives another object from the timeline: the source object is active while the clip is, and
 // a director on it plays as a nested timeline whose time is the clip's local time. The particle-update flag says
 // whether particle systems under the source follow the clip's time (kept for the particle module).
@@ -79,6 +83,7 @@ class ControlClipAsset final : public ClipAsset {
 public:
     ExposedReference<GameObject> sourceGameObject;
     bool updateParticle = true;
+    ControlPostPlayback postPlayback = ControlPostPlayback::Inactive;
 
     std::shared_ptr<ClipAsset> Clone() const override { return std::make_shared<ControlClipAsset>(*this); }
     TimelineNode* CreatePlayable(TimelineGraph& graph, GameObject& owner, const TimelineClip& clip) override;

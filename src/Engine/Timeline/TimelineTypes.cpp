@@ -80,7 +80,7 @@ void RegisterTimelineTypes(Runtime& runtime)
     TimelineAsset::RegisterKind(runtime);
 
     TrackKinds& kinds = runtime.Animation().Tracks();
-    // {"source": {"exposed": "birth"}, "updateParticle": false}
+    // {"source": {"exposed": "birth"}, "updateParticle": false, "postPlayback": "revert"}
     kinds.Register<ControlTrack>(std::string(ControlTrack::kind), [](const ComponentSettings& s) {
         auto asset = std::make_shared<ControlClipAsset>();
         if (auto source = s.Nested("source")) {
@@ -90,6 +90,10 @@ void RegisterTimelineTypes(Runtime& runtime)
             source->RejectUnread();
         }
         asset->updateParticle = s.Bool("updateParticle", asset->updateParticle);
+        asset->postPlayback = s.Enum("postPlayback", asset->postPlayback,
+                                     {{"revert", ControlPostPlayback::Revert},
+                                      {"inactive", ControlPostPlayback::Inactive},
+                                      {"active", ControlPostPlayback::Active}});
         return asset;
     });
     // {"clip": "Anim/Hit"} or {"clip": {...a clip in place...}}

@@ -16,6 +16,9 @@ Engine::TimelineClip& DirectorGraphExtension::CreateControlClip(Engine::ControlT
     asset->sourceGameObject.exposedName.clear();
     asset->sourceGameObject.defaultValue = Engine::Ref<Engine::GameObject>(&director.GetGameObject());
     asset->updateParticle = updateParticle;
+    // Made at run time around a template's own directors: the source keeps what it was, so particles that
+    // go on after the clip are not frozen with it.
+    asset->postPlayback = Engine::ControlPostPlayback::Revert;
     Engine::TimelineClip& clip = track.CreateDefaultClip();
     clip.SetAsset(std::move(asset));
     clip.SetDisplayName(std::string(clipNamePrefix) + clip.DisplayName());

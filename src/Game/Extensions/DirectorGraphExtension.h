@@ -13,7 +13,8 @@ class DirectorGraphExtension {
 public:
     // A new clip on the control track, after its clips, that plays the director's object: its asset's
     // source is that object (by default value, no name), its display name is the prefix followed by the
-    // default name, and it lasts the director's timeline. A director without a timeline is refused.
+    // default name, and it lasts the director's timeline. After the clip the object keeps the activity it had
+    // before (so particles that go on after it are not frozen). A director without a timeline is refused.
     static Engine::TimelineClip& CreateControlClip(Engine::ControlTrack& track, Engine::Director& director,
                                                    std::string_view clipNamePrefix, bool updateParticle);
 

@@ -18,10 +18,13 @@
 #include "Game/Playables/Clips/CallAction.h"
 #include "Game/Playables/Clips/CallMethod.h"
 #include "Game/Playables/Clips/CameraAndSpeech.h"
+#include "Game/Playables/Clips/DrawLine.h"
 #include "Game/Playables/Clips/MaterialAndVisibility.h"
 #include "Game/Playables/Clips/ParticleSystemClip.h"
 #include "Game/Playables/Clips/TransformClips.h"
 #include "Game/Playables/Helper/PlayableDirectorHelper.h"
+#include "Game/Playables/Projectiles/Muzzle.h"
+#include "Game/Playables/Projectiles/TargetStubSingleton.h"
 
 namespace Game::Playables {
 
@@ -62,6 +65,7 @@ void RegisterPlayables(Engine::Runtime& runtime)
     RegisterKind<ObjectAnimationsTrack>(kinds);
     RegisterKind<PlayableDirectorTrack>(kinds);
     RegisterKind<ParticleSystemTrack>(kinds);
+    RegisterKind<DrawLineTrack>(kinds);
 
     // Timelines may name easing kinds in their calls too.
     std::vector<std::pair<std::string, Engine::Ease>> eases;
@@ -72,6 +76,8 @@ void RegisterPlayables(Engine::Runtime& runtime)
     runtime.Types().Register<PlayableDirectorHelper>("PlayableDirectorHelper");
     runtime.Types().Register<ParticleSystemEventTrigger>("ParticleSystemEventTrigger");
     runtime.Types().Register<ObjectAnimations>("ObjectAnimations", &ObjectAnimations::Read);
+    runtime.Types().Register<Muzzle>("Muzzle", &Muzzle::Read);
+    runtime.Types().Register<TargetStubSingleton>("TargetStubSingleton");
 }
 
 } // namespace Game::Playables

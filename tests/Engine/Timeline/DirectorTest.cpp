@@ -139,3 +139,54 @@ TEST_F(DirectorTest, ANewTimelineStopsWhatPlayed)
 }
 
 } // namespace
+
+namespace {
+
+// A control clip over [0.5, 1.5] of a 2 s timeline, naming a source object by default value.
+struct PostPlaybackCase {
+    Engine::ControlPostPlayback postPlayback;
+    bool activeBefore;
+    bool activeAfter;
+};
+
+class ControlPostPlaybackTest : public DirectorTest, public ::testing::WithParamInterface<PostPlaybackCase> {};
+
+TEST_P(ControlPostPlaybackTest, TheSourceIsActiveInsideTheClipAndLeftAsChosenAfterIt)
+{
+    const PostPlaybackCase c = GetParam();
+    GameObject& source = *GameObject::Create("Source");
+    source.SetActive(c.activeBefore);
+    auto timeline = std::make_shared<TimelineAsset>();
+    auto& track = timeline->CreateTrack<Engine::ControlTrack>("ControlTrack");
+    Engine::TimelineClip& clip = track.CreateDefaultClip();
+    clip.SetStart(0.5);
+    auto& asset = static_cast<Engine::ControlClipAsset&>(*clip.Asset());
+    asset.sourceGameObject.defaultValue = Engine::Ref<GameObject>(&source);
+    asset.postPlayback = c.postPlayback;
+    track.CreateDefaultClip().SetStart(1.5); // keeps the timeline going past the clip
+    Director& director = MakeDirector(timeline, DirectorUpdateMode::Manual, false);
+
+    director.Play();
+    director.Advance(0.75f);
+    EXPECT_TRUE(source.ActiveSelf());
+    director.Advance(1.0f); // past the clip's end, still inside the timeline
+    ASSERT_TRUE(director.IsPlaying());
+    EXPECT_EQ(source.ActiveSelf(), c.activeAfter);
+
+    // Entered again from an activity of the clip's own making, revert goes back to what it was then.
+    director.SetTime(0.75);
+    director.Evaluate();
+    EXPECT_TRUE(source.ActiveSelf());
+    director.Stop();
+    EXPECT_EQ(source.ActiveSelf(), c.activeAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ControlPostPlaybackTest,
+                         ::testing::Values(PostPlaybackCase{Engine::ControlPostPlayback::Revert, true, true},
+                                           PostPlaybackCase{Engine::ControlPostPlayback::Revert, false, false},
+                                           PostPlaybackCase{Engine::ControlPostPlayback::Inactive, true, false},
+                                           PostPlaybackCase{Engine::ControlPostPlayback::Inactive, false, false},
+                                           PostPlaybackCase{Engine::ControlPostPlayback::Active, true, true},
+                                           PostPlaybackCase{Engine::ControlPostPlayback::Active, false, true}));
+
+} // namespace

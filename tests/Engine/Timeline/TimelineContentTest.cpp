@@ -200,3 +200,29 @@ TEST_F(TimelineContentTest, ADirectorBuildsTheGraphWhenItFirstPlaysAndTearsItDow
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TimelineContentTest, ControlClipsChooseWhatTheirSourceIsLeftAsAndKeepTodaysDefault)
+{
+    const auto timeline = Read(R"({"tracks": [{"type": "Control", "clips": [
+        {"asset": {"source": {"exposed": "a"}, "postPlayback": "revert"}},
+        {"asset": {"source": {"exposed": "b"}, "postPlayback": "active"}},
+        {"asset": {"source": {"exposed": "c"}}}]}]})");
+    const auto& clips = timeline->GetOutputTracks()[0]->Clips();
+    const auto choice = [&](std::size_t i) {
+        return static_cast<const Engine::ControlClipAsset&>(*clips[i]->Asset()).postPlayback;
+    };
+    EXPECT_EQ(choice(0), Engine::ControlPostPlayback::Revert);
+    EXPECT_EQ(choice(1), Engine::ControlPostPlayback::Active);
+    EXPECT_EQ(choice(2), Engine::ControlPostPlayback::Inactive);
+    try {
+        Read(R"({"tracks": [{"type": "Control", "clips": [{"asset": {"postPlayback": "keep"}}]}]})");
+        ADD_FAILURE() << "an unknown choice is read";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("clips[0].asset.postPlayback: expected one of"), std::string::npos)
+            << error.what();
+    }
+}
+
+} // namespace

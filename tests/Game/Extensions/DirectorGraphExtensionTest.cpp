@@ -43,6 +43,8 @@ TEST_F(DirectorGraphExtensionTest, ControlClipsPlayTheDirectorsObjectOneAfterAno
     EXPECT_EQ(asset->sourceGameObject.defaultValue.Get(), &played.GetGameObject());
     EXPECT_TRUE(asset->sourceGameObject.exposedName.empty());
     EXPECT_FALSE(asset->updateParticle);
+    // Made around a template's own directors: the source keeps its activity after the clip.
+    EXPECT_EQ(asset->postPlayback, Engine::ControlPostPlayback::Revert);
 
     Director& empty = *Engine::GameObject::Create("Empty")->AddComponent<Director>();
     EXPECT_THROW(DirectorGraphExtension::CreateControlClip(track, empty, "x", false), Game::ArgumentException);

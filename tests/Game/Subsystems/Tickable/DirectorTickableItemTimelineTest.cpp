@@ -108,7 +108,9 @@ TEST_F(DirectorTickableItemTimelineTest, TheItemDrivesTheNestedDirectorOfAContro
     EXPECT_EQ(nested.TimeUpdateMode(), Engine::DirectorUpdateMode::Manual);
     for (int i = 0; i < 3; ++i) Tick(0.5f);
     EXPECT_THAT(Played(), ElementsAre("inner.Play@0.00", "item.Played", "inner.Pause@1.00,end", "item.Stopped:1"));
-    EXPECT_FALSE(nested.GetGameObject().ActiveSelf()) << "active only while its clip is";
+    // A control clip made at run time leaves its source as it found it (active here), so particles that go on
+    // after the clip are not frozen.
+    EXPECT_TRUE(nested.GetGameObject().ActiveSelf());
 }
 
 } // namespace
