@@ -24,11 +24,14 @@ bool IsUnknownAddress(const std::exception_ptr& error)
     }
 }
 
-std::string Translate(std::string_view key) { return Translator::Singleton().Translate(key); }
+std::string Translate(std::string_view key)
+{
+    return Translator::Singleton().Translate(key);
+}
 
-Engine::AsyncOperationHandle<Engine::Ref<Engine::GameObject>>
-Instantiate(const std::string& key, const Engine::Ref<Engine::Transform>& parent, bool hadParent, bool worldSpace,
-            bool track)
+Engine::AsyncOperationHandle<Engine::Ref<Engine::GameObject>> Instantiate(const std::string& key,
+                                                                          const Engine::Ref<Engine::Transform>& parent,
+                                                                          bool hadParent, bool worldSpace, bool track)
 {
     // A parent gone between attempts must not turn into a root object.
     if (hadParent && !parent)
@@ -50,9 +53,8 @@ Engine::Task<Engine::Ref<Engine::GameObject>> AddressablesLoader::InstantiateAsy
 {
     Engine::Ref<Engine::Transform> kept(parent);
     const bool hadParent = parent != nullptr;
-    return Start<Engine::Ref<Engine::GameObject>>(address, blocked, [=] {
-        return Instantiate(address, kept, hadParent, instantiateInWorldSpace, trackHandle);
-    });
+    return Start<Engine::Ref<Engine::GameObject>>(
+        address, blocked, [=] { return Instantiate(address, kept, hadParent, instantiateInWorldSpace, trackHandle); });
 }
 
 Engine::Task<Engine::Ref<Engine::GameObject>>

@@ -39,17 +39,16 @@ public:
     template <class T>
     static Engine::Task<std::shared_ptr<const T>> LoadAssetAsync(std::string address, bool blocked = false)
     {
-        return Start<std::shared_ptr<const T>>(
-            address, blocked, [address] { return Engine::Addressables::LoadAssetAsync<T>(address); });
+        return Start<std::shared_ptr<const T>>(address, blocked,
+                                               [address] { return Engine::Addressables::LoadAssetAsync<T>(address); });
     }
     template <class T>
     static Engine::Task<std::shared_ptr<const T>> LoadAssetAsync(Engine::ResourceLocationPtr location,
                                                                  bool blocked = false)
     {
         std::string address = location ? location->PrimaryKey() : std::string();
-        return Start<std::shared_ptr<const T>>(std::move(address), blocked, [location] {
-            return Engine::Addressables::LoadAssetAsync<T>(location);
-        });
+        return Start<std::shared_ptr<const T>>(
+            std::move(address), blocked, [location] { return Engine::Addressables::LoadAssetAsync<T>(location); });
     }
     // The same load, handing back the succeeded handle: for owners that give the asset back themselves.
     template <class T>

@@ -207,8 +207,7 @@ private:
         }
         Core* at = &core;
         core.pool = std::make_unique<ObjectPool<Item>>(
-            [at] { return at->Create(); },
-            [](const Item& item) { item->GetGameObject().SetActive(true); },
+            [at] { return at->Create(); }, [](const Item& item) { item->GetGameObject().SetActive(true); },
             [at](const Item& item) {
                 item->GetGameObject().SetActive(false);
                 item->GetGameObject().GetTransform().SetParent(at->freeItemsContainer.Get(), true);

@@ -107,10 +107,10 @@ TEST_F(AddressablesLoaderTest, OperationsByNetworkState)
             auto object = co_await AddressablesLoader::InstantiateAsync(c.address, nullptr, false, true, c.blocked);
             EXPECT_TRUE(object);
         }()
-                                            : [&]() -> Engine::Task<> {
-            auto text = co_await AddressablesLoader::LoadAssetAsync<Engine::TextAsset>(c.address, c.blocked);
-            EXPECT_NE(text, nullptr);
-        }();
+            : [&]() -> Engine::Task<> {
+                  auto text = co_await AddressablesLoader::LoadAssetAsync<Engine::TextAsset>(c.address, c.blocked);
+                  EXPECT_NE(text, nullptr);
+              }();
         overlay = blocker->IsBlocked() ? "+" : "-";
         int frames = 0;
         int shown = 0;
