@@ -4,20 +4,9 @@
 
 namespace Game {
 
-AssetLoaderUi::AssetLoaderUi()
+std::shared_ptr<IGlobalBlockingUI> AssetLoaderUi::MakeOwnBlockingUI()
 {
-    SetGlobalBlockingUI(nullptr);
-    SetInfoWindow(nullptr);
-}
-
-void AssetLoaderUi::SetGlobalBlockingUI(std::shared_ptr<IGlobalBlockingUI> value)
-{
-    blockingUI = value ? std::move(value) : std::make_shared<Game::GlobalBlockingUI>();
-}
-
-void AssetLoaderUi::SetInfoWindow(std::shared_ptr<SimpleInfoWindow> value)
-{
-    infoWindow = value ? std::move(value) : std::make_shared<SimpleInfoWindow>();
+    return std::make_shared<Game::GlobalBlockingUI>();
 }
 
 } // namespace Game

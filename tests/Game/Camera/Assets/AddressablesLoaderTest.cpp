@@ -44,16 +44,15 @@ protected:
     void SetUp() override
     {
         RuntimeTest::SetUp();
-        auto window = std::make_shared<SimpleInfoWindow>();
         window->SetBackend(windows);
-        AssetLoaderUi::Singleton().SetInfoWindow(window);
-        AssetLoaderUi::Singleton().SetGlobalBlockingUI(blocker);
+        AssetLoaderUi::Singleton().SetInfoWindow([this]() -> SimpleInfoWindow& { return *window; });
+        AssetLoaderUi::Singleton().SetGlobalBlockingUI([this]() -> Game::IGlobalBlockingUI& { return *blocker; });
         (void)Await(Assets().InitializeAsync());
     }
     void TearDown() override
     {
-        AssetLoaderUi::Singleton().SetInfoWindow(nullptr);
-        AssetLoaderUi::Singleton().SetGlobalBlockingUI(nullptr);
+        AssetLoaderUi::Singleton().SetInfoWindow({});
+        AssetLoaderUi::Singleton().SetGlobalBlockingUI({});
         RuntimeTest::TearDown();
     }
     Engine::AssetSystem& Assets() { return runtime->AssetsByAddress(); }
@@ -66,6 +65,7 @@ protected:
 
     ScopedResourcesRoot root{std::filesystem::path(HM_TEST_FIXTURES_DIR) / "addressables"};
     std::shared_ptr<HeldWindows> windows = std::make_shared<HeldWindows>();
+    std::shared_ptr<SimpleInfoWindow> window = std::make_shared<SimpleInfoWindow>();
     std::shared_ptr<Game::GlobalBlockingUI> blocker = std::make_shared<Game::GlobalBlockingUI>();
 };
 
