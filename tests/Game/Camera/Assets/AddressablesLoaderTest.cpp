@@ -213,6 +213,21 @@ TEST_F(AddressablesLoaderTest, ALoaderWhoseWindowIsGoneFreesItsCaller)
     EXPECT_THROW((void)task.GetResult(), Engine::TaskAbandonedException);
 }
 
+TEST_F(AddressablesLoaderTest, AParentGoneBeforeTheRetryFailsTheTaskInsteadOfMakingARootObject)
+{
+    auto* parent = Engine::GameObject::Create("Holder");
+    Assets().Network().FailNext("Characters/hero", 1);
+    auto task = AddressablesLoader::InstantiateAsync("Characters/hero", &parent->GetTransform());
+    Frame();
+    ASSERT_EQ(windows->shown.size(), 1u);
+    Engine::Object::Destroy(parent);
+    Frame();
+    windows->PressYes();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_THROW((void)task.GetResult(), Game::InvalidOperationException);
+    EXPECT_FALSE(blocker->IsBlocked());
+}
+
 TEST_F(AddressablesLoaderTest, TheWindowShowsAnAddressAsWritten)
 {
     for (const std::string address : {"plain", "a<b>c</b>", "<noparse>x</noparse>", "<<"}) {
