@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/World/ShapeRenderer.h"
 #include "Game/Camera/Pools/CharacterPrefabsAsyncPool.h"
 #include "Support/EngineTestSupport.h"
@@ -93,6 +96,37 @@ TEST_F(CharacterPrefabsAsyncPoolTest, ClearEmptiesTheTable)
     EXPECT_FALSE(hero);
     EXPECT_EQ(pool->PoolsCount(), 0);
     EXPECT_EQ(pool->TotalCount(), 0);
+}
+
+// A model that counts its resets for reuse.
+class ResetProbe final : public Engine::Component {
+public:
+    void OnGetFromPool() { ++resets; }
+    int resets = 0;
+};
+
+TEST(CharacterPrefabsResetTest, ModelsAreResetEachTimeTheyAreHandedOut)
+{
+    TempFolder folder;
+    WriteFile(folder.Path() / "res" / "AssetCatalog.json", R"({"version": 1, "bundles": [{"name": "local",
+        "entries": [{"address": "Characters/probe", "type": "object"}]}]})");
+    WriteFile(folder.Path() / "res" / "Characters" / "probe.json",
+              R"({"kind": "object", "components": [{"type": "ResetProbe"}]})");
+    ScopedResourcesRoot root{folder.Path() / "res"};
+    Engine::RuntimeSettings settings;
+    settings.dataPath = folder.Path() / "data";
+    Engine::Runtime runtime(settings);
+    runtime.Types().Register<ResetProbe>("ResetProbe");
+    Game::CharacterPrefabsAsyncPoolOf<ResetProbe> pool(Engine::GameObject::Create("Characters")->GetTransform());
+    auto first = pool.Get("probe");
+    for (int i = 0; i < 10 && !first.IsCompleted(); ++i)
+        static_cast<Engine::HeadlessBackend&>(runtime.GetBackend()).Step(0.02f);
+    ASSERT_TRUE(first.IsCompleted());
+    auto model = first.GetResult();
+    EXPECT_EQ(model->resets, 1);
+    pool.Release(model);
+    EXPECT_EQ(pool.Get("probe").GetResult()->resets, 2);
+    pool.Clear();
 }
 
 } // namespace
