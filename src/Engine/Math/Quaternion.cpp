@@ -74,6 +74,24 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 upwards)
     return FromBasis(right, up, f);
 }
 
+Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to)
+{
+    const Vector3 a = from.Normalized();
+    const Vector3 b = to.Normalized();
+    if (a == Vector3::Zero() || b == Vector3::Zero()) return Identity();
+    const float cosine = Vector3::Dot(a, b);
+    // Near opposite the cross product vanishes and says nothing about the axis: any axis square to `from` serves.
+    if (cosine < -0.999999f) {
+        Vector3 axis = Vector3::Cross({1.0f, 0.0f, 0.0f}, a);
+        if (axis.SqrMagnitude() < 1e-6f) axis = Vector3::Cross({0.0f, 1.0f, 0.0f}, a);
+        axis = axis.Normalized();
+        return {axis.x, axis.y, axis.z, 0.0f};
+    }
+    // Half-way quaternion: (a x b, 1 + a.b) normalised turns a onto b by the angle between them.
+    const Vector3 cross = Vector3::Cross(a, b);
+    return Quaternion{cross.x, cross.y, cross.z, 1.0f + cosine}.Normalized();
+}
+
 Vector3 Quaternion::EulerAngles() const
 {
     const Quaternion q = Normalized();

@@ -25,6 +25,9 @@ struct Quaternion {
     // The rotation that turns +z to `forward` and keeps +y as close to `upwards` as it can. A zero forward
     // gives the identity; a forward parallel to `upwards` picks another up axis instead of failing.
     static Quaternion LookRotation(Vector3 forward, Vector3 upwards = {0.0f, 1.0f, 0.0f});
+    // The shortest turn that carries the direction of `from` onto that of `to`. A zero vector on either side
+    // gives the identity; opposite directions give a half turn about an axis square to them.
+    static Quaternion FromToRotation(Vector3 from, Vector3 to);
 
     // Euler angles of this rotation in the order of `Euler`, each in [0, 360).
     Vector3 EulerAngles() const;

@@ -11,6 +11,7 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Tasks/FrameQueue.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Camera/Assets/AssetLoaderUi.h"
 #include "Game/Extensions/OtherExtension.h"
 #include "Game/Global/DebugConfig.h"
 #include "Game/Global/GameConfig.h"
@@ -230,6 +231,11 @@ void Main::ZeroPhase()
     Engine::UnobservedTaskExceptions::SetHandler([](const std::exception_ptr& e) { logger.LogException(e); });
     if (auto* blocker = globalBlockingUI.Get()) blocker->Install();
     if (auto* box = simpleInfoWindow.Get()) box->Install();
+    // The asset loaders show their blocker and network window through the server's, whichever the UI installed.
+    AssetLoaderUi::Singleton().SetGlobalBlockingUI(
+        []() -> IGlobalBlockingUI& { return GameServer::Singleton().GlobalBlockingUI(); });
+    AssetLoaderUi::Singleton().SetInfoWindow(
+        []() -> Game::SimpleInfoWindow& { return GameServer::Singleton().SimpleInfoWindow(); });
     BackButtonHandler::Singleton().Init();
     if (auto* ui = mainUI.Get()) ui->Init();
     logger.Log(fmt::format("ZeroPhase: done, {0}={1}, {2}={3}", "IsMyAssertEnabled", BoolText(MyAssert::IsEnabled),

@@ -78,5 +78,35 @@ TEST(QuaternionTest, LookRotationKeepsUpAsUpAsItCan)
     EXPECT_THAT(Quaternion::AngleAxis(45, {0, 0, 0}), SameRotation(Quaternion::Identity()));
 }
 
+TEST(QuaternionFromToTest, TurnsTheFirstDirectionOntoTheSecondTheShortestWay)
+{
+    struct Case {
+        const char* name;
+        Vector3 from;
+        Vector3 to;
+        float degrees;
+    };
+    const Case cases[] = {
+        {"Same", forward, forward * 3.0f, 0.0f},       {"Quarter", forward, right, 90.0f},
+        {"AnyLengths", {0, 0, 5}, {0, 2, 2}, 45.0f},   {"OppositeOnZ", forward, -forward, 180.0f},
+        {"OppositeOnX", right, -right * 2.0f, 180.0f}, {"Slanted", {1, 2, 3}, {-2, 0.5f, 1}, -1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Quaternion q = Quaternion::FromToRotation(c.from, c.to);
+        EXPECT_THAT(q * c.from.Normalized(), NearVector(c.to.Normalized()));
+        EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-5f);
+        if (c.degrees >= 0.0f) {
+            EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), q), c.degrees, 1e-3f);
+        }
+    }
+}
+
+TEST(QuaternionFromToTest, AZeroVectorGivesTheIdentity)
+{
+    EXPECT_EQ(Quaternion::FromToRotation(Vector3::Zero(), forward), Quaternion::Identity());
+    EXPECT_EQ(Quaternion::FromToRotation(forward, Vector3::Zero()), Quaternion::Identity());
+}
+
 } // namespace
 } // namespace TestSupport

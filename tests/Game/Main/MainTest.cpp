@@ -22,6 +22,7 @@
 #include "Game/Global/Translator.h"
 #include "Game/Main/GameRestarter.h"
 #include "Game/Main/LoadingScreen.h"
+#include "Game/Camera/Assets/AssetLoaderUi.h"
 #include "Game/Main/Main.h"
 #include "Game/Main/MainScene.h"
 #include "Game/Main/MobileAuth.h"
@@ -205,6 +206,9 @@ TEST_F(MainTest, TheStartUpRunsItsPhasesOnTheLoadingScreenAndFinishes)
     EXPECT_FALSE(Screen().GetGameObject().ActiveSelf());
     EXPECT_EQ(Screen().earlyAccessText->GetText(), "Ранний доступ, версия 1.0");
     EXPECT_TRUE(FindMain()->canvas);
+    // The asset loaders reach the server's blocker and window.
+    EXPECT_EQ(&AssetLoaderUi::Singleton().InfoWindow(), &GameServer::Singleton().SimpleInfoWindow());
+    EXPECT_EQ(&AssetLoaderUi::Singleton().GlobalBlockingUI(), &GameServer::Singleton().GlobalBlockingUI());
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
 }
