@@ -17,6 +17,8 @@
 #include "Game/UI/Elements/Progress/ExtraFiller1.h"
 #include "Game/UI/Elements/Progress/ProgressPanels.h"
 #include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
+#include "Game/UI/Elements/Speech/CharacterQuestIconPanel.h"
+#include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
 
 namespace Game::Elements::ElementTypes {
 
@@ -238,6 +240,25 @@ void Register(Engine::ComponentTypes& types)
         p.progressbarPanelView = Reference<CommonProgressbarPanelView>(s, "progressbarPanelView");
         p.notification = TransformReference(s, "notification");
     });
+    types.Register<CharacterSpeechPanel>("CharacterSpeechPanel",
+                                         [](CharacterSpeechPanel& panel, const ComponentSettings& s) {
+                                             panel.text = Reference<Engine::Text>(s, "text");
+                                         });
+    types.Register<CharacterSpeechPanelPool>("CharacterSpeechPanelPool",
+                                             [](CharacterSpeechPanelPool& pool, const ComponentSettings& s) {
+                                                 pool.prototype = Reference<CharacterSpeechPanel>(s, "prototype");
+                                                 pool.itemsContainer = TransformReference(s, "itemsContainer");
+                                             });
+    types.Register<ObjectSpeechManager>(
+        "ObjectSpeechManager", [](ObjectSpeechManager& manager, const ComponentSettings& s) {
+            manager.characterSpeechPanelPool = Reference<CharacterSpeechPanelPool>(s, "characterSpeechPanelPool");
+        });
+    types.Register<CharacterQuestIconPanel>("CharacterQuestIconPanel",
+                                            [](CharacterQuestIconPanel& panel, const ComponentSettings& s) {
+                                                panel.icon = Reference<Engine::Image>(s, "icon");
+                                                panel.textContainer = TransformReference(s, "textContainer");
+                                                panel.text = Reference<Engine::Text>(s, "text");
+                                            });
     types.Register<StarView>("StarView", [](StarView& view, const ComponentSettings& s) {
         view.icon = Reference<Engine::Image>(s, "icon");
     });

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Scenes/SceneManager.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/UI/Dev/UiElementsShowcase.h"
@@ -88,6 +89,23 @@ TEST_F(UiElementsShowcaseTest, TheHoldBarFillsWhileHeldAndDrainsWhenLetGo)
     showcase->SetHeld(true);
     for (int i = 0; i < 4; ++i) Frame(0.05f);
     EXPECT_EQ(TextAt("Rows/HoldBar/Text"), "16/20") << "each pour starts where the bar stands";
+}
+
+// The bubble hangs over the walker as it moves, and the quest countdown keeps the day in its hours.
+TEST_F(UiElementsShowcaseTest, ABubbleFollowsTheWalkerAndTheQuestCountdownRuns)
+{
+    ASSERT_TRUE(runtime->Scenes().LoadScene(UiElementsShowcase::sceneName));
+    Frame(0.05f);
+    Engine::Transform* bubbles = Engine::GameObject::Find("UiElements")->GetTransform().Find("Speech/Bubbles");
+    ASSERT_NE(bubbles, nullptr);
+    ASSERT_EQ(bubbles->ChildCount(), 1u);
+    Engine::GameObject& bubble = bubbles->GetChild(0)->GetGameObject();
+    EXPECT_TRUE(bubble.ActiveSelf());
+    EXPECT_EQ(TextAt("Speech/Bubbles/Bubble/Words"), "Grr! mind the tiles!");
+    const float before = bubble.GetComponent<Engine::RectTransform>()->AnchorMin().x;
+    for (int i = 0; i < 20; ++i) Frame(0.05f);
+    EXPECT_NE(bubble.GetComponent<Engine::RectTransform>()->AnchorMin().x, before);
+    EXPECT_THAT(TextAt("Speech/Quest/Countdown/Text"), testing::StartsWith("26:0"));
 }
 
 } // namespace
