@@ -175,7 +175,7 @@ void UiElementsShowcase::Walk(float time)
     Engine::Transform* over = walker.Get();
     if (!over) return;
     // Back and forth across the right of the screen, some way in front of the camera.
-    over->SetPosition({1.6f + 0.6f * std::sin(time * 0.8f), 1.2f, 10.0f});
+    over->SetPosition({1.8f + 0.3f * std::sin(time * 0.8f), 1.2f, 10.0f});
     Engine::Camera* eye = Engine::Camera::Main();
     Engine::GameObject* made = root.Get();
     Engine::Transform* marker = made ? made->GetTransform().Find("Speech/Walker") : nullptr;
