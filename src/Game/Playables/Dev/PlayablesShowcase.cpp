@@ -285,11 +285,11 @@ void PlayablesShowcase::Build(Engine::Scene& scene)
     prototypes.SetActive(false);
     Engine::GameObject& bubble = *Engine::GameObject::Create("Bubble", prototypes.GetTransform());
     auto* bubbleRect = bubble.AddComponent<Engine::RectTransform>();
-    bubbleRect->SetSizeDelta({300.0f, 72.0f});
+    bubbleRect->SetSizeDelta({440.0f, 76.0f});
     bubbleRect->SetPivot({0.5f, 0.0f});
     bubble.AddComponent<Engine::Image>()->SetColor(Engine::Color::FromBytes(250, 240, 214));
     auto* bubblePanel = bubble.AddComponent<Elements::CharacterSpeechPanel>();
-    Engine::Text& words = Label(UiChild(bubble, "Words", {0.05f, 0.0f}, {0.95f, 1.0f}), 30.0f);
+    Engine::Text& words = Label(UiChild(bubble, "Words", {0.04f, 0.0f}, {0.96f, 1.0f}), 28.0f);
     words.SetColor(Engine::Color::FromBytes(40, 32, 24));
     words.SetHorizontalAlignment(Engine::HorizontalTextAlignment::Center);
     words.SetVerticalAlignment(Engine::VerticalTextAlignment::Middle);

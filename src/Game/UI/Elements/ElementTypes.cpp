@@ -6,6 +6,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/LayoutElement.h"
+#include "Game/UI/Elements/Boosters/BoosterCardSides.h"
 #include "Game/UI/Elements/Cards/CardMenuViews.h"
 #include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Elements/Cards/PointerRelay.h"
@@ -259,6 +260,20 @@ void Register(Engine::ComponentTypes& types)
                                                 panel.textContainer = TransformReference(s, "textContainer");
                                                 panel.text = Reference<Engine::Text>(s, "text");
                                             });
+    types.Register<BoosterCardBackSide>(
+        "BoosterCardBackSide", [](BoosterCardBackSide& view, const ComponentSettings& s) {
+            BoosterCardBackSide::Parts& p = view.GetParts();
+            p.defaultContainer = Reference<Engine::RectTransform>(s, "defaultContainer");
+            p.defaultIcon = Reference<Engine::Image>(s, "defaultIcon");
+            p.case1Container = Reference<Engine::RectTransform>(s, "case1Container");
+            p.moneyIcon = Reference<Engine::Image>(s, "moneyIcon");
+            p.petFragmentIcon = Reference<Engine::Image>(s, "petFragmentIcon");
+            p.onyraContainer = Reference<Engine::RectTransform>(s, "onyraContainer");
+        });
+    types.Register<BoosterChargeView>("BoosterChargeView", [](BoosterChargeView& view, const ComponentSettings& s) {
+        view.icon = Reference<Engine::Image>(s, "icon");
+        view.disabledMaterial = s.String("disabledMaterial");
+    });
     types.Register<StarView>("StarView", [](StarView& view, const ComponentSettings& s) {
         view.icon = Reference<Engine::Image>(s, "icon");
     });
