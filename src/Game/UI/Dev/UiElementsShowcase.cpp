@@ -20,6 +20,7 @@
 #include "Game/Model/Characters/PetUtils.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Game/UI/Elements/Boosters/BoosterCardSides.h"
 #include "Game/UI/Elements/Cards/CardMappers.h"
 #include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Elements/ElementTypes.h"
@@ -152,6 +153,24 @@ void UiElementsShowcase::Start()
     Find<CommonProgressbarPanelView>(*made, "Rows/CommonPartway").Display(BarModel(3, 12, false, ""));
     ShowPet();
     ShowSpeech();
+    ShowBooster();
+}
+
+void UiElementsShowcase::ShowBooster()
+{
+    using Elements::BoosterCardBackSide;
+    Engine::GameObject& made = *root.Get();
+    Find<BoosterCardBackSide>(made, "Rows/Booster/PetBack").Display(BoosterCardBackSide::Model("un_dog.avatars.ui"));
+    Find<BoosterCardBackSide>(made, "Rows/Booster/GoldBack")
+        .Display(BoosterCardBackSide::Model(BoosterCardBackSide::goldIcon));
+    Find<BoosterCardBackSide>(made, "Rows/Booster/OnyraBack")
+        .Display(BoosterCardBackSide::Model(BoosterCardBackSide::onyraIcon));
+    // Three charges, two of them left.
+    for (int index = 0; index < 3; ++index) {
+        const std::string path = "Rows/Booster/Pip" + std::to_string(index);
+        Find<Elements::BoosterChargeView>(made, path.c_str())
+            .Display(Elements::BoosterChargeView::CreateModel(index, 2));
+    }
 }
 
 void UiElementsShowcase::ShowSpeech()

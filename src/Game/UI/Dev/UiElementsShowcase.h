@@ -25,7 +25,8 @@ namespace Game::Dev {
 // game, else one made from the shipped design tables): a bar that fills while a button is held and drains when
 // let go, bars reading "12/10" and "Max", a percent bar, a bar with ticks, common bars with their highlight
 // loop, the first pet's stars and level panels, an image cycler, a strip of card tiles mapped from the player, a
-// speech bubble over a walker moving in the world and a quest countdown of more than a day.
+// speech bubble over a walker moving in the world, a quest countdown of more than a day, and booster card backs
+// (a pet's, the gold and the special-card looks) with two of three charge pips lit.
 class UiElementsShowcase final : public Engine::Component {
 public:
     static constexpr const char* sceneName = "Dev/UiElements";
@@ -49,6 +50,7 @@ private:
     void ShowPet();
     void ShowTiles(User& user);
     void ShowSpeech();
+    void ShowBooster();
 
     static constexpr float walkerHeight = 0.6f;
     static constexpr double questCooldown = 26 * 3600 + 3 * 60 + 4;

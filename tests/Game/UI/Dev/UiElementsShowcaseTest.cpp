@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Scenes/SceneManager.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
@@ -106,6 +107,24 @@ TEST_F(UiElementsShowcaseTest, ABubbleFollowsTheWalkerAndTheQuestCountdownRuns)
     for (int i = 0; i < 20; ++i) Frame(0.05f);
     EXPECT_NE(bubble.GetComponent<Engine::RectTransform>()->AnchorMin().x, before);
     EXPECT_THAT(TextAt("Speech/Quest/Countdown/Text"), testing::StartsWith("26:0"));
+}
+
+TEST_F(UiElementsShowcaseTest, TheBoosterRowShowsThreeBacksAndTwoOfThreeChargesLit)
+{
+    ASSERT_TRUE(runtime->Scenes().LoadScene(UiElementsShowcase::sceneName));
+    Frame(0.05f);
+    Engine::Transform& row = *Engine::GameObject::Find("UiElements")->GetTransform().Find("Rows/Booster");
+    const auto shown = [&row](const char* path) { return row.Find(path)->GetGameObject().ActiveSelf(); };
+    EXPECT_TRUE(shown("PetBack/Default"));
+    EXPECT_TRUE(shown("GoldBack/Case1"));
+    EXPECT_FALSE(shown("GoldBack/Default"));
+    EXPECT_TRUE(shown("OnyraBack/Onyra"));
+    const auto alpha = [&row](const char* path) {
+        return row.Find(path)->GetGameObject().GetComponent<Engine::Image>()->GetColor().a;
+    };
+    EXPECT_FLOAT_EQ(alpha("Pip0"), 1.0f);
+    EXPECT_FLOAT_EQ(alpha("Pip1"), 1.0f);
+    EXPECT_FLOAT_EQ(alpha("Pip2"), 0.5f);
 }
 
 } // namespace
