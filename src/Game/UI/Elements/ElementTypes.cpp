@@ -7,6 +7,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Game/UI/Elements/Boosters/BoosterCardSides.h"
+#include "Game/UI/Elements/Boosters/BoosterChargesButton.h"
 #include "Game/UI/Elements/Cards/CardMenuViews.h"
 #include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Elements/Cards/PointerRelay.h"
@@ -274,6 +275,16 @@ void Register(Engine::ComponentTypes& types)
         view.icon = Reference<Engine::Image>(s, "icon");
         view.disabledMaterial = s.String("disabledMaterial");
     });
+    types.Register<BoosterChargesButton>(
+        "BoosterChargesButton", [](BoosterChargesButton& view, const ComponentSettings& s) {
+            BoosterChargesButton::Parts& p = view.GetParts();
+            p.button = Reference<Engine::Button>(s, "button");
+            p.icon = Reference<Engine::Image>(s, "icon");
+            p.text = Reference<Engine::Text>(s, "text");
+            p.alert = Reference<Engine::Image>(s, "alert");
+            p.hasChargesTextColor = s.ColorValue("hasChargesTextColor", p.hasChargesTextColor);
+            p.noChargesTextColor = s.ColorValue("noChargesTextColor", p.noChargesTextColor);
+        });
     types.Register<StarView>("StarView", [](StarView& view, const ComponentSettings& s) {
         view.icon = Reference<Engine::Image>(s, "icon");
     });
