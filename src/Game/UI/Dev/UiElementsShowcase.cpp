@@ -21,6 +21,7 @@
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/UI/Elements/Boosters/BoosterCardSides.h"
+#include "Game/UI/Elements/Boosters/BoosterChargesButton.h"
 #include "Game/UI/Elements/Cards/CardMappers.h"
 #include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Elements/ElementTypes.h"
@@ -165,6 +166,8 @@ void UiElementsShowcase::ShowBooster()
         .Display(BoosterCardBackSide::Model(BoosterCardBackSide::goldIcon));
     Find<BoosterCardBackSide>(made, "Rows/Booster/OnyraBack")
         .Display(BoosterCardBackSide::Model(BoosterCardBackSide::onyraIcon));
+    Find<Elements::BoosterChargesButton>(made, "Rows/Booster/Charges")
+        .Display(Elements::BoosterChargesButton::Model{2});
     // Three charges, two of them left.
     for (int index = 0; index < 3; ++index) {
         const std::string path = "Rows/Booster/Pip" + std::to_string(index);

@@ -109,7 +109,7 @@ TEST_F(UiElementsShowcaseTest, ABubbleFollowsTheWalkerAndTheQuestCountdownRuns)
     EXPECT_THAT(TextAt("Speech/Quest/Countdown/Text"), testing::StartsWith("26:0"));
 }
 
-TEST_F(UiElementsShowcaseTest, TheBoosterRowShowsThreeBacksAndTwoOfThreeChargesLit)
+TEST_F(UiElementsShowcaseTest, TheBoosterRowShowsThreeBacksTwoOfThreeChargesLitAndTheCount)
 {
     ASSERT_TRUE(runtime->Scenes().LoadScene(UiElementsShowcase::sceneName));
     Frame(0.05f);
@@ -125,6 +125,8 @@ TEST_F(UiElementsShowcaseTest, TheBoosterRowShowsThreeBacksAndTwoOfThreeChargesL
     EXPECT_FLOAT_EQ(alpha("Pip0"), 1.0f);
     EXPECT_FLOAT_EQ(alpha("Pip1"), 1.0f);
     EXPECT_FLOAT_EQ(alpha("Pip2"), 0.5f);
+    EXPECT_EQ(TextAt("Rows/Booster/Charges/Text"), "2");
+    EXPECT_FALSE(shown("Charges/Alert"));
 }
 
 } // namespace
