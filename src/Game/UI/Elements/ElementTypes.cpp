@@ -19,6 +19,7 @@
 #include "Game/UI/Elements/Progress/ExtraFiller1.h"
 #include "Game/UI/Elements/Progress/ProgressPanels.h"
 #include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
+#include "Game/UI/Elements/Rewards/RewardView.h"
 #include "Game/UI/Elements/Speech/CharacterQuestIconPanel.h"
 #include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
 
@@ -285,6 +286,11 @@ void Register(Engine::ComponentTypes& types)
             p.hasChargesTextColor = s.ColorValue("hasChargesTextColor", p.hasChargesTextColor);
             p.noChargesTextColor = s.ColorValue("noChargesTextColor", p.noChargesTextColor);
         });
+    types.Register<RewardView>("Reward", [](RewardView& view, const ComponentSettings& s) {
+        view.button = Reference<Engine::Button>(s, "button");
+        view.icon = Reference<Engine::Image>(s, "icon");
+        view.nameText = Reference<Engine::Text>(s, "nameText");
+    });
     types.Register<StarView>("StarView", [](StarView& view, const ComponentSettings& s) {
         view.icon = Reference<Engine::Image>(s, "icon");
     });
