@@ -19,6 +19,7 @@
 #include "Game/UI/Elements/Progress/ExtraFiller1.h"
 #include "Game/UI/Elements/Progress/ProgressPanels.h"
 #include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
+#include "Game/UI/Elements/Rewards/ResourceView.h"
 #include "Game/UI/Elements/Rewards/RewardView.h"
 #include "Game/UI/Elements/Speech/CharacterQuestIconPanel.h"
 #include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
@@ -290,6 +291,10 @@ void Register(Engine::ComponentTypes& types)
         view.button = Reference<Engine::Button>(s, "button");
         view.icon = Reference<Engine::Image>(s, "icon");
         view.nameText = Reference<Engine::Text>(s, "nameText");
+    });
+    types.Register<ResourceView>("ResourceView", [](ResourceView& view, const ComponentSettings& s) {
+        view.icon = Reference<Engine::Image>(s, "icon");
+        view.amount = Reference<Engine::Text>(s, "amount");
     });
     types.Register<StarView>("StarView", [](StarView& view, const ComponentSettings& s) {
         view.icon = Reference<Engine::Image>(s, "icon");
