@@ -29,6 +29,7 @@
 #include "Game/UI/Elements/Progress/CommonProgressbarView.h"
 #include "Game/UI/Elements/Progress/ProgressPanels.h"
 #include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
+#include "Game/UI/Elements/Rewards/ResourceView.h"
 #include "Game/UI/Elements/Speech/CharacterQuestIconPanel.h"
 #include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
 #include "Game/Model/User/ModelTime.h"
@@ -166,6 +167,9 @@ void UiElementsShowcase::ShowBooster()
         .Display(BoosterCardBackSide::Model(BoosterCardBackSide::goldIcon));
     Find<BoosterCardBackSide>(made, "Rows/Booster/OnyraBack")
         .Display(BoosterCardBackSide::Model(BoosterCardBackSide::onyraIcon));
+    // The coins follow the hold bar's value.
+    Find<Elements::ResourceView>(made, "Rows/Coins")
+        .Display(std::make_shared<Elements::ResourceViewTypes::Model>("rs_coins", held, "rs_coins_icon_2.common.ui"));
     Find<Elements::BoosterChargesButton>(made, "Rows/Booster/Charges")
         .Display(Elements::BoosterChargesButton::Model{2});
     // Three charges, two of them left.

@@ -26,7 +26,8 @@ namespace Game::Dev {
 // let go, bars reading "12/10" and "Max", a percent bar, a bar with ticks, common bars with their highlight
 // loop, the first pet's stars and level panels, an image cycler, a strip of card tiles mapped from the player, a
 // speech bubble over a walker moving in the world, a quest countdown of more than a day, and booster card backs
-// (a pet's, the gold and the special-card looks) with two of three charge pips lit and the charges button.
+// (a pet's, the gold and the special-card looks) with two of three charge pips lit and the charges button, and
+// coins that follow the hold bar.
 class UiElementsShowcase final : public Engine::Component {
 public:
     static constexpr const char* sceneName = "Dev/UiElements";

@@ -126,6 +126,7 @@ TEST_F(UiElementsShowcaseTest, TheBoosterRowShowsThreeBacksTwoOfThreeChargesLitA
     EXPECT_FLOAT_EQ(alpha("Pip1"), 1.0f);
     EXPECT_FLOAT_EQ(alpha("Pip2"), 0.5f);
     EXPECT_EQ(TextAt("Rows/Booster/Charges/Text"), "2");
+    EXPECT_EQ(TextAt("Rows/Coins/Amount"), "3") << "the coins follow the hold bar, which starts at 3";
     EXPECT_FALSE(shown("Charges/Alert"));
 }
 
