@@ -21,6 +21,7 @@
 #include "Game/Global/GlobalConst.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/Main.h"
+#include "Game/UI/Elements/Boosters/BoosterHint.h"
 #include "Game/UI/Framework/Blocking/GlobalBlockingOverlay.h"
 #include "Game/UI/Framework/Blocking/TopCanvas.h"
 #include "Game/UI/Framework/Hints/ItemHintsContainer.h"
@@ -126,7 +127,7 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     local.SetActive(false);
     parts.debugLocalModeLabel = &local;
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
-    BuildItemHints(root);
+    Elements::BoosterHint::Build(BuildItemHints(root));
 
     MainUI& ui = *root.AddComponent<MainUI>();
     ui.Bind(std::move(parts));

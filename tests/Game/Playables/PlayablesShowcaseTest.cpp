@@ -9,6 +9,7 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/UI/Text.h"
 #include "Game/Playables/Dev/PlayablesShowcase.h"
+#include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "PlayablesFixture.h"
 #include "Support/ResourcesSupport.h"
@@ -52,6 +53,25 @@ TEST_F(PlayablesShowcaseTest, ALapPlaysEveryKindAndTheHelperCompletes)
     EXPECT_TRUE(markerShown);
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+}
+
+// The growl reaches the screen through the game's speech manager: one pooled bubble over the stand-in, with the
+// clip's words, gone again when the clip ends.
+TEST_F(PlayablesShowcaseTest, TheGrowlIsABubbleOfTheSpeechManager)
+{
+    Game::Playables::Dev::PlayablesShowcase::Register(runtime->Scenes());
+    ASSERT_NE(runtime->Scenes().LoadScene("Dev/PlayablesShowcase"), nullptr);
+    Game::Elements::ObjectSpeechManager& manager = Game::Elements::ObjectSpeechManager::Singleton();
+    Game::Elements::CharacterSpeechPanelPool& pool = *manager.characterSpeechPanelPool;
+    for (int i = 0; i < 60; ++i) Frame(1.0f / 60.0f);
+    ASSERT_EQ(manager.ActiveSpeechesCount(), 1u);
+    ASSERT_EQ(pool.InUseCount(), 1);
+    Game::Elements::CharacterSpeechPanel* bubble = pool.InUse().ToVector().front().Get();
+    EXPECT_EQ(bubble->text->GetText(), "Grr! Mind the cube!");
+    EXPECT_EQ(bubble->GetTransform().Parent(), &Engine::GameObject::Find("Canvas/Bubbles")->GetTransform());
+    for (int i = 0; i < 150; ++i) Frame(1.0f / 60.0f);
+    EXPECT_EQ(manager.ActiveSpeechesCount(), 0u);
+    EXPECT_FALSE(bubble->GetGameObject().ActiveSelf());
 }
 
 } // namespace

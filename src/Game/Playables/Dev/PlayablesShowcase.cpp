@@ -25,9 +25,10 @@
 #include "Engine/World/Light.h"
 #include "Engine/World/ParticleSystem.h"
 #include "Engine/World/ShapeRenderer.h"
-#include "Engine/World/WorldText.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
+#include "Game/Playables/Clips/ManagedObjectSpeech.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
+#include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
 
 namespace Game::Playables::Dev {
 
@@ -137,29 +138,6 @@ Engine::Component* PlayablesShowcaseLog::CopyTo(Engine::GameObject& target) cons
     auto* copy = target.AddComponent<PlayablesShowcaseLog>();
     copy->label = label;
     return copy;
-}
-
-void ShowcaseSpeech::ShowSpeech(Engine::Transform* target, float offsetY, const std::string& text,
-                                std::optional<float> lifetime)
-{
-    (void)lifetime;
-    if (!target) return;
-    HideSpeech(target);
-    Engine::GameObject* bubble = Engine::GameObject::Create("Bubble", *target);
-    bubble->GetTransform().SetLocalPosition({0.0f, offsetY, 0.0f});
-    auto* words = bubble->AddComponent<Engine::WorldText>();
-    words->SetText(text);
-    words->SetCharacterSize(0.14f);
-    words->SetColor(Engine::Color::FromBytes(255, 244, 214));
-    bubbles[target] = Engine::Ref<Engine::GameObject>(bubble);
-}
-
-void ShowcaseSpeech::HideSpeech(Engine::Transform* target)
-{
-    auto at = bubbles.find(target);
-    if (at == bubbles.end()) return;
-    if (Engine::GameObject* bubble = at->second.Get()) Engine::Object::Destroy(bubble);
-    bubbles.erase(at);
 }
 
 void PlayablesShowcaseKeys::Start()
@@ -301,8 +279,27 @@ void PlayablesShowcase::Build(Engine::Scene& scene)
     auto* animations = standIn->AddComponent<ObjectAnimations>();
     if (Engine::Transform* status = standIn->GetTransform().Find("status"))
         animations->statusTarget = Engine::Ref<Engine::Transform>(status);
-    auto speech = std::make_shared<ShowcaseSpeech>();
-    ObjectSpeechServices::SetSpeech(speech);
+    // Its bubbles come from the game's speech manager, over a pool on the screen canvas.
+    Engine::GameObject& bubbles = UiChild(canvas, "Bubbles", {0.0f, 0.0f}, {1.0f, 1.0f});
+    Engine::GameObject& prototypes = UiChild(canvas, "BubblePrototypes", {0.0f, 0.0f}, {1.0f, 1.0f});
+    prototypes.SetActive(false);
+    Engine::GameObject& bubble = *Engine::GameObject::Create("Bubble", prototypes.GetTransform());
+    auto* bubbleRect = bubble.AddComponent<Engine::RectTransform>();
+    bubbleRect->SetSizeDelta({440.0f, 76.0f});
+    bubbleRect->SetPivot({0.5f, 0.0f});
+    bubble.AddComponent<Engine::Image>()->SetColor(Engine::Color::FromBytes(250, 240, 214));
+    auto* bubblePanel = bubble.AddComponent<Elements::CharacterSpeechPanel>();
+    Engine::Text& words = Label(UiChild(bubble, "Words", {0.04f, 0.0f}, {0.96f, 1.0f}), 28.0f);
+    words.SetColor(Engine::Color::FromBytes(40, 32, 24));
+    words.SetHorizontalAlignment(Engine::HorizontalTextAlignment::Center);
+    words.SetVerticalAlignment(Engine::VerticalTextAlignment::Middle);
+    bubblePanel->text = Engine::Ref<Engine::Text>(&words);
+    auto* bubblePool = canvas.AddComponent<Elements::CharacterSpeechPanelPool>();
+    bubblePool->prototype = Engine::Ref<Elements::CharacterSpeechPanel>(bubblePanel);
+    bubblePool->itemsContainer = Engine::Ref<Engine::Transform>(&bubbles.GetTransform());
+    canvas.AddComponent<Elements::ObjectSpeechManager>()->characterSpeechPanelPool =
+        Engine::Ref<Elements::CharacterSpeechPanelPool>(bubblePool);
+    auto speech = ManagedObjectSpeech::Install();
 
     Engine::GameObject& burst = *scene.CreateGameObject("Burst");
     burst.GetTransform().SetPosition({1.5f, 1.0f, 0.0f});

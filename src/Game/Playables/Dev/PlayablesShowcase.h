@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,10 +25,11 @@ namespace Game::Playables::Dev {
 
 // The developers' scene "Dev/PlayablesShowcase": the game's clip kinds on one looping timeline read from JSON
 // and driven by tick group 1. A cube moves, turns from 350 to 10 degrees the short way, swells and turns red and
-// back; the camera zooms in and out; a bubble hangs over a character stand-in; a marker is switched on and off;
-// a burst of particles lingers after its clip; a panel's animator is scrubbed; a nested timeline bobs a sphere.
-// Call clips write the on-screen log (interrupted ones too). A helper panel plays a short timeline of its own and
-// shows "Completed", or "Stopped" when X cut it short (R plays it again). P pauses and resumes, J jumps ahead.
+// back; the camera zooms in and out; a bubble from the speech manager hangs over a character stand-in; a marker is
+// switched on and off; a burst of particles lingers after its clip; a panel's animator is scrubbed; a nested timeline
+// bobs a sphere. Call clips write the on-screen log (interrupted ones too). A helper panel plays a short timeline of
+// its own and shows "Completed", or "Stopped" when X cut it short (R plays it again). P pauses and resumes, J jumps
+// ahead.
 class PlayablesShowcase {
 public:
     static constexpr std::string_view sceneName = "Dev/PlayablesShowcase";
@@ -51,17 +51,6 @@ protected:
 
 private:
     std::deque<std::string> lines;
-};
-
-// Speech bubbles as world texts over their anchors, one per anchor.
-class ShowcaseSpeech final : public IObjectSpeech {
-public:
-    void ShowSpeech(Engine::Transform* target, float offsetY, const std::string& text,
-                    std::optional<float> lifetime) override;
-    void HideSpeech(Engine::Transform* target) override;
-
-private:
-    std::map<const Engine::Transform*, Engine::Ref<Engine::GameObject>> bubbles;
 };
 
 // The keys, the tick-group item that drives the timeline, and the helper panel's state.

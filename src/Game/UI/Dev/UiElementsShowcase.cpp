@@ -1,8 +1,12 @@
 #include "Game/UI/Dev/UiElementsShowcase.h"
 
+#include <cmath>
 #include <string>
 
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Runtime/Time.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ObjectTemplate.h"
 #include "Engine/Scenes/Scene.h"
@@ -16,6 +20,8 @@
 #include "Game/Model/Characters/PetUtils.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Game/UI/Elements/Boosters/BoosterCardSides.h"
+#include "Game/UI/Elements/Boosters/BoosterChargesButton.h"
 #include "Game/UI/Elements/Cards/CardMappers.h"
 #include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Elements/ElementTypes.h"
@@ -23,6 +29,10 @@
 #include "Game/UI/Elements/Progress/CommonProgressbarView.h"
 #include "Game/UI/Elements/Progress/ProgressPanels.h"
 #include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
+#include "Game/UI/Elements/Rewards/ResourceView.h"
+#include "Game/UI/Elements/Speech/CharacterQuestIconPanel.h"
+#include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
+#include "Game/Model/User/ModelTime.h"
 #include "Game/UIBase/GlobalUIConstants/GlobalUIConstants.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -116,6 +126,15 @@ void UiElementsShowcase::Build(Engine::Scene& scene)
     Engine::Transform* button = made.GetTransform().Find("Rows/HoldBar/HoldButton");
     if (!button) throw KeyNotFoundException("The elements showcase has no hold button");
     button->GetGameObject().AddComponent<HoldButton>()->showcase = Engine::Ref<UiElementsShowcase>(showcase);
+    // The world the bubble hangs in: a walker in front of the camera.
+    if (!Engine::Camera::Main()) {
+        auto* eye = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+        eye->SetMainCamera(true);
+        eye->SetFieldOfView(60.0f);
+    }
+    Engine::GameObject& walker = *Engine::GameObject::Create("Walker");
+    showcase->walker = Engine::Ref<Engine::Transform>(&walker.GetTransform());
+    showcase->Walk(0.0f);
 }
 
 void UiElementsShowcase::Start()
@@ -135,6 +154,63 @@ void UiElementsShowcase::Start()
     Find<CommonProgressbarPanelView>(*made, "Rows/CommonUpgrade").Display(BarModel(5, 5, false, ""));
     Find<CommonProgressbarPanelView>(*made, "Rows/CommonPartway").Display(BarModel(3, 12, false, ""));
     ShowPet();
+    ShowSpeech();
+    ShowBooster();
+}
+
+void UiElementsShowcase::ShowBooster()
+{
+    using Elements::BoosterCardBackSide;
+    Engine::GameObject& made = *root.Get();
+    Find<BoosterCardBackSide>(made, "Rows/Booster/PetBack").Display(BoosterCardBackSide::Model("un_dog.avatars.ui"));
+    Find<BoosterCardBackSide>(made, "Rows/Booster/GoldBack")
+        .Display(BoosterCardBackSide::Model(BoosterCardBackSide::goldIcon));
+    Find<BoosterCardBackSide>(made, "Rows/Booster/OnyraBack")
+        .Display(BoosterCardBackSide::Model(BoosterCardBackSide::onyraIcon));
+    // The coins follow the hold bar's value.
+    Find<Elements::ResourceView>(made, "Rows/Coins")
+        .Display(std::make_shared<Elements::ResourceViewTypes::Model>("rs_coins", held, "rs_coins_icon_2.common.ui"));
+    Find<Elements::BoosterChargesButton>(made, "Rows/Booster/Charges")
+        .Display(Elements::BoosterChargesButton::Model{2});
+    // Three charges, two of them left.
+    for (int index = 0; index < 3; ++index) {
+        const std::string path = "Rows/Booster/Pip" + std::to_string(index);
+        Find<Elements::BoosterChargeView>(made, path.c_str())
+            .Display(Elements::BoosterChargeView::CreateModel(index, 2));
+    }
+}
+
+void UiElementsShowcase::ShowSpeech()
+{
+    Engine::GameObject& made = *root.Get();
+    if (Engine::Transform* over = walker.Get())
+        Elements::ObjectSpeechManager::Singleton().ShowSpeech(over, walkerHeight, "grr! mind the tiles!");
+    const double finish = ModelTime::CalcNowUnixTime() + questCooldown;
+    Find<Elements::CharacterQuestIconPanel>(made, "Speech/Quest")
+        .Display(std::make_shared<Elements::CharacterQuestIconPanel::Model>("", UnixTimeUtils::ToDateTime(finish)));
+}
+
+void UiElementsShowcase::Update()
+{
+    walked += Engine::Time::DeltaTime();
+    Walk(walked);
+}
+
+void UiElementsShowcase::Walk(float time)
+{
+    Engine::Transform* over = walker.Get();
+    if (!over) return;
+    // Back and forth across the right of the screen, some way in front of the camera.
+    over->SetPosition({1.8f + 0.3f * std::sin(time * 0.8f), 1.2f, 10.0f});
+    Engine::Camera* eye = Engine::Camera::Main();
+    Engine::GameObject* made = root.Get();
+    Engine::Transform* marker = made ? made->GetTransform().Find("Speech/Walker") : nullptr;
+    auto* rect = marker ? marker->GetGameObject().GetComponent<Engine::RectTransform>() : nullptr;
+    if (!eye || !rect) return;
+    const Engine::Vector3 at = eye->WorldToViewportPoint(over->Position());
+    rect->SetAnchorMin({at.x, at.y});
+    rect->SetAnchorMax({at.x, at.y});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
 }
 
 void UiElementsShowcase::ShowPet()
@@ -221,6 +297,7 @@ Engine::Component* UiElementsShowcase::CopyTo(Engine::GameObject& target) const
 {
     auto* copy = target.AddComponent<UiElementsShowcase>();
     copy->root = root;
+    copy->walker = walker;
     return copy;
 }
 

@@ -6,6 +6,8 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/LayoutElement.h"
+#include "Game/UI/Elements/Boosters/BoosterCardSides.h"
+#include "Game/UI/Elements/Boosters/BoosterChargesButton.h"
 #include "Game/UI/Elements/Cards/CardMenuViews.h"
 #include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Elements/Cards/PointerRelay.h"
@@ -17,6 +19,10 @@
 #include "Game/UI/Elements/Progress/ExtraFiller1.h"
 #include "Game/UI/Elements/Progress/ProgressPanels.h"
 #include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
+#include "Game/UI/Elements/Rewards/ResourceView.h"
+#include "Game/UI/Elements/Rewards/RewardView.h"
+#include "Game/UI/Elements/Speech/CharacterQuestIconPanel.h"
+#include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
 
 namespace Game::Elements::ElementTypes {
 
@@ -237,6 +243,58 @@ void Register(Engine::ComponentTypes& types)
         p.avatar = Reference<Engine::Image>(s, "avatar");
         p.progressbarPanelView = Reference<CommonProgressbarPanelView>(s, "progressbarPanelView");
         p.notification = TransformReference(s, "notification");
+    });
+    types.Register<CharacterSpeechPanel>("CharacterSpeechPanel",
+                                         [](CharacterSpeechPanel& panel, const ComponentSettings& s) {
+                                             panel.text = Reference<Engine::Text>(s, "text");
+                                         });
+    types.Register<CharacterSpeechPanelPool>("CharacterSpeechPanelPool",
+                                             [](CharacterSpeechPanelPool& pool, const ComponentSettings& s) {
+                                                 pool.prototype = Reference<CharacterSpeechPanel>(s, "prototype");
+                                                 pool.itemsContainer = TransformReference(s, "itemsContainer");
+                                             });
+    types.Register<ObjectSpeechManager>(
+        "ObjectSpeechManager", [](ObjectSpeechManager& manager, const ComponentSettings& s) {
+            manager.characterSpeechPanelPool = Reference<CharacterSpeechPanelPool>(s, "characterSpeechPanelPool");
+        });
+    types.Register<CharacterQuestIconPanel>("CharacterQuestIconPanel",
+                                            [](CharacterQuestIconPanel& panel, const ComponentSettings& s) {
+                                                panel.icon = Reference<Engine::Image>(s, "icon");
+                                                panel.textContainer = TransformReference(s, "textContainer");
+                                                panel.text = Reference<Engine::Text>(s, "text");
+                                            });
+    types.Register<BoosterCardBackSide>(
+        "BoosterCardBackSide", [](BoosterCardBackSide& view, const ComponentSettings& s) {
+            BoosterCardBackSide::Parts& p = view.GetParts();
+            p.defaultContainer = Reference<Engine::RectTransform>(s, "defaultContainer");
+            p.defaultIcon = Reference<Engine::Image>(s, "defaultIcon");
+            p.case1Container = Reference<Engine::RectTransform>(s, "case1Container");
+            p.moneyIcon = Reference<Engine::Image>(s, "moneyIcon");
+            p.petFragmentIcon = Reference<Engine::Image>(s, "petFragmentIcon");
+            p.onyraContainer = Reference<Engine::RectTransform>(s, "onyraContainer");
+        });
+    types.Register<BoosterChargeView>("BoosterChargeView", [](BoosterChargeView& view, const ComponentSettings& s) {
+        view.icon = Reference<Engine::Image>(s, "icon");
+        view.disabledMaterial = s.String("disabledMaterial");
+    });
+    types.Register<BoosterChargesButton>(
+        "BoosterChargesButton", [](BoosterChargesButton& view, const ComponentSettings& s) {
+            BoosterChargesButton::Parts& p = view.GetParts();
+            p.button = Reference<Engine::Button>(s, "button");
+            p.icon = Reference<Engine::Image>(s, "icon");
+            p.text = Reference<Engine::Text>(s, "text");
+            p.alert = Reference<Engine::Image>(s, "alert");
+            p.hasChargesTextColor = s.ColorValue("hasChargesTextColor", p.hasChargesTextColor);
+            p.noChargesTextColor = s.ColorValue("noChargesTextColor", p.noChargesTextColor);
+        });
+    types.Register<RewardView>("Reward", [](RewardView& view, const ComponentSettings& s) {
+        view.button = Reference<Engine::Button>(s, "button");
+        view.icon = Reference<Engine::Image>(s, "icon");
+        view.nameText = Reference<Engine::Text>(s, "nameText");
+    });
+    types.Register<ResourceView>("ResourceView", [](ResourceView& view, const ComponentSettings& s) {
+        view.icon = Reference<Engine::Image>(s, "icon");
+        view.amount = Reference<Engine::Text>(s, "amount");
     });
     types.Register<StarView>("StarView", [](StarView& view, const ComponentSettings& s) {
         view.icon = Reference<Engine::Image>(s, "icon");

@@ -17,6 +17,8 @@ public:
     // kept-name: RewardTypee, spelled so on purpose.
     enum class RewardTypee : std::int32_t { QuestItem = 0, RewardCard = 1, Chest = 2 };
 
+    // No prize: what a tile holds before its first display.
+    Model() : RewardType(RewardTypee::QuestItem) {}
     Model(RewardTypee rewardType, std::optional<PQuestItem> questItem, std::shared_ptr<const Game::RewardCard> reward,
           std::string chest)
         : RewardType(rewardType), QuestItem(std::move(questItem)), RewardCard(std::move(reward)),

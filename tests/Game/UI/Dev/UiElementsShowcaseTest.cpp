@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Scenes/SceneManager.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/UI/Dev/UiElementsShowcase.h"
@@ -88,6 +90,44 @@ TEST_F(UiElementsShowcaseTest, TheHoldBarFillsWhileHeldAndDrainsWhenLetGo)
     showcase->SetHeld(true);
     for (int i = 0; i < 4; ++i) Frame(0.05f);
     EXPECT_EQ(TextAt("Rows/HoldBar/Text"), "16/20") << "each pour starts where the bar stands";
+}
+
+// The bubble hangs over the walker as it moves, and the quest countdown keeps the day in its hours.
+TEST_F(UiElementsShowcaseTest, ABubbleFollowsTheWalkerAndTheQuestCountdownRuns)
+{
+    ASSERT_TRUE(runtime->Scenes().LoadScene(UiElementsShowcase::sceneName));
+    Frame(0.05f);
+    Engine::Transform* bubbles = Engine::GameObject::Find("UiElements")->GetTransform().Find("Speech/Bubbles");
+    ASSERT_NE(bubbles, nullptr);
+    ASSERT_EQ(bubbles->ChildCount(), 1u);
+    Engine::GameObject& bubble = bubbles->GetChild(0)->GetGameObject();
+    EXPECT_TRUE(bubble.ActiveSelf());
+    EXPECT_EQ(TextAt("Speech/Bubbles/Bubble/Words"), "Grr! mind the tiles!");
+    const float before = bubble.GetComponent<Engine::RectTransform>()->AnchorMin().x;
+    for (int i = 0; i < 20; ++i) Frame(0.05f);
+    EXPECT_NE(bubble.GetComponent<Engine::RectTransform>()->AnchorMin().x, before);
+    EXPECT_THAT(TextAt("Speech/Quest/Countdown/Text"), testing::StartsWith("26:0"));
+}
+
+TEST_F(UiElementsShowcaseTest, TheBoosterRowShowsThreeBacksTwoOfThreeChargesLitAndTheCount)
+{
+    ASSERT_TRUE(runtime->Scenes().LoadScene(UiElementsShowcase::sceneName));
+    Frame(0.05f);
+    Engine::Transform& row = *Engine::GameObject::Find("UiElements")->GetTransform().Find("Rows/Booster");
+    const auto shown = [&row](const char* path) { return row.Find(path)->GetGameObject().ActiveSelf(); };
+    EXPECT_TRUE(shown("PetBack/Default"));
+    EXPECT_TRUE(shown("GoldBack/Case1"));
+    EXPECT_FALSE(shown("GoldBack/Default"));
+    EXPECT_TRUE(shown("OnyraBack/Onyra"));
+    const auto alpha = [&row](const char* path) {
+        return row.Find(path)->GetGameObject().GetComponent<Engine::Image>()->GetColor().a;
+    };
+    EXPECT_FLOAT_EQ(alpha("Pip0"), 1.0f);
+    EXPECT_FLOAT_EQ(alpha("Pip1"), 1.0f);
+    EXPECT_FLOAT_EQ(alpha("Pip2"), 0.5f);
+    EXPECT_EQ(TextAt("Rows/Booster/Charges/Text"), "2");
+    EXPECT_EQ(TextAt("Rows/Coins/Amount"), "3") << "the coins follow the hold bar, which starts at 3";
+    EXPECT_FALSE(shown("Charges/Alert"));
 }
 
 } // namespace

@@ -16,12 +16,42 @@ Engine::Component* ItemHintsContainer::CopyTo(Engine::GameObject& target) const
 {
     auto* copy = target.AddComponent<ItemHintsContainer>();
     copy->simple1ItemHint = simple1ItemHint;
+    copy->boosterHint = boosterHint;
     return copy;
 }
 
 void ItemHintsContainer::RemapReferences(const Engine::CloneMap& map)
 {
     simple1ItemHint = map.Remap(simple1ItemHint);
+    boosterHint = map.Remap(boosterHint);
+}
+
+ItemHintFrame BuildItemHintFrame(Engine::GameObject& parent, std::string name, float width)
+{
+    using UiBuild::Child;
+    Engine::GameObject& root = Child(parent, std::move(name));
+    // A tap anywhere outside the panel closes the hint.
+    Engine::GameObject& closer = Child(root, "CloseButton");
+    Engine::Image& shade = UiBuild::Fill(closer, "#00000040", true);
+    auto* close = closer.AddComponent<Engine::Button>();
+    close->SetTargetGraphic(&shade);
+
+    Engine::GameObject& content = Child(root, "Content", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0}});
+    // The panel stands on the content's point, mostly to its right: with a height factor of 0.5 it sits above
+    // the item (flipped, below it), and near the right edge its mirror reaches left.
+    Engine::GameObject& panel = Child(content, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.2f, 0.0f}, {}, {width, 0}});
+    UiBuild::Fill(panel, "#1E2A36F0");
+    panel.AddComponent<Engine::VerticalLayout>()->SetChildForceExpandHeight(false);
+    panel.AddComponent<Engine::SizeFitter>()->SetVerticalFit(Engine::SizeFitter::Fit::PreferredSize);
+    // Mirrored round its own centre, so the texts read the right way where the panel is.
+    Engine::GameObject& texts = Child(panel, "Elements");
+    return {&root,
+            {{},
+             Engine::Ref<Engine::Button>(close),
+             Engine::Ref<Engine::RectTransform>(content.GetComponent<Engine::RectTransform>()),
+             Engine::Ref<Engine::RectTransform>(panel.GetComponent<Engine::RectTransform>()),
+             Engine::Ref<Engine::RectTransform>(texts.GetComponent<Engine::RectTransform>())},
+            &texts};
 }
 
 namespace {
@@ -49,35 +79,14 @@ Simple1ItemHintElements& BuildElements(Engine::GameObject& texts, const char* na
 
 Simple1ItemHint& BuildSimpleHint(Engine::GameObject& parent)
 {
-    using UiBuild::Child;
-    Engine::GameObject& root = Child(parent, "Simple1ItemHint");
-    // A tap anywhere outside the panel closes the hint.
-    Engine::GameObject& closer = Child(root, "CloseButton");
-    Engine::Image& shade = UiBuild::Fill(closer, "#00000040", true);
-    auto* close = closer.AddComponent<Engine::Button>();
-    close->SetTargetGraphic(&shade);
-
-    Engine::GameObject& content = Child(root, "Content", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0}});
-    // The panel stands on the content's point, mostly to its right: with a height factor of 0.5 it sits above
-    // the item (flipped, below it), and near the right edge its mirror reaches left.
-    Engine::GameObject& panel = Child(content, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.2f, 0.0f}, {}, {560, 0}});
-    UiBuild::Fill(panel, "#1E2A36F0");
-    panel.AddComponent<Engine::VerticalLayout>()->SetChildForceExpandHeight(false);
-    panel.AddComponent<Engine::SizeFitter>()->SetVerticalFit(Engine::SizeFitter::Fit::PreferredSize);
-    // Mirrored round its own centre, so the texts read the right way where the panel is.
-    Engine::GameObject& texts = Child(panel, "Elements");
-    texts.AddComponent<Engine::VerticalLayout>()->SetChildForceExpandHeight(false);
-
-    Simple1ItemHintElements& one = BuildElements(texts, "Elements1", 36);
-    Simple1ItemHintElements& two = BuildElements(texts, "Elements2", 30);
-    auto* hint = root.AddComponent<Simple1ItemHint>();
-    hint->BindParts({{},
-                     close,
-                     content.GetComponent<Engine::RectTransform>(),
-                     panel.GetComponent<Engine::RectTransform>(),
-                     texts.GetComponent<Engine::RectTransform>()});
+    const ItemHintFrame frame = BuildItemHintFrame(parent, "Simple1ItemHint", 560);
+    frame.texts->AddComponent<Engine::VerticalLayout>()->SetChildForceExpandHeight(false);
+    Simple1ItemHintElements& one = BuildElements(*frame.texts, "Elements1", 36);
+    Simple1ItemHintElements& two = BuildElements(*frame.texts, "Elements2", 30);
+    auto* hint = frame.root->AddComponent<Simple1ItemHint>();
+    hint->BindParts(frame.parts);
     hint->BindElements(&one, &two);
-    root.SetActive(false);
+    frame.root->SetActive(false);
     return *hint;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "Engine/Objects/Component.h"
 #include "Engine/Objects/Ref.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
@@ -7,12 +10,27 @@
 
 namespace Game {
 
-// The item popups of the main UI. The special-skill and booster popups join it with their screens; until then
-// their kinds show no hint.
+// A popup shown for an item kind alone; the booster popup lives with the booster widgets, above this part.
+class IKindItemHint {
+public:
+    virtual ~IKindItemHint() = default;
+    virtual void DisplayKind(const Engine::RectTransform& rt, std::string_view kind, bool flipX, bool flipY,
+                             float widthFactor, float heightFactor) = 0;
+};
+
+// The item popups of the main UI. The special-skill popup joins it with its screen; until then its kinds show
+// no hint.
 class ItemHintsContainer final : public Engine::Component {
 public:
     Simple1ItemHint* GetSimple1ItemHint() const { return simple1ItemHint.Get(); }
     void SetSimple1ItemHint(Simple1ItemHint* value) { simple1ItemHint = Engine::Ref<Simple1ItemHint>(value); }
+    // Null while no booster popup has joined.
+    IKindItemHint* GetBoosterHint() const { return dynamic_cast<IKindItemHint*>(boosterHint.Get()); }
+    template <class THint>
+    void SetBoosterHint(THint* value)
+    {
+        boosterHint = Engine::Ref<AbstractItemHintBase>(value);
+    }
 
 protected:
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
@@ -20,6 +38,7 @@ protected:
 
 private:
     Engine::Ref<Simple1ItemHint> simple1ItemHint;
+    Engine::Ref<AbstractItemHintBase> boosterHint;
 };
 
 // The container must sit on the holder's object already.
@@ -34,6 +53,15 @@ protected:
         return target.AddComponent<ItemHintsContainerSingleton>();
     }
 };
+
+// The frame every item popup shares: a full-screen close button behind a panel of `width` beside the content's
+// point, and the texts' object inside the panel, for the popup to fill. Nothing is hidden yet.
+struct ItemHintFrame {
+    Engine::GameObject* root = nullptr;
+    AbstractItemHintBase::Parts parts;
+    Engine::GameObject* texts = nullptr;
+};
+ItemHintFrame BuildItemHintFrame(Engine::GameObject& parent, std::string name, float width);
 
 // Builds the container with its popups under `parent` (stretched over it), each hidden until displayed: the
 // simple hint is a panel with a title and a description above a full-screen close button.

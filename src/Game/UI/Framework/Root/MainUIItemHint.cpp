@@ -26,9 +26,20 @@ bool MainUISingleton::TryShowItemHint(std::string_view kind, const Engine::Ref<E
     const Engine::RectTransform* target = rt.Get();
     if (!target) return false;
     std::optional<Simple1ItemHint::CustomArgs> args = simpleHintArgs;
+    if (!args && kind.starts_with("cb_")) {
+        ItemHintsContainer* container = GetItemHintsContainer();
+        IKindItemHint* hint = container ? container->GetBoosterHint() : nullptr;
+        if (!hint) {
+            Logger::Create<MainUISingleton>().LogWarning("stop because no booster hint in the scene, kind=" +
+                                                         std::string(kind));
+            return false;
+        }
+        hint->DisplayKind(*target, kind, flipX, flipY, widthFactor, heightFactor);
+        return true;
+    }
     if (!args) {
         if (kind.empty()) return false;
-        // The special-card and booster popups come with their screens; until then those kinds show nothing.
+        // The special-card popup comes with its screen; until then those kinds show nothing.
         if (!kind.starts_with("rs_")) return false;
         const Translator& translator = Translator::Singleton();
         const std::string key(kind);
