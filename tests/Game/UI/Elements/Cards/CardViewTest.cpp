@@ -32,7 +32,7 @@ std::shared_ptr<Engine::ReactiveProperty<T>> Live(T value)
     return std::make_shared<Engine::ReactiveProperty<T>>(std::move(value));
 }
 
-struct ModelSpec {
+struct TileSetup {
     std::optional<Locked> locked = std::nullopt;
     std::optional<BarModel> progress = std::nullopt;
     std::optional<Delimiters> delimiters = std::nullopt;
@@ -43,12 +43,12 @@ struct ModelSpec {
     std::optional<int> stars = 2;
 };
 
-Model MakeModel(const ModelSpec& spec)
+Model MakeModel(const TileSetup& setup)
 {
     return Model(
-        spec.type, std::string("un_dog"), "ab_bite", 1, "un_dog.avatars.ui", Live(3), Live(spec.stars),
-        Live(spec.notifications), spec.locked, spec.progress, spec.delimiters, true, spec.heal, std::nullopt,
-        spec.timeToFull, [] { return Game::BaseCard::UpgradeResult(Game::BaseCard::UpgradeResultType::Success); },
+        setup.type, std::string("un_dog"), "ab_bite", 1, "un_dog.avatars.ui", Live(3), Live(setup.stars),
+        Live(setup.notifications), setup.locked, setup.progress, setup.delimiters, true, setup.heal, std::nullopt,
+        setup.timeToFull, [] { return Game::BaseCard::UpgradeResult(Game::BaseCard::UpgradeResultType::Success); },
         false);
 }
 
@@ -62,7 +62,7 @@ TEST_F(CardViewTest, TheTileShowsEachStateOfItsModel)
 {
     struct Case {
         const char* name;
-        ModelSpec spec;
+        TileSetup setup;
         bool progressShown;
         bool header;
         bool lock;
@@ -122,7 +122,7 @@ TEST_F(CardViewTest, TheTileShowsEachStateOfItsModel)
     };
     for (const Case& c : cases) {
         CardView& tile = MakeTile();
-        tile.Display(MakeModel(c.spec));
+        tile.Display(MakeModel(c.setup));
         Frame();
         EXPECT_EQ(Active(tile, "Progress/Top"), c.progressShown) << c.name;
         EXPECT_EQ(Active(tile, "Progress/Bottom"), c.progressShown) << c.name;
@@ -142,7 +142,7 @@ TEST_F(CardViewTest, TheTileShowsEachStateOfItsModel)
             EXPECT_EQ(TextOf(tile, "Header/Level"), "3") << c.name;
         }
         if (c.badge) {
-            EXPECT_EQ(TextOf(tile, "Badge/Text"), std::to_string(*c.spec.notifications)) << c.name;
+            EXPECT_EQ(TextOf(tile, "Badge/Text"), std::to_string(*c.setup.notifications)) << c.name;
         }
     }
 }
@@ -223,12 +223,12 @@ TEST_F(CardViewTest, TheTimeTextIsWrittenOnceAFrameAndTheTileRefreshesOnceAtZero
     auto cur = Live(1);
     double left = 65.0;
     int calls = 0;
-    ModelSpec spec{.progress = BarModel(cur, Live(5), nullptr, "")};
-    spec.timeToFull = [&](std::optional<int>) {
+    TileSetup setup{.progress = BarModel(cur, Live(5), nullptr, "")};
+    setup.timeToFull = [&](std::optional<int>) {
         ++calls;
         return left;
     };
-    tile.Display(MakeModel(spec));
+    tile.Display(MakeModel(setup));
     Frame();
     EXPECT_TRUE(Active(tile, "Progress/Bottom/Time"));
     EXPECT_EQ(TextOf(tile, "Progress/Bottom/Time/T"), "01:05");
