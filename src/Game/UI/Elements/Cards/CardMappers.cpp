@@ -204,13 +204,23 @@ int CardViewModelComparer::Compare(const Game::CardView::Model& x, const Game::C
     const int xLevel = x.Level ? x.Level->Value() : 0;
     const int yLevel = y.Level ? y.Level->Value() : 0;
     if (xLevel != yLevel) return yLevel < xLevel ? -1 : 1;
-    const std::optional<int> xStars = x.Stars ? x.Stars->Value() : std::nullopt;
-    const std::optional<int> yStars = y.Stars ? y.Stars->Value() : std::nullopt;
-    if (xStars != yStars) {
-        const int a = xStars.value_or(0);
-        const int b = yStars.value_or(0);
-        return b < a ? -1 : (a < b ? 1 : 0);
-    }
+    // Stars as a flag and a count rather than copied optionals, which GCC 12 misreads as possibly uninitialised
+    // once inlined into the sort: no stars differ from zero stars, and both count as zero.
+    struct Stars {
+        bool known = false;
+        int count = 0;
+    };
+    const auto starsOf = [](const Game::CardView::Model& m) {
+        Stars stars;
+        if (m.Stars) {
+            if (const std::optional<int> value = m.Stars->Value()) stars = {true, *value};
+        }
+        return stars;
+    };
+    const Stars xStars = starsOf(x);
+    const Stars yStars = starsOf(y);
+    if (xStars.known != yStars.known || xStars.count != yStars.count)
+        return yStars.count < xStars.count ? -1 : (xStars.count < yStars.count ? 1 : 0);
     return ordinal(x.Kind, y.Kind);
 }
 

@@ -125,18 +125,22 @@ void CardView::InternalRefresh()
 
     // 3: the open-possible hint.
     const bool openPossible = locked && model.LockedState->DisplayOpenPossible();
-    const auto mode = openPossible ? model.LockedState->DisplayOpenPossibleMode : std::nullopt;
+    // A pointer rather than a copied optional: GCC 12 misreads the copy as possibly uninitialised.
+    const Game::CardView::DisplayOpenPossibleMode* mode =
+        openPossible ? &*model.LockedState->DisplayOpenPossibleMode : nullptr;
+    const bool nearly = mode && *mode == Game::CardView::DisplayOpenPossibleMode::Nearly;
+    const bool fully = mode && *mode == Game::CardView::DisplayOpenPossibleMode::Fully;
     Engine::Color openColor = Engine::Color::Clear();
-    if (mode == Game::CardView::DisplayOpenPossibleMode::Nearly)
+    if (nearly)
         openColor = parts.nearlyOpenPossibleTextColor;
-    else if (mode == Game::CardView::DisplayOpenPossibleMode::Fully)
+    else if (fully)
         openColor = parts.fullyOpenPossibleTextColor;
     else if (mode)
         logger.LogError(fmt::format("Unexpected {0}:{1}", "displayOpenPossibleMode", static_cast<int>(*mode)));
-    Show(parts.openPossibleIcon, openPossible && mode == Game::CardView::DisplayOpenPossibleMode::Fully);
+    Show(parts.openPossibleIcon, fully);
     if (parts.hasOpenPossible2Icon) {
         if (parts.openPossible2Icon)
-            Show(parts.openPossible2Icon, openPossible && mode == Game::CardView::DisplayOpenPossibleMode::Nearly);
+            Show(parts.openPossible2Icon, nearly);
         else
             logger.LogError("null openPossible2Icon");
     }
