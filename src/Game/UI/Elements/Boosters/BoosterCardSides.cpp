@@ -14,11 +14,6 @@ void Show(const Engine::Ref<T>& part, bool shown)
 }
 } // namespace
 
-BoosterCardBackSide::Model BoosterCardBackSide::DefaultModel() const
-{
-    throw NotSupportedException("BoosterCardBackSide has no default model");
-}
-
 void BoosterCardBackSide::InternalRefresh()
 {
     AbstractView::InternalRefresh();
@@ -57,11 +52,6 @@ void BoosterCardBackSide::RemapReferences(const Engine::CloneMap& map)
 BoosterChargeView::Model BoosterChargeView::CreateModel(int chargeIndex, int availableCardsCount)
 {
     return {chargeIndex % 2 != 0 ? downIcon : upIcon, chargeIndex < availableCardsCount};
-}
-
-BoosterChargeView::Model BoosterChargeView::DefaultModel() const
-{
-    throw NotSupportedException("BoosterChargeView has no default model");
 }
 
 void BoosterChargeView::InternalRefresh()

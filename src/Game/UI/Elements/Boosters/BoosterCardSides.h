@@ -39,7 +39,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     void InternalRefresh() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
     void RemapReferences(const Engine::CloneMap& map) override;
@@ -71,7 +70,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     void InternalRefresh() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
     void RemapReferences(const Engine::CloneMap& map) override;

@@ -9,11 +9,6 @@
 
 namespace Game::Elements {
 
-BoosterChargesButton::Model BoosterChargesButton::DefaultModel() const
-{
-    throw NotSupportedException("BoosterChargesButton has no default model");
-}
-
 void BoosterChargesButton::OnInitialization(bool fromCreation)
 {
     AbstractView::OnInitialization(fromCreation);

@@ -51,7 +51,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     void OnInitialization(bool fromCreation) override;
     void InternalRefresh() override;
     void OnDestroyInternal() override;

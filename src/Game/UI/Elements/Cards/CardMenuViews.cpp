@@ -62,11 +62,6 @@ std::function<bool()>& CardMenuView::CheatsEnabled()
     return enabled;
 }
 
-CardMenuView::Model CardMenuView::DefaultModel() const
-{
-    throw NotSupportedException("CardMenuView has no default model");
-}
-
 void CardMenuView::Display(bool refresh)
 {
     (void)refresh;
@@ -175,11 +170,6 @@ void CardMenuView::RemapReferences(const Engine::CloneMap& map)
         *text = map.Remap(*text);
 }
 
-MemberCardView::Model MemberCardView::DefaultModel() const
-{
-    throw NotSupportedException("MemberCardView has no default model");
-}
-
 CardView* MemberCardView::GetCardView() const
 {
     return parts.cardView.Get();
@@ -272,11 +262,6 @@ float Model::NormalizedProgress() const
 }
 
 } // namespace SkillCardTypes
-
-SkillCardScript::Model SkillCardScript::DefaultModel() const
-{
-    throw NotImplementedException("SkillCardScript has no default model");
-}
 
 void SkillCardScript::InternalRefresh()
 {

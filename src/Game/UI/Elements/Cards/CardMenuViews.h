@@ -97,7 +97,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     void OnInitialization(bool fromCreation) override;
     void InternalRefresh() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
@@ -141,7 +140,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     void OnInitialization(bool fromCreation) override;
     void InternalRefresh() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
@@ -197,7 +195,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     void InternalRefresh() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
     void RemapReferences(const Engine::CloneMap& map) override;

@@ -67,11 +67,6 @@ HealButtonStateArgs::HealButtonStateArgs(std::optional<std::string> enabledMater
 
 } // namespace CardViewTypes
 
-CardView::Model CardView::DefaultModel() const
-{
-    throw NotSupportedException("CardView has no default model");
-}
-
 double CardView::Now()
 {
     return Engine::Time::RealtimeSinceStartup();

@@ -193,7 +193,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     void StopExecutableInternal() override;
     void OnInitialization(bool fromCreation) override;
     void InternalRefresh() override;

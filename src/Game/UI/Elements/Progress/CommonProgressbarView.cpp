@@ -24,11 +24,6 @@ Engine::GameObject* ObjectOf(const Engine::Ref<T>& part)
 
 } // namespace
 
-CommonProgressbarView::Model CommonProgressbarView::DefaultModel() const
-{
-    throw NotSupportedException("CommonProgressbarView has no default model");
-}
-
 bool CommonProgressbarView::IsMaxAnimPlaying() const
 {
     return extraFillerAnimationSequence && extraFillerAnimationSequence->IsPlaying();

@@ -39,7 +39,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     void OnEnableInternal() override;
     void OnDisableInternal() override;
     void InternalRefresh() override;

@@ -29,11 +29,6 @@ void Show(const Engine::Ref<T>& part, bool shown)
 
 } // namespace
 
-CommonProgressbarPanelView::Model CommonProgressbarPanelView::DefaultModel() const
-{
-    throw NotSupportedException("CommonProgressbarPanelView has no default model");
-}
-
 void CommonProgressbarPanelView::InternalRefresh()
 {
     AbstractView::InternalRefresh();
@@ -58,11 +53,6 @@ void CommonProgressbarPanelView::RemapReferences(const Engine::CloneMap& map)
     parts.progressbarView = map.Remap(parts.progressbarView);
     parts.amountTextContainer = map.Remap(parts.amountTextContainer);
     parts.amountText = map.Remap(parts.amountText);
-}
-
-ProgressbarDelimiters::Model ProgressbarDelimiters::DefaultModel() const
-{
-    throw NotSupportedException("ProgressbarDelimiters has no default model");
 }
 
 void ProgressbarDelimiters::OnInitialization(bool fromCreation)
@@ -137,11 +127,6 @@ StarsProgressPanelTypes::Model StarsProgressPanelTypes::Model::Create(const Pet&
                  CharacterProgressProvider::GetPetStarsCardsProgress(pet.Kind(), 0));
 }
 
-LevelProgressPanel::Model LevelProgressPanel::DefaultModel() const
-{
-    throw NotSupportedException("LevelProgressPanel has no default model");
-}
-
 void LevelProgressPanel::InternalRefresh()
 {
     AbstractView::InternalRefresh();
@@ -165,11 +150,6 @@ void LevelProgressPanel::RemapReferences(const Engine::CloneMap& map)
     parts.progressbarPanelView = map.Remap(parts.progressbarPanelView);
 }
 
-StarsProgressPanel::Model StarsProgressPanel::DefaultModel() const
-{
-    throw NotSupportedException("StarsProgressPanel has no default model");
-}
-
 void StarsProgressPanel::InternalRefresh()
 {
     AbstractView::InternalRefresh();
@@ -191,11 +171,6 @@ void StarsProgressPanel::RemapReferences(const Engine::CloneMap& map)
     parts.avatar = map.Remap(parts.avatar);
     parts.progressbarPanelView = map.Remap(parts.progressbarPanelView);
     parts.notification = map.Remap(parts.notification);
-}
-
-StarView::Model StarView::DefaultModel() const
-{
-    throw NotSupportedException("StarView has no default model");
 }
 
 Engine::Component* StarView::CopyTo(Engine::GameObject& target) const

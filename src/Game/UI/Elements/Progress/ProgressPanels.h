@@ -46,7 +46,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     void InternalRefresh() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
     void RemapReferences(const Engine::CloneMap& map) override;
@@ -66,7 +65,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     void OnInitialization(bool fromCreation) override;
     void InternalRefresh() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
@@ -135,7 +133,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     void InternalRefresh() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
     void RemapReferences(const Engine::CloneMap& map) override;
@@ -158,7 +155,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     void InternalRefresh() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
     void RemapReferences(const Engine::CloneMap& map) override;
@@ -182,7 +178,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
     void RemapReferences(const Engine::CloneMap& map) override;
 };

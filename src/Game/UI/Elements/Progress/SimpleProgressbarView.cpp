@@ -36,11 +36,6 @@ struct SimpleProgressbarView::Filling {
     }
 };
 
-SimpleProgressbarView::Model SimpleProgressbarView::DefaultModel() const
-{
-    throw NotSupportedException("SimpleProgressbarView has no default model");
-}
-
 void SimpleProgressbarView::StopExecutableInternal()
 {
     AbstractView::StopExecutableInternal();

@@ -31,11 +31,6 @@ std::optional<std::string> ResourceAdapter::CustomAmountText() const
 
 } // namespace ResourceViewTypes
 
-ResourceView::ModelPtr ResourceView::DefaultModel() const
-{
-    throw NotSupportedException("ResourceView has no default model");
-}
-
 void ResourceView::InternalRefresh()
 {
     AbstractView::InternalRefresh();

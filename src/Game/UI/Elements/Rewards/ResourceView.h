@@ -82,7 +82,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    ModelPtr DefaultModel() const override;
     void InternalRefresh() override;
     virtual void OnClicked(const ClickedEventArgs& e) { clicked.Raise(*this, e); }
     Engine::Component* CopyTo(Engine::GameObject& target) const override;

@@ -22,11 +22,6 @@ std::string IconForQuestItems(std::string_view itemKind)
     return std::string(itemKind.substr(0, second)) + ".quests.ui";
 }
 
-RewardView::Model RewardView::DefaultModel() const
-{
-    throw NotImplementedException("RewardView has no default model");
-}
-
 void RewardView::OnInitialization(bool fromCreation)
 {
     AbstractView::OnInitialization(fromCreation);

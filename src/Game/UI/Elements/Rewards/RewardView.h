@@ -38,7 +38,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     void OnInitialization(bool fromCreation) override;
     void InternalRefresh() override;
     void OnDestroyInternal() override { wiring.Dispose(); }

@@ -102,7 +102,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    TModel DefaultModel() const override { throw NotSupportedException("a card selection dialog needs a model"); }
 
     virtual int MaxMembersCount() const = 0;
     virtual int CurMaxMembersCount() const = 0;

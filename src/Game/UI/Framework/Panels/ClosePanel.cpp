@@ -27,11 +27,6 @@ void Show(const Engine::Ref<Engine::Image>& icon, bool value)
 
 } // namespace
 
-std::shared_ptr<const ClosePanel::Model> ClosePanel::DefaultModel() const
-{
-    throw NotSupportedException("ClosePanel has no default model");
-}
-
 void ClosePanel::OnInitialization(bool fromCreation)
 {
     AbstractView::OnInitialization(fromCreation);

@@ -57,7 +57,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    std::shared_ptr<const Model> DefaultModel() const override;
     void OnInitialization(bool fromCreation) override;
     void InternalRefresh() override;
     virtual void OnClicked(const EventArgs& e) { clicked.Raise(*this, e); }

@@ -4,11 +4,6 @@
 
 namespace Game {
 
-DialogHeaderPanel::Model DialogHeaderPanel::DefaultModel() const
-{
-    throw NotSupportedException("DialogHeaderPanel has no default model");
-}
-
 void DialogHeaderPanel::InternalRefresh()
 {
     AbstractView::InternalRefresh();

@@ -39,7 +39,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     void InternalRefresh() override;
     std::span<IAbstractView* const> NearestChilds() const override;
 

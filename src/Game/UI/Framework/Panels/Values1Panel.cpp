@@ -24,11 +24,6 @@ void Values1Panel::Bind(Engine::Ref<Engine::GameObject> container, std::array<Sl
     slots = std::move(valueSlots);
 }
 
-Values1Panel::Model Values1Panel::DefaultModel() const
-{
-    throw NotSupportedException("Values1Panel has no default model");
-}
-
 void Values1Panel::InternalRefresh()
 {
     AbstractView::InternalRefresh();

@@ -56,7 +56,6 @@ public:
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
-    Model DefaultModel() const override;
     void InternalRefresh() override;
 
 private:

@@ -77,7 +77,11 @@ public:
 
 protected:
     virtual bool IsDefaultModelSupported() const = 0;
-    virtual TModel DefaultModel() const = 0;
+    // Asked for only when `IsDefaultModelSupported()` says so: a view that needs a model given has nothing to write.
+    virtual TModel DefaultModel() const
+    {
+        throw NotSupportedException(fmt::format("{0} has no default model", ToString()));
+    }
 
     std::optional<ModelContainer> modelContainer;
 
