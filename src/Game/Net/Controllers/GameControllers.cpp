@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Reactive/Subject.h"
 #include "Game/DesignDocuments/Quests/QuestsJson.h"
 #include "Game/Model/Booster/Booster.h"
 #include "Game/Model/User/User.h"
@@ -237,11 +238,57 @@ public:
         return {user.Quests().begin(), user.Quests().end()};
     }
 
+    std::optional<PQuest> GetQuestByLocation(const std::string& locationKind) override
+    {
+        Log("GetQuestByLocation(locationKind='" + locationKind + "')");
+        return std::nullopt;
+    }
+    std::string SmallIconForQuest(const PQuest& quest) override
+    {
+        Log("SmallIconForQuest(quest='" + quest.kind() + "')");
+        return {};
+    }
+    int CurrentTaskIndex(const PQuest& quest) override
+    {
+        Log("CurrentTaskIndex(quest='" + quest.kind() + "')");
+        return 0;
+    }
+    bool SubTaskIsFinished(const PQuestSubTaskProgess&, const Quests::Tasks::QuestSubTask&) override
+    {
+        Log("SubTaskIsFinished");
+        return false;
+    }
+    int GetCurrentCountSubTaskProgress(const PQuestSubTaskProgess&, Quests::Tasks::TypeSubTask) override
+    {
+        Log("GetCurrentCountSubTaskProgress");
+        return 0;
+    }
+    int GetNeedCountSubTaskProgress(const Quests::Tasks::QuestSubTask&) override
+    {
+        Log("GetNeedCountSubTaskProgress");
+        return 1;
+    }
+    std::string GetTextForSubTask(const Quests::Tasks::QuestSubTask&, const PQuestSubTaskProgess&,
+                                  const Quests::BaseQuest&, bool) override
+    {
+        Log("GetTextForSubTask");
+        return {};
+    }
+    bool HasCompleteQuest() override
+    {
+        Log("HasCompleteQuest");
+        return false;
+    }
+    // Without the quests subsystem nothing changes: a stream that never sends.
+    Engine::Observable<Engine::Unit> OnQuestsChanged() override { return questsChanged.AsObservable(); }
+
 private:
     static void Log(std::string_view call, std::source_location caller = std::source_location::current())
     {
         Stop("quests controller", call, caller);
     }
+
+    Engine::Subject<Engine::Unit> questsChanged;
 };
 
 class DefaultRoomsController final : public IRoomsController {
@@ -256,6 +303,21 @@ public:
     void TouchQuestGiver(const PQuestGiver& questGiver) override
     {
         Stop("rooms controller", "TouchQuestGiver(questGiver='" + questGiver.kind() + "')");
+    }
+    std::string CurrentMap() override
+    {
+        Stop("rooms controller", "CurrentMap");
+        return {};
+    }
+    bool IsRoomMapActive() override
+    {
+        Stop("rooms controller", "IsRoomMapActive");
+        return false;
+    }
+    bool IsPatrol() override
+    {
+        Stop("rooms controller", "IsPatrol");
+        return false;
     }
 
 private:
@@ -315,6 +377,17 @@ public:
     {
         Stop("patrol controller", fmt::format("ApplySpellEnergy(kind='{0}', energy={1})", kind, energy));
     }
+    CurMaxProgress GetProgress() override
+    {
+        Stop("patrol controller", "GetProgress");
+        return CurMaxProgress(0, 1);
+    }
+    // Without patrols there is nothing left to win.
+    bool IsWinPatrol(const PPatrol& patrol) override
+    {
+        Stop("patrol controller", "IsWinPatrol(patrol='" + patrol.kind() + "')");
+        return true;
+    }
 };
 
 class DefaultMapLevelsController final : public IMapLevelsController {
@@ -323,6 +396,11 @@ public:
     {
         Stop("map levels controller", "StartDungeon(dungeonKind='" + dungeonKind + "')");
         return Done();
+    }
+    void SelectPoint(const std::string& pointKind, bool withAnimation) override
+    {
+        Stop("map levels controller",
+             fmt::format("SelectPoint(pointKind='{0}', withAnimation={1})", pointKind, withAnimation));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Tasks/Task.h"
+#include "Game/Model/User/CurMaxProgress.h"
 #include "game_proto.pb.h"
 
 namespace Game {
@@ -26,6 +27,12 @@ public:
     virtual void SetQuestIsFinish(bool value) = 0;
     // Walks the player's character to the giver and talks to it, without waiting for the answer.
     virtual void TouchQuestGiver(const PQuestGiver& questGiver) = 0;
+    // The location now loaded; empty on the global map.
+    virtual std::string CurrentMap() = 0;
+    // Whether the room map is the active map.
+    virtual bool IsRoomMapActive() = 0;
+    // Whether the world flow is in a patrol.
+    virtual bool IsPatrol() = 0;
 };
 
 // The dungeon run in progress.
@@ -67,6 +74,10 @@ public:
     virtual void SetNewPatrol(PPatrol patrol) = 0;
     virtual void ApplyPetHP(const std::string& kind, int health) = 0;
     virtual void ApplySpellEnergy(const std::string& kind, int energy) = 0;
+    // The cleared rooms against the counted rooms of the current patrol.
+    virtual CurMaxProgress GetProgress() = 0;
+    // Whether the patrol's boss room has no living enemy left.
+    virtual bool IsWinPatrol(const PPatrol& patrol) = 0;
 };
 
 // The loading of map levels.
@@ -75,6 +86,8 @@ public:
     virtual ~IMapLevelsController() = default;
     // Sends the start-dungeon request, loads the dungeon's level, then tells the quests controller.
     virtual Engine::Task<void> StartDungeon(std::string dungeonKind) = 0;
+    // Moves the global map's selection to the point.
+    virtual void SelectPoint(const std::string& pointKind, bool withAnimation) = 0;
 };
 
 } // namespace Game

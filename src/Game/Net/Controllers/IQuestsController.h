@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Reactive/IObservable.h"
+#include "Engine/Reactive/Unit.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/DesignDocuments/BattleEnemyModel.h"
 #include "Game/Net/Events/PProtoEventArgs.h"
@@ -18,7 +20,11 @@ class User;
 
 namespace Quests {
 class BaseQuest;
-}
+namespace Tasks {
+class QuestSubTask;
+enum class TypeSubTask : std::int32_t;
+} // namespace Tasks
+} // namespace Quests
 
 // What the rest of the client asks of the quests controller (subsystem 18): the player's quests at run time,
 // the quest givers, the quest requests, and in local mode the local server's quest rules. Reached through
@@ -116,6 +122,26 @@ public:
     virtual bool IsVisitedRoom(const std::string& locationKind, const std::string& roomKind) = 0;
     // The player's quest records, each kept when its shape matches its definition, else a fresh record.
     virtual std::vector<PQuest> CheckQuests_Local(const User& user, const GameDictionary& dictionary) = 0;
+
+    // ---- What the HUD shows of the quests ----
+    // The first active quest whose current sub-tasks or definition take place there; none for an empty kind.
+    virtual std::optional<PQuest> GetQuestByLocation(const std::string& locationKind) = 0;
+    // The sprite full name of the quest's small icon.
+    virtual std::string SmallIconForQuest(const PQuest& quest) = 0;
+    // The first unfinished task.
+    virtual int CurrentTaskIndex(const PQuest& quest) = 0;
+    virtual bool SubTaskIsFinished(const PQuestSubTaskProgess& progress,
+                                   const Quests::Tasks::QuestSubTask& subTask) = 0;
+    virtual int GetCurrentCountSubTaskProgress(const PQuestSubTaskProgess& progress,
+                                               Quests::Tasks::TypeSubTask typeSubTask) = 0;
+    virtual int GetNeedCountSubTaskProgress(const Quests::Tasks::QuestSubTask& subTask) = 0;
+    virtual std::string GetTextForSubTask(const Quests::Tasks::QuestSubTask& subTask,
+                                          const PQuestSubTaskProgess& progress, const Quests::BaseQuest& questInfo,
+                                          bool withProgress) = 0;
+    // An active quest waits to be handed in to its giver.
+    virtual bool HasCompleteQuest() = 0;
+    // Raised when the player's quests change.
+    virtual Engine::Observable<Engine::Unit> OnQuestsChanged() = 0;
 };
 
 } // namespace Game

@@ -1,0 +1,123 @@
+#include "Game/UI/HUD/HudProgress.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "Engine/Objects/ComponentCast.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Scenes/ObjectCloner.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/DesignDocuments/Quests/QuestsJson.h"
+#include "Game/Net/Controllers/GameControllers.h"
+#include "Game/UI/Framework/Root/MainUI.h"
+
+namespace Game::HUD {
+
+HudQuestInfoTypes::Model BuildHudQuestInfoModel()
+{
+    IQuestsController& quests = GameControllers::Quests();
+    HudQuestInfoTypes::Model model;
+    const std::optional<PQuest> quest = quests.GetQuestByLocation(GameControllers::Rooms().CurrentMap());
+    if (!quest) return model;
+    model.Icon = quests.SmallIconForQuest(*quest);
+    model.NeedShow = true;
+    const int index = quests.CurrentTaskIndex(*quest);
+    const Quests::BaseQuest* info = quests.GetQuestInfo(quest->kind());
+    if (!info || index < 0 || index >= static_cast<int>(info->TasksQueue.size()) ||
+        index >= quest->tasksprogress_size()) {
+        return model;
+    }
+    const auto& subTasks = info->TasksQueue[static_cast<std::size_t>(index)].SubTasks;
+    const PQuestTaskProgress& progress = quest->tasksprogress(index);
+    const int count = std::min(static_cast<int>(subTasks.size()), progress.subtasksprogess_size());
+    for (int i = 0; i < count; ++i) {
+        const Quests::Tasks::QuestSubTask& subTask = *subTasks[static_cast<std::size_t>(i)];
+        const PQuestSubTaskProgess& entry = progress.subtasksprogess(i);
+        if (quests.SubTaskIsFinished(entry, subTask)) continue;
+        model.CurrentProgress = quests.GetCurrentCountSubTaskProgress(entry, subTask.TypeSubTask());
+        model.NeedProgress = quests.GetNeedCountSubTaskProgress(subTask);
+        model.HintMessage = quests.GetTextForSubTask(subTask, entry, *info, true);
+        break;
+    }
+    return model;
+}
+
+void HudQuestInfo::OnInitialization(bool fromCreation)
+{
+    AbstractView::OnInitialization(fromCreation);
+    Engine::Ref<HudQuestInfo> self(this);
+    if (Engine::Button* face = parts.button.Get()) {
+        wiring.Add(face->AddListener([self] {
+            if (HudQuestInfo* alive = self.Get()) alive->QuestInfoClick();
+        }));
+    }
+}
+
+void HudQuestInfo::InternalRefresh()
+{
+    AbstractView::InternalRefresh();
+    const Model& model = CurrentModel();
+    if (Engine::GameObject* holder = parts.container.Get()) holder->SetActive(model.NeedShow);
+    if (!model.NeedShow) return;
+    iconRequest.Load(model.Icon, Engine::Ref<Engine::Image>(parts.imageIcon.Get()));
+    if (Engine::Text* label = parts.progressLabel.Get()) {
+        label->SetText(fmt::format("{0}/{1}", model.CurrentProgress, model.NeedProgress));
+    }
+}
+
+void HudQuestInfo::QuestInfoClick()
+{
+    auto* rect = Engine::FirstComponentOf<Engine::RectTransform>(GetGameObject());
+    MainUISingleton::TryShowItemHint(
+        "", Engine::Ref<Engine::RectTransform>(rect), 0.0f, 0.5f, false, true,
+        Simple1ItemHint::CustomArgs(Simple1ItemHint::ElementsMode::_2, std::string(), CurrentModel().HintMessage));
+}
+
+Engine::Component* HudQuestInfo::CopyTo(Engine::GameObject& target) const
+{
+    auto* copy = target.AddComponent<HudQuestInfo>();
+    copy->parts = parts;
+    return copy;
+}
+
+void HudQuestInfo::RemapReferences(const Engine::CloneMap& map)
+{
+    parts.imageIcon = map.Remap(parts.imageIcon);
+    parts.progressLabel = map.Remap(parts.progressLabel);
+    parts.container = map.Remap(parts.container);
+    parts.button = map.Remap(parts.button);
+}
+
+float HudPatrolProgress::Fill(int current, int need)
+{
+    if (need <= 0) return 0.0f;
+    return std::clamp(static_cast<float>(current) / static_cast<float>(need), 0.0f, 1.0f);
+}
+
+void HudPatrolProgress::InternalRefresh()
+{
+    AbstractView::InternalRefresh();
+    const Model& model = CurrentModel();
+    if (Engine::Image* fill = parts.progressImage.Get())
+        fill->SetFillAmount(Fill(model.CurrentProgress, model.NeedProgress));
+    if (Engine::Text* label = parts.progressLabel.Get()) {
+        label->SetText(fmt::format("<size=40>{0}</size>/{1}", model.CurrentProgress, model.NeedProgress));
+    }
+}
+
+Engine::Component* HudPatrolProgress::CopyTo(Engine::GameObject& target) const
+{
+    auto* copy = target.AddComponent<HudPatrolProgress>();
+    copy->parts = parts;
+    return copy;
+}
+
+void HudPatrolProgress::RemapReferences(const Engine::CloneMap& map)
+{
+    parts.progressImage = map.Remap(parts.progressImage);
+    parts.progressLabel = map.Remap(parts.progressLabel);
+}
+
+} // namespace Game::HUD
