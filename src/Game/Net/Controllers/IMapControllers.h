@@ -27,12 +27,12 @@ public:
     virtual void SetQuestIsFinish(bool value) = 0;
     // Walks the player's character to the giver and talks to it, without waiting for the answer.
     virtual void TouchQuestGiver(const PQuestGiver& questGiver) = 0;
-    // The location now loaded; empty on the global map.
-    virtual std::string CurrentMap() = 0;
+    // The location now loaded; empty on the global map (and without maps).
+    virtual std::string CurrentMap() { return {}; }
     // Whether the room map is the active map.
-    virtual bool IsRoomMapActive() = 0;
+    virtual bool IsRoomMapActive() { return false; }
     // Whether the world flow is in a patrol.
-    virtual bool IsPatrol() = 0;
+    virtual bool IsPatrol() { return false; }
 };
 
 // The dungeon run in progress.
@@ -74,10 +74,14 @@ public:
     virtual void SetNewPatrol(PPatrol patrol) = 0;
     virtual void ApplyPetHP(const std::string& kind, int health) = 0;
     virtual void ApplySpellEnergy(const std::string& kind, int energy) = 0;
-    // The cleared rooms against the counted rooms of the current patrol.
-    virtual CurMaxProgress GetProgress() = 0;
-    // Whether the patrol's boss room has no living enemy left.
-    virtual bool IsWinPatrol(const PPatrol& patrol) = 0;
+    // The cleared rooms against the counted rooms of the current patrol (0 of 1 without one).
+    virtual CurMaxProgress GetProgress() { return CurMaxProgress(0, 1); }
+    // Whether the patrol's boss room has no living enemy left; without patrols nothing is left to win.
+    virtual bool IsWinPatrol(const PPatrol& patrol)
+    {
+        (void)patrol;
+        return true;
+    }
 };
 
 // The loading of map levels.
@@ -87,7 +91,7 @@ public:
     // Sends the start-dungeon request, loads the dungeon's level, then tells the quests controller.
     virtual Engine::Task<void> StartDungeon(std::string dungeonKind) = 0;
     // Moves the global map's selection to the point.
-    virtual void SelectPoint(const std::string& pointKind, bool withAnimation) = 0;
+    virtual void SelectPoint(const std::string& pointKind, bool withAnimation) { (void)pointKind, (void)withAnimation; }
 };
 
 } // namespace Game

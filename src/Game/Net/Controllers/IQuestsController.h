@@ -123,25 +123,52 @@ public:
     // The player's quest records, each kept when its shape matches its definition, else a fresh record.
     virtual std::vector<PQuest> CheckQuests_Local(const User& user, const GameDictionary& dictionary) = 0;
 
-    // ---- What the HUD shows of the quests ----
+    // ---- What the HUD shows of the quests (a controller without them has no quest to show) ----
     // The first active quest whose current sub-tasks or definition take place there; none for an empty kind.
-    virtual std::optional<PQuest> GetQuestByLocation(const std::string& locationKind) = 0;
+    virtual std::optional<PQuest> GetQuestByLocation(const std::string& locationKind)
+    {
+        (void)locationKind;
+        return std::nullopt;
+    }
     // The sprite full name of the quest's small icon.
-    virtual std::string SmallIconForQuest(const PQuest& quest) = 0;
+    virtual std::string SmallIconForQuest(const PQuest& quest)
+    {
+        (void)quest;
+        return {};
+    }
     // The first unfinished task.
-    virtual int CurrentTaskIndex(const PQuest& quest) = 0;
-    virtual bool SubTaskIsFinished(const PQuestSubTaskProgess& progress,
-                                   const Quests::Tasks::QuestSubTask& subTask) = 0;
+    virtual int CurrentTaskIndex(const PQuest& quest)
+    {
+        (void)quest;
+        return 0;
+    }
+    virtual bool SubTaskIsFinished(const PQuestSubTaskProgess& progress, const Quests::Tasks::QuestSubTask& subTask)
+    {
+        (void)progress, (void)subTask;
+        return false;
+    }
     virtual int GetCurrentCountSubTaskProgress(const PQuestSubTaskProgess& progress,
-                                               Quests::Tasks::TypeSubTask typeSubTask) = 0;
-    virtual int GetNeedCountSubTaskProgress(const Quests::Tasks::QuestSubTask& subTask) = 0;
+                                               Quests::Tasks::TypeSubTask typeSubTask)
+    {
+        (void)progress, (void)typeSubTask;
+        return 0;
+    }
+    virtual int GetNeedCountSubTaskProgress(const Quests::Tasks::QuestSubTask& subTask)
+    {
+        (void)subTask;
+        return 1;
+    }
     virtual std::string GetTextForSubTask(const Quests::Tasks::QuestSubTask& subTask,
                                           const PQuestSubTaskProgess& progress, const Quests::BaseQuest& questInfo,
-                                          bool withProgress) = 0;
+                                          bool withProgress)
+    {
+        (void)subTask, (void)progress, (void)questInfo, (void)withProgress;
+        return {};
+    }
     // An active quest waits to be handed in to its giver.
-    virtual bool HasCompleteQuest() = 0;
-    // Raised when the player's quests change.
-    virtual Engine::Observable<Engine::Unit> OnQuestsChanged() = 0;
+    virtual bool HasCompleteQuest() { return false; }
+    // Raised when the player's quests change; none: never.
+    virtual Engine::Observable<Engine::Unit> OnQuestsChanged() { return {}; }
 };
 
 } // namespace Game

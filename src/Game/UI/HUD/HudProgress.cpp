@@ -15,6 +15,24 @@
 
 namespace Game::HUD {
 
+std::optional<QuestStep> FirstUnfinishedSubTask(IQuestsController& quests, const PQuest& quest,
+                                                const Quests::BaseQuest& info)
+{
+    const int index = quests.CurrentTaskIndex(quest);
+    if (index < 0 || index >= static_cast<int>(info.TasksQueue.size()) || index >= quest.tasksprogress_size()) {
+        return std::nullopt;
+    }
+    const auto& subTasks = info.TasksQueue[static_cast<std::size_t>(index)].SubTasks;
+    const PQuestTaskProgress& progress = quest.tasksprogress(index);
+    const int count = std::min(static_cast<int>(subTasks.size()), progress.subtasksprogess_size());
+    for (int i = 0; i < count; ++i) {
+        const Quests::Tasks::QuestSubTask& subTask = *subTasks[static_cast<std::size_t>(i)];
+        const PQuestSubTaskProgess& entry = progress.subtasksprogess(i);
+        if (!quests.SubTaskIsFinished(entry, subTask)) return QuestStep{&subTask, &entry};
+    }
+    return std::nullopt;
+}
+
 HudQuestInfoTypes::Model BuildHudQuestInfoModel()
 {
     IQuestsController& quests = GameControllers::Quests();
@@ -23,23 +41,12 @@ HudQuestInfoTypes::Model BuildHudQuestInfoModel()
     if (!quest) return model;
     model.Icon = quests.SmallIconForQuest(*quest);
     model.NeedShow = true;
-    const int index = quests.CurrentTaskIndex(*quest);
     const Quests::BaseQuest* info = quests.GetQuestInfo(quest->kind());
-    if (!info || index < 0 || index >= static_cast<int>(info->TasksQueue.size()) ||
-        index >= quest->tasksprogress_size()) {
-        return model;
-    }
-    const auto& subTasks = info->TasksQueue[static_cast<std::size_t>(index)].SubTasks;
-    const PQuestTaskProgress& progress = quest->tasksprogress(index);
-    const int count = std::min(static_cast<int>(subTasks.size()), progress.subtasksprogess_size());
-    for (int i = 0; i < count; ++i) {
-        const Quests::Tasks::QuestSubTask& subTask = *subTasks[static_cast<std::size_t>(i)];
-        const PQuestSubTaskProgess& entry = progress.subtasksprogess(i);
-        if (quests.SubTaskIsFinished(entry, subTask)) continue;
-        model.CurrentProgress = quests.GetCurrentCountSubTaskProgress(entry, subTask.TypeSubTask());
-        model.NeedProgress = quests.GetNeedCountSubTaskProgress(subTask);
-        model.HintMessage = quests.GetTextForSubTask(subTask, entry, *info, true);
-        break;
+    if (!info) return model;
+    if (const std::optional<QuestStep> step = FirstUnfinishedSubTask(quests, *quest, *info)) {
+        model.CurrentProgress = quests.GetCurrentCountSubTaskProgress(*step->Progress, step->SubTask->TypeSubTask());
+        model.NeedProgress = quests.GetNeedCountSubTaskProgress(*step->SubTask);
+        model.HintMessage = quests.GetTextForSubTask(*step->SubTask, *step->Progress, *info, true);
     }
     return model;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Engine/Objects/Ref.h"
@@ -9,8 +10,28 @@
 #include "Game/UI/Elements/Images/ExImage.h"
 #include "Game/UI/Elements/Images/LatestSpriteRequest.h"
 #include "Game/UI/Framework/Views/AbstractView.h"
+#include "game_proto.pb.h"
+
+namespace Game {
+class IQuestsController;
+namespace Quests {
+class BaseQuest;
+namespace Tasks {
+class QuestSubTask;
+}
+} // namespace Quests
+} // namespace Game
 
 namespace Game::HUD {
+
+// The first sub-task of the quest's current task that is not finished, with its progress entry (the entry at
+// the same place); none when all are finished or the records do not reach that far.
+struct QuestStep {
+    const Quests::Tasks::QuestSubTask* SubTask = nullptr;
+    const PQuestSubTaskProgess* Progress = nullptr;
+};
+std::optional<QuestStep> FirstUnfinishedSubTask(IQuestsController& quests, const PQuest& quest,
+                                                const Quests::BaseQuest& info);
 
 namespace HudQuestInfoTypes {
 struct Model {

@@ -2,12 +2,16 @@
 
 #include <string_view>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Scenes/ComponentTypes.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/UI/HUD/HUDButton.h"
 #include "Game/UI/HUD/HudProgress.h"
+#include "Game/UI/HUD/NotificationCards.h"
+#include "Game/UI/HUD/NotificationCurtain.h"
 #include "Game/UI/HUD/UserInfoPanel.h"
 
 namespace Game::HUD::HudTypes {
@@ -86,6 +90,44 @@ void Register(Engine::ComponentTypes& types)
         HudPatrolProgress::Parts& p = view.GetParts();
         p.progressImage = needs.Component<Elements::ExImage>("progressImage");
         p.progressLabel = needs.Component<Engine::Text>("progressLabel");
+    });
+    types.Register<NotificationQuestInfo>(
+        "NotificationQuestInfo", [](NotificationQuestInfo& view, const ComponentSettings& s) {
+            const Needs needs(s);
+            NotificationQuestInfo::Parts& p = view.GetParts();
+            p.subTaskIcon = needs.Component<Elements::ExImage>("subTaskIcon");
+            p.questDescLabel = needs.Component<Engine::Text>("questDescLabel");
+            p.questProgressLabel = needs.Component<Engine::Text>("questProgressLabel");
+            p.locationImage = needs.Component<Elements::ExImage>("locationImage");
+        });
+    types.Register<NotificationPatrolInfo>(
+        "NotificationPatrolInfo", [](NotificationPatrolInfo& view, const ComponentSettings& s) {
+            const Needs needs(s);
+            NotificationPatrolInfo::Parts& p = view.GetParts();
+            p.patrolKind = needs.Component<Engine::Text>("patrolKind");
+            p.timeLabel = needs.Component<Engine::Text>("timeLabel");
+            p.progressbar = needs.Component<Elements::SimpleProgressbarView>("progressbar");
+        });
+    types.Register<NotificationCurtain>("NotificationCurtain",
+                                        [](NotificationCurtain& view, const ComponentSettings& s) {
+                                            const Needs needs(s);
+                                            NotificationCurtain::Parts& p = view.GetParts();
+                                            p.locationLabel = needs.Component<Engine::Text>("locationLabel");
+                                            p.questInfo = needs.Component<NotificationQuestInfo>("questInfo");
+                                            p.patrolInfo = needs.Component<NotificationPatrolInfo>("patrolInfo");
+                                            p.animator = needs.Component<Engine::Animator>("animator", false);
+                                        });
+    types.Register<NotifScript>("NotifScript", [](NotifScript& view, const ComponentSettings& s) {
+        view.button = Needs(s).Component<Engine::Button>("button");
+    });
+    types.Register<NotificationDailyChest>("NotificationDailyChest",
+                                           [](NotificationDailyChest& view, const ComponentSettings& s) {
+                                               const Needs needs(s);
+                                               view.button = needs.Component<Engine::Button>("button");
+                                               view.cubeImage = needs.Component<Elements::ExImage>("cubeImage");
+                                           });
+    types.Register<NotifyIcon>("NotifyIcon", [](NotifyIcon& view, const ComponentSettings& s) {
+        view.canvasGroup = Needs(s).Component<Engine::CanvasGroup>("canvasGroup");
     });
 }
 
