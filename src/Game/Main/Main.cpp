@@ -30,7 +30,10 @@
 #include "Game/UI/Framework/Blocking/GlobalBlockingOverlay.h"
 #include "Game/UI/Framework/MessageBox/SceneSimpleInfoWindow.h"
 #include "Game/UI/Framework/Root/LoadingView.h"
+#include "Game/UI/Framework/Modes/GlobalUIModeController.h"
 #include "Game/UI/Framework/Root/MainUI.h"
+#include "Game/UI/HUD/HUD.h"
+#include "Game/UI/HUD/HudBuild.h"
 #include "Game/Utils/DummyReactiveProperty.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -324,10 +327,19 @@ Engine::Task<> Main::StartRoutine()
     isInitializedFinish = true;
     // Of the game mode's start, the watch of the server's end times: it needs a player model.
     if (UserHolder::IsInitialized()) GameEventsTimer::Singleton().Init();
+    // Until a game mode shows the first screen, the room map's UI mode shows the HUD over the player.
+    if (UserHolder::IsInitialized()) ShowDefaultUIMode();
     co_await Engine::NextFrame(token);
     logger.Log(fmt::format("Main -> start-up finished; no game mode runs yet, {0}:{1}", "mode",
                            ToString(GameConfig::GameMode())));
     isStartUpDone = true;
+}
+
+void Main::ShowDefaultUIMode()
+{
+    HUD::HUD* hud = mainUI ? mainUI->GetGameObject().GetComponentInChildren<HUD::HUD>(true) : nullptr;
+    if (hud) HUD::HudBuild::InstallForModes(*hud);
+    GlobalUIModeController::Singleton().ActivateDefault(false);
 }
 
 void Main::OnApplicationPause(bool paused)

@@ -117,6 +117,7 @@ protected:
 
 private:
     Engine::Task<> StartRoutine();
+    void ShowDefaultUIMode();
 
     bool isInitializedFinish = false;
     bool isStartUpDone = false;

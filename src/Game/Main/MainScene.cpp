@@ -31,6 +31,7 @@
 #include "Game/UI/Framework/Root/LoadingView.h"
 #include "Game/UI/Framework/Root/MainUI.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
+#include "Game/UI/HUD/HudBuild.h"
 
 namespace Game {
 
@@ -126,6 +127,8 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     Label(local, 28, "#FFD54F", Engine::HorizontalTextAlignment::Left)->SetText("LOCAL");
     local.SetActive(false);
     parts.debugLocalModeLabel = &local;
+    // Under the dialogs: the main screen's HUD, shown by the UI modes.
+    HUD::HudBuild::Build(root.GetTransform());
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
     Elements::BoosterHint::Build(BuildItemHints(root));
 

@@ -1,5 +1,7 @@
 #include "Game/UI/HUD/HudTypes.h"
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "Engine/Animation/Animator.h"
@@ -8,6 +10,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/UI/HUD/HUD.h"
 #include "Game/UI/HUD/HUDButton.h"
 #include "Game/UI/HUD/HudProgress.h"
 #include "Game/UI/HUD/NotificationCards.h"
@@ -128,6 +131,79 @@ void Register(Engine::ComponentTypes& types)
                                            });
     types.Register<NotifyIcon>("NotifyIcon", [](NotifyIcon& view, const ComponentSettings& s) {
         view.canvasGroup = Needs(s).Component<Engine::CanvasGroup>("canvasGroup");
+    });
+    types.Register<HUD>("HUD", [](HUD& view, const ComponentSettings& s) {
+        const Needs needs(s);
+        HUD::Parts& p = view.GetParts();
+        p.animator = needs.Component<Engine::Animator>("animator", false);
+        p.userInfoPanel = needs.Component<UserInfoPanel>("userInfoPanel");
+        p.minimapButton = needs.Component<MiniMapButton>("minimapButton");
+        p.shopButton = needs.Component<HUDButton>("shopButton");
+        p.collectionButton = needs.Component<HUDButton>("collectionButton");
+        p.battleButton = needs.Component<HUDButton>("battleButton");
+        p.questsButton = needs.Component<HUDButton>("questsButton");
+        p.dailyTasksButton = needs.Component<Engine::Button>("dailyTasksButton");
+        p.dailyTasksButtonText = needs.Component<Engine::Text>("dailyTasksButtonText");
+        p.dailyTasksButtonInfoIndicator = needs.Holder("dailyTasksButtonInfoIndicator");
+        p.dailyTasksButtonOkIndicator = needs.Holder("dailyTasksButtonOkIndicator");
+        p.dailyTasksButtonGlow = needs.Holder("dailyTasksButtonGlow");
+        p.coinsText = needs.Component<Engine::Text>("coinsText");
+        p.crystalsText = needs.Component<Engine::Text>("crystalsText");
+        p.boosterChargesText = needs.Component<Engine::Text>("boosterChargesText");
+        p.rightGlow = needs.Component<Engine::RectTransform>("rightGlow");
+        p.upperPanel = needs.Component<Engine::RectTransform>("upperPanel");
+        p.hudQuestInfo = needs.Component<HudQuestInfo>("hudQuestInfo");
+        p.hudPatrolProgress = needs.Component<HudPatrolProgress>("hudPatrolProgress");
+        const auto sprites = [&](std::string_view prefix) {
+            const std::string base(prefix);
+            std::array<std::string, 3> names{s.String(base + "Sprite"), s.String(base + "SpritePressed"),
+                                             s.String(base + "Indicator")};
+            for (std::size_t i = 0; i < 2; ++i) {
+                if (names[i].empty()) s.Fail(base + (i == 0 ? "Sprite" : "SpritePressed"), "a sprite name is missing");
+            }
+            return names;
+        };
+        p.shopButtonSprites = sprites("shopButton");
+        p.collectionButtonSprites = sprites("collectionButton");
+        p.battleButtonSprites = sprites("battleButton");
+        p.questsButtonSprites = sprites("questsButton");
+        HUD::NotificationParts& n = view.GetNotificationParts();
+        n.notifPanel = needs.Component<Engine::RectTransform>("notifPanel");
+        n.notifButton = needs.Component<Engine::Button>("notifButton");
+        n.hideCurtainButton = needs.Component<Engine::Button>("hideCurtainButton");
+        n.bottomHideButton = needs.Component<Engine::Button>("bottomHideButton");
+        n.bottomSlider = needs.Holder("bottomSlider");
+        n.notifCurtain = needs.Component<NotificationCurtain>("notifCurtain");
+        n.elixirTimer = needs.Component<NotifScript>("elixirTimer");
+        n.elixirReady = needs.Component<NotifScript>("elixirReady");
+        n.supplyTimer = needs.Component<NotifScript>("supplyTimer");
+        n.patrolNotif = needs.Component<NotifScript>("patrolNotif");
+        n.containerTimer = needs.Component<NotificationDailyChest>("containerTimer");
+        n.containerReady = needs.Component<NotificationDailyChest>("containerReady");
+        n.elixirTimerText = needs.Component<Engine::Text>("elixirTimerText");
+        n.containerTimerText = needs.Component<Engine::Text>("containerTimerText");
+        n.supplyTimerText = needs.Component<Engine::Text>("supplyTimerText");
+        n.elixirContainer = needs.Component<Engine::RectTransform>("elixirContainer");
+        n.containerContainer = needs.Component<Engine::RectTransform>("containerContainer");
+        n.supplyContainer = needs.Component<Engine::RectTransform>("supplyContainer");
+        n.viewportHeight = needs.Component<Engine::RectTransform>("viewportHeight");
+        n.noNotifsText = needs.Component<Engine::Text>("noNotifsText");
+        n.patrolProgressPanel = needs.Object("patrolProgressPanel");
+        n.patrolProgress = needs.Component<Elements::SimpleProgressbarView>("patrolProgress");
+        n.patrolProgressLabel = needs.Component<Engine::Text>("patrolProgressLabel");
+        n.patrolProgressButton = needs.Component<Engine::Button>("patrolProgressButton");
+        n.buyCoinsButton = needs.Component<Engine::Button>("buyCoinsButton");
+        n.buyCrystalsButton = needs.Component<Engine::Button>("buyCrystalsButton");
+        n.buyKeysButton = needs.Component<Engine::Button>("buyKeysButton");
+        n.closeElixirTimerButton = needs.Component<Engine::Button>("closeElixirTimerButton");
+        n.closeElixirReadyButton = needs.Component<Engine::Button>("closeElixirReadyButton");
+        n.closeContainerTimerButton = needs.Component<Engine::Button>("closeContainerTimerButton");
+        n.closeContainerReadyButton = needs.Component<Engine::Button>("closeContainerReadyButton");
+        n.closeSupplyTimerButton = needs.Component<Engine::Button>("closeSupplyTimerButton");
+        n.elixirIcon = needs.Component<NotifyIcon>("elixirIcon");
+        n.containerIcon = needs.Component<NotifyIcon>("containerIcon");
+        n.supplyIcon = needs.Component<NotifyIcon>("supplyIcon");
+        n.disableMaterial = s.String("disableMaterial");
     });
 }
 

@@ -13,7 +13,7 @@
 #include "Engine/Scenes/ObjectCloner.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
-#include "Game/UI/HUD/HudDialogs.h"
+#include "Game/UI/HUD/HudServices.h"
 #include "Game/Utils/Exceptions.h"
 
 namespace Game::HUD {
@@ -57,7 +57,7 @@ void UserInfoPanel::OnInitialization(bool fromCreation)
 {
     AbstractView::OnInitialization(fromCreation);
     if (Engine::Button* face = parts.button.Get()) {
-        wiring.Add(face->AddListener([] { HudDialogs::Opener().DisplayUserInfo(); }));
+        wiring.Add(face->AddListener([] { HudServices::Dialogs().DisplayUserInfo(); }));
     }
 }
 

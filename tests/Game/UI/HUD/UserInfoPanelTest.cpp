@@ -4,7 +4,7 @@
 #include "Game/Global/GameConfig.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
-#include "Game/UI/HUD/HudDialogs.h"
+#include "Game/UI/HUD/HudServices.h"
 #include "Game/UI/HUD/UserInfoPanel.h"
 #include "HudTestSupport.h"
 #include "Support/LogCapture.h"
