@@ -173,6 +173,23 @@ TEST_F(NotificationCurtainTest, ThePatrolItemTicksWhileShownAndItsTimerEndsWithI
     EXPECT_FALSE(patrol.GetGameObject().ActiveSelf());
 }
 
+TEST_F(NotificationCurtainTest, AChestCardWithoutItsBoosterDefinitionReportsOnceAndKeepsItsPicture)
+{
+    PUser record = FixtureUserRecord();
+    record.mutable_dailychest()->mutable_info()->set_kind("bx_nowhere");
+    Game::UserHolder::ReplaceUser(MakeUser(record));
+    auto& card = *Build(R"({"name": "Chest", "components": [{"type": "RectTransform"}, {"type": "Button"},
+        {"type": "NotificationDailyChest", "settings": {"button": {"ref": ".", "component": "Button"},
+            "cubeImage": {"ref": "Cube", "component": "ExImage"}}}],
+      "children": [{"name": "Cube", "components": [{"type": "RectTransform"}, {"type": "ExImage"}]}]})")
+                      .GetComponent<Game::HUD::NotificationDailyChest>();
+    LogCapture log;
+    EXPECT_NO_THROW(card.Display());
+    EXPECT_NO_THROW(card.Display());
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "no booster info for the daily chest: 'bx_nowhere'"), 1);
+    EXPECT_TRUE(card.GetGameObject().ActiveSelf());
+}
+
 class NotifScriptTest : public HudTest {
 protected:
     NotifScript& Make()
