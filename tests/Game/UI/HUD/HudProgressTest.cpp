@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "Engine/UI/Image.h"
-#include "Game/DesignDocuments/Quests/QuestsJson.h"
-#include "Game/DesignDocuments/Quests/Tasks/QuestSubTask.h"
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/UI/HUD/HudProgress.h"
+#include "ForestQuests.h"
 #include "HudTestSupport.h"
 #include "Support/LogCapture.h"
 
@@ -27,104 +26,6 @@ constexpr const char* patrolJson = R"({"name": "Patrol", "components": [{"type":
         "progressLabel": {"ref": "Count", "component": "Text"}}}],
   "children": [{"name": "Fill", "components": [{"type": "RectTransform"}, {"type": "ExImage"}]},
                {"name": "Count", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})";
-
-// The quests side: one quest in the forest whose current task has two sub-tasks, the first one finished.
-class ForestQuests final : public Game::IQuestsController {
-public:
-    ForestQuests()
-    {
-        using Game::Quests::Tasks::GetLevelSubTask;
-        std::vector<std::unique_ptr<Game::Quests::Tasks::QuestSubTask>> subTasks;
-        subTasks.push_back(std::make_unique<GetLevelSubTask>(2, Game::Quests::Tasks::SubTaskCommon{}));
-        subTasks.push_back(std::make_unique<GetLevelSubTask>(7, Game::Quests::Tasks::SubTaskCommon{}));
-        info.kind = "q_forest";
-        info.TasksQueue.emplace_back(std::move(subTasks), true);
-        quest.set_kind("q_forest");
-        auto* task = quest.add_tasksprogress();
-        (*task->add_subtasksprogess()->mutable_countwin())["done"] = 1;
-        (*task->add_subtasksprogess()->mutable_countwin())["n"] = 4;
-    }
-
-    const Game::Quests::BaseQuest* GetQuestInfo(const std::string& kind) override
-    {
-        return kind == "q_forest" ? &info : nullptr;
-    }
-    std::optional<PQuest> GetQuestByLocation(const std::string&) override { return quest; }
-    std::string SmallIconForQuest(const PQuest&) override { return "first.icons.ui"; }
-    int CurrentTaskIndex(const PQuest&) override { return 0; }
-    bool SubTaskIsFinished(const PQuestSubTaskProgess& progress, const Game::Quests::Tasks::QuestSubTask&) override
-    {
-        return progress.countwin().contains("done");
-    }
-    int GetCurrentCountSubTaskProgress(const PQuestSubTaskProgess& progress, Game::Quests::Tasks::TypeSubTask) override
-    {
-        const auto found = progress.countwin().find("n");
-        return found == progress.countwin().end() ? 0 : found->second;
-    }
-    int GetNeedCountSubTaskProgress(const Game::Quests::Tasks::QuestSubTask& subTask) override
-    {
-        return static_cast<const Game::Quests::Tasks::GetLevelSubTask&>(subTask).Level;
-    }
-    std::string GetTextForSubTask(const Game::Quests::Tasks::QuestSubTask& subTask, const PQuestSubTaskProgess&,
-                                  const Game::Quests::BaseQuest&, bool withProgress) override
-    {
-        return "reach " + std::to_string(GetNeedCountSubTaskProgress(subTask)) + (withProgress ? " (progress)" : "");
-    }
-
-    std::vector<PQuest> AllUserQuests() override { return {}; }
-    std::map<std::string, PQuestGiver> QuestGivers() override { return {}; }
-    std::optional<PQuestGiver> GetGiver(const std::string&) override { return {}; }
-    void CancelAllGivers() override {}
-    Engine::Task<void> StartQuest(PQuest) override { return Done(); }
-    Engine::Task<void> ChangeQuest(PQuest) override { return Done(); }
-    void CloseQuest(const std::string&, std::shared_ptr<Game::Booster>) override {}
-    void OpenQuest(PQuest&) override {}
-    void TryShowBarkForQuestGiver(const std::string&) override {}
-    void OnStartDungeon() override {}
-    void ShowQuestsChanges() override {}
-    Engine::Task<void> TalkRequest(std::string) override { return Done(); }
-    Engine::Task<void> TryStartQuests() override { return Done(); }
-    Engine::Task<void> FinishConversationRequest(std::string, std::string) override { return Done(); }
-    Engine::Task<void> FinishCutsceneRequest(std::string) override { return Done(); }
-    Engine::Task<void> FinishTutorialRequest(PTutorialKind) override { return Done(); }
-    Engine::Task<void> ChangeBarksRequest(std::string, std::vector<std::string>) override { return Done(); }
-    Engine::Task<void> ChangeQuestGiverRequest(PQuestGiver) override { return Done(); }
-    Engine::Task<void> TryStartActionForSubTask(PQuest) override { return Done(); }
-    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(int) override { return {}; }
-    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(const std::vector<PQuest>&) override { return {}; }
-    std::optional<PQuest> StartQuest_Local(const Game::Quests::BaseQuest&) override { return {}; }
-    std::vector<PQuest> LevelUp_Local(int) override { return {}; }
-    bool Talk_Local(PQuest&, const std::string&) override { return false; }
-    std::vector<PQuest> OpenQuestSubTasks_Local(const std::string&, const std::string&,
-                                                const std::vector<PQuest>&) override
-    {
-        return {};
-    }
-    std::vector<PQuest> OnEnterRoom_Local(const std::string&, const std::string&) override { return {}; }
-    KillEnemyResult KillEnemy_Local(const std::string&, const std::string&, const std::vector<PQuest>&, int) override
-    {
-        return {};
-    }
-    std::vector<PQuest> FinishBattle_Local(const std::string&, bool, const std::vector<PBattlePetHP>&, int) override
-    {
-        return {};
-    }
-    std::vector<PQuest> FinishCutscene_Local(const std::string&) override { return {}; }
-    std::vector<PQuest> FinishConversation_Local(const std::string&, const std::string&) override { return {}; }
-    std::vector<PQuest> FinishTutorial_Local(PTutorialKind) override { return {}; }
-    std::vector<PQuest> ChangeBarks_Local(const std::string&, const std::vector<std::string>&) override { return {}; }
-    std::vector<PQuest> ChangeQuestGiver_Local(const PQuestGiver&) override { return {}; }
-    QuestBattleEnemies GetEnemies(const std::string&) override { return {}; }
-    void SetVisitedRoom(const std::string&, const std::string&) override {}
-    bool IsVisitedRoom(const std::string&, const std::string&) override { return false; }
-    std::vector<PQuest> CheckQuests_Local(const Game::User&, const Game::GameDictionary&) override { return {}; }
-
-    Game::Quests::BaseQuest info;
-    PQuest quest;
-
-private:
-    static Engine::Task<void> Done() { co_return; }
-};
 
 class HudProgressTest : public HudTest {};
 

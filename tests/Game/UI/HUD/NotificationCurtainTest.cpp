@@ -10,6 +10,7 @@
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/UI/HUD/NotificationCards.h"
 #include "Game/UI/HUD/NotificationCurtain.h"
+#include "ForestQuests.h"
 #include "HudTestSupport.h"
 #include "Support/LogCapture.h"
 
@@ -171,6 +172,20 @@ TEST_F(NotificationCurtainTest, ThePatrolItemTicksWhileShownAndItsTimerEndsWithI
     Game::GameControllers::SetPatrols(previous);
     curtain.Display(std::string());
     EXPECT_FALSE(patrol.GetGameObject().ActiveSelf());
+}
+
+TEST_F(NotificationCurtainTest, TheQuestItemShowsTheFirstUnfinishedStepAndItsPlace)
+{
+    auto quests = std::make_shared<ForestQuests>();
+    quests->info.location = "loc_forest";
+    auto previous = Game::GameControllers::SetQuests(quests);
+    NotificationCurtain& curtain = Make();
+    curtain.Display(std::string("loc_forest"));
+    ASSERT_TRUE(Active(curtain, "Quest"));
+    EXPECT_EQ(TextOf(curtain, "Quest/Desc"), "reach 7") << "without its progress";
+    EXPECT_EQ(TextOf(curtain, "Quest/Count"), "4/7");
+    EXPECT_FLOAT_EQ(curtain.AddHeight(), 700.0f);
+    Game::GameControllers::SetQuests(previous);
 }
 
 TEST_F(NotificationCurtainTest, AChestCardWithoutItsBoosterDefinitionReportsOnceAndKeepsItsPicture)
