@@ -13,32 +13,17 @@
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/UI/Framework/Root/MainUIServices.h"
 #include "Game/UI/HUD/HUD.h"
+#include "Game/UI/HUD/HudLook.h"
 #include "Game/UI/HUD/HudServices.h"
 #include "Game/UIBase/GlobalUIConstants/GlobalUIFormats.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game::HUD {
 
+using HudLook::IsActive;
+using HudLook::Show;
+
 namespace {
-
-const Logger& logger()
-{
-    static const Logger& instance = Logger::Create("HUD");
-    return instance;
-}
-
-template <class T>
-void Show(const Engine::Ref<T>& part, bool visible)
-{
-    if (T* alive = part.Get()) alive->GetGameObject().SetActive(visible);
-}
-
-template <class T>
-bool IsActive(const Engine::Ref<T>& part)
-{
-    const T* alive = part.Get();
-    return alive && alive->GetGameObject().ActiveSelf();
-}
 
 void SetHeight(const Engine::Ref<Engine::RectTransform>& rect, float height)
 {
@@ -256,7 +241,7 @@ void HUD::IsZeroTimer()
     const User* user = UserHolder::User();
     if (!user) {
         // Once per absence, the pass skipped and the look kept: the pass runs every second.
-        if (!userMissingReported) logger().LogError("user is null in updatenotification timer");
+        if (!userMissingReported) HudLogger().LogError("user is null in updatenotification timer");
         userMissingReported = true;
         return;
     }

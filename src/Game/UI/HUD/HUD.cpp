@@ -23,31 +23,16 @@
 #include "Game/UI/Framework/Panels/TextLabelExtension.h"
 #include "Game/UI/Framework/Root/MainUIServices.h"
 #include "Game/UI/HUD/AnimatorEndEvents.h"
+#include "Game/UI/HUD/HudLook.h"
 #include "Game/UI/HUD/HudServices.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game::HUD {
 
+using HudLook::SetAlpha;
+using HudLook::Show;
+
 namespace {
-
-const Logger& logger()
-{
-    static const Logger& instance = Logger::Create("HUD");
-    return instance;
-}
-
-template <class T>
-void Show(const Engine::Ref<T>& part, bool visible)
-{
-    if (T* alive = part.Get()) alive->GetGameObject().SetActive(visible);
-}
-
-void SetAlpha(Engine::Graphic& graphic, float alpha)
-{
-    Engine::Color color = graphic.GetColor();
-    color.a = alpha;
-    graphic.SetColor(color);
-}
 
 HUDButtonTypes::BoolRP Over(const Engine::Subject<bool>& subject)
 {
@@ -68,6 +53,12 @@ Engine::Observable<Engine::Unit> AsUnit(const Engine::IObservable<T>& source)
 }
 
 } // namespace
+
+const Logger& HUD::HudLogger()
+{
+    static const Logger& instance = Logger::Create("HUD");
+    return instance;
+}
 
 void HUD::Awake()
 {
@@ -180,7 +171,7 @@ void HUD::InternalRefresh()
     AbstractView::InternalRefresh();
     const std::shared_ptr<User> user = UserHolder::SharedUser();
     if (!user) {
-        logger().LogError("stop because no user: the HUD keeps its look");
+        HudLogger().LogError("stop because no user: the HUD keeps its look");
         return;
     }
     const Model& model = CurrentModel();
@@ -367,11 +358,11 @@ void HUD::RefreshDailyTasksButton(bool isExternalPanelVisible)
     Show(parts.dailyTasksButtonOkIndicator, allDone);
     if (Engine::Button* button = parts.dailyTasksButton.Get()) {
         if (auto* image = dynamic_cast<Engine::Graphic*>(button->TargetGraphic())) {
-            SetAlpha(*image, locked ? DisabledAlpha : (allDone ? 0.5f : 1.0f));
+            SetAlpha(*image, locked ? HudLook::DisabledAlpha : (allDone ? 0.5f : 1.0f));
         }
     }
     if (Engine::Text* caption = parts.dailyTasksButtonText.Get()) {
-        SetAlpha(*caption, locked ? DisabledAlpha : 1.0f);
+        SetAlpha(*caption, locked ? HudLook::DisabledAlpha : 1.0f);
         TextLabelExtension::SetTextFixedTranslated(*caption, "hud_daily_tasks_btn");
         caption->GetGameObject().SetActive(!allDone);
     }
@@ -419,8 +410,8 @@ std::string HUD::GetCurAnimStateName() const
     const Engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
     if (state.IsName(showState)) return showState;
     if (state.IsName(hideState)) return hideState;
-    logger().LogError(fmt::format("bad {0}={1}, {2}={3}", "curStateNameHash",
-                                  Engine::Animator::StringToHash(state.name), "curState", state.name));
+    HudLogger().LogError(fmt::format("bad {0}={1}, {2}={3}", "curStateNameHash",
+                                     Engine::Animator::StringToHash(state.name), "curState", state.name));
     return {};
 }
 

@@ -25,6 +25,10 @@
 #include "Game/UI/HUD/NotificationCurtain.h"
 #include "Game/UI/HUD/UserInfoPanel.h"
 
+namespace Game {
+class Logger;
+}
+
 namespace Game::HUD {
 
 namespace HUDTypes {
@@ -46,7 +50,6 @@ public:
 
     static constexpr const char* showState = "show";
     static constexpr const char* hideState = "hide";
-    static constexpr float DisabledAlpha = 70.0f / 255.0f;
 
     struct Parts {
         Engine::Ref<Engine::Animator> animator;
@@ -168,6 +171,7 @@ protected:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
+    static const Logger& HudLogger();
     void BindNotifications();
     void RefreshButtons(int stage);
     void Refresh_CardsCollection_ShowIndicator();

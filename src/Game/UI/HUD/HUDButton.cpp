@@ -5,34 +5,14 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Scenes/ObjectCloner.h"
 #include "Game/UI/Framework/Panels/TextLabelExtension.h"
+#include "Game/UI/HUD/HudLook.h"
 #include "Game/Utils/Exceptions.h"
 
 namespace Game::HUD {
 
-namespace {
-
-// The alpha of a locked caption or icon.
-constexpr float DisabledAlpha = 70.0f / 255.0f;
-
-template <class T>
-void Show(const Engine::Ref<T>& part, bool visible)
-{
-    if (T* alive = part.Get()) alive->GetGameObject().SetActive(visible);
-}
-
-void Show(const Engine::Ref<Engine::GameObject>& part, bool visible)
-{
-    if (Engine::GameObject* alive = part.Get()) alive->SetActive(visible);
-}
-
-void SetAlpha(Engine::Graphic& graphic, float alpha)
-{
-    Engine::Color color = graphic.GetColor();
-    color.a = alpha;
-    graphic.SetColor(color);
-}
-
-} // namespace
+using HudLook::DisabledAlpha;
+using HudLook::SetAlpha;
+using HudLook::Show;
 
 namespace HUDButtonTypes {
 
