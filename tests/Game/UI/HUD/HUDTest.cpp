@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Global/GameConfig.h"
@@ -312,6 +314,46 @@ TEST_F(HUDTest, HidingInactiveEndsAtOnceAndTheMiniMapTellsOnlyItsReaders)
     hud.Hide();
     EXPECT_FALSE(hud.IsShowed());
     EXPECT_FALSE(hud.IsVisibleState());
+}
+
+TEST_F(HUDTest, ShowAndHideEndOnTheirClipsEventsAndAClipWithoutItsEventIsReported)
+{
+    Player(PStage_FirstBattle);
+    const auto withAnimator = [this](const char* controller) -> HUD& {
+        // Built inactive, so the animator is in place when the HUD wakes.
+        std::ifstream file(ShippedResources() / "UI/HUD/MainHud.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        nlohmann::json json = nlohmann::json::parse(text.str());
+        json.erase("kind");
+        json["active"] = false;
+        HUD& hud = *Build(json.dump()).GetComponent<HUD>();
+        auto* animator = hud.GetGameObject().AddComponent<Engine::Animator>();
+        animator->SetController(
+            Engine::AnimatorController::Read(nlohmann::json::parse(controller), "Hud/Probe", runtime->Animation()));
+        hud.GetParts().animator = animator;
+        return hud;
+    };
+    LogCapture log;
+    HUD& hud = withAnimator(R"({"layers": [{"default": "idle", "states": [{"name": "idle", "clip": {"length": 1}},
+        {"name": "show", "clip": {"length": 0.2, "events": [{"time": 0.2, "method": "Call_ShowCompleted"}]}},
+        {"name": "hide", "clip": {"length": 0.2, "events": [{"time": 0.2, "method": "Call_ShowStarted"}]}}]}]})");
+    hud.Display();
+    EXPECT_FALSE(hud.IsShowed());
+    Frames(20);
+    EXPECT_TRUE(hud.IsShowed());
+    hud.Hide();
+    EXPECT_FALSE(hud.IsShowed());
+    EXPECT_TRUE(hud.GetGameObject().ActiveSelf()) << "the hide plays first";
+    Frames(20);
+    EXPECT_FALSE(hud.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, "never calls"));
+
+    HUD& broken = withAnimator(R"({"layers": [{"states": [{"name": "show", "clip": {"length": 0.2}},
+        {"name": "hide", "clip": {"length": 0.2}}]}]})");
+    broken.Display();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "HUD: the clip of state 'show' never calls Call_ShowCompleted"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "HUD: the clip of state 'hide' never calls Call_ShowStarted"));
 }
 
 TEST_F(HUDTest, TheBuyButtonsOpenTheShopOnTheirTabs)
