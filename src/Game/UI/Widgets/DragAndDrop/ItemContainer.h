@@ -137,6 +137,8 @@ private:
 // The pool of a panel's slots: a handed-out slot is activated and made the last of its siblings.
 template <class TItem, class TItemContainer, class TData>
 class ItemContainerPool : public Pools::ComponentPool<TItemContainer> {
+public:
+    using ItemType = TItemContainer;
 };
 
 } // namespace Game::Subsystems::DragAndDropItemsPanel
