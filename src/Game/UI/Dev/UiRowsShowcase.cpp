@@ -281,7 +281,7 @@ PArenaUser ArenaUser(const char* nickname, const char* avatar, int level, int po
 
 OnyraSkillStatsPanel& BuildStats(Engine::GameObject& root, const char* name, float x)
 {
-    Engine::GameObject& object = Child(root, name, Row(1110, 480, 290, x));
+    Engine::GameObject& object = Child(root, name, Row(1140, 480, 290, x));
     object.SetActive(false);
     Fill(object, panelColor);
     auto& panel = *object.AddComponent<OnyraSkillStatsPanel>();
@@ -289,10 +289,9 @@ OnyraSkillStatsPanel& BuildStats(Engine::GameObject& root, const char* name, flo
                                              &panel.energyPerCharge, &panel.concentration, &panel.charges};
     const char* names[] = {"Strength", "Healing", "Application", "EnergyPerCharge", "Concentration", "Charges"};
     Engine::GameObject& column = Child(object, "Rows", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -20}});
-    auto* layout = column.AddComponent<Engine::VerticalLayout>();
-    layout->SetChildForceExpandHeight(false);
     for (int i = 0; i < 6; ++i) {
-        Engine::GameObject& row = Child(column, names[i], {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 44}});
+        Engine::GameObject& row =
+            Child(column, names[i], {{0, 1}, {1, 1}, {0.5f, 1}, {0, -44.0f * static_cast<float>(i)}, {0, 44}});
         *rows[i] = {Engine::Ref<Engine::GameObject>(&row), Text(row, "Title", AtLeft(0, 260, 40), 28),
                     Text(row, "Value1", AtLeft(260, 90, 40), 28, Horizontal::Right, "#6CCB5F"),
                     Text(row, "Value2", AtLeft(360, 100, 40), 28, Horizontal::Left, "#9AA5B1")};
@@ -303,7 +302,7 @@ OnyraSkillStatsPanel& BuildStats(Engine::GameObject& root, const char* name, flo
 
 void BuildProfileRows(UiRowsShowcase& showcase, Engine::GameObject& root)
 {
-    Engine::GameObject& setting = Child(root, "Setting", Row(1460, 1000, 96));
+    Engine::GameObject& setting = Child(root, "Setting", Row(1485, 1000, 96));
     setting.SetActive(false);
     Fill(setting, panelColor);
     auto& row = *setting.AddComponent<UserSettingPanel>();
@@ -337,7 +336,7 @@ void BuildProfileRows(UiRowsShowcase& showcase, Engine::GameObject& root)
         if (UserSettingPanel* alive = self.Get()) alive->Refresh(e.Model);
     }));
 
-    Engine::GameObject& avatarObject = Child(root, "Avatar", Row(1580, 130, 130, -300));
+    Engine::GameObject& avatarObject = Child(root, "Avatar", Row(1600, 130, 130, -300));
     avatarObject.SetActive(false);
     auto& avatar = *avatarObject.AddComponent<UserAvatarView>();
     avatar.icon = Box(avatarObject, "Icon", UiBuild::stretch, "#8064A2");
@@ -347,7 +346,7 @@ void BuildProfileRows(UiRowsShowcase& showcase, Engine::GameObject& root)
     avatarObject.SetActive(true);
     avatar.Display(std::make_shared<UserAvatarView::Model>("un_fox", true, false));
 
-    Engine::GameObject& itemObject = Child(root, "Item", Row(1580, 130, 130, -120));
+    Engine::GameObject& itemObject = Child(root, "Item", Row(1600, 130, 130, -120));
     itemObject.SetActive(false);
     auto& item = *itemObject.AddComponent<UserItemView>();
     item.icon = Box(itemObject, "Icon", UiBuild::stretch, "#9BBB59");
@@ -435,7 +434,7 @@ void UiRowsShowcase::Build(Engine::Scene& scene)
     BuildStats(root, "StatsNext", 250)
         .Display(OnyraSkillStatsPanel::Model{true, Stat{15, 135}, std::nullopt, Stat{1, 4}, Stat{-5, 35}, std::nullopt,
                                              Stat{2, 9}});
-    Caption(root, "Profile", 1420);
+    Caption(root, "Profile", 1445);
     BuildProfileRows(showcase, root);
 
     Engine::Ref<UiRowsShowcase> self(&showcase);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -194,10 +195,19 @@ TEST_F(DailyTaskTest, TheTakeRewardWaitEndsWithTheClipOrIsCancelledByARefresh)
     EXPECT_TRUE(played.IsCompleted());
     EXPECT_FALSE(played.IsFaulted());
 
-    const auto cancelled = row.PlayTakeReward();
-    row.Refresh();
-    EXPECT_TRUE(cancelled.IsCompleted());
-    EXPECT_TRUE(cancelled.IsFaulted());
+    // Any stop of the row's display cancels the wait; the caller gets the cancellation.
+    const std::pair<const char*, std::function<void()>> stops[] = {
+        {"refresh", [&row] { row.Refresh(); }},
+        {"hide", [&row] { row.Hide(); }},
+        {"disable", [&row] { row.GetGameObject().SetActive(false); }}};
+    for (const auto& [name, stop] : stops) {
+        row.GetGameObject().SetActive(true);
+        row.Display(DailyTask::Model{Task(5, 5)});
+        const auto cancelled = row.PlayTakeReward();
+        stop();
+        EXPECT_TRUE(cancelled.IsCompleted()) << name;
+        EXPECT_TRUE(cancelled.IsCanceled() || cancelled.IsFaulted()) << name;
+    }
 }
 
 TEST_F(DailyTaskTest, AClipWithoutItsEndEventIsReportedAtInitialization)
