@@ -40,7 +40,7 @@ Engine::Task<> ChangeScreenUI::Run(Engine::Ref<ChangeScreenUI> self, bool show, 
     if (curtain->state == going) {
         // Callers rely on the end of the fade under way (a covered screen after Display).
         const std::shared_ptr<Fade> running = curtain->currentFade;
-        if (running) co_await AwaitEnd(running.get());
+        if (running) co_await WaitFade(running.get());
         co_return;
     }
     curtain->state = going;
@@ -57,8 +57,8 @@ Engine::Task<> ChangeScreenUI::Run(Engine::Ref<ChangeScreenUI> self, bool show, 
     }
     if (fade) {
         // A fade cancelled by the opposite request ends here, without the steps that would undo that request.
-        co_await AwaitEnd(fade.get());
-        if (fade->cancelled) co_return;
+        const bool ended = co_await WaitFade(fade.get());
+        if (!ended) co_return;
         curtain = self.Get();
         if (!curtain) co_return;
     }
@@ -91,10 +91,16 @@ std::shared_ptr<ChangeScreenUI::Fade> ChangeScreenUI::ChangeAlpha(float fromAlph
     return fade;
 }
 
-Engine::Detail::WaitUntilAwaiter ChangeScreenUI::AwaitEnd(const Fade* fade)
+Engine::Task<bool> ChangeScreenUI::WaitFade(const Fade* fade)
 {
     // The awaiting routine holds the fade for as long as it waits; the check only reads it.
-    return Engine::WaitUntil([fade] { return fade->finished || fade->cancelled; });
+    try {
+        co_await Engine::WaitUntil([fade] { return fade->finished || fade->cancelled; });
+    } catch (const Engine::OperationCanceledException&) {
+        // The frame loop is ending: nobody is left to uncover the screen for.
+        co_return false;
+    }
+    co_return !fade->cancelled;
 }
 
 void ChangeScreenUI::SetAlpha(float alpha)

@@ -57,7 +57,8 @@ private:
     static Engine::Task<> Run(Engine::Ref<ChangeScreenUI> self, bool show, bool withAnim);
     // The fade's record, or null when it ended at once.
     std::shared_ptr<Fade> ChangeAlpha(float fromAlpha, float toAlpha, float time);
-    static Engine::Detail::WaitUntilAwaiter AwaitEnd(const Fade* fade);
+    // Whether the fade ran to its end (false when the opposite request or the end of the frame loop stopped it).
+    static Engine::Task<bool> WaitFade(const Fade* fade);
     void StartDigits();
     void StopDigits() { disposableDigits.reset(); }
     void SetAlpha(float alpha);
