@@ -25,6 +25,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/World/WorldDrawing.h"
 #include "Game/UI/Elements/ElementTypes.h"
+#include "Game/UI/Widgets/WidgetTypes.h"
 #include "Game/Global/GlobalConst.h"
 #include "Game/LocalServer/LocalAnswers.h"
 #include "Game/Main/DevScenes.h"
@@ -192,6 +193,7 @@ int main(int argc, char** argv)
         return exitCode;
     }
     Game::Elements::ElementTypes::Register(runtime.Types());
+    Game::Widgets::WidgetTypes::Register(runtime.Types());
     Game::MainScene::Register(runtime.Scenes());
     Game::DevScenes::Register(runtime.Scenes());
     Game::Playables::RegisterPlayables(runtime);
