@@ -136,7 +136,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override { Hide(); }
+    void OnDestroy() override
+    {
+        moveDisposable.reset();
+        fighterHealthDisposable.Dispose();
+    }
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
