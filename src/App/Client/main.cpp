@@ -2,7 +2,7 @@
 // object runs the start-up through the loading screen; it lets a few seconds of frames run and exits.
 // `--scene NAME` opens another registered scene instead (the developer scenes, "Dev/UiShowcase"), and
 // `--snapshot FILE` writes the draw list of the last frame (the world seen by each camera, then the UI) to FILE
-// as text. `--window` shows the frames in a window (F1-F7 switch between the developer scenes), `--offscreen
+// as text. `--window` shows the frames in a window (F1-F8 switch between the developer scenes), `--offscreen
 // --frames N --screenshot FILE.bmp` draws them without a display and writes the last one; `--size WxH` sets the
 // logical screen.
 #include <chrono>
@@ -25,6 +25,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/World/WorldDrawing.h"
 #include "Game/UI/Elements/ElementTypes.h"
+#include "Game/UI/Widgets/WidgetTypes.h"
 #include "Game/Global/GlobalConst.h"
 #include "Game/LocalServer/LocalAnswers.h"
 #include "Game/Main/DevScenes.h"
@@ -192,6 +193,7 @@ int main(int argc, char** argv)
         return exitCode;
     }
     Game::Elements::ElementTypes::Register(runtime.Types());
+    Game::Widgets::WidgetTypes::Register(runtime.Types());
     Game::MainScene::Register(runtime.Scenes());
     Game::DevScenes::Register(runtime.Scenes());
     Game::Playables::RegisterPlayables(runtime);

@@ -25,6 +25,7 @@
 #include "Game/UI/Dev/DialogsShowcase.h"
 #include "Game/UI/Dev/UiFrameworkShowcase.h"
 #include "Game/UI/Dev/UiElementsShowcase.h"
+#include "Game/UI/Dev/UiRowsShowcase.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/Exceptions.h"
 
@@ -63,6 +64,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Dev::UiFrameworkShowcase::Register(scenes);
     Playables::Dev::PlayablesShowcase::Register(scenes);
     Dev::UiElementsShowcase::Register(scenes);
+    Dev::UiRowsShowcase::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)

@@ -2,6 +2,7 @@
 
 #include "Engine/Calls/CallList.h"
 #include "Engine/UI/InputModule.h"
+#include "Game/UI/Framework/Root/ExInputModule.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
 
 namespace Game {
@@ -15,6 +16,8 @@ public:
 
     // The module processes input whether or not a pointer device is detected.
     static void ForceInit();
+    // The game's operations on the held module.
+    static ExInputModule Module() { return ExInputModule(Component()); }
 
 protected:
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
