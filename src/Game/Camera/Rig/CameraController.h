@@ -12,16 +12,16 @@
 #include "Engine/Reactive/Subscription.h"
 #include "Engine/Reactive/Unit.h"
 #include "Engine/Rendering/Camera.h"
+#include "Game/Camera/Rig/DistortionAndBloom.h"
+#include "Game/Camera/Rig/TapSurface.h"
 #include "Game/Camera/States/CameraStatesControllerInternal.h"
 #include "Game/Common/Hexes/Position.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
 
 namespace Game::Camera {
 
-class DistortionAndBloom;
 class FloorLayer;
 class InertiaMoveProvider;
-class TapSurface;
 
 enum class RotationType : int { Swipes = 0, Finger = 1, Block = 2, FingerScreen = 3 };
 

@@ -8,6 +8,8 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Game/Camera/Hexes/HexGridSingleton.h"
 #include "Game/Camera/Rig/CameraController.h"
+#include "Game/Camera/Rig/CameraControllerSingleton.h"
+#include "Game/Camera/Rig/PreUIController.h"
 #include "Game/Camera/Rig/DistortionAndBloom.h"
 #include "Game/Camera/Rig/FloorLayer.h"
 #include "Game/Camera/Rig/InertiaMoveProvider.h"
@@ -43,6 +45,7 @@ protected:
         rig->SetActive(false);
         inertia = rig->AddComponent<InertiaMoveProvider>();
         controller = rig->AddComponent<CameraController>();
+        rig->AddComponent<Game::Camera::CameraControllerSingleton>();
         CameraController::Settings settings;
         settings.stateDataBank = bank;
         settings.cameraPivot = Engine::Ref<Engine::Transform>(pivot);
@@ -262,6 +265,57 @@ TEST_F(CameraControllerTest, TheRigGivesTheMainCameraItsScreenEffectAndRefusesUn
     } catch (const Game::ArgumentException& e) {
         EXPECT_STREQ(e.what(), "Unknown rotation type:7");
     }
+}
+
+class PreUIControllerTest : public CameraControllerTest {
+protected:
+    void TearDown() override
+    {
+        Game::ObjectSingletonsContainer::ClearAll();
+        Game::ObjectSingletonsContainer::ClearAll();
+        CameraControllerTest::TearDown();
+    }
+
+    Engine::Camera& CanvasCamera()
+    {
+        auto* canvas = Engine::GameObject::Create("Canvas Camera")->AddComponent<Engine::Camera>();
+        canvas->SetClearFlags(Engine::CameraClearFlags::Depth);
+        canvas->SetDepth(5);
+        return *canvas;
+    }
+};
+
+TEST_F(PreUIControllerTest, ACameraBeforeTheUiFollowsTheMainCamerasFieldOfView)
+{
+    CameraController& rig = MakeController(RotationType::Block);
+    auto& preUI = Game::Camera::PreUIController::Singleton();
+    preUI.Init(CanvasCamera());
+    Engine::Camera* made = preUI.PreUICamera();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetGameObject().Name(), "PreUICamera");
+    EXPECT_EQ(made->GetTransform().Parent(), &camera->GetTransform());
+    EXPECT_EQ(made->CullingMask(), 0x8000);
+    EXPECT_EQ(made->Depth(), 4.0f);
+    EXPECT_EQ(made->ClearFlags(), Engine::CameraClearFlags::Depth);
+    EXPECT_EQ(made->GetGameObject().GetComponents<Engine::Component>().size(), 1u)
+        << "its camera, beside the transform";
+    rig.ApplyCameraState(bank->BattleState());
+    EXPECT_FLOAT_EQ(made->FieldOfView(), 40.0f);
+
+    LogCapture log;
+    preUI.Init(CanvasCamera());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "stop Init because IsInited=True"));
+}
+
+TEST_F(PreUIControllerTest, TheSoftRestartEndsItsHoldOnTheRig)
+{
+    CameraController& rig = MakeController(RotationType::Block);
+    Game::Camera::PreUIController::Singleton().Init(CanvasCamera());
+    Engine::Camera* made = Game::Camera::PreUIController::Singleton().PreUICamera();
+    Game::ObjectSingletonsContainer::ClearAll();
+    made->SetFieldOfView(33.0f);
+    rig.ApplyCameraState(bank->BattleState());
+    EXPECT_FLOAT_EQ(made->FieldOfView(), 33.0f);
 }
 
 } // namespace
