@@ -17,6 +17,7 @@
 #include "Engine/Tasks/FrameQueue.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Game/Camera/Dev/CameraShowcase.h"
 #include "Game/Dev/TimelineShowcase.h"
 #include "Game/Dev/WorldShowcase.h"
 #include "Game/Main/LoadingScreen.h"
@@ -63,6 +64,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Dev::UiFrameworkShowcase::Register(scenes);
     Playables::Dev::PlayablesShowcase::Register(scenes);
     Dev::UiElementsShowcase::Register(scenes);
+    Camera::Dev::CameraShowcase::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)
