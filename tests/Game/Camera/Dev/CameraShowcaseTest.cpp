@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Input/Input.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/World/LineRenderer.h"
@@ -48,6 +49,29 @@ TEST_F(CameraShowcaseTest, TheBoardIsOutlinedAndLabelledWithThreeStandInsAndASta
     EXPECT_EQ(labels->ChildCount(), 49u);
     EXPECT_EQ(showcase.StandIns().size(), 3u);
     EXPECT_NE(showcase.StatusText().find("Finger | Default | angle 0.0"), std::string::npos) << showcase.StatusText();
+}
+
+TEST_F(CameraShowcaseTest, ADragOnTheBoardTurnsItAndTheKeysSwitchModeAndState)
+{
+    CameraShowcase& showcase = Load();
+    Game::Camera::CameraController& rig = *showcase.rig.Get();
+    Engine::Input::Queue().PointerDown(-1, {540, 900});
+    Frame();
+    for (float x = 520; x >= 300; x -= 20) {
+        Engine::Input::Queue().PointerMove(-1, {x, 900});
+        Frame();
+    }
+    const float turned = rig.LocalAngles().y;
+    EXPECT_GT(turned, 180.0f) << "a drag to the left turns the pivot the other way round";
+    EXPECT_LT(turned, 359.0f);
+    Engine::Input::Queue().PointerUp(-1, {300, 900});
+    Frame();
+
+    Engine::Input::Queue().Press(Engine::Key::Alpha3);
+    Engine::Input::Queue().Press(Engine::Key::Right);
+    Frame();
+    EXPECT_EQ(rig.GetRotationType(), Game::Camera::RotationType::Block);
+    EXPECT_NE(showcase.StatusText().find("Block | Battle"), std::string::npos) << showcase.StatusText();
 }
 
 } // namespace
