@@ -94,8 +94,12 @@ void CameraStatesControllerInternal::ApplyState(const void* requester, const Sta
     }
     if (IsImmediate(duration)) duration = 0.0f;
     auto item = std::make_shared<ApplyStateTickableItem>(
-        [this](ApplyStateTickableItem& stopped) { OnTransitionStopped(stopped); }, requester, cameraMain.Get(),
-        cameraPivot.Get(), std::move(fromState), toState, duration, ease, push, globalOffset, std::move(onStopped));
+        [this, stillAlive = std::weak_ptr<bool>(alive)](ApplyStateTickableItem& stopped) {
+            // A listener of the camera's change may have destroyed the stack within the transition's last step.
+            if (!stillAlive.expired()) OnTransitionStopped(stopped);
+        },
+        requester, cameraMain.Get(), cameraPivot.Get(), std::move(fromState), toState, duration, ease, push,
+        globalOffset, std::move(onStopped));
     item->Keep(item->OnChangeMainCamera().Subscribe([this] { changeCameraEv.Raise(); }));
     if (curApplyStateTickableItem || completing)
         waitApplyStateTickableItemsQueue.push_back(std::move(item));

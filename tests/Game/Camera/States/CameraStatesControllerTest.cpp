@@ -234,6 +234,17 @@ TEST_F(CameraStatesControllerTest, AStopCallbackMayDestroyTheStackFromInsideItsT
     EXPECT_FALSE(stack);
 }
 
+TEST_F(CameraStatesControllerTest, AChangeListenerMayDestroyTheStackInTheLastStep)
+{
+    CameraStatesControllerInternal& states = MakeStack();
+    states.ApplyState(&requester, Target(40, 0), 0.5f, true);
+    auto drop = states.OnChangeCamera().Subscribe([this] {
+        if (camera->FieldOfView() == 40.0f) stack.reset();
+    });
+    for (int i = 0; i < 3; ++i) Tick(0.5f);
+    EXPECT_FALSE(stack);
+}
+
 TEST(CameraStateDataTest, StatesWithNumbersThatAreNotFiniteFloatsAreRefusedNamingThePlace)
 {
     auto json = nlohmann::json::parse(R"({"fieldOfView": 60,
