@@ -57,7 +57,8 @@ void ReadRig(CameraController& rig, const ComponentSettings& s)
     rig.Configure(std::move(settings));
 }
 
-void ReadGrid(HexGrid& grid, const ComponentSettings& s)
+template <class TGrid>
+void ReadGrid(TGrid& grid, const ComponentSettings& s)
 {
     try {
         grid.SetHexGridSettings(HexGridSettings(
@@ -94,7 +95,8 @@ void Register(Engine::ComponentTypes& types)
     types.Register<TapSurface>("TapSurface");
     types.Register<FloorLayer>("FloorLayer");
     types.Register<FloorLayerSingleton>("FloorLayerSingleton");
-    types.Register<HexGrid>("HexGrid", ReadGrid);
+    types.Register<HexGrid>("HexGrid", ReadGrid<HexGrid>);
+    types.Register<HexGrid_Old>("HexGrid_Old", ReadGrid<HexGrid_Old>);
     types.Register<HexGridDrawer>("HexGridDrawer", ReadDrawer);
     types.Register<HexGridObjectsAligner>("HexGridObjectsAligner");
 }

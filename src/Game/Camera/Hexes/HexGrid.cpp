@@ -58,12 +58,24 @@ Engine::Vector2 HexGrid::PointToSubGridPoint(Engine::Vector3 point)
     return Math().PointToSubGridPoint(GetTransform(), point);
 }
 
+void HexGrid::CopySettingsTo(HexGrid& copy) const
+{
+    copy.hexGridSettings = hexGridSettings;
+    copy.rows = rows;
+    copy.columns = columns;
+}
+
 Engine::Component* HexGrid::CopyTo(Engine::GameObject& target) const
 {
     auto* copy = target.AddComponent<HexGrid>();
-    copy->hexGridSettings = hexGridSettings;
-    copy->rows = rows;
-    copy->columns = columns;
+    CopySettingsTo(*copy);
+    return copy;
+}
+
+Engine::Component* HexGrid_Old::CopyTo(Engine::GameObject& target) const
+{
+    auto* copy = target.AddComponent<HexGrid_Old>();
+    CopySettingsTo(*copy);
     return copy;
 }
 

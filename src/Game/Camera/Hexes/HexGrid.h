@@ -46,6 +46,7 @@ protected:
     void Awake() override { Initialize(false); }
     void OnEnable() override { Initialize(false); }
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
+    void CopySettingsTo(HexGrid& copy) const;
 
 private:
     HexGridSettings hexGridSettings;
@@ -53,6 +54,14 @@ private:
     int columns = 0;
     std::optional<HexGridMath> hexGridMath;
     bool initialized = false;
+};
+
+// The earlier form of the board component, kept for the content that still names it: the same board, formulas and
+// operations.
+// kept-name: HexGrid_Old, spelled so on purpose.
+class HexGrid_Old final : public HexGrid {
+protected:
+    Engine::Component* CopyTo(Engine::GameObject& target) const override;
 };
 
 } // namespace Game::Camera

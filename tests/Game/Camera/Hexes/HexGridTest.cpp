@@ -85,6 +85,20 @@ TEST_F(HexGridTest, TheLocationBoardMeasuresAndCoversItselfWithAThinCollider)
     EXPECT_FLOAT_EQ(grid.BoardHeight(), 1.4895637f * 3);
 }
 
+TEST_F(HexGridTest, TheEarlierBoardComponentMeasuresAlike)
+{
+    Engine::GameObject* object = Engine::GameObject::Create("Old");
+    object->SetActive(false);
+    auto* old = object->AddComponent<Game::Camera::HexGrid_Old>();
+    old->SetHexGridSettings(LocationSettings());
+    old->SetRows(7);
+    old->SetColumns(7);
+    object->SetActive(true);
+    EXPECT_FLOAT_EQ(old->BoardWidth(), 9.46f);
+    EXPECT_FLOAT_EQ(old->BoardHeight(), 10.426946f);
+    EXPECT_EQ(old->HexFromLocalPoint(old->HexToLocalPoint({2, 5})), Position(2, 5));
+}
+
 TEST_F(HexGridTest, EveryHexOfTheBoardComesBackFromItsCentre)
 {
     HexGrid& grid = MakeBoard();
