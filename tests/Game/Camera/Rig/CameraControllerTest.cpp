@@ -6,6 +6,7 @@
 
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Game/Camera/Hexes/HexGrid.h"
 #include "Game/Camera/Hexes/HexGridSingleton.h"
 #include "Game/Camera/Rig/CameraController.h"
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
@@ -243,6 +244,32 @@ TEST_F(CameraControllerTest, MovingThePivotDuringATransitionIsSaidEachTimeAndSti
     Tick(1.0f);
     EXPECT_GE(changes, 1);
     EXPECT_FLOAT_EQ(pivot->LocalPosition().x, 0.0f) << "the transition overrides it";
+}
+
+TEST_F(CameraControllerTest, MovingToAHexSlidesThePivotToNineTenthsOfItsCentreAndStandsItOnTheBoard)
+{
+    CameraController& rig = MakeController(RotationType::Block);
+    LogCapture log;
+    rig.MoveCamera({6, 3}, 4.0f);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "no room board yet: MoveCamera"));
+
+    Engine::GameObject* boardObject = Engine::GameObject::Create("Board");
+    boardObject->SetActive(false);
+    boardObject->GetTransform().SetPosition({0, 1.5f, 0});
+    auto* board = boardObject->AddComponent<Game::Camera::HexGrid>();
+    board->SetHexGridSettings({0.86f, Game::Camera::HexGridKind::Flat, 3});
+    board->SetRows(7);
+    board->SetColumns(7);
+    boardObject->SetActive(true);
+    Game::Camera::HexGridSingleton::SetBoard(board);
+    const float target = 0.9f * board->HexToPoint({6, 3}).x;
+    rig.MoveCamera({6, 3}, 4.0f);
+    Run(std::abs(target) / 2.0f + 0.5f);
+    EXPECT_NEAR(pivot->LocalPosition().x, target, 1e-3);
+
+    rig.SetLocalPosition({1, 0, 2});
+    EXPECT_FLOAT_EQ(pivot->Position().y, 1.5f) << "the pivot stands at the board's height";
+    Game::Camera::HexGridSingleton::SetBoard(nullptr);
 }
 
 TEST_F(CameraControllerTest, WithoutABoardTheHeightIsZeroSaidOnce)
