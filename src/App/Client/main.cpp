@@ -24,6 +24,7 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/World/WorldDrawing.h"
+#include "Game/Camera/CameraComponentTypes.h"
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Game/UI/Widgets/WidgetTypes.h"
 #include "Game/Global/GlobalConst.h"
@@ -194,6 +195,7 @@ int main(int argc, char** argv)
     }
     Game::Elements::ElementTypes::Register(runtime.Types());
     Game::Widgets::WidgetTypes::Register(runtime.Types());
+    Game::Camera::CameraComponentTypes::Register(runtime.Types());
     Game::MainScene::Register(runtime.Scenes());
     Game::DevScenes::Register(runtime.Scenes());
     Game::Playables::RegisterPlayables(runtime);

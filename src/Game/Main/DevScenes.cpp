@@ -6,7 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Addressables/AssetSystem.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Reactive/ReactiveProperty.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Runtime/Time.h"
@@ -17,8 +20,12 @@
 #include "Engine/Tasks/FrameQueue.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Game/Camera/Dev/CameraShowcase.h"
 #include "Game/Dev/TimelineShowcase.h"
 #include "Game/Dev/WorldShowcase.h"
+#include "Game/Camera/Downloads/ResourcesDownloader.h"
+#include "Game/Global/Translator.h"
+#include "Game/Main/DownloadPhases.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/MainScene.h"
 #include "Game/Playables/Dev/PlayablesShowcase.h"
@@ -65,6 +72,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Playables::Dev::PlayablesShowcase::Register(scenes);
     Dev::UiElementsShowcase::Register(scenes);
     Dev::UiRowsShowcase::Register(scenes);
+    scenes.RegisterBuilder(std::string(Camera::Dev::CameraShowcase::sceneName), &DevScenes::BuildCameraShowcase);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)
@@ -144,6 +152,52 @@ Engine::Task<> UiShowcase::Run()
     if (token.IsCancellationRequested()) co_return;
     logger.Log("the loading screen has finished");
     if (Engine::GameObject* shown = dialog.Get()) shown->SetActive(true);
+}
+
+void DevScenes::BuildCameraShowcase(Engine::Scene& scene)
+{
+    // The phase titles are translated when the phases are made.
+    if (Translator::Singleton().Lang().empty()) Translator::Singleton().Init(Translator::LangRU);
+    Camera::Dev::CameraShowcase::Build(scene);
+    LoadingScreen& screen = MainScene::BuildLoadingScreen(scene);
+    Engine::GameObject& root = *scene.CreateGameObject("CameraShowcaseStartUp");
+    root.AddComponent<CameraShowcaseStartUp>()->loadingScreen = Engine::Ref<LoadingScreen>(&screen);
+}
+
+void CameraShowcaseStartUp::Start()
+{
+    Run().Forget();
+}
+
+void CameraShowcaseStartUp::OnDestroy()
+{
+    lifetime.Cancel();
+}
+
+void CameraShowcaseStartUp::Update()
+{
+    if (!Engine::Input::GetKeyDown(Engine::Key::O)) return;
+    Engine::NetworkSimulator& network = Engine::Runtime::Current().AssetsByAddress().Network();
+    network.SetOffline(!network.IsOfflineSwitch());
+}
+
+Engine::Task<> CameraShowcaseStartUp::Run()
+{
+    LoadingScreen* screen = loadingScreen.Get();
+    if (!screen) co_return;
+    try {
+        co_await screen->DisplayAndRun(DownloadPhases::CreatePhases(ResourcesDownloader::LoadCommonResources()),
+                                       "Try again", "Camera showcase, a developer scene");
+    } catch (const Engine::OperationCanceledException&) {
+        // The scene went first.
+    }
+}
+
+Engine::Component* CameraShowcaseStartUp::CopyTo(Engine::GameObject& target) const
+{
+    auto* copy = target.AddComponent<CameraShowcaseStartUp>();
+    copy->loadingScreen = loadingScreen;
+    return copy;
 }
 
 } // namespace Game

@@ -25,6 +25,9 @@ class LoadingScreen;
 //  - "Dev/UiShowcase": the UI toolkit at work: the loading screen runs three phases whose bars fill over time,
 //    then a dialog with a close button shows over a scrolling list of 60 placeholder tiles and a panel of
 //    rich-text messages (a tap on a tile writes to it). Its layout is the template "UI/Dev/UiShowcase".
+//  - "Dev/CameraShowcase": the camera rig's scene (see Camera::Dev::CameraShowcase) behind the loading screen's
+//    common download phases of a new player; O switches the network off and on, so that a phase fails as no
+//    internet and the try-again runs it again.
 class DevScenes {
 public:
     static constexpr const char* uiShowcase = "Dev/UiShowcase";
@@ -32,6 +35,24 @@ public:
 
     static void Register(Engine::SceneManager& scenes);
     static void BuildUiShowcase(Engine::Scene& scene);
+    static void BuildCameraShowcase(Engine::Scene& scene);
+};
+
+// Runs the common download phases on the camera showcase's loading screen and lets O switch the network.
+class CameraShowcaseStartUp final : public Engine::Component {
+public:
+    Engine::Ref<LoadingScreen> loadingScreen;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    Engine::Component* CopyTo(Engine::GameObject& target) const override;
+
+private:
+    Engine::Task<> Run();
+
+    Engine::CancellationTokenSource lifetime;
 };
 
 // What drives the showcase: fills the list from its tile template, runs the loading screen, then shows the

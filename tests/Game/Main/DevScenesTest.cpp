@@ -8,6 +8,8 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
+#include "Engine/Addressables/AssetSystem.h"
+#include "Game/Camera/Dev/CameraShowcase.h"
 #include "Game/Main/DevScenes.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Support/EngineTestSupport.h"
@@ -113,6 +115,32 @@ TEST_F(DevScenesTest, TheShowcaseLoadsPhaseByPhaseThenShowsItsDialogListAndMessa
     Frame();
     Frame();
     EXPECT_THAT(Get<Engine::Text>("Showcase/MessagePanel/Message")->ShownText(), HasSubstr("was tapped"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DevScenesTest, TheCameraShowcaseOpensBehindTheCommonDownloadsAndOfflineOffersATryAgain)
+{
+    runtime->AssetsByAddress().Network().SetOffline(true);
+    ASSERT_NE(runtime->Scenes().LoadScene(std::string(Camera::Dev::CameraShowcase::sceneName)), nullptr);
+    Frame();
+    auto* screen = Get<LoadingScreen>("LoadingScreen");
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 60 && !screen->tryAgainButton->GetGameObject().ActiveInHierarchy(); ++i) Frame();
+    EXPECT_TRUE(screen->tryAgainButton->GetGameObject().ActiveInHierarchy()) << "the download failed offline";
+    EXPECT_NE(screen->progressPhaseErrorText->GetText(), "");
+
+    Engine::Input::Queue().Press(Engine::Key::O);
+    Frame();
+    EXPECT_FALSE(runtime->AssetsByAddress().Network().IsOfflineSwitch());
+    screen->TryAgainButton_Clicked();
+    for (int i = 0; i < 2000 && !screen->IsAllCompleted(); ++i) Frame();
+    EXPECT_TRUE(screen->IsAllCompleted());
+    for (int i = 0; i < 20 && screen->GetGameObject().ActiveSelf(); ++i) Frame();
+    EXPECT_FALSE(screen->GetGameObject().ActiveSelf());
+    EXPECT_NE(Engine::GameObject::Find("Board"), nullptr);
 }
 
 } // namespace

@@ -111,8 +111,12 @@ void DirectorTickableItem::Tick(float deltaTime)
     }
     // Paused from outside: the item idles until the director plays again.
     if (!target->IsPlaying()) return;
+    // A handler inside the advance may drop this item or destroy the director.
+    const std::shared_ptr<bool> guard = alive;
     target->Advance(deltaTime);
-    if (!target->IsPlaying()) Complete();
+    if (!*guard) return;
+    target = director.Get();
+    if (!target || !target->IsPlaying()) Complete();
 }
 
 bool DirectorTickableItem::EnterPlayed(Engine::Director& playing)

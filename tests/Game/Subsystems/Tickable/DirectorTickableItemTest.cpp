@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,17 @@ public:
 
 private:
     mutable int queries = 0;
+};
+
+// A director that runs a callback inside each advance, as a clip's handler would.
+class CallingDirector final : public Director {
+public:
+    std::function<void()> onAdvance;
+    void Advance(float deltaTime) override
+    {
+        Director::Advance(deltaTime);
+        if (onAdvance) onAdvance();
+    }
 };
 
 std::shared_ptr<Engine::TimelineAsset> TimelineOf(double duration)
@@ -207,6 +219,19 @@ TEST_F(DirectorTickableItemTest, ItemsThatGoWhileInTheGroupOrInTheirOwnEventLeav
     Tick(0.1f);
     EXPECT_EQ(self, nullptr);
     Tick(0.1f);
+}
+
+TEST_F(DirectorTickableItemTest, AnOwnerDroppingItsItemInsideTheAdvanceLeavesTheTickAlone)
+{
+    CallingDirector& director = MakeDirector<CallingDirector>(0.05);
+    std::unique_ptr<DirectorTickableItem> item = MakeItem(director);
+    director.onAdvance = [&item] { item.reset(); };
+    item->Play(World);
+    Tick(0.1f);
+    Tick(0.1f);
+    EXPECT_EQ(item, nullptr);
+    Tick(0.1f);
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"Played"}) << "a dropped item raises nothing more";
 }
 
 TEST_F(DirectorTickableItemTest, ConstructionTakesTheDirectorAndTheDirectorsItsControlClipsPlayOffTheFrameClock)

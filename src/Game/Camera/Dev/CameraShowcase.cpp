@@ -1,0 +1,234 @@
+#include "Game/Camera/Dev/CameraShowcase.h"
+
+#include <fmt/format.h>
+
+#include "Engine/Input/Input.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/WorldRaycaster.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scenes/Scene.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/InputModule.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/World/Light.h"
+#include "Engine/World/WorldText.h"
+#include "Game/Camera/Hexes/HexGrid.h"
+#include "Game/Camera/Hexes/HexGridDrawer.h"
+#include "Game/Camera/Hexes/HexGridSingleton.h"
+#include "Game/Camera/Rig/CameraController.h"
+#include "Game/Camera/Rig/CameraControllerSingleton.h"
+#include "Game/Camera/Rig/FloorLayer.h"
+#include "Game/Camera/Rig/InertiaMoveProvider.h"
+
+namespace Game::Camera::Dev {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector3;
+
+std::shared_ptr<CameraStateData> Pose(float fieldOfView, Vector3 cameraAt, float pitch, float pivotYaw)
+{
+    return std::make_shared<CameraStateData>(fieldOfView, TransformBaseData(cameraAt, {pitch, 0, 0}, {1, 1, 1}),
+                                             TransformBaseData({}, {0, pivotYaw, 0}, {1, 1, 1}));
+}
+
+const char* ModeName(RotationType type)
+{
+    switch (type) {
+    case RotationType::Swipes:
+        return "Swipes";
+    case RotationType::Finger:
+        return "Finger";
+    case RotationType::Block:
+        return "Block";
+    case RotationType::FingerScreen:
+        return "FingerScreen";
+    }
+    return "?";
+}
+
+constexpr Position standInHexes[] = {{1, 2}, {3, 3}, {5, 4}};
+
+// The floor the rig reads drags from: its own object, since the floor's holder briefly switches its object off
+// while it hands the surface out, which would take the board's drawing with it.
+void BuildFloor()
+{
+    GameObject* floor = GameObject::Create("Floor");
+    floor->SetActive(false);
+    floor->SetLayer(FloorLayer::Layer);
+    floor->AddComponent<Engine::BoxCollider>()->SetSize({10.2f, 0.01f, 11.2f});
+    auto* shape = floor->AddComponent<Engine::ShapeRenderer>();
+    shape->SetSize({10.2f, 0.05f, 11.2f});
+    shape->SetCenter({0.0f, -0.04f, 0.0f});
+    shape->SetColor(*Color::FromHex("#2E4A3A"));
+    floor->AddComponent<FloorLayer>();
+    floor->AddComponent<FloorLayerSingleton>();
+    floor->SetActive(true);
+}
+
+GameObject& BuildBoard()
+{
+    GameObject* object = GameObject::Create("Board");
+    object->SetActive(false);
+    object->AddComponent<Engine::BoxCollider>();
+    auto* grid = object->AddComponent<HexGrid>();
+    grid->SetHexGridSettings({0.86f, HexGridKind::Flat, 3});
+    grid->SetRows(7);
+    grid->SetColumns(7);
+    GameObject* label = GameObject::Create("CoordTemplate", object->GetTransform());
+    auto* text = label->AddComponent<Engine::WorldText>();
+    text->SetCharacterSize(0.2f);
+    text->SetColor(*Color::FromHex("#E8EEF2"));
+    auto* drawer = object->AddComponent<HexGridDrawer>();
+    drawer->gridWidth = 0.04f;
+    drawer->drawCooridinates = true;
+    drawer->coordTemplate = Engine::Ref<GameObject>(label);
+    object->SetActive(true);
+    HexGridSingleton::SetBoard(grid);
+    return *object;
+}
+
+CameraController& BuildRig()
+{
+    GameObject* rigObject = GameObject::Create("CameraRig");
+    rigObject->SetActive(false);
+    GameObject* pivot = GameObject::Create("CameraPivot", rigObject->GetTransform());
+    GameObject* eye = GameObject::Create("Main Camera", pivot->GetTransform());
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->SetMainCamera(true);
+    camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(*Color::FromHex("#1B2430"));
+    eye->AddComponent<Engine::AudioListener>();
+    eye->AddComponent<Engine::WorldRaycaster>()->SetEventMask(FloorLayer::LayerMask);
+    auto* inertia = rigObject->AddComponent<InertiaMoveProvider>();
+    auto* rig = rigObject->AddComponent<CameraController>();
+    rigObject->AddComponent<CameraControllerSingleton>();
+    CameraController::Settings settings;
+    settings.stateDataBank = std::make_shared<CameraStateDataBank>(
+        Pose(55, {0, 15.5f, -12.5f}, 52, 0), Pose(44, {0, 8, -8}, 45, 30), Pose(58, {0, 17, -6}, 70, -30));
+    settings.cameraPivot = Engine::Ref<Engine::Transform>(&pivot->GetTransform());
+    settings.cameraMain = Engine::Ref<Engine::Camera>(camera);
+    settings.inertiaMoveProvider = Engine::Ref<InertiaMoveProvider>(inertia);
+    settings.rotationType = RotationType::Finger;
+    rig->Configure(std::move(settings));
+    rigObject->SetActive(true);
+    return *rig;
+}
+
+Engine::Text& BuildStatus()
+{
+    GameObject* hud = GameObject::Create("Hud");
+    hud->AddComponent<Engine::RectTransform>();
+    hud->AddComponent<Engine::Canvas>();
+    hud->AddComponent<Engine::CanvasScaler>();
+    GameObject* panel = GameObject::Create("StatusPanel", hud->GetTransform());
+    auto* panelRect = panel->AddComponent<Engine::RectTransform>();
+    panelRect->SetAnchorMin({0.04f, 0.04f});
+    panelRect->SetAnchorMax({0.96f, 0.14f});
+    panelRect->SetSizeDelta({0.0f, 0.0f});
+    auto* panelImage = panel->AddComponent<Engine::Image>();
+    panelImage->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
+    panelImage->SetRaycastTarget(false);
+    GameObject* statusObject = GameObject::Create("Status", panel->GetTransform());
+    auto* statusRect = statusObject->AddComponent<Engine::RectTransform>();
+    statusRect->SetAnchorMin({0.0f, 0.0f});
+    statusRect->SetAnchorMax({1.0f, 1.0f});
+    statusRect->SetOffsetMin({20.0f, 12.0f});
+    statusRect->SetOffsetMax({-20.0f, -12.0f});
+    auto* label = statusObject->AddComponent<Engine::Text>();
+    label->SetFontSize(34.0f);
+    label->SetHorizontalAlignment(Engine::HorizontalTextAlignment::Center);
+    label->SetVerticalAlignment(Engine::VerticalTextAlignment::Middle);
+    label->SetWordWrapping(true);
+    label->SetRaycastTarget(false);
+    return *label;
+}
+
+} // namespace
+
+void CameraShowcase::Register(Engine::SceneManager& scenes)
+{
+    scenes.RegisterBuilder(std::string(sceneName), Build);
+}
+
+void CameraShowcase::Build(Engine::Scene& scene)
+{
+    (void)scene;
+    GameObject* events = GameObject::Create("EventSystem");
+    events->AddComponent<Engine::EventSystem>();
+    events->AddComponent<Engine::InputModule>();
+    GameObject* sun = GameObject::Create("Sun");
+    sun->GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun->AddComponent<Engine::Light>();
+
+    BuildFloor();
+    GameObject& boardObject = BuildBoard();
+    CameraController& controller = BuildRig();
+    GameObject* standInsObject = GameObject::Create("StandIns");
+    GameObject* root = GameObject::Create("Showcase");
+    auto* showcase = root->AddComponent<CameraShowcase>();
+    showcase->rig = Engine::Ref<CameraController>(&controller);
+    showcase->board = Engine::Ref<HexGrid>(boardObject.GetComponent<HexGrid>());
+    showcase->standIns = Engine::Ref<Engine::Transform>(&standInsObject->GetTransform());
+    showcase->statusLabel = Engine::Ref<Engine::Text>(&BuildStatus());
+}
+
+void CameraShowcase::Start()
+{
+    pool = std::make_unique<Subsystems::Pools::ComponentInternalPool<Engine::ShapeRenderer>>(standInTemplate,
+                                                                                             standIns.Get());
+    HexGrid* grid = board.Get();
+    for (std::size_t i = 0; i < std::size(standInHexes); ++i) {
+        Engine::Ref<Engine::ShapeRenderer> standIn = pool->Get();
+        standIn->SetLabel(fmt::format("kind {0}", i + 1));
+        if (grid) {
+            standIn->GetTransform().SetParent(&grid->GetTransform(), false);
+            standIn->GetTransform().SetLocalPosition(grid->HexToPoint(standInHexes[i]));
+        }
+        placed.push_back(standIn);
+    }
+    rig->ApplyCameraState(+1);
+}
+
+std::string CameraShowcase::StatusText() const
+{
+    const CameraController* controller = rig.Get();
+    if (!controller) return "no camera rig";
+    return fmt::format("{0} | {1} | angle {2:.1f}\n1-4 mode, left/right state, drag the board",
+                       ModeName(controller->GetRotationType()), controller->GetCameraCurModeText(),
+                       controller->LocalAngles().y);
+}
+
+void CameraShowcase::Update()
+{
+    CameraController* controller = rig.Get();
+    if (!controller) return;
+    constexpr RotationType modes[] = {RotationType::Swipes, RotationType::Finger, RotationType::Block,
+                                      RotationType::FingerScreen};
+    constexpr Engine::Key keys[] = {Engine::Key::Alpha1, Engine::Key::Alpha2, Engine::Key::Alpha3, Engine::Key::Alpha4};
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        if (Engine::Input::GetKeyDown(keys[i])) controller->SetRotationType(modes[i]);
+    if (Engine::Input::GetKeyDown(Engine::Key::Left)) controller->ApplyCameraState(-1);
+    if (Engine::Input::GetKeyDown(Engine::Key::Right)) controller->ApplyCameraState(+1);
+    if (Engine::Text* label = statusLabel.Get()) label->SetText(StatusText());
+}
+
+Engine::Component* CameraShowcase::CopyTo(Engine::GameObject& target) const
+{
+    auto* copy = target.AddComponent<CameraShowcase>();
+    copy->rig = rig;
+    copy->board = board;
+    copy->standIns = standIns;
+    copy->statusLabel = statusLabel;
+    return copy;
+}
+
+} // namespace Game::Camera::Dev
