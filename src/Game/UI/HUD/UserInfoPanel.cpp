@@ -1,6 +1,5 @@
 #include "Game/UI/HUD/UserInfoPanel.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -14,6 +13,7 @@
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/UI/HUD/HudServices.h"
+#include "Game/UIBase/GlobalUIConstants/UserAvatars.h"
 #include "Game/Utils/Exceptions.h"
 
 namespace Game::HUD {
@@ -29,15 +29,6 @@ Model::Model(IntRP level, IntRP expCur, std::function<CurMaxProgress()> expProgr
 }
 
 } // namespace UserInfoPanelTypes
-
-std::string UserAvatarSpriteName(std::string_view avatar)
-{
-    static constexpr std::string_view DefaultAvatar = "ch_onyra";
-    const bool isSpriteName = std::all_of(avatar.begin(), avatar.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-    });
-    return std::string(avatar.empty() || !isSpriteName ? DefaultAvatar : avatar) + ".avatars.ui";
-}
 
 UserInfoPanel::ModelPtr UserInfoPanel::CreateModel()
 {
@@ -80,7 +71,7 @@ void UserInfoPanel::InternalRefresh()
     if (const std::shared_ptr<User> user = UserHolder::SharedUser()) {
         currentDisplayDisposables.Add(user->PlayerAvatarRP().Subscribe([self](const std::string& avatar) {
             if (UserInfoPanel* alive = self.Get())
-                alive->avatarRequest.Load(UserAvatarSpriteName(avatar), alive->parts.avatar);
+                alive->avatarRequest.Load(GlobalUIConstants::GetUserAvatarTotalStr(avatar), alive->parts.avatar);
         }));
     }
 }

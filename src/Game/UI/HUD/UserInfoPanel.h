@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reactive/CompositeDisposable.h"
@@ -32,10 +31,6 @@ public:
 };
 using ModelPtr = std::shared_ptr<const Model>;
 } // namespace UserInfoPanelTypes
-
-// The sprite of a player's avatar: the default one for an empty name and for a name that cannot be a sprite of
-// the avatars' atlas (another player's record may carry anything), never a path.
-std::string UserAvatarSpriteName(std::string_view avatar);
 
 // The player's corner of the HUD: avatar, level and the experience within the level; a click opens the profile.
 class UserInfoPanel final : public AbstractView<UserInfoPanelTypes::ModelPtr> {

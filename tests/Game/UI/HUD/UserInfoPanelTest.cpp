@@ -59,18 +59,6 @@ TEST_F(UserInfoPanelTest, ChangesInOneFrameGiveOneUpdateInTheNextFrame)
     EXPECT_EQ(panel.ElementRefreshCount(), 2);
 }
 
-TEST_F(UserInfoPanelTest, AvatarNamesThatCannotBeSpritesShowTheDefault)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"", "ch_onyra.avatars.ui"},
-        {"avatar_1", "avatar_1.avatars.ui"},
-        {"../../etc/passwd", "ch_onyra.avatars.ui"},
-        {"a.b.c", "ch_onyra.avatars.ui"},
-        {"<color=red>x", "ch_onyra.avatars.ui"},
-    };
-    for (const auto& [avatar, sprite] : cases) EXPECT_EQ(Game::HUD::UserAvatarSpriteName(avatar), sprite) << avatar;
-}
-
 TEST_F(UserInfoPanelTest, DisablingBlocksOnlyTheClickWhichOpensTheProfile)
 {
     auto& panel = *Build(panelJson).GetComponent<UserInfoPanel>();

@@ -306,7 +306,9 @@ TEST_F(ArenaRowsTest, AnAvatarThatNamesNoCharacterShowsTheDefaultOne)
                           {"../../secret", "ch_onyra.avatars.ui"},
                           {"un_fox.other.ui", "ch_onyra.avatars.ui"},
                           {"fox", "ch_onyra.avatars.ui"},
-                          {"un_", "ch_onyra.avatars.ui"}};
+                          {"un_", "ch_onyra.avatars.ui"},
+                          {"../../etc/passwd", "ch_onyra.avatars.ui"},
+                          {"<color=red>x", "ch_onyra.avatars.ui"}};
     for (const Case& c : cases) EXPECT_EQ(Game::GlobalUIConstants::GetUserAvatarTotalStr(c.avatar, true), c.sprite);
 }
 
