@@ -24,6 +24,8 @@
 #include "Game/Playables/Clips/TransformClips.h"
 #include "Game/Playables/Helper/PlayableDirectorHelper.h"
 #include "Game/Playables/Projectiles/Muzzle.h"
+#include "Game/Playables/Projectiles/Projectile.h"
+#include "Game/Playables/Projectiles/ProjectilesContainer.h"
 #include "Game/Playables/Projectiles/TargetStubSingleton.h"
 
 namespace Game::Playables {
@@ -78,6 +80,8 @@ void RegisterPlayables(Engine::Runtime& runtime)
     runtime.Types().Register<ObjectAnimations>("ObjectAnimations", &ObjectAnimations::Read);
     runtime.Types().Register<Muzzle>("Muzzle", &Muzzle::Read);
     runtime.Types().Register<TargetStubSingleton>("TargetStubSingleton");
+    runtime.Types().Register<Projectile>("Projectile", &Projectile::Read);
+    runtime.Types().Register<ProjectilesContainer>("ProjectilesContainer");
 }
 
 } // namespace Game::Playables
