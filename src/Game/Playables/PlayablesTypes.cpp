@@ -21,6 +21,7 @@
 #include "Game/Playables/Clips/DrawLine.h"
 #include "Game/Playables/Clips/MaterialAndVisibility.h"
 #include "Game/Playables/Clips/ParticleSystemClip.h"
+#include "Game/Playables/Clips/Shoot.h"
 #include "Game/Playables/Clips/TransformClips.h"
 #include "Game/Playables/Helper/PlayableDirectorHelper.h"
 #include "Game/Playables/Projectiles/Muzzle.h"
@@ -68,6 +69,7 @@ void RegisterPlayables(Engine::Runtime& runtime)
     RegisterKind<PlayableDirectorTrack>(kinds);
     RegisterKind<ParticleSystemTrack>(kinds);
     RegisterKind<DrawLineTrack>(kinds);
+    RegisterKind<ShootTrack>(kinds);
 
     // Timelines may name easing kinds in their calls too.
     std::vector<std::pair<std::string, Engine::Ease>> eases;
