@@ -21,8 +21,11 @@
 #include "Game/Playables/Clips/DrawLine.h"
 #include "Game/Playables/Clips/MaterialAndVisibility.h"
 #include "Game/Playables/Clips/ParticleSystemClip.h"
+#include "Game/Playables/Clips/PlayEffect.h"
 #include "Game/Playables/Clips/Shoot.h"
 #include "Game/Playables/Clips/TransformClips.h"
+#include "Game/Playables/Effects/EffectsManager.h"
+#include "Game/Playables/Effects/TimelinePlayer.h"
 #include "Game/Playables/Helper/PlayableDirectorHelper.h"
 #include "Game/Playables/Projectiles/Muzzle.h"
 #include "Game/Playables/Projectiles/Projectile.h"
@@ -70,6 +73,7 @@ void RegisterPlayables(Engine::Runtime& runtime)
     RegisterKind<ParticleSystemTrack>(kinds);
     RegisterKind<DrawLineTrack>(kinds);
     RegisterKind<ShootTrack>(kinds);
+    RegisterKind<PlayEffectTrack>(kinds);
 
     // Timelines may name easing kinds in their calls too.
     std::vector<std::pair<std::string, Engine::Ease>> eases;
@@ -84,6 +88,8 @@ void RegisterPlayables(Engine::Runtime& runtime)
     runtime.Types().Register<TargetStubSingleton>("TargetStubSingleton");
     runtime.Types().Register<Projectile>("Projectile", &Projectile::Read);
     runtime.Types().Register<ProjectilesContainer>("ProjectilesContainer");
+    runtime.Types().Register<TimelinePlayer>("TimelinePlayer");
+    runtime.Types().Register<Effect>("Effect", &Effect::Read);
 }
 
 } // namespace Game::Playables
