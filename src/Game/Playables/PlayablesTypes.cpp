@@ -25,6 +25,7 @@
 #include "Game/Playables/Clips/Shoot.h"
 #include "Game/Playables/Clips/TransformClips.h"
 #include "Game/Playables/Effects/EffectsManager.h"
+#include "Game/Playables/Effects/MoveFromOffsetToStartAnimation.h"
 #include "Game/Playables/Effects/TimelinePlayer.h"
 #include "Game/Playables/Helper/PlayableDirectorHelper.h"
 #include "Game/Playables/Projectiles/Muzzle.h"
@@ -90,6 +91,9 @@ void RegisterPlayables(Engine::Runtime& runtime)
     runtime.Types().Register<ProjectilesContainer>("ProjectilesContainer");
     runtime.Types().Register<TimelinePlayer>("TimelinePlayer");
     runtime.Types().Register<Effect>("Effect", &Effect::Read);
+    runtime.Types().Register<MoveFromOffsetToStartAnimation>("MoveFromOffsetToStartAnimation",
+                                                             &MoveFromOffsetToStartAnimation::Read);
+    runtime.Types().Register<ParticleSystemAdjuster0>("ParticleSystemAdjuster0", &ParticleSystemAdjuster0::Read);
 }
 
 } // namespace Game::Playables
