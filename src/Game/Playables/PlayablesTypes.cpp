@@ -13,6 +13,9 @@
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/Timeline/TrackKinds.h"
 #include "Game/Playables/Args/AnimationPlayerArgs.h"
+#include "Game/Playables/CastEffects/OnyraCardEffect.h"
+#include "Game/Playables/CastEffects/OnyraCardEffectPool.h"
+#include "Game/Playables/CastEffects/SkillCard.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Playables/Clips/AnimationClips.h"
 #include "Game/Playables/Clips/CallAction.h"
@@ -93,6 +96,9 @@ void RegisterPlayables(Engine::Runtime& runtime)
     runtime.Types().Register<Effect>("Effect", &Effect::Read);
     runtime.Types().Register<MoveFromOffsetToStartAnimation>("MoveFromOffsetToStartAnimation",
                                                              &MoveFromOffsetToStartAnimation::Read);
+    runtime.Types().Register<SkillCard>("SkillCard");
+    runtime.Types().Register<OnyraCardEffect>("OnyraCardEffect", &OnyraCardEffect::Read);
+    runtime.Types().Register<OnyraCardEffectPool>("OnyraCardEffectPool");
     runtime.Types().Register<ParticleSystemAdjuster0>("ParticleSystemAdjuster0", &ParticleSystemAdjuster0::Read);
 }
 
