@@ -76,7 +76,7 @@ Engine::GameObject& Cube(Engine::Transform& parent, const char* name, Engine::Ve
     Engine::GameObject* cube = Engine::GameObject::Create(name, parent);
     cube->GetTransform().SetPosition(position);
     auto* shape = cube->AddComponent<Engine::ShapeRenderer>();
-    shape->SetSize({0.5f, 0.5f, 0.5f});
+    shape->SetSize({0.4f, 0.4f, 0.4f});
     shape->SetColor(colour);
     return *cube;
 }
@@ -86,23 +86,24 @@ PlayablesShooter& PlayablesShooter::Build(Engine::Scene& scene, Engine::GameObje
 {
     // The director comes first, so it goes before what its clips reach when the scene goes.
     Engine::GameObject& shooter = *scene.CreateGameObject("Shooter");
-    shooter.GetTransform().SetPosition({-3.2f, 0.0f, -1.0f});
+    shooter.GetTransform().SetPosition({-1.9f, 0.0f, -1.6f});
 
     // The stub cubes the shots fly at.
     Engine::GameObject& stubs = *scene.CreateGameObject("TargetStubs");
     const std::array<Engine::Vector3, 3> places = {
-        Engine::Vector3(3.2f, 0.25f, -1.6f), Engine::Vector3(3.4f, 0.25f, -0.4f), Engine::Vector3(3.2f, 0.25f, 0.8f)};
+        Engine::Vector3(0.8f, 0.2f, -1.9f), Engine::Vector3(1.4f, 0.2f, -1.7f), Engine::Vector3(2.0f, 0.2f, -1.9f)};
     for (std::size_t i = 0; i < places.size(); ++i)
-        Cube(stubs.GetTransform(), fmt::format("Stub{}", i).c_str(), places[i], Engine::Color::FromBytes(200, 90, 90));
+        Cube(stubs.GetTransform(), fmt::format("Stub{}", i).c_str(), places[i],
+             Engine::Color::FromBytes(230, 140, 200));
     stubs.AddComponent<TargetStubSingleton>();
 
     // The shooter: a character with its bounds, a muzzle whose shots arc up, and a beam.
-    Cube(shooter.GetTransform(), "Body", {-3.2f, 0.4f, -1.0f}, Engine::Color::FromBytes(90, 160, 230));
+    Cube(shooter.GetTransform(), "Body", {-1.9f, 0.25f, -1.6f}, Engine::Color::FromBytes(90, 160, 230));
     Engine::GameObject* bounds = Engine::GameObject::Create("bounds", shooter.GetTransform());
-    bounds->GetTransform().SetPosition({-3.2f, 1.1f, -1.0f});
+    bounds->GetTransform().SetPosition({-1.9f, 0.9f, -1.6f});
     shooter.AddComponent<ObjectAnimations>();
     Engine::GameObject* gun = Engine::GameObject::Create("Muzzle", shooter.GetTransform());
-    gun->GetTransform().SetPosition({-2.9f, 0.7f, -1.0f});
+    gun->GetTransform().SetPosition({-1.6f, 0.5f, -1.6f});
     auto* muzzle = gun->AddComponent<Muzzle>();
     muzzle->SetVelocity(4.0f);
     muzzle->SetProjectilePrefab(Engine::ObjectTemplate::Load("Projectiles/dev_arrow"));
@@ -194,7 +195,7 @@ void PlayablesShooter::Update()
     for (std::size_t i = 0; i < effectKeys.size(); ++i) {
         if (!Engine::Input::GetKeyDown(effectKeys[i])) continue;
         const float x = -1.5f + static_cast<float>(i) * 0.6f;
-        PlayEffect(effects[i]->Name, Engine::Vector3(x, 0.6f, -1.8f)).Forget();
+        PlayEffect(effects[i]->Name, Engine::Vector3(x, 0.6f, -1.9f)).Forget();
     }
     if (Engine::Input::GetKeyDown(Engine::Key::C)) Cast();
     if (Engine::Input::GetKeyDown(Engine::Key::V)) {
