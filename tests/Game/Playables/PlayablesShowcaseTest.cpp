@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "Engine/Objects/GameObject.h"
@@ -88,17 +90,18 @@ TEST_F(PlayablesShowcaseTest, TheShooterFiresAtTheStubCubesAndTheCastFiresFromIt
     TestSupport::LogCapture log;
     ASSERT_NE(runtime->Scenes().LoadScene("Dev/PlayablesShowcase"), nullptr);
     auto flying = [] {
-        return ProjectilesContainer::HasSingleton()
-                   ? ProjectilesContainer::Singleton().GetGameObject().GetComponentsInChildren<Projectile>(true).size()
-                   : 0u;
+        std::vector<Projectile*> found;
+        if (ProjectilesContainer::HasSingleton())
+            found = ProjectilesContainer::Singleton().GetGameObject().GetComponentsInChildren<Projectile>(true);
+        return found;
     };
-    std::size_t most = 0;
+    std::set<int> seen;
     for (int i = 0; i < 240; ++i) {
         Frame(1.0f / 60.0f);
-        most = std::max(most, flying());
+        for (Projectile* projectile : flying()) seen.insert(projectile->GetGameObject().InstanceId());
     }
-    EXPECT_EQ(most, 3u) << "a volley of three";
-    EXPECT_EQ(flying(), 0u) << "landed and gone";
+    EXPECT_EQ(seen.size(), 3u) << "a volley of three";
+    EXPECT_TRUE(flying().empty()) << "landed and gone";
     EXPECT_GE(EffectsManager::Singleton().TotalCount(), 1);
 
     auto* shooter = Engine::GameObject::Find("Shooter")->GetComponent<Dev::PlayablesShooter>();
