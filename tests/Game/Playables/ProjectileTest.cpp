@@ -271,4 +271,24 @@ TEST_F(ProjectileTest, TheObjectGoesOnlyAfterItsOwnLingeringParticlesDieOut)
     EXPECT_EQ(nearShot.particlesAtCompletion, 0);
 }
 
+// A flight animation longer than the flight is cut at the arrival: a lingering clip it never reached holds
+// nothing up.
+TEST_F(ProjectileTest, ALingeringClipTheFlightNeverReachedDoesNotKeepTheProjectile)
+{
+    auto flight = std::make_shared<Engine::TimelineAsset>();
+    auto& track = flight->CreateTrack<ParticleSystemTrack>("Trail");
+    Engine::TimelineClip& late = track.CreateClip(std::make_shared<ParticleSystemClip>());
+    late.SetStart(2.0);
+    late.SetDuration(0.5);
+    late.SetPostExtrapolation(Engine::ClipExtrapolation::Continue);
+    Projectile& projectile = Make();
+    Engine::Director& director = Child(projectile, "Flight", flight);
+    auto* system = Engine::GameObject::Create("Fx", projectile.GetTransform())->AddComponent<Engine::ParticleSystem>();
+    director.SetGenericBinding(track, system);
+    projectile.flightAnimation = {true, &director};
+    Run(projectile, Gun());
+    Frames(60);
+    EXPECT_THAT(trace, ElementsAre("arrived", "completed", "destroyed"));
+}
+
 } // namespace

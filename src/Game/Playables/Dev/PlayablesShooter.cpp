@@ -11,6 +11,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/ObjectCloner.h"
 #include "Engine/Scenes/ObjectTemplate.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/UI/RectTransform.h"
@@ -221,6 +222,13 @@ Engine::Component* PlayablesShooter::CopyTo(Engine::GameObject& target) const
     copy->counts = counts;
     copy->cardSlot = cardSlot;
     return copy;
+}
+
+void PlayablesShooter::RemapReferences(const Engine::CloneMap& map)
+{
+    director = map.Remap(director);
+    counts = map.Remap(counts);
+    cardSlot = map.Remap(cardSlot);
 }
 
 } // namespace Game::Playables::Dev

@@ -40,6 +40,7 @@ protected:
     void Update() override;
     void OnDestroy() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     std::unique_ptr<DirectorTickableItem> item;
