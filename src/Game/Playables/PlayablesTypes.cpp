@@ -13,6 +13,9 @@
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/Timeline/TrackKinds.h"
 #include "Game/Playables/Args/AnimationPlayerArgs.h"
+#include "Game/Playables/CastEffects/OnyraCardEffect.h"
+#include "Game/Playables/CastEffects/OnyraCardEffectPool.h"
+#include "Game/Playables/CastEffects/SkillCard.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Playables/Clips/AnimationClips.h"
 #include "Game/Playables/Clips/CallAction.h"
@@ -21,9 +24,16 @@
 #include "Game/Playables/Clips/DrawLine.h"
 #include "Game/Playables/Clips/MaterialAndVisibility.h"
 #include "Game/Playables/Clips/ParticleSystemClip.h"
+#include "Game/Playables/Clips/PlayEffect.h"
+#include "Game/Playables/Clips/Shoot.h"
 #include "Game/Playables/Clips/TransformClips.h"
+#include "Game/Playables/Effects/EffectsManager.h"
+#include "Game/Playables/Effects/MoveFromOffsetToStartAnimation.h"
+#include "Game/Playables/Effects/TimelinePlayer.h"
 #include "Game/Playables/Helper/PlayableDirectorHelper.h"
 #include "Game/Playables/Projectiles/Muzzle.h"
+#include "Game/Playables/Projectiles/Projectile.h"
+#include "Game/Playables/Projectiles/ProjectilesContainer.h"
 #include "Game/Playables/Projectiles/TargetStubSingleton.h"
 
 namespace Game::Playables {
@@ -66,6 +76,8 @@ void RegisterPlayables(Engine::Runtime& runtime)
     RegisterKind<PlayableDirectorTrack>(kinds);
     RegisterKind<ParticleSystemTrack>(kinds);
     RegisterKind<DrawLineTrack>(kinds);
+    RegisterKind<ShootTrack>(kinds);
+    RegisterKind<PlayEffectTrack>(kinds);
 
     // Timelines may name easing kinds in their calls too.
     std::vector<std::pair<std::string, Engine::Ease>> eases;
@@ -78,6 +90,16 @@ void RegisterPlayables(Engine::Runtime& runtime)
     runtime.Types().Register<ObjectAnimations>("ObjectAnimations", &ObjectAnimations::Read);
     runtime.Types().Register<Muzzle>("Muzzle", &Muzzle::Read);
     runtime.Types().Register<TargetStubSingleton>("TargetStubSingleton");
+    runtime.Types().Register<Projectile>("Projectile", &Projectile::Read);
+    runtime.Types().Register<ProjectilesContainer>("ProjectilesContainer");
+    runtime.Types().Register<TimelinePlayer>("TimelinePlayer");
+    runtime.Types().Register<Effect>("Effect", &Effect::Read);
+    runtime.Types().Register<MoveFromOffsetToStartAnimation>("MoveFromOffsetToStartAnimation",
+                                                             &MoveFromOffsetToStartAnimation::Read);
+    runtime.Types().Register<SkillCard>("SkillCard");
+    runtime.Types().Register<OnyraCardEffect>("OnyraCardEffect", &OnyraCardEffect::Read);
+    runtime.Types().Register<OnyraCardEffectPool>("OnyraCardEffectPool");
+    runtime.Types().Register<ParticleSystemAdjuster0>("ParticleSystemAdjuster0", &ParticleSystemAdjuster0::Read);
 }
 
 } // namespace Game::Playables

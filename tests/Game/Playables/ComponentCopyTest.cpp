@@ -5,10 +5,13 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Scenes/ObjectCloner.h"
 #include "Game/Playables/Args/AnimationPlayerArgs.h"
+#include "Game/Playables/CastEffects/OnyraCardEffect.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Playables/Clips/CallAction.h"
 #include "Game/Playables/Clips/ParticleSystemClip.h"
+#include "Game/Playables/Effects/MoveFromOffsetToStartAnimation.h"
 #include "Game/Playables/Helper/PlayableDirectorHelper.h"
+#include "Game/Playables/Projectiles/Projectile.h"
 #include "PlayablesFixture.h"
 
 using namespace PlayablesTest;
@@ -49,6 +52,43 @@ TEST_F(ComponentCopyTest, ClonesCarryTheComponentsWithTheirReferencesRemapped)
     ASSERT_NE(helper, nullptr);
     EXPECT_EQ(copy.GetComponent<Engine::Director>()->Timeline()->TrackCount(), 2u);
     EXPECT_EQ(copy.GetComponent<Engine::Director>()->Timeline()->Name(), " (playmode)");
+}
+
+// The projectile's animations, the cast effect's parts and card and the move's object stay inside the copy.
+TEST_F(ComponentCopyTest, ProjectilesCastEffectsAndMovesPointIntoTheirCopies)
+{
+    using namespace Game::Playables;
+    Engine::GameObject* root = Engine::GameObject::Create("Root");
+    auto* birth = Engine::GameObject::Create("Birth", root->GetTransform())->AddComponent<Engine::Director>();
+    auto* projectile = root->AddComponent<Projectile>();
+    projectile->birthAnimation = {true, Engine::Ref<Engine::Director>(birth)};
+    projectile->playDeathOnFloor = true;
+    Engine::GameObject* card = Engine::GameObject::Create("Card", root->GetTransform());
+    auto* effect = root->AddComponent<OnyraCardEffect>();
+    effect->card = Engine::Ref<SkillCard>(card->AddComponent<SkillCard>());
+    effect->uiPlayableDirector = Engine::Ref<Engine::Director>(birth);
+    effect->speedFactor = 3.0f;
+    auto* move = root->AddComponent<MoveFromOffsetToStartAnimation>();
+    move->customTransform = Engine::Ref<Engine::Transform>(&card->GetTransform());
+    move->delay = 0.5f;
+
+    Engine::GameObject& copy = Engine::ObjectCloner::Clone(*root);
+    Engine::Transform* copiedBirth = copy.GetTransform().Find("Birth");
+    Engine::Transform* copiedCard = copy.GetTransform().Find("Card");
+    auto* copiedProjectile = copy.GetComponent<Projectile>();
+    ASSERT_NE(copiedProjectile, nullptr);
+    EXPECT_EQ(&copiedProjectile->birthAnimation.Value()->GetTransform(), copiedBirth);
+    EXPECT_FALSE(copiedProjectile->deathAnimation.HasValue());
+    EXPECT_TRUE(copiedProjectile->PlayDeathOnFloor());
+    auto* copiedEffect = copy.GetComponent<OnyraCardEffect>();
+    ASSERT_NE(copiedEffect, nullptr);
+    EXPECT_EQ(&copiedEffect->card->GetTransform(), copiedCard);
+    EXPECT_EQ(&copiedEffect->uiPlayableDirector->GetTransform(), copiedBirth);
+    EXPECT_FLOAT_EQ(copiedEffect->speedFactor, 3.0f);
+    auto* copiedMove = copy.GetComponent<MoveFromOffsetToStartAnimation>();
+    ASSERT_NE(copiedMove, nullptr);
+    EXPECT_EQ(copiedMove->customTransform.Get(), copiedCard);
+    EXPECT_FLOAT_EQ(copiedMove->delay, 0.5f);
 }
 
 } // namespace

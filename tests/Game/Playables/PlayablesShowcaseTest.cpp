@@ -2,13 +2,20 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/UI/Text.h"
+#include "Game/Playables/CastEffects/OnyraCardEffectPool.h"
+#include "Game/Playables/Dev/PlayablesShooter.h"
 #include "Game/Playables/Dev/PlayablesShowcase.h"
+#include "Game/Playables/Effects/EffectsManager.h"
+#include "Game/Playables/Projectiles/Projectile.h"
+#include "Game/Playables/Projectiles/ProjectilesContainer.h"
 #include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "PlayablesFixture.h"
@@ -72,6 +79,41 @@ TEST_F(PlayablesShowcaseTest, TheGrowlIsABubbleOfTheSpeechManager)
     for (int i = 0; i < 150; ++i) Frame(1.0f / 60.0f);
     EXPECT_EQ(manager.ActiveSpeechesCount(), 0u);
     EXPECT_FALSE(bubble->GetGameObject().ActiveSelf());
+}
+
+// The shooter's volley flies at the stub cubes and lands, the heal plays at its bounds, and a cast slides its
+// card onto the overlay and fires from there.
+TEST_F(PlayablesShowcaseTest, TheShooterFiresAtTheStubCubesAndTheCastFiresFromItsCard)
+{
+    using namespace Game::Playables;
+    Dev::PlayablesShowcase::Register(runtime->Scenes());
+    TestSupport::LogCapture log;
+    ASSERT_NE(runtime->Scenes().LoadScene("Dev/PlayablesShowcase"), nullptr);
+    auto flying = [] {
+        std::vector<Projectile*> found;
+        if (ProjectilesContainer::HasSingleton())
+            found = ProjectilesContainer::Singleton().GetGameObject().GetComponentsInChildren<Projectile>(true);
+        return found;
+    };
+    std::set<int> seen;
+    for (int i = 0; i < 240; ++i) {
+        Frame(1.0f / 60.0f);
+        for (Projectile* projectile : flying()) seen.insert(projectile->GetGameObject().InstanceId());
+    }
+    EXPECT_EQ(seen.size(), 3u) << "a volley of three";
+    EXPECT_TRUE(flying().empty()) << "landed and gone";
+    EXPECT_GE(EffectsManager::Singleton().TotalCount(), 1);
+
+    auto* shooter = Engine::GameObject::Find("Shooter")->GetComponent<Dev::PlayablesShooter>();
+    shooter->Cast();
+    for (int i = 0; i < 30; ++i) Frame(1.0f / 60.0f);
+    ASSERT_TRUE(shooter->cast);
+    EXPECT_EQ(shooter->cast->GetSkillCard()->GetTransform().Parent(), shooter->cardSlot.Get());
+    EXPECT_EQ(OnyraCardEffectPoolSingleton::Component().InUseEffects().size(), 1u);
+    EXPECT_THAT(shooter->CountsText(), ::testing::StartsWith("projectiles "));
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty())
+        << ::testing::PrintToString(log.Messages(Engine::LogType::Error));
+    EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
 }
 
 } // namespace

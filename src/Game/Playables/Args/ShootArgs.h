@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Math/Vector3.h"
+#include "Engine/Objects/Ref.h"
 #include "Engine/Objects/Transform.h"
 #include "Game/Battle/BattleLogic/Projectiles.h"
 
@@ -209,7 +210,7 @@ private:
 
 // The projectile object that a projectile-move clip moves.
 struct ProjectileMoveArgs {
-    Projectile* projectile = nullptr;
+    Engine::Ref<Projectile> projectile;
 };
 
 } // namespace Game::Playables

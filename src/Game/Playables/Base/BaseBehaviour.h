@@ -134,6 +134,9 @@ protected:
     {
     }
 
+    // For kinds whose run arguments move on as they are used (a shot takes the next set).
+    TArgs& MutableArgs() { return args; }
+
     // Kinds bound to something: the binding, or null after one error for this start.
     TTrackBinding* RequireTrackBinding()
     {

@@ -46,7 +46,7 @@ public:
         Engine::GameObject* owner = director ? &director->GetGameObject() : nullptr;
         for (const auto& clip : Clips()) {
             if (TClip* asset = ClipOf(*clip)) asset->InitTrackBinding(Name(), binding, *clip, owner);
-            if (std::fabs(clip->Duration()) < std::numeric_limits<double>::min())
+            if (!ClipsMayLastNoTime() && std::fabs(clip->Duration()) < std::numeric_limits<double>::min())
                 Engine::Debug::LogError(fmt::format("bad duration={0}, clipAsset={1}, this={2}", clip->Duration(),
                                                     clip->DisplayName(), Name()));
         }
@@ -71,6 +71,14 @@ protected:
     }
 
 private:
+    // A kind whose clips may rightly last no time (`TSelf::clipsMayLastNoTime`) is not told about them.
+    static constexpr bool ClipsMayLastNoTime()
+    {
+        if constexpr (requires { TSelf::clipsMayLastNoTime; })
+            return TSelf::clipsMayLastNoTime;
+        else
+            return false;
+    }
     // A clip of another kind on the row is a fault of the content.
     TClip* ClipOf(const Engine::TimelineClip& clip) const
     {

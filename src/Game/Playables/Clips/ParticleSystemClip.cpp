@@ -19,6 +19,26 @@ Logger& ParticlesLogger()
 }
 } // namespace
 
+void ParticleSystemEventTrigger::Awake()
+{
+    static Logger& logger = Logger::Create("ParticleSystem");
+    particleSystem = Engine::Ref<Engine::ParticleSystem>(GetGameObject().GetComponent<Engine::ParticleSystem>());
+    Engine::ParticleSystem* system = particleSystem.Get();
+    if (!system) {
+        logger.LogWarning("stop because no particleSystem on the object, this:" +
+                          ComponentExtension::GetHierarchyString(this));
+        return;
+    }
+    if (system->Main().stopAction != Engine::ParticleSystem::StopAction::Callback) {
+        logger.LogWarning(fmt::format("Force set stopAction to Callback, this:{0}, \n hierarchy:[{1}]", Name(),
+                                      ComponentExtension::GetHierarchyString(this)));
+        system->Main().stopAction = Engine::ParticleSystem::StopAction::Callback;
+    }
+    if (system->Main().loop)
+        logger.LogWarning("particleSystem is loop, turn off loop or remove / don't use this component, this=" +
+                          ComponentExtension::GetHierarchyString(this));
+}
+
 ParticleSystemEventTrigger* ParticleSystemBehaviour::TryInitParticleSystemEventTrigger()
 {
     if (ParticleSystemEventTrigger* known = trigger.Get()) return known;

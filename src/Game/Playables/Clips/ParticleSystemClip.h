@@ -14,19 +14,25 @@
 
 namespace Game::Playables {
 
-// Tells when the particle system of its object has stopped (its last particle gone after emission ended).
+// Tells when the particle system of its object has stopped (its last particle gone after emission ended). At
+// creation it makes the system report its stops (with a warning when it did not) and warns of a looping one,
+// which never stops while it loops.
 class ParticleSystemEventTrigger final : public Engine::Component, public Engine::IParticleSystemStoppedHandler {
 public:
     Engine::Event<ParticleSystemEventTrigger&>& ParticleSystemStopped() { return particleSystemStopped; }
     void OnParticleSystemStopped() override { particleSystemStopped.Raise(*this); }
+    // Null on an object without one.
+    Engine::ParticleSystem* GetParticleSystem() const { return particleSystem.Get(); }
 
 protected:
+    void Awake() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override
     {
         return target.AddComponent<ParticleSystemEventTrigger>();
     }
 
 private:
+    Engine::Ref<Engine::ParticleSystem> particleSystem;
     Engine::Event<ParticleSystemEventTrigger&> particleSystemStopped;
 };
 

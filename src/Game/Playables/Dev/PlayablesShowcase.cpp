@@ -27,6 +27,7 @@
 #include "Engine/World/ShapeRenderer.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Playables/Clips/ManagedObjectSpeech.h"
+#include "Game/Playables/Dev/PlayablesShooter.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
 #include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
 
@@ -234,7 +235,8 @@ void PlayablesShowcase::Build(Engine::Scene& scene)
     Engine::Text& helperState = Label(UiChild(helperPanel, "State", {0.05f, 0.0f}, {0.95f, 1.0f}), 34.0f);
     helperState.SetText("Unset");
     Label(UiChild(canvas, "Help", {0.04f, 0.02f}, {0.96f, 0.1f}), 28.0f)
-        .SetText("P pauses and resumes, J jumps ahead, X stops the helper's timeline, R plays it again");
+        .SetText("P pauses and resumes, J jumps ahead, X stops the helper's timeline, R plays it again; 1-6 play the "
+                 "effects, C casts a card, V hides or shows projectiles, K stops them all");
 
     // The world.
     Engine::GameObject& eye = *scene.CreateGameObject("Main Camera");
@@ -353,6 +355,8 @@ void PlayablesShowcase::Build(Engine::Scene& scene)
     helperDirector->SetTimeline(shortShow);
     helperDirector->SetGenericBinding(TrackNamed(*shortShow, "Calls"), log);
     auto* helper = helperStage.AddComponent<PlayableDirectorHelper>();
+
+    PlayablesShooter::Build(scene, canvas);
 
     Engine::GameObject& keys = *scene.CreateGameObject("Keys");
     auto* keysComponent = keys.AddComponent<PlayablesShowcaseKeys>();
