@@ -11,6 +11,7 @@
 #include "Game/UI/Elements/Cards/CardMenuViews.h"
 #include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Elements/Cards/PointerRelay.h"
+#include "Game/UI/Elements/Flights/FlyingObject.h"
 #include "Game/UI/Elements/Images/ChangesImages.h"
 #include "Game/UI/Elements/Images/ExImage.h"
 #include "Engine/UI/LayoutGroup.h"
@@ -50,6 +51,38 @@ Engine::Ref<Engine::Transform> TransformReference(const ComponentSettings& s, st
     Engine::GameObject* found = s.ObjectRef(member);
     if (needed && !found) s.Fail(member, "a required reference is missing");
     return Engine::Ref<Engine::Transform>(found ? &found->GetTransform() : nullptr);
+}
+
+std::vector<Engine::AnimationCurve> ReadCurves(const ComponentSettings& s, std::string_view member)
+{
+    std::vector<Engine::AnimationCurve> curves;
+    const nlohmann::json* list = s.Find(member);
+    if (!list) return curves;
+    if (!list->is_array()) s.Fail(member, "expected a list of curves");
+    for (std::size_t i = 0; i < list->size(); ++i)
+        curves.push_back(
+            Engine::AnimationCurve::FromJson((*list)[i], s.PlaceOf(member) + "[" + std::to_string(i) + "]"));
+    return curves;
+}
+
+void ReadFlyingObject(FlyingObject& flying, const ComponentSettings& s)
+{
+    flying.animator = Reference<Engine::Animator>(s, "animator");
+    flying.xCurveFactor = s.Float("xCurveFactor", flying.xCurveFactor);
+    flying.xAnimationCurves = ReadCurves(s, "xAnimationCurves");
+    flying.yAnimationCurves = ReadCurves(s, "yAnimationCurves");
+    flying.useYSpeed = s.Bool("useYSpeed", flying.useYSpeed);
+    flying.ySpeed = s.Float("ySpeed", flying.ySpeed);
+}
+
+FlyingChargeTypes::StateSetting ReadStateSetting(const ComponentSettings& s, std::string_view member)
+{
+    FlyingChargeTypes::StateSetting setting;
+    if (const auto nested = s.Nested(member)) {
+        setting.flip = nested->Vec3("flip", setting.flip);
+        nested->RejectUnread();
+    }
+    return setting;
 }
 
 void ReadCommonProgressbar(CommonProgressbarView& view, const ComponentSettings& s)
@@ -326,6 +359,29 @@ void Register(Engine::ComponentTypes& types)
                                              bar.separatorColor = s.ColorValue("separatorColor", bar.separatorColor);
                                              bar.separatorWidth = s.Float("separatorWidth", bar.separatorWidth);
                                          });
+    types.Register<FlyingObject>("FlyingObject", ReadFlyingObject);
+    types.Register<FlyingReward>("FlyingReward", [](FlyingReward& flying, const ComponentSettings& s) {
+        ReadFlyingObject(flying, s);
+        flying.icon = Reference<Engine::Image>(s, "icon");
+    });
+    types.Register<FlyingCharge>("FlyingCharge", [](FlyingCharge& flying, const ComponentSettings& s) {
+        ReadFlyingObject(flying, s);
+        if (const nlohmann::json* list = s.Find("particleSystemSettings")) {
+            if (!list->is_array()) s.Fail("particleSystemSettings", "expected a list of particle settings");
+            for (std::size_t i = 0; i < list->size(); ++i) {
+                const ComponentSettings item =
+                    s.At((*list)[i], s.PlaceOf("particleSystemSettings") + "[" + std::to_string(i) + "]");
+                flying.particleSystemSettings.push_back(
+                    {Reference<Engine::ParticleSystemRenderer>(item, "particleSystemRenderer"),
+                     ReadStateSetting(item, "upStateSetting"), ReadStateSetting(item, "downStateSetting")});
+                item.RejectUnread();
+            }
+        }
+        flying.deathEffectsContainer = TransformReference(s, "deathEffectsContainer");
+        flying.turquoise_deathEffectsContainer = TransformReference(s, "turquoise_deathEffectsContainer");
+        flying.purple_deathEffectsContainer = TransformReference(s, "purple_deathEffectsContainer");
+        flying.gold_deathEffectsContainer = TransformReference(s, "gold_deathEffectsContainer");
+    });
     types.Register<StatItem>("StatItem", [](StatItem& row, const ComponentSettings& s) {
         row.value1Text = Reference<Engine::Text>(s, "value1Text");
         row.value2Text = Reference<Engine::Text>(s, "value2Text");

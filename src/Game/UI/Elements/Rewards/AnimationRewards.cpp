@@ -11,7 +11,8 @@ void AnimationReward::Refresh(std::string iconName, Engine::Vector2 iconSizeDelt
 {
     request.Load(std::move(iconName), icon);
     if (Engine::Image* image = icon.Get()) {
-        if (auto* rect = image->GetGameObject().GetComponent<Engine::RectTransform>()) rect->SetSizeDelta(iconSizeDelta);
+        if (auto* rect = image->GetGameObject().GetComponent<Engine::RectTransform>())
+            rect->SetSizeDelta(iconSizeDelta);
     }
 }
 

@@ -40,9 +40,9 @@ void CharacterInfoDialogStatView::Show(const Model& model, int value)
         label->SetColor(decreasedValueColor);
         break;
     default:
-        throw ArgumentOutOfRangeException(
-            "modifiedValueType",
-            "Unexpected modifiedValueType:" + std::to_string(static_cast<int>(*model.ModifiedValueType)));
+        throw ArgumentOutOfRangeException("modifiedValueType",
+                                          "Unexpected modifiedValueType:" +
+                                              std::to_string(static_cast<int>(*model.ModifiedValueType)));
     }
 }
 

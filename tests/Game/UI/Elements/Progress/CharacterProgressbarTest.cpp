@@ -83,8 +83,8 @@ TEST_F(CharacterProgressbarTest, SegmentsCutTheMaximumIntoUnitsWithASeparatorEac
         int max, size;
         std::vector<float> weights;
     };
-    const Case cases[] = {{1000, 300, {300, 300, 300, 100}}, {250, 100, {100, 100, 50}}, {200, 100, {100, 100}},
-                          {50, 100, {50}}};
+    const Case cases[] = {
+        {1000, 300, {300, 300, 300, 100}}, {250, 100, {100, 100, 50}}, {200, 100, {100, 100}}, {50, 100, {50}}};
     auto& bar = MakeBar();
     auto health = std::make_shared<Property>(10);
     for (const Case& c : cases) {

@@ -11,10 +11,10 @@
 namespace TestSupport {
 namespace {
 
+using Engine::Color;
 using Game::Elements::CharacterInfoDialogStateView;
 using Game::Elements::CharacterInfoDialogStatView;
 using Game::Elements::StatItem;
-using Engine::Color;
 
 std::string Label(const char* name)
 {
@@ -27,7 +27,8 @@ const std::string rowJson = R"({"name": "Row", "components": [{"type": "RectTran
         "value4Text": {"ref": "V4", "component": "Text"},
         "defaultTextSettings": {"color": "#FFFFFF", "fontSize": 30},
         "highlightedTextSettings": {"color": "#FFD700", "fontSize": 40}}}],
-  "children": [)" + Label("V1") + "," + Label("V2") + "," + Label("V3") + "," + Label("V4") + "]}";
+  "children": [)" + Label("V1") +
+                            "," + Label("V2") + "," + Label("V3") + "," + Label("V4") + "]}";
 
 class StatRowsTest : public ElementsTest {
 protected:
@@ -76,7 +77,8 @@ const std::string statJson = R"({"name": "Stat", "components": [{"type": "RectTr
     {"type": "CharacterInfoDialogStatView", "settings": {"titleText": {"ref": "Title", "component": "Text"},
         "valueText": {"ref": "Value", "component": "Text"}, "defaultValueColor": "#FFFFFF",
         "increasedValueColor": "#00FF00", "decreasedValueColor": "#FF0000"}}],
-  "children": [)" + Label("Title") + "," + Label("Value") + "]}";
+  "children": [)" + Label("Title") +
+                             "," + Label("Value") + "]}";
 
 TEST_F(StatRowsTest, AStatFollowsItsValueInTheColourOfItsChange)
 {
@@ -106,7 +108,8 @@ const std::string stateJson = R"({"name": "State", "components": [{"type": "Rect
         "countText": {"ref": "Count/Text", "component": "Text"},
         "descriptionText": {"ref": "Desc", "component": "Text"}, "statsText": {"ref": "Stats", "component": "Text"},
         "delimiter": {"ref": "Line", "component": "Image"}}}],
-  "children": [)" + Label("Name") + "," + Label("Desc") + "," + Label("Stats") +
+  "children": [)" + Label("Name") +
+                              "," + Label("Desc") + "," + Label("Stats") +
                               R"(, {"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
     {"name": "Line", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
     {"name": "Count", "components": [{"type": "RectTransform"}], "children": [)" +
