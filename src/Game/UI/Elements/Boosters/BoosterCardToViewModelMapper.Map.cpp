@@ -48,8 +48,7 @@ std::shared_ptr<Skill> PlayerSkill(const std::string& kind)
 
 void WarnNoCard(const BoosterCard& source)
 {
-    logger().LogWarning(
-        fmt::format("No pet, a stub will be used, card id:{0} kind:{1}", source.Id(), source.Kind()));
+    logger().LogWarning(fmt::format("No pet, a stub will be used, card id:{0} kind:{1}", source.Id(), source.Kind()));
 }
 
 bool IsShowNotification(const BaseCard* card)
@@ -74,9 +73,8 @@ FrontSide ConvertToResourceContent(const PRewardCard& reward)
 
 FrontSide ConvertToBottleContent(const PRewardCard& reward, const char* kind, const char* prefix)
 {
-    return std::make_shared<ResourceBoosterCardFrontSideTypes::Model>(kind, std::string(), std::string(),
-                                                                     prefix + std::to_string(reward.value()),
-                                                                     Hint(kind, kind));
+    return std::make_shared<ResourceBoosterCardFrontSideTypes::Model>(
+        kind, std::string(), std::string(), prefix + std::to_string(reward.value()), Hint(kind, kind));
 }
 
 FrontSide ConvertToPetContent(const PRewardCard& reward, const BoosterCard& source)
@@ -181,9 +179,8 @@ BoosterCardBackSideTypes::Model BackSide(const BoosterCard& source)
 {
     // A card without a back of its own or of its kind reads as an empty back name.
     const std::string shirt = source.Shirt().value_or(std::string());
-    return BoosterCardBackSideTypes::Model(shirt.starts_with("un_")
-                                               ? GlobalUIConstants::GetCharacterAvatarName_Normal(shirt)
-                                               : shirt + ".boosters.ui");
+    return BoosterCardBackSideTypes::Model(
+        shirt.starts_with("un_") ? GlobalUIConstants::GetCharacterAvatarName_Normal(shirt) : shirt + ".boosters.ui");
 }
 
 } // namespace
@@ -191,7 +188,7 @@ BoosterCardBackSideTypes::Model BackSide(const BoosterCard& source)
 std::shared_ptr<const IBoosterCardFrontSideModel> CreateContentStub()
 {
     return std::make_shared<ResourceBoosterCardFrontSideTypes::Model>("stub", StubIcon, StubIcon, "123",
-                                                                     Hint("stub", "stub"));
+                                                                      Hint("stub", "stub"));
 }
 
 BoosterActivationDialogTypes::BoosterCardModel Map(const BoosterCard& source)

@@ -54,7 +54,8 @@ void CharacterProgressbar::Init(Model newModel)
     backgroundRequest.Load(model->Skin.backgroundStr, background);
     barRequest.Load(model->Skin.barStr, barBackground);
     if (model->NeedShowBars) CreateBars(model->MaxValue, model->SingleBarSize);
-    if (Engine::RectTransform* extra = extraFiller.Get()) extra->GetGameObject().SetActive(model->ExtraValue != nullptr);
+    if (Engine::RectTransform* extra = extraFiller.Get())
+        extra->GetGameObject().SetActive(model->ExtraValue != nullptr);
     if (model->ExtraValue) subscriptions.Add(model->ExtraValue->Subscribe(refresh));
 }
 
