@@ -1,8 +1,8 @@
 // The UI elements' hot paths over the shipped design tables and tile template: card tile models mapped from a
 // player with the shipped pets (aim: 200 under 1 ms); a list of 60 tiles made, displayed, laid out and drawn in one
 // frame (under 4 ms), and the same tiles of a pool shown again; a steady frame of 60 shown tiles with and without
-// their time-until-full texts (the texts should add under 0.3 ms). The over-head bars are not built yet, so their
-// figure is not measured here.
+// their time-until-full texts (the texts should add under 0.3 ms); 20 bars over characters whose values change
+// every frame (under 0.2 ms).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -31,6 +31,10 @@
 #include "Game/UI/Elements/Cards/CardMappers.h"
 #include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Elements/ElementTypes.h"
+#include "Game/UI/Elements/Progress/CharacterProgressbar.h"
+#include "Engine/Reactive/ReactiveProperty.h"
+#include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/Image.h"
 
 namespace {
 
@@ -225,5 +229,58 @@ void BM_SteadyFrame60TilesWithTimeTexts(benchmark::State& state)
 BENCHMARK(BM_SteadyFrame60TilesWithTimeTexts)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// Twenty health bars with armour and segments, as the fighters' status panels show them, each value changing every
+// frame; the frame lays the bars out and draws them.
+void BM_Frame20OverHeadBarsChanging(benchmark::State& state)
+{
+    using Game::Elements::CharacterProgressbar;
+    Fixture fixture;
+    Engine::GameObject& list = fixture.MakeList();
+    std::vector<std::shared_ptr<Engine::ReactiveProperty<int>>> values;
+    for (int i = 0; i < 20; ++i) {
+        Engine::GameObject& bar = *Engine::GameObject::Create("Bar", list.GetTransform());
+        bar.AddComponent<Engine::RectTransform>()->SetSizeDelta({150, 18});
+        auto* background = bar.AddComponent<Engine::Image>();
+        Engine::GameObject& mask = *Engine::GameObject::Create("Mask", bar.GetTransform());
+        auto* maskRect = mask.AddComponent<Engine::RectTransform>();
+        Engine::GameObject& fill = *Engine::GameObject::Create("Fill", mask.GetTransform());
+        fill.AddComponent<Engine::RectTransform>();
+        auto* fillImage = fill.AddComponent<Engine::Image>();
+        Engine::GameObject& extra = *Engine::GameObject::Create("Extra", fill.GetTransform());
+        auto* extraRect = extra.AddComponent<Engine::RectTransform>();
+        extra.AddComponent<Engine::Image>();
+        Engine::GameObject& items = *Engine::GameObject::Create("Items", bar.GetTransform());
+        auto* itemsRect = items.AddComponent<Engine::RectTransform>();
+        items.AddComponent<Engine::HorizontalLayout>();
+        auto* view = bar.AddComponent<CharacterProgressbar>();
+        view->background = Engine::Ref<Engine::Image>(background);
+        view->barMask = Engine::Ref<Engine::RectTransform>(maskRect);
+        view->barBackground = Engine::Ref<Engine::Image>(fillImage);
+        view->extraFiller = Engine::Ref<Engine::RectTransform>(extraRect);
+        view->barItems = Engine::Ref<Engine::RectTransform>(itemsRect);
+        auto health = std::make_shared<Engine::ReactiveProperty<int>>(500);
+        auto armour = std::make_shared<Engine::ReactiveProperty<int>>(100);
+        view->Init(CharacterProgressbar::Model(
+            health, armour, 1000, 300, true,
+            Game::CharacterProgressbarSkin{"bar_bg.battle.ui", "bar_health_player.battle.ui"}));
+        values.push_back(health);
+        values.push_back(armour);
+    }
+    auto& backend = static_cast<Engine::HeadlessBackend&>(fixture.runtime->GetBackend());
+    for (int i = 0; i < 10; ++i) backend.Step(0.016f);
+    Engine::DrawList draw;
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i]->SetValue(100 + (step * 7 + static_cast<int>(i) * 13) % 800);
+        backend.Step(0.016f);
+        draw.Clear();
+        Engine::CanvasDrawing::Append(draw, *fixture.runtime);
+        benchmark::DoNotOptimize(draw);
+    }
+}
+BENCHMARK(BM_Frame20OverHeadBarsChanging)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -78,11 +78,11 @@ void ObjectCloner::Fill(const GameObject& original, GameObject& copy, CloneMap& 
     for (std::size_t i = 0; i < from.ChildCount(); ++i) {
         const GameObject& child = from.GetChild(i)->GetGameObject();
         if (child.IsDestroyed()) continue;
-        GameObject& childCopy = *copy.GetScene()->CreateGameObject(std::string(child.Name()), false);
+        // Made with the original's activity while it is still empty: under the inactive root nothing wakes, and no
+        // subtree is walked again once it is filled.
+        GameObject& childCopy = *copy.GetScene()->CreateGameObject(std::string(child.Name()), child.ActiveSelf());
         childCopy.GetTransform().SetParent(&to, false);
         Fill(child, childCopy, map, copied);
-        // Under the inactive root, taking the original's activity wakes nothing yet.
-        childCopy.SetActive(child.ActiveSelf());
     }
 }
 

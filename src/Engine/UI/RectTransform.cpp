@@ -22,22 +22,44 @@ Vector2 XY(Vector3 v)
 RectTransform::KeptLayout RectTransform::KeepLayout() const
 {
     KeptLayout layout;
-    GetGameObject().VisitDepthFirst([&layout](const GameObject& object) {
-        ForEachComponentOf<RectTransform>(object, [&layout](RectTransform& rect) {
-            layout.push_back({&rect, rect.AnchoredPosition(), rect.GetRect().Size()});
-        });
-        return false;
-    });
+    KeepSubtree(GetGameObject(), ParentRect(), keptRoot, layout);
     return layout;
+}
+
+void RectTransform::KeepSubtree(const GameObject& object, Rect parentRect, int parent, KeptLayout& layout)
+{
+    int first = keptNoParent;
+    Rect firstRect;
+    ForEachComponentOf<RectTransform>(object, [&](RectTransform& rect) {
+        const Rect own = rect.RectIn(parentRect);
+        if (first == keptNoParent) {
+            first = static_cast<int>(layout.size());
+            firstRect = own;
+        }
+        layout.push_back(
+            {&rect, XY(rect.GetTransform().LocalPosition()) - rect.AnchorReferenceIn(parentRect), own.Size(), parent});
+    });
+    // Indexing (not iterators), as the depth-first visit does.
+    const Transform& transform = object.GetTransform();
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i)
+        KeepSubtree(transform.GetChild(i)->GetGameObject(), first == keptNoParent ? Rect{} : firstRect, first, layout);
 }
 
 void RectTransform::RestoreLayout(const KeptLayout& layout)
 {
-    // A rectangle's size never depends on positions, so the order of the restores does not matter.
-    for (const Kept& kept : layout) kept.rect->PlacePivotAt(kept.anchoredPosition);
+    // A rectangle's size never depends on positions, so the parents' rectangles are known before their children
+    // are placed, and the order of the restores does not matter.
+    std::vector<Rect> rects(layout.size());
     std::vector<Ref<RectTransform>> resized;
-    for (const Kept& kept : layout)
-        if (!(kept.rect->GetRect().Size() == kept.size)) resized.emplace_back(kept.rect);
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const Kept& kept = layout[i];
+        const Rect parentRect = kept.parent >= 0          ? rects[static_cast<std::size_t>(kept.parent)]
+                                : kept.parent == keptRoot ? kept.rect->ParentRect()
+                                                          : Rect{};
+        rects[i] = kept.rect->RectIn(parentRect);
+        kept.rect->PlacePivotIn(parentRect, kept.anchoredPosition);
+        if (!(rects[i].Size() == kept.size)) resized.emplace_back(kept.rect);
+    }
     // Handlers may change the tree: they are told only once everything is in place.
     for (const Ref<RectTransform>& rect : resized)
         if (RectTransform* alive = rect.Get()) alive->NotifySizeChanged();
@@ -212,7 +234,11 @@ Rect RectTransform::RectIn(Rect parent) const
 
 Vector2 RectTransform::AnchorReference() const
 {
-    const Rect parent = ParentRect();
+    return AnchorReferenceIn(ParentRect());
+}
+
+Vector2 RectTransform::AnchorReferenceIn(Rect parent) const
+{
     return parent.Min() + Scale(parent.Size(), anchorMin + Scale(anchorMax - anchorMin, pivot));
 }
 
@@ -223,8 +249,13 @@ Vector2 RectTransform::AnchoredPosition() const
 
 void RectTransform::PlacePivotAt(Vector2 anchoredPosition)
 {
+    PlacePivotIn(ParentRect(), anchoredPosition);
+}
+
+void RectTransform::PlacePivotIn(Rect parent, Vector2 anchoredPosition)
+{
     Transform& transform = GetTransform();
-    const Vector2 local = AnchorReference() + anchoredPosition;
+    const Vector2 local = AnchorReferenceIn(parent) + anchoredPosition;
     transform.SetLocalPosition({local.x, local.y, transform.LocalPosition().z});
 }
 

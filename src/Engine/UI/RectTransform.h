@@ -88,10 +88,14 @@ protected:
 
 private:
     friend class DrivenProperties;
+    // The parent of a kept element: the entry of its parent object's rectangle, or one of these.
+    static constexpr int keptRoot = -1;     // the changed element: its parent's rectangle is asked for
+    static constexpr int keptNoParent = -2; // the parent object has no rectangle
     struct Kept {
         RectTransform* rect;
         Vector2 anchoredPosition;
         Vector2 size;
+        int parent;
     };
     using KeptLayout = std::vector<Kept>;
 
@@ -103,7 +107,11 @@ private:
     void SetAlongAxis(Axis axis, float anchor, float sizeDelta, float anchoredPosition);
 
     Vector2 AnchorReference() const;
+    Vector2 AnchorReferenceIn(Rect parent) const;
     void PlacePivotAt(Vector2 anchoredPosition);
+    void PlacePivotIn(Rect parent, Vector2 anchoredPosition);
+    // Each element's rectangle from its parent's, top-down, so that no element walks up to the root.
+    static void KeepSubtree(const GameObject& object, Rect parentRect, int parent, KeptLayout& layout);
     // The anchored positions of this element and of the elements under it, to be put back after a change.
     KeptLayout KeepLayout() const;
     // Puts the anchored positions back and tells those whose size changed.

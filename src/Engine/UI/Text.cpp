@@ -13,6 +13,10 @@
 
 namespace Engine {
 
+namespace {
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+}
+
 std::string Text::FirstCharToUpper(std::string_view value)
 {
     const auto first = Unicode::DecodeFirst(value);
@@ -63,6 +67,67 @@ void Text::SetFontSize(float value)
     if (value == fontSize) return;
     fontSize = value;
     Changed();
+}
+
+namespace {
+bool IsFontSize(float value)
+{
+    if (value > 0.0f && std::isfinite(value)) return true;
+    Debug::LogError("A font size is above zero, not " + std::to_string(value));
+    return false;
+}
+} // namespace
+
+void Text::SetEnableAutoSizing(bool value)
+{
+    if (value == autoSizing) return;
+    autoSizing = value;
+    Changed();
+}
+
+void Text::SetFontSizeMin(float value)
+{
+    if (!IsFontSize(value) || value == fontSizeMin) return;
+    fontSizeMin = value;
+    Changed();
+}
+
+void Text::SetFontSizeMax(float value)
+{
+    if (!IsFontSize(value) || value == fontSizeMax) return;
+    fontSizeMax = value;
+    Changed();
+}
+
+float Text::FitSize(Rect rect) const
+{
+    const float largest = fontSizeMax;
+    const float smallest = std::min(fontSizeMin, largest);
+    TextSettings settings = Settings();
+    const auto fits = [&](float size) {
+        settings.size = size;
+        const Vector2 measured = TextLayout::Measure(Marked(), settings, wrap ? rect.width : kUnlimited);
+        // A little slack, so that a text measured exactly at its rectangle's size counts as fitting.
+        constexpr float slack = 1e-3f;
+        return measured.x <= rect.width + slack && measured.y <= rect.height + slack;
+    };
+    if (fits(largest)) return largest;
+    if (!fits(smallest)) return smallest;
+    // The fitting sizes form one range from the smallest up: halve the gap until it is below a hundredth.
+    float low = smallest;
+    float high = largest;
+    while (high - low > 0.01f) {
+        const float middle = (low + high) * 0.5f;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+float Text::ShownFontSize() const
+{
+    if (!autoSizing) return fontSize;
+    TextInfo();
+    return layoutSize;
 }
 
 void Text::SetFontStyle(FontStyle value)
@@ -153,6 +218,13 @@ TextSettings Text::Settings() const
     return settings;
 }
 
+TextSettings Text::MeasureSettings() const
+{
+    TextSettings settings = Settings();
+    if (autoSizing) settings.size = fontSizeMax;
+    return settings;
+}
+
 const MarkedText& Text::Marked() const
 {
     if (!markedValid) {
@@ -173,8 +245,11 @@ const TextLayoutResult& Text::TextInfo() const
     const Rect rect = LayoutRect();
     if (!layoutValid || !(rect == layoutRect)) {
         TextSettings settings = Settings();
-        // Without a rectangle of its own a label has no width to wrap at.
-        if (IsDestroyed() || !GetRectTransform()) settings.wrap = false;
+        // Without a rectangle of its own a label has no width to wrap at, nor a size to fit.
+        const bool ownRect = !IsDestroyed() && GetRectTransform();
+        if (!ownRect) settings.wrap = false;
+        if (autoSizing) settings.size = ownRect ? FitSize(rect) : fontSizeMax;
+        layoutSize = settings.size;
         TextLayout::Run(Marked(), settings, rect, layout);
         layoutRect = rect;
         layoutValid = true;
@@ -192,7 +267,7 @@ std::string Text::ShownText() const
 float Text::PreferredWidth() const
 {
     if (preferredWidth < 0.0f) {
-        TextSettings settings = Settings();
+        TextSettings settings = MeasureSettings();
         settings.wrap = false;
         preferredWidth = TextLayout::Measure(Marked(), settings).x;
     }
@@ -203,7 +278,7 @@ float Text::PreferredHeight() const
 {
     const float width = wrap ? LayoutRect().width : std::numeric_limits<float>::infinity();
     if (preferredHeight < 0.0f || !(width == preferredHeightWidth)) {
-        preferredHeight = TextLayout::Measure(Marked(), Settings(), width).y;
+        preferredHeight = TextLayout::Measure(Marked(), MeasureSettings(), width).y;
         preferredHeightWidth = width;
     }
     return preferredHeight;
@@ -262,6 +337,9 @@ void Text::CopyTextTo(Text& copy) const
     copy.text = text;
     copy.font = font;
     copy.fontSize = fontSize;
+    copy.autoSizing = autoSizing;
+    copy.fontSizeMin = fontSizeMin;
+    copy.fontSizeMax = fontSizeMax;
     copy.style = style;
     copy.horizontal = horizontal;
     copy.vertical = vertical;

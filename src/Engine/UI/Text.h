@@ -75,6 +75,18 @@ public:
     float FontSize() const { return fontSize; }
     // Above zero; anything else is refused with an error.
     void SetFontSize(float value);
+    // Auto-sizing sets the text at the largest size between the two bounds at which it fits its rectangle
+    // (the smallest when nothing fits), in place of `FontSize`; the layout around the label asks for its size
+    // at the largest bound. The bounds are above zero (anything else is refused with an error); a smallest
+    // above the largest reads as the largest.
+    bool EnableAutoSizing() const { return autoSizing; }
+    void SetEnableAutoSizing(bool value);
+    float FontSizeMin() const { return fontSizeMin; }
+    void SetFontSizeMin(float value);
+    float FontSizeMax() const { return fontSizeMax; }
+    void SetFontSizeMax(float value);
+    // The size the text is set in now: `FontSize`, or the auto size for the present rectangle.
+    float ShownFontSize() const;
     FontStyle GetFontStyle() const { return style; }
     void SetFontStyle(FontStyle value);
     HorizontalTextAlignment HorizontalAlignment() const { return horizontal; }
@@ -124,12 +136,18 @@ private:
     void Changed();
     void MarkLayout();
     TextSettings Settings() const;
+    // The settings the label is measured by for the layout around it (auto-sizing: at the largest size).
+    TextSettings MeasureSettings() const;
+    float FitSize(Rect rect) const;
     const MarkedText& Marked() const;
     Rect LayoutRect() const;
 
     std::string text;
     std::shared_ptr<const Font> font;
     float fontSize = defaultFontSize;
+    bool autoSizing = false;
+    float fontSizeMin = 18.0f;
+    float fontSizeMax = 72.0f;
     FontStyle style = FontStyle::Normal;
     HorizontalTextAlignment horizontal = HorizontalTextAlignment::Left;
     VerticalTextAlignment vertical = VerticalTextAlignment::Top;
@@ -147,6 +165,7 @@ private:
     mutable TextLayoutResult layout;
     mutable bool layoutValid = false;
     mutable Rect layoutRect;
+    mutable float layoutSize = defaultFontSize;
     mutable float preferredWidth = -1.0f;
     mutable float preferredHeight = -1.0f;
     mutable float preferredHeightWidth = -1.0f;

@@ -1,5 +1,8 @@
 #include "Engine/UI/UiComponentTypes.h"
 
+#include <cmath>
+#include <utility>
+
 #include "Engine/Calls/NamedCalls.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Sprite.h"
@@ -111,6 +114,14 @@ void ReadText(Text& label, const ComponentSettings& s)
     const float size = s.Float("fontSize", label.FontSize());
     if (!(size > 0.0f)) s.Fail("fontSize", "expected a size above zero");
     label.SetFontSize(size);
+    label.SetEnableAutoSizing(s.Bool("enableAutoSizing", label.EnableAutoSizing()));
+    for (const auto& [member, set] :
+         {std::pair{"fontSizeMin", &Text::SetFontSizeMin}, std::pair{"fontSizeMax", &Text::SetFontSizeMax}}) {
+        if (!s.Has(member)) continue;
+        const float bound = s.Float(member, 0.0f);
+        if (!(bound > 0.0f) || !std::isfinite(bound)) s.Fail(member, "expected a size above zero");
+        (label.*set)(bound);
+    }
     label.SetFontStyle(ReadFontStyle(s, label.GetFontStyle()));
     label.SetHorizontalAlignment(s.Enum("horizontalAlignment", label.HorizontalAlignment(),
                                         {{"left", HorizontalTextAlignment::Left},

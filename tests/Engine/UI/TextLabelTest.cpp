@@ -129,6 +129,57 @@ TEST_F(LabelTest, ACopyShowsTheSameTextInTheSameWay)
               "changed <b>at run time</b>");
 }
 
+TEST_F(LabelTest, AutoSizingTakesTheLargestSizeThatFitsBetweenItsBounds)
+{
+    struct Case {
+        const char* name;
+        const char* settings;
+        float width, height;
+        float shown;
+    };
+    // Ten characters at size s are 0.5 s wide each and s high; the smallest bound is 4 unless a case sets it.
+    const Case cases[] = {
+        {"FitsAtTheLargest", R"("text": "abcdefghij", "fontSizeMax": 12)", 100, 40, 12},
+        {"TheWidthDecides", R"("text": "abcdefghij", "wordWrapping": false)", 100, 40, 20},
+        {"TheHeightDecides", R"("text": "abcdefghij")", 400, 15, 15},
+        {"NothingFitsTheSmallestShows", R"("text": "abcdefghij", "fontSizeMin": 30, "wordWrapping": false)", 100, 40,
+         30},
+        {"ASmallestAboveTheLargestIsTheLargest", R"("text": "ab", "fontSizeMin": 50, "fontSizeMax": 20)", 100, 40, 20},
+        {"OffKeepsTheFontSize", R"("text": "abcdefghij", "enableAutoSizing": false)", 100, 40, 30},
+    };
+    for (const Case& c : cases) {
+        std::string settings = std::string("{") + c.settings + R"(, "fontSize": 30)";
+        if (settings.find("enableAutoSizing") == std::string::npos) settings += R"(, "enableAutoSizing": true)";
+        if (settings.find("fontSizeMin") == std::string::npos) settings += R"(, "fontSizeMin": 4)";
+        settings += "}";
+        Text* label = LoadLabel(settings, c.width, c.height);
+        EXPECT_NEAR(label->ShownFontSize(), c.shown, 0.02f) << c.name;
+        const Engine::DrawList list = Draw();
+        ASSERT_EQ(list.GlyphRuns().size(), 1u) << c.name;
+        EXPECT_NEAR(list.GlyphRuns()[0].size, c.shown, 0.02f) << c.name;
+    }
+}
+
+TEST_F(LabelTest, AnAutoSizedLabelIsMeasuredAtItsLargestSizeAndCopiedWithItsBounds)
+{
+    Text* label = LoadLabel(R"({"text": "abcd", "fontSize": 10, "enableAutoSizing": true, "fontSizeMin": 6,
+        "fontSizeMax": 30, "wordWrapping": false})",
+                            20, 40);
+    EXPECT_FLOAT_EQ(label->PreferredWidth(), 60);
+    EXPECT_NEAR(label->ShownFontSize(), 10, 0.02f);
+    Engine::GameObject& copy = Engine::ObjectCloner::Clone(*Engine::GameObject::Find("C"));
+    const Text& copied = *copy.GetTransform().Find("L")->GetGameObject().GetComponent<Text>();
+    EXPECT_TRUE(copied.EnableAutoSizing());
+    EXPECT_EQ(copied.FontSizeMin(), 6);
+    EXPECT_EQ(copied.FontSizeMax(), 30);
+    LogCapture log;
+    label->SetFontSizeMin(0);
+    EXPECT_EQ(label->FontSizeMin(), 6);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 1u);
+    label->SetText("ab");
+    EXPECT_NEAR(label->ShownFontSize(), 20, 0.02f) << "a new text is fitted again";
+}
+
 TEST_F(LabelTest, SettingsThatDoNotReadFailTheLoadWithTheirPlace)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -137,6 +188,7 @@ TEST_F(LabelTest, SettingsThatDoNotReadFailTheLoadWithTheirPlace)
         {R"({"overflow": "scroll"})", "settings.overflow"},
         {R"({"font": {"asset": "Fonts/Nothing"}})", "settings.font"},
         {R"({"colorGradient": {"top": "red"}})", "settings.colorGradient: unknown setting"},
+        {R"({"enableAutoSizing": true, "fontSizeMax": -1})", "settings.fontSizeMax"},
     };
     for (const auto& [settings, place] : cases) {
         LogCapture log;

@@ -20,7 +20,16 @@
 #include "Game/Model/Characters/PetUtils.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Game/Model/Booster/BoosterCard.h"
 #include "Game/UI/Elements/Boosters/BoosterCardSides.h"
+#include "Game/UI/Elements/Boosters/BoosterCardToViewModelMapper.Map.h"
+#include "Game/UI/Elements/Flights/FlyingObject.h"
+#include "Game/UI/Elements/Progress/CharacterProgressbar.h"
+#include "Game/UI/Elements/Rewards/AnimationRewards.h"
+#include "Game/UI/Elements/Stats/StatItem.h"
+#include "Game/UI/Framework/Skins/CharacterProgressbarsSettings.h"
+#include "Engine/Scenes/ComponentTypes.h"
+#include "Engine/Scenes/ObjectCloner.h"
 #include "Game/UI/Elements/Boosters/BoosterChargesButton.h"
 #include "Game/UI/Elements/Cards/CardMappers.h"
 #include "Game/UI/Elements/Cards/CardView.h"
@@ -118,6 +127,11 @@ void UiElementsShowcase::Build(Engine::Scene& scene)
 {
     (void)scene;
     Elements::ElementTypes::Register(Engine::Runtime::Current().Types());
+    Engine::Runtime::Current().Types().Register<BoosterFrontView>(
+        "Dev.BoosterFront", [](BoosterFrontView& front, const Engine::ComponentSettings& s) {
+            front.icon = Engine::Ref<Engine::Image>(s.ComponentRef<Engine::Image>("icon"));
+            front.label = Engine::Ref<Engine::Text>(s.ComponentRef<Engine::Text>("label"));
+        });
     const auto layout = Engine::ObjectTemplate::Load(templatePath);
     if (!layout) throw KeyNotFoundException(std::string("There is no template '") + templatePath + "'");
     Engine::GameObject& made = layout->Instantiate();
@@ -156,6 +170,112 @@ void UiElementsShowcase::Start()
     ShowPet();
     ShowSpeech();
     ShowBooster();
+    ShowStats();
+    Find<Elements::CharacterProgressbar>(*made, "Speech/Walker/Bar")
+        .Init(Elements::CharacterProgressbar::Model(
+            health, armour, 1000, 300, true, CharacterProgressbarsSettings::Singleton().PlayerHealthProgressbarSkin()));
+    Find<Elements::FlyingCharge>(*made, "Rows/FlyingCharge").GetGameObject().SetActive(false);
+}
+
+void UiElementsShowcase::ShowFronts()
+{
+    Engine::GameObject& made = *root.Get();
+    const User* user = UserHolder::User();
+    if (!user || user->Pets().empty()) return;
+    // A booster opened by hand: gold, cards of the first pet's stars and of the first special card.
+    std::vector<PRewardCard> rewards(3);
+    rewards[0].set_type(PRewardCard::Resource);
+    rewards[0].set_kind("rs_gold");
+    rewards[0].set_value(250);
+    rewards[1].set_type(PRewardCard::PetSlot);
+    rewards[1].set_kind(user->Pets().front()->Kind());
+    rewards[1].set_value(0);
+    rewards[1].set_extravalue(3);
+    rewards[2].set_type(PRewardCard::OnyraCard);
+    rewards[2].set_kind(user->Skills().empty() ? std::string("oc_first_aid") : user->Skills().front()->Kind());
+    rewards[2].set_value(2);
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        auto record = std::make_shared<PBoosterCard>();
+        record->set_id(static_cast<int>(i) + 1);
+        record->set_kind("bc_common");
+        rewards[i].set_iscollected(true);
+        *record->mutable_rewardcard() = rewards[i];
+        const auto model = BoosterCardToViewModelMapper::Map(BoosterCard(record));
+        const std::string path = "Rows/Fronts/Front" + std::to_string(i);
+        Find<BoosterFrontView>(made, path.c_str()).Display(model.FrontSide);
+    }
+}
+
+void UiElementsShowcase::ShowStats()
+{
+    using Value = Elements::StatItem::ValueModel;
+    Find<Elements::StatItem>(*root.Get(), "Rows/Stats/Row")
+        .Display(Elements::StatItem::Model(Value(1250, true), Value(830, false), Value(96, false), Value(4, true)));
+}
+
+void UiElementsShowcase::Animate(float delta)
+{
+    Engine::GameObject* made = root.Get();
+    if (!made) return;
+    health->SetValue(600 + static_cast<int>(300.0f * std::sin(walked * 1.3f)));
+    sinceFlight += delta;
+    auto& charge = Find<Elements::FlyingCharge>(*made, "Rows/FlyingCharge");
+    if (!charge.GetGameObject().ActiveSelf() && sinceFlight > 0.6f) {
+        sinceFlight = 0.0f;
+        const auto centre = [](Engine::GameObject& where) {
+            const auto corners = where.GetComponent<Engine::RectTransform>()->GetWorldCorners();
+            return (corners[0] + corners[2]) * 0.5f;
+        };
+        Engine::Ref<Engine::GameObject> pip(&made->GetTransform().Find("Rows/Booster/Pip0")->GetGameObject());
+        Engine::Ref<Engine::GameObject> card(&made->GetTransform().Find("Rows/Fronts/Front1")->GetGameObject());
+        charge.ShowAndPlayLifeCycle([pip, centre] { return pip ? centre(*pip.Get()) : Engine::Vector3{}; },
+                                    [card, centre] { return card ? centre(*card.Get()) : Engine::Vector3{}; }, 0,
+                                    Elements::FlyingCharge::DeathEffectsType::Turquoise);
+    }
+    sinceBurst += delta;
+    if (sinceBurst > 2.5f) {
+        sinceBurst = 0.0f;
+        Find<Elements::AnimationRewards>(*made, "Rows/CoinBurst")
+            .Play(Find<Engine::RectTransform>(*made, "Rows/Coins/Icon"), 1, 1, "rs_coins_icon_2.common.ui", {40, 40});
+    }
+    sinceFold += delta;
+    if (sinceFold > 1.6f) {
+        sinceFold = 0.0f;
+        folded = !folded;
+        Find<Elements::StatItem>(*made, "Rows/Stats/Row").RefreshScale(!folded, 0.2f, 0.3f);
+    }
+}
+
+void BoosterFrontView::InternalRefresh()
+{
+    BaseBoosterCardFrontSide::InternalRefresh();
+    const auto& model = CurrentModel();
+    if (!model) return;
+    std::string sprite;
+    std::string text;
+    if (const auto* resource = dynamic_cast<const Elements::ResourceBoosterCardFrontSideTypes::Model*>(model.get())) {
+        sprite = resource->CountIcon.value_or(resource->Icon);
+        text = resource->CountText;
+    } else if (const auto* card = dynamic_cast<const Elements::BoosterCardFrontSideTypes::CardModel*>(model.get())) {
+        sprite = card->Icon;
+        text = card->Name;
+    }
+    request.Load(sprite, icon);
+    if (Engine::Text* shown = label.Get()) shown->SetTextFixed(text);
+}
+
+Engine::Component* BoosterFrontView::CopyTo(Engine::GameObject& target) const
+{
+    auto* copy = target.AddComponent<BoosterFrontView>();
+    copy->icon = icon;
+    copy->label = label;
+    return copy;
+}
+
+void BoosterFrontView::RemapReferences(const Engine::CloneMap& map)
+{
+    icon = map.Remap(icon);
+    label = map.Remap(label);
 }
 
 void UiElementsShowcase::ShowBooster()
@@ -194,6 +314,7 @@ void UiElementsShowcase::Update()
 {
     walked += Engine::Time::DeltaTime();
     Walk(walked);
+    Animate(Engine::Time::DeltaTime());
 }
 
 void UiElementsShowcase::Walk(float time)
@@ -236,6 +357,7 @@ void UiElementsShowcase::ShowPet()
     if (ownHolder) UserHolder::ReplaceUser(standIn);
     Find<StarsProgressPanel>(made, "Rows/Pet/Stars").Display(StarsProgressPanel::Model::Create(pet));
     Find<LevelProgressPanel>(made, "Rows/Pet/Level").Display(LevelProgressPanel::Model::Create(pet));
+    ShowFronts();
     if (ownHolder) UserHolder::ResetUser();
     Find<ChangesImages>(made, "Rows/Cycler").SetImages(avatars);
     ShowTiles(*user);

@@ -8,6 +8,10 @@
 #include "Engine/Objects/Transform.h"
 #include "Engine/Reactive/ReactiveProperty.h"
 #include "Engine/UI/EventHandlers.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Game/UI/Elements/Boosters/BaseBoosterCardFrontSide.h"
+#include "Game/UI/Elements/Images/LatestSpriteRequest.h"
 
 namespace Engine {
 class GameObject;
@@ -25,9 +29,11 @@ namespace Game::Dev {
 // game, else one made from the shipped design tables): a bar that fills while a button is held and drains when
 // let go, bars reading "12/10" and "Max", a percent bar, a bar with ticks, common bars with their highlight
 // loop, the first pet's stars and level panels, an image cycler, a strip of card tiles mapped from the player, a
-// speech bubble over a walker moving in the world, a quest countdown of more than a day, and booster card backs
-// (a pet's, the gold and the special-card looks) with two of three charge pips lit and the charges button, and
-// coins that follow the hold bar.
+// speech bubble over a walker moving in the world with a segmented health bar under it, a quest countdown of more
+// than a day, booster card backs (a pet's, the gold and the special-card looks) with two of three charge pips lit
+// and the charges button, the fronts of three opened booster cards mapped from the player, a charge flying from
+// the first pip to a card, coins that follow the hold bar with a burst of coins out of them, and a stat row that
+// folds and unfolds.
 class UiElementsShowcase final : public Engine::Component {
 public:
     static constexpr const char* sceneName = "Dev/UiElements";
@@ -52,6 +58,10 @@ private:
     void ShowTiles(User& user);
     void ShowSpeech();
     void ShowBooster();
+    void ShowFronts();
+    void ShowStats();
+    // The looping parts: the walker's health, the flying charge, the coin burst and the folding row.
+    void Animate(float delta);
 
     static constexpr float walkerHeight = 0.6f;
     static constexpr double questCooldown = 26 * 3600 + 3 * 60 + 4;
@@ -64,6 +74,28 @@ private:
     int shown = 3;
     // A player made here when the game has none; kept for the scene's life.
     std::shared_ptr<User> standIn;
+    std::shared_ptr<Engine::ReactiveProperty<int>> health = std::make_shared<Engine::ReactiveProperty<int>>(700);
+    std::shared_ptr<Engine::ReactiveProperty<int>> armour = std::make_shared<Engine::ReactiveProperty<int>>(150);
+    float sinceFlight = 0.0f;
+    float sinceBurst = 0.0f;
+    float sinceFold = 0.0f;
+    bool folded = false;
+};
+
+// An opened booster card as the showcase draws it: the front's icon and its name or count.
+class BoosterFrontView final
+    : public Elements::BaseBoosterCardFrontSide<std::shared_ptr<const Elements::IBoosterCardFrontSideModel>> {
+public:
+    Engine::Ref<Engine::Image> icon;
+    Engine::Ref<Engine::Text> label;
+
+protected:
+    void InternalRefresh() override;
+    Engine::Component* CopyTo(Engine::GameObject& target) const override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    Elements::LatestSpriteRequest request;
 };
 
 // Tells the showcase when its button is pressed and let go.

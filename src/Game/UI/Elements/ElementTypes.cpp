@@ -11,17 +11,22 @@
 #include "Game/UI/Elements/Cards/CardMenuViews.h"
 #include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Elements/Cards/PointerRelay.h"
+#include "Game/UI/Elements/Flights/FlyingObject.h"
 #include "Game/UI/Elements/Images/ChangesImages.h"
 #include "Game/UI/Elements/Images/ExImage.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/UI/Elements/Progress/CharacterProgressbar.h"
 #include "Game/UI/Elements/Progress/CommonProgressbarView.h"
 #include "Game/UI/Elements/Progress/ExtraFiller1.h"
 #include "Game/UI/Elements/Progress/ProgressPanels.h"
 #include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
+#include "Game/UI/Elements/Rewards/AnimationRewards.h"
 #include "Game/UI/Elements/Rewards/ResourceView.h"
 #include "Game/UI/Elements/Rewards/RewardView.h"
 #include "Game/UI/Elements/Speech/CharacterQuestIconPanel.h"
+#include "Game/UI/Elements/Stats/CharacterInfoDialogRows.h"
+#include "Game/UI/Elements/Stats/StatItem.h"
 #include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
 
 namespace Game::Elements::ElementTypes {
@@ -46,6 +51,38 @@ Engine::Ref<Engine::Transform> TransformReference(const ComponentSettings& s, st
     Engine::GameObject* found = s.ObjectRef(member);
     if (needed && !found) s.Fail(member, "a required reference is missing");
     return Engine::Ref<Engine::Transform>(found ? &found->GetTransform() : nullptr);
+}
+
+std::vector<Engine::AnimationCurve> ReadCurves(const ComponentSettings& s, std::string_view member)
+{
+    std::vector<Engine::AnimationCurve> curves;
+    const nlohmann::json* list = s.Find(member);
+    if (!list) return curves;
+    if (!list->is_array()) s.Fail(member, "expected a list of curves");
+    for (std::size_t i = 0; i < list->size(); ++i)
+        curves.push_back(
+            Engine::AnimationCurve::FromJson((*list)[i], s.PlaceOf(member) + "[" + std::to_string(i) + "]"));
+    return curves;
+}
+
+void ReadFlyingObject(FlyingObject& flying, const ComponentSettings& s)
+{
+    flying.animator = Reference<Engine::Animator>(s, "animator");
+    flying.xCurveFactor = s.Float("xCurveFactor", flying.xCurveFactor);
+    flying.xAnimationCurves = ReadCurves(s, "xAnimationCurves");
+    flying.yAnimationCurves = ReadCurves(s, "yAnimationCurves");
+    flying.useYSpeed = s.Bool("useYSpeed", flying.useYSpeed);
+    flying.ySpeed = s.Float("ySpeed", flying.ySpeed);
+}
+
+FlyingChargeTypes::StateSetting ReadStateSetting(const ComponentSettings& s, std::string_view member)
+{
+    FlyingChargeTypes::StateSetting setting;
+    if (const auto nested = s.Nested(member)) {
+        setting.flip = nested->Vec3("flip", setting.flip);
+        nested->RejectUnread();
+    }
+    return setting;
 }
 
 void ReadCommonProgressbar(CommonProgressbarView& view, const ComponentSettings& s)
@@ -296,6 +333,87 @@ void Register(Engine::ComponentTypes& types)
         view.icon = Reference<Engine::Image>(s, "icon");
         view.amount = Reference<Engine::Text>(s, "amount");
     });
+    types.Register<AnimationReward>("AnimationReward", [](AnimationReward& reward, const ComponentSettings& s) {
+        reward.icon = Reference<Engine::Image>(s, "icon");
+    });
+    types.Register<AnimationRewards>("AnimationRewards", [](AnimationRewards& rewards, const ComponentSettings& s) {
+        rewards.animator = Reference<Engine::Animator>(s, "animator");
+        rewards.content = Reference<Engine::RectTransform>(s, "content");
+        if (const nlohmann::json* list = s.Find("animInfoArr")) {
+            if (!list->is_array()) s.Fail("animInfoArr", "expected a list of animations");
+            for (std::size_t i = 0; i < list->size(); ++i) {
+                const Engine::ComponentSettings info =
+                    s.At((*list)[i], s.PlaceOf("animInfoArr") + "[" + std::to_string(i) + "]");
+                rewards.animInfoArr.push_back({info.Int("animNumber", 0), info.Int("animVariantsCount", 0)});
+                info.RejectUnread();
+            }
+        }
+    });
+    types.Register<CharacterProgressbar>("CharacterProgressbar",
+                                         [](CharacterProgressbar& bar, const ComponentSettings& s) {
+                                             bar.background = Reference<Engine::Image>(s, "background");
+                                             bar.barMask = Reference<Engine::RectTransform>(s, "barMask");
+                                             bar.barBackground = Reference<Engine::Image>(s, "barBackground");
+                                             bar.extraFiller = Reference<Engine::RectTransform>(s, "extraFiller");
+                                             bar.barItems = Reference<Engine::RectTransform>(s, "barItems");
+                                             bar.separatorColor = s.ColorValue("separatorColor", bar.separatorColor);
+                                             bar.separatorWidth = s.Float("separatorWidth", bar.separatorWidth);
+                                         });
+    types.Register<FlyingObject>("FlyingObject", ReadFlyingObject);
+    types.Register<FlyingReward>("FlyingReward", [](FlyingReward& flying, const ComponentSettings& s) {
+        ReadFlyingObject(flying, s);
+        flying.icon = Reference<Engine::Image>(s, "icon");
+    });
+    types.Register<FlyingCharge>("FlyingCharge", [](FlyingCharge& flying, const ComponentSettings& s) {
+        ReadFlyingObject(flying, s);
+        if (const nlohmann::json* list = s.Find("particleSystemSettings")) {
+            if (!list->is_array()) s.Fail("particleSystemSettings", "expected a list of particle settings");
+            for (std::size_t i = 0; i < list->size(); ++i) {
+                const ComponentSettings item =
+                    s.At((*list)[i], s.PlaceOf("particleSystemSettings") + "[" + std::to_string(i) + "]");
+                flying.particleSystemSettings.push_back(
+                    {Reference<Engine::ParticleSystemRenderer>(item, "particleSystemRenderer"),
+                     ReadStateSetting(item, "upStateSetting"), ReadStateSetting(item, "downStateSetting")});
+                item.RejectUnread();
+            }
+        }
+        flying.deathEffectsContainer = TransformReference(s, "deathEffectsContainer");
+        flying.turquoise_deathEffectsContainer = TransformReference(s, "turquoise_deathEffectsContainer");
+        flying.purple_deathEffectsContainer = TransformReference(s, "purple_deathEffectsContainer");
+        flying.gold_deathEffectsContainer = TransformReference(s, "gold_deathEffectsContainer");
+    });
+    types.Register<StatItem>("StatItem", [](StatItem& row, const ComponentSettings& s) {
+        row.value1Text = Reference<Engine::Text>(s, "value1Text");
+        row.value2Text = Reference<Engine::Text>(s, "value2Text");
+        row.value3Text = Reference<Engine::Text>(s, "value3Text");
+        row.value4Text = Reference<Engine::Text>(s, "value4Text");
+        for (auto [member, settings] : {std::pair{"defaultTextSettings", &row.defaultTextSettings},
+                                        std::pair{"highlightedTextSettings", &row.highlightedTextSettings}}) {
+            const auto nested = s.Nested(member);
+            if (!nested) continue;
+            settings->color = nested->ColorValue("color", settings->color);
+            settings->fontSize = nested->Float("fontSize", settings->fontSize);
+            nested->RejectUnread();
+        }
+    });
+    types.Register<CharacterInfoDialogStatView>(
+        "CharacterInfoDialogStatView", [](CharacterInfoDialogStatView& row, const ComponentSettings& s) {
+            row.titleText = Reference<Engine::Text>(s, "titleText");
+            row.valueText = Reference<Engine::Text>(s, "valueText");
+            row.defaultValueColor = s.ColorValue("defaultValueColor", row.defaultValueColor);
+            row.increasedValueColor = s.ColorValue("increasedValueColor", row.increasedValueColor);
+            row.decreasedValueColor = s.ColorValue("decreasedValueColor", row.decreasedValueColor);
+        });
+    types.Register<CharacterInfoDialogStateView>(
+        "CharacterInfoDialogStateView", [](CharacterInfoDialogStateView& row, const ComponentSettings& s) {
+            row.nameText = Reference<Engine::Text>(s, "nameText");
+            row.icon = Reference<Engine::Image>(s, "icon");
+            row.countTextContainer = TransformReference(s, "countTextContainer");
+            row.countText = Reference<Engine::Text>(s, "countText");
+            row.descriptionText = Reference<Engine::Text>(s, "descriptionText");
+            row.statsText = Reference<Engine::Text>(s, "statsText");
+            row.delimiter = Reference<Engine::Image>(s, "delimiter");
+        });
     types.Register<StarView>("StarView", [](StarView& view, const ComponentSettings& s) {
         view.icon = Reference<Engine::Image>(s, "icon");
     });

@@ -1,5 +1,6 @@
 #include "Game/UIBase/GlobalUIConstants/GlobalUIConstants.h"
 
+#include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game::GlobalUIConstants {
@@ -41,6 +42,12 @@ std::string GetPassiveAbilityIconName(std::string_view characterKind, std::strin
 std::string GetSkillIconName(std::string_view kind)
 {
     return std::string(kind) + ".hero_skills.ui";
+}
+
+std::string GetStateIconName(std::string_view stateKind)
+{
+    if (stateKind.empty()) throw ArgumentException("stateKind cannot be null or empty");
+    return std::string(stateKind) + ".states.ui";
 }
 
 } // namespace Game::GlobalUIConstants

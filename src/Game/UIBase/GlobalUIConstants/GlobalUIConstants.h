@@ -30,5 +30,7 @@ std::string GetActiveAbilityIconName(std::string_view characterKind, std::string
 std::string GetPassiveAbilityIconName(std::string_view characterKind, std::string_view passiveAbilityKind);
 // kind + ".hero_skills.ui"
 std::string GetSkillIconName(std::string_view kind);
+// kind + ".states.ui"; an empty kind is an ArgumentException "stateKind cannot be null or empty".
+std::string GetStateIconName(std::string_view stateKind);
 
 } // namespace Game::GlobalUIConstants

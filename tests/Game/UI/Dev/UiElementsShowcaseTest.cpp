@@ -130,5 +130,36 @@ TEST_F(UiElementsShowcaseTest, TheBoosterRowShowsThreeBacksTwoOfThreeChargesLitA
     EXPECT_FALSE(shown("Charges/Alert"));
 }
 
+TEST_F(UiElementsShowcaseTest, OpenedCardsAChargeInFlightABurstASegmentedBarAndAFoldingRow)
+{
+    LogCapture log;
+    ASSERT_TRUE(runtime->Scenes().LoadScene(UiElementsShowcase::sceneName));
+    Frame(0.05f);
+    Engine::Transform& rows = *Engine::GameObject::Find("UiElements")->GetTransform().Find("Rows");
+    EXPECT_EQ(TextAt("Rows/Fronts/Front0/Label"), "250");
+    EXPECT_THAT(TextAt("Rows/Fronts/Front1/Label"), testing::EndsWith(" x3")) << "the first pet's stars";
+    EXPECT_THAT(TextAt("Rows/Fronts/Front2/Label"), testing::EndsWith(" x2")) << "the first special card";
+    EXPECT_EQ(TextAt("Rows/Stats/Row/V1"), "1250");
+    Engine::Transform& segments =
+        *Engine::GameObject::Find("UiElements")->GetTransform().Find("Speech/Walker/Bar/Items");
+    EXPECT_EQ(segments.ChildCount(), 4u) << "1000 in segments of 300";
+    bool flew = false;
+    bool burst = false;
+    bool folded = false;
+    Engine::GameObject& charge = rows.Find("FlyingCharge")->GetGameObject();
+    for (int i = 0; i < 80; ++i) {
+        Frame(0.05f);
+        flew = flew || charge.ActiveSelf();
+        burst =
+            burst || rows.Find("CoinBurst/Content/A")->GetGameObject().GetComponent<Engine::Image>()->ActiveSprite();
+        folded = folded || rows.Find("Stats/Row")->GetGameObject().GetTransform().LocalScale().y < 0.5f;
+    }
+    EXPECT_TRUE(flew);
+    EXPECT_TRUE(burst);
+    EXPECT_TRUE(folded);
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty()) << log.Messages(Engine::LogType::Error).front();
+    EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+}
+
 } // namespace
 } // namespace TestSupport

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "Game/UI/Elements/Boosters/BaseBoosterCardFrontSide.h"
 #include "Game/UI/Elements/Boosters/BoosterCardSides.h"
+#include "Support/LogCapture.h"
 #include "../ElementsTestSupport.h"
 
 namespace TestSupport {
@@ -71,6 +73,35 @@ TEST_F(BoosterCardSidesTest, PipsAlternateAndDimBeyondTheAvailableCharges)
         EXPECT_EQ(image.Material(), model.IsOn ? "" : "UI/Grey") << index;
         EXPECT_FLOAT_EQ(image.GetColor().a, model.IsOn ? 1.0f : 0.5f) << index;
     }
+}
+
+// A front of the kind the booster dialog makes: it shows the count of a resource model.
+using ResourceFrontModel = std::shared_ptr<const Game::Elements::ResourceBoosterCardFrontSideTypes::Model>;
+class CountFront final : public Game::Elements::BaseBoosterCardFrontSide<ResourceFrontModel> {
+public:
+    std::string shown;
+
+protected:
+    void InternalRefresh() override
+    {
+        BaseBoosterCardFrontSide::InternalRefresh();
+        shown = CurrentModel()->CountText + " " + CurrentModel()->HintArgs().Name;
+    }
+};
+
+TEST_F(BoosterCardSidesTest, AFrontShowsTheModelItIsGivenAndHasNoneOfItsOwn)
+{
+    auto& front = *Engine::GameObject::Create("Front")->AddComponent<CountFront>();
+    {
+        LogCapture log;
+        front.Display();
+        EXPECT_EQ(front.shown, "");
+        EXPECT_THAT(log.Messages(Engine::LogType::Error),
+                    ::testing::Contains(::testing::HasSubstr("default model not supported")));
+    }
+    front.Display(std::make_shared<const Game::Elements::ResourceBoosterCardFrontSideTypes::Model>(
+        "rs_gold", "gold.icons.ui", std::nullopt, "25", Game::Elements::CommonHintTypes::DefaultArgs("Gold", "shiny")));
+    EXPECT_EQ(front.shown, "25 Gold");
 }
 
 } // namespace
