@@ -1,11 +1,17 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Addressables/AssetSystem.h"
 #include "Engine/Addressables/TextAsset.h"
 #include "Engine/Rendering/SpriteAsset.h"
+#include "Engine/Resources/Resources.h"
 #include "Engine/Rendering/SpriteAtlas.h"
 #include "Engine/Resources/AssetCache.h"
+#include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/Scenes/SceneDescription.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 #include "Support/ResourcesSupport.h"
@@ -25,6 +31,28 @@ protected:
     ScopedResourcesRoot root{ShippedResources()};
 };
 
+// Whether every component of the template at `path` is of a type this runtime knows, read from the file without
+// building it: the game's own kinds (effects, cast effects) are registered above the engine, and the game's
+// content tests build those templates.
+bool OfEngineTypesOnly(const Engine::ComponentTypes& types, const Engine::ObjectDescription& node)
+{
+    for (const auto& component : node.components)
+        if (!types.Contains(component.type)) return false;
+    for (const auto& child : node.children)
+        if (!OfEngineTypesOnly(types, child)) return false;
+    return true;
+}
+
+bool OfEngineTypesOnly(const Engine::ComponentTypes& types, const std::string& path)
+{
+    const auto file = Engine::Resources::Locate(path, ".json");
+    if (!file) return true;
+    std::ifstream in(*file);
+    nlohmann::json node = nlohmann::json::parse(in);
+    node.erase("kind");
+    return OfEngineTypesOnly(types, Engine::ObjectDescription::Parse(node));
+}
+
 TEST_F(ShippedCatalogTest, EveryAddressLoadsWithoutAnError)
 {
     LogCapture log;
@@ -38,6 +66,7 @@ TEST_F(ShippedCatalogTest, EveryAddressLoadsWithoutAnError)
         if (type == "scene") {
             handle = Assets().LoadSceneAsync(location->PrimaryKey(), Engine::LoadSceneMode::Additive);
         } else if (type == "object") {
+            if (!OfEngineTypesOnly(runtime->Types(), location->InternalId())) continue;
             handle = Assets().InstantiateAsync(location);
         } else if (type == "atlas") {
             handle = Assets().LoadAssetAsync<Engine::SpriteAtlas>(location);
