@@ -398,9 +398,9 @@ void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulato
         Cstats* stat = record.get();
         stat->disposables.Add(fighter->OnAbilityExecuting().Subscribe([stat](const AbilityExecutingEventArgs& e) {
             if (e.When != AbilityExecutingEventArgs::Phase::After) return;
-            if (dynamic_cast<const DefaultAbility*>(e.Ability)) {
+            if (e.Ability->AsDefault()) {
                 ++stat->defaultAbilityUsages;
-            } else if (const auto* ultimate = dynamic_cast<const UltimateAbility*>(e.Ability)) {
+            } else if (const auto* ultimate = e.Ability->AsUltimate()) {
                 ++stat->ultimateAbilityUsages.at(static_cast<std::size_t>(ultimate->Index));
             }
         }));
@@ -419,7 +419,7 @@ void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulato
                     return;
                 }
                 if (!damage.IsApplied()) return;
-                const auto* applier = dynamic_cast<const CFighter*>(&damage.Applier());
+                const auto* applier = damage.Applier().AsCFighter();
                 if (!applier) return;
                 auto found = records.find(applier->Id());
                 if (found == records.end() && applier->IsSummoned() && applier->Summoner())

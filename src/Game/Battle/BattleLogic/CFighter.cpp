@@ -196,7 +196,7 @@ std::string CFighter::Desc() const
 
 CFighter* CFighter::Summoner() const
 {
-    return dynamic_cast<CFighter*>(summoner);
+    return summoner ? summoner->AsCFighter() : nullptr;
 }
 
 Engine::CancellationToken CFighter::StopToken() const
@@ -360,8 +360,7 @@ void CFighter::ApplyDamage(Damage& damage)
     if (!IsAlive()) return;
     switch (damage.Mode()) {
     case DamageMode::Miss:
-        if (auto* applier = dynamic_cast<CFighter*>(&damage.Applier()))
-            applier->ShowMessage("miss", damage.Target().IsPlayer());
+        if (auto* applier = damage.Applier().AsCFighter()) applier->ShowMessage("miss", damage.Target().IsPlayer());
         return;
     case DamageMode::Dodge:
         Performer().ShowMessage(*this, Message::Dodge(damage));
@@ -640,7 +639,7 @@ void CFighter::AddState(State& state)
 {
     states.push_back(state.shared_from_this());
     Performer().AddState(*this, state);
-    if (auto* controlling = dynamic_cast<ControllingState*>(&state)) AddControllingState(*controlling);
+    if (auto* controlling = state.AsControlling()) AddControllingState(*controlling);
 }
 
 void CFighter::AddControllingState(ControllingState& cState)

@@ -97,6 +97,8 @@ public:
     bool IsMelee() const override;
     void Dispose() override;
     void ShowMessage(const std::string& message, bool positive) override;
+    CFighter* AsCFighter() override { return this; }
+    const CFighter* AsCFighter() const override { return this; }
 
     // ---- board occupant (forwarded to the data) ----
     Position HexPosition() const override { return data->HexPosition(); }

@@ -140,8 +140,9 @@ void DefaultAbility::DoRefill(float dt, Engine::CancellationTokenSource& tiredne
 
 void DefaultAbility::CancelRestState()
 {
-    for (auto* rest : Owner().GetStates<States::RefillEndurance>())
-        if (rest->IsApplied()) {
+    // Only the rest state has this kind; found by kind, as this runs at every turn.
+    for (const auto& rest : Owner().States())
+        if (rest->Kind == StateKind::refill_endurance && rest->IsApplied()) {
             rest->Cancel();
             return;
         }
