@@ -88,6 +88,8 @@ public:
     // ---- Fighter ----
     std::string ToString() const override;
     std::string Identificator() const override { return identificator; }
+    // The same without a copy.
+    const std::string& IdentificatorRef() const { return identificator; }
     int Intelligence() const override;
     int Lucky() const override { return defaultLucky; }
     float MissProbability() const override;

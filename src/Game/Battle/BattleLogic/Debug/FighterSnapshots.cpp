@@ -24,7 +24,7 @@ bool FighterSnapshots::StillShows(const Last& last, const CFighter& fighter)
         const State& state = *states[i];
         const auto& seen = shown.States[i];
         if (seen.Kind != state.Kind || seen.Owner != state.Owner().Id() || seen.Duration != state.Duration ||
-            seen.Applier != state.Applier().Identificator())
+            !BattleLogs::ApplierTextIs(seen.Applier, state.Applier()))
             return false;
     }
     return true;
