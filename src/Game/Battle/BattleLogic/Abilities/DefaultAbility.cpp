@@ -122,7 +122,7 @@ Engine::Task<> DefaultAbility::RefillEndurance(Engine::CancellationToken cancell
         [this, weak = std::weak_ptr<Engine::CancellationTokenSource>(tiredness)](float dt) {
             if (auto source = weak.lock()) DoRefill(dt, *source);
         },
-        0, owner.Identificator() + "->rest");
+        0, owner.IdentificatorRef() + "->rest");
     owner.PlayAdditionalAnimation("recovery_fx");
     co_await owner.PlayAnimationAsync("tired", tiredness->Token(), true);
     tick->Dispose();
