@@ -75,7 +75,7 @@ void CheckFighterData(const IFighterData& data, const std::vector<std::shared_pt
 CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team& team, bool boardReplace,
                    Fighter* summoner)
     : Fighter(team), data(std::move(fighterData)), id(data->ID()), kind(data->Kind()),
-      identificator(fmt::format("{0}:{1}", id, kind)), tags(data->Tags()),
+      identificator(std::to_string(id) + ':' + kind), tags(data->Tags()),
       scheduledActionsQueue(std::make_unique<Internal::MyQueue<ScheduledAction>>(3)),
       refillWaitReason(identificator + "->rest"), strength(data->Strength()), enduranceRP(data->Endurance()),
       manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0), realHealthRP(0), healthRP(0),

@@ -164,6 +164,12 @@ std::int32_t LState::HashCode() const
 LFighter LFighter::From(const CFighter& fighter)
 {
     LFighter snapshot;
+    Write(fighter, snapshot);
+    return snapshot;
+}
+
+void LFighter::Write(const CFighter& fighter, LFighter& snapshot)
+{
     snapshot.ID = fighter.Id();
     snapshot.Kind = fighter.KindRef();
     snapshot.Health = fighter.Health();
@@ -173,9 +179,11 @@ LFighter LFighter::From(const CFighter& fighter)
     const auto& states = fighter.States();
     snapshot.States.reserve(states.size());
     for (const auto& state : states) snapshot.States.push_back(LState::From(*state));
-    if (fighter.CurrentTarget()) snapshot.CurrentTarget = TargetText(*fighter.CurrentTarget());
+    if (fighter.CurrentTarget())
+        snapshot.CurrentTarget.emplace(TargetText(*fighter.CurrentTarget()));
+    else
+        snapshot.CurrentTarget.reset();
     snapshot.Hex = fighter.HexPosition();
-    return snapshot;
 }
 
 bool LFighter::Equals(const LFighter& other) const
@@ -199,21 +207,6 @@ bool SnapshotsEqual(const std::optional<LFighter>& a, const std::optional<LFight
 {
     if (a.has_value() != b.has_value()) return false;
     return !a || a->Equals(*b);
-}
-
-bool TargetTextIs(std::string_view text, const CFighter& target)
-{
-    char id[16];
-    char health[16];
-    const auto idEnd = std::to_chars(id, id + sizeof id, target.Id()).ptr;
-    const auto healthEnd = std::to_chars(health, health + sizeof health, target.Health()).ptr;
-    const std::string& kind = target.KindRef();
-    const std::string_view idText(id, static_cast<std::size_t>(idEnd - id));
-    const std::string_view healthText(health, static_cast<std::size_t>(healthEnd - health));
-    if (text.size() != idText.size() + kind.size() + healthText.size() + 2) return false;
-    return text.substr(0, idText.size()) == idText && text[idText.size()] == ':' &&
-           text.substr(idText.size() + 1, kind.size()) == kind && text[idText.size() + 1 + kind.size()] == ':' &&
-           text.substr(idText.size() + kind.size() + 2) == healthText;
 }
 
 bool ApplierTextIs(std::string_view text, const Fighter& applier)

@@ -91,6 +91,8 @@ struct LFighter {
     Position Hex;
 
     static LFighter From(const CFighter& fighter);
+    // The same written into a snapshot made already (in place, where it is kept).
+    static void Write(const CFighter& fighter, LFighter& snapshot);
     bool Equals(const LFighter& other) const;
     std::int32_t HashCode() const;
     Json ToJson() const;
@@ -126,8 +128,6 @@ private:
     std::shared_ptr<const LFighter> shared;
 };
 bool SnapshotsEqual(const SharedSnapshot& a, const SharedSnapshot& b);
-// Whether a snapshot's target text is the one the target would give now ("<id>:<kind>:<health>").
-bool TargetTextIs(std::string_view text, const CFighter& target);
 // Whether a state's applier text is the applier's "<id>:<kind>" (read in place for a fighter).
 bool ApplierTextIs(std::string_view text, const Fighter& applier);
 
