@@ -14,6 +14,8 @@ public:
 
     void Add(int value);
     bool Empty() const { return entries.empty(); }
+    // Room for one more value, so that the next Add cannot fail.
+    void ReserveOneMore() { entries.reserve(entries.size() + 1); }
     const std::vector<Entry>& Entries() const { return entries; }
     // Absent values count 0.
     std::int64_t Count(int value) const;
@@ -49,6 +51,10 @@ struct FStat {
     void AddRestCount(int count) { AddToRow(RestsCount, count); }
     // Passive 0, 1 or 2; any other number is an ArgumentException (a fighter with a fourth passive).
     void AddPassiveUsages(int passiveNum, int usages);
+    // The same check alone.
+    static void CheckPassiveSlot(int passiveNum);
+    // Room in every row for one more value: one battle's credit of the kind then cannot fail half way.
+    void ReserveOneMore();
     void AddDamageApplied(std::int64_t damage) { DamageApplied += damage; }
     // Milliseconds of life; 0 or less (survived) adds nothing, else the nearest second, halves to even.
     void AddLifeTime(std::int64_t lifetime);
