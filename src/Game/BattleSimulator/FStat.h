@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -14,8 +16,11 @@ public:
 
     void Add(int value);
     bool Empty() const { return entries.empty(); }
-    // Room for one more value, so that the next Add cannot fail.
-    void ReserveOneMore() { entries.reserve(entries.size() + 1); }
+    // Room for one more value, so that the next Add cannot fail (growing as the vector would).
+    void ReserveOneMore()
+    {
+        if (entries.size() == entries.capacity()) entries.reserve(std::max<std::size_t>(8, 2 * entries.size()));
+    }
     const std::vector<Entry>& Entries() const { return entries; }
     // Absent values count 0.
     std::int64_t Count(int value) const;
