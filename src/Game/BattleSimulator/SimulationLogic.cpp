@@ -396,23 +396,27 @@ void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulato
     for (const auto& fighter : battle.Fighters()) {
         auto record = std::make_unique<Cstats>(fighter->Ultimates().size(), fighter->Passives().size());
         Cstats* stat = record.get();
-        stat->disposables.Add(fighter->OnAbilityExecuting().Subscribe([stat](const AbilityExecutingEventArgs& e) {
-            if (e.When != AbilityExecutingEventArgs::Phase::After) return;
-            if (e.Ability->AsDefault()) {
-                ++stat->defaultAbilityUsages;
-            } else if (const auto* ultimate = e.Ability->AsUltimate()) {
-                ++stat->ultimateAbilityUsages.at(static_cast<std::size_t>(ultimate->Index));
-            }
-        }));
+        // One per event below, and one per passive.
+        stat->subscriptions.reserve(5 + fighter->Passives().size());
+        stat->subscriptions.push_back(
+            fighter->OnAbilityExecuting().Subscribe([stat](const AbilityExecutingEventArgs& e) {
+                if (e.When != AbilityExecutingEventArgs::Phase::After) return;
+                if (e.Ability->AsDefault()) {
+                    ++stat->defaultAbilityUsages;
+                } else if (const auto* ultimate = e.Ability->AsUltimate()) {
+                    ++stat->ultimateAbilityUsages.at(static_cast<std::size_t>(ultimate->Index));
+                }
+            }));
         for (const auto& passive : fighter->Passives()) {
-            stat->disposables.Add(passive->OnExecute().Subscribe([stat](Passives::PassiveState* const& state) {
+            stat->subscriptions.push_back(passive->OnExecute().Subscribe([stat](Passives::PassiveState* const& state) {
                 ++stat->passiveUsages.at(static_cast<std::size_t>(state->Index));
             }));
         }
-        stat->disposables.Add(
+        stat->subscriptions.push_back(
             fighter->OnDied([stat, &simulator](CFighter&) { stat->diedTime = simulator.CurrentTime(); }));
-        stat->disposables.Add(fighter->OnStartEnduranceRefill([stat](EnduranceRefillEvent&) { ++stat->restCount; }));
-        stat->disposables.Add(fighter->OnAfterGetDamage(
+        stat->subscriptions.push_back(
+            fighter->OnStartEnduranceRefill([stat](EnduranceRefillEvent&) { ++stat->restCount; }));
+        stat->subscriptions.push_back(fighter->OnAfterGetDamage(
             [stat, &records](Damage& damage) {
                 if (damage.IsDoodge()) {
                     ++stat->dodgeCount;
@@ -427,7 +431,7 @@ void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulato
                 if (found != records.end() && found->second) found->second->damageApplied += damage.Value();
             },
             100));
-        stat->disposables.Add(fighter->OnAfterApplyDamage([stat](Damage& damage) {
+        stat->subscriptions.push_back(fighter->OnAfterApplyDamage([stat](Damage& damage) {
             if (damage.IsApplied() && damage.IsCritial()) ++stat->critCount;
         }));
         records[fighter->Id()] = std::move(record);

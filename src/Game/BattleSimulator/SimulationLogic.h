@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Reactive/CompositeDisposable.h"
+#include "Engine/Reactive/Subscription.h"
 #include "Game/Battle/BattleLogic/BattleConfig.h"
 #include "Game/Battle/BattleLogic/BattleResult.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
@@ -76,8 +76,13 @@ struct Cstats {
     int dodgeCount = 0;
     int critCount = 0;
     std::int64_t damageApplied = 0;
-    Engine::CompositeDisposable disposables;
-    void Dispose() { disposables.Dispose(); }
+    // One battle's subscriptions, with room for all of them made at once.
+    std::vector<Engine::Subscription> subscriptions;
+    void Dispose()
+    {
+        auto taken = std::exchange(subscriptions, {});
+        for (auto& subscription : taken) subscription.Dispose();
+    }
 };
 
 // The balance series: every team of `SizeOfTeam` kinds fights every team that shares no kind, `RepeatCount`
