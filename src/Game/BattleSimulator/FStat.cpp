@@ -38,8 +38,21 @@ void FStat::AddPassiveUsages(int passiveNum, int usages)
         AddToRow(Passive3Usages, usages);
         break;
     default:
-        throw ArgumentException("passiveNum " + std::to_string(passiveNum) + " is not a passive slot (0 to 2)");
+        CheckPassiveSlot(passiveNum);
     }
+}
+
+void FStat::CheckPassiveSlot(int passiveNum)
+{
+    if (passiveNum < 0 || passiveNum > 2)
+        throw ArgumentException("passiveNum " + std::to_string(passiveNum) + " is not a passive slot (0 to 2)");
+}
+
+void FStat::ReserveOneMore()
+{
+    for (Histogram* row : {&RestsCount, &DodgesCount, &CritsCount, &LifeTime, &DefaultUsages, &Ability1Usages,
+                           &Ability2Usages, &Passive1Usages, &Passive2Usages, &Passive3Usages})
+        row->ReserveOneMore();
 }
 
 void FStat::AddLifeTime(std::int64_t lifetime)

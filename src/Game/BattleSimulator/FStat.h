@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -14,6 +16,11 @@ public:
 
     void Add(int value);
     bool Empty() const { return entries.empty(); }
+    // Room for one more value, so that the next Add cannot fail (growing as the vector would).
+    void ReserveOneMore()
+    {
+        if (entries.size() == entries.capacity()) entries.reserve(std::max<std::size_t>(8, 2 * entries.size()));
+    }
     const std::vector<Entry>& Entries() const { return entries; }
     // Absent values count 0.
     std::int64_t Count(int value) const;
@@ -49,6 +56,10 @@ struct FStat {
     void AddRestCount(int count) { AddToRow(RestsCount, count); }
     // Passive 0, 1 or 2; any other number is an ArgumentException (a fighter with a fourth passive).
     void AddPassiveUsages(int passiveNum, int usages);
+    // The same check alone.
+    static void CheckPassiveSlot(int passiveNum);
+    // Room in every row for one more value: one battle's credit of the kind then cannot fail half way.
+    void ReserveOneMore();
     void AddDamageApplied(std::int64_t damage) { DamageApplied += damage; }
     // Milliseconds of life; 0 or less (survived) adds nothing, else the nearest second, halves to even.
     void AddLifeTime(std::int64_t lifetime);

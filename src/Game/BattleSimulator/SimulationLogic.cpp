@@ -396,30 +396,34 @@ void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulato
     for (const auto& fighter : battle.Fighters()) {
         auto record = std::make_unique<Cstats>(fighter->Ultimates().size(), fighter->Passives().size());
         Cstats* stat = record.get();
-        stat->disposables.Add(fighter->OnAbilityExecuting().Subscribe([stat](const AbilityExecutingEventArgs& e) {
-            if (e.When != AbilityExecutingEventArgs::Phase::After) return;
-            if (dynamic_cast<const DefaultAbility*>(e.Ability)) {
-                ++stat->defaultAbilityUsages;
-            } else if (const auto* ultimate = dynamic_cast<const UltimateAbility*>(e.Ability)) {
-                ++stat->ultimateAbilityUsages.at(static_cast<std::size_t>(ultimate->Index));
-            }
-        }));
+        // One per event below, and one per passive.
+        stat->subscriptions.reserve(5 + fighter->Passives().size());
+        stat->subscriptions.push_back(
+            fighter->OnAbilityExecuting().Subscribe([stat](const AbilityExecutingEventArgs& e) {
+                if (e.When != AbilityExecutingEventArgs::Phase::After) return;
+                if (e.Ability->AsDefault()) {
+                    ++stat->defaultAbilityUsages;
+                } else if (const auto* ultimate = e.Ability->AsUltimate()) {
+                    ++stat->ultimateAbilityUsages.at(static_cast<std::size_t>(ultimate->Index));
+                }
+            }));
         for (const auto& passive : fighter->Passives()) {
-            stat->disposables.Add(passive->OnExecute().Subscribe([stat](Passives::PassiveState* const& state) {
+            stat->subscriptions.push_back(passive->OnExecute().Subscribe([stat](Passives::PassiveState* const& state) {
                 ++stat->passiveUsages.at(static_cast<std::size_t>(state->Index));
             }));
         }
-        stat->disposables.Add(
+        stat->subscriptions.push_back(
             fighter->OnDied([stat, &simulator](CFighter&) { stat->diedTime = simulator.CurrentTime(); }));
-        stat->disposables.Add(fighter->OnStartEnduranceRefill([stat](EnduranceRefillEvent&) { ++stat->restCount; }));
-        stat->disposables.Add(fighter->OnAfterGetDamage(
+        stat->subscriptions.push_back(
+            fighter->OnStartEnduranceRefill([stat](EnduranceRefillEvent&) { ++stat->restCount; }));
+        stat->subscriptions.push_back(fighter->OnAfterGetDamage(
             [stat, &records](Damage& damage) {
                 if (damage.IsDoodge()) {
                     ++stat->dodgeCount;
                     return;
                 }
                 if (!damage.IsApplied()) return;
-                const auto* applier = dynamic_cast<const CFighter*>(&damage.Applier());
+                const auto* applier = damage.Applier().AsCFighter();
                 if (!applier) return;
                 auto found = records.find(applier->Id());
                 if (found == records.end() && applier->IsSummoned() && applier->Summoner())
@@ -427,7 +431,7 @@ void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulato
                 if (found != records.end() && found->second) found->second->damageApplied += damage.Value();
             },
             100));
-        stat->disposables.Add(fighter->OnAfterApplyDamage([stat](Damage& damage) {
+        stat->subscriptions.push_back(fighter->OnAfterApplyDamage([stat](Damage& damage) {
             if (damage.IsApplied() && damage.IsCritial()) ++stat->critCount;
         }));
         records[fighter->Id()] = std::move(record);
@@ -437,30 +441,38 @@ void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulato
 void SimulationLogic::ApplyFighterResult(const CFighter& fighter, Records& records, BattleResult result)
 {
     std::lock_guard lock(statsMutex);
-    std::map<int, FStat> changed;
-    CreditFighter(fighter, records, result, changed);
-    for (auto& [index, stat] : changed) stats[index] = std::move(stat);
+    if (const auto credit = CheckCredit(fighter, records, result)) AddCredit(*credit);
 }
 
-void SimulationLogic::CreditFighter(const CFighter& fighter, Records& records, BattleResult result,
-                                    std::map<int, FStat>& changed) const
+std::optional<SimulationLogic::Credit> SimulationLogic::CheckCredit(const CFighter& fighter, Records& records,
+                                                                    BattleResult result)
 {
-    if (fighter.IsSummoned()) return;
+    if (fighter.IsSummoned()) return std::nullopt;
     const auto index = characterToIndexMap.find(fighter.Id());
     if (index == characterToIndexMap.end()) {
         logger.LogError("Can't find " + fighter.Identificator() + " in charToIndex map");
-        return;
+        return std::nullopt;
     }
     const auto found = records.find(fighter.Id());
-    if (found == records.end() || !found->second) return;
+    if (found == records.end() || !found->second) return std::nullopt;
     Cstats& record = *found->second;
-    auto [entry, fresh] = changed.try_emplace(index->second);
-    if (fresh) entry->second = stats.at(index->second);
-    FStat& stat = entry->second;
-    ++stat.CountBattles;
-    if (fighter.IsDied()) ++stat.Dies;
+    FStat& stat = stats.at(index->second);
+    for (std::size_t n = 0; n < record.passiveUsages.size(); ++n) FStat::CheckPassiveSlot(static_cast<int>(n));
+    // The row is added to in place, not copied: with its room made, adding cannot fail half way.
+    stat.ReserveOneMore();
+    record.Dispose();
     const bool player = fighter.GetTeam().IsPlayer;
-    if ((result == BattleResult::Loose && !player) || (result != BattleResult::Loose && player)) ++stat.Wins;
+    return Credit{&stat, &record, fighter.IsDied(),
+                  (result == BattleResult::Loose && !player) || (result != BattleResult::Loose && player)};
+}
+
+void SimulationLogic::AddCredit(const Credit& credit)
+{
+    FStat& stat = *credit.stat;
+    const Cstats& record = *credit.record;
+    ++stat.CountBattles;
+    if (credit.died) ++stat.Dies;
+    if (credit.won) ++stat.Wins;
     FStat::AddToRow(stat.DefaultUsages, record.defaultAbilityUsages);
     if (!record.ultimateAbilityUsages.empty()) FStat::AddToRow(stat.Ability1Usages, record.ultimateAbilityUsages[0]);
     if (record.ultimateAbilityUsages.size() >= 2) FStat::AddToRow(stat.Ability2Usages, record.ultimateAbilityUsages[1]);
@@ -471,18 +483,19 @@ void SimulationLogic::CreditFighter(const CFighter& fighter, Records& records, B
     FStat::AddToRow(stat.CritsCount, record.critCount);
     FStat::AddToRow(stat.DodgesCount, record.dodgeCount);
     stat.DamageApplied += record.damageApplied;
-    record.Dispose();
 }
 
 void SimulationLogic::ApplyResultToStats(FastSimulation::Simulator& simulator, Battle& battle,
                                          const RecordAgain& recordAgain, Records& records, BattleResult result)
 {
-    // A battle counts whole or not at all: everything that may fail (the credits, the kept dumps) is made
-    // aside first, and only then does any of it become the series' (by moves, which do not fail).
-    std::map<int, FStat> changed;
+    // A battle counts whole or not at all: everything that may fail (the credits' checks, the kept dumps) comes
+    // first, and only then does any of it become the series' (credits with their room made and moves, which do
+    // not fail).
+    std::vector<Credit> credits;
     if (environment.collectStatistics) {
         std::lock_guard lock(statsMutex);
-        for (const auto& fighter : battle.Fighters()) CreditFighter(*fighter, records, result, changed);
+        for (const auto& fighter : battle.Fighters())
+            if (const auto credit = CheckCredit(*fighter, records, result)) credits.push_back(*credit);
     }
     const std::int64_t t = simulator.CurrentTime();
     // Strictly greater and strictly less: a tie keeps the earlier battle. The battle is recorded once for
@@ -494,9 +507,9 @@ void SimulationLogic::ApplyResultToStats(FastSimulation::Simulator& simulator, B
     std::shared_ptr<BattleDump> longestDump = longest ? dump : nullptr;
     std::shared_ptr<BattleDump> shortestDump = shortest ? dump : nullptr;
 
-    if (!changed.empty()) {
+    if (!credits.empty()) {
         std::lock_guard lock(statsMutex);
-        for (auto& [index, stat] : changed) stats[index] = std::move(stat);
+        for (const Credit& credit : credits) AddCredit(credit);
     }
     allBattleTime.fetch_add(t, std::memory_order_relaxed);
     if (longest) {

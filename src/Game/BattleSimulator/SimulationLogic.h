@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Reactive/CompositeDisposable.h"
+#include "Engine/Reactive/Subscription.h"
 #include "Game/Battle/BattleLogic/BattleConfig.h"
 #include "Game/Battle/BattleLogic/BattleResult.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
@@ -76,8 +76,13 @@ struct Cstats {
     int dodgeCount = 0;
     int critCount = 0;
     std::int64_t damageApplied = 0;
-    Engine::CompositeDisposable disposables;
-    void Dispose() { disposables.Dispose(); }
+    // One battle's subscriptions, with room for all of them made at once.
+    std::vector<Engine::Subscription> subscriptions;
+    void Dispose()
+    {
+        auto taken = std::exchange(subscriptions, {});
+        for (auto& subscription : taken) subscription.Dispose();
+    }
 };
 
 // The balance series: every team of `SizeOfTeam` kinds fights every team that shares no kind, `RepeatCount`
@@ -158,10 +163,19 @@ public:
 private:
     // PreparePets, a failure of which ends the run at once as Failed (Finished, with the message).
     bool TryPreparePets(int stars, int abilityLevel, int passiveLevel);
-    // Adds the fighter's counters to its kind's row in `changed`, which starts as a copy of the series' row
-    // (the caller holds the statistics lock).
-    void CreditFighter(const BattleLogic::CFighter& fighter, Records& records, BattleLogic::BattleResult result,
-                       std::map<int, FStat>& changed) const;
+    // One fighter's counters, checked and with room made in its kind's row, to be added to the row.
+    struct Credit {
+        FStat* stat = nullptr;
+        const Cstats* record = nullptr;
+        bool died = false;
+        bool won = false;
+    };
+    // The fighter's credit, none for a summon or a fighter without counters; fails (and nothing is credited) on
+    // what could not be added (the caller holds the statistics lock).
+    std::optional<Credit> CheckCredit(const BattleLogic::CFighter& fighter, Records& records,
+                                      BattleLogic::BattleResult result);
+    // Adds checked credits; cannot fail (the caller holds the statistics lock).
+    static void AddCredit(const Credit& credit);
     void RunBattlesThread(std::stop_token token);
     void RunBattles(const std::stop_token& token);
     std::vector<std::shared_ptr<BattleLogic::IFighterData>> GetTeam(const std::vector<int>& team) const;

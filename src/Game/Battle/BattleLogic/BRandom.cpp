@@ -157,6 +157,8 @@ BRandom::BRandom(int seed) : seed(seed), random(seed) {}
 
 BRandom::BRandom(int seed, DrawLog kept) : seed(seed), random(seed), randomCalls(kept) {}
 
+BRandom::BRandom(DrawLog kept) : BRandom(SubtractiveRandom(TimeSeed()).Next(INT_MIN, INT_MAX), kept) {}
+
 int BRandom::Range(int min, int max)
 {
     const int value = random.Next(min, max);

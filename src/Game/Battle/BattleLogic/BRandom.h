@@ -188,6 +188,8 @@ public:
     explicit BRandom(int seed);
     // With `DrawLog::CountOnly` the draws are the same and only their number is logged.
     BRandom(int seed, DrawLog kept);
+    // A fresh seed, as BRandom(), with that log.
+    explicit BRandom(DrawLog kept);
     BRandom(const BRandom&) = delete;
     BRandom& operator=(const BRandom&) = delete;
 

@@ -75,7 +75,7 @@ void CheckFighterData(const IFighterData& data, const std::vector<std::shared_pt
 CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team& team, bool boardReplace,
                    Fighter* summoner)
     : Fighter(team), data(std::move(fighterData)), id(data->ID()), kind(data->Kind()),
-      identificator(fmt::format("{0}:{1}", id, kind)), tags(data->Tags()),
+      identificator(std::to_string(id) + ':' + kind), tags(data->Tags()),
       scheduledActionsQueue(std::make_unique<Internal::MyQueue<ScheduledAction>>(3)),
       refillWaitReason(identificator + "->rest"), strength(data->Strength()), enduranceRP(data->Endurance()),
       manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0), realHealthRP(0), healthRP(0),
@@ -196,7 +196,7 @@ std::string CFighter::Desc() const
 
 CFighter* CFighter::Summoner() const
 {
-    return dynamic_cast<CFighter*>(summoner);
+    return summoner ? summoner->AsCFighter() : nullptr;
 }
 
 Engine::CancellationToken CFighter::StopToken() const
@@ -360,8 +360,7 @@ void CFighter::ApplyDamage(Damage& damage)
     if (!IsAlive()) return;
     switch (damage.Mode()) {
     case DamageMode::Miss:
-        if (auto* applier = dynamic_cast<CFighter*>(&damage.Applier()))
-            applier->ShowMessage("miss", damage.Target().IsPlayer());
+        if (auto* applier = damage.Applier().AsCFighter()) applier->ShowMessage("miss", damage.Target().IsPlayer());
         return;
     case DamageMode::Dodge:
         Performer().ShowMessage(*this, Message::Dodge(damage));
@@ -640,7 +639,7 @@ void CFighter::AddState(State& state)
 {
     states.push_back(state.shared_from_this());
     Performer().AddState(*this, state);
-    if (auto* controlling = dynamic_cast<ControllingState*>(&state)) AddControllingState(*controlling);
+    if (auto* controlling = state.AsControlling()) AddControllingState(*controlling);
 }
 
 void CFighter::AddControllingState(ControllingState& cState)

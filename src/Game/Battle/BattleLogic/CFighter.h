@@ -88,6 +88,8 @@ public:
     // ---- Fighter ----
     std::string ToString() const override;
     std::string Identificator() const override { return identificator; }
+    // The same without a copy.
+    const std::string& IdentificatorRef() const { return identificator; }
     int Intelligence() const override;
     int Lucky() const override { return defaultLucky; }
     float MissProbability() const override;
@@ -97,6 +99,8 @@ public:
     bool IsMelee() const override;
     void Dispose() override;
     void ShowMessage(const std::string& message, bool positive) override;
+    CFighter* AsCFighter() override { return this; }
+    const CFighter* AsCFighter() const override { return this; }
 
     // ---- board occupant (forwarded to the data) ----
     Position HexPosition() const override { return data->HexPosition(); }

@@ -39,6 +39,9 @@ public:
     virtual bool IsMelee() const = 0;
     virtual void Dispose() = 0;
     virtual void ShowMessage(const std::string& message, bool positive) = 0;
+    // The fighter on the board, or null (a special card): asked per damage, where a cast would cost more.
+    virtual CFighter* AsCFighter() { return nullptr; }
+    virtual const CFighter* AsCFighter() const { return nullptr; }
 
     bool IsRange() const { return !IsMelee(); }
     bool IsPlayer() const;

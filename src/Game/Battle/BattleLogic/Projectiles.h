@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -66,6 +67,11 @@ public:
     virtual void OnHit() = 0;
     virtual std::shared_ptr<IProjectiles> NextProjectiles() const = 0;
     virtual ProjectileTarget PTarget() const = 0;
+    // What a record of a shot tells apart without a cast per projectile: the fighter that one aimed at a
+    // fighter flies to (null when it has none), none for every other projectile; and whether it lands on its
+    // shooter.
+    virtual std::optional<CFighter*> AimedFighter() const { return std::nullopt; }
+    virtual bool LandsOnShooter() const { return false; }
 };
 
 class Projectile : public IProjectile {
@@ -90,6 +96,13 @@ class TargetProjectile : public Projectile {
 public:
     TargetProjectile(std::int64_t id, T target) : Projectile(id), Target(std::move(target)) {}
     ProjectileTarget PTarget() const override { return ProjectileTarget(Target); }
+    std::optional<CFighter*> AimedFighter() const override
+    {
+        if constexpr (std::is_same_v<T, CFighter*>)
+            return Target;
+        else
+            return std::nullopt;
+    }
     T Target;
 };
 
@@ -148,6 +161,7 @@ public:
     SelfProjectile(std::int64_t id, std::function<void()> onHit);
     void OnHit() override;
     ProjectileTarget PTarget() const override { return {}; }
+    bool LandsOnShooter() const override { return true; }
 
 private:
     std::function<void()> onHit;

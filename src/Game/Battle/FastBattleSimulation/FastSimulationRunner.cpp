@@ -66,9 +66,12 @@ std::shared_ptr<BattleConfig> FastSimulationRunner::CreateBattleConfig(const Set
     if (!positions) throw InvalidOperationException("the fighters' start positions are not loaded");
     // Arranged before the configuration records its dump, which keeps the teams as they start.
     positions->ArrangeTeams(player, enemy);
-    return BattleConfig::FromTeams(std::move(player), std::move(enemy), fighters->Summons(), fighters->StateConfigs(),
-                                   {}, nullptr, createDump,
-                                   settings.seed ? std::make_shared<BRandom>(*settings.seed) : nullptr);
+    // A battle without its dump keeps only the number of its draws: nobody reads more of them, and the draws
+    // themselves are the same.
+    const DrawLog kept = createDump ? DrawLog::Full : DrawLog::CountOnly;
+    return BattleConfig::FromTeams(
+        std::move(player), std::move(enemy), fighters->Summons(), fighters->StateConfigs(), {}, nullptr, createDump,
+        settings.seed ? std::make_shared<BRandom>(*settings.seed, kept) : std::make_shared<BRandom>(kept));
 }
 
 std::vector<std::string> FastSimulationRunner::CheckTimings(const std::vector<std::shared_ptr<IFighterData>>& fighters)
@@ -105,8 +108,21 @@ std::optional<std::string> FastSimulationRunner::SaveDump(const BattleDump& dump
 
 FastSimulationRunner::Outcome FastSimulationRunner::Run(const Settings& settings)
 {
+    if (settings.runMode == RunMode::Battle && !settings.saveDump) {
+        if (!barePerformer) {
+            bareSimulator = std::make_unique<Simulator>(false);
+            barePerformer = std::make_unique<BattlePerfomer>(*bareSimulator, data);
+        }
+        return Fight(settings, *bareSimulator, *barePerformer);
+    }
     Simulator simulator(true);
     BattlePerfomer performer(simulator, data);
+    return Fight(settings, simulator, performer);
+}
+
+FastSimulationRunner::Outcome FastSimulationRunner::Fight(const Settings& settings, Simulator& simulator,
+                                                          BattlePerfomer& performer)
+{
     std::unique_ptr<BattleDebugPerformer<BattlePerfomer>> logging;
     std::shared_ptr<BattleDump> stored;
     std::shared_ptr<BattleConfig> config;

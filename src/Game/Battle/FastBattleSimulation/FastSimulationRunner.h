@@ -10,8 +10,10 @@
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/Debug/BattleDump.h"
 #include "Game/Battle/BattleLogic/Debug/DebugFunctions.h"
+#include "Game/Battle/FastBattleSimulation/BattlePerfomer.h"
 #include "Game/Battle/FastBattleSimulation/DataContainer.h"
 #include "Game/Battle/FastBattleSimulation/IFighterSource.h"
+#include "Game/Battle/FastBattleSimulation/Simulator.h"
 
 namespace Game::FastSimulation {
 
@@ -56,7 +58,8 @@ public:
 
     // Runs the battle of the settings to its end. A fighter's failure surfaces as the failure that made the
     // fighter fail; the dump is still made (and saved) when asked for, so that the failing battle can be
-    // replayed.
+    // replayed. A battle that is neither saved nor replayed is fought bare, as the balance series fights: no
+    // tick log, a draw log of the count only, and one simulator and performer reset between such battles.
     Outcome Run(const Settings& settings);
 
     // The fighter data of a team member: a pet ("un_") or a monster ("en_") of the fighter source; any other
@@ -74,11 +77,15 @@ public:
 
 private:
     std::shared_ptr<BattleLogic::Debug::BattleDump> LoadDump(const Settings& settings) const;
+    Outcome Fight(const Settings& settings, Simulator& simulator, BattlePerfomer& performer);
 
     std::shared_ptr<DataContainer> data;
     std::shared_ptr<const IFighterSource> fighters;
     std::shared_ptr<BattleCommon::DebugFunctions> storage;
     std::string lastDumpId;
+    // The bare battles' simulator and performer, made at the first of them (the performer goes first).
+    std::unique_ptr<Simulator> bareSimulator;
+    std::unique_ptr<BattlePerfomer> barePerformer;
 };
 
 } // namespace Game::FastSimulation

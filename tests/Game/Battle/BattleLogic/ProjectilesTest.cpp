@@ -58,6 +58,29 @@ TEST_F(ProjectilesTest, ShotsAreTracksOfProjectilesWithBattleWideIds)
     EXPECT_EQ(together->Count(), 2);
 }
 
+TEST_F(ProjectilesTest, EachKindSaysWhomItIsAimedAtAndWhetherItLandsOnItsShooter)
+{
+    auto b = Prepare();
+    Battle& battle = *b->Battle;
+    auto fighter = battle.CreateFighterProjectile(b->Fighter(2), true, nullptr, {}, nullptr, nullptr);
+    auto aiming = battle.CreateTargetingToFighterProjectile(b->Fighter(3));
+    auto hex = battle.CreateHexProjectile({1, 1}, [](HexProjectile&) {});
+    auto self = battle.CreateSelfProjectile([] {});
+    const TargetProjectileStub<CFighter*> nobody(9, nullptr);
+    const TargetProjectileStub<Game::Position> place(10, Game::Position{2, 2});
+
+    EXPECT_EQ(fighter->AimedFighter(), std::optional<CFighter*>(&b->Fighter(2)));
+    EXPECT_EQ(aiming->AimedFighter(), std::optional<CFighter*>(&b->Fighter(3)));
+    EXPECT_EQ(nobody.AimedFighter(), std::optional<CFighter*>(nullptr));
+    EXPECT_EQ(hex->AimedFighter(), std::nullopt);
+    EXPECT_EQ(place.AimedFighter(), std::nullopt);
+    EXPECT_EQ(self->AimedFighter(), std::nullopt);
+    EXPECT_TRUE(self->LandsOnShooter());
+    for (const IProjectile* other :
+         std::initializer_list<const IProjectile*>{fighter.get(), aiming.get(), hex.get(), &nobody, &place})
+        EXPECT_FALSE(other->LandsOnShooter());
+}
+
 TEST_F(ProjectilesTest, ARangedProjectileMissesATargetThatLeftTheHexItWasFiredAt)
 {
     auto b = Prepare();

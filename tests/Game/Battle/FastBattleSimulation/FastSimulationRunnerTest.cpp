@@ -77,6 +77,24 @@ TEST_F(FastSimulationRunnerTest, ABattleOfTwoTeamsWithoutSavingRunsBareAndChecks
     EXPECT_EQ(again.draws, outcome.draws);
 }
 
+TEST_F(FastSimulationRunnerTest, BareBattlesBetweenRecordedOnesEndAsTheRecordedOnes)
+{
+    // Bare battles share one reset simulator and keep only their draws' count; a recorded one has its own.
+    auto runner = Runner();
+    const auto recorded = runner.Run(Teams(true));
+    ASSERT_NE(recorded.dump, nullptr);
+    for (int run = 0; run < 2; ++run) {
+        const auto bare = runner.Run(Teams(false));
+        EXPECT_EQ(bare.result, recorded.result);
+        EXPECT_EQ(bare.battleTime, recorded.battleTime);
+        EXPECT_EQ(bare.draws, recorded.draws);
+        EXPECT_EQ(bare.dump, nullptr);
+    }
+    const auto again = runner.Run(Teams(true));
+    EXPECT_EQ(again.battleTime, recorded.battleTime);
+    EXPECT_EQ(again.draws, recorded.draws);
+}
+
 TEST_F(FastSimulationRunnerTest, AReplayIsCheckedAgainstItsDumpAndStoredAsANewOne)
 {
     auto runner = Runner();

@@ -22,6 +22,8 @@ class HexBoard;
 namespace Game::BattleLogic {
 
 class BRandom;
+class DefaultAbility;
+class UltimateAbility;
 
 // The base of every ability: it acts for its owner according to its design record.
 class Ability {
@@ -37,6 +39,10 @@ public:
     virtual std::string ToString() const;
     // Whether the ability's conditions allow this target.
     virtual bool CheckTarget(CFighter& target);
+    // The basic attack or the ultimate this ability is, else null: asked per execution, where a cast would
+    // cost more.
+    virtual const DefaultAbility* AsDefault() const { return nullptr; }
+    virtual const UltimateAbility* AsUltimate() const { return nullptr; }
 
     CFighter& Owner() const { return *owner; }
     const IAbilityData& Data() const { return *data; }

@@ -122,7 +122,7 @@ Engine::Task<> DefaultAbility::RefillEndurance(Engine::CancellationToken cancell
         [this, weak = std::weak_ptr<Engine::CancellationTokenSource>(tiredness)](float dt) {
             if (auto source = weak.lock()) DoRefill(dt, *source);
         },
-        0, owner.Identificator() + "->rest");
+        0, owner.IdentificatorRef() + "->rest");
     owner.PlayAdditionalAnimation("recovery_fx");
     co_await owner.PlayAnimationAsync("tired", tiredness->Token(), true);
     tick->Dispose();
@@ -140,8 +140,9 @@ void DefaultAbility::DoRefill(float dt, Engine::CancellationTokenSource& tiredne
 
 void DefaultAbility::CancelRestState()
 {
-    for (auto* rest : Owner().GetStates<States::RefillEndurance>())
-        if (rest->IsApplied()) {
+    // Only the rest state has this kind; found by kind, as this runs at every turn.
+    for (const auto& rest : Owner().States())
+        if (rest->Kind == StateKind::refill_endurance && rest->IsApplied()) {
             rest->Cancel();
             return;
         }

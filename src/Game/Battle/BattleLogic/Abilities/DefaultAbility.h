@@ -22,6 +22,7 @@ public:
     DefaultAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner);
 
     bool IsDefault() const { return true; }
+    const DefaultAbility* AsDefault() const final { return this; }
     bool IsUltimate() const { return false; }
     virtual bool IsMelee() const = 0;
 

@@ -24,6 +24,7 @@ class UltimateAbility : public Ability {
 public:
     UltimateAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner, int index);
     ~UltimateAbility() override;
+    const UltimateAbility* AsUltimate() const final { return this; }
 
     // Whether the ultimate can act now and on whom (cooldown ignored).
     virtual bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) = 0;

@@ -73,19 +73,40 @@ std::string ClassNameOf(const std::type_info& type)
     return name;
 }
 
-// The target's "<id>:<kind>:<health>" (CFighter::Desc) put together by hand: every record of a battle takes
-// one, and a formatted text per snapshot would cost more than the rest of the record.
-std::string TargetText(const CFighter& target)
+// The target's "<id>:<kind>:<health>" (CFighter::Desc) put together by hand, on the stack for the usual kinds:
+// every record of a battle takes one, and a formatted text per snapshot would cost more than the rest of the
+// record.
+SnapshotText TargetText(const CFighter& target)
 {
     char id[16];
     char health[16];
     const auto idEnd = std::to_chars(id, id + sizeof id, target.Id()).ptr;
     const auto healthEnd = std::to_chars(health, health + sizeof health, target.Health()).ptr;
     const std::string& kind = target.KindRef();
-    std::string text;
-    text.reserve(static_cast<std::size_t>(idEnd - id) + kind.size() + static_cast<std::size_t>(healthEnd - health) + 2);
-    text.append(id, idEnd).append(1, ':').append(kind).append(1, ':').append(health, healthEnd);
-    return text;
+    const std::size_t idSize = static_cast<std::size_t>(idEnd - id);
+    const std::size_t healthSize = static_cast<std::size_t>(healthEnd - health);
+    const std::size_t size = idSize + kind.size() + healthSize + 2;
+    const auto write = [&](char* start) {
+        char* text = std::copy(id, idEnd, start);
+        *text++ = ':';
+        text = std::copy(kind.begin(), kind.end(), text);
+        *text++ = ':';
+        std::copy(health, healthEnd, text);
+        return SnapshotText(std::string_view(start, size));
+    };
+    if (size <= SnapshotText::InlineSize) {
+        char text[SnapshotText::InlineSize];
+        return write(text);
+    }
+    std::string text(size, ' ');
+    return write(text.data());
+}
+
+// A state's applier: a fighter's "<id>:<kind>" is read in place.
+SnapshotText ApplierText(const Fighter& applier)
+{
+    if (const CFighter* fighter = applier.AsCFighter()) return SnapshotText(fighter->IdentificatorRef());
+    return SnapshotText(applier.Identificator());
 }
 
 // Counts the delays of every performer of the process.
@@ -128,7 +149,7 @@ std::string_view DelayKindName(DelayLog::Kind kind)
 
 LState LState::From(const State& state)
 {
-    return {state.Kind, state.Applier().Identificator(), state.Owner().Id(),
+    return {state.Kind, ApplierText(state.Applier()), state.Owner().Id(),
             state.Duration ? std::optional<std::int32_t>(*state.Duration) : std::nullopt};
 }
 
@@ -143,6 +164,12 @@ std::int32_t LState::HashCode() const
 LFighter LFighter::From(const CFighter& fighter)
 {
     LFighter snapshot;
+    Write(fighter, snapshot);
+    return snapshot;
+}
+
+void LFighter::Write(const CFighter& fighter, LFighter& snapshot)
+{
     snapshot.ID = fighter.Id();
     snapshot.Kind = fighter.KindRef();
     snapshot.Health = fighter.Health();
@@ -152,9 +179,11 @@ LFighter LFighter::From(const CFighter& fighter)
     const auto& states = fighter.States();
     snapshot.States.reserve(states.size());
     for (const auto& state : states) snapshot.States.push_back(LState::From(*state));
-    if (fighter.CurrentTarget()) snapshot.CurrentTarget = TargetText(*fighter.CurrentTarget());
+    if (fighter.CurrentTarget())
+        snapshot.CurrentTarget.emplace(TargetText(*fighter.CurrentTarget()));
+    else
+        snapshot.CurrentTarget.reset();
     snapshot.Hex = fighter.HexPosition();
-    return snapshot;
 }
 
 bool LFighter::Equals(const LFighter& other) const
@@ -180,19 +209,10 @@ bool SnapshotsEqual(const std::optional<LFighter>& a, const std::optional<LFight
     return !a || a->Equals(*b);
 }
 
-bool TargetTextIs(std::string_view text, const CFighter& target)
+bool ApplierTextIs(std::string_view text, const Fighter& applier)
 {
-    char id[16];
-    char health[16];
-    const auto idEnd = std::to_chars(id, id + sizeof id, target.Id()).ptr;
-    const auto healthEnd = std::to_chars(health, health + sizeof health, target.Health()).ptr;
-    const std::string& kind = target.KindRef();
-    const std::string_view idText(id, static_cast<std::size_t>(idEnd - id));
-    const std::string_view healthText(health, static_cast<std::size_t>(healthEnd - health));
-    if (text.size() != idText.size() + kind.size() + healthText.size() + 2) return false;
-    return text.substr(0, idText.size()) == idText && text[idText.size()] == ':' &&
-           text.substr(idText.size() + 1, kind.size()) == kind && text[idText.size() + 1 + kind.size()] == ':' &&
-           text.substr(idText.size() + kind.size() + 2) == healthText;
+    if (const CFighter* fighter = applier.AsCFighter()) return text == fighter->IdentificatorRef();
+    return text == applier.Identificator();
 }
 
 bool SnapshotsEqual(const SharedSnapshot& a, const SharedSnapshot& b)
@@ -203,10 +223,10 @@ bool SnapshotsEqual(const SharedSnapshot& a, const SharedSnapshot& b)
 
 std::shared_ptr<const LProjectile> LProjectile::Create(const IProjectile& projectile, FighterSnapshots& snapshots)
 {
-    if (const auto* aimed = dynamic_cast<const TargetProjectile<CFighter*>*>(&projectile))
+    if (const auto aimed = projectile.AimedFighter())
         return Engine::MakePooled<LFighterProjectile>(projectile.Id(),
-                                                      aimed->Target ? snapshots.Of(*aimed->Target) : SharedSnapshot());
-    if (dynamic_cast<const SelfProjectile*>(&projectile)) return Engine::MakePooled<LSelfProjectile>(projectile.Id());
+                                                      *aimed ? snapshots.Of(**aimed) : SharedSnapshot());
+    if (projectile.LandsOnShooter()) return Engine::MakePooled<LSelfProjectile>(projectile.Id());
     logger.LogWarning(fmt::format("Unrpocessed projectile {0}", ClassNameOf(typeid(projectile))));
     return nullptr;
 }

@@ -15,6 +15,7 @@
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Events.h"
 #include "Game/Battle/BattleLogic/Message.h"
+#include "Game/Battle/BattleLogic/Debug/SnapshotText.h"
 #include "Game/Battle/BattleLogic/Projectiles.h"
 #include "Game/Battle/BattleLogic/StateKind.h"
 #include "Game/Common/Hexes/Position.h"
@@ -64,7 +65,7 @@ std::string_view LogCommandName(LogCommand command);
 struct LState {
     StateKind Kind = StateKind::stun;
     // "<id>:<kind>" of the fighter that applied it.
-    std::string Applier;
+    SnapshotText Applier;
     std::int32_t Owner = 0;
     std::optional<std::int32_t> Duration;
 
@@ -78,17 +79,20 @@ struct LState {
 // A fighter at the moment a record was made. Life and busy state are kept but not compared.
 struct LFighter {
     std::int32_t ID = 0;
-    std::string Kind;
+    SnapshotText Kind;
     std::int32_t Health = 0;
     CFighter::LifeState LifeState = CFighter::LifeState::Alive;
     std::int32_t Endurance = 0;
     CFighter::BusyState BusyState = CFighter::BusyState::NotStarted;
-    std::vector<LState> States;
+    // From the thread's frame pool, as the snapshot itself.
+    std::vector<LState, Engine::Detail::FramePoolAllocator<LState>> States;
     // The current target's "<id>:<kind>:<health>".
-    std::optional<std::string> CurrentTarget;
+    std::optional<SnapshotText> CurrentTarget;
     Position Hex;
 
     static LFighter From(const CFighter& fighter);
+    // The same written into a snapshot made already (in place, where it is kept).
+    static void Write(const CFighter& fighter, LFighter& snapshot);
     bool Equals(const LFighter& other) const;
     std::int32_t HashCode() const;
     Json ToJson() const;
@@ -124,8 +128,8 @@ private:
     std::shared_ptr<const LFighter> shared;
 };
 bool SnapshotsEqual(const SharedSnapshot& a, const SharedSnapshot& b);
-// Whether a snapshot's target text is the one the target would give now ("<id>:<kind>:<health>").
-bool TargetTextIs(std::string_view text, const CFighter& target);
+// Whether a state's applier text is the applier's "<id>:<kind>" (read in place for a fighter).
+bool ApplierTextIs(std::string_view text, const Fighter& applier);
 
 // A projectile of a shot.
 class LProjectile {

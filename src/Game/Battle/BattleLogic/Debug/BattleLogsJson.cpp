@@ -267,7 +267,7 @@ Json LState::ToJson() const
 {
     Json json = Json::object();
     json["Kind"] = StateKindName(Kind);
-    json["Applier"] = Applier;
+    json["Applier"] = Applier.Str();
     json["Owner"] = Owner;
     if (Duration) json["Duration"] = *Duration;
     return json;
@@ -288,7 +288,7 @@ Json LFighter::ToJson() const
 {
     Json json = Json::object();
     json["ID"] = ID;
-    json["Kind"] = Kind;
+    json["Kind"] = Kind.Str();
     json["Health"] = Health;
     json["LifeState"] = LifeStateName(LifeState);
     json["Endurance"] = Endurance;
@@ -296,7 +296,7 @@ Json LFighter::ToJson() const
     Json states = Json::array();
     for (const auto& state : States) states.push_back(state.ToJson());
     json["States"] = std::move(states);
-    if (CurrentTarget) json["CurrentTarget"] = *CurrentTarget;
+    if (CurrentTarget) json["CurrentTarget"] = CurrentTarget->Str();
     json["Hex"] = DumpJson::Write(Hex);
     return json;
 }

@@ -17,14 +17,15 @@ bool FighterSnapshots::StillShows(const Last& last, const CFighter& fighter)
         shown.Hex != fighter.HexPosition() || shown.Kind != fighter.KindRef())
         return false;
     if (fighter.CurrentTarget() != last.target) return false;
-    if (last.target && !BattleLogs::TargetTextIs(*shown.CurrentTarget, *last.target)) return false;
+    // A fighter's id and kind never change: the same target shows another text only with another health.
+    if (last.target && last.target->Health() != last.targetHealth) return false;
     const auto& states = fighter.States();
     if (states.size() != shown.States.size()) return false;
     for (std::size_t i = 0; i < states.size(); ++i) {
         const State& state = *states[i];
         const auto& seen = shown.States[i];
         if (seen.Kind != state.Kind || seen.Owner != state.Owner().Id() || seen.Duration != state.Duration ||
-            seen.Applier != state.Applier().Identificator())
+            !BattleLogs::ApplierTextIs(seen.Applier, state.Applier()))
             return false;
     }
     return true;
@@ -38,10 +39,13 @@ SharedSnapshot FighterSnapshots::Of(const CFighter& fighter)
             last = &entry;
             break;
         }
-    if (!last) last = &lasts.emplace_back(Last{&fighter, nullptr, nullptr});
+    if (!last) last = &lasts.emplace_back(Last{&fighter, nullptr, 0, nullptr});
     if (!last->snapshot || !StillShows(*last, fighter)) {
-        last->snapshot = Engine::MakePooled<LFighter>(LFighter::From(fighter));
+        auto fresh = Engine::MakePooled<LFighter>();
+        LFighter::Write(fighter, *fresh);
+        last->snapshot = std::move(fresh);
         last->target = fighter.CurrentTarget();
+        last->targetHealth = last->target ? last->target->Health() : 0;
     }
     return SharedSnapshot(last->snapshot);
 }

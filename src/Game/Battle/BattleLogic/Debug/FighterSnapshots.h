@@ -18,8 +18,9 @@ public:
 private:
     struct Last {
         const CFighter* fighter = nullptr;
-        // The current target when it was taken (a snapshot keeps only its text).
+        // The current target when it was taken and its health then (a snapshot keeps only its text).
         const CFighter* target = nullptr;
+        int targetHealth = 0;
         std::shared_ptr<const BattleLogs::LFighter> snapshot;
     };
     static bool StillShows(const Last& last, const CFighter& fighter);

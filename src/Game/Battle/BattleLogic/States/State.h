@@ -18,6 +18,7 @@
 namespace Game::BattleLogic {
 
 class Fighter;
+class ControllingState;
 
 // A status effect that an applier puts on a fighter (its owner). Its effect is switched on by Start, before
 // it is added to the owner, and off by Stop, after it was removed; whatever it subscribes or adds is released
@@ -56,6 +57,8 @@ public:
     virtual void Cancel();
     virtual void DisposeByTime();
     virtual void Dispose();
+    // The state as one that takes over its owner's turn, else null: asked per state added.
+    virtual ControllingState* AsControlling() { return nullptr; }
 
     void TryCancel();
     // Handlers of the owner's get-state event call it to refuse the incoming state.
@@ -127,6 +130,7 @@ public:
     void Cancel() override;
     void DisposeByTime() override;
     void Dispose() override;
+    ControllingState* AsControlling() final { return this; }
 
 protected:
     virtual Engine::Task<> ExecuteInternal(Engine::CancellationToken cancellationToken) = 0;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace Game::BattleLogic::Debug::BattleLogs {
+
+// A text a fighter's snapshot holds (its kind, an applier's "<id>:<kind>", the target's "<id>:<kind>:<health>").
+// A recording takes thousands of snapshots a battle, so a text is kept in place up to `InlineSize` characters,
+// as nearly all are, and a longer one in the thread's frame pool: copying a snapshot never touches the heap.
+class SnapshotText {
+public:
+    static constexpr std::size_t InlineSize = 32;
+
+    SnapshotText() = default;
+    SnapshotText(std::string_view text) { Assign(text); }
+    SnapshotText(const char* text) : SnapshotText(std::string_view(text)) {}
+    SnapshotText(const std::string& text) : SnapshotText(std::string_view(text)) {}
+    SnapshotText(const SnapshotText& other) { Assign(other.View()); }
+    SnapshotText(SnapshotText&& other) noexcept;
+    SnapshotText& operator=(const SnapshotText& other);
+    SnapshotText& operator=(SnapshotText&& other) noexcept;
+    ~SnapshotText() { Release(); }
+
+    std::string_view View() const { return {Data(), length}; }
+    operator std::string_view() const { return View(); }
+    std::string Str() const { return std::string(View()); }
+    std::size_t size() const { return length; }
+    bool empty() const { return length == 0; }
+
+    friend bool operator==(const SnapshotText& a, const SnapshotText& b) { return a.View() == b.View(); }
+    friend bool operator==(const SnapshotText& a, std::string_view b) { return a.View() == b; }
+    friend bool operator==(const SnapshotText& a, const std::string& b) { return a.View() == b; }
+    friend bool operator==(const SnapshotText& a, const char* b) { return a.View() == b; }
+    friend std::ostream& operator<<(std::ostream& out, const SnapshotText& text);
+
+private:
+    bool IsInline() const { return length <= InlineSize; }
+    const char* Data() const { return IsInline() ? inlineChars : pooled; }
+    void Assign(std::string_view text);
+    void Release() noexcept;
+
+    std::size_t length = 0;
+    union {
+        char inlineChars[InlineSize];
+        char* pooled;
+    };
+};
+
+} // namespace Game::BattleLogic::Debug::BattleLogs
