@@ -119,6 +119,8 @@ void Register(Engine::ComponentTypes& types)
                                             p.questInfo = needs.Component<NotificationQuestInfo>("questInfo");
                                             p.patrolInfo = needs.Component<NotificationPatrolInfo>("patrolInfo");
                                             p.animator = needs.Component<Engine::Animator>("animator", false);
+                                            view.durationAnimation = s.Float("durationAnimation", 0.4f);
+                                            view.showPosY = s.Float("showPosY", 30.0f);
                                         });
     types.Register<NotifScript>("NotifScript", [](NotifScript& view, const ComponentSettings& s) {
         view.button = Needs(s).Component<Engine::Button>("button");

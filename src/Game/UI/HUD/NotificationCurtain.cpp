@@ -1,6 +1,7 @@
 #include "Game/UI/HUD/NotificationCurtain.h"
 
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -17,6 +18,9 @@
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Subsystems/AnimeTickable/Anime.h"
+#include "Game/Subsystems/AnimeTickable/Easing.h"
+#include "Game/Subsystems/AnimeTickable/Translators.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
 #include "Game/UI/HUD/AnimatorEndEvents.h"
@@ -204,6 +208,65 @@ void NotificationCurtain::ShowAnimation()
     if (Engine::Animator* animator = parts.animator.Get()) animator->Play(ShowState, 0, 0.0f);
 }
 
+void NotificationCurtain::ShowProgramAnimation(bool withInit)
+{
+    StopSlide();
+    auto* rect = Engine::FirstComponentOf<Engine::RectTransform>(GetGameObject());
+    if (!rect) return;
+    if (withInit) rect->SetAnchoredPosition({rect->AnchoredPosition().x, rect->GetRect().height});
+    Slide(showPosY, true, {});
+}
+
+void NotificationCurtain::HideProgramAnimation(std::function<void()> onComplete)
+{
+    StopSlide();
+    const auto* rect = Engine::FirstComponentOf<Engine::RectTransform>(GetGameObject());
+    if (!rect) return;
+    Slide(rect->GetRect().height, false, std::move(onComplete));
+}
+
+void NotificationCurtain::Slide(float to, bool overshootAtEnd, std::function<void()> onComplete)
+{
+    Engine::Ref<Engine::RectTransform> rect(Engine::FirstComponentOf<Engine::RectTransform>(GetGameObject()));
+    auto setY = [rect](float y) {
+        if (Engine::RectTransform* alive = rect.Get()) alive->SetAnchoredPosition({alive->AnchoredPosition().x, y});
+    };
+    // The tween refuses a length that is not positive; such a slide is a jump.
+    if (!(durationAnimation > 0.0f) || !std::isfinite(durationAnimation)) {
+        setY(to);
+        if (onComplete) onComplete();
+        return;
+    }
+    using namespace AnimeTickable;
+    const float from = rect->AnchoredPosition().y;
+    auto animator = overshootAtEnd ? Easing::Create<OutBack>(from, to, durationAnimation)
+                                   : Easing::Create<InBack>(from, to, durationAnimation);
+    slideStop = std::make_unique<Engine::CancellationTokenSource>();
+    slide = Anime::CreatePlayer(std::move(animator), TranslateTo::Action<float>(std::move(setY)), slideStop->Token());
+    RunSlide(Engine::Ref<NotificationCurtain>(this), slide,
+             slide->Play(TickableManagerSingleton::Component().GetOrCreateGroup(GlobalTickableGroupIds::UI)),
+             std::move(onComplete))
+        .Forget();
+}
+
+Engine::Task<> NotificationCurtain::RunSlide(Engine::Ref<NotificationCurtain> self,
+                                             std::shared_ptr<AnimeTickable::IPlayer> player,
+                                             Engine::Awaitable<bool> playing, std::function<void()> onComplete)
+{
+    const bool finished = co_await std::move(playing);
+    NotificationCurtain* curtain = self.Get();
+    if (curtain && curtain->slide == player) curtain->slide.reset();
+    // A slide stopped by another or by destruction leaves the curtain to whoever stopped it.
+    if (finished && onComplete) onComplete();
+}
+
+void NotificationCurtain::StopSlide()
+{
+    auto stopping = std::move(slideStop);
+    slide.reset();
+    if (stopping) stopping->Cancel();
+}
+
 bool NotificationCurtain::IsQuestItemActive() const
 {
     const NotificationQuestInfo* quest = parts.questInfo.Get();
@@ -241,6 +304,8 @@ Engine::Component* NotificationCurtain::CopyTo(Engine::GameObject& target) const
 {
     auto* copy = target.AddComponent<NotificationCurtain>();
     copy->parts = parts;
+    copy->durationAnimation = durationAnimation;
+    copy->showPosY = showPosY;
     return copy;
 }
 

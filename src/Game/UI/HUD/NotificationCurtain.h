@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,7 +8,11 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Objects/Ref.h"
+#include "Engine/Tasks/Awaitable.h"
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/Task.h"
 #include "Engine/UI/Text.h"
+#include "Game/Subsystems/AnimeTickable/Interfaces.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
 #include "Game/UI/Elements/Images/ExImage.h"
 #include "Game/UI/Elements/Images/LatestSpriteRequest.h"
@@ -117,6 +122,10 @@ public:
     };
     Parts& GetParts() { return parts; }
 
+    // The scripted slide's length in seconds and the anchored y it shows the curtain at.
+    float durationAnimation = 0.4f;
+    float showPosY = 30.0f;
+
     void Display(const std::string& locationKind);
     // Animated only while the curtain is active in the hierarchy: an inactive one would never get the end of its
     // close and would come back open.
@@ -124,6 +133,14 @@ public:
     void Hide() override { AbstractView::Hide(); }
     void ShowAnimation();
     void FinishCloseAnimation() { AbstractView::Hide(); }
+
+    // A scripted slide on the UI's clock, moving only the anchored y: down to `showPosY` with an overshoot
+    // (from the rectangle's own height first with `withInit`), or back up to that height, then `onComplete`.
+    // A new slide replaces the running one, whose `onComplete` is then never called; so does destruction.
+    // A length of 0 or less puts the curtain in place at once.
+    void ShowProgramAnimation(bool withInit);
+    void HideProgramAnimation(std::function<void()> onComplete);
+    bool IsSliding() const { return slide != nullptr; }
 
     // The extra height over the cards: 700 with the quest item, else 440 (460 short), plus 170 with the patrol.
     float AddHeight() const;
@@ -138,14 +155,22 @@ protected:
     void Awake() override;
     void OnInitialization(bool fromCreation) override;
     void InternalRefresh() override;
+    void OnDestroyInternal() override { StopSlide(); }
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     bool IsQuestItemActive() const;
     bool IsPatrolItemActive() const;
+    void Slide(float to, bool overshootAtEnd, std::function<void()> onComplete);
+    void StopSlide();
+    static Engine::Task<> RunSlide(Engine::Ref<NotificationCurtain> self,
+                                   std::shared_ptr<AnimeTickable::IPlayer> player, Engine::Awaitable<bool> playing,
+                                   std::function<void()> onComplete);
 
     Parts parts;
+    std::shared_ptr<AnimeTickable::IPlayer> slide;
+    std::unique_ptr<Engine::CancellationTokenSource> slideStop;
 };
 
 } // namespace Game::HUD

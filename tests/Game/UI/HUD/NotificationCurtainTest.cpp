@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -8,6 +10,7 @@
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/UI/HUD/NotificationCards.h"
 #include "Game/UI/HUD/NotificationCurtain.h"
 #include "ForestQuests.h"
@@ -186,6 +189,133 @@ TEST_F(NotificationCurtainTest, TheQuestItemShowsTheFirstUnfinishedStepAndItsPla
     EXPECT_EQ(TextOf(curtain, "Quest/Count"), "4/7");
     EXPECT_FLOAT_EQ(curtain.AddHeight(), 700.0f);
     Game::GameControllers::SetQuests(previous);
+}
+
+// Samples the curtain's anchored position once a frame of the UI's clock.
+struct SlideTrace {
+    float lowest = 1e9f;
+    float highest = -1e9f;
+    int frames = 0;
+};
+
+class NotificationCurtainSlideTest : public NotificationCurtainTest {
+protected:
+    static constexpr float Height = 500.0f;
+
+    NotificationCurtain& MakeSized()
+    {
+        NotificationCurtain& curtain = Make();
+        curtain.SetSizeDelta({300.0f, Height});
+        Rect(curtain).SetAnchoredPosition({12.0f, 30.0f});
+        return curtain;
+    }
+    static Engine::RectTransform& Rect(NotificationCurtain& curtain)
+    {
+        return *curtain.GetGameObject().GetComponent<Engine::RectTransform>();
+    }
+    // Runs frames of 0.05 s until the slide ends (at most `limit`), noting how far it went either way.
+    SlideTrace Run(NotificationCurtain& curtain, int limit = 40)
+    {
+        SlideTrace trace;
+        while (curtain.IsSliding() && trace.frames < limit) {
+            Frame(0.05f);
+            ++trace.frames;
+            const Engine::Vector2 at = Rect(curtain).AnchoredPosition();
+            EXPECT_FLOAT_EQ(at.x, 12.0f) << "only y moves";
+            trace.lowest = std::min(trace.lowest, at.y);
+            trace.highest = std::max(trace.highest, at.y);
+        }
+        return trace;
+    }
+};
+
+TEST_F(NotificationCurtainSlideTest, ShowingSlidesDownFromItsHeightPastItsPlaceAndBack)
+{
+    NotificationCurtain& curtain = MakeSized();
+    curtain.ShowProgramAnimation(true);
+    EXPECT_FLOAT_EQ(Rect(curtain).AnchoredPosition().y, Height) << "put at its own height first";
+    ASSERT_TRUE(curtain.IsSliding());
+    const SlideTrace trace = Run(curtain);
+    EXPECT_FALSE(curtain.IsSliding());
+    EXPECT_LE(trace.frames, 12) << "0.4 s of the UI's clock";
+    EXPECT_GE(trace.frames, 8);
+    EXPECT_LT(trace.lowest, curtain.showPosY) << "the out-back ease overshoots";
+    EXPECT_FLOAT_EQ(Rect(curtain).AnchoredPosition().y, curtain.showPosY);
+
+    // Without the initial jump it starts where it is.
+    Rect(curtain).SetAnchoredPosition({12.0f, 200.0f});
+    curtain.ShowProgramAnimation(false);
+    EXPECT_FLOAT_EQ(Rect(curtain).AnchoredPosition().y, 200.0f);
+    const SlideTrace second = Run(curtain);
+    EXPECT_LE(second.highest, 200.0f);
+    EXPECT_FLOAT_EQ(Rect(curtain).AnchoredPosition().y, curtain.showPosY);
+}
+
+TEST_F(NotificationCurtainSlideTest, HidingSlidesUpToItsHeightAndThenCallsBackOnce)
+{
+    NotificationCurtain& curtain = MakeSized();
+    int completed = 0;
+    curtain.HideProgramAnimation([&completed] { ++completed; });
+    Frames(3, 0.05f);
+    EXPECT_EQ(completed, 0);
+    EXPECT_LT(Rect(curtain).AnchoredPosition().y, 30.0f) << "the in-back ease first pulls the other way";
+    Run(curtain);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(Rect(curtain).AnchoredPosition().y, Height);
+    Frames(10, 0.05f);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(NotificationCurtainSlideTest, ASlideFollowsThePausedClockOfTheUi)
+{
+    NotificationCurtain& curtain = MakeSized();
+    auto& ui = Game::TickableManagerSingleton::Component().GetOrCreateGroup(Game::GlobalTickableGroupIds::UI);
+    curtain.HideProgramAnimation({});
+    Frames(3, 0.05f);
+    const float at = Rect(curtain).AnchoredPosition().y;
+    ui.SetIsPaused(true);
+    Frames(20, 0.05f);
+    EXPECT_FLOAT_EQ(Rect(curtain).AnchoredPosition().y, at);
+    EXPECT_TRUE(curtain.IsSliding());
+    ui.SetIsPaused(false);
+    Run(curtain);
+    EXPECT_FLOAT_EQ(Rect(curtain).AnchoredPosition().y, Height);
+}
+
+TEST_F(NotificationCurtainSlideTest, ANewSlideOrTheCurtainsEndDropsTheRunningOneAndItsCallback)
+{
+    NotificationCurtain& curtain = MakeSized();
+    int completed = 0;
+    curtain.HideProgramAnimation([&completed] { ++completed; });
+    Frames(4, 0.05f);
+    curtain.ShowProgramAnimation(false);
+    Run(curtain);
+    EXPECT_EQ(completed, 0) << "the replaced hide never completes";
+    EXPECT_FLOAT_EQ(Rect(curtain).AnchoredPosition().y, curtain.showPosY);
+
+    curtain.HideProgramAnimation([&completed] { ++completed; });
+    Frames(2, 0.05f);
+    Engine::Object::Destroy(&curtain.GetGameObject());
+    Frames(20, 0.05f);
+    EXPECT_EQ(completed, 0);
+}
+
+TEST_F(NotificationCurtainSlideTest, ItsLengthAndPlaceComeFromTheTemplateAndNoLengthIsAJump)
+{
+    std::string json = curtainJson;
+    const std::string settings = R"("settings": {)";
+    json.insert(json.find(settings) + settings.size(), R"("durationAnimation": 0, "showPosY": -40, )");
+    NotificationCurtain& curtain = *Build(json).GetComponent<NotificationCurtain>();
+    EXPECT_FLOAT_EQ(curtain.showPosY, -40.0f);
+    EXPECT_FLOAT_EQ(curtain.durationAnimation, 0.0f);
+    curtain.SetSizeDelta({300.0f, Height});
+    curtain.ShowProgramAnimation(true);
+    EXPECT_FALSE(curtain.IsSliding());
+    EXPECT_FLOAT_EQ(Rect(curtain).AnchoredPosition().y, -40.0f);
+    int completed = 0;
+    curtain.HideProgramAnimation([&completed] { ++completed; });
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(Rect(curtain).AnchoredPosition().y, Height);
 }
 
 TEST_F(NotificationCurtainTest, AChestCardWithoutItsBoosterDefinitionReportsOnceAndKeepsItsPicture)
