@@ -205,7 +205,7 @@ std::string CameraShowcase::StatusText() const
     std::string text = fmt::format("{0} | {1} | angle {2:.1f}\n1-4 mode, left/right state, drag the board",
                                    ModeName(controller->GetRotationType()), controller->GetCameraCurModeText(),
                                    controller->LocalAngles().y);
-    if (!extraStatus.empty()) text += " | " + extraStatus;
+    if (!extraStatus.empty()) text += "\n" + extraStatus;
     return text;
 }
 

@@ -138,10 +138,10 @@ std::string CameraShowcaseCutscene::StatusText() const
 {
     const SimpleCutsceneLogic::SimpleCutscene* scene = cutscene.Get();
     if (!scene || !scene->IsRunning())
-        return lastEnd.empty() ? "cutscene: C run, F midway" : "cutscene " + lastEnd + ": C run, F midway";
+        return (lastEnd.empty() ? "cutscene" : "cutscene " + lastEnd) + ": C from the start, F from midway";
     const bool paused = scene->PlayState() == Engine::PlayState::Paused;
     return fmt::format("cutscene {0:.1f}/{1:.1f} s{2}", scene->CurrentTime(), scene->Duration(),
-                       paused ? ", tap the walker" : "");
+                       paused ? ", tap kind 1 to go on" : "");
 }
 
 void CameraShowcaseCutscene::Update()
