@@ -100,6 +100,8 @@ void CutsceneBase::SetToRunning(std::shared_ptr<IRunArgs> args, bool playMainPla
     ClearRunLogic();
     if (Engine::Transform* visuals = visualContainer.Get()) visuals->GetGameObject().SetActive(true);
     scheduler = &TickableManagerSingleton::Component().GetOrCreateGroup(TickableGroupId);
+    // A director set after the component was enabled (settings read later) is watched from the first run.
+    if (IsActiveAndEnabled() && subscribedDirector != mainPlayable.Get()) SubscribeToDirector();
     RebindTracks();
     Engine::Director* director = mainPlayable.Get();
     if (!director) return;
@@ -307,8 +309,14 @@ void CutsceneBase::ClearRunLogic()
 
 void CutsceneBase::OnEnable()
 {
+    SubscribeToDirector();
+}
+
+void CutsceneBase::SubscribeToDirector()
+{
     directorSubscriptions.clear();
     Engine::Director* director = mainPlayable.Get();
+    subscribedDirector = director;
     if (!director) return;
     directorSubscriptions.push_back(director->Played().Subscribe([this](Engine::Director&) { OnDirectorPlayed(); }));
     directorSubscriptions.push_back(
@@ -320,6 +328,7 @@ void CutsceneBase::OnEnable()
 void CutsceneBase::OnDisable()
 {
     directorSubscriptions.clear();
+    subscribedDirector = nullptr;
 }
 
 void CutsceneBase::OnDestroy()

@@ -148,6 +148,7 @@ private:
     void AdjustPoints(const Engine::TrackAsset& track, const std::vector<class CutscenePoint*>& points);
     void ClearRunLogic();
     void ReparentOnCompleted(const IRunArgs* lastRunArgs);
+    void SubscribeToDirector();
     void OnDirectorPlayed();
     void OnDirectorPausedOrStopped();
 
@@ -168,6 +169,8 @@ private:
     std::vector<LateAction> lateTimerActions;
     std::uint64_t nextLateActionId = 0;
     std::vector<Engine::Subscription> directorSubscriptions;
+    // The director the subscriptions watch; compared only, never used.
+    const Engine::Director* subscribedDirector = nullptr;
     Engine::Event<ICutscene&> started;
     Engine::Event<ICutscene&, const StoppedEventArgs&> stopped;
 };
