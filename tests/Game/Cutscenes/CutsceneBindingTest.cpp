@@ -3,6 +3,7 @@
 
 #include "CutsceneFixture.h"
 #include "Engine/Rendering/Camera.h"
+#include "Game/Cutscenes/Abstract/CutscenePoint.h"
 #include "Game/Cutscenes/Abstract/TrackBindingIds.h"
 #include "Game/Playables/Clips/TransformClips.h"
 
@@ -114,6 +115,50 @@ TEST_F(TrackBindingIdsFixture, WellKnownIdsGiveTheCameraAndATypeTheyCannotGiveFa
     } catch (const Game::InvalidOperationException& e) {
         EXPECT_STREQ(e.what(), "Unexpected case, trackBindingId:MainCamera, trackBindingType:ObjectAnimations");
     }
+}
+
+} // namespace
+
+namespace {
+
+class CutscenePointsTest : public CutsceneFixture {};
+
+TEST_F(CutscenePointsTest, AtTheStartPointsTakeThePoseOfTheirTracksObjectAndAMissingPointIsReported)
+{
+    auto& heroTrack = timeline->CreateTrack<Game::Playables::ChangeTransformTrack>("HeroMove");
+    heroTrack.SetTrackBindingId("hero");
+    auto& villainTrack = timeline->CreateTrack<Game::Playables::ChangeTransformTrack>("VillainMove");
+    villainTrack.SetTrackBindingId("villain");
+    SimpleCutscene& scene = Build();
+    Engine::GameObject* points = Engine::GameObject::Create("Points", object->GetTransform());
+    Engine::GameObject* heroPoint = Engine::GameObject::Create("HeroPoint", points->GetTransform());
+    heroPoint->SetActive(false);
+    auto* point = heroPoint->AddComponent<Game::Cutscenes::CutscenePoint>();
+    point->trackBindingId = "hero";
+    point->initPositionFromTrackBinding = true;
+    scene.pointsContainer = Engine::Ref<Engine::Transform>(&points->GetTransform());
+    ObjectAnimationsBinding hero = Character("hero");
+    hero.ObjectAnimations->GetTransform().SetPosition({3, 0, 4});
+    TestSupport::LogCapture log;
+    scene.Run(Args({hero, Character("villain")}));
+    Tick(0.1f);
+    EXPECT_THAT(events, ElementsAre("Started"));
+    const Engine::Vector3 at = heroPoint->GetTransform().Position();
+    EXPECT_FLOAT_EQ(at.x, 3.0f);
+    EXPECT_FLOAT_EQ(at.z, 4.0f);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "stop because not found point, trackBindingId='villain'"));
+    EXPECT_EQ(point->ToString(), "[CutscenePoint: trackBindingId='hero', initPositionFromTrackBinding=true, "
+                                 "initRotationFromTrackBinding=false]");
+}
+
+class OtherArgs final : public Game::Cutscenes::IRunArgs {};
+
+TEST_F(CutscenePointsTest, ArgumentsOfAnotherKindAreRefused)
+{
+    SimpleCutscene& scene = Build();
+    EXPECT_THROW(scene.Run(std::make_shared<OtherArgs>()), Game::InvalidCastException);
+    EXPECT_FALSE(scene.IsRunning());
+    EXPECT_THAT(events, ::testing::IsEmpty());
 }
 
 } // namespace

@@ -72,18 +72,8 @@ TEST_F(CutscenesTypesTest, BrokenCutscenesFailNamingThePlace)
         {std::string(complete) + R"(, "editModeDelay": -1)", "editModeDelay"},
         {std::string(complete) + R"(, "stub_MyPets": "pet_a")", "stub_MyPets"},
     };
-    for (const Case& c : cases) {
-        TestSupport::LogCapture log;
-        try {
-            Build(c.settings);
-        } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find(c.place), std::string::npos) << e.what();
-            continue;
-        }
-        bool named = false;
-        for (const auto& record : log.records) named = named || record.message.find(c.place) != std::string::npos;
-        EXPECT_TRUE(named) << "the failure names " << c.place;
-    }
+    for (const Case& c : cases)
+        EXPECT_TRUE(TestSupport::FailsNaming([&] { Build(c.settings); }, c.place)) << "the failure names " << c.place;
 }
 
 } // namespace
