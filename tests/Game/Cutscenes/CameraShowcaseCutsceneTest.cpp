@@ -91,6 +91,8 @@ TEST_F(CameraShowcaseCutsceneTest, FStartsMidwayWithTheWalkAlreadyDone)
     ASSERT_NE(keys.Cutscene(), nullptr);
     EXPECT_TRUE(keys.Cutscene()->IsRunning());
     EXPECT_EQ(keys.Cutscene()->RunArgsBase(), keys.Cutscene()->StubRunArgsBase());
+    // The state pushed at the start was pushed while catching up.
+    EXPECT_EQ(showcase->rig->StatesController().States().size(), 2u);
     const Engine::Vector3 at = showcase->StandIns().front()->GetTransform().Position();
     EXPECT_NEAR(at.x, WalkTarget().x, 1e-3f);
     EXPECT_NEAR(at.z, WalkTarget().z, 1e-3f);

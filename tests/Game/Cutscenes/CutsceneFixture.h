@@ -14,6 +14,7 @@
 #include "Game/Cutscenes/SimpleCutscene/CutsceneServices.h"
 #include "Game/Cutscenes/SimpleCutscene/SimpleCutscene.h"
 #include "Game/Playables/Clips/CallMethod.h"
+#include "Game/Playables/Clips/TransformClips.h"
 #include "Game/Playables/PlayablesTypes.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Support/EngineTestSupport.h"
