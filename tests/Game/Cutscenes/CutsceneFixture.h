@@ -33,6 +33,10 @@ protected:
     void SetUp() override
     {
         RuntimeTest::SetUp();
+        SetUpRegistrations();
+    }
+    void SetUpRegistrations()
+    {
         Game::Playables::RegisterPlayables(*runtime);
         SimpleCutscene::RegisterCalls(runtime->Calls());
         Game::TickableManagerSingleton::Component().MoveGroupToManual(1);
