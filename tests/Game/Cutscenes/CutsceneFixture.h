@@ -163,8 +163,7 @@ public:
         return runComic;
     }
     Engine::Task<> StartBattle() override { return Battle(); }
-    Engine::Task<> DoBattleTestMode(const std::vector<ObjectAnimationsBinding>&,
-                                    const std::vector<std::string>&) override
+    Engine::Task<> DoBattleTestMode(std::vector<ObjectAnimationsBinding>, std::vector<std::string>) override
     {
         return Battle();
     }

@@ -83,6 +83,24 @@ TEST_F(CutsceneRunTest, APendingTimerActionRunsWhenTheRunEnds)
     EXPECT_THAT(order, ElementsAre("outer", "inner"));
 }
 
+// An action that always asks for another cannot keep the run from ending.
+TEST_F(CutsceneRunTest, TimerActionsThatRenewThemselvesForEverAreDroppedAtTheEnd)
+{
+    SimpleCutscene& scene = Build(3.0);
+    int runs = 0;
+    std::function<void()> again = [&] {
+        ++runs;
+        scene.DoTimer(1.0f, again);
+    };
+    scene.Run(Args({}));
+    scene.DoTimer(1.0f, again);
+    TestSupport::LogCapture log;
+    scene.Stop();
+    EXPECT_FALSE(scene.IsRunning());
+    EXPECT_EQ(runs, 100);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "stop running timer actions after 100 rounds, 1 dropped"));
+}
+
 // The comic of a run that was stopped closes later: the next run, waiting on its own pause, stays paused.
 TEST_F(CutsceneRunTest, AWaitOfAnEndedRunResumesNoLaterRun)
 {

@@ -297,11 +297,18 @@ void CutsceneBase::ClearRunLogic()
 {
     // The pending actions run from a list of their own, so an action that asks for another timer or ends the
     // run changes nothing being walked; what they add is run in the next round.
-    for (;;) {
+    for (int round = 0;; ++round) {
         for (auto& disposable : std::exchange(disposables, {}))
             if (disposable) disposable->Dispose();
         runSubscriptions.clear();
         if (lateTimerActions.empty()) break;
+        if (round == MaxClearRounds) {
+            // An action that always asks for another would never let the run end.
+            Log().LogError(fmt::format("stop running timer actions after {0} rounds, {1} dropped", MaxClearRounds,
+                                       lateTimerActions.size()));
+            lateTimerActions.clear();
+            break;
+        }
         for (auto& pending : std::exchange(lateTimerActions, {})) pending.action();
     }
     PrepareCleanState();

@@ -152,6 +152,8 @@ private:
     void OnDirectorPlayed();
     void OnDirectorPausedOrStopped();
 
+    static constexpr int MaxClearRounds = 100;
+
     int simulationTicks = 10;
     bool isSimulationRunning = false;
     bool isRunning = false;

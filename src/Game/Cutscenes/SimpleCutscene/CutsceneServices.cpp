@@ -30,8 +30,8 @@ Engine::Task<> ICutsceneServices::StartBattle()
     co_return;
 }
 
-Engine::Task<> ICutsceneServices::DoBattleTestMode(const std::vector<ObjectAnimationsBinding>& bindings,
-                                                   const std::vector<std::string>& petKinds)
+Engine::Task<> ICutsceneServices::DoBattleTestMode(std::vector<ObjectAnimationsBinding> bindings,
+                                                   std::vector<std::string> petKinds)
 {
     (void)bindings, (void)petKinds;
     WarnMissing("battle performer", "DoBattle_TestMode");

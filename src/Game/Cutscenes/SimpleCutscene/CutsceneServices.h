@@ -27,9 +27,9 @@ public:
     virtual void ShowTeamTestMode(const std::vector<std::string>& petKinds, double duration);
     // The current room's battle where the cutscene left its enemies; completes when the battle is over.
     virtual Engine::Task<> StartBattle();
-    // A battle of the stub team against the bindings whose ids start with "en_".
-    virtual Engine::Task<> DoBattleTestMode(const std::vector<ObjectAnimationsBinding>& bindings,
-                                            const std::vector<std::string>& petKinds);
+    // A battle of the stub team against the bindings whose ids start with "en_" (copies: the run may end first).
+    virtual Engine::Task<> DoBattleTestMode(std::vector<ObjectAnimationsBinding> bindings,
+                                            std::vector<std::string> petKinds);
     // False when the conversation cannot be shown; otherwise `onHidden` runs once it is hidden.
     virtual bool DisplayConversation(const std::string& dialogFile, const std::string& dialogKind,
                                      const std::vector<Playables::ObjectAnimations*>& characters, Callback onHidden);

@@ -132,9 +132,8 @@ Engine::Task<> SimpleCutscene::DoBattle(Engine::Ref<SimpleCutscene> self, std::u
             co_await CutsceneServices::Singleton().Services().StartBattle();
         } else {
             const IRunArgs* args = self->RunArgs();
-            static const std::vector<ObjectAnimationsBinding> none;
             co_await CutsceneServices::Singleton().Services().DoBattleTestMode(
-                args ? args->ObjectAnimationsBindings() : none, self->stub_MyPets);
+                args ? args->ObjectAnimationsBindings() : std::vector<ObjectAnimationsBinding>{}, self->stub_MyPets);
         }
     } catch (const std::exception& e) {
         // A paused timeline would wait for ever: the run ends interrupted.
