@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -55,5 +56,21 @@ public:
 private:
     Engine::ILogHandler* previous;
 };
+
+// Whether `f` fails naming `place`: in the message of what it throws, else in a record it logs (broken content
+// at load is logged and treated as missing).
+template <class F>
+bool FailsNaming(F&& f, const std::string& place)
+{
+    LogCapture log;
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return std::string(e.what()).find(place) != std::string::npos;
+    }
+    for (const auto& record : log.records)
+        if (record.message.find(place) != std::string::npos) return true;
+    return false;
+}
 
 } // namespace TestSupport

@@ -30,6 +30,7 @@
 #include "Game/Global/GlobalConst.h"
 #include "Game/LocalServer/LocalAnswers.h"
 #include "Game/Main/DevScenes.h"
+#include "Game/Cutscenes/CutscenesTypes.h"
 #include "Game/Playables/PlayablesTypes.h"
 #include "Game/Main/Main.h"
 #include "Game/Main/MainScene.h"
@@ -199,6 +200,7 @@ int main(int argc, char** argv)
     Game::MainScene::Register(runtime.Scenes());
     Game::DevScenes::Register(runtime.Scenes());
     Game::Playables::RegisterPlayables(runtime);
+    Game::Cutscenes::RegisterCutscenes(runtime);
 
     // The entry object's zero phase reads the logging configuration: until then the banner goes to the log itself.
     Engine::Debug::Log(fmt::format("Hollowmere {} on the {} backend; the game after the start-up is not there yet",

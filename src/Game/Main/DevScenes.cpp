@@ -21,6 +21,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Game/Camera/Dev/CameraShowcase.h"
+#include "Game/Cutscenes/Dev/CameraShowcaseCutscene.h"
 #include "Game/Dev/TimelineShowcase.h"
 #include "Game/Dev/WorldShowcase.h"
 #include "Game/Camera/Downloads/ResourcesDownloader.h"
@@ -159,6 +160,9 @@ void DevScenes::BuildCameraShowcase(Engine::Scene& scene)
     // The phase titles are translated when the phases are made.
     if (Translator::Singleton().Lang().empty()) Translator::Singleton().Init(Translator::LangRU);
     Camera::Dev::CameraShowcase::Build(scene);
+    for (auto* showcase :
+         Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Camera::Dev::CameraShowcase>())
+        Cutscenes::Dev::CameraShowcaseCutscene::Build(*showcase);
     LoadingScreen& screen = MainScene::BuildLoadingScreen(scene);
     Engine::GameObject& root = *scene.CreateGameObject("CameraShowcaseStartUp");
     root.AddComponent<CameraShowcaseStartUp>()->loadingScreen = Engine::Ref<LoadingScreen>(&screen);

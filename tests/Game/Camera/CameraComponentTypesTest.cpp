@@ -83,18 +83,8 @@ TEST_F(CameraComponentTypesTest, BrokenRigsAndBoardsFailNamingThePlace)
         {R"({"name": "Board", "components": [{"type": "HexGrid", "settings": {"hexSize": 1, "rows": -1, "columns": 7}}]})",
          "Rows"},
     };
-    for (const Case& c : cases) {
-        LogCapture log;
-        try {
-            Build(c.json);
-        } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find(c.place), std::string::npos) << e.what();
-            continue;
-        }
-        bool named = false;
-        for (const auto& record : log.records) named = named || record.message.find(c.place) != std::string::npos;
-        EXPECT_TRUE(named) << "the failure names " << c.place;
-    }
+    for (const Case& c : cases)
+        EXPECT_TRUE(FailsNaming([&] { Build(c.json); }, c.place)) << "the failure names " << c.place;
 }
 
 } // namespace

@@ -202,9 +202,11 @@ std::string CameraShowcase::StatusText() const
 {
     const CameraController* controller = rig.Get();
     if (!controller) return "no camera rig";
-    return fmt::format("{0} | {1} | angle {2:.1f}\n1-4 mode, left/right state, drag the board",
-                       ModeName(controller->GetRotationType()), controller->GetCameraCurModeText(),
-                       controller->LocalAngles().y);
+    std::string text = fmt::format("{0} | {1} | angle {2:.1f}\n1-4 mode, left/right state, drag the board",
+                                   ModeName(controller->GetRotationType()), controller->GetCameraCurModeText(),
+                                   controller->LocalAngles().y);
+    if (!extraStatus.empty()) text += "\n" + extraStatus;
+    return text;
 }
 
 void CameraShowcase::Update()
@@ -228,6 +230,7 @@ Engine::Component* CameraShowcase::CopyTo(Engine::GameObject& target) const
     copy->board = board;
     copy->standIns = standIns;
     copy->statusLabel = statusLabel;
+    copy->extraStatus = extraStatus;
     return copy;
 }
 

@@ -40,6 +40,8 @@ public:
     Engine::Ref<HexGrid> board;
     Engine::Ref<Engine::Transform> standIns;
     Engine::Ref<Engine::Text> statusLabel;
+    // A line that scenes above the camera add to the status (the cutscene's keys and state).
+    std::string extraStatus;
 
     const std::vector<Engine::Ref<Engine::ShapeRenderer>>& StandIns() const { return placed; }
     std::string StatusText() const;
