@@ -70,7 +70,8 @@ TEST_F(BattleClockTest, NothingAdvancesWhileTheGroupIsPausedAndTheCoefficientStr
     int perTick = 0, periodic = 0, delayed = 0;
     auto tick = clock.OnTick([&](float) { ++perTick; }, 0, "");
     auto every = clock.OnTick(100, [&](std::int64_t) { ++periodic; });
-    auto once = clock.Delay(100, [&] { ++delayed; }, "");
+    auto once = clock.Delay(
+        100, [&] { ++delayed; }, "");
     auto timer = clock.StartTimer(100, {}, "");
     auto delay = clock.DelayAsync(100, {}, "");
     Step(10); // the per-tick item starts here
@@ -111,9 +112,12 @@ TEST_F(BattleClockTest, DisposingADelayAfterItRanDoesNothingAndATimedOneTellsWha
 {
     BattleClock clock(world);
     int ran = 0;
-    auto once = clock.Delay(50, [&] { ++ran; }, "");
-    auto early = clock.DelayWithTime(300, [&] { ++ran; }, "");
-    auto late = clock.DelayWithTime(50, [&] { ++ran; }, "");
+    auto once = clock.Delay(
+        50, [&] { ++ran; }, "");
+    auto early = clock.DelayWithTime(
+        300, [&] { ++ran; }, "");
+    auto late = clock.DelayWithTime(
+        50, [&] { ++ran; }, "");
     Step(100);
     EXPECT_EQ(ran, 2);
     once->Dispose();
@@ -149,8 +153,10 @@ TEST_F(BattleClockTest, TheEndOfTheClockEndsEverythingItHandedOut)
         BattleClock clock(world);
         auto tick = clock.OnTick([&](float) { ++ran; }, 0, "");
         auto every = clock.OnTick(100, [&](std::int64_t) { ++ran; });
-        auto once = clock.Delay(100, [&] { ++ran; }, "");
-        timed = clock.DelayWithTime(100, [&] { ++ran; }, "");
+        auto once = clock.Delay(
+            100, [&] { ++ran; }, "");
+        timed = clock.DelayWithTime(
+            100, [&] { ++ran; }, "");
         delay = clock.DelayAsync(100, {}, "");
         timerWait = [](std::shared_ptr<Game::ITimer> t) -> Engine::Task<bool> {
             co_return co_await t->Wait();
@@ -194,8 +200,8 @@ TEST(SimpleTickableItemTest, AnEmptyDebugTextNamesTheItemByItsKind)
 TEST(BattleErrorsTest, AnErrorIsLoggedWithItsExceptionAndNeverThrown)
 {
     TestSupport::LogCapture logs;
-    EXPECT_NO_THROW(Game::Presentation::ProcessBattleError(
-        "fighter 3", std::make_exception_ptr(std::runtime_error("broken shot"))));
+    EXPECT_NO_THROW(Game::Presentation::ProcessBattleError("fighter 3",
+                                                           std::make_exception_ptr(std::runtime_error("broken shot"))));
     ASSERT_EQ(logs.records.size(), 2u);
     EXPECT_EQ(logs.records[0].type, Engine::LogType::Error);
     EXPECT_NE(logs.records[0].message.find("Battle error fighter 3"), std::string::npos);
