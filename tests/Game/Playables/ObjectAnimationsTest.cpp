@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Scenes/ObjectTemplate.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Timeline/Director.h"
 #include "Engine/Timeline/TimelineAsset.h"
@@ -17,6 +19,7 @@
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Utils/Logger.h"
 #include "Support/EngineTestSupport.h"
+#include "PlayablesFixture.h"
 #include "Support/LogCapture.h"
 
 namespace {
@@ -248,6 +251,46 @@ TEST_F(ObjectAnimationsLayersTest, TheCharacterTouchesOnOneLayerAndDrawsOnAnothe
         EXPECT_EQ(sparks->Layer(), custom ? 0 : 10) << custom;
         EXPECT_EQ(bone->Layer(), custom ? 0 : 10) << custom;
         EXPECT_EQ(root->Layer(), custom ? 0 : 10) << custom;
+    }
+}
+
+} // namespace
+
+namespace {
+
+class ObjectAnimationsReadTest : public PlayablesTest::PlayablesFixture {
+protected:
+    Engine::GameObject& Build(const std::string& settings)
+    {
+        auto made = std::make_shared<Engine::ObjectTemplate>(
+            "test",
+            Engine::ObjectDescription::Parse(nlohmann::json::parse(
+                R"({"name": "Hero", "components": [{"type": "ObjectAnimations", "settings": )" + settings + "}]}")));
+        templates.push_back(made);
+        return made->Instantiate();
+    }
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> templates;
+};
+
+TEST_F(ObjectAnimationsReadTest, ATemplateGivesTheCharactersValues)
+{
+    auto* read = Build(R"({"moveSpeed": 3, "hasScale_Collection": true, "scale_Collection": 1.5,
+                           "positionOffset_Collection": [0, 0.5, 0], "simpleAnimations": []})")
+                     .GetComponent<ObjectAnimations>();
+    ASSERT_NE(read, nullptr);
+    EXPECT_FLOAT_EQ(read->moveSpeed, 3.0f);
+    EXPECT_FLOAT_EQ(read->Scale_Collection().y, 1.5f);
+    EXPECT_FLOAT_EQ(read->PositionOffset_Collection().y, 0.5f);
+    EXPECT_TRUE(read->AnimationNames().empty());
+}
+
+TEST_F(ObjectAnimationsReadTest, AnAnimationWithoutItsClipFailsNamingItsPlace)
+{
+    try {
+        Build(R"({"simpleAnimations": [{"name": "idle"}]})");
+        FAIL() << "no failure";
+    } catch (const std::exception& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("simpleAnimations[0].clip")) << e.what();
     }
 }
 
