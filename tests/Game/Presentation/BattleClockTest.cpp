@@ -108,6 +108,17 @@ TEST_F(BattleClockTest, ThePeriodicCallbackCountsPeriodsAndThePerTickOneHearsThe
     EXPECT_EQ(counts.size(), 3u);
 }
 
+TEST_F(BattleClockTest, APeriodOfNothingRunsEveryMillisecondInsteadOfForEver)
+{
+    TestSupport::LogCapture logs;
+    BattleClock clock(world);
+    int runs = 0;
+    auto every = clock.OnTick(0, [&](std::int64_t) { ++runs; });
+    for (int i = 0; i < 3; ++i) Step(10); // the group runs a periodic timer at most once a tick
+    EXPECT_EQ(runs, 3);
+    EXPECT_TRUE(logs.Contains(Engine::LogType::Warning, "a period of 0 ms runs every 1 ms"));
+}
+
 TEST_F(BattleClockTest, DisposingADelayAfterItRanDoesNothingAndATimedOneTellsWhatWasLeft)
 {
     BattleClock clock(world);

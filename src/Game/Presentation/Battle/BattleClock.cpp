@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "Game/Presentation/Battle/SimpleTickableItem.h"
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
 #include "Game/Utils/Logger.h"
@@ -95,6 +97,11 @@ BattleClock::Disposable BattleClock::OnTick(std::function<void(float)> action, i
 BattleClock::Disposable BattleClock::OnTick(int miliseconds, std::function<void(std::int64_t)> onTick)
 {
     Prune();
+    // A period of nothing would come due again inside the very tick that ran it, for ever.
+    if (miliseconds < MinPeriodMs) {
+        Log().LogWarning(fmt::format("OnTick: a period of {0} ms runs every {1} ms", miliseconds, MinPeriodMs));
+        miliseconds = MinPeriodMs;
+    }
     auto periodic =
         group.SchedulePeriodic(Ms(miliseconds), [count = std::int64_t{0}, onTick = std::move(onTick)]() mutable {
             if (onTick) onTick(count++);

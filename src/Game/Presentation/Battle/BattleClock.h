@@ -38,7 +38,8 @@ public:
     // `action` hears every tick's step in seconds until the handle is disposed; an item added during a tick
     // starts on the next one. `estimateFinish` is a hint for virtual-time clocks and means nothing here.
     Disposable OnTick(std::function<void(float)> action, int estimateFinish, std::string debugInfo);
-    // `onTick` hears 0, 1, 2, ... once a period of the group's clock, the first one period after the call.
+    // `onTick` hears 0, 1, 2, ... once a period of the group's clock, the first one period after the call; a
+    // period under a millisecond is one millisecond.
     Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick);
     // True once the clock reached the due time (a delay of 0 in the next tick), false as soon as the token is
     // cancelled; a token cancelled already answers false at once.
@@ -71,6 +72,7 @@ private:
     std::size_t pruneAt = MinPruneAt;
 
     static constexpr std::size_t MinPruneAt = 32;
+    static constexpr int MinPeriodMs = 1;
 };
 
 } // namespace Game::Presentation
