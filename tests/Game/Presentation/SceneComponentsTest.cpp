@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "Engine/Objects/GameObject.h"
+#include "Engine/UI/BezierCurve.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Presentation/Scene/BezierCurveWave.h"
 #include "Game/Presentation/Scene/DoubleTap.h"
 #include "Game/Presentation/Scene/SceneMotions.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
@@ -94,6 +97,26 @@ TEST(WaveGenTest, OnlyTheHeightsBetweenTheFixedEndsWave)
         EXPECT_FLOAT_EQ(waved[i].z, p.z);
         EXPECT_FLOAT_EQ(waved[i].y, p.y + 0.5f * std::sin(p.x + p.y + p.z)) << i;
     }
+}
+
+class BezierCurveWaveTest : public TestSupport::RuntimeTest {};
+
+TEST_F(BezierCurveWaveTest, TheEndsOfTheCurveStayAndTheInnerPointsWave)
+{
+    Engine::GameObject* line = Engine::GameObject::Create("Line");
+    line->AddComponent<Engine::RectTransform>();
+    auto* curve = line->AddComponent<Engine::BezierCurve>();
+    const std::vector<Engine::Vector3> start{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    curve->SetControlPoints(start);
+    auto* wave = line->AddComponent<Game::Presentation::BezierCurveWave>();
+    wave->noiseStrength = 0;
+    wave->scale = 1;
+    for (int i = 0; i < 5; ++i) Frame(0.25f);
+    const auto now = curve->ControlPointsList();
+    EXPECT_EQ(now.front().y, 0.0f);
+    EXPECT_EQ(now.back().y, 0.0f);
+    EXPECT_NE(now[1].y, 0.0f);
+    for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i].x, start[i].x) << i;
 }
 
 TEST(Vector3OptionalFieldsTest, EachCoordinateMayBeLeftOut)

@@ -50,6 +50,12 @@ std::vector<Engine::Vector3> WaveGen::GetNewVertices(const std::vector<Engine::V
                           Engine::Time::SinceStart());
 }
 
+std::vector<Engine::Vector3> WaveFields::Wave(const std::vector<Engine::Vector3>& points, int minIndexDelta,
+                                              int maxIndexDelta) const
+{
+    return WaveGen::GetNewVertices(points, minIndexDelta, maxIndexDelta, scale, speed, noiseStrength, noiseWalk);
+}
+
 void WaveGen::Update()
 {
     auto* renderer = GetGameObject().GetComponent<Engine::MeshRenderer>();
@@ -57,7 +63,7 @@ void WaveGen::Update()
     Engine::Mesh& mesh = *renderer->GetMesh();
     if (!baseHeight) baseHeight = mesh.Vertices();
     // The mesh carries no normals, so there is nothing to recompute after the heights change.
-    mesh.SetVertices(GetNewVertices(*baseHeight, 0, 0, scale, speed, noiseStrength, noiseWalk));
+    mesh.SetVertices(Wave(*baseHeight, 0, 0));
 }
 
 Engine::Component* WaveGen::CopyTo(Engine::GameObject& target) const
@@ -67,10 +73,7 @@ Engine::Component* WaveGen::CopyTo(Engine::GameObject& target) const
     copy->defaultSpeed = defaultSpeed;
     copy->defaultNoiseStrength = defaultNoiseStrength;
     copy->defaultNoiseWalk = defaultNoiseWalk;
-    copy->scale = scale;
-    copy->speed = speed;
-    copy->noiseStrength = noiseStrength;
-    copy->noiseWalk = noiseWalk;
+    static_cast<WaveFields&>(*copy) = *this;
     return copy;
 }
 

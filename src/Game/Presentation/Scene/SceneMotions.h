@@ -19,17 +19,25 @@ protected:
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
 };
 
+// The settings of a wave over a row of points, shared by the wave components.
+struct WaveFields {
+    float scale = 0.1f;
+    float speed = 1.0f;
+    float noiseStrength = 1.0f;
+    float noiseWalk = 1.0f;
+
+    // The points waved now (WaveGen::GetNewVertices at the scaled time since start).
+    std::vector<Engine::Vector3> Wave(const std::vector<Engine::Vector3>& points, int minIndexDelta,
+                                      int maxIndexDelta) const;
+};
+
 // Waves the heights of its object's mesh (a mesh renderer's) about the heights it had at the first frame.
-class WaveGen final : public Engine::Component {
+class WaveGen final : public Engine::Component, public WaveFields {
 public:
     float defaultScale = 0.1f;
     float defaultSpeed = 1.0f;
     float defaultNoiseStrength = 1.0f;
     float defaultNoiseWalk = 1.0f;
-    float scale = 0.1f;
-    float speed = 1.0f;
-    float noiseStrength = 1.0f;
-    float noiseWalk = 1.0f;
 
     // The points from `minIndexDelta` to n - 1 + `maxIndexDelta` rise by a sine of the time and their place,
     // plus Perlin noise shifted by `noiseWalk`; the others are copied. `time` is the scaled time since start.
