@@ -8,6 +8,7 @@ namespace Engine {
 
 namespace {
 int vSyncCount = 1;
+int qualityLevel = QualitySettings::DefaultLevel;
 } // namespace
 
 int QualitySettings::VSyncCount()
@@ -22,6 +23,21 @@ void QualitySettings::SetVSyncCount(int value)
         return;
     }
     vSyncCount = value;
+}
+
+int QualitySettings::GetQualityLevel()
+{
+    return qualityLevel;
+}
+
+void QualitySettings::SetQualityLevel(int level)
+{
+    if (level < 0 || level >= LevelCount) {
+        Debug::LogError("A quality level is from 0 to " + std::to_string(LevelCount - 1) + ", not " +
+                        std::to_string(level));
+        return;
+    }
+    qualityLevel = level;
 }
 
 } // namespace Engine

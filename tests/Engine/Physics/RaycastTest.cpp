@@ -7,6 +7,7 @@
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/UI/EventHandlers.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/ObservablePointerClickTrigger.h"
 #include "Engine/World/Primitives.h"
 #include "Engine/World/WorldTestSupport.h"
 #include "Support/MathMatchers.h"
@@ -145,6 +146,29 @@ TEST_F(RaycastTest, TheWorldRaycasterFeedsPointerEventsAfterTheUi)
     Frame();
     EXPECT_THAT(TakeJournal(), testing::ElementsAre("Chest.click", "Button.click"));
     EXPECT_THAT(Get<Tapped>("Chest")->where, NearVector(Vector3{0, 0, 9}));
+}
+
+TEST_F(RaycastTest, AClickTriggerStreamsTheClicksOnAWorldObject)
+{
+    LoadWorld(R"([{"name": "Events", "components": ["EventSystem", "InputModule"]},
+        {"name": "Eye", "components": [{"type": "Camera", "settings": {"fieldOfView": 90, "cullingMask": [0, 9]}},
+            {"type": "WorldRaycaster", "settings": {"eventMask": [9]}}]},
+        {"name": "Hero", "layer": 9, "position": [0, 0, 10], "components": [
+            {"type": "BoxCollider", "settings": {"size": [2, 2, 2]}}]}])");
+    auto* trigger = Engine::GameObject::Find("Hero")->AddComponent<Engine::ObservablePointerClickTrigger>();
+    std::vector<Vector3> clicks;
+    bool ended = false;
+    auto subscription = trigger->OnPointerClickAsObservable().Subscribe(
+        [&](const Engine::PointerEventData& data) { clicks.push_back(data.pointerPressRaycast.worldPosition); },
+        nullptr, [&] { ended = true; });
+    Frame();
+    Engine::Input::Queue().Tap(0, {500, 250});
+    Frame();
+    Frame();
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_THAT(clicks[0], NearVector(Vector3{0, 0, 9}));
+    Engine::Object::DestroyImmediate(Engine::GameObject::Find("Hero"));
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(RaycastTest, CubePrimitivesCarryTheirCollider)

@@ -7,6 +7,8 @@
 #include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Game/Playables/Characters/AnimationPlayers.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Playables/Clips/AnimationClips.h"
 #include "Game/Playables/Clips/CallAction.h"
@@ -56,14 +58,21 @@ TEST_F(AnimationClipsTest, AnAnimatorStateIsScrubbedWithTheClipAndStandsStill)
 TEST_F(AnimationClipsTest, ACharactersAnimationPlaysAtTheClipsSpeedAndGoesOnAtNormalSpeed)
 {
     Engine::GameObject* hero = Engine::GameObject::Create("Hero");
+    hero->AddComponent<Engine::Animator>();
     auto* animations = hero->AddComponent<Game::Playables::ObjectAnimations>();
-    TestSupport::LogCapture log;
+    for (const char* name : {"idle", "attack"}) {
+        auto clip = std::make_shared<Engine::AnimationClip>();
+        clip->SetLength(5.0f);
+        animations->simpleAnimations.emplace_back(name, Game::Playables::AnimationWrapMode::None, clip);
+    }
     Engine::Director& director =
         Play("ObjectAnimations", R"({"actionType": "Play", "animationName": "attack", "speed": 2})", animations);
     director.Advance(0.5f);
     EXPECT_FLOAT_EQ(animations->TimeScale(), 2.0f);
     EXPECT_EQ(animations->RequestedName(), "attack");
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "stop because no animation players yet, name=attack"));
+    EXPECT_EQ(animations->CurrentAnimationName(), "attack");
+    ASSERT_NE(animations->CurrentAnimation(), nullptr);
+    EXPECT_FLOAT_EQ(animations->CurrentAnimation()->TimeScale(), 2.0f);
     director.SetTime(3.0);
     director.Advance(0.0f);
     EXPECT_FLOAT_EQ(animations->TimeScale(), 1.0f);
