@@ -339,3 +339,42 @@ IQuestsController::QuestBattleEnemies QuestsController::GetEnemies(const std::st
 }
 
 } // namespace Game::Quests
+
+namespace Game::Quests {
+
+Engine::Task<void> QuestsController::TalkRequest(std::string questGiver)
+{
+    return requests.Talk(std::move(questGiver));
+}
+
+Engine::Task<void> QuestsController::TryStartQuests()
+{
+    return requests.TryStartQuests();
+}
+
+Engine::Task<void> QuestsController::FinishConversationRequest(std::string dialogFile, std::string dialogKind)
+{
+    return requests.FinishConversation(std::move(dialogFile), std::move(dialogKind));
+}
+
+Engine::Task<void> QuestsController::FinishCutsceneRequest(std::string cutscene)
+{
+    return requests.FinishCutscene(std::move(cutscene));
+}
+
+Engine::Task<void> QuestsController::FinishTutorialRequest(PTutorialKind tutorialKind)
+{
+    return requests.FinishTutorial(tutorialKind);
+}
+
+Engine::Task<void> QuestsController::ChangeBarksRequest(std::string questGiver, std::vector<std::string> barks)
+{
+    return requests.ChangeBarks(std::move(questGiver), std::move(barks));
+}
+
+Engine::Task<void> QuestsController::ChangeQuestGiverRequest(PQuestGiver questGiver)
+{
+    return requests.ChangeQuestGiver(std::move(questGiver));
+}
+
+} // namespace Game::Quests

@@ -7,6 +7,7 @@
 
 #include "Engine/Reactive/Subject.h"
 #include "Game/GamePlay/Quests/QuestLocalRules.h"
+#include "Game/GamePlay/Quests/QuestRequests.h"
 #include "Game/GamePlay/Quests/QuestStartEvents.h"
 #include "Game/GamePlay/Quests/QuestTables.h"
 #include "Game/Net/Controllers/IQuestsController.h"
@@ -18,8 +19,8 @@ namespace Game::Quests {
 // takes back, and it carries the quest events. Records it hands out are copies; the model is changed only
 // through `AddQuest` and the quest events.
 //
-// The members that apply the quest events, send the quest requests and answer the location queries answer for
-// now as the stand-in it replaces (`standIn`), which warns and changes nothing.
+// The members that apply the quest events and answer the location queries answer for now as the stand-in it
+// replaces (`standIn`), which warns and changes nothing.
 class QuestsController final : public IQuestsController {
 public:
     explicit QuestsController(std::shared_ptr<IQuestsController> standIn);
@@ -76,6 +77,17 @@ public:
     Engine::Observable<Engine::Unit> OnQuestsChanged() override;
     Engine::Observable<std::string> OnQuestClose();
 
+    // ---- Quest requests ----
+    Engine::Task<void> TalkRequest(std::string questGiver) override;
+    Engine::Task<void> TryStartQuests() override;
+    Engine::Task<void> FinishConversationRequest(std::string dialogFile, std::string dialogKind) override;
+    Engine::Task<void> FinishCutsceneRequest(std::string cutscene) override;
+    Engine::Task<void> FinishTutorialRequest(PTutorialKind tutorialKind) override;
+    Engine::Task<void> ChangeBarksRequest(std::string questGiver, std::vector<std::string> barks) override;
+    Engine::Task<void> ChangeQuestGiverRequest(PQuestGiver questGiver) override;
+    // Replaces the request sender (the game server by default).
+    void SetRequestSender(QuestRequests::Sender sender) { requests.SetSender(std::move(sender)); }
+
     // ---- Local-mode quest rules: copies in, changed copies out ----
     std::vector<PProtoEventArgs> GetStartQuestsEvents(LocalAnswerContext& context, int userLevel) override;
     std::vector<PProtoEventArgs> GetStartQuestsEvents(LocalAnswerContext& context,
@@ -116,31 +128,6 @@ public:
     void TryShowBarkForQuestGiver(const std::string& giver) override { standIn->TryShowBarkForQuestGiver(giver); }
     void OnStartDungeon() override { standIn->OnStartDungeon(); }
     void ShowQuestsChanges() override { standIn->ShowQuestsChanges(); }
-    Engine::Task<void> TalkRequest(std::string questGiver) override
-    {
-        return standIn->TalkRequest(std::move(questGiver));
-    }
-    Engine::Task<void> TryStartQuests() override { return standIn->TryStartQuests(); }
-    Engine::Task<void> FinishConversationRequest(std::string dialogFile, std::string dialogKind) override
-    {
-        return standIn->FinishConversationRequest(std::move(dialogFile), std::move(dialogKind));
-    }
-    Engine::Task<void> FinishCutsceneRequest(std::string cutscene) override
-    {
-        return standIn->FinishCutsceneRequest(std::move(cutscene));
-    }
-    Engine::Task<void> FinishTutorialRequest(PTutorialKind tutorialKind) override
-    {
-        return standIn->FinishTutorialRequest(tutorialKind);
-    }
-    Engine::Task<void> ChangeBarksRequest(std::string questGiver, std::vector<std::string> barks) override
-    {
-        return standIn->ChangeBarksRequest(std::move(questGiver), std::move(barks));
-    }
-    Engine::Task<void> ChangeQuestGiverRequest(PQuestGiver questGiver) override
-    {
-        return standIn->ChangeQuestGiverRequest(std::move(questGiver));
-    }
     Engine::Task<void> TryStartActionForSubTask(PQuest quest) override
     {
         return standIn->TryStartActionForSubTask(std::move(quest));
@@ -173,6 +160,7 @@ private:
     QuestTables tables;
     QuestLocalRules rules{tables};
     QuestStartEvents startEvents{tables, rules};
+    QuestRequests requests{tables};
     Engine::Subject<Engine::Unit> questsChangesEvent;
     Engine::Subject<std::string> questCloseEvent;
 };
