@@ -378,3 +378,42 @@ Engine::Task<void> QuestsController::ChangeQuestGiverRequest(PQuestGiver questGi
 }
 
 } // namespace Game::Quests
+
+namespace Game::Quests {
+
+bool QuestsController::IsVisibleLocationForQuest(const std::string& locationKind)
+{
+    return locations.IsVisibleLocationForQuest(locationKind);
+}
+
+bool QuestsController::IsAwailableLocation(const std::string& locationKind)
+{
+    return locations.IsAwailableLocation(locationKind);
+}
+
+std::optional<PQuest> QuestsController::GetQuestByLocation(const std::string& locationKind)
+{
+    return locations.GetQuestByLocation(locationKind);
+}
+
+std::vector<std::string> QuestsController::QuestTaskLocations(const std::string& questKind, int index)
+{
+    return locations.QuestTaskLocations(questKind, index);
+}
+
+bool QuestsController::IsVisitedRoom(const std::string& locationKind, const std::string& roomKind)
+{
+    return locations.IsVisitedRoom(locationKind, roomKind);
+}
+
+void QuestsController::SetVisitedRoom(const std::string& locationKind, const std::string& roomKind)
+{
+    locations.SetVisitedRoom(locationKind, roomKind);
+}
+
+std::pair<std::string, std::string> QuestsController::GetLocationForPlayQuests()
+{
+    return locations.GetLocationForPlayQuests();
+}
+
+} // namespace Game::Quests

@@ -7,6 +7,7 @@
 
 #include "Engine/Reactive/Subject.h"
 #include "Game/GamePlay/Quests/QuestLocalRules.h"
+#include "Game/GamePlay/Quests/QuestLocations.h"
 #include "Game/GamePlay/Quests/QuestRequests.h"
 #include "Game/GamePlay/Quests/QuestStartEvents.h"
 #include "Game/GamePlay/Quests/QuestTables.h"
@@ -19,8 +20,8 @@ namespace Game::Quests {
 // takes back, and it carries the quest events. Records it hands out are copies; the model is changed only
 // through `AddQuest` and the quest events.
 //
-// The members that apply the quest events and answer the location queries answer for now as the stand-in it
-// replaces (`standIn`), which warns and changes nothing.
+// The members that apply the quest events and the texts and icons answer for now as the stand-in it replaces
+// (`standIn`), which warns and changes nothing.
 class QuestsController final : public IQuestsController {
 public:
     explicit QuestsController(std::shared_ptr<IQuestsController> standIn);
@@ -117,6 +118,15 @@ public:
     // Empty until the quest battles come.
     QuestBattleEnemies GetEnemies(const std::string& roomKind) override;
 
+    // ---- Locations ----
+    bool IsVisibleLocationForQuest(const std::string& locationKind);
+    bool IsAwailableLocation(const std::string& locationKind);
+    std::optional<PQuest> GetQuestByLocation(const std::string& locationKind) override;
+    std::vector<std::string> QuestTaskLocations(const std::string& questKind, int index);
+    bool IsVisitedRoom(const std::string& locationKind, const std::string& roomKind) override;
+    void SetVisitedRoom(const std::string& locationKind, const std::string& roomKind) override;
+    std::pair<std::string, std::string> GetLocationForPlayQuests();
+
     // ---- Not built yet: answered by the stand-in ----
     Engine::Task<void> StartQuest(PQuest quest) override { return standIn->StartQuest(std::move(quest)); }
     Engine::Task<void> ChangeQuest(PQuest quest) override { return standIn->ChangeQuest(std::move(quest)); }
@@ -131,18 +141,6 @@ public:
     Engine::Task<void> TryStartActionForSubTask(PQuest quest) override
     {
         return standIn->TryStartActionForSubTask(std::move(quest));
-    }
-    void SetVisitedRoom(const std::string& locationKind, const std::string& roomKind) override
-    {
-        standIn->SetVisitedRoom(locationKind, roomKind);
-    }
-    bool IsVisitedRoom(const std::string& locationKind, const std::string& roomKind) override
-    {
-        return standIn->IsVisitedRoom(locationKind, roomKind);
-    }
-    std::optional<PQuest> GetQuestByLocation(const std::string& locationKind) override
-    {
-        return standIn->GetQuestByLocation(locationKind);
     }
     std::string SmallIconForQuest(const PQuest& quest) override { return standIn->SmallIconForQuest(quest); }
     std::string GetTextForSubTask(const PQuestSubTask& subTask, const PQuestSubTaskProgess& progress,
@@ -161,6 +159,7 @@ private:
     QuestLocalRules rules{tables};
     QuestStartEvents startEvents{tables, rules};
     QuestRequests requests{tables};
+    QuestLocations locations{tables};
     Engine::Subject<Engine::Unit> questsChangesEvent;
     Engine::Subject<std::string> questCloseEvent;
 };
