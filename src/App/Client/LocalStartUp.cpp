@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Runtime/Application.h"
+#include "Game/GamePlay/Quests/QuestsController.h"
 #include "Game/LocalServer/Saves/GameLocalDataHelper.h"
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/Characters/Pet.h"
@@ -41,6 +42,9 @@ void PrintPlayer(const Game::User& user)
 
 Engine::Task<> RunLocalStartUp()
 {
+    // The local init checks the saved quests against their definitions; the soft restart clears the
+    // controllers, and runs this phase again.
+    Game::Quests::QuestsController::Install();
     auto& server = Game::GameServer::Singleton();
     co_await server.Initialize(true);
     for (const PError& error : server.Errors()) fmt::print("start-up error:\n{}\n", error.text());

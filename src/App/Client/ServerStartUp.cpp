@@ -5,6 +5,7 @@
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/GamePlay/Quests/QuestsController.h"
 #include "Game/Global/GameConfig.h"
 #include "Game/Global/Translator.h"
 #include "Game/Net/Server/GameServer.h"
@@ -15,6 +16,7 @@ namespace {
 
 Engine::Task<> StartUp(std::string url)
 {
+    Game::Quests::QuestsController::Install();
     auto& server = Game::GameServer::Singleton();
     server.SetServerUrl(std::move(url));
     co_await server.Initialize(false);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Engine/Tasks/Task.h"
-#include "Game/DesignDocuments/Quests/QuestsJson.h"
 #include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
@@ -23,7 +22,7 @@ namespace TestSupport {
 // nothing. The calls of the local rules are written to `calls`.
 class ScriptedQuests final : public Game::IQuestsController {
 public:
-    std::map<std::string, Game::Quests::BaseQuest> definitions;
+    std::map<std::string, PQuestInfo> definitions;
     std::vector<PQuest> userQuests;
     std::function<std::vector<PQuest>(int)> levelUp;
     std::function<std::vector<Game::PProtoEventArgs>(int)> startEvents;
@@ -42,15 +41,15 @@ public:
     // A definition with the kind, giver, prize and experience.
     void Define(const std::string& kind, const std::string& giver = {}, const std::string& prize = {}, int exp = 0)
     {
-        Game::Quests::BaseQuest quest;
-        quest.kind = kind;
-        quest.questGiver = giver;
-        quest.prize = prize;
-        quest.exp = exp;
+        PQuestInfo quest;
+        quest.set_kind(kind);
+        quest.set_questgiver(giver);
+        quest.set_prize(prize);
+        quest.set_exp(exp);
         definitions[kind] = quest;
     }
 
-    const Game::Quests::BaseQuest* GetQuestInfo(const std::string& questKind) override
+    const PQuestInfo* GetQuestInfo(const std::string& questKind) override
     {
         const auto found = definitions.find(questKind);
         return found == definitions.end() ? nullptr : &found->second;
@@ -80,12 +79,13 @@ public:
     }
     Engine::Task<void> ChangeQuestGiverRequest(PQuestGiver) override { return Engine::Task<void>::CompletedTask(); }
     Engine::Task<void> TryStartActionForSubTask(PQuest) override { return Engine::Task<void>::CompletedTask(); }
-    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(int userLevel) override
+    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(Game::LocalAnswerContext&, int userLevel) override
     {
         calls.push_back("GetStartQuestsEvents:" + std::to_string(userLevel));
         return startEvents ? startEvents(userLevel) : std::vector<Game::PProtoEventArgs>{};
     }
-    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(const std::vector<PQuest>& newQuests) override
+    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(Game::LocalAnswerContext&,
+                                                            const std::vector<PQuest>& newQuests) override
     {
         std::string call = "GetStartQuestsEvents:";
         for (const PQuest& quest : newQuests) call += "[" + quest.kind() + "]";
@@ -94,9 +94,9 @@ public:
     }
     // A record in the processed state for a definition the player neither holds nor has closed (as the quests
     // controller's start does), written to `calls`.
-    std::optional<PQuest> StartQuest_Local(const Game::Quests::BaseQuest& questInfo) override
+    std::optional<PQuest> StartQuest_Local(const PQuestInfo& questInfo) override
     {
-        const std::string kind = questInfo.kind.value_or("");
+        const std::string& kind = questInfo.kind();
         calls.push_back("StartQuest_Local:" + kind);
         const Game::User* user = Game::UserHolder::User();
         for (const PQuest& held : user->Quests())

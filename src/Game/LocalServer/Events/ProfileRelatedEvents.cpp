@@ -92,7 +92,7 @@ RelatedEvents<UserExpChangedProtoEvent>::Local_CreateWithRelatedEvents(LocalAnsw
             Append(closings, RelatedEvents<CloseQuestProtoEvent>::Local_CreateWithRelatedEvents(context, quest.kind()));
     }
     Append(events, std::move(closings));
-    Append(events, quests.GetStartQuestsEvents(level));
+    Append(events, quests.GetStartQuestsEvents(context, level));
 
     if (level != startLevel) {
         for (const PBottleType type : {PBottleType_Elixir, PBottleType_EnergyCrystal}) {

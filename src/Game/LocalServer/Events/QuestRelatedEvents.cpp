@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Game/DesignDocuments/Quests/QuestsJson.h"
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Net/Events/Profile/UserExpChangedProtoEvent.h"
 #include "Game/Net/Events/Profile/UserStageChangedProtoEvent.h"
@@ -33,15 +32,15 @@ std::vector<PProtoEventArgs>
 RelatedEvents<CloseQuestProtoEvent>::Local_CreateWithRelatedEvents(LocalAnswerContext& context,
                                                                    const std::string& questKind)
 {
-    const Quests::BaseQuest* info = GameControllers::Quests().GetQuestInfo(questKind);
+    const PQuestInfo* info = GameControllers::Quests().GetQuestInfo(questKind);
     if (!info) throw KeyNotFoundException("Not found questInfo, kind='" + questKind + "'");
     std::optional<PBooster> prize;
-    if (info->prize && !info->prize->empty()) prize = context.CreateBooster(*info->prize, PBoosterSourceType_Quest);
+    if (!info->prize().empty()) prize = context.CreateBooster(info->prize(), PBoosterSourceType_Quest);
 
     std::vector<PProtoEventArgs> events;
     events.push_back(CloseQuestProtoEvent::Local_CreateProtoEvent(questKind, std::move(prize)));
-    if (info->exp > 0)
-        Append(events, RelatedEvents<UserExpChangedProtoEvent>::Local_CreateWithRelatedEvents(context, info->exp));
+    if (info->exp() > 0)
+        Append(events, RelatedEvents<UserExpChangedProtoEvent>::Local_CreateWithRelatedEvents(context, info->exp()));
     if (questKind == ITutorialController::ShopTutorialAfterQuestStart)
         events.push_back(UserStageChangedProtoEvent::Local_CreateProtoEvent(PStage_ShopTutorial));
     return events;
@@ -52,29 +51,40 @@ RelatedEvents<TalkWithQuestGiverCompleteProtoEvent>::Local_CreateWithRelatedEven
                                                                                    const std::string& questGiver)
 {
     auto& quests = GameControllers::Quests();
+    // One copy per kind, at its first place, carrying every change of the answer: a later rule starts from it.
     std::vector<PQuest> changedQuests;
-    std::vector<std::string> closedKinds;
     std::optional<PQuest> giversQuest;
     const auto noteChanged = [&](const PQuest& quest) {
+        for (PQuest& earlier : changedQuests) {
+            if (earlier.kind() != quest.kind()) continue;
+            earlier = quest;
+            return;
+        }
         changedQuests.push_back(quest);
-        if (quest.state() == PQuestState_Closed) closedKinds.push_back(quest.kind());
     };
     for (const PQuest& current : quests.AllUserQuests()) {
         PQuest copy = current;
+        for (const PQuest& earlier : changedQuests)
+            if (earlier.kind() == current.kind()) copy = earlier;
+        const PQuestState before = copy.state();
         if (quests.Talk_Local(copy, questGiver)) {
             noteChanged(copy);
             // Taking the quest from its giver may fulfil get-quest sub-tasks of other quests.
-            if (current.state() == PQuestState_NeedGoToQuestGiver && copy.state() == PQuestState_Processed)
-                for (const PQuest& opened : quests.OpenQuestSubTasks_Local(questGiver, current.kind(), {}))
+            if (before == PQuestState_NeedGoToQuestGiver && copy.state() == PQuestState_Processed)
+                for (const PQuest& opened : quests.OpenQuestSubTasks_Local(questGiver, current.kind(), changedQuests))
                     noteChanged(opened);
         } else if (!giversQuest) {
-            const Quests::BaseQuest* info = quests.GetQuestInfo(current.kind());
-            if (info && info->questGiver && *info->questGiver == questGiver) giversQuest = current;
+            const PQuestInfo* info = quests.GetQuestInfo(current.kind());
+            if (info && info->questgiver() == questGiver) giversQuest = current;
         }
     }
 
+    std::vector<std::string> closedKinds;
     std::vector<PProtoEventArgs> events;
-    for (const PQuest& quest : changedQuests) events.push_back(ProgressQuestProtoEvent::Local_CreateProtoEvent(quest));
+    for (const PQuest& quest : changedQuests) {
+        events.push_back(ProgressQuestProtoEvent::Local_CreateProtoEvent(quest));
+        if (quest.state() == PQuestState_Closed) closedKinds.push_back(quest.kind());
+    }
     for (const std::string& kind : closedKinds)
         Append(events, RelatedEvents<CloseQuestProtoEvent>::Local_CreateWithRelatedEvents(context, kind));
     if (events.empty())

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "Engine/Reactive/Subject.h"
-#include "Game/DesignDocuments/Quests/QuestsJson.h"
 #include "Game/Model/Booster/Booster.h"
 #include "Game/Model/User/User.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
@@ -43,7 +42,7 @@ Engine::Task<void> Done()
 
 class DefaultQuestsController final : public IQuestsController {
 public:
-    const Quests::BaseQuest* GetQuestInfo(const std::string& questKind) override
+    const PQuestInfo* GetQuestInfo(const std::string& questKind) override
     {
         Log("GetQuestInfo(questKind='" + questKind + "')");
         return nullptr;
@@ -128,19 +127,20 @@ public:
         return Done();
     }
 
-    std::vector<PProtoEventArgs> GetStartQuestsEvents(int userLevel) override
+    std::vector<PProtoEventArgs> GetStartQuestsEvents(LocalAnswerContext&, int userLevel) override
     {
         Log(fmt::format("GetStartQuestsEvents(userLevel={0})", userLevel));
         return {};
     }
-    std::vector<PProtoEventArgs> GetStartQuestsEvents(const std::vector<PQuest>& newQuests) override
+    std::vector<PProtoEventArgs> GetStartQuestsEvents(LocalAnswerContext&,
+                                                      const std::vector<PQuest>& newQuests) override
     {
         Log(fmt::format("GetStartQuestsEvents(newQuests={0})", newQuests.size()));
         return {};
     }
-    std::optional<PQuest> StartQuest_Local(const Quests::BaseQuest& questInfo) override
+    std::optional<PQuest> StartQuest_Local(const PQuestInfo& questInfo) override
     {
-        Log("StartQuest_Local(questInfo='" + questInfo.kind.value_or("") + "')");
+        Log("StartQuest_Local(questInfo='" + questInfo.kind() + "')");
         return std::nullopt;
     }
     std::vector<PQuest> LevelUp_Local(int newLevel) override
@@ -253,23 +253,22 @@ public:
         Log("CurrentTaskIndex(quest='" + quest.kind() + "')");
         return 0;
     }
-    bool SubTaskIsFinished(const PQuestSubTaskProgess&, const Quests::Tasks::QuestSubTask&) override
+    bool SubTaskIsFinished(const PQuestSubTaskProgess&, const PQuestSubTask&) override
     {
         Log("SubTaskIsFinished");
         return false;
     }
-    int GetCurrentCountSubTaskProgress(const PQuestSubTaskProgess&, Quests::Tasks::TypeSubTask) override
+    int GetCurrentCountSubTaskProgress(const PQuestSubTaskProgess&, const PTypeQuestSubTask&) override
     {
         Log("GetCurrentCountSubTaskProgress");
         return 0;
     }
-    int GetNeedCountSubTaskProgress(const Quests::Tasks::QuestSubTask&) override
+    int GetNeedCountSubTaskProgress(const PQuestSubTask&) override
     {
         Log("GetNeedCountSubTaskProgress");
         return 1;
     }
-    std::string GetTextForSubTask(const Quests::Tasks::QuestSubTask&, const PQuestSubTaskProgess&,
-                                  const Quests::BaseQuest&, bool) override
+    std::string GetTextForSubTask(const PQuestSubTask&, const PQuestSubTaskProgess&, const PQuestInfo&, bool) override
     {
         Log("GetTextForSubTask");
         return {};
@@ -416,6 +415,11 @@ public:
         Stop("tutorial controller", "RunShopTutorial");
         return Done();
     }
+    Engine::Task<void> RunUpgradeTutorial() override
+    {
+        Stop("tutorial controller", "RunUpgradeTutorial");
+        return Done();
+    }
     // No tutorial runs until the tutorial subsystem installs itself; asked every back press, so silent.
     bool IsRun() const override { return false; }
     void TryStartTutorial(PTutorialKind tutorialKind) override
@@ -461,6 +465,11 @@ GameControllers::GameControllers()
 std::shared_ptr<IQuestsController> GameControllers::SetQuests(std::shared_ptr<IQuestsController> controller)
 {
     return Install<IQuestsController, DefaultQuestsController>(Singleton().quests, std::move(controller));
+}
+
+std::shared_ptr<IQuestsController> GameControllers::QuestsStandIn()
+{
+    return std::make_shared<DefaultQuestsController>();
 }
 
 std::shared_ptr<IRoomsController> GameControllers::SetRooms(std::shared_ptr<IRoomsController> controller)

@@ -16,15 +16,8 @@ namespace Game {
 
 class Booster;
 class GameDictionary;
+class LocalAnswerContext;
 class User;
-
-namespace Quests {
-class BaseQuest;
-namespace Tasks {
-class QuestSubTask;
-enum class TypeSubTask : std::int32_t;
-} // namespace Tasks
-} // namespace Quests
 
 // What the rest of the client asks of the quests controller (subsystem 18): the player's quests at run time,
 // the quest givers, the quest requests, and in local mode the local server's quest rules. Reached through
@@ -50,7 +43,7 @@ public:
 
     // ---- Definitions and look-ups ----
     // None for a kind without a definition.
-    virtual const Quests::BaseQuest* GetQuestInfo(const std::string& questKind) = 0;
+    virtual const PQuestInfo* GetQuestInfo(const std::string& questKind) = 0;
     // The player's quests that have a definition, in the controller's order.
     virtual std::vector<PQuest> AllUserQuests() = 0;
     // By kind: the player's giver where there is one, else the design data's.
@@ -83,12 +76,13 @@ public:
 
     // ---- Local-mode quest rules: they work on copies and return the copies they changed ----
     // The start events of the quests whose requirements the level meets and that the player neither holds nor
-    // has closed.
-    virtual std::vector<PProtoEventArgs> GetStartQuestsEvents(int userLevel) = 0;
+    // has closed. The answer's context builds the closings and the patrol starts that go with them.
+    virtual std::vector<PProtoEventArgs> GetStartQuestsEvents(LocalAnswerContext& context, int userLevel) = 0;
     // The start events of the given new quests, in order, with what their starts bring along.
-    virtual std::vector<PProtoEventArgs> GetStartQuestsEvents(const std::vector<PQuest>& newQuests) = 0;
+    virtual std::vector<PProtoEventArgs> GetStartQuestsEvents(LocalAnswerContext& context,
+                                                              const std::vector<PQuest>& newQuests) = 0;
     // A new quest record for the definition; none when the player holds the quest or has closed it.
-    virtual std::optional<PQuest> StartQuest_Local(const Quests::BaseQuest& questInfo) = 0;
+    virtual std::optional<PQuest> StartQuest_Local(const PQuestInfo& questInfo) = 0;
     virtual std::vector<PQuest> LevelUp_Local(int newLevel) = 0;
     // Whether the copy changed.
     virtual bool Talk_Local(PQuest& quest, const std::string& questGiver) = 0;
@@ -142,25 +136,24 @@ public:
         (void)quest;
         return 0;
     }
-    virtual bool SubTaskIsFinished(const PQuestSubTaskProgess& progress, const Quests::Tasks::QuestSubTask& subTask)
+    virtual bool SubTaskIsFinished(const PQuestSubTaskProgess& progress, const PQuestSubTask& subTask)
     {
         (void)progress, (void)subTask;
         return false;
     }
     virtual int GetCurrentCountSubTaskProgress(const PQuestSubTaskProgess& progress,
-                                               Quests::Tasks::TypeSubTask typeSubTask)
+                                               const PTypeQuestSubTask& typeSubTask)
     {
         (void)progress, (void)typeSubTask;
         return 0;
     }
-    virtual int GetNeedCountSubTaskProgress(const Quests::Tasks::QuestSubTask& subTask)
+    virtual int GetNeedCountSubTaskProgress(const PQuestSubTask& subTask)
     {
         (void)subTask;
         return 1;
     }
-    virtual std::string GetTextForSubTask(const Quests::Tasks::QuestSubTask& subTask,
-                                          const PQuestSubTaskProgess& progress, const Quests::BaseQuest& questInfo,
-                                          bool withProgress)
+    virtual std::string GetTextForSubTask(const PQuestSubTask& subTask, const PQuestSubTaskProgess& progress,
+                                          const PQuestInfo& questInfo, bool withProgress)
     {
         (void)subTask, (void)progress, (void)questInfo, (void)withProgress;
         return {};

@@ -14,11 +14,18 @@ class ITutorialController {
 public:
     // The quest after whose closing the shop tutorial stage follows.
     static constexpr std::string_view ShopTutorialAfterQuestStart = "QCity1_Q3shop";
+    // The quest during which the police orders lesson lists the orders that follow.
+    static constexpr std::string_view QuestTutorialPolice = "QCity1_Q3";
+    // The quests whose start brings the Onyra card stage and the go-to-location stage along.
+    static constexpr std::string_view OnyraCardTutorialQuest = "QCity1_Q5onyracards";
+    static constexpr std::string_view GoToLocationFromQuestQName = "QCity1_Q1_2";
 
     virtual ~ITutorialController() = default;
     // The go-to-location tutorial and the shop tutorial; callers start them and do not wait.
     virtual Engine::Task<void> RunGoToLocationFormQuest() = 0;
     virtual Engine::Task<void> RunShopTutorial() = 0;
+    // The first upgrade lesson; it checks by itself whether its quest is being processed.
+    virtual Engine::Task<void> RunUpgradeTutorial() = 0;
     // Starts, without waiting, the tutorial of the battle deck, the police orders, the arena or the patrol;
     // any other kind logs "Try start Unknown tutorial {0} ".
     virtual void TryStartTutorial(PTutorialKind tutorialKind) = 0;

@@ -9,24 +9,20 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Scenes/ObjectCloner.h"
 #include "Engine/UI/RectTransform.h"
-#include "Game/DesignDocuments/Quests/QuestsJson.h"
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/UI/Framework/Root/MainUI.h"
 
 namespace Game::HUD {
 
-std::optional<QuestStep> FirstUnfinishedSubTask(IQuestsController& quests, const PQuest& quest,
-                                                const Quests::BaseQuest& info)
+std::optional<QuestStep> FirstUnfinishedSubTask(IQuestsController& quests, const PQuest& quest, const PQuestInfo& info)
 {
     const int index = quests.CurrentTaskIndex(quest);
-    if (index < 0 || index >= static_cast<int>(info.TasksQueue.size()) || index >= quest.tasksprogress_size()) {
-        return std::nullopt;
-    }
-    const auto& subTasks = info.TasksQueue[static_cast<std::size_t>(index)].SubTasks;
+    if (index < 0 || index >= info.tasksqueue_size() || index >= quest.tasksprogress_size()) return std::nullopt;
+    const auto& subTasks = info.tasksqueue(index).subtasks();
     const PQuestTaskProgress& progress = quest.tasksprogress(index);
-    const int count = std::min(static_cast<int>(subTasks.size()), progress.subtasksprogess_size());
+    const int count = std::min(subTasks.size(), progress.subtasksprogess_size());
     for (int i = 0; i < count; ++i) {
-        const Quests::Tasks::QuestSubTask& subTask = *subTasks[static_cast<std::size_t>(i)];
+        const PQuestSubTask& subTask = subTasks.Get(i);
         const PQuestSubTaskProgess& entry = progress.subtasksprogess(i);
         if (!quests.SubTaskIsFinished(entry, subTask)) return QuestStep{&subTask, &entry};
     }
@@ -41,10 +37,10 @@ HudQuestInfoTypes::Model BuildHudQuestInfoModel()
     if (!quest) return model;
     model.Icon = quests.SmallIconForQuest(*quest);
     model.NeedShow = true;
-    const Quests::BaseQuest* info = quests.GetQuestInfo(quest->kind());
+    const PQuestInfo* info = quests.GetQuestInfo(quest->kind());
     if (!info) return model;
     if (const std::optional<QuestStep> step = FirstUnfinishedSubTask(quests, *quest, *info)) {
-        model.CurrentProgress = quests.GetCurrentCountSubTaskProgress(*step->Progress, step->SubTask->TypeSubTask());
+        model.CurrentProgress = quests.GetCurrentCountSubTaskProgress(*step->Progress, step->SubTask->typesubtask());
         model.NeedProgress = quests.GetNeedCountSubTaskProgress(*step->SubTask);
         model.HintMessage = quests.GetTextForSubTask(*step->SubTask, *step->Progress, *info, true);
     }

@@ -14,12 +14,6 @@
 
 namespace Game {
 class IQuestsController;
-namespace Quests {
-class BaseQuest;
-namespace Tasks {
-class QuestSubTask;
-}
-} // namespace Quests
 } // namespace Game
 
 namespace Game::HUD {
@@ -27,11 +21,10 @@ namespace Game::HUD {
 // The first sub-task of the quest's current task that is not finished, with its progress entry (the entry at
 // the same place); none when all are finished or the records do not reach that far.
 struct QuestStep {
-    const Quests::Tasks::QuestSubTask* SubTask = nullptr;
+    const PQuestSubTask* SubTask = nullptr;
     const PQuestSubTaskProgess* Progress = nullptr;
 };
-std::optional<QuestStep> FirstUnfinishedSubTask(IQuestsController& quests, const PQuest& quest,
-                                                const Quests::BaseQuest& info);
+std::optional<QuestStep> FirstUnfinishedSubTask(IQuestsController& quests, const PQuest& quest, const PQuestInfo& info);
 
 namespace HudQuestInfoTypes {
 struct Model {

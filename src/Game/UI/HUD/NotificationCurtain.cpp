@@ -12,7 +12,6 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ObjectCloner.h"
 #include "Engine/UI/RectTransform.h"
-#include "Game/DesignDocuments/Quests/QuestsJson.h"
 #include "Game/Global/Translator.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"
@@ -60,7 +59,7 @@ void NotificationQuestInfo::InternalRefresh()
         return;
     }
     IQuestsController& quests = GameControllers::Quests();
-    const Quests::BaseQuest* info = quests.GetQuestInfo(model.Quest->kind());
+    const PQuestInfo* info = quests.GetQuestInfo(model.Quest->kind());
     iconRequest.Load(quests.SmallIconForQuest(*model.Quest), Engine::Ref<Engine::Image>(parts.subTaskIcon.Get()));
     if (!info) return;
     // With every step done the texts keep what they showed.
@@ -71,11 +70,11 @@ void NotificationQuestInfo::InternalRefresh()
     }
     if (Engine::Text* count = parts.questProgressLabel.Get()) {
         count->SetText(fmt::format("{0}/{1}",
-                                   quests.GetCurrentCountSubTaskProgress(*step->Progress, step->SubTask->TypeSubTask()),
+                                   quests.GetCurrentCountSubTaskProgress(*step->Progress, step->SubTask->typesubtask()),
                                    quests.GetNeedCountSubTaskProgress(*step->SubTask)));
     }
-    const std::optional<std::string>& own = step->SubTask->Location();
-    const std::string location = own && !own->empty() ? *own : info->location.value_or(std::string());
+    const std::string& own = step->SubTask->location();
+    const std::string& location = own.empty() ? info->location() : own;
     locationRequest.Load(location + ".location_icons.ui", Engine::Ref<Engine::Image>(parts.locationImage.Get()));
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/LocalServer/LocalAnswers.h"
+#include "Game/DesignDocuments/Quests/ProtoEntitiesExtensions.Quests.h"
 #include "Game/DesignDocuments/Quests/QuestsJson.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.Rewards.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
@@ -241,6 +242,7 @@ Quests::SubTaskBattleInfo Battle(const std::string& chest, int waves)
 {
     Quests::SubTaskBattleInfo battle;
     battle.chest = chest;
+    battle.roomKind = "r_" + chest;
     for (int wave = 1; wave <= waves; ++wave) battle.EnemyWaves.push_back({wave, {}});
     return battle;
 }
@@ -272,11 +274,11 @@ protected:
     {
         Quests::QuestTask task;
         task.SubTasks.push_back(std::make_unique<Quests::Tasks::KillEnemySubTask>(
-            std::string(), 1, 0, Quests::Tasks::SubTaskCommon{std::move(battles), {}, {}}));
+            std::string(), 1, 0, Quests::Tasks::SubTaskCommon{std::move(battles), {}, std::string()}));
         task.SubTasks.push_back(std::make_unique<Quests::Tasks::WinDungeonSubTask>(
             std::string("d_1"), 1, std::string("cb_dungeon"), false, 0,
-            Quests::Tasks::SubTaskCommon{{Battle("cb_room", 1)}, {}, {}}));
-        quests->definitions[kind].TasksQueue.push_back(std::move(task));
+            Quests::Tasks::SubTaskCommon{{Battle("cb_room", 1)}, {}, std::string()}));
+        *quests->definitions[kind].add_tasksqueue() = ProtoEntitiesExtensions::PQuestTask(task);
     }
 };
 

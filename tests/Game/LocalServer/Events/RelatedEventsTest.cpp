@@ -188,6 +188,34 @@ TEST_F(RelatedEventsTest, ATalkThatTakesAndFinishesQuestsGivesTheirProgressThenT
     EXPECT_EQ(events[2].PProtoEvent.progressquestprotoevent().changedquest().kind(), "q_needs_take");
 }
 
+TEST_F(RelatedEventsTest, ATalkGivesOneProgressPerKindCarryingEveryChangeAndOneClosing)
+{
+    // Taking q_take completes q_waits, which the same talk then hands in: one progress, its final copy, one closing.
+    quests->Define("q_take", "giver");
+    quests->Define("q_waits", "else", "", 5);
+    quests->userQuests = {FixtureQuestRecord("q_take", PQuestState_NeedGoToQuestGiver),
+                          FixtureQuestRecord("q_waits", PQuestState_Processed)};
+    quests->talk = [](PQuest& quest, const std::string&) {
+        if (quest.kind() == "q_take") {
+            quest.set_state(PQuestState_Processed);
+            return true;
+        }
+        // Only a copy the get-quest completion moved to its finisher is handed in.
+        if (quest.state() != PQuestState_ReturnToQuestGiver) return false;
+        quest.set_state(PQuestState_Closed);
+        return true;
+    };
+    quests->openSubTasks = [](const std::string&, const std::string&) {
+        return std::vector<PQuest>{FixtureQuestRecord("q_waits", PQuestState_ReturnToQuestGiver)};
+    };
+    const auto events =
+        RelatedEvents<TalkWithQuestGiverCompleteProtoEvent>::Local_CreateWithRelatedEvents(*context, "giver");
+    EXPECT_THAT(CaseNames(events), ElementsAre("ProgressQuestProtoEvent", "ProgressQuestProtoEvent",
+                                               "CloseQuestProtoEvent", "UserExpChangedProtoEvent"));
+    EXPECT_EQ(events[1].PProtoEvent.progressquestprotoevent().changedquest().kind(), "q_waits");
+    EXPECT_EQ(events[1].PProtoEvent.progressquestprotoevent().changedquest().state(), PQuestState_Closed);
+}
+
 TEST_F(RelatedEventsTest, CollectionBuildersMarkNewCardsAndKeepTheRunningCounts)
 {
     PUser record = TestSupport::FixtureUserRecord();

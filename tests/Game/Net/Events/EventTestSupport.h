@@ -51,10 +51,7 @@ public:
     RoutineScript startQuest;
     RoutineScript changeQuest;
 
-    const Game::Quests::BaseQuest* GetQuestInfo(const std::string&) override
-    {
-        return Unexpected<const Game::Quests::BaseQuest*>();
-    }
+    const PQuestInfo* GetQuestInfo(const std::string&) override { return Unexpected<const PQuestInfo*>(); }
     std::vector<PQuest> AllUserQuests() override { return Unexpected<std::vector<PQuest>>(); }
     std::map<std::string, PQuestGiver> QuestGivers() override
     {
@@ -100,18 +97,16 @@ public:
     }
     Engine::Task<void> ChangeQuestGiverRequest(PQuestGiver) override { return Unexpected<Engine::Task<void>>(); }
     Engine::Task<void> TryStartActionForSubTask(PQuest) override { return Unexpected<Engine::Task<void>>(); }
-    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(int) override
+    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(Game::LocalAnswerContext&, int) override
     {
         return Unexpected<std::vector<Game::PProtoEventArgs>>();
     }
-    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(const std::vector<PQuest>&) override
+    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(Game::LocalAnswerContext&,
+                                                            const std::vector<PQuest>&) override
     {
         return Unexpected<std::vector<Game::PProtoEventArgs>>();
     }
-    std::optional<PQuest> StartQuest_Local(const Game::Quests::BaseQuest&) override
-    {
-        return Unexpected<std::optional<PQuest>>();
-    }
+    std::optional<PQuest> StartQuest_Local(const PQuestInfo&) override { return Unexpected<std::optional<PQuest>>(); }
     std::vector<PQuest> LevelUp_Local(int) override { return Unexpected<std::vector<PQuest>>(); }
     bool Talk_Local(PQuest&, const std::string&) override { return Unexpected<bool>(); }
     std::vector<PQuest> OpenQuestSubTasks_Local(const std::string&, const std::string&,
@@ -241,6 +236,11 @@ public:
     {
         EventJournal().push_back("tutorial.RunShopTutorial");
         return RunScript(shop, "tutorial.RunShopTutorial");
+    }
+    Engine::Task<void> RunUpgradeTutorial() override
+    {
+        EventJournal().push_back("tutorial.RunUpgradeTutorial");
+        return Engine::Task<void>::CompletedTask();
     }
     void TryStartTutorial(PTutorialKind) override { ADD_FAILURE() << "no event starts a tutorial by kind"; }
     bool IsRun() const override { return false; }

@@ -27,6 +27,7 @@ public:
     bool running = false;
     Engine::Task<void> RunGoToLocationFormQuest() override { return Engine::Task<void>::CompletedTask(); }
     Engine::Task<void> RunShopTutorial() override { return Engine::Task<void>::CompletedTask(); }
+    Engine::Task<void> RunUpgradeTutorial() override { return Engine::Task<void>::CompletedTask(); }
     void TryStartTutorial(PTutorialKind) override {}
     bool IsRun() const override { return running; }
 };

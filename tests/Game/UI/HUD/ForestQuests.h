@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "Engine/Tasks/Task.h"
-#include "Game/DesignDocuments/Quests/QuestsJson.h"
-#include "Game/DesignDocuments/Quests/Tasks/QuestSubTask.h"
 #include "Game/Net/Controllers/IQuestsController.h"
 
 namespace TestSupport {
@@ -17,40 +15,36 @@ class ForestQuests final : public Game::IQuestsController {
 public:
     ForestQuests()
     {
-        using Game::Quests::Tasks::GetLevelSubTask;
-        std::vector<std::unique_ptr<Game::Quests::Tasks::QuestSubTask>> subTasks;
-        subTasks.push_back(std::make_unique<GetLevelSubTask>(2, Game::Quests::Tasks::SubTaskCommon{}));
-        subTasks.push_back(std::make_unique<GetLevelSubTask>(7, Game::Quests::Tasks::SubTaskCommon{}));
-        info.kind = "q_forest";
-        info.TasksQueue.emplace_back(std::move(subTasks), true);
+        info.set_kind("q_forest");
+        PQuestTask* questTask = info.add_tasksqueue();
+        questTask->set_showchangetask(true);
+        for (const int level : {2, 7})
+            questTask->add_subtasks()->mutable_typesubtask()->mutable_getlevelsubtask()->set_level(level);
         quest.set_kind("q_forest");
         auto* task = quest.add_tasksprogress();
         (*task->add_subtasksprogess()->mutable_countwin())["done"] = 1;
         (*task->add_subtasksprogess()->mutable_countwin())["n"] = 4;
     }
 
-    const Game::Quests::BaseQuest* GetQuestInfo(const std::string& kind) override
-    {
-        return kind == "q_forest" ? &info : nullptr;
-    }
+    const PQuestInfo* GetQuestInfo(const std::string& kind) override { return kind == "q_forest" ? &info : nullptr; }
     std::optional<PQuest> GetQuestByLocation(const std::string&) override { return quest; }
     std::string SmallIconForQuest(const PQuest&) override { return "first.icons.ui"; }
     int CurrentTaskIndex(const PQuest&) override { return 0; }
-    bool SubTaskIsFinished(const PQuestSubTaskProgess& progress, const Game::Quests::Tasks::QuestSubTask&) override
+    bool SubTaskIsFinished(const PQuestSubTaskProgess& progress, const PQuestSubTask&) override
     {
         return progress.countwin().contains("done");
     }
-    int GetCurrentCountSubTaskProgress(const PQuestSubTaskProgess& progress, Game::Quests::Tasks::TypeSubTask) override
+    int GetCurrentCountSubTaskProgress(const PQuestSubTaskProgess& progress, const PTypeQuestSubTask&) override
     {
         const auto found = progress.countwin().find("n");
         return found == progress.countwin().end() ? 0 : found->second;
     }
-    int GetNeedCountSubTaskProgress(const Game::Quests::Tasks::QuestSubTask& subTask) override
+    int GetNeedCountSubTaskProgress(const PQuestSubTask& subTask) override
     {
-        return static_cast<const Game::Quests::Tasks::GetLevelSubTask&>(subTask).Level;
+        return subTask.typesubtask().getlevelsubtask().level();
     }
-    std::string GetTextForSubTask(const Game::Quests::Tasks::QuestSubTask& subTask, const PQuestSubTaskProgess&,
-                                  const Game::Quests::BaseQuest&, bool withProgress) override
+    std::string GetTextForSubTask(const PQuestSubTask& subTask, const PQuestSubTaskProgess&, const PQuestInfo&,
+                                  bool withProgress) override
     {
         return "reach " + std::to_string(GetNeedCountSubTaskProgress(subTask)) + (withProgress ? " (progress)" : "");
     }
@@ -74,9 +68,13 @@ public:
     Engine::Task<void> ChangeBarksRequest(std::string, std::vector<std::string>) override { return Done(); }
     Engine::Task<void> ChangeQuestGiverRequest(PQuestGiver) override { return Done(); }
     Engine::Task<void> TryStartActionForSubTask(PQuest) override { return Done(); }
-    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(int) override { return {}; }
-    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(const std::vector<PQuest>&) override { return {}; }
-    std::optional<PQuest> StartQuest_Local(const Game::Quests::BaseQuest&) override { return {}; }
+    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(Game::LocalAnswerContext&, int) override { return {}; }
+    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(Game::LocalAnswerContext&,
+                                                            const std::vector<PQuest>&) override
+    {
+        return {};
+    }
+    std::optional<PQuest> StartQuest_Local(const PQuestInfo&) override { return {}; }
     std::vector<PQuest> LevelUp_Local(int) override { return {}; }
     bool Talk_Local(PQuest&, const std::string&) override { return false; }
     std::vector<PQuest> OpenQuestSubTasks_Local(const std::string&, const std::string&,
@@ -103,7 +101,7 @@ public:
     bool IsVisitedRoom(const std::string&, const std::string&) override { return false; }
     std::vector<PQuest> CheckQuests_Local(const Game::User&, const Game::GameDictionary&) override { return {}; }
 
-    Game::Quests::BaseQuest info;
+    PQuestInfo info;
     PQuest quest;
 
 private:

@@ -180,7 +180,7 @@ TEST_F(NotificationCurtainTest, ThePatrolItemTicksWhileShownAndItsTimerEndsWithI
 TEST_F(NotificationCurtainTest, TheQuestItemShowsTheFirstUnfinishedStepAndItsPlace)
 {
     auto quests = std::make_shared<ForestQuests>();
-    quests->info.location = "loc_forest";
+    quests->info.set_location("loc_forest");
     auto previous = Game::GameControllers::SetQuests(quests);
     NotificationCurtain& curtain = Make();
     curtain.Display(std::string("loc_forest"));

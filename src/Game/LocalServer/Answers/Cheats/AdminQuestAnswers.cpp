@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "Game/DesignDocuments/Quests/QuestsJson.h"
 #include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/LocalServer/Answers/LocalRewards.h"
 #include "Game/Model/Booster/RewardCard.h"
@@ -67,7 +66,7 @@ std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context, co
 {
     const std::string& questKind = request.ProtoData().questkind();
     IQuestsController& quests = GameControllers::Quests();
-    const Quests::BaseQuest* info = quests.GetQuestInfo(questKind);
+    const PQuestInfo* info = quests.GetQuestInfo(questKind);
     if (!info) return NoDefinition(questKind);
     if (HeldQuest(context.User(), questKind))
         return PResponseUtils::CreateError("the player already has quest '" + questKind + "'");
@@ -75,7 +74,7 @@ std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context, co
         return PResponseUtils::CreateError("the player has already closed quest '" + questKind + "'");
     std::optional<PQuest> quest = quests.StartQuest_Local(*info);
     if (!quest) return PResponseUtils::CreateError("the quests controller started no quest '" + questKind + "'");
-    return PResponseUtils::Create(quests.GetStartQuestsEvents(std::vector<PQuest>{std::move(*quest)}));
+    return PResponseUtils::Create(quests.GetStartQuestsEvents(context, std::vector<PQuest>{std::move(*quest)}));
 }
 
 std::vector<PRewardCard> GetChestRewardsLocal(const LocalAnswerContext& context,
@@ -100,28 +99,25 @@ std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context, co
 {
     const std::string& questKind = request.ProtoData().questkind();
     IQuestsController& quests = GameControllers::Quests();
-    const Quests::BaseQuest* info = quests.GetQuestInfo(questKind);
+    const PQuestInfo* info = quests.GetQuestInfo(questKind);
     if (!info) return NoDefinition(questKind);
     const PQuest* held = HeldQuest(context.User(), questKind);
     if (!held) return PResponseUtils::CreateError("the player has no quest '" + questKind + "' to finish");
 
     std::vector<PProtoEventArgs> events;
     std::vector<PRewardCard> rewards;
-    for (const Quests::QuestTask& task : info->TasksQueue) {
-        for (const auto& subTask : task.SubTasks) {
-            const bool winDungeon = subTask->TypeSubTask() == Quests::Tasks::TypeSubTask::WinDungeon;
+    for (const PQuestTask& task : info->tasksqueue()) {
+        for (const PQuestSubTask& subTask : task.subtasks()) {
+            const bool winDungeon = subTask.typesubtask().has_windungeonsubtask();
             const PBoosterSourceType source = winDungeon ? PBoosterSourceType_Dungeon : PBoosterSourceType_Quest;
-            if (const auto* withBattles = dynamic_cast<const Quests::Tasks::SubTaskWithBattleInfo*>(subTask.get())) {
-                for (const Quests::SubTaskBattleInfo& battle : withBattles->BattleInfo) {
-                    const std::vector<PRewardCard> chest = GetChestRewardsLocal(context, battle.chest, source);
-                    // Each wave of the battle would have won the chest: one booster, its cards once per wave.
-                    for (std::size_t wave = 0; wave < battle.EnemyWaves.size(); ++wave)
-                        rewards.insert(rewards.end(), chest.begin(), chest.end());
-                }
+            for (const PSubTaskBattleInfo& battle : subTask.battleinfo()) {
+                const std::vector<PRewardCard> chest = GetChestRewardsLocal(context, battle.chest(), source);
+                // Each wave of the battle would have won the chest: one booster, its cards once per wave.
+                for (int wave = 0; wave < battle.wavebattleinfo_size(); ++wave)
+                    rewards.insert(rewards.end(), chest.begin(), chest.end());
             }
             if (winDungeon)
-                AddChestLocal(context, events,
-                              static_cast<const Quests::Tasks::WinDungeonSubTask&>(*subTask).DungeonPrize, source);
+                AddChestLocal(context, events, subTask.typesubtask().windungeonsubtask().dungeonprize(), source);
         }
     }
     for (const PRewardCard& reward : rewards)
@@ -136,7 +132,7 @@ std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context, co
     model.RemoveQuest(PQuest(*held));
     model.AddToCloseQuest(questKind);
 
-    LocalQuestSteps::Append(events, quests.GetStartQuestsEvents(context.Level()));
+    LocalQuestSteps::Append(events, quests.GetStartQuestsEvents(context, context.Level()));
     if (const auto stage = StageAfter(questKind))
         events.push_back(UserStageChangedProtoEvent::Local_CreateProtoEvent(*stage));
     return PResponseUtils::Create(std::move(events));

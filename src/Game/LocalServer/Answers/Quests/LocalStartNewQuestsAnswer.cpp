@@ -11,7 +11,7 @@ namespace Game {
 std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context, const LocalStartNewQuestsRequest&)
 {
     // No level of its own: the quests open at the level the player has.
-    return PResponseUtils::Create(GameControllers::Quests().GetStartQuestsEvents(context.Level()));
+    return PResponseUtils::Create(GameControllers::Quests().GetStartQuestsEvents(context, context.Level()));
 }
 
 } // namespace Game

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Reactive/Subject.h"
+#include "Game/GamePlay/Quests/QuestLocalRules.h"
+#include "Game/GamePlay/Quests/QuestLocations.h"
+#include "Game/GamePlay/Quests/QuestRequests.h"
+#include "Game/GamePlay/Quests/QuestStartEvents.h"
+#include "Game/GamePlay/Quests/QuestTables.h"
+#include "Game/Net/Controllers/IQuestsController.h"
+
+namespace Game::Quests {
+
+// The one place where the client keeps the player's quests: it answers from the definition, record and giver
+// tables what is active, which task is current, how far a sub-task has come and which quest a giver offers or
+// takes back, and it carries the quest events. Records it hands out are copies; the model is changed only
+// through `AddQuest` and the quest events.
+//
+// The members that apply the quest events and the texts and icons answer for now as the stand-in it replaces
+// (`standIn`), which warns and changes nothing.
+class QuestsController final : public IQuestsController {
+public:
+    explicit QuestsController(std::shared_ptr<IQuestsController> standIn);
+
+    // Makes the controller and puts it behind `GameControllers::Quests()`, over a fresh stand-in.
+    static std::shared_ptr<QuestsController> Install();
+
+    // ---- Tables and look-ups ----
+    const PQuestInfo* GetQuestInfo(const std::string& questKind) override;
+    std::vector<PQuest> AllUserQuests() override;
+    std::map<std::string, PQuestGiver> QuestGivers() override;
+    std::optional<PQuestGiver> GetGiver(const std::string& kind) override;
+    void CancelAllGivers() override;
+
+    // The player's record of the kind, copied; none when not held or without definition.
+    std::optional<PQuest> GetQuest(const std::string& questKind);
+    // The records being processed or waiting for their finisher, in table order.
+    std::vector<PQuest> ActiveQuests();
+    int UserLevel() const;
+    // The kind is among the closed quests, or its record is held closed (between its progress and close events).
+    bool QuestIsClosed(const std::string& questKind);
+    bool QuestIsFinished(const std::string& questKind) { return QuestIsClosed(questKind); }
+    bool IsActiveQuest(const std::string& questKind);
+    bool HasCompleteQuest() override;
+    bool IsFakeQuest(const PQuest& quest);
+    // The first definition the giver offers, whatever the player holds or has closed.
+    const PQuestInfo* GetNotStartedQuestForQuestGiver(const std::string& questGiverKind);
+    // The first record waiting for, or being done for, that giver.
+    std::optional<PQuest> GetQuestsForQuestGiver(const std::string& questGiverKind);
+    // The first record waiting to be handed in to that finisher.
+    std::optional<PQuest> GetQuestsForQuestFinisher(const std::string& questGiverKind);
+    // The first active record whose current task waits for a talk with that character.
+    std::optional<PQuest> GetGuestWithNeedTalk(const std::string& characterKind);
+
+    // ---- Progress (a record without definition is a KeyNotFoundException naming its kind) ----
+    int CurrentTaskIndex(const PQuest& quest) override;
+    bool TaskIsFinished(const PQuest& quest, int index);
+    void CheckFinishQuest(PQuest& quest);
+    // The sub-tasks of the current task, each with its progress entry.
+    std::vector<std::pair<PQuestSubTask, PQuestSubTaskProgess>> GetProgressCurrentTask(const PQuest& quest);
+    std::vector<PQuestSubTask> GetCurrentSubTasks(const PQuest& quest);
+    bool SubTaskIsFinished(const PQuestSubTaskProgess& progress, const PQuestSubTask& subTask) override;
+    int GetCurrentCountSubTaskProgress(const PQuestSubTaskProgess& progress,
+                                       const PTypeQuestSubTask& typeSubTask) override;
+    int GetNeedCountSubTaskProgress(const PQuestSubTask& subTask) override;
+
+    // ---- Changes and events ----
+    // Adds a new record to the model; a kind held already ("Quest <kind> also exist in user") or without
+    // definition is refused before anything changes.
+    void AddQuest(const PQuest& quest);
+    // Writes the local save, then tells the listeners (the save is written also when nobody listens).
+    void QuestsChanged();
+    void DispatchCloseQuest(const std::string& questKind);
+    Engine::Observable<Engine::Unit> OnQuestsChanged() override;
+    Engine::Observable<std::string> OnQuestClose();
+
+    // ---- Quest requests ----
+    Engine::Task<void> TalkRequest(std::string questGiver) override;
+    Engine::Task<void> TryStartQuests() override;
+    Engine::Task<void> FinishConversationRequest(std::string dialogFile, std::string dialogKind) override;
+    Engine::Task<void> FinishCutsceneRequest(std::string cutscene) override;
+    Engine::Task<void> FinishTutorialRequest(PTutorialKind tutorialKind) override;
+    Engine::Task<void> ChangeBarksRequest(std::string questGiver, std::vector<std::string> barks) override;
+    Engine::Task<void> ChangeQuestGiverRequest(PQuestGiver questGiver) override;
+    // Replaces the request sender (the game server by default).
+    void SetRequestSender(QuestRequests::Sender sender) { requests.SetSender(std::move(sender)); }
+
+    // ---- Local-mode quest rules: copies in, changed copies out ----
+    std::vector<PProtoEventArgs> GetStartQuestsEvents(LocalAnswerContext& context, int userLevel) override;
+    std::vector<PProtoEventArgs> GetStartQuestsEvents(LocalAnswerContext& context,
+                                                      const std::vector<PQuest>& newQuests) override;
+    std::optional<PQuest> StartQuest_Local(const PQuestInfo& questInfo) override;
+    std::vector<PQuest> StartQuests_Local(std::optional<int> userLevel);
+    std::vector<PQuest> LevelUp_Local(int newLevel) override;
+    bool Talk_Local(PQuest& quest, const std::string& questGiver) override;
+    std::vector<PQuest> OpenQuestSubTasks_Local(const std::string& questGiver, const std::string& questName,
+                                                const std::vector<PQuest>& newQuests) override;
+    std::vector<PQuest> OnEnterRoom_Local(const std::string& mapKind, const std::string& roomKind) override;
+    KillEnemyResult KillEnemy_Local(const std::string& roomKind, const std::string& kind,
+                                    const std::vector<PQuest>& changedQuests, int count) override;
+    std::vector<PQuest> FinishBattle_Local(const std::string& roomKind, bool isWin,
+                                           const std::vector<PBattlePetHP>& enemiesHP, int waveId) override;
+    std::vector<PQuest> FinishCutscene_Local(const std::string& cutscene) override;
+    std::vector<PQuest> FinishConversation_Local(const std::string& conversationFile,
+                                                 const std::string& conversationName) override;
+    std::vector<PQuest> FinishTutorial_Local(PTutorialKind tutorialKind) override;
+    std::vector<PQuest> ChangeBarks_Local(const std::string& questGiver,
+                                          const std::vector<std::string>& barks) override;
+    std::vector<PQuest> ChangeQuestGiver_Local(const PQuestGiver& questGiver) override;
+    std::vector<PQuest> EnterInDungeon_Local(const std::string& dungeonKind) override;
+    std::vector<PQuest> WinDungeon_Local(const std::string& dungeonKind) override;
+    std::vector<std::string> GetCurrentLocations();
+    std::vector<PQuest> CheckQuests_Local(const User& user, const GameDictionary& dictionary) override;
+    // Empty until the quest battles come.
+    QuestBattleEnemies GetEnemies(const std::string& roomKind) override;
+
+    // ---- Locations ----
+    bool IsVisibleLocationForQuest(const std::string& locationKind);
+    bool IsAwailableLocation(const std::string& locationKind);
+    std::optional<PQuest> GetQuestByLocation(const std::string& locationKind) override;
+    std::vector<std::string> QuestTaskLocations(const std::string& questKind, int index);
+    bool IsVisitedRoom(const std::string& locationKind, const std::string& roomKind) override;
+    void SetVisitedRoom(const std::string& locationKind, const std::string& roomKind) override;
+    std::pair<std::string, std::string> GetLocationForPlayQuests();
+
+    // ---- Not built yet: answered by the stand-in ----
+    Engine::Task<void> StartQuest(PQuest quest) override { return standIn->StartQuest(std::move(quest)); }
+    Engine::Task<void> ChangeQuest(PQuest quest) override { return standIn->ChangeQuest(std::move(quest)); }
+    void CloseQuest(const std::string& questKind, std::shared_ptr<Booster> prize) override
+    {
+        standIn->CloseQuest(questKind, std::move(prize));
+    }
+    void OpenQuest(PQuest& quest) override { standIn->OpenQuest(quest); }
+    void TryShowBarkForQuestGiver(const std::string& giver) override { standIn->TryShowBarkForQuestGiver(giver); }
+    void OnStartDungeon() override { standIn->OnStartDungeon(); }
+    void ShowQuestsChanges() override { standIn->ShowQuestsChanges(); }
+    Engine::Task<void> TryStartActionForSubTask(PQuest quest) override
+    {
+        return standIn->TryStartActionForSubTask(std::move(quest));
+    }
+    std::string SmallIconForQuest(const PQuest& quest) override { return standIn->SmallIconForQuest(quest); }
+    std::string GetTextForSubTask(const PQuestSubTask& subTask, const PQuestSubTaskProgess& progress,
+                                  const PQuestInfo& questInfo, bool withProgress) override
+    {
+        return standIn->GetTextForSubTask(subTask, progress, questInfo, withProgress);
+    }
+
+private:
+    const PQuestInfo& DefinitionOf(const PQuest& quest);
+    template <class TTest>
+    std::optional<PQuest> FirstUserQuest(TTest test);
+
+    std::shared_ptr<IQuestsController> standIn;
+    QuestTables tables;
+    QuestLocalRules rules{tables};
+    QuestStartEvents startEvents{tables, rules};
+    QuestRequests requests{tables};
+    QuestLocations locations{tables};
+    Engine::Subject<Engine::Unit> questsChangesEvent;
+    Engine::Subject<std::string> questCloseEvent;
+};
+
+} // namespace Game::Quests
