@@ -216,13 +216,15 @@ void HUD::TimerTick()
     }
     const double now = ModelTime::Singleton().Now().Value();
     const std::optional<double> end = user->GetBottleRecoveryEndTimeRP(PBottleType_Elixir).Value();
-    const std::optional<double> elixir = end ? std::optional<double>(*end - now) : std::nullopt;
-    SetTime(notif.elixirTimerText, elixir ? GlobalUIConstants::GetFormattedTime1(*elixir) : std::string("NULL"));
+    // No recovery running reads as none left (0), shown as "NULL".
+    const bool recovering = end.has_value();
+    const double elixir = recovering ? *end - now : 0.0;
+    SetTime(notif.elixirTimerText, recovering ? GlobalUIConstants::GetFormattedTime1(elixir) : std::string("NULL"));
     const double chest = user->DailyChestEndTimeRP().Value() - now;
     SetTime(notif.containerTimerText, GlobalUIConstants::GetFormattedTime1(chest));
     const double supply = user->ShopSuppliesEndTimeRP().Value() - now;
     SetTime(notif.supplyTimerText, GlobalUIConstants::GetFormattedTime1(supply));
-    if (elixir.value_or(0.0) <= 0.0) {
+    if (elixir <= 0.0) {
         Show(notif.elixirContainer, true);
         isElixirZero = true;
     } else {
