@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -169,7 +170,8 @@ Engine::Task<void> QuestsController::TryStartActionForSubTask(PQuest quest)
             screen->ShowDialog(type.showconversationsubtask().conversationfile(),
                                type.showconversationsubtask().conversationname());
         } else if (type.has_playcutscenesubtask()) {
-            co_await ShowCutscene(type.playcutscenesubtask().cutsenename());
+            std::string cutscene = type.playcutscenesubtask().cutsenename();
+            co_await ShowCutscene(std::move(cutscene));
         } else if (type.has_playtutorial()) {
             GameControllers::Tutorial().TryStartTutorial(type.playtutorial().tutorialkind());
         } else if (type.has_changebarks()) {
@@ -197,8 +199,11 @@ Engine::Task<void> QuestsController::ShowCutscene(std::string cutscene)
 Engine::Task<void> QuestsController::RunQuestCutscene(std::string cutscene)
 {
     cutsceneSubscription.Dispose();
-    const bool started = co_await screen->RunCutscene(
-        cutscene, [this, cutscene](bool completed) { OnStoppedCutscene(completed, cutscene); });
+    std::function<void(bool)> onStopped = [this, name = cutscene](bool completed) {
+        OnStoppedCutscene(completed, name);
+    };
+    Engine::Task<bool> run = screen->RunCutscene(cutscene, std::move(onStopped));
+    const bool started = co_await run;
     // A cutscene that never starts never stops: touches would stay blocked for good.
     if (!started) OnStoppedCutscene(false, cutscene);
     screen->RefreshVisibleArrows();
