@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -229,18 +230,17 @@ void QuestsController::CloseQuest(const std::string& questKind, std::shared_ptr<
 {
     User& user = CurrentUser();
     const PQuest* held = tables.GetQuest(questKind);
-    const bool closedBefore = tables.QuestIsClosed(questKind) && !held;
-    if (!held && !closedBefore) throw KeyNotFoundException("Quest " + questKind + " is neither held nor closed");
+    const auto& closed = user.ClosedQuests();
+    const bool listed = std::find(closed.begin(), closed.end(), questKind) != closed.end();
+    if (!held && !listed) throw KeyNotFoundException("Quest " + questKind + " is neither held nor closed");
     PQuest record;
+    record.set_kind(questKind);
     if (held) {
         record = *held;
-    } else {
-        record.set_kind(questKind);
-    }
-    if (held) {
         user.RemoveQuest(record);
-        user.AddToCloseQuest(questKind);
     }
+    // A repeated closing still shows and pays, but the kind is listed once.
+    if (!listed) user.AddToCloseQuest(questKind);
     if (prize) user.AddBooster(prize);
     OnCloseQuest(record);
     QuestsChanged();

@@ -209,10 +209,17 @@ TEST_F(QuestEventsTest, AClosingWithAPrizeRunsTheFollowUpNowAndAgainOnTheHide)
 
 TEST_F(QuestEventsTest, AClosingForAKindClosedAlreadyShowsItAgainWithoutListingItTwice)
 {
-    HoldPlayer({}, {"q_talk"});
-    quests->CloseQuest("q_talk", nullptr);
-    EXPECT_THAT(UserHolder::User()->ClosedQuests(), ElementsAre("q_talk"));
-    EXPECT_THAT(screen->dialogs, ElementsAre(Dialog("q_talk", "Close")));
+    // Closed only, and held as well as closed.
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        screen->dialogs.clear();
+        HoldPlayer(held ? std::vector<PQuest>{Record("q_talk", PQuestState_ReturnToQuestGiver)} : std::vector<PQuest>{},
+                   {"q_talk"});
+        quests->CloseQuest("q_talk", nullptr);
+        EXPECT_THAT(UserHolder::User()->ClosedQuests(), ElementsAre("q_talk"));
+        EXPECT_THAT(ModelKinds(), IsEmpty());
+        EXPECT_THAT(screen->dialogs, ElementsAre(Dialog("q_talk", "Close")));
+    }
 }
 
 TEST_F(QuestEventsTest, InitReplaysTheClientActionsOfEveryCurrentTask)
