@@ -47,7 +47,10 @@ public:
     Engine::Observable<Engine::Unit> OnDialogsRefreshed() override { return refreshed.AsObservable(); }
     void TryOpenUserBooster() override { ++boosterTries; }
     void TryShowLevelup() override { ++levelupTries; }
-    void ShowAlert(const std::string& title, const std::string& message) override { alerts.emplace_back(title, message); }
+    void ShowAlert(const std::string& title, const std::string& message) override
+    {
+        alerts.emplace_back(title, message);
+    }
     bool IsRoomMapLoaded() override { return roomMapLoaded; }
     Engine::Observable<std::string> OnEnterInRoom() override { return roomEntered.AsObservable(); }
     void RefreshVisibleArrows() override {}
