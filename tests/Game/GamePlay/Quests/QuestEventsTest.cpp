@@ -14,6 +14,7 @@
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Requests/IRequest.h"
 #include "Game/Protocol/OneofCase.h"
+#include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "QuestFixture.h"
 #include "Support/LogCapture.h"
 
@@ -82,6 +83,11 @@ protected:
     void SetUp() override
     {
         QuestsTest::SetUp();
+        Attach();
+    }
+    // Shows the controller's events on the recording screen and records its requests.
+    void Attach()
+    {
         quests->SetScreen(screen);
         quests->SetRequestSender([this](std::shared_ptr<IRequest> request) -> Engine::Task<PResponse> {
             sent.push_back(Protocol::CaseName(request->ProtoRequest(), "Data"));
@@ -312,6 +318,24 @@ TEST_F(QuestEventsTest, ClearAndASecondInitLeaveOneOfEachSubscription)
     quests->Clear();
     screen->roomEntered.OnNext("loc1room1");
     EXPECT_THAT(screen->cutscenes, IsEmpty());
+}
+
+TEST_F(QuestEventsTest, TheControllerASoftRestartDropsWatchesNothingAndTheNextOneStartsAnew)
+{
+    HoldPlayer({});
+    Run(quests->Init());
+    ObjectSingletonsContainer::ClearAll();
+    quests.reset();
+    sent.clear();
+    screen->closed.OnNext({"q_talk", "Close"});
+    EXPECT_THAT(sent, IsEmpty());
+
+    quests = Quests::QuestsController::Install();
+    Attach();
+    HoldPlayer({});
+    Run(quests->Init());
+    screen->closed.OnNext({"q_talk", "Close"});
+    EXPECT_THAT(sent, ElementsAre("LocalStartNewQuestsRequest", "FinishShowConversationRequest"));
 }
 
 TEST_F(QuestEventsTest, TheBarkShowsOverTheGiverAndAMissingViewIsAWarning)
