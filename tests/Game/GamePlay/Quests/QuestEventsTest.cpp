@@ -338,6 +338,26 @@ TEST_F(QuestEventsTest, TheControllerASoftRestartDropsWatchesNothingAndTheNextOn
     EXPECT_THAT(sent, ElementsAre("LocalStartNewQuestsRequest", "FinishShowConversationRequest"));
 }
 
+TEST_F(QuestEventsTest, ADungeonStartShowsTheDungeonConversationsOfTheActiveQuests)
+{
+    PGameDictionary data = designData;
+    PQuestInfo* rooms = nullptr;
+    for (PQuestInfo& info : *data.mutable_quests())
+        if (info.kind() == "q_rooms") rooms = &info;
+    ASSERT_NE(rooms, nullptr);
+    for (const auto& [trigger, file] : {std::pair{PTriggerAction_OnStartDungeonClient, "c_cave"},
+                                        std::pair{PTriggerAction_OnStartQuest, "c_start"}}) {
+        PQuestAction* action = rooms->add_actions();
+        action->set_triggeraction(trigger);
+        action->mutable_typeaction()->mutable_showconversatoinaction()->set_conversationfile(file);
+        action->mutable_typeaction()->mutable_showconversatoinaction()->set_conversationname("c_name");
+    }
+    InstallDesignData(data);
+    HoldPlayer({Record("q_rooms"), Record("q_talk")});
+    quests->OnStartDungeon();
+    EXPECT_THAT(screen->dialogs, ElementsAre(Dialog("c_cave", "c_name")));
+}
+
 TEST_F(QuestEventsTest, TheBarkShowsOverTheGiverAndAMissingViewIsAWarning)
 {
     HoldPlayer({});
