@@ -44,7 +44,7 @@ Engine::Task<> RunLocalStartUp()
 {
     // The local init checks the saved quests against their definitions; the soft restart clears the
     // controllers, and runs this phase again.
-    Game::Quests::QuestsController::Install();
+    const auto quests = Game::Quests::QuestsController::Install();
     auto& server = Game::GameServer::Singleton();
     co_await server.Initialize(true);
     for (const PError& error : server.Errors()) fmt::print("start-up error:\n{}\n", error.text());
@@ -54,6 +54,8 @@ Engine::Task<> RunLocalStartUp()
         Engine::Application::Quit(1);
         co_return;
     }
+    // With the player there, the quests replay the client actions that were due when the game was left.
+    co_await quests->Init();
     PrintPlayer(*user);
 }
 

@@ -16,12 +16,13 @@ namespace {
 
 Engine::Task<> StartUp(std::string url)
 {
-    Game::Quests::QuestsController::Install();
+    const auto quests = Game::Quests::QuestsController::Install();
     auto& server = Game::GameServer::Singleton();
     server.SetServerUrl(std::move(url));
     co_await server.Initialize(false);
     // The recorded texts are those the loading screen shows: secrets never reach them.
     for (const PError& error : server.Errors()) fmt::print("start-up error:\n{}\n", error.text());
+    if (server.IsInitialized()) co_await quests->Init();
     fmt::print("start-up {}\n", Game::GameServer::StateName(server.GetCurState()));
     Engine::Application::Quit(server.IsInitialized() ? 0 : 1);
 }

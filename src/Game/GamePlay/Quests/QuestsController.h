@@ -5,10 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Reactive/CompositeDisposable.h"
 #include "Engine/Reactive/Subject.h"
+#include "Engine/Reactive/Subscription.h"
 #include "Game/GamePlay/Quests/QuestLocalRules.h"
 #include "Game/GamePlay/Quests/QuestLocations.h"
 #include "Game/GamePlay/Quests/QuestRequests.h"
+#include "Game/GamePlay/Quests/QuestScreen.h"
 #include "Game/GamePlay/Quests/QuestStartEvents.h"
 #include "Game/GamePlay/Quests/QuestTables.h"
 #include "Game/Net/Controllers/IQuestsController.h"
@@ -20,8 +23,8 @@ namespace Game::Quests {
 // takes back, and it carries the quest events. Records it hands out are copies; the model is changed only
 // through `AddQuest` and the quest events.
 //
-// The members that apply the quest events and the texts and icons answer for now as the stand-in it replaces
-// (`standIn`), which warns and changes nothing.
+// The texts and icons answer for now as the stand-in it replaces (`standIn`), which warns and changes nothing;
+// what the quest events show goes to the quest screen (`IQuestScreen`).
 class QuestsController final : public IQuestsController {
 public:
     explicit QuestsController(std::shared_ptr<IQuestsController> standIn);
@@ -127,21 +130,26 @@ public:
     void SetVisitedRoom(const std::string& locationKind, const std::string& roomKind) override;
     std::pair<std::string, std::string> GetLocationForPlayQuests();
 
-    // ---- Not built yet: answered by the stand-in ----
-    Engine::Task<void> StartQuest(PQuest quest) override { return standIn->StartQuest(std::move(quest)); }
-    Engine::Task<void> ChangeQuest(PQuest quest) override { return standIn->ChangeQuest(std::move(quest)); }
-    void CloseQuest(const std::string& questKind, std::shared_ptr<Booster> prize) override
-    {
-        standIn->CloseQuest(questKind, std::move(prize));
-    }
-    void OpenQuest(PQuest& quest) override { standIn->OpenQuest(quest); }
-    void TryShowBarkForQuestGiver(const std::string& giver) override { standIn->TryShowBarkForQuestGiver(giver); }
-    void OnStartDungeon() override { standIn->OnStartDungeon(); }
-    void ShowQuestsChanges() override { standIn->ShowQuestsChanges(); }
-    Engine::Task<void> TryStartActionForSubTask(PQuest quest) override
-    {
-        return standIn->TryStartActionForSubTask(std::move(quest));
-    }
+    // ---- Quest events and client actions ----
+    // Drops the subscriptions of an earlier start, then replays the client actions of the stored quests and
+    // watches the conversations and the dialogs.
+    Engine::Task<void> Init();
+    // Ends every subscription: start-up's, each close's wait for the conversation dialog, a waiting cutscene.
+    void Clear();
+    // Replaces what the events show on screen (the stand-in by default).
+    void SetScreen(std::shared_ptr<IQuestScreen> newScreen);
+    void ShowAlert(const std::string& message);
+    bool CutsceneRunning();
+    Engine::Task<void> StartQuest(PQuest quest) override;
+    Engine::Task<void> ChangeQuest(PQuest quest) override;
+    void CloseQuest(const std::string& questKind, std::shared_ptr<Booster> prize) override;
+    void OpenQuest(PQuest& quest) override;
+    void TryShowBarkForQuestGiver(const std::string& giver) override;
+    void OnStartDungeon() override;
+    void ShowQuestsChanges() override;
+    Engine::Task<void> TryStartActionForSubTask(PQuest quest) override;
+
+    // ---- Texts and icons: answered by the stand-in ----
     std::string SmallIconForQuest(const PQuest& quest) override { return standIn->SmallIconForQuest(quest); }
     std::string GetTextForSubTask(const PQuestSubTask& subTask, const PQuestSubTaskProgess& progress,
                                   const PQuestInfo& questInfo, bool withProgress) override
@@ -162,6 +170,26 @@ private:
     QuestLocations locations{tables};
     Engine::Subject<Engine::Unit> questsChangesEvent;
     Engine::Subject<std::string> questCloseEvent;
+
+    Engine::Task<void> ChangedTask(PQuest quest);
+    Engine::Task<void> ShowCutscene(std::string cutscene);
+    Engine::Task<void> RunQuestCutscene(std::string cutscene);
+    void OnStoppedCutscene(bool completed, const std::string& cutscene);
+    void OnCloseQuest(const PQuest& quest);
+    void OnFinishQuest(const PQuest& quest);
+    void CheckCloseConversation(const IQuestScreen::Conversation& conversation);
+    void OnDialogsRefreshed();
+
+    std::shared_ptr<IQuestScreen> screen = QuestScreenStandIn();
+    std::vector<PQuest> finishQuestsForBubbles;
+    std::vector<PQuest> changedQuestsForBubbles;
+    std::vector<PQuest> startedQuestsForBubles;
+    bool isRunQuestCutscene = false;
+    // At most the one cutscene waiting for the next room.
+    Engine::Subscription cutsceneSubscription;
+    Engine::CompositeDisposable disposables;
+    // Each close waits for the next hiding of the conversation dialog.
+    Engine::CompositeDisposable closeSubscriptions;
 };
 
 } // namespace Game::Quests
