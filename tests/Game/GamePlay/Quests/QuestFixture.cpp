@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "Game/DesignDocuments/Quests/ProtoEntitiesExtensions.Quests.h"
+#include "Game/Global/GameConfig.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Support/ResourcesSupport.h"
 
 namespace TestSupport {
 
@@ -47,6 +49,11 @@ PQuestGiver QuestsTest::Giver(const std::string& kind, const std::string& locati
 void QuestsTest::SetUp()
 {
     ModelTest::SetUp();
+    {
+        // What the quests show and save reads the shipped configuration, which is loaded once per process.
+        const ScopedResourcesRoot shipped(ShippedResources());
+        Game::GameConfig::Singleton();
+    }
     PGameDictionary data = designData;
 
     PQuestSubTask talk = SubTask();

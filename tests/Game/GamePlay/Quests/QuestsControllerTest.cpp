@@ -16,7 +16,6 @@
 #include "QuestFixture.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
-#include "Support/ResourcesSupport.h"
 
 namespace {
 
@@ -219,11 +218,6 @@ TEST_F(QuestsTest, QuestsChangedSavesAlsoWhenNobodyListens)
     Engine::RuntimeSettings settings;
     settings.dataPath = folder.Path() / "data";
     Engine::Runtime runtime(std::move(settings));
-    {
-        // The local save reads the shipped configuration, which is loaded once per process.
-        const TestSupport::ScopedResourcesRoot shipped(TestSupport::ShippedResources());
-        GameConfig::Singleton();
-    }
     struct RestoredConfig {
         GameConfig saved = GameConfig::Singleton();
         ~RestoredConfig() { GameConfig::Singleton() = saved; }
