@@ -8,12 +8,14 @@
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Tasks/CancellationToken.h"
 #include "Game/Camera/Hexes/HexGrid.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/Presentation/Views/CharacterViewDebug.h"
 #include "Game/Presentation/Views/CharacterViewNotFound.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
+#include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Utils/Exceptions.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
@@ -56,6 +58,16 @@ protected:
                                         std::optional<Game::Position> hex = std::nullopt)
     {
         return CharacterView::Create(std::move(kind), Character(), *container, id, hex);
+    }
+
+    static void Ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Game::TickableManagerSingleton::Component().GetOrCreateGroup(1).SimpleTick(0.02f);
+    }
+    static bool Ended(const Engine::Task<bool>& move, bool result)
+    {
+        return move.IsCompleted() && move.GetResult() == result;
     }
 
     Game::Camera::HexGrid* grid = nullptr;
@@ -167,6 +179,78 @@ TEST_F(CharacterViewTest, ALoneTapAndADoubleTapReachTheViewsEvents)
     doubleTap->Click(1.1);
     EXPECT_EQ(doubleTaps, 1);
     EXPECT_EQ(taps, 0);
+}
+
+TEST_F(CharacterViewTest, AMoveToTheHexAlreadyStoodOnEndsAtOnce)
+{
+    auto pet = View("pet_fox", 4, Game::Position{2, 3});
+    auto move = pet->MoveAsync({2, 3}, std::nullopt, false);
+    EXPECT_TRUE(Ended(move, true));
+    EXPECT_FALSE(pet->IsMoving());
+}
+
+TEST_F(CharacterViewTest, AMoveWalksToTheHexCentreOnTheWorldGroupAndTellsEveryHexOnTheWay)
+{
+    auto pet = View("pet_fox", 4, Game::Position{2, 3});
+    std::vector<Game::Position> hexes;
+    auto move =
+        pet->MoveAsync({2, 5}, std::nullopt, false, true, {}, [&](Game::Position hex) { hexes.push_back(hex); });
+    Ticks(3);
+    EXPECT_FALSE(move.IsCompleted());
+    Ticks(100);
+    EXPECT_TRUE(Ended(move, true));
+    EXPECT_THAT(pet->LocalPosition(), TestSupport::NearVector(grid->HexToLocalPoint({2, 5})));
+    ASSERT_FALSE(hexes.empty());
+    EXPECT_EQ(hexes.back(), (Game::Position{2, 5}));
+}
+
+TEST_F(CharacterViewTest, ANewMoveStopsTheRunningOneWhichLandsOnItsOwnTarget)
+{
+    auto pet = View("pet_fox", 4, Game::Position{2, 3});
+    auto first = pet->MoveAsync({2, 5}, std::nullopt, false);
+    Ticks(3);
+    auto second = pet->MoveAsync({4, 5}, std::nullopt, false);
+    EXPECT_TRUE(Ended(first, false));
+    EXPECT_THAT(pet->LocalPosition(), TestSupport::NearVector(grid->HexToLocalPoint({2, 5})));
+    Ticks(100);
+    EXPECT_TRUE(Ended(second, true));
+    EXPECT_THAT(pet->LocalPosition(), TestSupport::NearVector(grid->HexToLocalPoint({4, 5})));
+}
+
+TEST_F(CharacterViewTest, ACancelledMoveJumpsToItsTargetAndAnswersFalse)
+{
+    auto pet = View("pet_fox", 4, Game::Position{2, 3});
+    Engine::CancellationTokenSource cancel;
+    auto move = pet->MoveAsync({2, 5}, std::nullopt, false, true, cancel.Token());
+    Ticks(2);
+    cancel.Cancel();
+    EXPECT_TRUE(Ended(move, false));
+    EXPECT_THAT(pet->LocalPosition(), TestSupport::NearVector(grid->HexToLocalPoint({2, 5})));
+}
+
+TEST_F(CharacterViewTest, AMoveAtNoSpeedLandsAtOnceWithAWarning)
+{
+    for (int speed : {0, -3}) {
+        SCOPED_TRACE(speed);
+        auto pet = View("pet_fox", std::nullopt, Game::Position{2, 3});
+        TestSupport::LogCapture log;
+        auto move = pet->MoveAsync({2, 5}, speed, false);
+        EXPECT_TRUE(Ended(move, true));
+        EXPECT_THAT(pet->LocalPosition(), TestSupport::NearVector(grid->HexToLocalPoint({2, 5})));
+        EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), 1u);
+    }
+}
+
+TEST_F(CharacterViewTest, DestroyingAWalkingViewStopsItsMoveFirst)
+{
+    auto pet = View("pet_fox", 4, Game::Position{2, 3});
+    auto move = pet->MoveAsync({2, 5}, std::nullopt, false);
+    Ticks(2);
+    pet->Destroy();
+    EXPECT_TRUE(Ended(move, false));
+    EXPECT_FALSE(pet->IsMoving());
+    Frame();
+    Ticks(100); // nothing of the view is touched any more
 }
 
 } // namespace

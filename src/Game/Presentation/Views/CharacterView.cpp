@@ -4,6 +4,10 @@
 
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Objects/GameObject.h"
+#include "Game/Subsystems/AnimeTickable/Anime.h"
+#include "Game/Subsystems/AnimeTickable/Animators.h"
+#include "Game/Subsystems/AnimeTickable/EasingKinds.h"
+#include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Presentation/Views/CharacterViewDebug.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
 #include "Game/Utils/Logger.h"
@@ -26,6 +30,35 @@ bool SamePoint(Engine::Vector3 a, Engine::Vector3 b)
 
 } // namespace
 
+// Puts the character where the motion has got to.
+class CharacterView::MoveTranslator final : public AnimeTickable::ITranslator<Engine::Vector3> {
+public:
+    explicit MoveTranslator(CharacterView& parent) : parent(&parent) {}
+    void Update(Engine::Vector3 value) override { parent->SetLocalPosition(value); }
+
+private:
+    CharacterView* parent;
+};
+
+// The same, telling the caller the hex of every new position.
+class CharacterView::MoveWithActionTranslator final : public AnimeTickable::ITranslator<Engine::Vector3> {
+public:
+    MoveWithActionTranslator(CharacterView& characterView, std::function<void(Game::Position)> action)
+        : characterView(&characterView), action(std::move(action))
+    {
+    }
+    void Update(Engine::Vector3 value) override
+    {
+        if (characterView->LocalPosition() == value) return;
+        characterView->SetLocalPosition(value);
+        action(characterView->HexGrid().HexFromLocalPoint(value));
+    }
+
+private:
+    CharacterView* characterView;
+    std::function<void(Game::Position)> action;
+};
+
 CharacterView::CharacterView(std::string kind, CharacterViewsContainer& dataContainer, std::optional<std::int32_t> id)
     : dataContainer(&dataContainer), id(id), kind(std::move(kind))
 {
@@ -44,6 +77,7 @@ std::shared_ptr<CharacterView> CharacterView::Create(std::string kind, Playables
 
 CharacterView::~CharacterView()
 {
+    StopMove();
     DropTapHandlers();
 }
 
@@ -97,6 +131,7 @@ void CharacterView::Destroy()
 {
     // The registry may hold the last owner of this view: keep it alive to the end of its own ending.
     const std::shared_ptr<CharacterView> self = shared_from_this();
+    StopMove();
     Container().RemoveCharacterView(*this);
     DestroyView();
 }
@@ -149,6 +184,56 @@ Game::Position CharacterView::GetCurrentHex(Engine::Vector3 deltaPos) const
 Game::Position CharacterView::NextForwardHex() const
 {
     return GetCurrentHex(transform->Forward() * (HexGrid().GetHexGridSettings().HexSize() * 1.5f));
+}
+
+Engine::Task<bool> CharacterView::MoveAsync(Game::Position hex, std::optional<int> speed, bool animated, bool lookTo,
+                                            Engine::CancellationToken cancellationToken,
+                                            std::function<void(Game::Position)> onMove)
+{
+    StopMove();
+    const Engine::Vector3 target = GetPositionByHex(hex, true);
+    if (lookTo) LookTo(target);
+    if (SamePoint(LocalPosition(), target)) co_return true;
+    const float velocity = speed ? static_cast<float>(*speed) : MoveSpeed();
+    std::shared_ptr<AnimeTickable::ITranslator<Engine::Vector3>> receiver;
+    if (onMove) {
+        receiver = std::make_shared<MoveWithActionTranslator>(*this, std::move(onMove));
+    } else {
+        if (!moveTranslator) moveTranslator = std::make_shared<MoveTranslator>(*this);
+        receiver = moveTranslator;
+    }
+    if (velocity <= 0.0f) {
+        // A motion at no speed would never end: the character lands at once.
+        Log().LogWarning(fmt::format("Move with velocity {0}: landing at once, id={1},kind='{2}'", velocity,
+                                     id ? std::to_string(*id) : "", kind));
+        receiver->Update(target);
+        co_return true;
+    }
+    if (animated) PlayMoveAnimation();
+    auto motion = std::make_shared<AnimeTickable::Vector3MotionAnimator>(std::make_shared<AnimeTickable::Linear>(),
+                                                                         LocalPosition(), target, velocity);
+    std::shared_ptr<AnimeTickable::IPlayer> player =
+        AnimeTickable::Anime::CreatePlayer(std::move(motion), receiver, std::move(cancellationToken));
+    player->SetTimeScale(AnimationSpeed());
+    mover = player;
+    const std::weak_ptr<CharacterView> weak = weak_from_this();
+    const bool arrived =
+        co_await player->Play(TickableManagerSingleton::Component().GetOrCreateGroup(TickableGroupId()),
+                              TickableManager::Group::Priority::High);
+    // The view may have ended while it walked: then nothing of it is touched again.
+    const std::shared_ptr<CharacterView> view = weak.lock();
+    if (!view || !view->HasView()) co_return false;
+    if (view->mover == player) view->mover.reset();
+    if (arrived) co_return true;
+    receiver->Update(target);
+    if (animated && view->animations) view->animations->Stop();
+    co_return false;
+}
+
+void CharacterView::StopMove()
+{
+    const std::shared_ptr<AnimeTickable::IPlayer> running = std::move(mover);
+    if (running) running->Stop();
 }
 
 void CharacterView::LookTo(Engine::Vector3 lookToPos, bool force, bool isGlobalPos)

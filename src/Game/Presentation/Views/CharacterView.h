@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +13,11 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Reactive/Event.h"
 #include "Engine/Reactive/Subscription.h"
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/Task.h"
 #include "Game/Common/Hexes/Position.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
+#include "Game/Subsystems/AnimeTickable/Interfaces.h"
 #include "Game/Presentation/Looks/ShaderEffects.h"
 #include "Game/Presentation/Scene/DoubleTap.h"
 
@@ -90,6 +94,15 @@ public:
     Game::Position NextForwardHex() const;
     Engine::Vector3 ShotTargetPosition() const { return ShootTargetPoint->Position(); }
 
+    // Walks to the hex centre on the World group: true on arrival (at once when already there, with no
+    // animation), false when stopped or cancelled, which puts the character on the target. A velocity of 0
+    // or less lands at once. A new move stops the previous one first.
+    Engine::Task<bool> MoveAsync(Game::Position hex, std::optional<int> speed = std::nullopt, bool animated = true,
+                                 bool lookTo = true, Engine::CancellationToken cancellationToken = {},
+                                 std::function<void(Game::Position)> onMove = {});
+    void StopMove();
+    bool IsMoving() const { return mover != nullptr; }
+
     // Turns about the vertical axis only; the point is remembered at the character's own height.
     void LookTo(Engine::Vector3 lookToPos, bool force = false, bool isGlobalPos = false);
     void LookTo(Game::Position hex, bool force = false);
@@ -112,12 +125,17 @@ public:
     Engine::Event<CharacterView&>& DoubleTapped() { return doubleTapped; }
 
 private:
+    class MoveTranslator;
+    class MoveWithActionTranslator;
+
     CharacterView(std::string kind, CharacterViewsContainer& dataContainer, std::optional<std::int32_t> id);
     void UpdateView(Playables::ObjectAnimations& newAnimations);
     void DropTapHandlers();
     CharacterViewsContainer& Container() const { return *dataContainer; }
 
     CharacterViewsContainer* dataContainer;
+    std::shared_ptr<MoveTranslator> moveTranslator;
+    std::shared_ptr<AnimeTickable::IPlayer> mover;
     Engine::Ref<Engine::Transform> transform;
     Engine::Ref<Playables::ObjectAnimations> animations;
     Engine::Subscription tapFailed;
