@@ -181,6 +181,19 @@ TEST_F(CharacterViewTest, ALoneTapAndADoubleTapReachTheViewsEvents)
     EXPECT_EQ(taps, 0);
 }
 
+TEST_F(CharacterViewTest, DeactivatingHidesTheCharacterAndActivatingShowsItAgain)
+{
+    auto pet = View("pet_fox", 4);
+    Engine::GameObject& object = pet->Transform()->GetGameObject();
+    pet->Deactivate();
+    EXPECT_FALSE(pet->IsVisible());
+    EXPECT_FALSE(object.ActiveSelf());
+    pet->Activate();
+    pet->Activate();
+    EXPECT_TRUE(pet->IsVisible());
+    EXPECT_TRUE(object.ActiveSelf());
+}
+
 TEST_F(CharacterViewTest, AMoveToTheHexAlreadyStoodOnEndsAtOnce)
 {
     auto pet = View("pet_fox", 4, Game::Position{2, 3});
