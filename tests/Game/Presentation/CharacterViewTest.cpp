@@ -194,6 +194,25 @@ TEST_F(CharacterViewTest, DeactivatingHidesTheCharacterAndActivatingShowsItAgain
     EXPECT_TRUE(object.ActiveSelf());
 }
 
+TEST_F(CharacterViewTest, ThePositionStreamStartsWithWhereTheCharacterIsAndCarriesEverySetPosition)
+{
+    characters->SetPosition({0, 0, 10});
+    auto pet = View("pet_fox", 4);
+    pet->SetLocalPosition({1, 0, 0});
+    std::vector<Engine::Vector3> seen;
+    auto first = pet->PositionObservable().Subscribe([&](const Engine::Vector3& p) { seen.push_back(p); });
+    pet->SetLocalPosition({2, 0, 0});
+    pet->SetLocalPosition({2, 0, 0});
+    pet->SetPosition({5, 0, 5});
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_THAT(seen[0], TestSupport::NearVector(Engine::Vector3{1, 0, 10}));
+    EXPECT_THAT(seen[2], TestSupport::NearVector(Engine::Vector3{2, 0, 10}));
+    EXPECT_THAT(seen[3], TestSupport::NearVector(Engine::Vector3{5, 0, 5}));
+    Engine::Vector3 latest{};
+    auto late = pet->PositionObservable().Subscribe([&](const Engine::Vector3& p) { latest = p; });
+    EXPECT_THAT(latest, TestSupport::NearVector(Engine::Vector3{5, 0, 5}));
+}
+
 TEST_F(CharacterViewTest, AMoveToTheHexAlreadyStoodOnEndsAtOnce)
 {
     auto pet = View("pet_fox", 4, Game::Position{2, 3});

@@ -153,12 +153,25 @@ void CharacterView::Deactivate()
 void CharacterView::SetPosition(Engine::Vector3 value)
 {
     transform->SetPosition(value);
+    PublishPosition();
+}
+
+Engine::IObservable<Engine::Vector3>& CharacterView::PositionObservable()
+{
+    if (!positionSubject) positionSubject = std::make_unique<Engine::ReactiveProperty<Engine::Vector3>>(Position());
+    return *positionSubject;
+}
+
+void CharacterView::PublishPosition()
+{
+    if (positionSubject) positionSubject->SetValueAndForceNotify(transform->Position());
 }
 
 void CharacterView::SetLocalPosition(Engine::Vector3 value)
 {
     transform->SetLocalPosition(value);
     lookToPoint = {};
+    PublishPosition();
 }
 
 Engine::Vector3 CharacterView::GetPositionByHex(Game::Position hex, bool isLocalPosition) const

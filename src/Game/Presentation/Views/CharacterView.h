@@ -12,6 +12,7 @@
 #include "Engine/Objects/Transform.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Reactive/Event.h"
+#include "Engine/Reactive/ReactiveProperty.h"
 #include "Engine/Reactive/Subscription.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
@@ -92,6 +93,9 @@ public:
     Game::Position GetCurrentHex(Engine::Vector3 deltaPos) const;
     // The hex one step ahead.
     Game::Position NextForwardHex() const;
+    // The world positions set through `SetPosition` and `SetLocalPosition`, starting with the current one; a new
+    // subscriber gets the latest at once.
+    Engine::IObservable<Engine::Vector3>& PositionObservable();
     Engine::Vector3 ShotTargetPosition() const { return ShootTargetPoint->Position(); }
 
     // Walks to the hex centre on the World group: true on arrival (at once when already there, with no
@@ -131,6 +135,7 @@ private:
     CharacterView(std::string kind, CharacterViewsContainer& dataContainer, std::optional<std::int32_t> id);
     void UpdateView(Playables::ObjectAnimations& newAnimations);
     void DropTapHandlers();
+    void PublishPosition();
     CharacterViewsContainer& Container() const { return *dataContainer; }
 
     CharacterViewsContainer* dataContainer;
@@ -140,6 +145,7 @@ private:
     Engine::Ref<Playables::ObjectAnimations> animations;
     Engine::Subscription tapFailed;
     Engine::Subscription tapCompleted;
+    std::unique_ptr<Engine::ReactiveProperty<Engine::Vector3>> positionSubject;
     Engine::Vector3 lookToPoint{};
     std::optional<std::int32_t> id;
     std::string kind;
