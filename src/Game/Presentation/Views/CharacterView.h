@@ -1,0 +1,159 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Engine/Math/Vector2.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Objects/Ref.h"
+#include "Engine/Objects/Transform.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Reactive/Event.h"
+#include "Engine/Reactive/ReactiveProperty.h"
+#include "Engine/Reactive/Subscription.h"
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/Common/Hexes/Position.h"
+#include "Game/Playables/Characters/ObjectAnimations.h"
+#include "Game/Subsystems/AnimeTickable/Interfaces.h"
+#include "Game/Presentation/Looks/ShaderEffects.h"
+#include "Game/Presentation/Scene/DoubleTap.h"
+
+namespace Game::Camera {
+class HexGrid;
+}
+
+namespace Game::Presentation::Views {
+
+class CharacterViewsContainer;
+
+// The scene presence of one character: its object under the container's characters object, its id and kind,
+// its place on the hex grid, facing, named animations and taps. A view made here destroys its object when it
+// ends; a pooled view hands it back through `OnDestroy` instead.
+class CharacterView : public std::enable_shared_from_this<CharacterView> {
+public:
+    static constexpr const char* AttackAnimationPrefix = "atk";
+    static constexpr const char* Attack1Animation = "atk1";
+    static constexpr const char* Attack2Animation = "atk2";
+    static constexpr const char* DeathAnimation = "death";
+    static constexpr const char* HitAnimation = "hit";
+    static constexpr const char* MoveAnimation = "move";
+    static constexpr const char* ResurrectAnimation = "resurrect";
+    static constexpr const char* ShootTargetPointName = "bounds";
+
+    enum class BattleSide { Unset = 0, Player = 1, Enemy = 2 };
+
+    // A view around an object the caller has, registered under its id (none: not registered) and, with a hex,
+    // standing on it.
+    static std::shared_ptr<CharacterView> Create(std::string kind, Playables::ObjectAnimations& animations,
+                                                 CharacterViewsContainer& dataContainer,
+                                                 std::optional<std::int32_t> id = std::nullopt,
+                                                 std::optional<Position> hex = std::nullopt);
+    CharacterView(const CharacterView&) = delete;
+    CharacterView& operator=(const CharacterView&) = delete;
+    ~CharacterView();
+
+    const std::optional<std::int32_t>& ID() const { return id; }
+    const std::string& Kind() const { return kind; }
+    Engine::Transform* Transform() const { return transform.Get(); }
+    Playables::ObjectAnimations* Animations() const { return animations.Get(); }
+    Game::Camera::HexGrid& HexGrid() const;
+    static constexpr int TickableGroupId() { return 1; }
+    float MoveSpeed() const { return animations->moveSpeed; }
+    Engine::Transform* StatusTarget() const { return animations->statusTarget.Get(); }
+    float StatusTargetOffsetY() const { return animations->statusTargetOffsetY; }
+    Engine::Ref<Engine::BoxCollider> Collider;
+    Engine::Ref<Subsystems::ShaderEffects> ShaderEffects;
+    Engine::Ref<Engine::Transform> ShootTargetPoint;
+
+    bool HasView() const { return static_cast<bool>(transform); }
+    bool IsObjectAnimationsDestroyed() const { return !animations; }
+    // Raised when the view gives up its object.
+    Engine::Event<CharacterView&>& OnDestroy() { return onDestroy; }
+    void SetAutoManaged(bool value) { autoManaged = value; }
+    // Out of the container, and the object given up.
+    void Destroy();
+    // Gives up the object: destroyed when the view manages it, else left to the `OnDestroy` handlers.
+    void DestroyView();
+    void Activate();
+    void Deactivate();
+    bool IsVisible() const { return visible; }
+
+    Engine::Vector3 Position() const { return transform->Position(); }
+    void SetPosition(Engine::Vector3 value);
+    Engine::Vector3 LocalPosition() const { return transform->LocalPosition(); }
+    // Forgets the faced point as well.
+    void SetLocalPosition(Engine::Vector3 value);
+    Engine::Vector3 GetPositionByHex(Game::Position hex, bool isLocalPosition = true) const;
+    void Place(Game::Position hex, bool isLocalPosition = true);
+    Game::Position CurrentHex() const { return GetCurrentHex({}); }
+    Game::Position GetCurrentHex(Engine::Vector3 deltaPos) const;
+    // The hex one step ahead.
+    Game::Position NextForwardHex() const;
+    // The world positions set through `SetPosition` and `SetLocalPosition`, starting with the current one; a new
+    // subscriber gets the latest at once.
+    Engine::IObservable<Engine::Vector3>& PositionObservable();
+    Engine::Vector3 ShotTargetPosition() const { return ShootTargetPoint->Position(); }
+
+    // Walks to the hex centre on the World group: true on arrival (at once when already there, with no
+    // animation), false when stopped or cancelled, which puts the character on the target. A velocity of 0
+    // or less lands at once. A new move stops the previous one first.
+    Engine::Task<bool> MoveAsync(Game::Position hex, std::optional<int> speed = std::nullopt, bool animated = true,
+                                 bool lookTo = true, Engine::CancellationToken cancellationToken = {},
+                                 std::function<void(Game::Position)> onMove = {});
+    void StopMove();
+    bool IsMoving() const { return mover != nullptr; }
+
+    // Turns about the vertical axis only; the point is remembered at the character's own height.
+    void LookTo(Engine::Vector3 lookToPos, bool force = false, bool isGlobalPos = false);
+    void LookTo(Game::Position hex, bool force = false);
+
+    void PlayAnimation(const std::string& name, bool force = true);
+    void PlayAnimation(const std::string& name, std::shared_ptr<const Playables::AnimationPlayerArgs> args);
+    void PlayIdleAnimation(bool force = false) { animations->PlayIdle(force); }
+    void PlayMoveAnimation() { animations->Play(MoveAnimation, nullptr, false); }
+    void SetCustomIdle(std::string idle) { animations->SetCustomIdle(std::move(idle)); }
+    void ClearCustomIdle() { animations->ClearCustomIdle(); }
+    bool HasAnimation(const std::string& name) const { return animations->HasAnimation(name); }
+    std::optional<double> AnimationDuration(const std::string& name) const;
+    float AnimationSpeed() const { return animations->TimeScale(); }
+    void SetAnimationSpeed(float value) { animations->SetTimeScale(value); }
+    bool IsPaused() const { return animations->IsPaused(); }
+    void SetIsPaused(bool value) { animations->SetIsPaused(value); }
+
+    // A lone tap and a double tap on the character.
+    Engine::Event<CharacterView&>& Tapped() { return tapped; }
+    Engine::Event<CharacterView&>& DoubleTapped() { return doubleTapped; }
+
+private:
+    class MoveTranslator;
+    class MoveWithActionTranslator;
+
+    CharacterView(std::string kind, CharacterViewsContainer& dataContainer, std::optional<std::int32_t> id);
+    void UpdateView(Playables::ObjectAnimations& newAnimations);
+    void DropTapHandlers();
+    void PublishPosition();
+    CharacterViewsContainer& Container() const { return *dataContainer; }
+
+    CharacterViewsContainer* dataContainer;
+    std::shared_ptr<MoveTranslator> moveTranslator;
+    std::shared_ptr<AnimeTickable::IPlayer> mover;
+    Engine::Ref<Engine::Transform> transform;
+    Engine::Ref<Playables::ObjectAnimations> animations;
+    Engine::Subscription tapFailed;
+    Engine::Subscription tapCompleted;
+    std::unique_ptr<Engine::ReactiveProperty<Engine::Vector3>> positionSubject;
+    Engine::Vector3 lookToPoint{};
+    std::optional<std::int32_t> id;
+    std::string kind;
+    bool autoManaged = true;
+    bool visible = true;
+    Engine::Event<CharacterView&> onDestroy;
+    Engine::Event<CharacterView&> tapped;
+    Engine::Event<CharacterView&> doubleTapped;
+};
+
+} // namespace Game::Presentation::Views
