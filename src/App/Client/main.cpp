@@ -24,16 +24,10 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/World/WorldDrawing.h"
-#include "Game/Camera/CameraComponentTypes.h"
-#include "Game/UI/Elements/ElementTypes.h"
-#include "Game/UI/Widgets/WidgetTypes.h"
 #include "Game/Global/GlobalConst.h"
 #include "Game/LocalServer/LocalAnswers.h"
-#include "Game/Main/DevScenes.h"
-#include "Game/Cutscenes/CutscenesTypes.h"
-#include "Game/Playables/PlayablesTypes.h"
+#include "Game/Main/GameTypes.h"
 #include "Game/Main/Main.h"
-#include "Game/Main/MainScene.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
@@ -194,13 +188,7 @@ int main(int argc, char** argv)
         Game::ObjectSingletonsContainer::ClearAll();
         return exitCode;
     }
-    Game::Elements::ElementTypes::Register(runtime.Types());
-    Game::Widgets::WidgetTypes::Register(runtime.Types());
-    Game::Camera::CameraComponentTypes::Register(runtime.Types());
-    Game::MainScene::Register(runtime.Scenes());
-    Game::DevScenes::Register(runtime.Scenes());
-    Game::Playables::RegisterPlayables(runtime);
-    Game::Cutscenes::RegisterCutscenes(runtime);
+    Game::GameTypes::Register(runtime);
 
     // The entry object's zero phase reads the logging configuration: until then the banner goes to the log itself.
     Engine::Debug::Log(fmt::format("Hollowmere {} on the {} backend; the game after the start-up is not there yet",

@@ -33,7 +33,7 @@ protected:
 
 // Whether every component of the template at `path` is of a type this runtime knows, read from the file without
 // building it: the game's own kinds (effects, cast effects) are registered above the engine, and the game's
-// content tests build those templates.
+// catalogue test builds those templates.
 bool OfEngineTypesOnly(const Engine::ComponentTypes& types, const Engine::ObjectDescription& node)
 {
     for (const auto& component : node.components)
