@@ -24,13 +24,20 @@ std::string Counter(const std::string& separator, int current, int total)
 std::string_view IconForSubTask(const PTypeQuestSubTask& type)
 {
     switch (type.Data_case()) {
-    case PTypeQuestSubTask::kCleanRoomSubTask: return QuestIconConst::CleanRoomIcon;
-    case PTypeQuestSubTask::kEnterToDungeonSubTask: return QuestIconConst::EnterToDungeonIcon;
-    case PTypeQuestSubTask::kWinDungeonSubTask: return QuestIconConst::WinDungeonIcon;
-    case PTypeQuestSubTask::kEnterToRoomSubTask: return QuestIconConst::EnterToRoomIcon;
-    case PTypeQuestSubTask::kGetItemSubTask: return QuestIconConst::GetItemIcon;
-    case PTypeQuestSubTask::kGetLevelSubTask: return QuestIconConst::GetLevelIcon;
-    default: return QuestIconConst::DefaultQuestIcon;
+    case PTypeQuestSubTask::kCleanRoomSubTask:
+        return QuestIconConst::CleanRoomIcon;
+    case PTypeQuestSubTask::kEnterToDungeonSubTask:
+        return QuestIconConst::EnterToDungeonIcon;
+    case PTypeQuestSubTask::kWinDungeonSubTask:
+        return QuestIconConst::WinDungeonIcon;
+    case PTypeQuestSubTask::kEnterToRoomSubTask:
+        return QuestIconConst::EnterToRoomIcon;
+    case PTypeQuestSubTask::kGetItemSubTask:
+        return QuestIconConst::GetItemIcon;
+    case PTypeQuestSubTask::kGetLevelSubTask:
+        return QuestIconConst::GetLevelIcon;
+    default:
+        return QuestIconConst::DefaultQuestIcon;
     }
 }
 
@@ -75,10 +82,12 @@ std::string QuestTexts::GetTextForSubTask(const PQuestSubTask& subTask, const PQ
         if (!take.questname().empty()) return T("GetQuestByName", {{"__QKIND__", T(take.questname())}});
         return T("GetQuestByGiver", {{"__QGIVER__", T(take.questgiver())}});
     }
-    case PTypeQuestSubTask::kGetLevelSubTask: return T("GetLevel") + " " + std::to_string(type.getlevelsubtask().level());
+    case PTypeQuestSubTask::kGetLevelSubTask:
+        return T("GetLevel") + " " + std::to_string(type.getlevelsubtask().level());
     case PTypeQuestSubTask::kWinDungeonSubTask:
         return T("WinDungeon", {{"__DUNGEON_KIND__", T(type.windungeonsubtask().dungeonkind())}});
-    default: return "Target : " + Protocol::ToString(type);
+    default:
+        return "Target : " + Protocol::ToString(type);
     }
 }
 

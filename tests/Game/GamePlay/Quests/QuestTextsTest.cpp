@@ -83,8 +83,9 @@ TEST_F(QuestsTest, EachSubTaskKindHasItsLineAndOnlyCountingKindsShowTheCounter)
              s.mutable_typesubtask()->mutable_killenemysubtask()->set_needcount(3);
          },
          Count(1), T("KillEnemy") + ": en_wolf 1/3", T("KillEnemy")},
-        {"level: never a counter", [](PQuestSubTask& s) { s.mutable_typesubtask()->mutable_getlevelsubtask()->set_level(5); },
-         Count(2), T("GetLevel") + " 5", T("GetLevel") + " 5"},
+        {"level: never a counter",
+         [](PQuestSubTask& s) { s.mutable_typesubtask()->mutable_getlevelsubtask()->set_level(5); }, Count(2),
+         T("GetLevel") + " 5", T("GetLevel") + " 5"},
         {"take a quest by name",
          [](PQuestSubTask& s) { s.mutable_typesubtask()->mutable_getquestsubtask()->set_questname("q_talk"); },
          Count(0), T("GetQuestByName", {{"__QKIND__", T("q_talk")}}),
@@ -110,9 +111,7 @@ TEST_F(QuestsTest, EachSubTaskKindHasItsLineAndOnlyCountingKindsShowTheCounter)
          Count(0), T("WinDungeon", {{"__DUNGEON_KIND__", T("d_cave")}}),
          T("WinDungeon", {{"__DUNGEON_KIND__", T("d_cave")}})},
         {"enter a dungeon: the message's text",
-         [](PQuestSubTask& s) {
-             s.mutable_typesubtask()->mutable_entertodungeonsubtask()->set_dungeonkind("d_cave");
-         },
+         [](PQuestSubTask& s) { s.mutable_typesubtask()->mutable_entertodungeonsubtask()->set_dungeonkind("d_cave"); },
          Count(1), target, target},
     };
     for (const LineCase& c : cases) {
