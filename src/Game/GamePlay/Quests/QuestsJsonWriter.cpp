@@ -71,37 +71,47 @@ Json Flags(const RoomFlags& flags)
 void Fields(Json& json, const QuestSubTask& subTask)
 {
     if (const auto* s = dynamic_cast<const KillEnemySubTask*>(&subTask)) {
-        json["EnemyKind"] = Text(s->EnemyKind), json["NeedCount"] = s->NeedCount;
+        json["EnemyKind"] = Text(s->EnemyKind);
+        json["NeedCount"] = s->NeedCount;
         json["CurrentCount"] = s->CurrentCount;
     } else if (const auto* s = dynamic_cast<const GetItemSubTask*>(&subTask)) {
-        json["ItemKind"] = Text(s->ItemKind), json["NeedCount"] = s->NeedCount;
-        json["FromEnemyKind"] = Text(s->FromEnemyKind), json["CurrentCount"] = s->CurrentCount;
+        json["ItemKind"] = Text(s->ItemKind);
+        json["NeedCount"] = s->NeedCount;
+        json["FromEnemyKind"] = Text(s->FromEnemyKind);
+        json["CurrentCount"] = s->CurrentCount;
         json["ProbabilityGet"] = s->ProbabilityGet;
     } else if (const auto* s = dynamic_cast<const TalkWithCharacterSubTask*>(&subTask)) {
-        json["CharacterKind"] = Text(s->CharacterKind), json["IsTalk"] = s->IsTalk;
+        json["CharacterKind"] = Text(s->CharacterKind);
+        json["IsTalk"] = s->IsTalk;
     } else if (const auto* s = dynamic_cast<const EnterToRoomSubTask*>(&subTask)) {
         json["IsEnter"] = Flags(s->IsEnter);
     } else if (const auto* s = dynamic_cast<const CleanRoomSubTask*>(&subTask)) {
         json["IsClean"] = Flags(s->IsClean);
     } else if (const auto* s = dynamic_cast<const GetQuestSubTask*>(&subTask)) {
-        json["QuestName"] = Text(s->QuestName), json["QuestGiver"] = Text(s->QuestGiver);
+        json["QuestName"] = Text(s->QuestName);
+        json["QuestGiver"] = Text(s->QuestGiver);
         json["IsGetQuest"] = s->IsGetQuest;
     } else if (const auto* s = dynamic_cast<const GetLevelSubTask*>(&subTask)) {
         json["Level"] = s->Level;
     } else if (const auto* s = dynamic_cast<const EnterToDungeonSubTask*>(&subTask)) {
-        json["DungeonKind"] = Text(s->DungeonKind), json["Count"] = s->Count;
+        json["DungeonKind"] = Text(s->DungeonKind);
+        json["Count"] = s->Count;
         json["CurrentCount"] = s->CurrentCount;
     } else if (const auto* s = dynamic_cast<const WinDungeonSubTask*>(&subTask)) {
-        json["DungeonKind"] = Text(s->DungeonKind), json["Count"] = s->Count;
-        json["DungeonPrize"] = Text(s->DungeonPrize), json["AutoExit"] = s->AutoExit;
+        json["DungeonKind"] = Text(s->DungeonKind);
+        json["Count"] = s->Count;
+        json["DungeonPrize"] = Text(s->DungeonPrize);
+        json["AutoExit"] = s->AutoExit;
     } else if (const auto* s = dynamic_cast<const ShowConversationSubTask*>(&subTask)) {
-        json["ConversationFile"] = Text(s->ConversationFile), json["ConversationName"] = Text(s->ConversationName);
+        json["ConversationFile"] = Text(s->ConversationFile);
+        json["ConversationName"] = Text(s->ConversationName);
     } else if (const auto* s = dynamic_cast<const PlayCutsceneSubTask*>(&subTask)) {
         json["CutsceneName"] = Text(s->CutsceneName);
     } else if (const auto* s = dynamic_cast<const PlayTutorialSubTask*>(&subTask)) {
         json["TutorialKind"] = static_cast<int>(s->TutorialKind);
     } else if (const auto* s = dynamic_cast<const ChangeBarkForQuestGiverSubTask*>(&subTask)) {
-        json["QuestGiver"] = Text(s->QuestGiver), json["Barks"] = s->Barks;
+        json["QuestGiver"] = Text(s->QuestGiver);
+        json["Barks"] = s->Barks;
     } else if (const auto* s = dynamic_cast<const ChangeQuestGiverSubTask*>(&subTask)) {
         json["QuestGiver"] = s->QuestGiver ? Of(*s->QuestGiver) : Json(nullptr);
     }
@@ -139,9 +149,11 @@ Json Of(const Actions::BaseAction& action)
     Json json{{"TypeAction", action.Type() == Actions::TypeAction::GetItem ? "GetItem" : "ShowConversation"},
               {"TriggerAction", TriggerName(action.TriggerAction())}};
     if (const auto* a = dynamic_cast<const Actions::GetItemAction*>(&action)) {
-        json["ItemKind"] = Text(a->ItemKind), json["Count"] = a->Count;
+        json["ItemKind"] = Text(a->ItemKind);
+        json["Count"] = a->Count;
     } else if (const auto* a = dynamic_cast<const Actions::ShowConversationAction*>(&action)) {
-        json["ConversationFile"] = Text(a->ConversationFile), json["ConversationName"] = Text(a->ConversationName);
+        json["ConversationFile"] = Text(a->ConversationFile);
+        json["ConversationName"] = Text(a->ConversationName);
     }
     return json;
 }
