@@ -9,14 +9,9 @@
 
 namespace Game::Quests {
 
-QuestsController::QuestsController(std::shared_ptr<IQuestsController> standIn) : standIn(std::move(standIn))
-{
-    if (!this->standIn) throw ArgumentNullException("standIn");
-}
-
 std::shared_ptr<QuestsController> QuestsController::Install()
 {
-    auto controller = std::make_shared<QuestsController>(GameControllers::QuestsStandIn());
+    auto controller = std::make_shared<QuestsController>();
     GameControllers::SetQuests(controller);
     return controller;
 }

@@ -14,6 +14,7 @@
 #include "Game/GamePlay/Quests/QuestScreen.h"
 #include "Game/GamePlay/Quests/QuestStartEvents.h"
 #include "Game/GamePlay/Quests/QuestTables.h"
+#include "Game/GamePlay/Quests/QuestTexts.h"
 #include "Game/Net/Controllers/IQuestsController.h"
 
 namespace Game::Quests {
@@ -23,13 +24,10 @@ namespace Game::Quests {
 // takes back, and it carries the quest events. Records it hands out are copies; the model is changed only
 // through `AddQuest` and the quest events.
 //
-// The texts and icons answer for now as the stand-in it replaces (`standIn`), which warns and changes nothing;
-// what the quest events show goes to the quest screen (`IQuestScreen`).
+// What the quest events show goes to the quest screen (`IQuestScreen`).
 class QuestsController final : public IQuestsController {
 public:
-    explicit QuestsController(std::shared_ptr<IQuestsController> standIn);
-
-    // Makes the controller and puts it behind `GameControllers::Quests()`, over a fresh stand-in.
+    // Makes the controller and puts it behind `GameControllers::Quests()`.
     static std::shared_ptr<QuestsController> Install();
 
     // ---- Tables and look-ups ----
@@ -149,25 +147,32 @@ public:
     void ShowQuestsChanges() override;
     Engine::Task<void> TryStartActionForSubTask(PQuest quest) override;
 
-    // ---- Texts and icons: answered by the stand-in ----
-    std::string SmallIconForQuest(const PQuest& quest) override { return standIn->SmallIconForQuest(quest); }
+    // ---- Texts and icons ----
+    std::string SmallIconForQuest(const PQuest& quest) override { return texts.SmallIconForQuest(quest); }
     std::string GetTextForSubTask(const PQuestSubTask& subTask, const PQuestSubTaskProgess& progress,
                                   const PQuestInfo& questInfo, bool withProgress) override
     {
-        return standIn->GetTextForSubTask(subTask, progress, questInfo, withProgress);
+        return texts.GetTextForSubTask(subTask, progress, questInfo, withProgress);
     }
+    static std::string IconForQuestItems(const std::string& itemKind)
+    {
+        return QuestTexts::IconForQuestItems(itemKind);
+    }
+    std::vector<std::pair<std::string, int>> GetQuestItems() { return texts.GetQuestItems(); }
+    int GetChapterProgress(int chapter) { return texts.GetChapterProgress(chapter); }
+    std::vector<PQuestInfo> NextQuest(const std::string& kind) { return texts.NextQuest(kind, UserLevel()); }
 
 private:
     const PQuestInfo& DefinitionOf(const PQuest& quest);
     template <class TTest>
     std::optional<PQuest> FirstUserQuest(TTest test);
 
-    std::shared_ptr<IQuestsController> standIn;
     QuestTables tables;
     QuestLocalRules rules{tables};
     QuestStartEvents startEvents{tables, rules};
     QuestRequests requests{tables};
     QuestLocations locations{tables};
+    QuestTexts texts{tables};
     Engine::Subject<Engine::Unit> questsChangesEvent;
     Engine::Subject<std::string> questCloseEvent;
 

@@ -467,11 +467,6 @@ std::shared_ptr<IQuestsController> GameControllers::SetQuests(std::shared_ptr<IQ
     return Install<IQuestsController, DefaultQuestsController>(Singleton().quests, std::move(controller));
 }
 
-std::shared_ptr<IQuestsController> GameControllers::QuestsStandIn()
-{
-    return std::make_shared<DefaultQuestsController>();
-}
-
 std::shared_ptr<IRoomsController> GameControllers::SetRooms(std::shared_ptr<IRoomsController> controller)
 {
     return Install<IRoomsController, DefaultRoomsController>(Singleton().rooms, std::move(controller));

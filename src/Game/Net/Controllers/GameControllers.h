@@ -38,9 +38,6 @@ public:
     static std::shared_ptr<ITutorialController> SetTutorial(std::shared_ptr<ITutorialController> controller);
     static std::shared_ptr<IBattleResultDialog> SetBattleResultDialog(std::shared_ptr<IBattleResultDialog> dialog);
 
-    // A new default of the quests controller, for a controller that leaves to it what it does not do yet.
-    static std::shared_ptr<IQuestsController> QuestsStandIn();
-
 private:
     std::shared_ptr<IQuestsController> quests;
     std::shared_ptr<IRoomsController> rooms;
