@@ -24,7 +24,7 @@
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Camera/Assets/AssetLoaderUi.h"
 #include "Game/Main/Main.h"
-#include "Game/Main/MainScene.h"
+#include "Game/Main/GameTypes.h"
 #include "Game/Main/MobileAuth.h"
 #include "Game/Main/MobilePush.h"
 #include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
@@ -118,7 +118,7 @@ protected:
     }
     void Prepare()
     {
-        MainScene::Register(runtime->Scenes());
+        GameTypes::Register(*runtime);
         runtime->Steady().Set(Engine::SteadyClock::TimePoint{});
     }
     void Remake(Engine::RuntimeSettings settings)

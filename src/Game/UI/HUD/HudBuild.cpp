@@ -5,12 +5,9 @@
 #include <string>
 
 #include "Engine/Objects/GameObject.h"
-#include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ObjectTemplate.h"
-#include "Game/UI/Elements/ElementTypes.h"
 #include "Game/UI/Framework/Modes/UIModeHooks.h"
 #include "Game/UI/HUD/HUD.h"
-#include "Game/UI/HUD/HudTypes.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game::HUD {
@@ -18,9 +15,6 @@ namespace Game::HUD {
 HUD* HudBuild::Build(Engine::Transform& parent)
 {
     static const Logger& logger = Logger::Create("HudBuild");
-    // The template names the elements' and the HUD's types; registering again replaces the same entries.
-    Elements::ElementTypes::Register(Engine::Runtime::Current().Types());
-    HudTypes::Register(Engine::Runtime::Current().Types());
     try {
         const auto layout = Engine::ObjectTemplate::Load(std::string(TemplatePath));
         if (!layout) {

@@ -11,7 +11,8 @@ namespace Game::HUD {
 class HUD;
 
 // The main screen's HUD made from its shipped template under the main UI's root, below the dialogs, hidden until
-// a UI mode shows it.
+// a UI mode shows it. The template names the elements' and the HUD's types, which the game registers once
+// (`GameTypes::Register`).
 class HudBuild {
 public:
     static constexpr std::string_view TemplatePath = "UI/HUD/MainHud";
