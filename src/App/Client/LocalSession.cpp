@@ -1,6 +1,7 @@
 #include "LocalSession.h"
 
 #include "LocalStartUp.h"
+#include "QuestChain.h"
 
 #include <exception>
 #include <functional>
@@ -65,6 +66,24 @@ Engine::Task<bool> Step(const char* what, std::shared_ptr<TRequest> request,
     } catch (const std::exception& e) {
         fmt::print("session: {} failed: {}\n", what, e.what());
         co_return false;
+    }
+}
+
+// What the save file holds of the quests, read back from the file.
+bool PrintSavedQuests()
+{
+    try {
+        const auto saved = Game::GameLocalDataHelper::Singleton().LoadLocalData(Game::GameLocalDataHelper::FilePath());
+        if (!saved || !saved->User) {
+            fmt::print("session: the save holds no player\n");
+            return false;
+        }
+        fmt::print("session: the save holds {}\n",
+                   QuestChain::RecordsLine(saved->User->Quests(), saved->User->ClosedQuests()));
+        return true;
+    } catch (const std::exception& e) {
+        fmt::print("session: the save cannot be read back: {}\n", e.what());
+        return false;
     }
 }
 
@@ -137,6 +156,10 @@ Engine::Task<> RunLocalSession()
     if (ok)
         ok = co_await Step("refill the elixir bottle",
                            std::make_shared<Game::TryRecoveryBottleRequest>(PBottleType_Elixir, true));
+    if (ok) {
+        QuestChain chain([](const std::string& line) { fmt::print("session: {}\n", line); });
+        ok = co_await chain.Run();
+    }
 
     fmt::print("session changes:\n");
     fmt::print("  nickname: {}\n", user->Nickname());
@@ -155,6 +178,7 @@ Engine::Task<> RunLocalSession()
                                       Game::GameLocalDataHelper::FilePath().string();
                            });
     }
+    if (ok) ok = PrintSavedQuests();
     Engine::Application::Quit(ok ? 0 : 1);
 }
 

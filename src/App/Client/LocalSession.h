@@ -5,8 +5,9 @@
 namespace Client {
 
 // A scripted headless session on the local server, after the local start-up: names the player, marks the shop
-// button viewed, takes the free daily chest and opens its booster, refills the elixir bottle, prints what
-// changed, saves and ends the run with 0 (1 when a request fails).
+// button viewed, takes the free daily chest and opens its booster, refills the elixir bottle, plays the first
+// quest to its end (`QuestChain`), prints what changed, saves, prints the quests the save file holds and ends
+// the run with 0 (1 when a request or a quest step fails).
 Engine::Task<> RunLocalSession();
 
 // The local start-up, then, when it brought a player, the session once the whole start-up has finished, so that

@@ -1,0 +1,71 @@
+# The headless client on a new player plays the first quest to its end, in order: the quest waits for its giver, a
+# talk takes it, two won waves of its room complete it, a second talk closes it with its prize, experience and
+# level, and the next quest starts; the save file then holds the records. A second run on that save plays the
+# quest that started and still ends with 0.
+# cmake -DCLIENT=<hollowmere> -DDATA=<folder> -P ClientQuestChain.cmake
+file(REMOVE_RECURSE "${DATA}")
+set(ENV{HM_DATA_DIR} "${DATA}")
+
+function(run_client out_var)
+  execute_process(COMMAND "${CLIENT}" --headless RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  TIMEOUT 110)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the client exited with '${code}', not 0\n${out}\n${err}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# Each line must come after the one before it.
+function(expect_in_order text)
+  set(rest "${text}")
+  foreach(line IN LISTS ARGN)
+    string(FIND "${rest}" "${line}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the client's output lacks, at its place, \"${line}\"\n${text}")
+    endif()
+    string(LENGTH "${line}" length)
+    math(EXPR after "${at} + ${length}")
+    string(SUBSTRING "${rest}" ${after} -1 rest)
+  endforeach()
+endfunction()
+
+# The value at the path in the save (a list's length with the mode LENGTH first).
+function(expect_json expected mode)
+  string(JSON value ${mode} "${content}" ${ARGN})
+  if(NOT value STREQUAL "${expected}")
+    message(FATAL_ERROR "the save's ${ARGN} is '${value}', not '${expected}'")
+  endif()
+endfunction()
+
+run_client(first)
+expect_in_order("${first}"
+  "session: quests: QCity1_Q1: NeedGoToQuestGiver, 0/3, waits for ch_jess\n"
+  "session: quests: talk with ch_jess: QCity1_Q1: Processed, 0/3\n"
+  "session: quests: won wave 1/2 in loc1room2 ("
+  "): QCity1_Q1: Processed, 1/3\n"
+  "session: quests: won wave 2/2 in loc1room2 ("
+  "): QCity1_Q1: ReturnToQuestGiver, 3/3, back to ch_jess\n"
+  "session: quests: talk with ch_jess: QCity1_Q1: closed\n"
+  "session: quests: QCity1_Q1 closed: prize cb_quest_start (held), exp 0 -> 60, level 1 -> 2\n"
+  "session: quests: started QCity1_Q2patrol: NeedGoToQuestGiver, 0/1, waits for ch_police\n"
+  "session: save ("
+  "session: the save holds quests QCity1_Q2patrol NeedGoToQuestGiver; closed QCity1_Q1\n")
+
+file(READ "${DATA}/LocalData/LocalData.json" content)
+expect_json(1 LENGTH User protoData Quests)
+expect_json(QCity1_Q2patrol GET User protoData Quests 0 Kind)
+expect_json(1 GET User protoData Quests 0 State)
+expect_json(1 LENGTH User protoData ClosedQuests)
+expect_json(QCity1_Q1 GET User protoData ClosedQuests 0)
+expect_json(2 GET User protoData UserBase Level)
+expect_json(60 GET User protoData UserBase Exp)
+
+run_client(second)
+expect_in_order("${second}"
+  "session: quests: QCity1_Q2patrol: NeedGoToQuestGiver, 0/1, waits for ch_police\n"
+  "session: quests: talk with ch_police: QCity1_Q2patrol: Processed, 0/1\n"
+  "session: quests: won wave 1/1 in loc1room3 ("
+  "): QCity1_Q2patrol: ReturnToQuestGiver, 1/1, back to ch_police\n"
+  "session: quests: QCity1_Q2patrol closed: prize cb_quest (held), exp 60 -> 150, level 2 -> 3\n"
+  "session: quests: no quest started after QCity1_Q2patrol\n"
+  "session: the save holds quests none; closed QCity1_Q1, QCity1_Q2patrol\n")
