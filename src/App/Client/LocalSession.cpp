@@ -105,7 +105,7 @@ StartUp ReadStartUp(std::string& failure)
     return StartUp::Running;
 }
 
-Engine::Task<> RunLocalSessionAfterStartUp()
+Engine::Task<> RunAfterStartUp(std::function<Engine::Task<>()> session)
 {
     std::string failure;
     std::function<bool()> ended = [&failure] { return ReadStartUp(failure) != StartUp::Running; };
@@ -115,7 +115,7 @@ Engine::Task<> RunLocalSessionAfterStartUp()
         Engine::Application::Quit(1);
         co_return;
     }
-    co_await RunLocalSession();
+    co_await session();
 }
 
 } // namespace
@@ -184,9 +184,14 @@ Engine::Task<> RunLocalSession()
 
 Engine::Task<> RunLocalStartUpAndSession()
 {
+    return RunLocalStartUpAnd(RunLocalSession);
+}
+
+Engine::Task<> RunLocalStartUpAnd(std::function<Engine::Task<>()> session)
+{
     co_await RunLocalStartUp();
     if (Game::UserHolder::User() != nullptr && Game::GameServer::Singleton().IsInitialized())
-        RunLocalSessionAfterStartUp().Forget();
+        RunAfterStartUp(std::move(session)).Forget();
 }
 
 } // namespace Client

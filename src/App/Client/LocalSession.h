@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Engine/Tasks/Task.h"
 
 namespace Client {
@@ -14,5 +16,8 @@ Engine::Task<> RunLocalSession();
 // its lines follow the start-up's. A failed start-up ends the run with 1 (headless, nobody can try again). The
 // client runs it as the server phase.
 Engine::Task<> RunLocalStartUpAndSession();
+
+// The local start-up, then `session` once the whole start-up has finished (a failed start-up ends the run with 1).
+Engine::Task<> RunLocalStartUpAnd(std::function<Engine::Task<>()> session);
 
 } // namespace Client

@@ -4,10 +4,12 @@
 // `--snapshot FILE` writes the draw list of the last frame (the world seen by each camera, then the UI) to FILE
 // as text. `--window` shows the frames in a window (F1-F8 switch between the developer scenes), `--offscreen
 // --frames N --screenshot FILE.bmp` draws them without a display and writes the last one; `--size WxH` sets the
-// logical screen.
+// logical screen. `--scene Dev/QuestFlow` plays the first quest on a new player of its own and ends on the giver's
+// bark (headless and offscreen; its snapshot is written then).
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
+#include <system_error>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,13 +19,12 @@
 #include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Debug/Debug.h"
 #include "Engine/Rendering/Screen.h"
-#include "Engine/Rendering/DrawList.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scenes/SceneManager.h"
+#include "Engine/Storage/DataFolder.h"
 #include "Engine/Tasks/Task.h"
-#include "Engine/World/WorldDrawing.h"
 #include "Game/Global/GlobalConst.h"
 #include "Game/LocalServer/LocalAnswers.h"
 #include "Game/Main/GameTypes.h"
@@ -36,10 +37,16 @@
 #include "Game/Global/GameConfig.h"
 #include "LocalSession.h"
 #include "LocalStartUp.h"
+#include "QuestFlowScene.h"
 #include "ServerStartUp.h"
+#include "Snapshot.h"
 #include "WindowRun.h"
 
 namespace {
+
+// The quest flow's own data folder, inside the usual one.
+constexpr const char* QuestFlowFolder = "DevQuestFlow";
+constexpr std::int64_t QuestFlowMaxFrames = 3000;
 
 struct Options {
     double seconds = 3.0;
@@ -113,18 +120,6 @@ Options ParseOptions(int argc, char** argv)
     return options;
 }
 
-// The frame as the last one left it (the list a window draws), as the draw list's text; false when the file cannot
-// be written.
-bool WriteSnapshot(const std::string& file)
-{
-    Engine::DrawList list;
-    Engine::WorldDrawing::AppendFrame(list, Engine::Runtime::Current());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << list.Dump();
-    out.close();
-    return static_cast<bool>(out);
-}
-
 // Counts the model clock's seconds and ends the run after the requested time (writing the snapshot first when
 // one was asked for). The scheduler is looked up at each step: a soft restart replaces it. Started with `Forget`,
 // so it keeps nothing of its caller across its waits: the client's logger is the process's own.
@@ -142,7 +137,7 @@ Engine::Task<> RunFor(double seconds, std::string snapshot)
                                Engine::Time::FrameCount()));
     }
     if (!snapshot.empty()) {
-        if (WriteSnapshot(snapshot)) {
+        if (Client::WriteSnapshot(snapshot)) {
             logger.Log("the draw list is in " + snapshot);
         } else {
             logger.LogError("cannot write the draw list to " + snapshot);
@@ -172,6 +167,16 @@ int main(int argc, char** argv)
 
     Engine::RuntimeSettings settings;
     settings.version = "0.1";
+    const bool questFlow = options.scene == Client::QuestFlowBoard::sceneName;
+    std::optional<Client::WindowRunOptions> window = options.window;
+    if (questFlow) {
+        // The quest flow plays a new player of its own in a folder of its own: the player's save stays untouched.
+        settings.dataPath = Engine::DataFolder::DefaultPath() / QuestFlowFolder;
+        std::error_code ignored;
+        std::filesystem::remove_all(settings.dataPath, ignored);
+        // Offscreen it ends itself on the bark; the frames only bound a run that never gets there.
+        if (window && window->offscreen && !window->frames) window->frames = QuestFlowMaxFrames;
+    }
     Engine::Runtime runtime(settings);
     // The client carries the local server: in local mode every request is answered on the device.
     Game::LocalAnswers::Install();
@@ -179,7 +184,7 @@ int main(int argc, char** argv)
     const std::string scene = options.scene.empty() ? std::string(Game::GlobalConst::MainScene) : options.scene;
     // The connection start-up alone is headless.
     if (options.window && !options.server) {
-        Client::InstallWindowBackend(runtime, *options.window, scene);
+        Client::InstallWindowBackend(runtime, *window, scene);
     } else {
         runtime.EmplaceBackend<Engine::HeadlessBackend>();
     }
@@ -189,6 +194,7 @@ int main(int argc, char** argv)
         return exitCode;
     }
     Game::GameTypes::Register(runtime);
+    Client::QuestFlowBoard::Register(runtime.Scenes());
 
     // The entry object's zero phase reads the logging configuration: until then the banner goes to the log itself.
     Engine::Debug::Log(fmt::format("Hollowmere {} on the {} backend; the game after the start-up is not there yet",
@@ -205,6 +211,11 @@ int main(int argc, char** argv)
     // the requested seconds; a window runs until it is closed and offscreen runs its frames, unless a time is given.
     if (options.scene.empty() && Game::GameConfig::IsLocalMode()) {
         Game::Main::SetServerLink({[](bool) { return Client::RunLocalStartUpAndSession(); }, {}});
+    } else if (questFlow && Game::GameConfig::IsLocalMode()) {
+        Game::Main::SetServerLink({[run = Client::QuestFlowRun{options.snapshot, !window || window->offscreen}](bool) {
+                                       return Client::RunQuestFlow(run);
+                                   },
+                                   {}});
     } else if (!options.window || options.secondsGiven) {
         RunFor(options.seconds, options.snapshot).Forget();
     }
