@@ -4,6 +4,7 @@
 // bottle units over five pets, computed directly and built the long way (one single-object pour per unit).
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "Game/Subsystems/Tickable/TickableManager.h"
 #include "Game/Utils/Logger.h"
 
+#include "ModelClock.h"
 #include "PetDesignData.h"
 #include "Game/LocalServer/Answers/Regeneration/RegenerationAnswers.h"
 #include "Game/LocalServer/Answers/Shop/ShopAnswers.h"
@@ -78,9 +80,7 @@ public:
         Logger::LogEnabled = false;
         Logger::WarningsEnabled = false;
         GameDictionaryHolder::Init(std::make_shared<GameDictionary>(DesignData()));
-        previous = ModelTime::SetDeviceClock([] { return 10'000.0; });
-        ModelTime::Singleton().SetTickableGroup(&scheduler.GetOrCreateGroup(GlobalTickableGroupIds::ModelTime));
-        ModelTime::Singleton().Init(1000);
+        clock.emplace();
         PUser record;
         record.mutable_userbase()->set_id("me");
         record.mutable_userbase()->set_level(1);
@@ -113,7 +113,7 @@ public:
     ~World()
     {
         ObjectSingletonsContainer::ClearAll();
-        ModelTime::SetDeviceClock(previous);
+        clock.reset();
     }
 
     // An answer context whose boosters are records of the kind with five face-down cards.
@@ -132,8 +132,7 @@ public:
 
 private:
     Engine::Runtime runtime{Engine::RuntimeSettings{}};
-    TickableManager scheduler;
-    ModelTime::DeviceClock previous;
+    std::optional<Bench::ModelClock> clock;
 };
 
 void BM_SetNicknameRoundTrip(benchmark::State& state)

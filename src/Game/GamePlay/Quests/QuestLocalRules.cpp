@@ -1,7 +1,9 @@
 #include "Game/GamePlay/Quests/QuestLocalRules.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -65,26 +67,51 @@ const PQuest* FindKind(const std::vector<PQuest>& quests, const std::string& kin
 
 } // namespace
 
-std::vector<QuestLocalRules::Working> QuestLocalRules::ActiveCopies(const std::vector<PQuest>& changedQuests)
+std::vector<QuestLocalRules::Source> QuestLocalRules::ActiveSources(const std::vector<PQuest>& changedQuests)
 {
-    std::vector<Working> copies;
+    std::vector<Source> sources;
     for (const PQuest* stored : tables.UserQuests()) {
         const PQuest* earlier = FindKind(changedQuests, stored->kind());
         const PQuest& source = earlier ? *earlier : *stored;
         if (!QuestProgress::QuestIsActive(source)) continue;
-        copies.push_back({source, tables.GetQuestInfo(source.kind())});
+        sources.push_back({&source, tables.GetQuestInfo(source.kind())});
     }
+    return sources;
+}
+
+std::vector<QuestLocalRules::Working> QuestLocalRules::ActiveCopies(const std::vector<PQuest>& changedQuests)
+{
+    std::vector<Working> copies;
+    for (const Source& source : ActiveSources(changedQuests)) copies.push_back({*source.quest, source.info});
     return copies;
 }
 
-template <class TChange>
-std::vector<PQuest> QuestLocalRules::CountingWalk(TChange change, const std::vector<PQuest>& changedQuests)
+namespace {
+
+// Whether a change whose sub-tasks all fail `relevant` can be skipped without a copy: the current task is in
+// range and every sub-task has its entry (a broken record takes the copying path, which reports it).
+template <class TRelevant>
+bool CannotChange(const PQuest& quest, const PQuestInfo& info, int task, TRelevant relevant)
+{
+    if (task < 0 || task >= info.tasksqueue_size() || task >= quest.tasksprogress_size()) return false;
+    const auto& subTasks = info.tasksqueue(task).subtasks();
+    if (subTasks.size() > quest.tasksprogress(task).subtasksprogess_size()) return false;
+    return std::none_of(subTasks.begin(), subTasks.end(), relevant);
+}
+
+} // namespace
+
+template <class TChange, class TRelevant>
+std::vector<PQuest> QuestLocalRules::CountingWalk(TChange change, const std::vector<PQuest>& changedQuests,
+                                                  TRelevant relevant)
 {
     std::vector<PQuest> changed;
-    for (Working& working : ActiveCopies(changedQuests)) {
-        PQuest& copy = working.copy;
-        const PQuestInfo& info = *working.info;
-        const int task = QuestProgress::CurrentTaskIndex(copy, info);
+    for (const Source& source : ActiveSources(changedQuests)) {
+        const PQuestInfo& info = *source.info;
+        const int task = QuestProgress::CurrentTaskIndex(*source.quest, info);
+        // Most rules touch few quests: the others are not copied.
+        if (CannotChange(*source.quest, info, task, relevant)) continue;
+        PQuest copy = *source.quest;
         if (task < 0) Entry(copy, info, task, 0);
         const auto& subTasks = info.tasksqueue(task).subtasks();
         bool matched = false;
@@ -233,7 +260,12 @@ IQuestsController::KillEnemyResult QuestLocalRules::KillEnemy(const std::string&
             }
             return false;
         },
-        changedQuests);
+        changedQuests,
+        [&roomKind](const PQuestSubTask& subTask) {
+            const PTypeQuestSubTask& type = subTask.typesubtask();
+            return (type.has_killenemysubtask() || type.has_getitemsubtask()) &&
+                   (subTask.roomkinds_size() == 0 || Contains(subTask.roomkinds(), roomKind));
+        });
     return result;
 }
 
@@ -277,7 +309,12 @@ std::vector<PQuest> QuestLocalRules::FinishBattle(const std::string& roomKind, b
             }
             return true;
         },
-        changedQuests);
+        changedQuests,
+        [&roomKind](const PQuestSubTask& subTask) {
+            const auto& battles = subTask.battleinfo();
+            return std::any_of(battles.begin(), battles.end(),
+                               [&roomKind](const PSubTaskBattleInfo& info) { return info.roomkind() == roomKind; });
+        });
 }
 
 bool QuestLocalRules::Talk(PQuest& quest, const std::string& questGiver)
@@ -412,12 +449,36 @@ std::optional<PQuest> QuestLocalRules::StartQuest(const PQuestInfo& questInfo)
 
 std::vector<PQuest> QuestLocalRules::StartQuests(std::optional<int> userLevel)
 {
-    std::vector<std::string> locations = GetCurrentLocations();
+    // The rules of `CheckRequirement` and `StartQuest`, with the closed and held kinds and the locations in use
+    // gathered once: every definition asks them, and a walk of the lists for each would grow with their square.
+    const User* user = UserHolder::User();
+    const int level = userLevel ? *userLevel : (user ? user->Level() : 0);
+    std::unordered_set<std::string_view> closed;
+    std::unordered_set<std::string_view> held;
+    if (user)
+        for (const std::string& kind : user->ClosedQuests()) closed.insert(kind);
+    for (const PQuest* quest : tables.UserQuests()) {
+        held.insert(quest->kind());
+        if (quest->state() == PQuestState_Closed) closed.insert(quest->kind());
+    }
+    const std::vector<std::string> current = GetCurrentLocations();
+    std::unordered_set<std::string> inUse(current.begin(), current.end());
+
     std::vector<PQuest> started;
     for (const PQuestInfo* info : tables.AllQuests()) {
+        if (closed.contains(info->kind()) || level < info->reqlevel()) continue;
+        const auto& previous = info->prevquests();
+        if (!std::all_of(previous.begin(), previous.end(),
+                         [&closed](const std::string& kind) { return closed.contains(kind); }))
+            continue;
+        std::vector<std::string> own = LocationsOf(*info);
+        if (std::any_of(own.begin(), own.end(),
+                        [&inUse](const std::string& location) { return inUse.contains(location); }))
+            continue;
         // The locations grow also when the record is held already: a quest waiting for its giver keeps them.
-        if (!CheckRequirement(*info, userLevel, locations)) continue;
-        if (std::optional<PQuest> quest = StartQuest(*info)) started.push_back(std::move(*quest));
+        for (std::string& location : own) inUse.insert(std::move(location));
+        if (held.contains(info->kind())) continue;
+        started.push_back(ProtoEntitiesExtensions::Quest(*info));
     }
     return started;
 }

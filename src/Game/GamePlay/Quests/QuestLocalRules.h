@@ -70,10 +70,19 @@ private:
         const PQuestInfo* info;
     };
     std::vector<Working> ActiveCopies(const std::vector<PQuest>& changedQuests);
+    // The active records as `ActiveCopies` takes them, not copied.
+    struct Source {
+        const PQuest* quest;
+        const PQuestInfo* info;
+    };
+    std::vector<Source> ActiveSources(const std::vector<PQuest>& changedQuests);
     // Calls `change(subTask, progress)` for each sub-task of each active copy's current task; a copy that
-    // matched joins the result after the end check.
-    template <class TChange>
-    std::vector<PQuest> CountingWalk(TChange change, const std::vector<PQuest>& changedQuests = {});
+    // matched joins the result after the end check. `relevant(subTask)` holds for every sub-task the change can
+    // match: a quest none of whose current sub-tasks is relevant is not copied.
+    template <class TChange, class TRelevant = bool (*)(const PQuestSubTask&)>
+    std::vector<PQuest> CountingWalk(
+        TChange change, const std::vector<PQuest>& changedQuests = {},
+        TRelevant relevant = [](const PQuestSubTask&) { return true; });
     // A sub-task's location: its giver's for a talk, else its own, else the definition's.
     std::string LocationOf(const PQuestSubTask& subTask, const PQuestInfo& questInfo);
     std::vector<std::string> LocationsOf(const PQuestInfo& questInfo);

@@ -7,6 +7,8 @@
 
 #include "Engine/Math/Random.h"
 #include "Game/LocalServer/Answers/LocalAnswerContext.h"
+#include "Game/GamePlay/Quests/QuestLocalRules.h"
+#include "Game/GamePlay/Quests/QuestTables.h"
 #include "Game/Model/User/User.h"
 #include "Game/Net/Events/PProtoEventArgs.h"
 #include "Game/Protocol/OneofCase.h"
@@ -165,6 +167,45 @@ TEST_F(QuestsTest, AHeldQuestWaitingForItsGiverKeepsItsLocations)
 {
     HoldPlayer({Record("q_talk", PQuestState_NeedGoToQuestGiver)}, {"q_fake"});
     EXPECT_TRUE(quests->StartQuests_Local(std::nullopt).empty());
+}
+
+TEST_F(QuestsTest, TheStartOfAllQuestsFollowsTheRuleOfEachDefinitionInTurn)
+{
+    // q_items waits for level 3, q_fake for q_talk closed; q_rooms, q_items and q_fake share loc1.
+    PGameDictionary data = designData;
+    data.mutable_quests(2)->set_reqlevel(3);
+    data.mutable_quests(3)->add_prevquests("q_talk");
+    InstallDesignData(data);
+    struct Case {
+        const char* name;
+        std::vector<PQuest> held;
+        std::vector<std::string> closed;
+        int level;
+        std::vector<std::string> started;
+    };
+    const std::vector<Case> cases{
+        {"NothingYet", {}, {}, 1, {"q_talk"}},
+        {"ClosedFreesItsLocations", {}, {"q_talk"}, 1, {"q_rooms"}},
+        {"AHeldClosedRecordCountsAsClosed", {Record("q_talk", PQuestState_Closed)}, {}, 1, {"q_rooms"}},
+        {"LevelTooLowAndPreviousClosed", {}, {"q_talk", "q_rooms"}, 1, {"q_fake"}},
+        {"LevelReached", {}, {"q_talk", "q_rooms"}, 3, {"q_items"}},
+        {"AWaitingRecordKeepsItsLocations", {Record("q_rooms", PQuestState_NeedGoToQuestGiver)}, {"q_talk"}, 3, {}},
+        {"EverythingClosed", {}, {"q_talk", "q_rooms", "q_items", "q_fake"}, 3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HoldPlayer(c.held, c.closed);
+        EXPECT_EQ(Kinds(quests->StartQuests_Local(c.level)), c.started);
+        // The same, one definition after the other through the single rules.
+        Quests::QuestTables tables;
+        Quests::QuestLocalRules rules(tables);
+        std::vector<std::string> locations = rules.GetCurrentLocations();
+        std::vector<std::string> oneByOne;
+        for (const PQuestInfo* info : tables.AllQuests())
+            if (rules.CheckRequirement(*info, c.level, locations) && rules.StartQuest(*info))
+                oneByOne.push_back(info->kind());
+        EXPECT_EQ(oneByOne, c.started);
+    }
 }
 
 TEST_F(QuestsTest, ATalkWithACharacterWhoIsNoGiverIsAnErrorNamingBoth)
