@@ -299,3 +299,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColoredMessageTextTest,
                          TestSupport::NamedCase{});
 
 } // namespace
+
+namespace {
+
+TEST_F(FlyingMessagesManagerTest, TextsGoneWithTheirCanvasLeaveTheManagerShowingNothing)
+{
+    Show(&fighter, Emitter({}));
+    TestSupport::LogCapture log;
+    Engine::Object::DestroyImmediate(&Game::FlyingMessagesCanvasSingleton::Component().GetGameObject());
+    EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+    EXPECT_EQ(manager->InUseMessagesGroupsCount(), 0);
+    manager->DisplayMessage(
+        World(), &fighter, [] { return Engine::Vector2{}; }, [] { return true; }, "-1",
+        manager->SkinsBank().DamageSkin(), manager->EmitterSettingsBank().Damage());
+    manager->Prewarm(1);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "the container is gone"), 2);
+    EXPECT_EQ(manager->InUseMessagesGroupsCount(), 0);
+}
+
+} // namespace
