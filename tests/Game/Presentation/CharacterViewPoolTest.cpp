@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Scenes/ComponentTypes.h"
+#include "Game/Battle/BattleLogic/DumpData.h"
 #include "Game/Playables/PlayablesTypes.h"
 #include "Game/Presentation/Looks/ShaderEffects.h"
 #include "Game/Presentation/Views/CharacterPrefabsAsyncPool.h"
@@ -207,6 +208,36 @@ TEST_F(CharacterViewPoolTest, AStreamWalkMovesWhileSubscribedAndStopsWhereItWasL
     EXPECT_THAT(pet->LocalPosition(), TestSupport::NearVector(there));
     EXPECT_GT(there.x, 0.1f);
     EXPECT_LT(there.x, 1.9f);
+}
+
+Game::BattleLogic::DFighterData Fighter(int id, std::string prefab, Game::Position hex)
+{
+    Game::BattleLogic::DFighterData fighter;
+    fighter.id = id;
+    fighter.kind = "un_" + prefab;
+    fighter.prefabName = std::move(prefab);
+    fighter.hexPosition = hex;
+    return fighter;
+}
+
+TEST_F(CharacterViewPoolTest, AFighterGetsAViewOfItsTemplateOnItsHexOrItsOwnViewMovedThere)
+{
+    auto fox = Await(container->CreateCharacterView(Fighter(7, "pet_fox", {1, 1}), {}, Side::Player));
+    EXPECT_EQ(fox->Kind(), "pet_fox");
+    EXPECT_EQ(container->GetCharacterView(7), fox);
+    EXPECT_EQ(fox->CurrentHex(), (Game::Position{1, 1}));
+
+    auto again = container->GetOrCreateCharacterView(Fighter(7, "bandit", {3, 2}), {}, Side::Enemy);
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_EQ(again.GetResult(), fox);
+    EXPECT_EQ(fox->CurrentHex(), (Game::Position{3, 2}));
+    EXPECT_EQ(fox->Kind(), "pet_fox");
+    EXPECT_EQ(fox->ShaderEffects->OutlineColor(), Engine::Color(0, 0, 0, 1));
+    EXPECT_EQ(Pool().InUseCount(), 1);
+
+    auto bandit = Await(container->GetOrCreateCharacterView(Fighter(8, "bandit", {4, 4}), {}, Side::Enemy));
+    EXPECT_EQ(bandit->Kind(), "bandit");
+    EXPECT_EQ(container->All().size(), 2u);
 }
 
 } // namespace
