@@ -11,6 +11,7 @@
 #include "Game/Subsystems/AnimeTickable/EasingKinds.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Presentation/Views/CharacterViewDebug.h"
+#include "Game/Presentation/Views/CharacterViewModes.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
 #include "Game/Presentation/Views/EffectPointObservable.h"
 #include "Game/Utils/Logger.h"
@@ -159,6 +160,9 @@ void CharacterView::Destroy()
     // The registry may hold the last owner of this view: keep it alive to the end of its own ending.
     const std::shared_ptr<CharacterView> self = shared_from_this();
     StopMove();
+    DestroyFightMode();
+    if (questMode) questMode->Destroy();
+    questMode.reset();
     StopAllAdditionalAnimations();
     Container().RemoveCharacterView(*this);
     DestroyView();
@@ -174,6 +178,7 @@ void CharacterView::Activate()
 void CharacterView::Deactivate()
 {
     if (!visible || !transform) return;
+    if (fightMode) fightMode->Hide(false);
     transform->GetGameObject().SetActive(false);
     visible = false;
 }
