@@ -8,6 +8,7 @@
 
 #include "Engine/Reactive/ReactiveProperty.h"
 #include "Engine/Rendering/Camera.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Global/GameConfig.h"
 #include "Game/Model/User/User.h"
@@ -18,6 +19,7 @@
 #include "Game/Presentation/Views/CharacterViewModes.h"
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Game/Utils/Logger.h"
+#include "Support/Battle/BattleFixtures.h"
 #include "Support/LogCapture.h"
 #include "Support/ResourcesSupport.h"
 #include "CharacterViewFixture.h"
@@ -123,6 +125,26 @@ TEST_F(CharacterViewModesTest, ManaShowsFromTheStageOfTheSpecialCardsOnOrInTheBa
         pet->Destroy();
     }
     EXPECT_EQ(Panels().InUseCount(), 0);
+}
+
+// The status of a battle fighter follows its live values; its mana in whole units.
+TEST_F(CharacterViewModesTest, ABattleFighterShowsItsLiveValues)
+{
+    Game::GameConfig::SetGameMode(Game::GameMode::StandaloneBattle);
+    TestSupport::BattleFixtures fixtures;
+    TestSupport::PreparedBattle battle(
+        fixtures.Config({fixtures.Fighter("melee", 1, {1, 1})}, {fixtures.Fighter("enemy_melee", 2, {5, 5})}, 5));
+    Game::BattleLogic::CFighter& fighter = battle.Fighter(1);
+    auto pet = Pet(1);
+    pet->ShowFightMode(static_cast<const Game::BattleLogic::Fighter&>(fighter));
+    ASSERT_TRUE(pet->InFightMode());
+    const auto& model = ModelOf(*pet);
+    EXPECT_EQ(model.HealthProgressbarModel->CurValue->Value(), fighter.Health());
+    EXPECT_EQ(model.HealthProgressbarModel->MaxValue, fighter.MaxHealth);
+    ASSERT_TRUE(model.ManaProgressbarModel.has_value());
+    fighter.AddMana(1.75f, false);
+    EXPECT_EQ(model.ManaProgressbarModel->CurValue->Value(), static_cast<int>(fighter.ManaCapacity()));
+    EXPECT_EQ(model.EnduranceProgressbarModel->CurValue->Value(), fighter.Endurance());
 }
 
 TEST_F(CharacterViewModesTest, ABossShowingOnTheBossPanelGetsItsFirstStatesThere)

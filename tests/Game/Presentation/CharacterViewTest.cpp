@@ -9,6 +9,8 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Tasks/CancellationToken.h"
+#include "Engine/UI/ObservablePointerClickTrigger.h"
+#include "Engine/UI/PointerEventData.h"
 #include "Game/Camera/Hexes/HexGrid.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Presentation/Views/CharacterView.h"
@@ -136,6 +138,19 @@ TEST_F(CharacterViewTest, ALoneTapAndADoubleTapReachTheViewsEvents)
     doubleTap->Click(1.1);
     EXPECT_EQ(doubleTaps, 1);
     EXPECT_EQ(taps, 0);
+}
+
+TEST_F(CharacterViewTest, EveryClickOnTheCharacterComesAtOnceAsTheView)
+{
+    auto pet = View("pet_fox", 4);
+    std::vector<std::shared_ptr<CharacterView>> clicked;
+    auto clicks = pet->OnPointerClickAsObservable().Subscribe([&](const auto& view) { clicked.push_back(view); });
+    auto* trigger = pet->Transform()->GetGameObject().GetComponent<Engine::ObservablePointerClickTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    Engine::PointerEventData click;
+    trigger->OnPointerClick(click);
+    trigger->OnPointerClick(click);
+    EXPECT_EQ(clicked, (std::vector<std::shared_ptr<CharacterView>>{pet, pet}));
 }
 
 TEST_F(CharacterViewTest, DeactivatingHidesTheCharacterAndActivatingShowsItAgain)

@@ -5,6 +5,7 @@
 #include "Engine/Animation/EasedStream.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Reactive/Select.h"
+#include "Engine/UI/ObservablePointerClickTrigger.h"
 #include "Engine/Objects/GameObject.h"
 #include "Game/Subsystems/AnimeTickable/Anime.h"
 #include "Game/Subsystems/AnimeTickable/Animators.h"
@@ -135,6 +136,14 @@ void CharacterView::UpdateView(Playables::ObjectAnimations& newAnimations)
     DropTapHandlers();
     tapFailed = doubleTap.Failed().Subscribe([this](DoubleTap&) { tapped.Raise(*this); });
     tapCompleted = doubleTap.Completed().Subscribe([this](DoubleTap&) { doubleTapped.Raise(*this); });
+}
+
+Engine::Observable<std::shared_ptr<CharacterView>> CharacterView::OnPointerClickAsObservable()
+{
+    auto* trigger = transform->GetGameObject().GetOrAddComponent<Engine::ObservablePointerClickTrigger>();
+    const std::weak_ptr<CharacterView> weak = weak_from_this();
+    return Engine::Select(trigger->OnPointerClickAsObservable(),
+                          [weak](const Engine::PointerEventData&) { return weak.lock(); });
 }
 
 void CharacterView::DropTapHandlers()

@@ -213,6 +213,8 @@ public:
     void AddStateIcon(CharacterStateIconTypes::State state);
     void RemoveStateIcon(const CharacterStateIconTypes::StateBaseInfo& stateInfo);
 
+    // Every click on the character object at once, as the view (none once it has ended).
+    Engine::Observable<std::shared_ptr<CharacterView>> OnPointerClickAsObservable();
     // A lone tap and a double tap on the character.
     Engine::Event<CharacterView&>& Tapped() { return tapped; }
     Engine::Event<CharacterView&>& DoubleTapped() { return doubleTapped; }
