@@ -9,6 +9,8 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Tasks/CancellationToken.h"
+#include "Engine/UI/ObservablePointerClickTrigger.h"
+#include "Engine/UI/PointerEventData.h"
 #include "Game/Camera/Hexes/HexGrid.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Presentation/Views/CharacterView.h"
@@ -20,6 +22,7 @@
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 #include "Support/MathMatchers.h"
+#include "CharacterViewFixture.h"
 
 namespace {
 
@@ -27,53 +30,9 @@ using Game::Presentation::Views::CharacterView;
 using Game::Presentation::Views::CharacterViewDebug;
 using Game::Presentation::Views::CharacterViewNotFound;
 using Game::Presentation::Views::CharacterViewsContainer;
+using PresentationTest::CharacterViewFixture;
 
-// A 7x7 board with the characters' object at the same place, and characters made as plain objects.
-class CharacterViewTest : public TestSupport::RuntimeTest {
-protected:
-    void SetUp() override
-    {
-        RuntimeTest::SetUp();
-        Engine::GameObject* board = Engine::GameObject::Create("Board");
-        board->SetActive(false);
-        grid = board->AddComponent<Game::Camera::HexGrid>();
-        grid->SetHexGridSettings({0.86f, Game::Camera::HexGridKind::Flat, 3});
-        grid->SetRows(7);
-        grid->SetColumns(7);
-        board->SetActive(true);
-        characters = &Engine::GameObject::Create("Characters")->GetTransform();
-        container = std::make_unique<CharacterViewsContainer>(grid, characters);
-    }
-    Game::Playables::ObjectAnimations& Character(const char* name = "Pet")
-    {
-        Engine::GameObject* object = Engine::GameObject::Create(name);
-        object->AddComponent<Engine::BoxCollider>();
-        Engine::GameObject::Create(CharacterView::ShootTargetPointName)
-            ->GetTransform()
-            .SetParent(&object->GetTransform());
-        object->GetTransform().SetRotation(Engine::Quaternion::Euler(0, 90, 0));
-        return *object->AddComponent<Game::Playables::ObjectAnimations>();
-    }
-    std::shared_ptr<CharacterView> View(std::string kind, std::optional<std::int32_t> id,
-                                        std::optional<Game::Position> hex = std::nullopt)
-    {
-        return CharacterView::Create(std::move(kind), Character(), *container, id, hex);
-    }
-
-    static void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Game::TickableManagerSingleton::Component().GetOrCreateGroup(1).SimpleTick(0.02f);
-    }
-    static bool Ended(const Engine::Task<bool>& move, bool result)
-    {
-        return move.IsCompleted() && move.GetResult() == result;
-    }
-
-    Game::Camera::HexGrid* grid = nullptr;
-    Engine::Transform* characters = nullptr;
-    std::unique_ptr<CharacterViewsContainer> container;
-};
+class CharacterViewTest : public CharacterViewFixture {};
 
 TEST_F(CharacterViewTest, AViewHangsItsObjectUnderTheCharactersOnItsHexAndIsRegisteredByItsId)
 {
@@ -181,6 +140,19 @@ TEST_F(CharacterViewTest, ALoneTapAndADoubleTapReachTheViewsEvents)
     EXPECT_EQ(taps, 0);
 }
 
+TEST_F(CharacterViewTest, EveryClickOnTheCharacterComesAtOnceAsTheView)
+{
+    auto pet = View("pet_fox", 4);
+    std::vector<std::shared_ptr<CharacterView>> clicked;
+    auto clicks = pet->OnPointerClickAsObservable().Subscribe([&](const auto& view) { clicked.push_back(view); });
+    auto* trigger = pet->Transform()->GetGameObject().GetComponent<Engine::ObservablePointerClickTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    Engine::PointerEventData click;
+    trigger->OnPointerClick(click);
+    trigger->OnPointerClick(click);
+    EXPECT_EQ(clicked, (std::vector<std::shared_ptr<CharacterView>>{pet, pet}));
+}
+
 TEST_F(CharacterViewTest, DeactivatingHidesTheCharacterAndActivatingShowsItAgain)
 {
     auto pet = View("pet_fox", 4);
@@ -271,6 +243,43 @@ TEST_F(CharacterViewTest, AMoveAtNoSpeedLandsAtOnceWithAWarning)
         EXPECT_THAT(pet->LocalPosition(), TestSupport::NearVector(grid->HexToLocalPoint({2, 5})));
         EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), 1u);
     }
+}
+
+TEST_F(CharacterViewTest, APathWalkWithNothingToWalkOrNoSpeedEndsAtOnce)
+{
+    const struct {
+        const char* name;
+        std::vector<Engine::Vector3> path;
+        std::optional<float> speed;
+        Engine::Vector3 end;
+        std::size_t warnings;
+    } cases[] = {{"no points", {}, std::nullopt, {1, 0, 1}, 0},
+                 {"no speed", {{3, 0, 1}, {3, 0, 4}}, 0.0f, {3, 0, 4}, 1},
+                 {"backwards", {{3, 0, 1}}, -2.0f, {3, 0, 1}, 1}};
+    for (const auto& [name, path, speed, end, warnings] : cases) {
+        SCOPED_TRACE(name);
+        auto pet = View("pet_fox", std::nullopt);
+        pet->SetLocalPosition({1, 0, 1});
+        TestSupport::LogCapture log;
+        auto walk = pet->MoveByPathAsync(path, CharacterView::MoveAnimation, {}, speed);
+        EXPECT_TRUE(Ended(walk, true));
+        EXPECT_THAT(pet->LocalPosition(), TestSupport::NearVector(end));
+        EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), warnings);
+    }
+}
+
+TEST_F(CharacterViewTest, AStreamWalkAtNoSpeedLandsOnItsFirstValue)
+{
+    auto pet = View("pet_fox", 4);
+    pet->SetLocalPosition({0, 0, 0});
+    TestSupport::LogCapture log;
+    bool done = false;
+    auto walk = pet->Move(Engine::Vector3{2, 0, 0}, true, false, 0)
+                    .Subscribe([](const Engine::Vector3&) {}, nullptr, [&] { done = true; });
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(done);
+    EXPECT_THAT(pet->LocalPosition(), TestSupport::NearVector(Engine::Vector3{2, 0, 0}));
+    EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), 1u);
 }
 
 TEST_F(CharacterViewTest, DestroyingAWalkingViewStopsItsMoveFirst)
