@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Game/Main/GameTypes.h"
+#include "Game/Playables/Characters/ObjectAnimations.h"
+#include "Game/Presentation/Looks/ShaderEffects.h"
+#include "Support/EngineTestSupport.h"
+#include "Support/ResourcesSupport.h"
+
+namespace {
+
+nlohmann::json ReadShipped(const std::string& path)
+{
+    std::ifstream in(TestSupport::ShippedResources() / path);
+    EXPECT_TRUE(in.good()) << path;
+    return in.good() ? nlohmann::json::parse(in) : nlohmann::json();
+}
+
+// The kinds a shipped battle may field: the roster's and every kind with animation records.
+std::set<std::string> FieldedKinds()
+{
+    std::set<std::string> kinds;
+    const nlohmann::json roster = ReadShipped("Battle/roster.json");
+    for (const auto& [kind, fighter] : roster.items()) kinds.insert(kind);
+    for (const auto& entry : std::filesystem::directory_iterator(TestSupport::ShippedResources() / "AnimationsInfo")) {
+        const nlohmann::json info = ReadShipped("AnimationsInfo/" + entry.path().filename().string());
+        if (info.is_object() && info.contains("SimpleAnimations")) kinds.insert(entry.path().stem().string());
+    }
+    return kinds;
+}
+
+class CharacterTemplatesTest : public TestSupport::RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        Game::GameTypes::Register(*runtime);
+    }
+    TestSupport::ScopedResourcesRoot shipped{TestSupport::ShippedResources()};
+};
+
+// Each kind's template plays every animation its records name, for as long as they say, and carries what the
+// battle's views need: a collider to tap, looks, the effect anchor and the idle.
+TEST_F(CharacterTemplatesTest, EveryFieldedKindHasATemplateWithTheAnimationsOfItsRecords)
+{
+    const std::set<std::string> kinds = FieldedKinds();
+    EXPECT_GE(kinds.size(), 30u);
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        const auto made = Engine::ObjectTemplate::Load(Game::Playables::ObjectAnimations::AddressOfKind(kind));
+        ASSERT_NE(made, nullptr);
+        Engine::GameObject& character = made->Instantiate();
+        auto* animations = character.GetComponent<Game::Playables::ObjectAnimations>();
+        ASSERT_NE(animations, nullptr);
+        EXPECT_NE(character.GetComponent<Engine::BoxCollider>(), nullptr);
+        EXPECT_NE(character.GetComponent<Game::Subsystems::ShaderEffects>(), nullptr);
+        EXPECT_NE(character.GetTransform().Find("bounds"), nullptr);
+        EXPECT_TRUE(animations->HasAnimation(Game::Playables::ObjectAnimations::IdleAnimationName));
+        const nlohmann::json info = ReadShipped("AnimationsInfo/" + kind + ".json");
+        ASSERT_TRUE(info.is_object());
+        for (const char* list : {"SimpleAnimations", "ComplexAnimations"})
+            for (const nlohmann::json& record : info.at(list)) {
+                const std::string name = record.at("Name").get<std::string>();
+                const auto duration = animations->GetAnimationDuration(name);
+                ASSERT_TRUE(duration.has_value()) << name;
+                EXPECT_NEAR(*duration, record.at("Duration").get<double>(), 1e-3) << name;
+            }
+        Engine::Object::Destroy(&character);
+    }
+}
+
+} // namespace
