@@ -4,16 +4,19 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/Timeline/Director.h"
 #include "Game/Main/GameTypes.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Presentation/Looks/ShaderEffects.h"
 #include "Support/EngineTestSupport.h"
+#include "Support/LogCapture.h"
 #include "Support/ResourcesSupport.h"
 
 namespace {
@@ -76,6 +79,31 @@ TEST_F(CharacterTemplatesTest, EveryFieldedKindHasATemplateWithTheAnimationsOfIt
             }
         Engine::Object::Destroy(&character);
     }
+}
+
+// Every timeline of every kind builds its clips without a fault of the content (an instant of the records is a
+// clip of some time, a muzzle and a body to drive are bound).
+TEST_F(CharacterTemplatesTest, EveryCharactersTimelinesBuildWithoutAFault)
+{
+    TestSupport::LogCapture log;
+    int built = 0;
+    for (const std::string& kind : FieldedKinds()) {
+        const auto made = Engine::ObjectTemplate::Load(Game::Playables::ObjectAnimations::AddressOfKind(kind));
+        ASSERT_NE(made, nullptr) << kind;
+        Engine::GameObject& character = made->Instantiate();
+        for (Engine::Director* director : character.GetComponentsInChildren<Engine::Director>(true)) {
+            director->Play();
+            director->Stop();
+            ++built;
+        }
+        Engine::Object::Destroy(&character);
+    }
+    EXPECT_GT(built, 100);
+    // A shot needs the battle's run arguments, which no battle gives here: that refusal is not the content's.
+    std::vector<std::string> faults;
+    for (const std::string& message : log.Messages(Engine::LogType::Error))
+        if (message.find("not argsInited") == std::string::npos) faults.push_back(message);
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 
 } // namespace
