@@ -15,6 +15,8 @@
 #include "Game/Main/GameTypes.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Presentation/Looks/ShaderEffects.h"
+#include "Game/Subsystems/Tickable/ITickable.h"
+#include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 #include "Support/ResourcesSupport.h"
@@ -104,6 +106,35 @@ TEST_F(CharacterTemplatesTest, EveryCharactersTimelinesBuildWithoutAFault)
     for (const std::string& message : log.Messages(Engine::LogType::Error))
         if (message.find("not argsInited") == std::string::npos) faults.push_back(message);
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+}
+
+// A built character plays a clip of its records on the World group to its end, then stands in its idle; the
+// clip moves the model, not the character.
+TEST_F(CharacterTemplatesTest, ARecordedClipPlaysToItsEndAndTheIdleFollows)
+{
+    for (const char* kind : {"un_wolf", "en_boss_toxic", "sm_robo"}) {
+        SCOPED_TRACE(kind);
+        const auto made = Engine::ObjectTemplate::Load(Game::Playables::ObjectAnimations::AddressOfKind(kind));
+        ASSERT_NE(made, nullptr);
+        Engine::GameObject& character = made->Instantiate();
+        Frame();
+        auto* animations = character.GetComponent<Game::Playables::ObjectAnimations>();
+        ASSERT_NE(animations, nullptr);
+        auto hit = animations->PlayAsync("hit");
+        Engine::Transform* model = character.GetTransform().Find("Model");
+        ASSERT_NE(model, nullptr);
+        auto& world = Game::TickableManagerSingleton::Component().GetOrCreateGroup(
+            static_cast<int>(Game::GlobalTickableGroupIds::World));
+        world.SimpleTick(0.1f);
+        Frame();
+        EXPECT_FALSE(model->LocalRotation() == Engine::Quaternion::Identity()) << "the model leans as it is hit";
+        for (int i = 0; i < 5; ++i) world.SimpleTick(0.1f);
+        ASSERT_TRUE(hit.IsCompleted());
+        EXPECT_TRUE(hit.GetResult());
+        EXPECT_EQ(animations->CurrentAnimationName(), "idle");
+        EXPECT_TRUE(character.GetTransform().LocalPosition() == Engine::Vector3());
+        Engine::Object::Destroy(&character);
+    }
 }
 
 } // namespace
