@@ -30,6 +30,19 @@ nlohmann::json ReadShipped(const std::string& path)
     return in.good() ? nlohmann::json::parse(in) : nlohmann::json();
 }
 
+// The characters the catalogue lists (the quest givers among them).
+std::set<std::string> ListedCharacters()
+{
+    std::set<std::string> kinds;
+    const nlohmann::json catalogue = ReadShipped("AssetCatalog.json");
+    for (const nlohmann::json& bundle : catalogue.at("bundles"))
+        for (const nlohmann::json& entry : bundle.at("entries")) {
+            const std::string address = entry.value("address", "");
+            if (address.starts_with("Characters/")) kinds.insert(address.substr(std::string("Characters/").size()));
+        }
+    return kinds;
+}
+
 // The kinds a shipped battle may field: the roster's and every kind with animation records.
 std::set<std::string> FieldedKinds()
 {
@@ -53,12 +66,15 @@ protected:
     TestSupport::ScopedResourcesRoot shipped{TestSupport::ShippedResources()};
 };
 
-// Each kind's template plays every animation its records name, for as long as they say, and carries what the
-// battle's views need: a collider to tap, looks, the effect anchor and the idle.
+// Each listed character carries what the views need (a collider to tap, looks, the effect anchor and the idle),
+// every fielded kind is listed, and its template plays every animation its records name, as long as they say.
 TEST_F(CharacterTemplatesTest, EveryFieldedKindHasATemplateWithTheAnimationsOfItsRecords)
 {
-    const std::set<std::string> kinds = FieldedKinds();
-    EXPECT_GE(kinds.size(), 30u);
+    const std::set<std::string> fielded = FieldedKinds();
+    EXPECT_GE(fielded.size(), 30u);
+    std::set<std::string> kinds = ListedCharacters();
+    for (const std::string& kind : fielded) EXPECT_TRUE(kinds.contains(kind)) << kind << " is not in the catalogue";
+    kinds.insert(fielded.begin(), fielded.end());
     for (const std::string& kind : kinds) {
         SCOPED_TRACE(kind);
         const auto made = Engine::ObjectTemplate::Load(Game::Playables::ObjectAnimations::AddressOfKind(kind));
@@ -70,14 +86,13 @@ TEST_F(CharacterTemplatesTest, EveryFieldedKindHasATemplateWithTheAnimationsOfIt
         EXPECT_NE(character.GetComponent<Game::Subsystems::ShaderEffects>(), nullptr);
         EXPECT_NE(character.GetTransform().Find("bounds"), nullptr);
         EXPECT_TRUE(animations->HasAnimation(Game::Playables::ObjectAnimations::IdleAnimationName));
-        const nlohmann::json info = ReadShipped("AnimationsInfo/" + kind + ".json");
-        ASSERT_TRUE(info.is_object());
+        const nlohmann::json info =
+            fielded.contains(kind) ? ReadShipped("AnimationsInfo/" + kind + ".json") : nlohmann::json::object();
         for (const char* list : {"SimpleAnimations", "ComplexAnimations"})
-            for (const nlohmann::json& record : info.at(list)) {
+            for (const nlohmann::json& record : info.value(list, nlohmann::json::array())) {
                 const std::string name = record.at("Name").get<std::string>();
                 const auto duration = animations->GetAnimationDuration(name);
-                ASSERT_TRUE(duration.has_value()) << name;
-                EXPECT_NEAR(*duration, record.at("Duration").get<double>(), 1e-3) << name;
+                EXPECT_NEAR(duration.value_or(-1.0), record.at("Duration").get<double>(), 1e-3) << name;
             }
         Engine::Object::Destroy(&character);
     }
