@@ -1,7 +1,9 @@
 #include "Engine/UI/UiComponentTypes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "Engine/Calls/NamedCalls.h"
 #include "Engine/Rendering/Camera.h"
@@ -13,12 +15,14 @@
 #include "Engine/UI/CanvasRaycaster.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/InputModule.h"
+#include "Engine/UI/BezierCurve.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/GridLayout.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/ObservablePointerClickTrigger.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/RectTransform.h"
@@ -206,6 +210,32 @@ SizeFitter::Fit ReadFit(const ComponentSettings& s, std::string_view member, Siz
                    {"minSize", SizeFitter::Fit::MinSize},
                    {"preferredSize", SizeFitter::Fit::PreferredSize}});
 }
+
+// {"controlPoints": [[0, 0], [40, 80], [120, 80, 0], [160, 0]], "thickness": 6, "segments": 24} plus a graphic's
+// settings; a point without z lies at z 0.
+void ReadBezierCurve(BezierCurve& curve, const ComponentSettings& s)
+{
+    ReadGraphic(curve, s);
+    if (const nlohmann::json* list = s.Find("controlPoints")) {
+        if (!list->is_array() || list->size() != BezierCurve::PointCount)
+            s.Fail("controlPoints", "expected four points");
+        std::vector<Vector3> points;
+        for (const nlohmann::json& point : *list) {
+            const bool numbers = point.is_array() && (point.size() == 2 || point.size() == 3) &&
+                                 std::all_of(point.begin(), point.end(), [](const auto& v) { return v.is_number(); });
+            if (!numbers) s.Fail("controlPoints", "expected each point as [x, y] or [x, y, z]");
+            points.push_back(
+                {point[0].get<float>(), point[1].get<float>(), point.size() == 3 ? point[2].get<float>() : 0.0f});
+        }
+        curve.SetControlPoints(points);
+    }
+    const float thickness = s.Float("thickness", curve.Thickness());
+    if (!(thickness > 0.0f) || !std::isfinite(thickness)) s.Fail("thickness", "expected a thickness above zero");
+    curve.SetThickness(thickness);
+    const int segments = s.Int("segments", curve.Segments());
+    if (segments < BezierCurve::MinSegments) s.Fail("segments", "expected at least one segment");
+    curve.SetSegments(segments);
+}
 } // namespace
 
 void ReadImage(Image& image, const ComponentSettings& s)
@@ -334,6 +364,8 @@ void RegisterUiComponentTypes(Runtime& runtime)
         element.SetLayoutPriority(s.Int("layoutPriority", element.LayoutPriority()));
     });
     types.Register<Text>("Text", ReadText);
+    types.Register<BezierCurve>("BezierCurve", ReadBezierCurve);
+    types.Register<ObservablePointerClickTrigger>("ObservablePointerClickTrigger");
     types.Register<Button>("Button", [](Button& button, const ComponentSettings& s) {
         ReadSelectable(button, s);
         button.OnClick() = CallList::Read(s, "onClick");

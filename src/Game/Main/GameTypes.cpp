@@ -6,6 +6,7 @@
 #include "Game/Main/DevScenes.h"
 #include "Game/Main/MainScene.h"
 #include "Game/Playables/PlayablesTypes.h"
+#include "Game/Presentation/PresentationTypes.h"
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Game/UI/HUD/HudTypes.h"
 #include "Game/UI/Widgets/WidgetTypes.h"
@@ -19,6 +20,7 @@ void Register(Engine::Runtime& runtime)
     HUD::HudTypes::Register(runtime.Types());
     Camera::CameraComponentTypes::Register(runtime.Types());
     Playables::RegisterPlayables(runtime);
+    Presentation::PresentationTypes::Register(runtime);
     Cutscenes::RegisterCutscenes(runtime);
     MainScene::Register(runtime.Scenes());
     DevScenes::Register(runtime.Scenes());

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <string_view>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -117,16 +118,29 @@ TEST_F(ShippedCatalogTest, TheDownloadLabelsAndTheSpriteSuffixesAllHaveAssets)
     EXPECT_EQ(unknown->GetSprite()->FullName(), "unknown.resources.resources");
 }
 
+// Whether the node or one of its descendants has that name.
+bool Names(const Engine::ObjectDescription& node, std::string_view name)
+{
+    if (node.name == name) return true;
+    for (const auto& child : node.children)
+        if (Names(child, name)) return true;
+    return false;
+}
+
 TEST_F(ShippedCatalogTest, CharacterStandInsCarryTheirMarkers)
 {
     for (const char* kind : {"un_bear", "un_dog", "un_wolf", "un_boar", "en_bandit_melee", "en_bandit_range",
                              "en_bandit_bull", "qg_city1_elder"}) {
-        const auto made = Engine::ObjectTemplate::Load(std::string("Characters/") + kind);
-        ASSERT_NE(made, nullptr) << kind;
-        Engine::GameObject& instance = made->Instantiate();
-        EXPECT_EQ(instance.Name(), kind);
+        // Read, not built: a character carries the game's components, which the game's catalogue test builds.
+        const auto file = Engine::Resources::Locate(std::string("Characters/") + kind, ".json");
+        ASSERT_TRUE(file.has_value()) << kind;
+        std::ifstream in(*file);
+        nlohmann::json node = nlohmann::json::parse(in);
+        node.erase("kind");
+        const Engine::ObjectDescription description = Engine::ObjectDescription::Parse(node);
+        EXPECT_EQ(description.name, kind);
         for (const char* marker : {"bounds", "unit_shadow", "Body", "Head"})
-            EXPECT_NE(instance.GetTransform().Find(marker), nullptr) << kind << " " << marker;
+            EXPECT_TRUE(Names(description, marker)) << kind << " " << marker;
     }
 }
 

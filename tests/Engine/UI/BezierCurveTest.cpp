@@ -1,11 +1,14 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/Scenes/SceneDescription.h"
 #include "Engine/UI/BezierCurve.h"
+#include "Engine/UI/ObservablePointerClickTrigger.h"
 #include "Engine/UI/RectTransform.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
@@ -77,6 +80,50 @@ TEST_F(BezierCurveTest, AListOfAnotherLengthAndNoSegmentsAreRefused)
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "takes 4 control points, not 2"));
     curve.SetSegments(0);
     EXPECT_EQ(curve.Segments(), 1);
+}
+
+// A curve (and a click stream) named in a template, as the game's ribbons are authored.
+Engine::GameObject& BuildLine(std::vector<std::shared_ptr<Engine::ObjectTemplate>>& kept, const std::string& settings)
+{
+    kept.push_back(std::make_shared<Engine::ObjectTemplate>(
+        "test", Engine::ObjectDescription::Parse(
+                    nlohmann::json::parse(R"({"name": "Line", "components": [{"type": "BezierCurve", "settings": )" +
+                                          settings + R"(}, {"type": "ObservablePointerClickTrigger"}]})"))));
+    return kept.back()->Instantiate();
+}
+
+TEST_F(BezierCurveTest, ATemplateSetsThePointsThicknessAndSegments)
+{
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> kept;
+    Engine::GameObject& line =
+        BuildLine(kept, R"({"controlPoints": [[0, 0], [1, 2], [3, 2, 1], [4, 0]], "thickness": 6, "segments": 3})");
+    auto* curve = line.GetComponent<Engine::BezierCurve>();
+    ASSERT_NE(curve, nullptr);
+    EXPECT_FLOAT_EQ(curve->ControlPoints()[1].y, 2.0f);
+    EXPECT_FLOAT_EQ(curve->ControlPoints()[2].z, 1.0f);
+    EXPECT_FLOAT_EQ(curve->ControlPoints()[3].z, 0.0f);
+    EXPECT_FLOAT_EQ(curve->Thickness(), 6.0f);
+    EXPECT_EQ(curve->Segments(), 3);
+    EXPECT_NE(line.GetComponent<Engine::ObservablePointerClickTrigger>(), nullptr);
+}
+
+TEST_F(BezierCurveTest, BadCurveSettingsFailNamingTheirPlace)
+{
+    for (const auto& [settings, member] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"controlPoints": [[0, 0], [1, 1], [2, 2]]})", "controlPoints"},
+             {R"({"controlPoints": [[0, 0], [1, 1], [2, 2], ["x", 3]]})", "controlPoints"},
+             {R"({"thickness": 0})", "thickness"},
+             {R"({"segments": 0})", "segments"},
+             {R"({"segment": 4})", ": unknown setting \"segment\""}}) {
+        std::vector<std::shared_ptr<Engine::ObjectTemplate>> kept;
+        try {
+            BuildLine(kept, settings);
+            ADD_FAILURE() << settings << " was taken";
+        } catch (const std::exception& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(member[0] == ':' ? "settings" + member : "settings." + member))
+                << e.what();
+        }
+    }
 }
 
 } // namespace

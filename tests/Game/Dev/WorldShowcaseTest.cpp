@@ -13,6 +13,7 @@
 #include "Engine/World/ParticleSystem.h"
 #include "Engine/World/WorldDrawing.h"
 #include "Game/Dev/WorldShowcase.h"
+#include "Game/Main/GameTypes.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/ResourcesSupport.h"
 
@@ -24,8 +25,10 @@ using Game::Dev::WorldShowcase;
 
 class WorldShowcaseTest : public RuntimeTest {
 protected:
+    // The characters are the game's shipped templates, made of the game's components.
     WorldShowcase& Load()
     {
+        Game::GameTypes::Register(*runtime);
         WorldShowcase::Register(runtime->Scenes());
         runtime->AssetsByAddress().Network().SetBytesPerFrame(1 << 20);
         EXPECT_NE(runtime->Scenes().LoadScene(WorldShowcase::sceneName), nullptr);
@@ -75,8 +78,9 @@ TEST_F(WorldShowcaseTest, CharactersArriveByAddressBehindTheProgressBar)
     Engine::WorldDrawing::AppendFrame(list, *runtime);
     const std::string dump = list.Dump();
     EXPECT_THAT(dump, testing::HasSubstr("section \"Main Camera\" view"));
-    EXPECT_THAT(dump, testing::HasSubstr(
-                          "glyphs \"Units/en_bandit_bull/Body\" font=\"DejaVu Sans\" size=28 text=\"en_bandit_bull\""));
+    EXPECT_THAT(dump,
+                testing::HasSubstr(
+                    "glyphs \"Units/en_bandit_bull/Model/Body\" font=\"DejaVu Sans\" size=28 text=\"en_bandit_bull\""));
     EXPECT_THAT(dump, testing::HasSubstr("triangles \"Board/Hex 3:3\" plain tris=12"));
     EXPECT_THAT(dump, testing::HasSubstr("section \"Hud\" overlay"));
 }

@@ -17,6 +17,7 @@
 #include "Game/Playables/Projectiles/Projectile.h"
 #include "Game/Playables/Projectiles/ProjectilesContainer.h"
 #include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
+#include "Game/Presentation/PresentationTypes.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "PlayablesFixture.h"
 #include "Support/ResourcesSupport.h"
@@ -28,6 +29,12 @@ namespace {
 
 class PlayablesShowcaseTest : public PlayablesFixture {
 protected:
+    // The stand-in is a shipped character, whose looks are the battle presentation's.
+    void SetUp() override
+    {
+        PlayablesFixture::SetUp();
+        Game::Presentation::PresentationTypes::Register(*runtime);
+    }
     void TearDown() override
     {
         PlayablesFixture::TearDown();

@@ -278,7 +278,7 @@ void PlayablesShowcase::Build(Engine::Scene& scene)
     if (const auto wolf = Engine::ObjectTemplate::Load("Characters/un_wolf")) standIn = &wolf->Instantiate();
     if (!standIn) standIn = scene.CreateGameObject("Stand-in");
     standIn->GetTransform().SetPosition({-1.9f, 0.0f, 2.2f});
-    auto* animations = standIn->AddComponent<ObjectAnimations>();
+    auto* animations = standIn->GetOrAddComponent<ObjectAnimations>();
     if (Engine::Transform* status = standIn->GetTransform().Find("status"))
         animations->statusTarget = Engine::Ref<Engine::Transform>(status);
     // Its bubbles come from the game's speech manager, over a pool on the screen canvas.
