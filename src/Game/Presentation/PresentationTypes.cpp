@@ -15,6 +15,7 @@
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Game/Playables/Characters/AnimatorHelper.h"
 #include "Game/Presentation/Looks/ShaderEffects.h"
+#include "Game/Presentation/Messages/MessagesTypes.h"
 #include "Game/Presentation/Scene/BezierCurveWave.h"
 #include "Game/Presentation/Scene/DoubleTap.h"
 #include "Game/Presentation/Scene/SceneMotions.h"
@@ -71,6 +72,7 @@ void Register(Engine::Runtime& runtime)
 {
     Engine::ComponentTypes& types = runtime.Types();
     StatusTypes::Register(types);
+    MessagesTypes::Register(types);
     types.Register<Subsystems::ShaderEffects>("ShaderEffects", ReadShaderEffects);
     types.Register<DoubleTap>("DoubleTap", [](DoubleTap& tap, const ComponentSettings& s) {
         tap.timeLimit = s.Float("timeLimit", tap.timeLimit);
