@@ -1,0 +1,464 @@
+#include "Game/Presentation/Battle/BattlePerformer.h"
+
+#include <utility>
+#include <variant>
+
+#include <fmt/format.h>
+
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Tween/Ease.h"
+#include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Events.h"
+#include "Game/Battle/BattleLogic/Projectiles.h"
+#include "Game/Camera/Rig/CameraControllerSingleton.h"
+#include "Game/Camera/States/StateItem.h"
+#include "Game/Global/GameConfig.h"
+#include "Game/Playables/Characters/ObjectAnimations.h"
+#include "Game/Playables/Projectiles/ProjectilesContainer.h"
+#include "Game/Presentation/Battle/BattleErrors.h"
+#include "Game/Presentation/Status/ICharacterStatus.h"
+#include "Game/Presentation/Views/CharacterView.h"
+#include "Game/Presentation/Views/CharacterViewsContainer.h"
+#include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
+#include "Game/Utils/Exceptions.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::Presentation {
+
+namespace {
+
+using Playables::CallActionClipTag;
+
+Logger& Log()
+{
+    static Logger& log = Logger::Create("BattlePerformer");
+    return log;
+}
+
+// The scene's camera rig, or null on a scene without one (a headless battle).
+Camera::CameraController* SceneCameraController()
+{
+    auto& scenes = Engine::Runtime::Current().Scenes();
+    if (scenes.FindObjectsOfTypeIncludingDisabled<Camera::CameraControllerSingleton>().empty()) return nullptr;
+    Camera::CameraController& rig = Camera::CameraControllerSingleton::Component();
+    return rig.StateDataBank() ? &rig : nullptr;
+}
+
+// A view whose character object is gone cannot play anything.
+Playables::ObjectAnimations& AnimationsOf(const Views::CharacterView& view)
+{
+    Playables::ObjectAnimations* animations = view.Animations();
+    if (!animations)
+        throw InvalidOperationException(fmt::format("The character of view '{0}' is gone", view.Kind()));
+    return *animations;
+}
+
+[[noreturn]] void NoResolver(const BattleLogic::IProjectile& projectile)
+{
+    throw NotImplementedException(fmt::format("Not implemented resolver for : [Projectile: Id={0}]", projectile.Id()));
+}
+
+} // namespace
+
+BattlePerformer::BattlePerformer(Views::CharacterViewsContainer& viewsDataContainer, PBattleType battleType)
+    : viewsDataContainer(viewsDataContainer), battleType(battleType),
+      clock(TickableManagerSingleton::Component().GetOrCreateGroup(WorldGroupId))
+{
+}
+
+BattlePerformer::~BattlePerformer() = default;
+
+BattleLogic::BattleResult BattlePerformer::CalcBattleResult() const
+{
+    return battle ? battle->CalcResult() : BattleLogic::BattleResult::None;
+}
+
+const std::shared_ptr<Views::CharacterView>& BattlePerformer::GetCharacterView(std::int32_t id) const
+{
+    return viewsDataContainer.GetCharacterView(id);
+}
+
+Views::CharacterView& BattlePerformer::ViewOf(const CFighter& fighter) const
+{
+    return *GetCharacterView(fighter.Id());
+}
+
+// ---- clock ----
+
+BattlePerformer::Disposable BattlePerformer::OnTick(std::function<void(float)> onTick, int estimateFinish,
+                                                     std::string debugInfo)
+{
+    return clock.OnTick(std::move(onTick), estimateFinish, std::move(debugInfo));
+}
+
+BattlePerformer::Disposable BattlePerformer::OnTick(int miliseconds, std::function<void(std::int64_t)> onTick)
+{
+    return clock.OnTick(miliseconds, std::move(onTick));
+}
+
+Engine::Task<bool> BattlePerformer::DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
+                                               std::string debugInfo)
+{
+    return clock.DelayAsync(miliseconds, std::move(cancellationToken), std::move(debugInfo));
+}
+
+std::shared_ptr<ITimer> BattlePerformer::StartTimer(std::int64_t miliseconds,
+                                                    Engine::CancellationToken cancellationToken, std::string debugInfo)
+{
+    return clock.StartTimer(miliseconds, std::move(cancellationToken), std::move(debugInfo));
+}
+
+BattlePerformer::Disposable BattlePerformer::Delay(std::int64_t miliseconds, std::function<void()> onDelay,
+                                                    std::string debugInfo)
+{
+    return clock.Delay(miliseconds, std::move(onDelay), std::move(debugInfo));
+}
+
+std::shared_ptr<ITimeDisposable> BattlePerformer::DelayWithTime(std::int64_t miliseconds,
+                                                                std::function<void()> onDelay, std::string debugInfo)
+{
+    return clock.DelayWithTime(miliseconds, std::move(onDelay), std::move(debugInfo));
+}
+
+void BattlePerformer::ProcessError(const std::string& message, std::exception_ptr exception)
+{
+    ProcessBattleError(message, exception);
+}
+
+// ---- start and end ----
+
+void BattlePerformer::StartBattle(BattleLogic::Battle& startedBattle, bool debugMode)
+{
+    (void)debugMode;
+    battle = &startedBattle;
+    TickableGroup().SetTimeCoef(GameConfig::BattleNormalSpeedScale());
+    if (Camera::CameraController* rig = SceneCameraController()) {
+        Camera::CameraStatesControllerInternal& states = rig->StatesController();
+        const Camera::StateItem battleState(rig->StateDataBank()->BattleState(), this);
+        states.ApplyState(this, battleState, CameraTransitionSeconds, true, Engine::Ease::Linear,
+                          states.CreateCurrentStateItem(this), false, {});
+    }
+    uiController = uiModeActivator ? uiModeActivator(*this) : nullptr;
+}
+
+void BattlePerformer::EndBattle(BattleLogic::BattleResult battleResult)
+{
+    Playables::ProjectilesContainer::Singleton().StopAll();
+    TickableGroup().SetTimeCoef(1.0f);
+    if (Camera::CameraController* rig = SceneCameraController()) {
+        const float duration = battleResult == BattleLogic::BattleResult::Win ? CameraTransitionSeconds : 0.0f;
+        rig->StatesController().PopAndApplyNotDefaultStates(this, duration, Engine::Ease::Linear, true, {});
+    }
+    uiController = nullptr;
+}
+
+// ---- fighter views ----
+
+Engine::Task<std::shared_ptr<Views::CharacterView>>
+BattlePerformer::GetOrCreateCharacterView(CFighter* fighter, Engine::CancellationToken cancellationToken, bool isEnemy)
+{
+    (void)cancellationToken, (void)isEnemy;
+    std::shared_ptr<Views::CharacterView> view;
+    if (!viewsDataContainer.TryGetCharacterView(fighter->Id(), view))
+        throw InvalidOperationException(
+            fmt::format("No character view for fighter {0} ({1}), and none can be made here", fighter->Id(),
+                        fighter->Kind()));
+    view->Place(fighter->HexPosition(), true);
+    co_return view;
+}
+
+Engine::Task<> BattlePerformer::ActivateFighterAsync(std::shared_ptr<CFighter> fighter,
+                                                     Engine::CancellationToken cancellationToken, bool showStatus,
+                                                     std::string animation, std::string additionalAnimation)
+{
+    const std::shared_ptr<Views::CharacterView> view =
+        co_await GetOrCreateCharacterView(fighter.get(), std::move(cancellationToken), !fighter->IsPlayer());
+    view->Activate();
+    if (showStatus) {
+        // Without the battle's UI mode there is no overlay: a boss shows its panel over itself like anyone.
+        if (fighter->IsBoss() && uiController) {
+            SetBossPanel(*view, uiController->InitAndDisplayBossPanel(fighter->Kind(), fighter->Level(),
+                                                                      fighter->HealthRP(), fighter->MaxHealth,
+                                                                      fighter->EnduranceRP(), fighter->MaxEndurance()));
+        } else {
+            SetBossPanel(*view, nullptr);
+            ShowFightMode(*view, *fighter);
+        }
+    }
+    if (!additionalAnimation.empty()) PlayAdditionalAnimation(*fighter, additionalAnimation);
+    if (!animation.empty())
+        view->PlayAnimation(animation, true);
+    else
+        view->PlayIdleAnimation(true);
+}
+
+void BattlePerformer::DeactivateFighter(CFighter& fighter, bool destroy)
+{
+    std::shared_ptr<Views::CharacterView> view;
+    if (!destroy || !viewsDataContainer.TryGetCharacterView(fighter.Id(), view)) return;
+    panels.erase(view.get());
+    view->Destroy();
+}
+
+void BattlePerformer::ShowBattleStatus(CFighter& fighter, bool show)
+{
+    Views::CharacterView& view = ViewOf(fighter);
+    if (show)
+        ShowFightMode(view, fighter);
+    else
+        HideFightMode(view);
+}
+
+void BattlePerformer::LookTo(CFighter& fighter1, CFighter& fighter2)
+{
+    Views::CharacterView& view = ViewOf(fighter1);
+    view.LookTo(ViewOf(fighter2).LocalPosition(), false, false);
+}
+
+void BattlePerformer::LookTo(CFighter& fighter, Position hex)
+{
+    ViewOf(fighter).LookTo(hex, false);
+}
+
+void BattlePerformer::UpdateFighterSpeed(CFighter& fighter)
+{
+    ViewOf(fighter).SetAnimationSpeed(fighter.Speed());
+}
+
+Engine::Task<> BattlePerformer::ReplaceFighterView(std::shared_ptr<CFighter> fighter, std::string kind)
+{
+    ViewOf(*fighter);
+    // The view cannot change its model yet: the fighter goes on with the one it has.
+    Log().LogWarning(fmt::format("stop because the view of fighter {0} cannot change its model to '{1}' yet",
+                                 fighter->Id(), kind));
+    co_return;
+}
+
+bool BattlePerformer::IsPaused(CFighter& fighter)
+{
+    return ViewOf(fighter).IsPaused();
+}
+
+void BattlePerformer::SwitchIsPaused(CFighter& fighter, bool isPausedTickable)
+{
+    ViewOf(fighter).SetIsPaused(isPausedTickable);
+}
+
+void BattlePerformer::PlaceFighter(CFighter& fighter, Position hex)
+{
+    ViewOf(fighter).Place(hex, true);
+}
+
+Engine::Task<bool> BattlePerformer::MoveAsync(std::shared_ptr<CFighter> fighter, Position position,
+                                              Engine::CancellationToken cancellationToken, bool animated, bool lookTo,
+                                              std::function<void(Position)> onMove, std::optional<int> speed)
+{
+    return ViewOf(*fighter).MoveAsync(position, speed, animated, lookTo, std::move(cancellationToken),
+                                      std::move(onMove));
+}
+
+void BattlePerformer::PlayIdle(CFighter& fighter)
+{
+    ViewOf(fighter).PlayIdleAnimation(false);
+}
+
+bool BattlePerformer::HasAnimation(CFighter& fighter, const std::string& animation)
+{
+    return ViewOf(fighter).HasAnimation(animation);
+}
+
+std::optional<double> BattlePerformer::AnimationDuration(CFighter& fighter, const std::string& animation)
+{
+    return ViewOf(fighter).AnimationDuration(animation);
+}
+
+void BattlePerformer::PlayAnimation(CFighter& fighter, const std::string& animation)
+{
+    ViewOf(fighter).PlayAnimation(animation, true);
+}
+
+Engine::Task<bool> BattlePerformer::PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+                                                       Engine::CancellationToken cancellationToken, bool force)
+{
+    return AnimationsOf(ViewOf(*fighter)).PlayAsync(animation, nullptr, std::move(cancellationToken), force);
+}
+
+void BattlePerformer::PlayAdditionalAnimation(CFighter& fighter, const std::string& animation)
+{
+    ViewOf(fighter);
+    // Views carry no additional animations yet: the fighter goes on without the overlay.
+    Log().LogWarning(
+        fmt::format("stop because views carry no additional animation yet: '{0}' of {1}", animation, fighter.Id()));
+}
+
+void BattlePerformer::StopAdditionalAnimation(CFighter& fighter, const std::string& animation)
+{
+    ViewOf(fighter);
+    (void)animation;
+}
+
+// ---- shots, effects and death ----
+
+Engine::Vector3 BattlePerformer::ResolveProjectileTargetPosition(const CFighter& from,
+                                                                 const BattleLogic::IProjectile& projectile)
+{
+    return ResolvePosition(from, projectile, &Views::CharacterView::ShotTargetPosition);
+}
+
+Engine::Vector3 BattlePerformer::ResolveProjectileDeathPosition(const CFighter& from,
+                                                                const BattleLogic::IProjectile& projectile)
+{
+    return ResolvePosition(from, projectile, &Views::CharacterView::Position);
+}
+
+Engine::Vector3 BattlePerformer::ResolvePosition(const CFighter& from, const BattleLogic::IProjectile& projectile,
+                                                 Engine::Vector3 (Views::CharacterView::*point)() const) const
+{
+    const BattleLogic::ProjectileTarget target = projectile.PTarget();
+    if (std::holds_alternative<std::monostate>(target)) return (ViewOf(from).*point)();
+    if (const auto* fighter = std::get_if<CFighter*>(&target)) return (ViewOf(**fighter).*point)();
+    if (const auto* hex = std::get_if<Position>(&target)) return viewsDataContainer.HexGrid->HexToPoint(*hex);
+    NoResolver(projectile);
+}
+
+Playables::BattleArgs<const BattleLogic::CFighter*>::ResolveTargetPositionFunc
+BattlePerformer::Resolver(Engine::Vector3 (BattlePerformer::*resolve)(const CFighter&, const BattleLogic::IProjectile&))
+{
+    return [this, resolve, alive = std::weak_ptr<bool>(alive)](const CFighter* const& from,
+                                                               const BattleLogic::IProjectile& projectile) {
+        if (alive.expired())
+            throw InvalidOperationException(fmt::format(
+                "The battle's presentation has ended: no place for projectile {0} any more", projectile.Id()));
+        return (this->*resolve)(*from, projectile);
+    };
+}
+
+std::shared_ptr<Playables::ShootArgs> BattlePerformer::CreateShootArgs(
+    const CFighter& fighter, std::shared_ptr<BattleLogic::IProjectiles> projectiles)
+{
+    return Playables::BattleArgs<const CFighter*>::CreateClipShootArgs(
+        &fighter, std::move(projectiles), Resolver(&BattlePerformer::ResolveProjectileTargetPosition),
+        Resolver(&BattlePerformer::ResolveProjectileDeathPosition));
+}
+
+Engine::Task<bool> BattlePerformer::ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+                                               std::shared_ptr<BattleLogic::IProjectiles> projectiles,
+                                               Engine::CancellationToken cancellationToken)
+{
+    Views::CharacterView& view = ViewOf(*fighter);
+    auto args = std::make_shared<const Playables::AnimationPlayerArgs>(CreateShootArgs(*fighter, std::move(projectiles)));
+    return AnimationsOf(view).PlayAsync(animation, std::move(args), std::move(cancellationToken), true);
+}
+
+Engine::Task<bool> BattlePerformer::ShootUltimateAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+                                                       std::shared_ptr<BattleLogic::Projectiles> projectiles,
+                                                       Engine::CancellationToken cancellationToken)
+{
+    // Without the close-up the ultimate plays like any shot.
+    return ShootAsync(std::move(fighter), std::move(animation), std::move(projectiles), std::move(cancellationToken));
+}
+
+void BattlePerformer::PlayEffect(CFighter& fighter, const std::string& animation,
+                                 std::shared_ptr<BattleLogic::IProjectiles> projectiles)
+{
+    ViewOf(fighter);
+    (void)projectiles;
+    // Views play no battle effects yet: the battle goes on without it.
+    Log().LogWarning(fmt::format("stop because views play no effects yet: '{0}' of {1}", animation, fighter.Id()));
+}
+
+void BattlePerformer::StartDie(CFighter& fighter)
+{
+    HideFightMode(ViewOf(fighter));
+}
+
+Engine::Task<> BattlePerformer::DeathAsync(std::shared_ptr<CFighter> fighter,
+                                           std::optional<BattleLogic::CustomDeathArgs> customDeathArgs)
+{
+    const std::shared_ptr<Views::CharacterView> view = GetCharacterView(fighter->Id());
+    Engine::TaskCompletionSource<> completion;
+    std::shared_ptr<Playables::ShootArgs> shootArgs;
+    std::string animation = Views::CharacterView::DeathAnimation;
+    if (customDeathArgs) {
+        animation = customDeathArgs->AnimationName;
+        shootArgs = CreateShootArgs(*fighter, customDeathArgs->Projectiles);
+    }
+    PlayDeath(view, completion, std::move(shootArgs), std::move(animation), fighter->ToString()).Forget();
+    if (fighter->IsBoss() && uiController) uiController->ClearAndHideBossPanel();
+    return completion.GetTask();
+}
+
+Engine::Task<> BattlePerformer::PlayDeath(std::shared_ptr<Views::CharacterView> view,
+                                          Engine::TaskCompletionSource<> completion,
+                                          std::shared_ptr<Playables::ShootArgs> shootArgs, std::string animation,
+                                          std::string fighterText)
+{
+    Views::CharacterView* const shown = view.get();
+    auto args = std::make_shared<const Playables::AnimationPlayerArgs>(
+        std::move(shootArgs), [completion, shown](CallActionClipTag tag) -> std::function<void()> {
+            if (tag == CallActionClipTag::AnimComplete) return [completion]() mutable { completion.TrySetResult(); };
+            if (tag == CallActionClipTag::AnimFinish) return [shown] { shown->Deactivate(); };
+            return {};
+        });
+    try {
+        const bool completed = co_await AnimationsOf(*view).PlayAsync(animation, std::move(args), {}, true);
+        if (completed) view->Deactivate();
+    } catch (...) {
+        // The battle must not wait for ever on a death that cannot be shown.
+        ProcessBattleError(fmt::format("Death of {0} failed", fighterText), std::current_exception());
+    }
+    completion.TrySetResult();
+}
+
+// ---- panels over the characters ----
+
+void BattlePerformer::ShowFightMode(Views::CharacterView& view, CFighter& fighter)
+{
+    Logger::Assert(view.IsVisible(), fmt::format("The view of fighter {0} is not active", fighter.Id()));
+    panels[&view].fightMode = true;
+}
+
+void BattlePerformer::HideFightMode(Views::CharacterView& view)
+{
+    if (auto found = panels.find(&view); found != panels.end()) found->second.fightMode = false;
+}
+
+void BattlePerformer::SetBossPanel(Views::CharacterView& view, ICharacterStatus* panel)
+{
+    panels[&view].bossPanel = panel;
+}
+
+bool BattlePerformer::InFightModeOrBoss(const Views::CharacterView& view) const
+{
+    const auto found = panels.find(&view);
+    return found != panels.end() && (found->second.fightMode || found->second.bossPanel);
+}
+
+// ---- states and messages ----
+
+void BattlePerformer::AddState(CFighter& owner, BattleLogic::State& state)
+{
+    ViewOf(owner);
+    (void)state;
+}
+
+void BattlePerformer::RemoveState(CFighter& owner, BattleLogic::State& state)
+{
+    ViewOf(owner);
+    (void)state;
+}
+
+void BattlePerformer::ShowMessage(CFighter& fighter, const BattleLogic::Message::Data& data)
+{
+    ViewOf(fighter);
+    (void)data;
+}
+
+void BattlePerformer::ShowSpeech(CFighter& fighter, const std::string& message, std::optional<float> duration)
+{
+    ViewOf(fighter);
+    (void)message, (void)duration;
+}
+
+} // namespace Game::Presentation

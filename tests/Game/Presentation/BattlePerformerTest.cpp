@@ -1,0 +1,520 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/AnimationSystem.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Timeline/Director.h"
+#include "Engine/Timeline/TimelineAsset.h"
+#include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Events.h"
+#include "Game/Battle/BattleLogic/Projectiles.h"
+#include "Game/Camera/Hexes/HexGrid.h"
+#include "Game/Camera/Rig/CameraControllerSingleton.h"
+#include "Game/Camera/States/CameraStateData.h"
+#include "Game/Global/GameConfig.h"
+#include "Game/Playables/Args/AnimationPlayerArgs.h"
+#include "Game/Playables/Args/ShootArgs.h"
+#include "Game/Playables/Characters/ObjectAnimations.h"
+#include "Game/Playables/PlayablesTypes.h"
+#include "Game/Presentation/Battle/BattlePerformer.h"
+#include "Game/Presentation/Views/CharacterView.h"
+#include "Game/Presentation/Views/CharacterViewNotFound.h"
+#include "Game/Presentation/Views/CharacterViewsContainer.h"
+#include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
+#include "Game/Utils/Exceptions.h"
+#include "Support/Battle/BattleFixtures.h"
+#include "Support/EngineTestSupport.h"
+#include "Support/LogCapture.h"
+#include "Support/MathMatchers.h"
+
+namespace {
+
+using Game::BattleLogic::BattleResult;
+using Game::BattleLogic::CFighter;
+using Game::Presentation::BattlePerformer;
+using Game::Presentation::Views::CharacterView;
+using Game::Presentation::Views::CharacterViewsContainer;
+using Game::Playables::AnimationWrapMode;
+using Game::Playables::ObjectAnimations;
+
+constexpr int World = 1;
+
+// The overlay as the battle's UI mode would give it: it tells which boss panel calls it heard.
+class FakeUIMode final : public Game::Presentation::IBattleUIModeController {
+public:
+    Game::Presentation::ICharacterStatus* InitAndDisplayBossPanel(const std::string& kind, int level,
+                                                                  const Engine::ReactiveProperty<int>&, int,
+                                                                  const Engine::ReactiveProperty<int>&, int) override
+    {
+        calls.push_back("boss " + kind + " " + std::to_string(level));
+        return nullptr;
+    }
+    void ClearAndHideBossPanel() override { calls.push_back("clear boss"); }
+    std::vector<std::string> calls;
+};
+
+// A 7x7 board, a battle of the fixtures' fighters (1 and 2 pets on the left, 11 a bandit and 12 the toxic boss on
+// the right) and a view for each: a character with a looping "idle", one-second clips ("hit", "death", "move")
+// and one-second timelines: "atk" (nothing but its length) and "death_marked" (its battle moment at 0.2 s, its
+// body's end at 0.55 s).
+class BattlePerformerTest : public TestSupport::RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        Game::Playables::RegisterPlayables(*runtime);
+        Game::TickableManagerSingleton::Component().MoveGroupToManual(World);
+        Engine::GameObject* board = Engine::GameObject::Create("Board");
+        board->SetActive(false);
+        grid = board->AddComponent<Game::Camera::HexGrid>();
+        grid->SetHexGridSettings({0.86f, Game::Camera::HexGridKind::Flat, 3});
+        grid->SetRows(7);
+        grid->SetColumns(7);
+        board->SetActive(true);
+        characters = &Engine::GameObject::Create("Characters")->GetTransform();
+        container = std::make_unique<CharacterViewsContainer>(grid, characters);
+        const TestSupport::BattleFixtures fixtures;
+        battle = std::make_unique<Game::BattleLogic::Battle>(
+            fixtures.Config({fixtures.Fighter("melee", 1, {1, 2}), fixtures.Fighter("range", 2, {1, 4})},
+                            {fixtures.Fighter("bandit_melee", 11, {5, 2}), fixtures.Fighter("boss_toxic", 12, {5, 4})},
+                            7));
+        for (int id : {1, 2, 11, 12}) views.push_back(CharacterView::Create("kind", Character(), *container, id));
+        performer = std::make_unique<BattlePerformer>(*container, PBattleType_Quest);
+    }
+    void TearDown() override
+    {
+        performer.reset();
+        battle->Dispose();
+        battle.reset();
+        RuntimeTest::TearDown();
+    }
+
+    ObjectAnimations& Character()
+    {
+        Engine::GameObject* object = Engine::GameObject::Create("Character");
+        object->AddComponent<Engine::BoxCollider>();
+        object->AddComponent<Engine::Animator>();
+        Engine::GameObject* bounds = Engine::GameObject::Create(CharacterView::ShootTargetPointName);
+        bounds->GetTransform().SetParent(&object->GetTransform());
+        bounds->GetTransform().SetLocalPosition({0, 1, 0});
+        Engine::GameObject* timelines = Engine::GameObject::Create("Timelines", object->GetTransform());
+        Timeline(*timelines, "atk", R"([{"start": 0, "duration": 1}])");
+        Timeline(*timelines, "death_marked", R"([{"start": 0, "duration": 1},
+            {"start": 0.2, "duration": 0.1, "asset": {"tag": "AnimComplete"}},
+            {"start": 0.55, "duration": 0.1, "asset": {"tag": "AnimFinish"}}])");
+        auto* animations = object->AddComponent<ObjectAnimations>();
+        animations->complexAnimationsContainer = Engine::Ref<Engine::Transform>(&timelines->GetTransform());
+        for (const char* name : {"idle", "hit", "death", "move"}) {
+            auto clip = std::make_shared<Engine::AnimationClip>();
+            clip->SetLength(1.0f);
+            animations->simpleAnimations.emplace_back(
+                name, std::string(name) == "idle" ? AnimationWrapMode::Loop : AnimationWrapMode::None, clip);
+        }
+        return *animations;
+    }
+    void Timeline(Engine::GameObject& parent, const char* name, const char* callClips)
+    {
+        auto* director = Engine::GameObject::Create(name, parent.GetTransform())->AddComponent<Engine::Director>();
+        director->SetPlayOnAwake(false);
+        director->SetTimeline(Engine::TimelineAsset::Read(
+            nlohmann::json::parse(std::string(R"({"kind": "timeline", "tracks": [{"type": "CallAction", "clips": )") +
+                                  callClips + "}]}"),
+            name, runtime->Animation().Tracks()));
+    }
+
+    CFighter& Fighter(int id) const { return *battle->GetFighter(id); }
+    std::shared_ptr<CFighter> Shared(int id) const { return Fighter(id).shared_from_this(); }
+    CharacterView& ViewOf(int id) const { return *container->GetCharacterView(id); }
+    ObjectAnimations& AnimationsOf(int id) const { return *ViewOf(id).Animations(); }
+    static Game::TickableManager::Group& Group()
+    {
+        return Game::TickableManagerSingleton::Component().GetOrCreateGroup(World);
+    }
+    static void Tick(float seconds, int times = 1)
+    {
+        for (int i = 0; i < times; ++i) Group().SimpleTick(seconds);
+    }
+
+    Game::Camera::HexGrid* grid = nullptr;
+    Engine::Transform* characters = nullptr;
+    std::unique_ptr<CharacterViewsContainer> container;
+    std::unique_ptr<Game::BattleLogic::Battle> battle;
+    std::vector<std::shared_ptr<CharacterView>> views;
+    std::unique_ptr<BattlePerformer> performer;
+};
+
+// ---- start and end ----
+
+// A camera rig with three states: default, battle and global.
+class BattleStartTest : public BattlePerformerTest {
+protected:
+    void SetUp() override
+    {
+        BattlePerformerTest::SetUp();
+        Engine::GameObject* rigObject = Engine::GameObject::Create("Rig");
+        rigObject->SetActive(false);
+        pivot = &Engine::GameObject::Create("Pivot", rigObject->GetTransform())->GetTransform();
+        camera = Engine::GameObject::Create("Main Camera", *pivot)->AddComponent<Engine::Camera>();
+        auto* rig = rigObject->AddComponent<Game::Camera::CameraController>();
+        Game::Camera::CameraController::Settings settings;
+        settings.stateDataBank = std::make_shared<Game::Camera::CameraStateDataBank>(
+            State(60, {0, 10, -10}), State(40, {0, 6, -6}), State(50, {0, 20, -5}));
+        settings.cameraPivot = Engine::Ref<Engine::Transform>(pivot);
+        settings.cameraMain = Engine::Ref<Engine::Camera>(camera);
+        rig->Configure(settings);
+        rigObject->AddComponent<Game::Camera::CameraControllerSingleton>();
+        rigObject->SetActive(true);
+        Frame();
+        performer->SetUIModeActivator([this](BattlePerformer& shown) {
+            activatedFor = &shown;
+            return &ui;
+        });
+    }
+    static std::shared_ptr<Game::Camera::CameraStateData> State(float fieldOfView, Engine::Vector3 cameraAt)
+    {
+        return std::make_shared<Game::Camera::CameraStateData>(
+            fieldOfView, Game::Camera::TransformBaseData(cameraAt, {30, 0, 0}, {1, 1, 1}),
+            Game::Camera::TransformBaseData({}, {0, 0, 0}, {1, 1, 1}));
+    }
+    Engine::Vector3 CameraAt() const { return camera->GetTransform().LocalPosition(); }
+
+    Engine::Transform* pivot = nullptr;
+    Engine::Camera* camera = nullptr;
+    FakeUIMode ui;
+    BattlePerformer* activatedFor = nullptr;
+};
+
+TEST_F(BattleStartTest, TheStartSetsTheBattleSpeedMovesTheCameraInOverASecondAndBringsUpTheBattlesMode)
+{
+    Group().SetTimeCoef(5.0f);
+    performer->StartBattle(*battle, false);
+    EXPECT_EQ(performer->Battle(), battle.get());
+    EXPECT_FLOAT_EQ(Group().TimeCoef(), Game::GameConfig::BattleNormalSpeedScale());
+    EXPECT_EQ(activatedFor, performer.get());
+    EXPECT_EQ(performer->UIController(), &ui);
+    Group().SetTimeCoef(1.0f);
+    Tick(0.0f); // the transition starts
+    Tick(0.5f);
+    EXPECT_GT(CameraAt().y, 6.5f);
+    Tick(0.5f);
+    Tick(0.0f);
+    EXPECT_THAT(CameraAt(), TestSupport::NearVector(Engine::Vector3{0, 6, -6}));
+    EXPECT_EQ(Game::Camera::CameraControllerSingleton::Component().StatesController().States().size(), 2u);
+}
+
+struct EndCase {
+    BattleResult result;
+    bool overTime;
+};
+
+std::string ResultName(BattleResult result)
+{
+    static const char* const names[] = {"None", "Win", "Loose", "Draw"};
+    return names[static_cast<int>(result)];
+}
+
+class BattleEndTest : public BattleStartTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(BattleEndTest, TheEndResetsTheSpeedForgetsTheModeAndReturnsTheCameraOverASecondOnlyAfterAWin)
+{
+    performer->StartBattle(*battle, false);
+    Tick(0.0f);
+    Tick(1.0f);
+    Tick(0.0f);
+    Group().SetTimeCoef(3.0f);
+    performer->EndBattle(GetParam().result);
+    EXPECT_FLOAT_EQ(Group().TimeCoef(), 1.0f);
+    EXPECT_EQ(performer->UIController(), nullptr);
+    EXPECT_EQ(performer->Battle(), battle.get());
+    Tick(0.0f);
+    EXPECT_EQ(CameraAt().y > 6.5f, !GetParam().overTime);
+    Tick(1.0f);
+    Tick(0.0f);
+    EXPECT_THAT(CameraAt(), TestSupport::NearVector(Engine::Vector3{0, 10, -10}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, BattleEndTest,
+                         ::testing::Values(EndCase{BattleResult::Win, true}, EndCase{BattleResult::Loose, false},
+                                           EndCase{BattleResult::Draw, false}, EndCase{BattleResult::None, false}),
+                         [](const auto& info) { return ResultName(info.param.result); });
+
+TEST_F(BattlePerformerTest, WaitsEndWithThePerformerButOutliveTheEndOfTheBattle)
+{
+    performer->StartBattle(*battle, false);
+    auto kept = performer->DelayAsync(1000, {}, "kept");
+    performer->EndBattle(BattleResult::Win);
+    Tick(0.5f);
+    EXPECT_FALSE(kept.IsCompleted());
+    int calls = 0;
+    auto tick = performer->OnTick([&](float) { ++calls; }, 0, "");
+    performer.reset();
+    ASSERT_TRUE(kept.IsCompleted());
+    EXPECT_FALSE(kept.GetResult());
+    Tick(0.1f);
+    EXPECT_EQ(calls, 0);
+}
+
+// ---- fighter views ----
+
+struct ActivationCase {
+    const char* name;
+    int fighter;
+    bool withUIMode;
+    std::vector<std::string> uiCalls;
+};
+
+class ActivationTest : public BattlePerformerTest, public ::testing::WithParamInterface<ActivationCase> {};
+
+TEST_P(ActivationTest, ActivationPlacesAndShowsTheViewAndGivesABossTheOverlaysPanelWhenThereIsOne)
+{
+    FakeUIMode ui;
+    if (GetParam().withUIMode) performer->SetUIModeActivator([&](BattlePerformer&) { return &ui; });
+    performer->StartBattle(*battle, false);
+    const int id = GetParam().fighter;
+    ViewOf(id).Deactivate();
+    ViewOf(id).SetLocalPosition({9, 0, 9});
+    auto activation = performer->ActivateFighterAsync(Shared(id), {}, true, "", "");
+    ASSERT_TRUE(activation.IsCompleted());
+    activation.GetResult();
+    EXPECT_TRUE(ViewOf(id).IsVisible());
+    EXPECT_EQ(ViewOf(id).CurrentHex(), Fighter(id).HexPosition());
+    EXPECT_EQ(AnimationsOf(id).CurrentAnimationName(), "idle");
+    EXPECT_EQ(ui.calls, GetParam().uiCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fighters, ActivationTest,
+    ::testing::Values(ActivationCase{"Pet", 1, true, {}}, ActivationCase{"Bandit", 11, true, {}},
+                      ActivationCase{"Boss", 12, true, {"boss boss_toxic 1"}},
+                      ActivationCase{"BossWithoutTheBattlesMode", 12, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BattlePerformerTest, AnActivationStartsTheGivenAnimationAndFailsThroughItsTaskForAFighterWithoutAView)
+{
+    auto activation = performer->ActivateFighterAsync(Shared(2), {}, false, "hit", "");
+    ASSERT_TRUE(activation.IsCompleted());
+    EXPECT_EQ(AnimationsOf(2).CurrentAnimationName(), "hit");
+    views[0]->Destroy();
+    Engine::Task<> failing;
+    EXPECT_NO_THROW(failing = performer->ActivateFighterAsync(Shared(1), {}, true, "", ""));
+    ASSERT_TRUE(failing.IsCompleted());
+    EXPECT_THROW(failing.GetResult(), Game::InvalidOperationException);
+}
+
+TEST_F(BattlePerformerTest, OnlyADeactivationThatDestroysTakesTheViewAway)
+{
+    performer->DeactivateFighter(Fighter(11), false);
+    EXPECT_TRUE(ViewOf(11).IsVisible());
+    performer->DeactivateFighter(Fighter(11), true);
+    EXPECT_FALSE(views[2]->HasView());
+    EXPECT_THROW(performer->GetCharacterView(11), Game::Presentation::Views::CharacterViewNotFound);
+    EXPECT_NO_THROW(performer->DeactivateFighter(Fighter(11), true));
+    EXPECT_THROW(performer->PlayIdle(Fighter(11)), Game::Presentation::Views::CharacterViewNotFound);
+}
+
+TEST_F(BattlePerformerTest, AnIdleGoesOnWhereAnAnimationRestartsAndAMissingOneHasNoDuration)
+{
+    performer->PlayIdle(Fighter(1));
+    EXPECT_EQ(AnimationsOf(1).CurrentAnimationName(), "idle");
+    Tick(0.2f);
+    const double idleTime = AnimationsOf(1).CurrentAnimationTickableObject()->Time();
+    performer->PlayIdle(Fighter(1));
+    EXPECT_DOUBLE_EQ(AnimationsOf(1).CurrentAnimationTickableObject()->Time(), idleTime);
+
+    performer->PlayAnimation(Fighter(1), "hit");
+    Tick(0.3f);
+    performer->PlayAnimation(Fighter(1), "hit");
+    EXPECT_DOUBLE_EQ(AnimationsOf(1).CurrentAnimationTickableObject()->Time(), 0.0);
+
+    EXPECT_TRUE(performer->HasAnimation(Fighter(1), "atk"));
+    EXPECT_FALSE(performer->HasAnimation(Fighter(1), "victory"));
+    EXPECT_EQ(performer->AnimationDuration(Fighter(1), "victory"), std::nullopt);
+    ASSERT_TRUE(performer->AnimationDuration(Fighter(1), "hit").has_value());
+    EXPECT_DOUBLE_EQ(*performer->AnimationDuration(Fighter(1), "hit"), 1.0);
+}
+
+TEST_F(BattlePerformerTest, AnAwaitedAnimationAnswersTrueAtItsEndAndFalseWhenItsTokenIsCancelled)
+{
+    auto played = performer->PlayAnimationAsync(Shared(1), "hit", {}, true);
+    Tick(0.25f, 5);
+    ASSERT_TRUE(played.IsCompleted());
+    EXPECT_TRUE(played.GetResult());
+    Engine::CancellationTokenSource source;
+    auto cancelled = performer->PlayAnimationAsync(Shared(1), "hit", source.Token(), true);
+    Tick(0.25f);
+    source.Cancel();
+    ASSERT_TRUE(cancelled.IsCompleted());
+    EXPECT_FALSE(cancelled.GetResult());
+}
+
+TEST_F(BattlePerformerTest, PlacingMovingTurningPausingAndSpeedGoToTheView)
+{
+    performer->PlaceFighter(Fighter(1), {2, 3});
+    EXPECT_EQ(ViewOf(1).CurrentHex(), (Game::Position{2, 3}));
+    std::vector<Game::Position> reached;
+    auto move = performer->MoveAsync(Shared(1), {3, 3}, {}, false, true,
+                                     [&](Game::Position hex) { reached.push_back(hex); }, 10);
+    Tick(0.05f, 40);
+    ASSERT_TRUE(move.IsCompleted());
+    EXPECT_TRUE(move.GetResult());
+    EXPECT_EQ(ViewOf(1).CurrentHex(), (Game::Position{3, 3}));
+    ASSERT_FALSE(reached.empty());
+    EXPECT_EQ(reached.back(), (Game::Position{3, 3}));
+
+    performer->LookTo(Fighter(11), Fighter(1));
+    const Engine::Vector3 toPet = ViewOf(1).LocalPosition() - ViewOf(11).LocalPosition();
+    EXPECT_THAT(ViewOf(11).Transform()->Rotation(),
+                TestSupport::SameRotation(Engine::Quaternion::LookRotation({toPet.x, 0, toPet.z})));
+
+    performer->SwitchIsPaused(Fighter(2), true);
+    EXPECT_TRUE(performer->IsPaused(Fighter(2)));
+    performer->SwitchIsPaused(Fighter(2), false);
+    EXPECT_FALSE(performer->IsPaused(Fighter(2)));
+    performer->UpdateFighterSpeed(Fighter(2));
+    EXPECT_FLOAT_EQ(ViewOf(2).AnimationSpeed(), Fighter(2).Speed());
+}
+
+// ---- shots and death ----
+
+// A projectile aimed at a point in the world, which no fighter's shot carries.
+class PointProjectile final : public Game::BattleLogic::Projectile {
+public:
+    PointProjectile() : Projectile(77) {}
+    void OnHit() override {}
+    Game::BattleLogic::ProjectileTarget PTarget() const override { return Engine::Vector3{1, 2, 3}; }
+};
+
+TEST_F(BattlePerformerTest, ShotsLandOnTheirTargetsShotPointOrHexAndWithoutATargetOnTheShooter)
+{
+    performer->PlaceFighter(Fighter(1), {1, 2});
+    performer->PlaceFighter(Fighter(11), {5, 2});
+    const CFighter& shooter = Fighter(1);
+    auto atFighter = battle->CreateTargetingToFighterProjectile(Fighter(11));
+    auto atHex = battle->CreateHexProjectile({3, 3}, [](Game::BattleLogic::HexProjectile&) {});
+    auto atSelf = battle->CreateSelfProjectile([] {});
+    EXPECT_THAT(performer->ResolveProjectileTargetPosition(shooter, *atFighter),
+                TestSupport::NearVector(ViewOf(11).ShotTargetPosition()));
+    EXPECT_THAT(performer->ResolveProjectileDeathPosition(shooter, *atFighter),
+                TestSupport::NearVector(ViewOf(11).Position()));
+    EXPECT_THAT(performer->ResolveProjectileTargetPosition(shooter, *atHex),
+                TestSupport::NearVector(grid->HexToPoint({3, 3})));
+    EXPECT_THAT(performer->ResolveProjectileDeathPosition(shooter, *atHex),
+                TestSupport::NearVector(grid->HexToPoint({3, 3})));
+    EXPECT_THAT(performer->ResolveProjectileTargetPosition(shooter, *atSelf),
+                TestSupport::NearVector(ViewOf(1).ShotTargetPosition()));
+    EXPECT_THAT(performer->ResolveProjectileDeathPosition(shooter, *atSelf),
+                TestSupport::NearVector(ViewOf(1).Position()));
+    const PointProjectile atPoint;
+    for (auto resolve : {&BattlePerformer::ResolveProjectileTargetPosition,
+                         &BattlePerformer::ResolveProjectileDeathPosition}) {
+        try {
+            ((*performer).*resolve)(shooter, atPoint);
+            ADD_FAILURE() << "a point target resolved";
+        } catch (const Game::NotImplementedException& e) {
+            EXPECT_STREQ(e.what(), "Not implemented resolver for : [Projectile: Id=77]");
+        }
+    }
+}
+
+TEST_F(BattlePerformerTest, AShotPlaysItsAnimationWithTheShootersArgumentsAndAnswersAtItsEnd)
+{
+    performer->PlaceFighter(Fighter(11), {5, 2});
+    auto projectiles = Game::BattleLogic::Projectiles::OneShot(battle->CreateTargetingToFighterProjectile(Fighter(11)));
+    auto shot = performer->ShootAsync(Shared(1), "atk", projectiles, {});
+    Engine::Director* director = AnimationsOf(1).CurrentAnimationTickableObject();
+    ASSERT_NE(director, nullptr);
+    const auto* args = Game::Playables::AnimationPlayerArgsComponent::Of(director->GetGameObject());
+    ASSERT_NE(args, nullptr);
+    ASSERT_TRUE(args->HasShootArgs());
+    auto* battleArgs =
+        dynamic_cast<Game::Playables::BattleArgs<const CFighter*>*>(args->ShootArgsValue->battleArgs.get());
+    ASSERT_NE(battleArgs, nullptr);
+    EXPECT_EQ(battleArgs->From(), &Fighter(1));
+    auto set = battleArgs->GetProjectiles(0);
+    ASSERT_TRUE(set.has_value());
+    ASSERT_EQ(set->size(), 1u);
+    EXPECT_THAT((*set)[0]->TargetPosition(), TestSupport::NearVector(ViewOf(11).ShotTargetPosition()));
+    Tick(0.25f, 5);
+    ASSERT_TRUE(shot.IsCompleted());
+    EXPECT_TRUE(shot.GetResult());
+}
+
+struct DeathCase {
+    const char* name;
+    std::optional<Game::BattleLogic::CustomDeathArgs> custom;
+    // Steps of 0.125 s.
+    int completesAfter;
+    int hidesAfter;
+};
+
+class DeathTest : public BattlePerformerTest, public ::testing::WithParamInterface<DeathCase> {};
+
+TEST_P(DeathTest, TheBattleGoesOnAtTheDeathsMomentAndTheBodyGoesAtItsEnd)
+{
+    auto death = performer->DeathAsync(Shared(11), GetParam().custom);
+    Tick(0.0f); // the animation starts
+    // The step after which each was first seen.
+    int completedAt = -1, hiddenAt = -1;
+    for (int step = 1; step <= 10; ++step) {
+        Tick(0.125f);
+        if (completedAt < 0 && death.IsCompleted()) completedAt = step;
+        if (hiddenAt < 0 && !ViewOf(11).IsVisible()) hiddenAt = step;
+    }
+    EXPECT_EQ(completedAt, GetParam().completesAfter);
+    EXPECT_EQ(hiddenAt, GetParam().hidesAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deaths, DeathTest,
+                         ::testing::Values(DeathCase{"Plain", std::nullopt, 8, 8},
+                                           DeathCase{"Marked", Game::BattleLogic::CustomDeathArgs("death_marked"),
+                                                     2, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BattlePerformerTest, AStoppedDeathLeavesTheBodyStandingAndStillLetsTheBattleGoOn)
+{
+    auto death = performer->DeathAsync(Shared(11), std::nullopt);
+    Tick(0.3f);
+    AnimationsOf(11).Stop();
+    ASSERT_TRUE(death.IsCompleted());
+    EXPECT_TRUE(ViewOf(11).IsVisible());
+}
+
+TEST_F(BattlePerformerTest, ADeathThatCannotBeShownStillLetsTheBattleGoOnAndIsReported)
+{
+    TestSupport::LogCapture log;
+    auto death = performer->DeathAsync(Shared(11), Game::BattleLogic::CustomDeathArgs("no_such_death"));
+    ASSERT_TRUE(death.IsCompleted());
+    EXPECT_NO_THROW(death.GetResult());
+    EXPECT_THAT(log.Messages(Engine::LogType::Error),
+                ::testing::Contains(::testing::HasSubstr("Battle error Death of <11:")));
+}
+
+TEST_F(BattlePerformerTest, ABossDeathClearsTheOverlaysBossPanel)
+{
+    FakeUIMode ui;
+    performer->SetUIModeActivator([&](BattlePerformer&) { return &ui; });
+    performer->StartBattle(*battle, false);
+    auto bandit = performer->DeathAsync(Shared(11), std::nullopt);
+    EXPECT_TRUE(ui.calls.empty());
+    auto boss = performer->DeathAsync(Shared(12), std::nullopt);
+    EXPECT_EQ(ui.calls, std::vector<std::string>{"clear boss"});
+    performer->EndBattle(BattleResult::Win);
+    auto again = performer->DeathAsync(Shared(12), std::nullopt);
+    EXPECT_EQ(ui.calls.size(), 1u);
+}
+
+} // namespace
