@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Timeline/Director.h"
@@ -22,6 +24,8 @@
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Events.h"
 #include "Game/Battle/BattleLogic/Projectiles.h"
+#include "Game/Battle/BattleLogic/StateConfig.h"
+#include "Game/Battle/BattleLogic/States/State.h"
 #include "Game/Camera/Hexes/HexGrid.h"
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
 #include "Game/Camera/States/CameraStateData.h"
@@ -31,6 +35,8 @@
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Playables/PlayablesTypes.h"
 #include "Game/Presentation/Battle/BattlePerformer.h"
+#include "Game/Presentation/Looks/ShaderEffects.h"
+#include "Game/Presentation/Status/ICharacterStatus.h"
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/Presentation/Views/CharacterViewNotFound.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
@@ -45,13 +51,38 @@ namespace {
 
 using Game::BattleLogic::BattleResult;
 using Game::BattleLogic::CFighter;
+using Game::Playables::AnimationWrapMode;
+using Game::Playables::ObjectAnimations;
 using Game::Presentation::BattlePerformer;
 using Game::Presentation::Views::CharacterView;
 using Game::Presentation::Views::CharacterViewsContainer;
-using Game::Playables::AnimationWrapMode;
-using Game::Playables::ObjectAnimations;
 
 constexpr int World = 1;
+
+namespace Icons = Game::Presentation::CharacterStateIconTypes;
+
+// A boss panel that lists the kinds of the state icons it shows.
+class FakeBossPanel final : public Game::Presentation::ICharacterStatus {
+public:
+    void Init(Game::Presentation::CharacterStatusTypes::Model) override {}
+    void Clear() override {}
+    void Display() override {}
+    void Hide() override {}
+    void AddStateIcon(Icons::State state) override { icons.push_back(state.BaseInfo.Kind); }
+    void RemoveStateIcon(const Icons::StateBaseInfo& info) override
+    {
+        icons.erase(std::find(icons.begin(), icons.end(), info.Kind));
+    }
+    void ClearStateIcons() override {}
+    void SetQuestIcon(const std::string&) override {}
+    void SetQuestCooldownIcon(Game::DateTime) override {}
+    void DisplaySpeech(const std::string&, std::optional<float>) override {}
+    void DisplayLevel(int) override {}
+    void HideLevel() override {}
+    void SelectLevel() override {}
+    void UnselectLevel() override {}
+    std::vector<std::string> icons;
+};
 
 // The overlay as the battle's UI mode would give it: it tells which boss panel calls it heard.
 class FakeUIMode final : public Game::Presentation::IBattleUIModeController {
@@ -61,14 +92,57 @@ public:
                                                                   const Engine::ReactiveProperty<int>&, int) override
     {
         calls.push_back("boss " + kind + " " + std::to_string(level));
-        return nullptr;
+        return &bossPanel;
     }
     void ClearAndHideBossPanel() override { calls.push_back("clear boss"); }
     std::vector<std::string> calls;
+    FakeBossPanel bossPanel;
+};
+
+using Game::BattleLogic::StateKind;
+using Game::BattleLogic::StateType;
+
+// What the states of the tests ask for; any other kind asks for nothing.
+std::shared_ptr<const Game::BattleLogic::IStateConfig> StateConfigOf(StateKind kind)
+{
+    using Game::BattleCommon::Tag;
+    using Game::BattleCommon::Tags;
+    using Game::BattleCommon::VariadicArgs;
+    const auto config = [kind](StateType type, Tags tags, VariadicArgs params) {
+        return std::make_shared<Game::BattleLogic::StateConfig>(kind, type, Game::BattleLogic::StateMerge::None,
+                                                                std::move(tags), std::move(params));
+    };
+    switch (kind) {
+    case StateKind::bleeding:
+        return config(StateType::Negative, {}, {{"animation", std::string("aura")}});
+    case StateKind::fire:
+        return config(StateType::Negative, {}, {{"animation", std::string("aura")}, {"shader", std::string("stone")}});
+    case StateKind::dullness:
+        return config(StateType::Negative, {}, {{"idle", std::string("idle_stun")}});
+    case StateKind::electrified:
+        return config(StateType::Positive, {}, {{"idle", std::string("idle_sleep")}, {"shader", std::string("ghost")}});
+    case StateKind::fascinated:
+        return config(StateType::Negative, Tags::Create({Tag::hidden}),
+                      {{"idle", std::string("idle_stun")}, {"shader", std::string("ghost")}});
+    default:
+        return config(StateType::Negative, {}, {});
+    }
+}
+
+// A state of a kind, doing nothing of its own.
+class ShownState final : public Game::BattleLogic::SimpleState {
+public:
+    ShownState(StateKind kind, CFighter& owner) : SimpleState(kind, owner, owner, std::nullopt) {}
+    Game::BattleLogic::StateType StateType() const override { return Config()->Type(); }
+
+protected:
+    void Start() override {}
+    void Stop() override {}
 };
 
 // A 7x7 board, a battle of the fixtures' fighters (1 and 2 pets on the left, 11 a bandit and 12 the toxic boss on
-// the right) and a view for each: a character with a looping "idle", one-second clips ("hit", "death", "move")
+// the right) and a view for each: a character with the looks "stone" and "ghost", looping idles ("idle",
+// "idle_stun", "idle_sleep"), one-second clips ("hit", "death", "move")
 // and one-second timelines: "atk" (nothing but its length) and "death_marked" (its battle moment at 0.2 s, its
 // body's end at 0.55 s).
 class BattlePerformerTest : public TestSupport::RuntimeTest {
@@ -88,10 +162,11 @@ protected:
         characters = &Engine::GameObject::Create("Characters")->GetTransform();
         container = std::make_unique<CharacterViewsContainer>(grid, characters);
         const TestSupport::BattleFixtures fixtures;
-        battle = std::make_unique<Game::BattleLogic::Battle>(
-            fixtures.Config({fixtures.Fighter("melee", 1, {1, 2}), fixtures.Fighter("range", 2, {1, 4})},
-                            {fixtures.Fighter("bandit_melee", 11, {5, 2}), fixtures.Fighter("boss_toxic", 12, {5, 4})},
-                            7));
+        battle = std::make_unique<Game::BattleLogic::Battle>(Game::BattleLogic::BattleConfig::FromTeams(
+            {fixtures.Fighter("melee", 1, {1, 2}), fixtures.Fighter("range", 2, {1, 4})},
+            {fixtures.Fighter("bandit_melee", 11, {5, 2}), fixtures.Fighter("boss_toxic", 12, {5, 4})},
+            fixtures.MonsterLookup(), StateConfigOf, {}, nullptr, false,
+            std::make_shared<Game::BattleLogic::BRandom>(7, Game::BattleLogic::DrawLog::Full)));
         for (int id : {1, 2, 11, 12}) views.push_back(CharacterView::Create("kind", Character(), *container, id));
         performer = std::make_unique<BattlePerformer>(*container, PBattleType_Quest);
     }
@@ -116,13 +191,17 @@ protected:
         Timeline(*timelines, "death_marked", R"([{"start": 0, "duration": 1},
             {"start": 0.2, "duration": 0.1, "asset": {"tag": "AnimComplete"}},
             {"start": 0.55, "duration": 0.1, "asset": {"tag": "AnimFinish"}}])");
+        auto* looks = object->AddComponent<Game::Subsystems::ShaderEffects>();
+        looks->defaultMaterial = std::make_shared<Engine::Material>();
+        looks->materials = {{"stone", std::make_shared<Engine::Material>()},
+                            {"ghost", std::make_shared<Engine::Material>()}};
         auto* animations = object->AddComponent<ObjectAnimations>();
         animations->complexAnimationsContainer = Engine::Ref<Engine::Transform>(&timelines->GetTransform());
-        for (const char* name : {"idle", "hit", "death", "move"}) {
+        for (const char* name : {"idle", "idle_stun", "idle_sleep", "hit", "death", "move"}) {
             auto clip = std::make_shared<Engine::AnimationClip>();
             clip->SetLength(1.0f);
             animations->simpleAnimations.emplace_back(
-                name, std::string(name) == "idle" ? AnimationWrapMode::Loop : AnimationWrapMode::None, clip);
+                name, std::string(name).starts_with("idle") ? AnimationWrapMode::Loop : AnimationWrapMode::None, clip);
         }
         return *animations;
     }
@@ -296,12 +375,11 @@ TEST_P(ActivationTest, ActivationPlacesAndShowsTheViewAndGivesABossTheOverlaysPa
     EXPECT_EQ(ui.calls, GetParam().uiCalls);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fighters, ActivationTest,
-    ::testing::Values(ActivationCase{"Pet", 1, true, {}}, ActivationCase{"Bandit", 11, true, {}},
-                      ActivationCase{"Boss", 12, true, {"boss boss_toxic 1"}},
-                      ActivationCase{"BossWithoutTheBattlesMode", 12, false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fighters, ActivationTest,
+                         ::testing::Values(ActivationCase{"Pet", 1, true, {}}, ActivationCase{"Bandit", 11, true, {}},
+                                           ActivationCase{"Boss", 12, true, {"boss boss_toxic 1"}},
+                                           ActivationCase{"BossWithoutTheBattlesMode", 12, false, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattlePerformerTest, AnActivationStartsTheGivenAnimationAndFailsThroughItsTaskForAFighterWithoutAView)
 {
@@ -366,8 +444,8 @@ TEST_F(BattlePerformerTest, PlacingMovingTurningPausingAndSpeedGoToTheView)
     performer->PlaceFighter(Fighter(1), {2, 3});
     EXPECT_EQ(ViewOf(1).CurrentHex(), (Game::Position{2, 3}));
     std::vector<Game::Position> reached;
-    auto move = performer->MoveAsync(Shared(1), {3, 3}, {}, false, true,
-                                     [&](Game::Position hex) { reached.push_back(hex); }, 10);
+    auto move = performer->MoveAsync(
+        Shared(1), {3, 3}, {}, false, true, [&](Game::Position hex) { reached.push_back(hex); }, 10);
     Tick(0.05f, 40);
     ASSERT_TRUE(move.IsCompleted());
     EXPECT_TRUE(move.GetResult());
@@ -419,8 +497,8 @@ TEST_F(BattlePerformerTest, ShotsLandOnTheirTargetsShotPointOrHexAndWithoutATarg
     EXPECT_THAT(performer->ResolveProjectileDeathPosition(shooter, *atSelf),
                 TestSupport::NearVector(ViewOf(1).Position()));
     const PointProjectile atPoint;
-    for (auto resolve : {&BattlePerformer::ResolveProjectileTargetPosition,
-                         &BattlePerformer::ResolveProjectileDeathPosition}) {
+    for (auto resolve :
+         {&BattlePerformer::ResolveProjectileTargetPosition, &BattlePerformer::ResolveProjectileDeathPosition}) {
         try {
             ((*performer).*resolve)(shooter, atPoint);
             ADD_FAILURE() << "a point target resolved";
@@ -480,8 +558,8 @@ TEST_P(DeathTest, TheBattleGoesOnAtTheDeathsMomentAndTheBodyGoesAtItsEnd)
 
 INSTANTIATE_TEST_SUITE_P(Deaths, DeathTest,
                          ::testing::Values(DeathCase{"Plain", std::nullopt, 8, 8},
-                                           DeathCase{"Marked", Game::BattleLogic::CustomDeathArgs("death_marked"),
-                                                     2, 5}),
+                                           DeathCase{"Marked", Game::BattleLogic::CustomDeathArgs("death_marked"), 2,
+                                                     5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattlePerformerTest, AStoppedDeathLeavesTheBodyStandingAndStillLetsTheBattleGoOn)
@@ -515,6 +593,95 @@ TEST_F(BattlePerformerTest, ABossDeathClearsTheOverlaysBossPanel)
     performer->EndBattle(BattleResult::Win);
     auto again = performer->DeathAsync(Shared(12), std::nullopt);
     EXPECT_EQ(ui.calls.size(), 1u);
+}
+
+// ---- states ----
+
+class StatesTest : public BattlePerformerTest {
+protected:
+    std::shared_ptr<ShownState> Add(StateKind kind, int owner)
+    {
+        auto state = std::make_shared<ShownState>(kind, Fighter(owner));
+        performer->AddState(Fighter(owner), *state);
+        return state;
+    }
+    std::string Look(int id) const { return ViewOf(id).ShaderEffects->CurrentEffect(); }
+    std::string Idle(int id) const { return AnimationsOf(id).CurrentAnimationName(); }
+};
+
+TEST_F(StatesTest, StatesOfOneAnimationAreCountedAndTheFirstIdleAndTheLatestLookWin)
+{
+    performer->PlayIdle(Fighter(1));
+    auto bleeding = Add(StateKind::bleeding, 1);
+    auto fire = Add(StateKind::fire, 1);
+    EXPECT_EQ(performer->StateAdditionalAnimations(1), (std::vector<std::string>{"aura", "aura"}));
+    performer->RemoveState(Fighter(1), *bleeding);
+    EXPECT_EQ(performer->StateAdditionalAnimations(1), std::vector<std::string>{"aura"});
+
+    auto dullness = Add(StateKind::dullness, 1);
+    auto electrified = Add(StateKind::electrified, 1);
+    EXPECT_EQ(Idle(1), "idle_stun");
+    EXPECT_EQ(Look(1), "ghost");
+    performer->RemoveState(Fighter(1), *dullness);
+    EXPECT_EQ(Idle(1), "idle_sleep");
+    performer->RemoveState(Fighter(1), *electrified);
+    EXPECT_EQ(Idle(1), "idle");
+    EXPECT_EQ(Look(1), "stone");
+    performer->RemoveState(Fighter(1), *fire);
+    EXPECT_EQ(Look(1), "");
+    EXPECT_TRUE(performer->StateAdditionalAnimations(1).empty());
+    EXPECT_TRUE(performer->CustomIdles(1).empty());
+}
+
+struct IconCase {
+    const char* name;
+    StateKind kind;
+    bool withBossPanel;
+    std::vector<std::string> icons;
+};
+
+class StateIconTest : public StatesTest, public ::testing::WithParamInterface<IconCase> {};
+
+TEST_P(StateIconTest, OnlyAStateNotHiddenOnAFighterWithAPanelGetsAnIconYetEveryStateShowsItsLook)
+{
+    FakeUIMode ui;
+    if (GetParam().withBossPanel) performer->SetUIModeActivator([&](BattlePerformer&) { return &ui; });
+    performer->StartBattle(*battle, false);
+    auto activation = performer->ActivateFighterAsync(Shared(12), {}, true, "", "");
+    auto state = Add(GetParam().kind, 12);
+    EXPECT_EQ(Look(12), "ghost");
+    EXPECT_EQ(ui.bossPanel.icons, GetParam().icons);
+    performer->RemoveState(Fighter(12), *state);
+    EXPECT_TRUE(ui.bossPanel.icons.empty());
+    EXPECT_EQ(Look(12), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(States, StateIconTest,
+                         ::testing::Values(IconCase{"Shown", StateKind::electrified, true, {"electrified"}},
+                                           IconCase{"Hidden", StateKind::fascinated, true, {}},
+                                           IconCase{"WithoutAPanel", StateKind::electrified, false, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StatesTest, AStateAddedTwiceKeepsItsFirstLookAndRemovingALookNeverShownIsANote)
+{
+    TestSupport::LogCapture log;
+    auto fire = Add(StateKind::fire, 1);
+    performer->AddState(Fighter(1), *fire);
+    EXPECT_EQ(ViewOf(1).ShaderEffects->LiveSubscriptions(), 1u);
+    performer->RemoveState(Fighter(1), *fire);
+    EXPECT_EQ(Look(1), "");
+    EXPECT_NO_THROW(performer->RemoveState(Fighter(1), *fire));
+    EXPECT_THAT(log.Messages(Engine::LogType::Warning),
+                ::testing::Contains(::testing::HasSubstr("shows its look already")));
+    EXPECT_THAT(log.Messages(Engine::LogType::Warning), ::testing::Contains(::testing::HasSubstr("shows no look")));
+}
+
+TEST_F(StatesTest, AModelWithoutLooksStillTakesTheStatesIdle)
+{
+    Engine::Object::DestroyImmediate(ViewOf(2).ShaderEffects.Get());
+    auto electrified = Add(StateKind::electrified, 2);
+    EXPECT_EQ(Idle(2), "idle_sleep");
+    EXPECT_NO_THROW(performer->RemoveState(Fighter(2), *electrified));
 }
 
 } // namespace

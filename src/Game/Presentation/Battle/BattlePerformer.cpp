@@ -1,5 +1,6 @@
 #include "Game/Presentation/Battle/BattlePerformer.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -11,12 +12,15 @@
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Events.h"
 #include "Game/Battle/BattleLogic/Projectiles.h"
+#include "Game/Battle/BattleLogic/StateKind.h"
+#include "Game/Battle/BattleLogic/States/State.h"
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
 #include "Game/Camera/States/StateItem.h"
 #include "Game/Global/GameConfig.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Playables/Projectiles/ProjectilesContainer.h"
 #include "Game/Presentation/Battle/BattleErrors.h"
+#include "Game/Presentation/Looks/ShaderEffects.h"
 #include "Game/Presentation/Status/ICharacterStatus.h"
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
@@ -49,8 +53,7 @@ Camera::CameraController* SceneCameraController()
 Playables::ObjectAnimations& AnimationsOf(const Views::CharacterView& view)
 {
     Playables::ObjectAnimations* animations = view.Animations();
-    if (!animations)
-        throw InvalidOperationException(fmt::format("The character of view '{0}' is gone", view.Kind()));
+    if (!animations) throw InvalidOperationException(fmt::format("The character of view '{0}' is gone", view.Kind()));
     return *animations;
 }
 
@@ -87,7 +90,7 @@ Views::CharacterView& BattlePerformer::ViewOf(const CFighter& fighter) const
 // ---- clock ----
 
 BattlePerformer::Disposable BattlePerformer::OnTick(std::function<void(float)> onTick, int estimateFinish,
-                                                     std::string debugInfo)
+                                                    std::string debugInfo)
 {
     return clock.OnTick(std::move(onTick), estimateFinish, std::move(debugInfo));
 }
@@ -110,13 +113,13 @@ std::shared_ptr<ITimer> BattlePerformer::StartTimer(std::int64_t miliseconds,
 }
 
 BattlePerformer::Disposable BattlePerformer::Delay(std::int64_t miliseconds, std::function<void()> onDelay,
-                                                    std::string debugInfo)
+                                                   std::string debugInfo)
 {
     return clock.Delay(miliseconds, std::move(onDelay), std::move(debugInfo));
 }
 
-std::shared_ptr<ITimeDisposable> BattlePerformer::DelayWithTime(std::int64_t miliseconds,
-                                                                std::function<void()> onDelay, std::string debugInfo)
+std::shared_ptr<ITimeDisposable> BattlePerformer::DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay,
+                                                                std::string debugInfo)
 {
     return clock.DelayWithTime(miliseconds, std::move(onDelay), std::move(debugInfo));
 }
@@ -161,9 +164,8 @@ BattlePerformer::GetOrCreateCharacterView(CFighter* fighter, Engine::Cancellatio
     (void)cancellationToken, (void)isEnemy;
     std::shared_ptr<Views::CharacterView> view;
     if (!viewsDataContainer.TryGetCharacterView(fighter->Id(), view))
-        throw InvalidOperationException(
-            fmt::format("No character view for fighter {0} ({1}), and none can be made here", fighter->Id(),
-                        fighter->Kind()));
+        throw InvalidOperationException(fmt::format(
+            "No character view for fighter {0} ({1}), and none can be made here", fighter->Id(), fighter->Kind()));
     view->Place(fighter->HexPosition(), true);
     co_return view;
 }
@@ -230,8 +232,8 @@ Engine::Task<> BattlePerformer::ReplaceFighterView(std::shared_ptr<CFighter> fig
 {
     ViewOf(*fighter);
     // The view cannot change its model yet: the fighter goes on with the one it has.
-    Log().LogWarning(fmt::format("stop because the view of fighter {0} cannot change its model to '{1}' yet",
-                                 fighter->Id(), kind));
+    Log().LogWarning(
+        fmt::format("stop because the view of fighter {0} cannot change its model to '{1}' yet", fighter->Id(), kind));
     co_return;
 }
 
@@ -334,8 +336,8 @@ BattlePerformer::Resolver(Engine::Vector3 (BattlePerformer::*resolve)(const CFig
     };
 }
 
-std::shared_ptr<Playables::ShootArgs> BattlePerformer::CreateShootArgs(
-    const CFighter& fighter, std::shared_ptr<BattleLogic::IProjectiles> projectiles)
+std::shared_ptr<Playables::ShootArgs>
+BattlePerformer::CreateShootArgs(const CFighter& fighter, std::shared_ptr<BattleLogic::IProjectiles> projectiles)
 {
     return Playables::BattleArgs<const CFighter*>::CreateClipShootArgs(
         &fighter, std::move(projectiles), Resolver(&BattlePerformer::ResolveProjectileTargetPosition),
@@ -347,7 +349,8 @@ Engine::Task<bool> BattlePerformer::ShootAsync(std::shared_ptr<CFighter> fighter
                                                Engine::CancellationToken cancellationToken)
 {
     Views::CharacterView& view = ViewOf(*fighter);
-    auto args = std::make_shared<const Playables::AnimationPlayerArgs>(CreateShootArgs(*fighter, std::move(projectiles)));
+    auto args =
+        std::make_shared<const Playables::AnimationPlayerArgs>(CreateShootArgs(*fighter, std::move(projectiles)));
     return AnimationsOf(view).PlayAsync(animation, std::move(args), std::move(cancellationToken), true);
 }
 
@@ -437,16 +440,114 @@ bool BattlePerformer::InFightModeOrBoss(const Views::CharacterView& view) const
 
 // ---- states and messages ----
 
+std::vector<std::string>& BattlePerformer::StateAdditionalAnimations(std::int32_t fighterId)
+{
+    return stateAdditionalAnimations[fighterId];
+}
+
+std::vector<std::string>& BattlePerformer::CustomIdles(std::int32_t fighterId)
+{
+    return customIdles[fighterId];
+}
+
+std::optional<std::string> BattlePerformer::SelectCustomIdle(const std::vector<std::string>& stateIdles)
+{
+    if (stateIdles.empty()) return std::nullopt;
+    return stateIdles.front();
+}
+
 void BattlePerformer::AddState(CFighter& owner, BattleLogic::State& state)
 {
-    ViewOf(owner);
-    (void)state;
+    Views::CharacterView& view = ViewOf(owner);
+    const BattleCommon::VariadicArgs& params = state.Params();
+    if (const auto animation = params.GetString(StateAnimationKey)) {
+        PlayAdditionalAnimation(owner, *animation);
+        StateAdditionalAnimations(owner.Id()).push_back(*animation);
+    }
+    if (const auto idle = params.GetString(StateIdleKey)) {
+        std::vector<std::string>& idles = CustomIdles(owner.Id());
+        idles.push_back(*idle);
+        SetCustomIdle(view, SelectCustomIdle(idles));
+    }
+    if (const auto shader = params.GetString(StateShaderKey)) ApplyStateShader(view, state, *shader);
+    if (state.Tags().Has(BattleCommon::Tag::hidden) || !InFightModeOrBoss(view)) return;
+    AddStateIcon(view, CharacterStateIconTypes::State(state.shared_from_this()));
+    StateMessage(view, state);
 }
 
 void BattlePerformer::RemoveState(CFighter& owner, BattleLogic::State& state)
 {
-    ViewOf(owner);
-    (void)state;
+    Views::CharacterView& view = ViewOf(owner);
+    const CharacterStateIconTypes::StateBaseInfo key(std::string(BattleLogic::StateKindName(state.Kind)),
+                                                     state.shared_from_this());
+    const BattleCommon::VariadicArgs& params = state.Params();
+    if (const auto animation = params.GetString(StateAnimationKey)) {
+        std::vector<std::string>& animations = StateAdditionalAnimations(owner.Id());
+        if (const auto found = std::find(animations.begin(), animations.end(), *animation); found != animations.end())
+            animations.erase(found);
+        if (std::find(animations.begin(), animations.end(), *animation) == animations.end())
+            StopAdditionalAnimation(owner, *animation);
+    }
+    if (const auto idle = params.GetString(StateIdleKey)) {
+        std::vector<std::string>& idles = CustomIdles(owner.Id());
+        if (const auto found = std::find(idles.begin(), idles.end(), *idle); found != idles.end()) idles.erase(found);
+        SetCustomIdle(view, SelectCustomIdle(idles));
+    }
+    if (params.GetString(StateShaderKey)) {
+        const auto found = stateShaderEffects.find(&state);
+        if (found == stateShaderEffects.end()) {
+            Log().LogWarning(fmt::format("stop because state {0} shows no look", state.ToString()));
+        } else {
+            const Disposable subscription = std::move(found->second.subscription);
+            stateShaderEffects.erase(found);
+            if (subscription) subscription->Dispose();
+        }
+    }
+    if (state.Tags().Has(BattleCommon::Tag::hidden) || !InFightModeOrBoss(view)) return;
+    RemoveStateIcon(view, key);
+}
+
+void BattlePerformer::ApplyStateShader(Views::CharacterView& view, BattleLogic::State& state, const std::string& shader)
+{
+    auto found = stateShaderEffects.find(&state);
+    // An entry whose state is gone belongs to another object that happened to live at this address.
+    if (found != stateShaderEffects.end() && found->second.state.expired()) {
+        stateShaderEffects.erase(found);
+        found = stateShaderEffects.end();
+    }
+    if (found != stateShaderEffects.end()) {
+        Log().LogWarning(fmt::format("stop because state {0} shows its look already", state.ToString()));
+        return;
+    }
+    Subsystems::ShaderEffects* looks = view.ShaderEffects.Get();
+    // A model without looks shows the state by its icon and message only.
+    if (!looks) return;
+    stateShaderEffects.emplace(&state, StateLook{state.weak_from_this(), looks->ApplyEffect(shader)});
+}
+
+void BattlePerformer::SetCustomIdle(Views::CharacterView& view, const std::optional<std::string>& idle)
+{
+    if (idle)
+        view.SetCustomIdle(*idle);
+    else
+        view.ClearCustomIdle();
+}
+
+void BattlePerformer::AddStateIcon(Views::CharacterView& view, CharacterStateIconTypes::State icon)
+{
+    const auto found = panels.find(&view);
+    if (found != panels.end() && found->second.bossPanel) found->second.bossPanel->AddStateIcon(std::move(icon));
+}
+
+void BattlePerformer::RemoveStateIcon(Views::CharacterView& view, const CharacterStateIconTypes::StateBaseInfo& key)
+{
+    const auto found = panels.find(&view);
+    if (found != panels.end() && found->second.bossPanel) found->second.bossPanel->RemoveStateIcon(key);
+}
+
+void BattlePerformer::StateMessage(Views::CharacterView& view, const BattleLogic::State& state)
+{
+    (void)view, (void)state;
 }
 
 void BattlePerformer::ShowMessage(CFighter& fighter, const BattleLogic::Message::Data& data)

@@ -17,6 +17,7 @@
 #include "Game/Playables/Args/ShootArgs.h"
 #include "Game/Presentation/Battle/BattleClock.h"
 #include "Game/Presentation/Battle/IBattleUIModeController.h"
+#include "Game/Presentation/Status/CharacterStateIconTypes.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
 #include "game_proto.battle.pb.h"
 
@@ -39,6 +40,10 @@ public:
     using UIModeActivator = std::function<IBattleUIModeController*(BattlePerformer&)>;
 
     static constexpr int WorldGroupId = 1;
+    // What a state's parameters may ask of its owner's character while it lasts.
+    static constexpr const char* StateAnimationKey = "animation";
+    static constexpr const char* StateIdleKey = "idle";
+    static constexpr const char* StateShaderKey = "shader";
     static constexpr float CameraTransitionSeconds = 1.0f;
 
     BattlePerformer(Views::CharacterViewsContainer& viewsDataContainer, PBattleType battleType);
@@ -66,6 +71,12 @@ public:
     // The shot arguments of a fighter's shot, numbered.
     std::shared_ptr<Playables::ShootArgs> CreateShootArgs(const CFighter& fighter,
                                                           std::shared_ptr<BattleLogic::IProjectiles> projectiles);
+
+    // ---- what states asked of a fighter: lists made on first use, kept while the performer lives ----
+    std::vector<std::string>& StateAdditionalAnimations(std::int32_t fighterId);
+    std::vector<std::string>& CustomIdles(std::int32_t fighterId);
+    // The idle in use: the first state's.
+    static std::optional<std::string> SelectCustomIdle(const std::vector<std::string>& stateIdles);
 
     // ---- the battle's contract ----
     void StartBattle(BattleLogic::Battle& battle, bool debugMode) override;
@@ -129,12 +140,19 @@ private:
         ICharacterStatus* bossPanel = nullptr;
     };
 
+    // A look shown for a state, while that state lives.
+    struct StateLook {
+        std::weak_ptr<const BattleLogic::State> state;
+        Disposable subscription;
+    };
+
     // The fighter is held by the caller's frame across the wait.
     Engine::Task<std::shared_ptr<Views::CharacterView>>
     GetOrCreateCharacterView(CFighter* fighter, Engine::CancellationToken cancellationToken, bool isEnemy);
     Views::CharacterView& ViewOf(const CFighter& fighter) const;
     // Runs on its own: the battle waits only for `completion`.
-    static Engine::Task<> PlayDeath(std::shared_ptr<Views::CharacterView> view, Engine::TaskCompletionSource<> completion,
+    static Engine::Task<> PlayDeath(std::shared_ptr<Views::CharacterView> view,
+                                    Engine::TaskCompletionSource<> completion,
                                     std::shared_ptr<Playables::ShootArgs> shootArgs, std::string animation,
                                     std::string fighterText);
     // A fighter's point of its view (a fighter target, or the shooter without a target), or a hex's centre.
@@ -142,18 +160,25 @@ private:
                                     Engine::Vector3 (Views::CharacterView::*point)() const) const;
     // A position resolver on this performer that refuses once the performer is gone.
     Playables::BattleArgs<const CFighter*>::ResolveTargetPositionFunc
-    Resolver(Engine::Vector3 (BattlePerformer::*resolve)(const CFighter&, const BattleLogic::IProjectile&));
+        Resolver(Engine::Vector3 (BattlePerformer::*resolve)(const CFighter&, const BattleLogic::IProjectile&));
 
     // ---- the panels over the characters, kept here while the character view has no fight mode of its own ----
     void ShowFightMode(Views::CharacterView& view, CFighter& fighter);
     void HideFightMode(Views::CharacterView& view);
     void SetBossPanel(Views::CharacterView& view, ICharacterStatus* panel);
     bool InFightModeOrBoss(const Views::CharacterView& view) const;
+    void AddStateIcon(Views::CharacterView& view, CharacterStateIconTypes::State icon);
+    void RemoveStateIcon(Views::CharacterView& view, const CharacterStateIconTypes::StateBaseInfo& key);
+
+    // The first subscription of a state stays: a second add of the same state is a warning.
+    void ApplyStateShader(Views::CharacterView& view, BattleLogic::State& state, const std::string& shader);
+    static void SetCustomIdle(Views::CharacterView& view, const std::optional<std::string>& idle);
+    void StateMessage(Views::CharacterView& view, const BattleLogic::State& state);
     std::map<const Views::CharacterView*, FighterPanels> panels;
 
     std::map<std::int32_t, std::vector<std::string>> stateAdditionalAnimations;
     std::map<std::int32_t, std::vector<std::string>> customIdles;
-    std::map<const BattleLogic::State*, Disposable> stateShaderEffects;
+    std::map<const BattleLogic::State*, StateLook> stateShaderEffects;
     BattleLogic::Battle* battle = nullptr;
     Views::CharacterViewsContainer& viewsDataContainer;
     PBattleType battleType;
