@@ -20,6 +20,7 @@
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 #include "Support/MathMatchers.h"
+#include "CharacterViewFixture.h"
 
 namespace {
 
@@ -27,53 +28,9 @@ using Game::Presentation::Views::CharacterView;
 using Game::Presentation::Views::CharacterViewDebug;
 using Game::Presentation::Views::CharacterViewNotFound;
 using Game::Presentation::Views::CharacterViewsContainer;
+using PresentationTest::CharacterViewFixture;
 
-// A 7x7 board with the characters' object at the same place, and characters made as plain objects.
-class CharacterViewTest : public TestSupport::RuntimeTest {
-protected:
-    void SetUp() override
-    {
-        RuntimeTest::SetUp();
-        Engine::GameObject* board = Engine::GameObject::Create("Board");
-        board->SetActive(false);
-        grid = board->AddComponent<Game::Camera::HexGrid>();
-        grid->SetHexGridSettings({0.86f, Game::Camera::HexGridKind::Flat, 3});
-        grid->SetRows(7);
-        grid->SetColumns(7);
-        board->SetActive(true);
-        characters = &Engine::GameObject::Create("Characters")->GetTransform();
-        container = std::make_unique<CharacterViewsContainer>(grid, characters);
-    }
-    Game::Playables::ObjectAnimations& Character(const char* name = "Pet")
-    {
-        Engine::GameObject* object = Engine::GameObject::Create(name);
-        object->AddComponent<Engine::BoxCollider>();
-        Engine::GameObject::Create(CharacterView::ShootTargetPointName)
-            ->GetTransform()
-            .SetParent(&object->GetTransform());
-        object->GetTransform().SetRotation(Engine::Quaternion::Euler(0, 90, 0));
-        return *object->AddComponent<Game::Playables::ObjectAnimations>();
-    }
-    std::shared_ptr<CharacterView> View(std::string kind, std::optional<std::int32_t> id,
-                                        std::optional<Game::Position> hex = std::nullopt)
-    {
-        return CharacterView::Create(std::move(kind), Character(), *container, id, hex);
-    }
-
-    static void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Game::TickableManagerSingleton::Component().GetOrCreateGroup(1).SimpleTick(0.02f);
-    }
-    static bool Ended(const Engine::Task<bool>& move, bool result)
-    {
-        return move.IsCompleted() && move.GetResult() == result;
-    }
-
-    Game::Camera::HexGrid* grid = nullptr;
-    Engine::Transform* characters = nullptr;
-    std::unique_ptr<CharacterViewsContainer> container;
-};
+class CharacterViewTest : public CharacterViewFixture {};
 
 TEST_F(CharacterViewTest, AViewHangsItsObjectUnderTheCharactersOnItsHexAndIsRegisteredByItsId)
 {

@@ -85,4 +85,23 @@ private:
     std::vector<State> states;
 };
 
+// The marks of a panel, one per state kind in the order the kinds first came: a state joins the mark of its
+// kind, and a mark left without states goes.
+class Icons {
+public:
+    Icons() = default;
+    Icons(const Icons&) = delete;
+    Icons& operator=(const Icons&) = delete;
+    ~Icons() { Clear(); }
+
+    void Add(State state);
+    void Remove(const StateBaseInfo& info);
+    // Ends the states' subscriptions too.
+    void Clear();
+    const std::vector<Model>& All() const { return icons; }
+
+private:
+    std::vector<Model> icons;
+};
+
 } // namespace Game::Presentation::CharacterStateIconTypes

@@ -33,12 +33,6 @@ void ClearBar(const Engine::Ref<Elements::CharacterProgressbar>& bar)
     if (bar) bar->Clear();
 }
 
-void ClearStates(CharacterStateIconTypes::Model& icon)
-{
-    for (CharacterStateIconTypes::State state : icon.States()) state.Clear();
-    icon.Clear();
-}
-
 } // namespace
 
 void CharacterStatus::Init(Model newModel)
@@ -80,24 +74,17 @@ void CharacterStatus::Hide()
 
 void CharacterStatus::AddStateIcon(CharacterStateIconTypes::State state)
 {
-    auto icon = std::ranges::find(stateIcons, state.BaseInfo.Kind, &IconModel::StateKind);
-    if (icon == stateIcons.end()) icon = stateIcons.insert(stateIcons.end(), IconModel(state.BaseInfo.Kind));
-    icon->AddState(std::move(state));
+    stateIcons.Add(std::move(state));
 }
 
 void CharacterStatus::RemoveStateIcon(const CharacterStateIconTypes::StateBaseInfo& stateBaseInfo)
 {
-    auto icon = std::ranges::find_if(
-        stateIcons, [&](const IconModel& candidate) { return candidate.ContainsStateBaseInfo(stateBaseInfo); });
-    if (icon == stateIcons.end()) return;
-    icon->RemoveState(stateBaseInfo).Clear();
-    if (icon->IsEmpty()) stateIcons.erase(icon);
+    stateIcons.Remove(stateBaseInfo);
 }
 
 void CharacterStatus::ClearStateIcons()
 {
-    for (IconModel& icon : stateIcons) ClearStates(icon);
-    stateIcons.clear();
+    stateIcons.Clear();
 }
 
 void CharacterStatus::SetQuestIcon(const std::string& questIcon)

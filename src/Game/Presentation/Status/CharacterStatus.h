@@ -72,7 +72,7 @@ public:
     Engine::IObservable<Engine::Unit>& OnTouchQuestIcon();
 
     const std::optional<Model>& CurrentModel() const { return model; }
-    const std::vector<IconModel>& StateIcons() const { return stateIcons; }
+    const std::vector<IconModel>& StateIcons() const { return stateIcons.All(); }
 
 protected:
     void OnDestroy() override;
@@ -86,7 +86,7 @@ private:
     std::optional<Model> model;
     std::optional<float> startedLevelValueTextFontSize;
     std::optional<float> startedLevelLabelTextFontSize;
-    std::vector<IconModel> stateIcons;
+    CharacterStateIconTypes::Icons stateIcons;
     std::unique_ptr<Engine::Subject<Engine::Unit>> touchedQuestIcon;
     Engine::Subscription questIconTouches;
 };

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Animation/EasedStream.h"
 #include "Engine/Math/Quaternion.h"
+#include "Engine/Reactive/Select.h"
 #include "Engine/Objects/GameObject.h"
 #include "Game/Subsystems/AnimeTickable/Anime.h"
 #include "Game/Subsystems/AnimeTickable/Animators.h"
@@ -10,6 +12,7 @@
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Presentation/Views/CharacterViewDebug.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
+#include "Game/Presentation/Views/EffectPointObservable.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game::Presentation::Views {
@@ -59,6 +62,29 @@ private:
     std::function<void(Game::Position)> action;
 };
 
+// Puts the character where the walk along the path has got to, facing the end of the stretch it walks. At the
+// very end the point is the end itself: the character keeps the facing of the last stretch.
+class CharacterView::MoveByPathTranslator final : public AnimeTickable::ITranslator<AnimeTickable::PathPoint> {
+public:
+    MoveByPathTranslator(CharacterView& parent, std::vector<Engine::Vector3> path)
+        : parent(&parent), path(std::move(path))
+    {
+    }
+    void Update(AnimeTickable::PathPoint value) override
+    {
+        const auto& [index, point] = value;
+        parent->SetLocalPosition(point);
+        if (index < 0 || index >= static_cast<int>(path.size())) return;
+        const Engine::Vector3 ahead = path[static_cast<std::size_t>(index)];
+        const Engine::Vector3 flat{ahead.x - point.x, 0.0f, ahead.z - point.z};
+        if (flat.SqrMagnitude() > 1e-8f) parent->LookTo(ahead);
+    }
+
+private:
+    CharacterView* parent;
+    std::vector<Engine::Vector3> path;
+};
+
 CharacterView::CharacterView(std::string kind, CharacterViewsContainer& dataContainer, std::optional<std::int32_t> id)
     : dataContainer(&dataContainer), id(id), kind(std::move(kind))
 {
@@ -78,6 +104,7 @@ std::shared_ptr<CharacterView> CharacterView::Create(std::string kind, Playables
 CharacterView::~CharacterView()
 {
     StopMove();
+    StopAllAdditionalAnimations();
     DropTapHandlers();
 }
 
@@ -132,6 +159,7 @@ void CharacterView::Destroy()
     // The registry may hold the last owner of this view: keep it alive to the end of its own ending.
     const std::shared_ptr<CharacterView> self = shared_from_this();
     StopMove();
+    StopAllAdditionalAnimations();
     Container().RemoveCharacterView(*this);
     DestroyView();
 }
@@ -217,8 +245,7 @@ Engine::Task<bool> CharacterView::MoveAsync(Game::Position hex, std::optional<in
     }
     if (velocity <= 0.0f) {
         // A motion at no speed would never end: the character lands at once.
-        Log().LogWarning(fmt::format("Move with velocity {0}: landing at once, id={1},kind='{2}'", velocity,
-                                     id ? std::to_string(*id) : "", kind));
+        WarnNoSpeed(velocity);
         receiver->Update(target);
         co_return true;
     }
@@ -228,19 +255,91 @@ Engine::Task<bool> CharacterView::MoveAsync(Game::Position hex, std::optional<in
     std::shared_ptr<AnimeTickable::IPlayer> player =
         AnimeTickable::Anime::CreatePlayer(std::move(motion), receiver, std::move(cancellationToken));
     player->SetTimeScale(AnimationSpeed());
-    mover = player;
     const std::weak_ptr<CharacterView> weak = weak_from_this();
+    const std::optional<bool> arrived = co_await Walk(weak, player);
+    if (!arrived) co_return false;
+    if (*arrived) co_return true;
+    receiver->Update(target);
+    if (const auto view = weak.lock(); animated && view->animations) view->animations->Stop();
+    co_return false;
+}
+
+Engine::Task<bool> CharacterView::MoveByPathAsync(std::vector<Engine::Vector3> path, std::string animation,
+                                                  Engine::CancellationToken cancellationToken,
+                                                  std::optional<float> moveSpeed)
+{
+    StopMove();
+    const float velocity = moveSpeed ? *moveSpeed : MoveSpeed();
+    std::vector<Engine::Vector3> points{LocalPosition()};
+    points.insert(points.end(), path.begin(), path.end());
+    if (points.size() < 2) co_return true;
+    if (velocity <= 0.0f) {
+        // A walk at no speed would never end: the character lands on the last point.
+        WarnNoSpeed(velocity);
+        SetLocalPosition(points.back());
+        co_return true;
+    }
+    auto receiver = std::make_shared<MoveByPathTranslator>(*this, points);
+    auto motion = std::make_shared<AnimeTickable::MotionByPathAnimator>(std::make_shared<AnimeTickable::Linear>(),
+                                                                        points, velocity);
+    std::shared_ptr<AnimeTickable::IPlayer> player =
+        AnimeTickable::Anime::CreatePlayer(std::move(motion), std::move(receiver), std::move(cancellationToken));
+    PlayAnimation(animation, false);
+    const std::weak_ptr<CharacterView> weak = weak_from_this();
+    const std::optional<bool> arrived = co_await Walk(weak, player);
+    if (!arrived) co_return false;
+    if (const auto view = weak.lock(); view->animations) view->animations->Stop();
+    co_return *arrived;
+}
+
+Engine::Observable<Engine::Vector3> CharacterView::Move(Engine::Vector3 toPoint, bool isLocalPosition, bool animated,
+                                                        std::optional<int> speed, bool lookTo,
+                                                        std::optional<std::string> customMoveAnimation)
+{
+    (void)isLocalPosition;
+    if (lookTo) LookTo(toPoint);
+    const float velocity = speed ? static_cast<float>(*speed) : MoveSpeed();
+    const Engine::Vector3 from = LocalPosition();
+    if (velocity <= 0.0f) WarnNoSpeed(velocity);
+    // An eased stream needs a positive time: a walk of no length or at no speed lands on its first value.
+    const float distance = (toPoint - from).Magnitude();
+    const float duration = velocity > 0.0f && distance > 0.0f ? distance / velocity : 1e-6f;
+    Engine::Observable<Engine::Vector3> positions =
+        Engine::EasedStream::FromTo(from, toPoint, duration, Engine::Ease::Linear,
+                                    &TickableManagerSingleton::Component().GetOrCreateGroup(TickableGroupId()),
+                                    Engine::Ref<Engine::Object>(&transform->GetGameObject()));
+    if (animated) PlayAnimation(customMoveAnimation ? *customMoveAnimation : std::string(MoveAnimation), false);
+    const std::weak_ptr<CharacterView> weak = weak_from_this();
+    return Engine::Select(positions, [weak](const Engine::Vector3& position) {
+        if (const auto view = weak.lock(); view && view->HasView()) view->SetLocalPosition(position);
+        return position;
+    });
+}
+
+Engine::Observable<Engine::Vector3> CharacterView::Move(Game::Position hex, bool animated, std::optional<int> speed,
+                                                        bool lookTo, bool isLocalPosition)
+{
+    return Move(GetPositionByHex(hex, isLocalPosition), isLocalPosition, animated, speed, lookTo);
+}
+
+Engine::Task<std::optional<bool>> CharacterView::Walk(std::weak_ptr<CharacterView> weak,
+                                                      std::shared_ptr<AnimeTickable::IPlayer> player)
+{
+    weak.lock()->mover = player;
     const bool arrived =
         co_await player->Play(TickableManagerSingleton::Component().GetOrCreateGroup(TickableGroupId()),
                               TickableManager::Group::Priority::High);
     // The view may have ended while it walked: then nothing of it is touched again.
     const std::shared_ptr<CharacterView> view = weak.lock();
-    if (!view || !view->HasView()) co_return false;
+    if (!view || !view->HasView()) co_return std::nullopt;
     if (view->mover == player) view->mover.reset();
-    if (arrived) co_return true;
-    receiver->Update(target);
-    if (animated && view->animations) view->animations->Stop();
-    co_return false;
+    co_return arrived;
+}
+
+void CharacterView::WarnNoSpeed(float velocity) const
+{
+    Log().LogWarning(fmt::format("Move with velocity {0}: landing at once, id={1},kind='{2}'", velocity,
+                                 id ? std::to_string(*id) : "", kind));
 }
 
 void CharacterView::StopMove()
