@@ -36,7 +36,7 @@
 #include "Game/Playables/PlayablesTypes.h"
 #include "Game/Presentation/Battle/BattlePerformer.h"
 #include "Game/Presentation/Looks/ShaderEffects.h"
-#include "Game/Presentation/Status/ICharacterStatus.h"
+#include "Game/Presentation/Status/BossPanel.h"
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/Presentation/Views/CharacterViewNotFound.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
@@ -59,44 +59,30 @@ using Game::Presentation::Views::CharacterViewsContainer;
 
 constexpr int World = 1;
 
-namespace Icons = Game::Presentation::CharacterStateIconTypes;
-
-// A boss panel that lists the kinds of the state icons it shows.
-class FakeBossPanel final : public Game::Presentation::ICharacterStatus {
-public:
-    void Init(Game::Presentation::CharacterStatusTypes::Model) override {}
-    void Clear() override {}
-    void Display() override {}
-    void Hide() override {}
-    void AddStateIcon(Icons::State state) override { icons.push_back(state.BaseInfo.Kind); }
-    void RemoveStateIcon(const Icons::StateBaseInfo& info) override
-    {
-        icons.erase(std::find(icons.begin(), icons.end(), info.Kind));
-    }
-    void ClearStateIcons() override {}
-    void SetQuestIcon(const std::string&) override {}
-    void SetQuestCooldownIcon(Game::DateTime) override {}
-    void DisplaySpeech(const std::string&, std::optional<float>) override {}
-    void DisplayLevel(int) override {}
-    void HideLevel() override {}
-    void SelectLevel() override {}
-    void UnselectLevel() override {}
-    std::vector<std::string> icons;
-};
-
 // The overlay as the battle's UI mode would give it: it tells which boss panel calls it heard.
 class FakeUIMode final : public Game::Presentation::IBattleUIModeController {
 public:
-    Game::Presentation::ICharacterStatus* InitAndDisplayBossPanel(const std::string& kind, int level,
-                                                                  const Engine::ReactiveProperty<int>&, int,
-                                                                  const Engine::ReactiveProperty<int>&, int) override
+    Game::Presentation::BossPanel* InitAndDisplayBossPanel(const std::string& kind, int level,
+                                                           const Engine::ReactiveProperty<int>&, int,
+                                                           const Engine::ReactiveProperty<int>&, int) override
     {
         calls.push_back("boss " + kind + " " + std::to_string(level));
-        return &bossPanel;
+        if (!bossPanel)
+            bossPanel = Engine::GameObject::Create("Boss panel")->AddComponent<Game::Presentation::BossPanel>();
+        bossPanel->InitAndDisplay({kind, level, {}, {}});
+        return bossPanel;
     }
     void ClearAndHideBossPanel() override { calls.push_back("clear boss"); }
+    // The kinds of the state icons the boss panel shows.
+    std::vector<std::string> Icons() const
+    {
+        std::vector<std::string> kinds;
+        if (bossPanel)
+            for (const auto& icon : bossPanel->StateIcons()) kinds.push_back(icon.StateKind);
+        return kinds;
+    }
     std::vector<std::string> calls;
-    FakeBossPanel bossPanel;
+    Game::Presentation::BossPanel* bossPanel = nullptr;
 };
 
 using Game::BattleLogic::StateKind;
@@ -650,9 +636,9 @@ TEST_P(StateIconTest, OnlyAStateNotHiddenOnAFighterWithAPanelGetsAnIconYetEveryS
     auto activation = performer->ActivateFighterAsync(Shared(12), {}, true, "", "");
     auto state = Add(GetParam().kind, 12);
     EXPECT_EQ(Look(12), "ghost");
-    EXPECT_EQ(ui.bossPanel.icons, GetParam().icons);
+    EXPECT_EQ(ui.Icons(), GetParam().icons);
     performer->RemoveState(Fighter(12), *state);
-    EXPECT_TRUE(ui.bossPanel.icons.empty());
+    EXPECT_TRUE(ui.Icons().empty());
     EXPECT_EQ(Look(12), "");
 }
 

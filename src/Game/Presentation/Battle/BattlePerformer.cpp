@@ -21,7 +21,7 @@
 #include "Game/Playables/Projectiles/ProjectilesContainer.h"
 #include "Game/Presentation/Battle/BattleErrors.h"
 #include "Game/Presentation/Looks/ShaderEffects.h"
-#include "Game/Presentation/Status/ICharacterStatus.h"
+#include "Game/Presentation/Status/BossPanel.h"
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
@@ -180,11 +180,11 @@ Engine::Task<> BattlePerformer::ActivateFighterAsync(std::shared_ptr<CFighter> f
     if (showStatus) {
         // Without the battle's UI mode there is no overlay: a boss shows its panel over itself like anyone.
         if (fighter->IsBoss() && uiController) {
-            SetBossPanel(*view, uiController->InitAndDisplayBossPanel(fighter->Kind(), fighter->Level(),
-                                                                      fighter->HealthRP(), fighter->MaxHealth,
-                                                                      fighter->EnduranceRP(), fighter->MaxEndurance()));
+            view->SetBossPanel(uiController->InitAndDisplayBossPanel(fighter->Kind(), fighter->Level(),
+                                                                     fighter->HealthRP(), fighter->MaxHealth,
+                                                                     fighter->EnduranceRP(), fighter->MaxEndurance()));
         } else {
-            SetBossPanel(*view, nullptr);
+            view->SetBossPanel(nullptr);
             ShowFightMode(*view, *fighter);
         }
     }
@@ -199,7 +199,6 @@ void BattlePerformer::DeactivateFighter(CFighter& fighter, bool destroy)
 {
     std::shared_ptr<Views::CharacterView> view;
     if (!destroy || !viewsDataContainer.TryGetCharacterView(fighter.Id(), view)) return;
-    panels.erase(view.get());
     view->Destroy();
 }
 
@@ -288,16 +287,12 @@ Engine::Task<bool> BattlePerformer::PlayAnimationAsync(std::shared_ptr<CFighter>
 
 void BattlePerformer::PlayAdditionalAnimation(CFighter& fighter, const std::string& animation)
 {
-    ViewOf(fighter);
-    // Views carry no additional animations yet: the fighter goes on without the overlay.
-    Log().LogWarning(
-        fmt::format("stop because views carry no additional animation yet: '{0}' of {1}", animation, fighter.Id()));
+    ViewOf(fighter).PlayAdditionalAnimation(animation);
 }
 
 void BattlePerformer::StopAdditionalAnimation(CFighter& fighter, const std::string& animation)
 {
-    ViewOf(fighter);
-    (void)animation;
+    ViewOf(fighter).StopAdditionalAnimation(animation);
 }
 
 // ---- shots, effects and death ----
@@ -365,10 +360,7 @@ Engine::Task<bool> BattlePerformer::ShootUltimateAsync(std::shared_ptr<CFighter>
 void BattlePerformer::PlayEffect(CFighter& fighter, const std::string& animation,
                                  std::shared_ptr<BattleLogic::IProjectiles> projectiles)
 {
-    ViewOf(fighter);
-    (void)projectiles;
-    // Views play no battle effects yet: the battle goes on without it.
-    Log().LogWarning(fmt::format("stop because views play no effects yet: '{0}' of {1}", animation, fighter.Id()));
+    ViewOf(fighter).PlayEffect(animation, CreateShootArgs(fighter, std::move(projectiles)));
 }
 
 void BattlePerformer::StartDie(CFighter& fighter)
@@ -419,23 +411,11 @@ Engine::Task<> BattlePerformer::PlayDeath(std::shared_ptr<Views::CharacterView> 
 void BattlePerformer::ShowFightMode(Views::CharacterView& view, CFighter& fighter)
 {
     Logger::Assert(view.IsVisible(), fmt::format("The view of fighter {0} is not active", fighter.Id()));
-    panels[&view].fightMode = true;
 }
 
 void BattlePerformer::HideFightMode(Views::CharacterView& view)
 {
-    if (auto found = panels.find(&view); found != panels.end()) found->second.fightMode = false;
-}
-
-void BattlePerformer::SetBossPanel(Views::CharacterView& view, ICharacterStatus* panel)
-{
-    panels[&view].bossPanel = panel;
-}
-
-bool BattlePerformer::InFightModeOrBoss(const Views::CharacterView& view) const
-{
-    const auto found = panels.find(&view);
-    return found != panels.end() && (found->second.fightMode || found->second.bossPanel);
+    (void)view;
 }
 
 // ---- states and messages ----
@@ -470,8 +450,8 @@ void BattlePerformer::AddState(CFighter& owner, BattleLogic::State& state)
         SetCustomIdle(view, SelectCustomIdle(idles));
     }
     if (const auto shader = params.GetString(StateShaderKey)) ApplyStateShader(view, state, *shader);
-    if (state.Tags().Has(BattleCommon::Tag::hidden) || !InFightModeOrBoss(view)) return;
-    AddStateIcon(view, CharacterStateIconTypes::State(state.shared_from_this()));
+    if (state.Tags().Has(BattleCommon::Tag::hidden) || !view.InFightModeOrBoss()) return;
+    view.AddStateIcon(CharacterStateIconTypes::State(state.shared_from_this()));
     StateMessage(view, state);
 }
 
@@ -503,8 +483,8 @@ void BattlePerformer::RemoveState(CFighter& owner, BattleLogic::State& state)
             if (subscription) subscription->Dispose();
         }
     }
-    if (state.Tags().Has(BattleCommon::Tag::hidden) || !InFightModeOrBoss(view)) return;
-    RemoveStateIcon(view, key);
+    if (state.Tags().Has(BattleCommon::Tag::hidden) || !view.InFightModeOrBoss()) return;
+    view.RemoveStateIcon(key);
 }
 
 void BattlePerformer::ApplyStateShader(Views::CharacterView& view, BattleLogic::State& state, const std::string& shader)
@@ -531,18 +511,6 @@ void BattlePerformer::SetCustomIdle(Views::CharacterView& view, const std::optio
         view.SetCustomIdle(*idle);
     else
         view.ClearCustomIdle();
-}
-
-void BattlePerformer::AddStateIcon(Views::CharacterView& view, CharacterStateIconTypes::State icon)
-{
-    const auto found = panels.find(&view);
-    if (found != panels.end() && found->second.bossPanel) found->second.bossPanel->AddStateIcon(std::move(icon));
-}
-
-void BattlePerformer::RemoveStateIcon(Views::CharacterView& view, const CharacterStateIconTypes::StateBaseInfo& key)
-{
-    const auto found = panels.find(&view);
-    if (found != panels.end() && found->second.bossPanel) found->second.bossPanel->RemoveStateIcon(key);
 }
 
 void BattlePerformer::StateMessage(Views::CharacterView& view, const BattleLogic::State& state)

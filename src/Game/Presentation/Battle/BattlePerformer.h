@@ -134,12 +134,6 @@ public:
     void EndBattle(BattleLogic::BattleResult battleResult) override;
 
 private:
-    // What a view shows over its character in a battle: its own status panel, or the overlay's boss panel.
-    struct FighterPanels {
-        bool fightMode = false;
-        ICharacterStatus* bossPanel = nullptr;
-    };
-
     // A look shown for a state, while that state lives.
     struct StateLook {
         std::weak_ptr<const BattleLogic::State> state;
@@ -162,19 +156,15 @@ private:
     Playables::BattleArgs<const CFighter*>::ResolveTargetPositionFunc
         Resolver(Engine::Vector3 (BattlePerformer::*resolve)(const CFighter&, const BattleLogic::IProjectile&));
 
-    // ---- the panels over the characters, kept here while the character view has no fight mode of its own ----
-    void ShowFightMode(Views::CharacterView& view, CFighter& fighter);
-    void HideFightMode(Views::CharacterView& view);
-    void SetBossPanel(Views::CharacterView& view, ICharacterStatus* panel);
-    bool InFightModeOrBoss(const Views::CharacterView& view) const;
-    void AddStateIcon(Views::CharacterView& view, CharacterStateIconTypes::State icon);
-    void RemoveStateIcon(Views::CharacterView& view, const CharacterStateIconTypes::StateBaseInfo& key);
+    // The status panel over a character: the character view shows none of its own yet, so a fighter without the
+    // boss panel shows no status, state icons nor state messages.
+    static void ShowFightMode(Views::CharacterView& view, CFighter& fighter);
+    static void HideFightMode(Views::CharacterView& view);
 
     // The first subscription of a state stays: a second add of the same state is a warning.
     void ApplyStateShader(Views::CharacterView& view, BattleLogic::State& state, const std::string& shader);
     static void SetCustomIdle(Views::CharacterView& view, const std::optional<std::string>& idle);
     void StateMessage(Views::CharacterView& view, const BattleLogic::State& state);
-    std::map<const Views::CharacterView*, FighterPanels> panels;
 
     std::map<std::int32_t, std::vector<std::string>> stateAdditionalAnimations;
     std::map<std::int32_t, std::vector<std::string>> customIdles;
