@@ -16,6 +16,9 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Timeline/Director.h"
@@ -34,18 +37,24 @@
 #include "Game/Playables/Args/ShootArgs.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Playables/PlayablesTypes.h"
+#include "Game/Presentation/Battle/BattleMessages.h"
 #include "Game/Presentation/Battle/BattlePerformer.h"
+#include "Game/Presentation/Messages/FlyingMessagesManager.h"
+#include "Game/Presentation/Messages/MessagesTypes.h"
 #include "Game/Presentation/Looks/ShaderEffects.h"
 #include "Game/Presentation/Status/BossPanel.h"
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/Presentation/Views/CharacterViewNotFound.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
+#include "Game/UI/Framework/FlyingMessages/FlyingMessageView.h"
+#include "Game/UI/Framework/FlyingMessages/FlyingMessagesSettings.h"
 #include "Game/Utils/Exceptions.h"
 #include "Support/Battle/BattleFixtures.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 #include "Support/MathMatchers.h"
+#include "Support/ResourcesSupport.h"
 
 namespace {
 
@@ -668,6 +677,135 @@ TEST_F(StatesTest, AModelWithoutLooksStillTakesTheStatesIdle)
     auto electrified = Add(StateKind::electrified, 2);
     EXPECT_EQ(Idle(2), "idle_sleep");
     EXPECT_NO_THROW(performer->RemoveState(Fighter(2), *electrified));
+}
+
+// ---- messages ----
+
+using Game::BattleLogic::Message::Kind;
+using Game::BattleLogic::Message::Skin;
+
+TEST(BattleMessageLooksTest, EachSkinAndKindHasItsOwnPresetAndAnyOtherTakesTheInfoSkinAndTheDebugEmitter)
+{
+    const Game::FlyingMessageSkinsBank skins;
+    const std::vector<std::pair<Skin, const Game::FlyingMessageSkin*>> skinCases{
+        {Skin::Damage, &skins.damageSkin},
+        {Skin::EnemyDamage, &skins.enemyDamageSkin},
+        {Skin::CriticalDamage, &skins.criticalDamageSkin},
+        {Skin::EnemyCriticalDamage, &skins.enemyCriticalDamageSkin},
+        {Skin::Heal, &skins.healingSkin},
+        {Skin::State, &skins.stateSkin},
+        {Skin::Info, &skins.infoSkin},
+        {Skin::PositiveInfo, &skins.positiveInfoSkin},
+        {Skin::NegativeInfo, &skins.negativeInfoSkin},
+        {static_cast<Skin>(42), &skins.infoSkin}};
+    for (const auto& [skin, expected] : skinCases) {
+        SCOPED_TRACE(static_cast<int>(skin));
+        EXPECT_EQ(&Game::Presentation::SkinOf(skins, skin), expected);
+    }
+    const Game::FlyingMessageEmitterSettingsBank emitters;
+    const std::vector<std::pair<Kind, const Game::FlyingMessageEmitterSettings*>> kindCases{
+        {Kind::Health, &emitters.damage},
+        {Kind::State, &emitters.state},
+        {Kind::Info, &emitters.info},
+        {Kind::Debug, &emitters.debug},
+        {static_cast<Kind>(42), &emitters.debug}};
+    for (const auto& [kind, expected] : kindCases) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        EXPECT_EQ(&Game::Presentation::EmitterOf(emitters, kind), expected);
+    }
+}
+
+struct TextCase {
+    const char* name;
+    Game::BattleLogic::Message::Value message;
+    bool needConvert;
+    std::optional<std::string> text;
+};
+
+class BattleMessageTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(BattleMessageTextTest, AMessageShowsItsNumberItsRawTextOrNothing)
+{
+    EXPECT_EQ(Game::Presentation::BattleMessageText(GetParam().message, GetParam().needConvert), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, BattleMessageTextTest,
+                         ::testing::Values(TextCase{"Number", 15, true, "15"},
+                                           TextCase{"Raw", std::string("\\-15 hp"), true, "-15 hp"},
+                                           TextCase{"Unconverted", std::string("dodge"), false, "dodge"},
+                                           TextCase{"UnconvertedNumber", 15, false, std::nullopt},
+                                           TextCase{"Array", Game::BattleLogic::Message::ObjectArray{}, true, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The floating messages' canvas and manager over the shipped settings.
+class BattleMessagesTest : public BattlePerformerTest {
+protected:
+    void SetUp() override
+    {
+        BattlePerformerTest::SetUp();
+        Game::Presentation::MessagesTypes::Register(Engine::Runtime::Current().Types());
+        Engine::GameObject& root = *Engine::GameObject::Create("FlyingMessages");
+        root.SetLayer(5);
+        root.AddComponent<Engine::RectTransform>();
+        root.AddComponent<Game::FlyingMessagesCanvas>()->Bind(
+            Engine::Ref<Engine::Canvas>(root.AddComponent<Engine::Canvas>()));
+        root.AddComponent<Game::FlyingMessagesCanvasSingleton>();
+        manager = &Game::Presentation::Messages::FlyingMessagesManager::Singleton();
+    }
+    // The texts over the target with the preset, oldest first.
+    std::vector<std::string> Texts(const void* target, const Game::FlyingMessageEmitterSettings& emitter) const
+    {
+        std::vector<std::string> texts;
+        for (const auto& group : manager->InUseMessagesGroups())
+            if (group.Key.Target == target && group.Key.EmitterSettings == &emitter)
+                for (const auto& view : group.Messages) texts.push_back(view->Model()->Text->Value());
+        return texts;
+    }
+
+    TestSupport::ScopedResourcesRoot resources{TestSupport::ShippedResources()};
+    Game::Presentation::Messages::FlyingMessagesManager* manager = nullptr;
+};
+
+TEST_F(BattleMessagesTest, AMessageFliesOverItsFighterWithTheEmitterOfItsKind)
+{
+    const auto& emitters = manager->EmitterSettingsBank();
+    Game::BattleLogic::Message::Data damage;
+    damage.Message = std::string("\\-15");
+    damage.Kind = Kind::Health;
+    damage.Skin = Skin::State;
+    performer->ShowMessage(Fighter(11), damage);
+    Game::BattleLogic::Message::Data info;
+    info.Message = std::string("dodge");
+    info.NeedConvert = false;
+    performer->ShowMessage(Fighter(11), info);
+    EXPECT_EQ(Texts(views[2].get(), emitters.Damage()), std::vector<std::string>{"-15"});
+    EXPECT_EQ(Texts(views[2].get(), emitters.Info()), std::vector<std::string>{"dodge"});
+}
+
+TEST_F(BattleMessagesTest, AColourKeyWithoutATextShowsNothing)
+{
+    TestSupport::LogCapture log;
+    Game::BattleLogic::Message::Data data;
+    data.Message = 15;
+    data.NeedConvert = false;
+    data.ColorKey = "state_positive";
+    EXPECT_NO_THROW(performer->ShowMessage(Fighter(11), data));
+    EXPECT_EQ(manager->InUseMessagesGroupsCount(), 0);
+    EXPECT_FALSE(log.Messages(Engine::LogType::Warning).empty());
+}
+
+TEST_F(BattleMessagesTest, AStateShownOnAPanelAlsoFliesItsNameAndAHiddenOneDoesNot)
+{
+    FakeUIMode ui;
+    performer->SetUIModeActivator([&](BattlePerformer&) { return &ui; });
+    performer->StartBattle(*battle, false);
+    auto activation = performer->ActivateFighterAsync(Shared(12), {}, true, "", "");
+    auto hidden = std::make_shared<ShownState>(StateKind::fascinated, Fighter(12));
+    performer->AddState(Fighter(12), *hidden);
+    EXPECT_EQ(manager->InUseMessagesGroupsCount(), 0);
+    auto shown = std::make_shared<ShownState>(StateKind::electrified, Fighter(12));
+    performer->AddState(Fighter(12), *shown);
+    EXPECT_EQ(Texts(views[3].get(), manager->EmitterSettingsBank().State()).size(), 1u);
 }
 
 } // namespace

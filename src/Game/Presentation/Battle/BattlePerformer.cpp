@@ -20,11 +20,17 @@
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Playables/Projectiles/ProjectilesContainer.h"
 #include "Game/Presentation/Battle/BattleErrors.h"
+#include "Game/Presentation/Battle/BattleMessages.h"
+#include "Game/Presentation/Messages/ColoredMessageText.h"
+#include "Game/Presentation/Messages/FlyingMessagesManager.h"
 #include "Game/Presentation/Looks/ShaderEffects.h"
 #include "Game/Presentation/Status/BossPanel.h"
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
+#include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
+#include "Game/UI/Framework/FlyingMessages/FlyingMessagesSettings.h"
+#include "Game/UIBase/GlobalUIConstants/GlobalUIColors.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 
@@ -515,19 +521,61 @@ void BattlePerformer::SetCustomIdle(Views::CharacterView& view, const std::optio
 
 void BattlePerformer::StateMessage(Views::CharacterView& view, const BattleLogic::State& state)
 {
-    (void)view, (void)state;
+    DisplayOver(
+        view, &Views::CharacterView::StateMessagePosition,
+        GlobalUIConstants::GetColoredStateName(BattleLogic::StateKindName(state.Kind), state.IsPositive()),
+        [](const FlyingMessageSkinsBank& skins) -> const FlyingMessageSkin& { return skins.StateSkin(); },
+        BattleLogic::Message::Kind::State);
 }
 
 void BattlePerformer::ShowMessage(CFighter& fighter, const BattleLogic::Message::Data& data)
 {
-    ViewOf(fighter);
-    (void)data;
+    Views::CharacterView& view = ViewOf(fighter);
+    const std::optional<std::string> text =
+        Messages::ColoredMessageText(BattleMessageText(data.Message, data.NeedConvert), data.ColorKey);
+    if (!text) return;
+    const auto position = data.Kind == BattleLogic::Message::Kind::Health ? &Views::CharacterView::HealthMessagePosition
+                                                                          : &Views::CharacterView::StateMessagePosition;
+    DisplayOver(
+        view, position, *text,
+        [skin = data.Skin](const FlyingMessageSkinsBank& skins) -> const FlyingMessageSkin& {
+            return SkinOf(skins, skin);
+        },
+        data.Kind);
+}
+
+void BattlePerformer::DisplayOver(Views::CharacterView& view, Engine::Vector2 (Views::CharacterView::*position)() const,
+                                  std::string text,
+                                  const std::function<const FlyingMessageSkin&(const FlyingMessageSkinsBank&)>& skin,
+                                  BattleLogic::Message::Kind kind)
+{
+    Messages::FlyingMessagesManager& manager = Messages::FlyingMessagesManager::Singleton();
+    if (!manager.Settings()) {
+        Log().LogWarning("stop because the floating messages have no settings: " + text);
+        return;
+    }
+    // A message may outlive its view: then it stays where it was last.
+    const std::weak_ptr<Views::CharacterView> weak = view.weak_from_this();
+    manager.DisplayMessage(
+        TickableGroup(), &view,
+        [weak, position] {
+            const std::shared_ptr<Views::CharacterView> shown = weak.lock();
+            return shown && shown->HasView() ? ((*shown).*position)() : Engine::Vector2{};
+        },
+        [weak] {
+            const std::shared_ptr<Views::CharacterView> shown = weak.lock();
+            return shown && shown->HasView() && shown->IsVisible();
+        },
+        std::move(text), skin(manager.SkinsBank()), EmitterOf(manager.EmitterSettingsBank(), kind));
 }
 
 void BattlePerformer::ShowSpeech(CFighter& fighter, const std::string& message, std::optional<float> duration)
 {
-    ViewOf(fighter);
-    (void)message, (void)duration;
+    Views::CharacterView& view = ViewOf(fighter);
+    // A model without its own anchor speaks from its feet.
+    Engine::Transform* target = view.StatusTarget() ? view.StatusTarget() : view.Transform();
+    Elements::ObjectSpeechManager::Singleton().ShowSpeech(target, view.StatusTargetOffsetY() + SpeechRaise, message,
+                                                          duration);
 }
 
 } // namespace Game::Presentation

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
+#include "Game/Battle/BattleLogic/Message.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
 #include "Game/Battle/BattleLogic/Projectiles.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
@@ -20,6 +22,11 @@
 #include "Game/Presentation/Status/CharacterStateIconTypes.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
 #include "game_proto.battle.pb.h"
+
+namespace Game {
+class FlyingMessageSkin;
+class FlyingMessageSkinsBank;
+} // namespace Game
 
 namespace Game::Presentation::Views {
 class CharacterView;
@@ -45,6 +52,8 @@ public:
     static constexpr const char* StateIdleKey = "idle";
     static constexpr const char* StateShaderKey = "shader";
     static constexpr float CameraTransitionSeconds = 1.0f;
+    // How far above the status anchor a speech bubble sits.
+    static constexpr float SpeechRaise = 0.5f;
 
     BattlePerformer(Views::CharacterViewsContainer& viewsDataContainer, PBattleType battleType);
     ~BattlePerformer() override;
@@ -165,6 +174,11 @@ private:
     void ApplyStateShader(Views::CharacterView& view, BattleLogic::State& state, const std::string& shader);
     static void SetCustomIdle(Views::CharacterView& view, const std::optional<std::string>& idle);
     void StateMessage(Views::CharacterView& view, const BattleLogic::State& state);
+    // A floating text over the view on the battle's clock, with the skin the function picks from the bank.
+    void DisplayOver(Views::CharacterView& view, Engine::Vector2 (Views::CharacterView::*position)() const,
+                     std::string text,
+                     const std::function<const FlyingMessageSkin&(const FlyingMessageSkinsBank&)>& skin,
+                     BattleLogic::Message::Kind kind);
 
     std::map<std::int32_t, std::vector<std::string>> stateAdditionalAnimations;
     std::map<std::int32_t, std::vector<std::string>> customIdles;
