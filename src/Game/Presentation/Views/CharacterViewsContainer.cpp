@@ -4,6 +4,7 @@
 #include <ranges>
 #include <string>
 
+#include "Game/Battle/BattleLogic/IFighterData.h"
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/Presentation/Views/CharacterViewNotFound.h"
 #include "Game/Utils/Exceptions.h"
@@ -85,6 +86,28 @@ std::int32_t CharacterViewsContainer::GetMaxId() const
 {
     if (characterViews->empty()) throw InvalidOperationException("Sequence contains no elements");
     return std::ranges::max(*characterViews | std::views::keys);
+}
+
+Engine::Task<std::shared_ptr<CharacterView>>
+CharacterViewsContainer::CreateCharacterView(const BattleLogic::IFighterData& character,
+                                             Engine::CancellationToken cancellationToken,
+                                             CharacterView::BattleSide battleSide)
+{
+    return CharacterView::CreateAsync(character.PrefabName(), *this, std::move(cancellationToken), character.ID(),
+                                      character.HexPosition(), battleSide);
+}
+
+Engine::Task<std::shared_ptr<CharacterView>>
+CharacterViewsContainer::GetOrCreateCharacterView(const BattleLogic::IFighterData& characterData,
+                                                  Engine::CancellationToken cancellationToken,
+                                                  CharacterView::BattleSide battleSide)
+{
+    std::shared_ptr<CharacterView> existing;
+    if (TryGetCharacterView(characterData.ID(), existing)) {
+        existing->Place(characterData.HexPosition(), true);
+        return Engine::Task<std::shared_ptr<CharacterView>>::FromResult(std::move(existing));
+    }
+    return CreateCharacterView(characterData, std::move(cancellationToken), battleSide);
 }
 
 } // namespace Game::Presentation::Views

@@ -10,11 +10,16 @@
 #include "Engine/Objects/Ref.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Reactive/Subject.h"
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/Task.h"
 #include "Game/Camera/Hexes/HexGrid.h"
+#include "Game/Presentation/Views/CharacterView.h"
+
+namespace Game::BattleLogic {
+class IFighterData;
+}
 
 namespace Game::Presentation::Views {
-
-class CharacterView;
 
 // The character views of one scene or board by character id, in the order they were registered, with the grid
 // they stand on and the object their characters hang under. It owns neither the views' objects nor their end:
@@ -44,6 +49,16 @@ public:
     std::shared_ptr<CharacterView> GetCharacterView(std::string_view kind) const;
     bool TryGetCharacterView(std::int32_t id, std::shared_ptr<CharacterView>& view) const;
     const ViewsById& All() const { return *characterViews; }
+    // A pooled view of the character's template, registered under its id and standing on its hex.
+    Engine::Task<std::shared_ptr<CharacterView>>
+    CreateCharacterView(const BattleLogic::IFighterData& character, Engine::CancellationToken cancellationToken = {},
+                        CharacterView::BattleSide battleSide = CharacterView::BattleSide::Unset);
+    // The view registered under the character's id, moved to its hex (its kind and outline as they were), at
+    // once; else a new one as above.
+    Engine::Task<std::shared_ptr<CharacterView>>
+    GetOrCreateCharacterView(const BattleLogic::IFighterData& characterData,
+                             Engine::CancellationToken cancellationToken = {},
+                             CharacterView::BattleSide battleSide = CharacterView::BattleSide::Unset);
     // Ends every registered view; each leaves the registry as it goes.
     void Clear();
     // InvalidOperationException when nothing is registered.
