@@ -39,6 +39,9 @@
 #include "Game/Playables/PlayablesTypes.h"
 #include "Game/Presentation/Battle/BattleMessages.h"
 #include "Game/Presentation/Battle/BattlePerformer.h"
+#include "Game/Presentation/Battle/SimpleTickableItem.h"
+#include "Game/Presentation/CloseUp/BattleUltimateSceneEffect.h"
+#include "Game/Playables/CastEffects/OnyraCardEffect.h"
 #include "Game/Presentation/Messages/FlyingMessagesManager.h"
 #include "Game/Presentation/Messages/MessagesTypes.h"
 #include "Game/Presentation/Looks/ShaderEffects.h"
@@ -138,8 +141,8 @@ protected:
 // A 7x7 board, a battle of the fixtures' fighters (1 and 2 pets on the left, 11 a bandit and 12 the toxic boss on
 // the right) and a view for each: a character with the looks "stone" and "ghost", looping idles ("idle",
 // "idle_stun", "idle_sleep"), one-second clips ("hit", "death", "move")
-// and one-second timelines: "atk" (nothing but its length) and "death_marked" (its battle moment at 0.2 s, its
-// body's end at 0.55 s).
+// and one-second timelines: "atk" (nothing but its length), "ult" (its close-up's end at 0.5 s) and "death_marked" (its
+// battle moment at 0.2 s, its body's end at 0.55 s).
 class BattlePerformerTest : public TestSupport::RuntimeTest {
 protected:
     void SetUp() override
@@ -183,6 +186,8 @@ protected:
         bounds->GetTransform().SetLocalPosition({0, 1, 0});
         Engine::GameObject* timelines = Engine::GameObject::Create("Timelines", object->GetTransform());
         Timeline(*timelines, "atk", R"([{"start": 0, "duration": 1}])");
+        Timeline(*timelines, "ult", R"([{"start": 0, "duration": 1},
+            {"start": 0.5, "duration": 0.1, "asset": {"tag": "UltimateEnd"}}])");
         Timeline(*timelines, "death_marked", R"([{"start": 0, "duration": 1},
             {"start": 0.2, "duration": 0.1, "asset": {"tag": "AnimComplete"}},
             {"start": 0.55, "duration": 0.1, "asset": {"tag": "AnimFinish"}}])");
@@ -806,6 +811,94 @@ TEST_F(BattleMessagesTest, AStateShownOnAPanelAlsoFliesItsNameAndAHiddenOneDoesN
     auto shown = std::make_shared<ShownState>(StateKind::electrified, Fighter(12));
     performer->AddState(Fighter(12), *shown);
     EXPECT_EQ(Texts(views[3].get(), manager->EmitterSettingsBank().State()).size(), 1u);
+}
+
+// ---- ultimates and special cards ----
+
+// A performer whose ultimates take a stand-in for the item that ticks the attacker's animation.
+class CloseUpPerformer final : public BattlePerformer {
+public:
+    using BattlePerformer::BattlePerformer;
+    Game::TickableManager::Tickables::Item* animationItem = nullptr;
+
+protected:
+    Game::TickableManager::Tickables::Item* UltimateAnimationItem(ObjectAnimations&) override { return animationItem; }
+};
+
+class UltimateTest : public BattleStartTest {
+protected:
+    void SetUp() override
+    {
+        BattleStartTest::SetUp();
+        performer = std::make_unique<CloseUpPerformer>(*container, PBattleType_Quest);
+        static_cast<CloseUpPerformer&>(*performer).animationItem = &animationItem;
+        Group().Add(animationItem);
+        performer->StartBattle(*battle, false);
+    }
+    void TearDown() override
+    {
+        Game::Presentation::CloseUp::BattleUltimateSceneEffect::Singleton().Stop();
+        BattleStartTest::TearDown();
+    }
+    static float Scale(const CharacterView& view) { return view.Transform()->LocalScale().x; }
+
+    Game::Presentation::SimpleTickableItem animationItem{[](float) {}, "ult"};
+};
+
+TEST_F(UltimateTest, EveryoneElseShrinksAwayWhileTheCloseUpLastsAndAnUltimateThatEndsWithoutEndingItStopsIt)
+{
+    views[2]->Destroy();
+    auto& closeUp = Game::Presentation::CloseUp::BattleUltimateSceneEffect::Singleton();
+    Engine::CancellationTokenSource source;
+    auto shot = performer->ShootUltimateAsync(Shared(1), "ult", nullptr, source.Token());
+    ASSERT_TRUE(closeUp.IsRunned());
+    EXPECT_TRUE(Group().IsPaused());
+    EXPECT_FLOAT_EQ(Scale(ViewOf(1)), 1.0f);
+    EXPECT_FLOAT_EQ(Scale(ViewOf(2)), 0.0f);
+    EXPECT_FLOAT_EQ(Scale(ViewOf(12)), 0.0f);
+    source.Cancel();
+    ASSERT_TRUE(shot.IsCompleted());
+    EXPECT_FALSE(shot.GetResult());
+    EXPECT_FALSE(closeUp.IsRunned());
+    EXPECT_FALSE(Group().IsPaused());
+    EXPECT_FLOAT_EQ(Scale(ViewOf(2)), 1.0f);
+    EXPECT_FLOAT_EQ(Scale(ViewOf(12)), 1.0f);
+}
+
+TEST_F(BattlePerformerTest, WithoutItsCloseUpAnUltimatePlaysLikeAnyShot)
+{
+    TestSupport::LogCapture log;
+    auto shot = performer->ShootUltimateAsync(Shared(1), "ult", nullptr, {});
+    Tick(0.0f);
+    Tick(0.25f, 5);
+    ASSERT_TRUE(shot.IsCompleted());
+    EXPECT_TRUE(shot.GetResult());
+    EXPECT_FALSE(Game::Presentation::CloseUp::BattleUltimateSceneEffect::Singleton().IsRunned());
+    EXPECT_THAT(log.Messages(Engine::LogType::Warning),
+                ::testing::Contains(::testing::HasSubstr("cannot be shown close up")));
+}
+
+TEST_F(BattlePerformerTest, ASpecialCardsShotLandsOnAFighterOrAHexAndNeverWithoutATarget)
+{
+    auto* effect = Engine::GameObject::Create("oc_test")->AddComponent<Game::Playables::OnyraCardEffect>();
+    performer->PlaceFighter(Fighter(11), {5, 2});
+    auto atFighter = battle->CreateTargetingToFighterProjectile(Fighter(11));
+    auto atHex = battle->CreateHexProjectile({3, 3}, [](Game::BattleLogic::HexProjectile&) {});
+    auto atSelf = battle->CreateSelfProjectile([] {});
+    EXPECT_THAT(performer->ResolveOnyraEffectProjectileTargetPosition(*effect, *atFighter),
+                TestSupport::NearVector(ViewOf(11).ShotTargetPosition()));
+    EXPECT_THAT(performer->ResolveOnyraEffectProjectileDeathPosition(*effect, *atFighter),
+                TestSupport::NearVector(ViewOf(11).Position()));
+    EXPECT_THAT(performer->ResolveOnyraEffectProjectileTargetPosition(*effect, *atHex),
+                TestSupport::NearVector(grid->HexToPoint({3, 3})));
+    const PointProjectile atPoint;
+    for (const Game::BattleLogic::IProjectile* projectile :
+         std::vector<const Game::BattleLogic::IProjectile*>{atSelf.get(), &atPoint}) {
+        EXPECT_THROW(performer->ResolveOnyraEffectProjectileTargetPosition(*effect, *projectile),
+                     Game::NotImplementedException);
+        EXPECT_THROW(performer->ResolveOnyraEffectProjectileDeathPosition(*effect, *projectile),
+                     Game::NotImplementedException);
+    }
 }
 
 } // namespace

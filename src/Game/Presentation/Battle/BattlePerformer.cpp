@@ -20,6 +20,12 @@
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Playables/Projectiles/ProjectilesContainer.h"
 #include "Game/Presentation/Battle/BattleErrors.h"
+#include "Game/Presentation/CloseUp/BattleUltimateSceneEffect.h"
+#include "Game/Playables/CastEffects/OnyraCardEffect.h"
+#include "Game/Battle/BattleLogic/Onyra.h"
+#include "Game/Battle/BattleLogic/OnyraCards/OnyraCardApplicationResult.h"
+#include "Game/UI/Framework/Modes/GlobalUIModeController.h"
+#include "Game/UIBase/GlobalUIConstants/GlobalUIFormats.h"
 #include "Game/Presentation/Battle/BattleMessages.h"
 #include "Game/Presentation/Messages/ColoredMessageText.h"
 #include "Game/Presentation/Messages/FlyingMessagesManager.h"
@@ -359,8 +365,60 @@ Engine::Task<bool> BattlePerformer::ShootUltimateAsync(std::shared_ptr<CFighter>
                                                        std::shared_ptr<BattleLogic::Projectiles> projectiles,
                                                        Engine::CancellationToken cancellationToken)
 {
-    // Without the close-up the ultimate plays like any shot.
-    return ShootAsync(std::move(fighter), std::move(animation), std::move(projectiles), std::move(cancellationToken));
+    Views::CharacterView& view = ViewOf(*fighter);
+    auto args = std::make_shared<const Playables::AnimationPlayerArgs>(
+        CreateShootArgs(*fighter, std::move(projectiles)), [](CallActionClipTag tag) -> std::function<void()> {
+            if (tag == CallActionClipTag::UltimateEnd)
+                return [] { CloseUp::BattleUltimateSceneEffect::Singleton().Stop(); };
+            return {};
+        });
+    Engine::Task<bool> played =
+        AnimationsOf(view).PlayAsync(animation, std::move(args), std::move(cancellationToken), true);
+    // Everyone else, ally or enemy, shrinks away while the close-up lasts; a fighter whose view is gone is skipped.
+    std::vector<Engine::Ref<Playables::ObjectAnimations>> others;
+    if (battle) {
+        for (const std::shared_ptr<CFighter>& other : battle->Fighters()) {
+            std::shared_ptr<Views::CharacterView> otherView;
+            if (other->Id() == fighter->Id() || !viewsDataContainer.TryGetCharacterView(other->Id(), otherView))
+                continue;
+            if (Playables::ObjectAnimations* animations = otherView->Animations()) others.emplace_back(animations);
+        }
+    }
+    TickableManager::Tickables::Item* item = UltimateAnimationItem(AnimationsOf(view));
+    CloseUp::BattleUltimateSceneEffect& closeUp = CloseUp::BattleUltimateSceneEffect::Singleton();
+    if (played.IsCompleted() || !item || !view.Collider || closeUp.IsRunned()) {
+        if (!played.IsCompleted())
+            Log().LogWarning(fmt::format("stop because the ultimate of {0} cannot be shown close up", fighter->Id()));
+        return played;
+    }
+    auto stopped = std::make_shared<bool>(false);
+    closeUp.Run(
+        view.Transform(), view.Collider.Get(), item,
+        [others] {
+            for (const auto& animations : others)
+                if (animations) animations->SetLocalScale(Engine::Vector3{0, 0, 0});
+        },
+        [others, stopped] {
+            *stopped = true;
+            for (const auto& animations : others)
+                if (animations)
+                    animations->SetLocalScale(animations->StartedLocalScale().value_or(Engine::Vector3{1, 1, 1}));
+        });
+    return PlayUltimate(std::move(played), std::move(stopped));
+}
+
+Engine::Task<bool> BattlePerformer::PlayUltimate(Engine::Task<bool> played, std::shared_ptr<bool> closeUpStopped)
+{
+    const bool completed = co_await played;
+    // The world must never stay paused behind an ultimate whose timeline had no end of its close-up.
+    if (!*closeUpStopped) CloseUp::BattleUltimateSceneEffect::Singleton().Stop();
+    co_return completed;
+}
+
+TickableManager::Tickables::Item* BattlePerformer::UltimateAnimationItem(Playables::ObjectAnimations& animations)
+{
+    (void)animations;
+    return nullptr;
 }
 
 void BattlePerformer::PlayEffect(CFighter& fighter, const std::string& animation,
@@ -410,6 +468,79 @@ Engine::Task<> BattlePerformer::PlayDeath(std::shared_ptr<Views::CharacterView> 
         ProcessBattleError(fmt::format("Death of {0} failed", fighterText), std::current_exception());
     }
     completion.TrySetResult();
+}
+
+std::string BattlePerformer::OnyraShotSource::ToString() const
+{
+    return effect ? std::string(effect->Name()) : std::string();
+}
+
+Engine::Vector3 BattlePerformer::ResolveOnyraEffectProjectileTargetPosition(const Playables::OnyraCardEffect& from,
+                                                                            const BattleLogic::IProjectile& projectile)
+{
+    (void)from;
+    return ResolveOnyraPosition(projectile, &Views::CharacterView::ShotTargetPosition);
+}
+
+Engine::Vector3 BattlePerformer::ResolveOnyraEffectProjectileDeathPosition(const Playables::OnyraCardEffect& from,
+                                                                           const BattleLogic::IProjectile& projectile)
+{
+    (void)from;
+    return ResolveOnyraPosition(projectile, &Views::CharacterView::Position);
+}
+
+Engine::Vector3 BattlePerformer::ResolveOnyraPosition(const BattleLogic::IProjectile& projectile,
+                                                      Engine::Vector3 (Views::CharacterView::*point)() const) const
+{
+    const BattleLogic::ProjectileTarget target = projectile.PTarget();
+    if (const auto* fighter = std::get_if<CFighter*>(&target)) return (ViewOf(**fighter).*point)();
+    if (const auto* hex = std::get_if<Position>(&target)) return viewsDataContainer.HexGrid->HexToPoint(*hex);
+    NoResolver(projectile);
+}
+
+bool BattlePerformer::ApplyOnyraCard(Playables::OnyraCardEffect& effect, const std::string& objectKey)
+{
+    BattleLogic::Onyra* deck = battle ? battle->GetOnyra() : nullptr;
+    if (!deck) throw InvalidOperationException("No special cards in this battle: " + objectKey);
+    const BattleLogic::OnyraCards::OnyraCardApplicationResult result = deck->ApplyCard(objectKey);
+    using Kind = BattleLogic::OnyraCards::OnyraCardApplicationResult::Kind;
+    switch (result.ResultKind) {
+    case Kind::Reject:
+        return false;
+    case Kind::ShowMessage: {
+        Messages::FlyingMessagesManager& manager = Messages::FlyingMessagesManager::Singleton();
+        Engine::RectTransform* card = effect.CardRectTransform();
+        if (manager.Settings() && card) {
+            // The banks outlive the message: it holds them without owning them.
+            GlobalUIModeController::Singleton().DisplayMessage(
+                *card, GlobalUIConstants::Translate(result.Message()),
+                std::shared_ptr<const FlyingMessageSkin>(std::shared_ptr<void>(), &manager.SkinsBank().StateSkin()),
+                std::shared_ptr<const FlyingMessageEmitterSettings>(std::shared_ptr<void>(),
+                                                                    &manager.EmitterSettingsBank().Mana()));
+        }
+        return false;
+    }
+    case Kind::Play: {
+        auto weak = std::weak_ptr<bool>(alive);
+        auto resolver = [this, weak](auto resolve) {
+            return [this, weak, resolve](const OnyraShotSource& from, const BattleLogic::IProjectile& projectile) {
+                if (weak.expired())
+                    throw InvalidOperationException(fmt::format(
+                        "The battle's presentation has ended: no place for projectile {0} any more", projectile.Id()));
+                return (this->*resolve)(*from.effect, projectile);
+            };
+        };
+        auto args = std::make_shared<Playables::BattleArgs<OnyraShotSource>>(
+            OnyraShotSource{&effect}, result.Projectiles(),
+            resolver(&BattlePerformer::ResolveOnyraEffectProjectileTargetPosition),
+            resolver(&BattlePerformer::ResolveOnyraEffectProjectileDeathPosition),
+            [](const OnyraShotSource& from) { return Playables::OnyraCardEffect::ResolveStartPosition(*from.effect); });
+        effect.Play(std::make_shared<Playables::ShootArgs>(std::move(args)));
+        return true;
+    }
+    }
+    throw ArgumentOutOfRangeException("ResultKind",
+                                      fmt::format("No card result {0}", static_cast<int>(result.ResultKind)));
 }
 
 // ---- panels over the characters ----

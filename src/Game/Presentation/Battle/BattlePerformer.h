@@ -28,6 +28,11 @@ class FlyingMessageSkin;
 class FlyingMessageSkinsBank;
 } // namespace Game
 
+namespace Game::Playables {
+class ObjectAnimations;
+class OnyraCardEffect;
+} // namespace Game::Playables
+
 namespace Game::Presentation::Views {
 class CharacterView;
 class CharacterViewsContainer;
@@ -77,6 +82,16 @@ public:
     Engine::Vector3 ResolveProjectileTargetPosition(const CFighter& from, const BattleLogic::IProjectile& projectile);
     // The same with the fighters' own positions.
     Engine::Vector3 ResolveProjectileDeathPosition(const CFighter& from, const BattleLogic::IProjectile& projectile);
+    // A special card's shot: a fighter's shot-target point (or its position) or a hex's centre; any other target,
+    // none included, is a NotImplementedException "Not implemented resolver for : ".
+    Engine::Vector3 ResolveOnyraEffectProjectileTargetPosition(const Playables::OnyraCardEffect& from,
+                                                               const BattleLogic::IProjectile& projectile);
+    Engine::Vector3 ResolveOnyraEffectProjectileDeathPosition(const Playables::OnyraCardEffect& from,
+                                                              const BattleLogic::IProjectile& projectile);
+    // Casts the special card of the key: false when the deck refuses it (with its message above the card when
+    // it gives one), true once the cast plays. The skill card carries no model of its own yet, so its key
+    // comes with the call.
+    bool ApplyOnyraCard(Playables::OnyraCardEffect& effect, const std::string& objectKey);
     // The shot arguments of a fighter's shot, numbered.
     std::shared_ptr<Playables::ShootArgs> CreateShootArgs(const CFighter& fighter,
                                                           std::shared_ptr<BattleLogic::IProjectiles> projectiles);
@@ -142,7 +157,17 @@ public:
     void ProcessError(const std::string& message, std::exception_ptr exception) override;
     void EndBattle(BattleLogic::BattleResult battleResult) override;
 
+protected:
+    // The item that ticks the animation playing now, which the close-up moves out of the paused world. The
+    // animation component does not hand it out yet: until it does, an ultimate plays without its close-up.
+    virtual TickableManager::Tickables::Item* UltimateAnimationItem(Playables::ObjectAnimations& animations);
+
 private:
+    // Where a special card's shot comes from, as the shot arguments name it.
+    struct OnyraShotSource {
+        Playables::OnyraCardEffect* effect = nullptr;
+        std::string ToString() const;
+    };
     // A look shown for a state, while that state lives.
     struct StateLook {
         std::weak_ptr<const BattleLogic::State> state;
@@ -153,6 +178,11 @@ private:
     Engine::Task<std::shared_ptr<Views::CharacterView>>
     GetOrCreateCharacterView(CFighter* fighter, Engine::CancellationToken cancellationToken, bool isEnemy);
     Views::CharacterView& ViewOf(const CFighter& fighter) const;
+    // The special card's position for a fighter or a hex target.
+    Engine::Vector3 ResolveOnyraPosition(const BattleLogic::IProjectile& projectile,
+                                         Engine::Vector3 (Views::CharacterView::*point)() const) const;
+    // The ultimate's animation in its close-up; an animation that ends without ending its close-up ends it.
+    static Engine::Task<bool> PlayUltimate(Engine::Task<bool> played, std::shared_ptr<bool> closeUpStopped);
     // Runs on its own: the battle waits only for `completion`.
     static Engine::Task<> PlayDeath(std::shared_ptr<Views::CharacterView> view,
                                     Engine::TaskCompletionSource<> completion,
