@@ -39,6 +39,8 @@
 #include "Game/Playables/PlayablesTypes.h"
 #include "Game/Presentation/Battle/BattleMessages.h"
 #include "Game/Presentation/Battle/BattlePerformer.h"
+#include "Game/Presentation/Battle/BattlePerformerWithLogs.h"
+#include "Game/Battle/BattleLogic/Debug/BattleLogs.h"
 #include "Game/Presentation/Battle/SimpleTickableItem.h"
 #include "Game/Presentation/CloseUp/BattleUltimateSceneEffect.h"
 #include "Game/Playables/CastEffects/OnyraCardEffect.h"
@@ -899,6 +901,35 @@ TEST_F(BattlePerformerTest, ASpecialCardsShotLandsOnAFighterOrAHexAndNeverWithou
         EXPECT_THROW(performer->ResolveOnyraEffectProjectileDeathPosition(*effect, *projectile),
                      Game::NotImplementedException);
     }
+}
+
+// ---- the recorded battle ----
+
+TEST_F(BattlePerformerTest, ARecordedBattleLogsItsCallsFromItsStartAndKeepsItsFrameStepsAfterItsEnd)
+{
+    performer.reset();
+    Game::BattlePerformerWithLogs recorded(*container, PBattleType_Quest);
+    auto& scheduler = Game::TickableManagerSingleton::Component();
+    scheduler.ManualUpdate(0.5f);
+    EXPECT_EQ(recorded.TicksLog(), nullptr);
+    recorded.StartBattle(*battle, false);
+    scheduler.ManualUpdate(0.25f);
+    recorded.PlayIdle(Fighter(1));
+    scheduler.ManualUpdate(0.125f);
+    ASSERT_NE(recorded.TicksLog(), nullptr);
+    EXPECT_EQ(*recorded.TicksLog(), (std::vector<float>{0.25f, 0.125f}));
+    recorded.EndBattle(BattleResult::Win);
+    scheduler.ManualUpdate(1.0f);
+    ASSERT_NE(recorded.TicksLog(), nullptr);
+    EXPECT_EQ(*recorded.TicksLog(), (std::vector<float>{0.25f, 0.125f}));
+    EXPECT_FALSE(Group().IsLoggingEnabled());
+    const auto& logs = *recorded.Logs();
+    ASSERT_EQ(logs.size(), 3u);
+    EXPECT_NE(dynamic_cast<const Game::BattleLogic::Debug::BattleLogs::StartBattleLog*>(logs[0].get()), nullptr);
+    EXPECT_EQ(logs[0]->LogIndex, 0);
+    EXPECT_EQ(logs[0]->Ticks, 0);
+    EXPECT_EQ(logs[1]->Ticks, 1);
+    EXPECT_EQ(AnimationsOf(1).CurrentAnimationName(), "idle");
 }
 
 } // namespace
