@@ -44,6 +44,7 @@
 #include "Game/Presentation/Battle/SimpleTickableItem.h"
 #include "Game/Presentation/CloseUp/BattleUltimateSceneEffect.h"
 #include "Game/Playables/CastEffects/OnyraCardEffect.h"
+#include "Game/Playables/Projectiles/Muzzle.h"
 #include "Game/Presentation/Messages/FlyingMessagesManager.h"
 #include "Game/Presentation/Messages/MessagesTypes.h"
 #include "Game/Presentation/Looks/ShaderEffects.h"
@@ -54,12 +55,14 @@
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/UI/Framework/FlyingMessages/FlyingMessageView.h"
 #include "Game/UI/Framework/FlyingMessages/FlyingMessagesSettings.h"
+#include "Game/Global/Translator.h"
 #include "Game/Utils/Exceptions.h"
 #include "Support/Battle/BattleFixtures.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 #include "Support/MathMatchers.h"
 #include "Support/ResourcesSupport.h"
+#include "CharacterViewFixture.h"
 
 namespace {
 
@@ -69,7 +72,6 @@ using Game::Playables::AnimationWrapMode;
 using Game::Playables::ObjectAnimations;
 using Game::Presentation::BattlePerformer;
 using Game::Presentation::Views::CharacterView;
-using Game::Presentation::Views::CharacterViewsContainer;
 
 constexpr int World = 1;
 
@@ -145,22 +147,13 @@ protected:
 // "idle_stun", "idle_sleep"), one-second clips ("hit", "death", "move")
 // and one-second timelines: "atk" (nothing but its length), "ult" (its close-up's end at 0.5 s) and "death_marked" (its
 // battle moment at 0.2 s, its body's end at 0.55 s).
-class BattlePerformerTest : public TestSupport::RuntimeTest {
+class BattlePerformerTest : public PresentationTest::CharacterViewFixture {
 protected:
     void SetUp() override
     {
-        RuntimeTest::SetUp();
+        CharacterViewFixture::SetUp();
         Game::Playables::RegisterPlayables(*runtime);
         Game::TickableManagerSingleton::Component().MoveGroupToManual(World);
-        Engine::GameObject* board = Engine::GameObject::Create("Board");
-        board->SetActive(false);
-        grid = board->AddComponent<Game::Camera::HexGrid>();
-        grid->SetHexGridSettings({0.86f, Game::Camera::HexGridKind::Flat, 3});
-        grid->SetRows(7);
-        grid->SetColumns(7);
-        board->SetActive(true);
-        characters = &Engine::GameObject::Create("Characters")->GetTransform();
-        container = std::make_unique<CharacterViewsContainer>(grid, characters);
         const TestSupport::BattleFixtures fixtures;
         battle = std::make_unique<Game::BattleLogic::Battle>(Game::BattleLogic::BattleConfig::FromTeams(
             {fixtures.Fighter("melee", 1, {1, 2}), fixtures.Fighter("range", 2, {1, 4})},
@@ -230,9 +223,6 @@ protected:
         for (int i = 0; i < times; ++i) Group().SimpleTick(seconds);
     }
 
-    Game::Camera::HexGrid* grid = nullptr;
-    Engine::Transform* characters = nullptr;
-    std::unique_ptr<CharacterViewsContainer> container;
     std::unique_ptr<Game::BattleLogic::Battle> battle;
     std::vector<std::shared_ptr<CharacterView>> views;
     std::unique_ptr<BattlePerformer> performer;
@@ -930,6 +920,107 @@ TEST_F(BattlePerformerTest, ARecordedBattleLogsItsCallsFromItsStartAndKeepsItsFr
     EXPECT_EQ(logs[0]->Ticks, 0);
     EXPECT_EQ(logs[1]->Ticks, 1);
     EXPECT_EQ(AnimationsOf(1).CurrentAnimationName(), "idle");
+}
+
+// ---- a whole battle ----
+
+// Three pets against three bandits, each a character whose attacks fire their projectiles from a muzzle that
+// lands them at once, played on the World group at four times the speed to the battle's result.
+class RosterBattleTest : public PresentationTest::CharacterViewFixture {
+protected:
+    void SetUp() override
+    {
+        CharacterViewFixture::SetUp();
+        Game::Playables::RegisterPlayables(*runtime);
+        Game::TickableManagerSingleton::Component().MoveGroupToManual(World);
+    }
+
+    ObjectAnimations& Character()
+    {
+        Engine::GameObject* object = Engine::GameObject::Create("Character");
+        object->AddComponent<Engine::BoxCollider>();
+        object->AddComponent<Engine::Animator>();
+        Engine::GameObject::Create(CharacterView::ShootTargetPointName, object->GetTransform());
+        auto* muzzle =
+            Engine::GameObject::Create("Gun", object->GetTransform())->AddComponent<Game::Playables::Muzzle>();
+        muzzle->SetInvisibleProjectile(true);
+        muzzle->SetUseMaxVelocity(true);
+        muzzle->SetVelocity(10.0f);
+        Engine::GameObject* timelines = Engine::GameObject::Create("Timelines", object->GetTransform());
+        for (const std::string& name : attacks) {
+            auto* director =
+                Engine::GameObject::Create(name, timelines->GetTransform())->AddComponent<Engine::Director>();
+            director->SetPlayOnAwake(false);
+            director->SetTimeline(Engine::TimelineAsset::Read(
+                nlohmann::json::parse(R"({"kind": "timeline", "tracks": [{"type": "Shoot", "clips": [
+                    {"start": 0.2, "duration": 0.3, "asset": {"muzzle": {"exposed": "gun"}, "shotsNumber": 4}}]},
+                    {"type": "CallAction", "clips": [{"start": 0, "duration": 0.6}]}]})"),
+                name, runtime->Animation().Tracks()));
+            director->SetReferenceValue("gun", muzzle);
+        }
+        auto* animations = object->AddComponent<ObjectAnimations>();
+        animations->complexAnimationsContainer = Engine::Ref<Engine::Transform>(&timelines->GetTransform());
+        for (const std::string& name : clips) {
+            auto clip = std::make_shared<Engine::AnimationClip>();
+            clip->SetLength(0.5f);
+            animations->simpleAnimations.emplace_back(
+                name, name.starts_with("idle") ? AnimationWrapMode::Loop : AnimationWrapMode::None, clip);
+        }
+        return *animations;
+    }
+
+    // What ticks on the World group, of every priority.
+    static int Items()
+    {
+        int count = 0;
+        for (auto priority :
+             {Game::TickableManager::Group::Priority::Normal, Game::TickableManager::Group::Priority::High})
+            if (const auto* items = Group().ItemsOf(priority)) count += items->Size();
+        return count;
+    }
+    static Game::TickableManager::Group& Group()
+    {
+        return Game::TickableManagerSingleton::Component().GetOrCreateGroup(World);
+    }
+
+    TestSupport::ScopedResourcesRoot resources{TestSupport::ShippedResources()};
+    std::vector<std::string> attacks{"atk",    "atk1",   "atk2",   "atk_m1",  "atk_m2", "atk_m3", "atk_r1",
+                                     "atk_r2", "atk_r3", "atk_r4", "atk_aoe", "ult",    "ability"};
+    std::vector<std::string> clips{"idle", "move", "hit", "death", "victory", "resurrect", "tired", "fall", "stand"};
+};
+
+TEST_F(RosterBattleTest, ThreePetsAgainstThreeBanditsPlayToTheResultAtFourTimesTheSpeedLeavingNothingOnTheWorld)
+{
+    const TestSupport::BattleFixtures fixtures;
+    auto config =
+        fixtures.Config({fixtures.Fighter("melee", 1, {1, 2}), fixtures.Fighter("range", 2, {1, 3}),
+                         fixtures.Fighter("tank", 3, {1, 4})},
+                        {fixtures.Fighter("bandit_melee", 11, {5, 2}), fixtures.Fighter("bandit_range", 12, {5, 3}),
+                         fixtures.Fighter("enemy_melee", 13, {5, 4})},
+                        7);
+    Game::BattleLogic::Battle battle(config);
+    for (const auto& fighter : battle.Fighters())
+        CharacterView::Create(fighter->Kind(), Character(), *container, fighter->Id(), fighter->HexPosition());
+    Game::Translator::Singleton().Init("RU");
+    TestSupport::LogCapture log;
+    const int before = Items();
+    {
+        BattlePerformer performer(*container, PBattleType_Quest);
+        auto run = battle.Start(performer);
+        Group().SetTimeCoef(4.0f);
+        for (int i = 0; i < 30000 && !run.IsCompleted(); ++i)
+            Game::TickableManagerSingleton::Component().ManualUpdate(0.02f);
+        ASSERT_TRUE(run.IsCompleted());
+        EXPECT_NE(run.GetResult(), BattleResult::None);
+        EXPECT_FLOAT_EQ(Group().TimeCoef(), 1.0f);
+        EXPECT_THAT(log.Messages(Engine::LogType::Error), ::testing::IsEmpty());
+        battle.Dispose();
+    }
+    container->Clear();
+    Frame();
+    Game::TickableManagerSingleton::Component().ManualUpdate(0.02f);
+    EXPECT_EQ(Items(), before);
+    EXPECT_EQ(Group().PendingTimersCount(), 0);
 }
 
 } // namespace
