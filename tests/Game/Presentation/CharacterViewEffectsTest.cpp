@@ -26,24 +26,13 @@ using Game::Presentation::CharacterStateIconTypes::StateBaseInfo;
 using PresentationTest::CharacterView;
 using ::testing::HasSubstr;
 
-// Characters with a status target one unit over their root, and looping ("mark_fx") and one-shot floor
-// ("floor_fx", half a second) effects.
+// Pets, and looping ("mark_fx") and one-shot floor ("floor_fx", half a second) effects.
 class CharacterViewEffectsTest : public PresentationTest::CharacterViewFixture {
 protected:
     void SetUp() override
     {
         CharacterViewFixture::SetUp();
         Game::Playables::RegisterPlayables(*runtime);
-    }
-    std::shared_ptr<CharacterView> Pet(std::optional<std::int32_t> id = 4)
-    {
-        auto pet = View("pet_fox", id, Game::Position{2, 3});
-        Engine::GameObject* status = Engine::GameObject::Create("Status");
-        status->GetTransform().SetParent(pet->Transform(), false);
-        status->GetTransform().SetLocalPosition({0, 1, 0});
-        pet->Animations()->statusTarget = Engine::Ref<Engine::Transform>(&status->GetTransform());
-        pet->Animations()->statusTargetOffsetY = 0.5f;
-        return pet;
     }
     void Settle()
     {

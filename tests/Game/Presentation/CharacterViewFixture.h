@@ -52,6 +52,18 @@ protected:
         return CharacterView::Create(std::move(kind), Character(), *container, id, hex);
     }
 
+    // A pet on hex (2, 3) whose status target is a child one unit over its root, at an offset of 0.5.
+    std::shared_ptr<CharacterView> Pet(std::optional<std::int32_t> id = 4)
+    {
+        auto pet = View("pet_fox", id, Game::Position{2, 3});
+        Engine::GameObject* status = Engine::GameObject::Create("Status");
+        status->GetTransform().SetParent(pet->Transform(), false);
+        status->GetTransform().SetLocalPosition({0, 1, 0});
+        pet->Animations()->statusTarget = Engine::Ref<Engine::Transform>(&status->GetTransform());
+        pet->Animations()->statusTargetOffsetY = 0.5f;
+        return pet;
+    }
+
     static void Ticks(int count)
     {
         for (int i = 0; i < count; ++i)

@@ -9,6 +9,8 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Tasks/CancellationToken.h"
+#include "Engine/UI/ObservablePointerClickTrigger.h"
+#include "Engine/UI/PointerEventData.h"
 #include "Game/Camera/Hexes/HexGrid.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
 #include "Game/Presentation/Views/CharacterView.h"
@@ -138,6 +140,19 @@ TEST_F(CharacterViewTest, ALoneTapAndADoubleTapReachTheViewsEvents)
     EXPECT_EQ(taps, 0);
 }
 
+TEST_F(CharacterViewTest, EveryClickOnTheCharacterComesAtOnceAsTheView)
+{
+    auto pet = View("pet_fox", 4);
+    std::vector<std::shared_ptr<CharacterView>> clicked;
+    auto clicks = pet->OnPointerClickAsObservable().Subscribe([&](const auto& view) { clicked.push_back(view); });
+    auto* trigger = pet->Transform()->GetGameObject().GetComponent<Engine::ObservablePointerClickTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    Engine::PointerEventData click;
+    trigger->OnPointerClick(click);
+    trigger->OnPointerClick(click);
+    EXPECT_EQ(clicked, (std::vector<std::shared_ptr<CharacterView>>{pet, pet}));
+}
+
 TEST_F(CharacterViewTest, DeactivatingHidesTheCharacterAndActivatingShowsItAgain)
 {
     auto pet = View("pet_fox", 4);
@@ -228,6 +243,43 @@ TEST_F(CharacterViewTest, AMoveAtNoSpeedLandsAtOnceWithAWarning)
         EXPECT_THAT(pet->LocalPosition(), TestSupport::NearVector(grid->HexToLocalPoint({2, 5})));
         EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), 1u);
     }
+}
+
+TEST_F(CharacterViewTest, APathWalkWithNothingToWalkOrNoSpeedEndsAtOnce)
+{
+    const struct {
+        const char* name;
+        std::vector<Engine::Vector3> path;
+        std::optional<float> speed;
+        Engine::Vector3 end;
+        std::size_t warnings;
+    } cases[] = {{"no points", {}, std::nullopt, {1, 0, 1}, 0},
+                 {"no speed", {{3, 0, 1}, {3, 0, 4}}, 0.0f, {3, 0, 4}, 1},
+                 {"backwards", {{3, 0, 1}}, -2.0f, {3, 0, 1}, 1}};
+    for (const auto& [name, path, speed, end, warnings] : cases) {
+        SCOPED_TRACE(name);
+        auto pet = View("pet_fox", std::nullopt);
+        pet->SetLocalPosition({1, 0, 1});
+        TestSupport::LogCapture log;
+        auto walk = pet->MoveByPathAsync(path, CharacterView::MoveAnimation, {}, speed);
+        EXPECT_TRUE(Ended(walk, true));
+        EXPECT_THAT(pet->LocalPosition(), TestSupport::NearVector(end));
+        EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), warnings);
+    }
+}
+
+TEST_F(CharacterViewTest, AStreamWalkAtNoSpeedLandsOnItsFirstValue)
+{
+    auto pet = View("pet_fox", 4);
+    pet->SetLocalPosition({0, 0, 0});
+    TestSupport::LogCapture log;
+    bool done = false;
+    auto walk = pet->Move(Engine::Vector3{2, 0, 0}, true, false, 0)
+                    .Subscribe([](const Engine::Vector3&) {}, nullptr, [&] { done = true; });
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(done);
+    EXPECT_THAT(pet->LocalPosition(), TestSupport::NearVector(Engine::Vector3{2, 0, 0}));
+    EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), 1u);
 }
 
 TEST_F(CharacterViewTest, DestroyingAWalkingViewStopsItsMoveFirst)

@@ -57,7 +57,7 @@ Engine::IObservable<Engine::Vector3>& CharacterView::EffectPointObservable()
 Engine::Vector2 CharacterView::MessagePosition(float raise) const
 {
     Engine::Vector3 point = EffectPoint();
-    point.y += StatusTargetOffsetY() + raise;
+    point.y += (animations ? StatusTargetOffsetY() : 0.0f) + raise;
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!camera) return {};
     const Engine::Vector3 viewport = camera->WorldToViewportPoint(point);

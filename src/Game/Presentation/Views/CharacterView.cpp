@@ -5,12 +5,14 @@
 #include "Engine/Animation/EasedStream.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Reactive/Select.h"
+#include "Engine/UI/ObservablePointerClickTrigger.h"
 #include "Engine/Objects/GameObject.h"
 #include "Game/Subsystems/AnimeTickable/Anime.h"
 #include "Game/Subsystems/AnimeTickable/Animators.h"
 #include "Game/Subsystems/AnimeTickable/EasingKinds.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Presentation/Views/CharacterViewDebug.h"
+#include "Game/Presentation/Views/CharacterViewModes.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
 #include "Game/Presentation/Views/EffectPointObservable.h"
 #include "Game/Utils/Logger.h"
@@ -136,6 +138,14 @@ void CharacterView::UpdateView(Playables::ObjectAnimations& newAnimations)
     tapCompleted = doubleTap.Completed().Subscribe([this](DoubleTap&) { doubleTapped.Raise(*this); });
 }
 
+Engine::Observable<std::shared_ptr<CharacterView>> CharacterView::OnPointerClickAsObservable()
+{
+    auto* trigger = transform->GetGameObject().GetOrAddComponent<Engine::ObservablePointerClickTrigger>();
+    const std::weak_ptr<CharacterView> weak = weak_from_this();
+    return Engine::Select(trigger->OnPointerClickAsObservable(),
+                          [weak](const Engine::PointerEventData&) { return weak.lock(); });
+}
+
 void CharacterView::DropTapHandlers()
 {
     tapFailed.Dispose();
@@ -159,6 +169,9 @@ void CharacterView::Destroy()
     // The registry may hold the last owner of this view: keep it alive to the end of its own ending.
     const std::shared_ptr<CharacterView> self = shared_from_this();
     StopMove();
+    DestroyFightMode();
+    if (questMode) questMode->Destroy();
+    questMode.reset();
     StopAllAdditionalAnimations();
     Container().RemoveCharacterView(*this);
     DestroyView();
@@ -174,6 +187,7 @@ void CharacterView::Activate()
 void CharacterView::Deactivate()
 {
     if (!visible || !transform) return;
+    if (fightMode) fightMode->Hide(false);
     transform->GetGameObject().SetActive(false);
     visible = false;
 }

@@ -35,6 +35,10 @@ namespace Game::Playables {
 class ShootArgs;
 }
 
+namespace Game::BattleLogic {
+class Fighter;
+}
+
 namespace Game::Presentation {
 class BossPanel;
 class ICharacterStatus;
@@ -44,6 +48,9 @@ namespace Game::Presentation::Views {
 
 class CharacterViewsContainer;
 class EffectPointObservable;
+class FighterArgs;
+class FightMode;
+class QuestMode;
 
 // The scene presence of one character: its object under the container's characters object, its id and kind,
 // its place on the hex grid, facing, named animations and taps. A view made here destroys its object when it
@@ -181,8 +188,22 @@ public:
     // One play of an effect on the character, with the shot's arguments; nothing keeps it.
     void PlayEffect(const std::string& name, std::shared_ptr<Playables::ShootArgs> shoot);
 
+    // The battle status over the character. Shown on a visible view only (an assertion): an existing mode is
+    // shown again (new arguments are not taken until it is destroyed); else one is built from the arguments,
+    // and without them the error "null fighterArgs" is logged. A build that fails leaves no mode.
+    void ShowFightMode(const std::optional<FighterArgs>& fighterArgs);
+    // With the arguments of a battle fighter, when it is one.
+    void ShowFightMode(const BattleLogic::Fighter& fighter);
+    void HideFightMode();
+    void DestroyFightMode();
+    Views::FightMode* FightMode() const { return fightMode.get(); }
+    // The quest status, built on the first call and shown again on later ones.
+    void ActivateQuestMode();
+    Views::QuestMode* QuestMode() const { return questMode.get(); }
+
     // The boss panel takes the state marks while it shows a boss.
     void SetBossPanel(BossPanel* panel);
+    BossPanel* BossPanelInUse() const;
     bool IsUseBossPanel() const;
     bool InFightMode() const;
     bool InFightModeOrBoss() const { return InFightMode() || IsUseBossPanel(); }
@@ -192,6 +213,8 @@ public:
     void AddStateIcon(CharacterStateIconTypes::State state);
     void RemoveStateIcon(const CharacterStateIconTypes::StateBaseInfo& stateInfo);
 
+    // Every click on the character object at once, as the view (none once it has ended).
+    Engine::Observable<std::shared_ptr<CharacterView>> OnPointerClickAsObservable();
     // A lone tap and a double tap on the character.
     Engine::Event<CharacterView&>& Tapped() { return tapped; }
     Engine::Event<CharacterView&>& DoubleTapped() { return doubleTapped; }
@@ -240,6 +263,8 @@ private:
     std::map<std::string, Engine::Subscription> additionalAnimationsStops;
     std::set<std::string> additionalAnimationsFetched;
     Engine::Ref<BossPanel> bossPanel;
+    std::unique_ptr<Views::FightMode> fightMode;
+    std::unique_ptr<Views::QuestMode> questMode;
     Engine::Vector3 lookToPoint{};
     std::optional<std::int32_t> id;
     std::string kind;
