@@ -16,6 +16,8 @@
 #include "Game/Camera/States/CameraStateData.h"
 #include "Game/Camera/States/CameraStatesControllerInternal.h"
 #include "Game/Playables/Effects/EffectsManager.h"
+#include "Game/Playables/Projectiles/Projectile.h"
+#include "Game/Playables/Projectiles/ProjectilesContainer.h"
 #include "Game/Presentation/CloseUp/BattleUltimateSceneEffect.h"
 #include "Game/Presentation/Messages/FlyingMessagesManager.h"
 #include "Game/Presentation/Messages/MessagesTypes.h"
@@ -199,15 +201,25 @@ TEST_F(BattleUltimateSceneEffectTest, TheOtherLayersHideInTheirOrderAndComeBack)
                     TestSupport::NearVector(visible ? Engine::Vector3(0, 0, 0) : Engine::Vector3(1, 1, 1)))
             << "effects after the status";
     });
+    auto& arrow =
+        *Engine::GameObject::Create("Arrow", Game::Playables::ProjectilesContainer::Singleton().GetTransform())
+             ->AddComponent<Game::Playables::Projectile>();
+    arrow.SetStartedLocalScale(Engine::Vector3(1, 1, 1));
+    const auto arrowScale = [&] { return arrow.GetTransform().LocalScale(); };
     effect.SetOverlayLayer([&](bool visible) {
         journal.push_back(std::string("overlay ") + (visible ? "shown" : "hidden"));
         EXPECT_THAT(effects.GetTransform().LocalScale(),
                     TestSupport::NearVector(visible ? Engine::Vector3(1, 1, 1) : Engine::Vector3(0, 0, 0)));
+        EXPECT_THAT(arrowScale(),
+                    TestSupport::NearVector(visible ? Engine::Vector3(0, 0, 0) : Engine::Vector3(1, 1, 1)))
+            << "projectiles last";
     });
     Run();
     EXPECT_FALSE(messages.ContainerCanvas()->Enabled());
+    EXPECT_THAT(arrowScale(), TestSupport::NearVector(Engine::Vector3(0, 0, 0)));
     effect.Stop();
     EXPECT_TRUE(messages.ContainerCanvas()->Enabled());
+    EXPECT_THAT(arrowScale(), TestSupport::NearVector(Engine::Vector3(1, 1, 1)));
     EXPECT_EQ(journal, (std::vector<std::string>{"status hidden", "overlay hidden", "run", "status shown",
                                                  "overlay shown", "stop"}));
 }

@@ -14,6 +14,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Presentation/Messages/ColoredMessageText.h"
+#include "Game/Presentation/Messages/FlyingMessagesHook.h"
 #include "Game/Presentation/Messages/FlyingMessagesManager.h"
 #include "Game/Presentation/Messages/MessagesTypes.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
@@ -297,5 +298,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColoredMessageTextTest,
                                                      false},
                                          ColoredCase{"key the bank lacks", "dodge", "no_such_colour", "dodge", false}),
                          TestSupport::NamedCase{});
+
+} // namespace
+
+namespace {
+
+TEST_F(FlyingMessagesManagerTest, TextsGoneWithTheirCanvasLeaveTheManagerShowingNothing)
+{
+    Show(&fighter, Emitter({}));
+    TestSupport::LogCapture log;
+    Engine::Object::DestroyImmediate(&Game::FlyingMessagesCanvasSingleton::Component().GetGameObject());
+    EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+    EXPECT_EQ(manager->InUseMessagesGroupsCount(), 0);
+    manager->DisplayMessage(
+        World(), &fighter, [] { return Engine::Vector2{}; }, [] { return true; }, "-1",
+        manager->SkinsBank().DamageSkin(), manager->EmitterSettingsBank().Damage());
+    manager->Prewarm(1);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "the container is gone"), 2);
+    EXPECT_EQ(manager->InUseMessagesGroupsCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FlyingMessagesManagerTest, TheUiModesTextsReachTheManagerWithTheInfoLooksWhenTheyBringNone)
+{
+    Game::Presentation::Messages::FlyingMessagesHook hook;
+    auto emitter = std::make_shared<const FlyingMessageEmitterSettings>(Emitter({{108, 192}}));
+    int button = 0;
+    const auto send = [&](std::string text, std::shared_ptr<const FlyingMessageEmitterSettings> settings) {
+        hook.DisplayMessage({.tickableGroupId = static_cast<int>(Game::GlobalTickableGroupIds::UI),
+                             .target = &button,
+                             .targetPosition =
+                                 [] {
+                                     return Engine::Vector2{0.3f, 0.6f};
+                                 },
+                             .isTargetAvailable = [] { return true; },
+                             .text = std::move(text),
+                             .skin = nullptr,
+                             .emitterSettings = std::move(settings)});
+    };
+    send("+1", emitter);
+    send("+2", nullptr);
+    ASSERT_EQ(manager->InUseMessagesGroupsCount(), 2);
+    const auto& given = manager->InUseMessagesGroups()[0];
+    EXPECT_EQ(given.Key, (FlyingMessagesManager::MessagesGroupKey{&button, emitter.get()}));
+    const FlyingMessageView& first = *given.Messages.front().Get();
+    EXPECT_EQ(first.Model()->TargetPosition(), Engine::Vector2(0.3f, 0.6f));
+    EXPECT_FLOAT_EQ(first.Label()->FontSize(), static_cast<float>(manager->SkinsBank().InfoSkin().FontSize()));
+    EXPECT_EQ(manager->InUseMessagesGroups()[1].Key.EmitterSettings, &manager->EmitterSettingsBank().Debug());
+}
 
 } // namespace

@@ -202,6 +202,20 @@ TEST_F(Simple3DViewTest, OnlyTheOwnerHidesAndTheKindShownStaysWhoeverAsks)
     EXPECT_THROW((void)preview->Display(&dialog, "", Ui, false), Game::ArgumentNullException);
 }
 
+TEST_F(Simple3DViewTest, AKindWithoutAModelFailsItsDisplayAndTheCharacterBeforeStays)
+{
+    Show(&dialog, "pet");
+    auto failed = preview->Display(&otherDialog, "nobody", Ui, false);
+    ASSERT_TRUE(failed.IsCompleted());
+    EXPECT_THROW(failed.GetResult(), Game::KeyNotFoundException);
+    EXPECT_TRUE(preview->GetGameObject().ActiveSelf());
+    EXPECT_EQ(preview->CurrentKind(), "nobody");
+    EXPECT_EQ(preview->CurrentOwner(), &otherDialog);
+    ASSERT_TRUE(preview->HasCharacter());
+    EXPECT_EQ(preview->Character()->GetGameObject().Name(), "pet");
+    EXPECT_TRUE(characters->released.empty());
+}
+
 TEST_F(Simple3DViewTest, TheNewestDisplayWinsAndAnOlderLoadIsGivenBack)
 {
     characters->HoldBack("pet");

@@ -104,9 +104,16 @@ Engine::Ref<FlyingMessageView> FlyingMessagesManager::CreateView()
 
 bool FlyingMessagesManager::IsReady(const char* operation) const
 {
-    if (settings) return true;
-    ManagerLogger().LogWarning(fmt::format("stop because the settings were refused ({0})", operation));
-    return false;
+    if (!settings) {
+        ManagerLogger().LogWarning(fmt::format("stop because the settings were refused ({0})", operation));
+        return false;
+    }
+    // The canvas (and the container with its views) goes with its scene; the manager may outlive it.
+    if (!container) {
+        ManagerLogger().LogWarning(fmt::format("stop because the container is gone ({0})", operation));
+        return false;
+    }
+    return true;
 }
 
 const FlyingMessageSkinsBank& FlyingMessagesManager::SkinsBank() const
