@@ -382,7 +382,7 @@ TEST_F(BattlePerformerTest, AnActivationStartsTheGivenAnimationAndFailsThroughIt
     Engine::Task<> failing;
     EXPECT_NO_THROW(failing = performer->ActivateFighterAsync(Shared(1), {}, true, "", ""));
     ASSERT_TRUE(failing.IsCompleted());
-    EXPECT_THROW(failing.GetResult(), Game::InvalidOperationException);
+    EXPECT_THROW(failing.GetResult(), std::exception);
 }
 
 TEST_F(BattlePerformerTest, OnlyADeactivationThatDestroysTakesTheViewAway)

@@ -173,13 +173,9 @@ void BattlePerformer::EndBattle(BattleLogic::BattleResult battleResult)
 Engine::Task<std::shared_ptr<Views::CharacterView>>
 BattlePerformer::GetOrCreateCharacterView(CFighter* fighter, Engine::CancellationToken cancellationToken, bool isEnemy)
 {
-    (void)cancellationToken, (void)isEnemy;
-    std::shared_ptr<Views::CharacterView> view;
-    if (!viewsDataContainer.TryGetCharacterView(fighter->Id(), view))
-        throw InvalidOperationException(fmt::format(
-            "No character view for fighter {0} ({1}), and none can be made here", fighter->Id(), fighter->Kind()));
-    view->Place(fighter->HexPosition(), true);
-    co_return view;
+    return viewsDataContainer.GetOrCreateCharacterView(
+        *fighter->Data(), std::move(cancellationToken),
+        isEnemy ? Views::CharacterView::BattleSide::Enemy : Views::CharacterView::BattleSide::Player);
 }
 
 Engine::Task<> BattlePerformer::ActivateFighterAsync(std::shared_ptr<CFighter> fighter,
