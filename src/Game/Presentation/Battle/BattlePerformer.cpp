@@ -173,9 +173,9 @@ void BattlePerformer::EndBattle(BattleLogic::BattleResult battleResult)
 Engine::Task<std::shared_ptr<Views::CharacterView>>
 BattlePerformer::GetOrCreateCharacterView(CFighter* fighter, Engine::CancellationToken cancellationToken, bool isEnemy)
 {
-    return viewsDataContainer.GetOrCreateCharacterView(
-        *fighter->Data(), std::move(cancellationToken),
-        isEnemy ? Views::CharacterView::BattleSide::Enemy : Views::CharacterView::BattleSide::Player);
+    return viewsDataContainer.GetOrCreateCharacterView(*fighter->Data(), std::move(cancellationToken),
+                                                       isEnemy ? Views::CharacterView::BattleSide::Enemy
+                                                               : Views::CharacterView::BattleSide::Player);
 }
 
 Engine::Task<> BattlePerformer::ActivateFighterAsync(std::shared_ptr<CFighter> fighter,
