@@ -32,6 +32,7 @@
 #include "Game/Presentation/Looks/ShaderEffects.h"
 #include "Game/Presentation/Status/BossPanel.h"
 #include "Game/Presentation/Views/CharacterView.h"
+#include "Game/Presentation/Views/FighterArgs.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
@@ -193,7 +194,7 @@ Engine::Task<> BattlePerformer::ActivateFighterAsync(std::shared_ptr<CFighter> f
                                                                      fighter->EnduranceRP(), fighter->MaxEndurance()));
         } else {
             view->SetBossPanel(nullptr);
-            ShowFightMode(*view, *fighter);
+            view->ShowFightMode(*fighter);
         }
     }
     if (!additionalAnimation.empty()) PlayAdditionalAnimation(*fighter, additionalAnimation);
@@ -214,9 +215,9 @@ void BattlePerformer::ShowBattleStatus(CFighter& fighter, bool show)
 {
     Views::CharacterView& view = ViewOf(fighter);
     if (show)
-        ShowFightMode(view, fighter);
+        view.ShowFightMode(fighter);
     else
-        HideFightMode(view);
+        view.HideFightMode();
 }
 
 void BattlePerformer::LookTo(CFighter& fighter1, CFighter& fighter2)
@@ -425,7 +426,7 @@ void BattlePerformer::PlayEffect(CFighter& fighter, const std::string& animation
 
 void BattlePerformer::StartDie(CFighter& fighter)
 {
-    HideFightMode(ViewOf(fighter));
+    ViewOf(fighter).HideFightMode();
 }
 
 Engine::Task<> BattlePerformer::DeathAsync(std::shared_ptr<CFighter> fighter,
@@ -537,18 +538,6 @@ bool BattlePerformer::ApplyOnyraCard(Playables::OnyraCardEffect& effect, const s
     }
     throw ArgumentOutOfRangeException("ResultKind",
                                       fmt::format("No card result {0}", static_cast<int>(result.ResultKind)));
-}
-
-// ---- panels over the characters ----
-
-void BattlePerformer::ShowFightMode(Views::CharacterView& view, CFighter& fighter)
-{
-    Logger::Assert(view.IsVisible(), fmt::format("The view of fighter {0} is not active", fighter.Id()));
-}
-
-void BattlePerformer::HideFightMode(Views::CharacterView& view)
-{
-    (void)view;
 }
 
 // ---- states and messages ----

@@ -195,10 +195,6 @@ private:
     Playables::BattleArgs<const CFighter*>::ResolveTargetPositionFunc
         Resolver(Engine::Vector3 (BattlePerformer::*resolve)(const CFighter&, const BattleLogic::IProjectile&));
 
-    // The status panel over a character: the character view shows none of its own yet, so a fighter without the
-    // boss panel shows no status, state icons nor state messages.
-    static void ShowFightMode(Views::CharacterView& view, CFighter& fighter);
-    static void HideFightMode(Views::CharacterView& view);
 
     // The first subscription of a state stays: a second add of the same state is a warning.
     void ApplyStateShader(Views::CharacterView& view, BattleLogic::State& state, const std::string& shader);
