@@ -195,7 +195,6 @@ private:
     Playables::BattleArgs<const CFighter*>::ResolveTargetPositionFunc
         Resolver(Engine::Vector3 (BattlePerformer::*resolve)(const CFighter&, const BattleLogic::IProjectile&));
 
-
     // The first subscription of a state stays: a second add of the same state is a warning.
     void ApplyStateShader(Views::CharacterView& view, BattleLogic::State& state, const std::string& shader);
     static void SetCustomIdle(Views::CharacterView& view, const std::optional<std::string>& idle);
