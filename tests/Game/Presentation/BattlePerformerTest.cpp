@@ -365,6 +365,7 @@ struct ActivationCase {
     int fighter;
     bool withUIMode;
     std::vector<std::string> uiCalls;
+    bool ownPanel;
 };
 
 class ActivationTest : public BattlePerformerTest, public ::testing::WithParamInterface<ActivationCase> {};
@@ -384,12 +385,15 @@ TEST_P(ActivationTest, ActivationPlacesAndShowsTheViewAndGivesABossTheOverlaysPa
     EXPECT_EQ(ViewOf(id).CurrentHex(), Fighter(id).HexPosition());
     EXPECT_EQ(AnimationsOf(id).CurrentAnimationName(), "idle");
     EXPECT_EQ(ui.calls, GetParam().uiCalls);
+    EXPECT_EQ(ViewOf(id).InFightMode(), GetParam().ownPanel);
+    EXPECT_EQ(ViewOf(id).IsUseBossPanel(), !GetParam().uiCalls.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fighters, ActivationTest,
-                         ::testing::Values(ActivationCase{"Pet", 1, true, {}}, ActivationCase{"Bandit", 11, true, {}},
-                                           ActivationCase{"Boss", 12, true, {"boss boss_toxic 1"}},
-                                           ActivationCase{"BossWithoutTheBattlesMode", 12, false, {}}),
+                         ::testing::Values(ActivationCase{"Pet", 1, true, {}, true},
+                                           ActivationCase{"Bandit", 11, true, {}, true},
+                                           ActivationCase{"Boss", 12, true, {"boss boss_toxic 1"}, false},
+                                           ActivationCase{"BossWithoutTheBattlesMode", 12, false, {}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattlePerformerTest, AnActivationStartsTheGivenAnimationAndFailsThroughItsTaskForAFighterWithoutAView)
