@@ -26,6 +26,7 @@
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Events.h"
+#include "Game/Battle/BattleLogic/Onyra.h"
 #include "Game/Battle/BattleLogic/Projectiles.h"
 #include "Game/Battle/BattleLogic/StateConfig.h"
 #include "Game/Battle/BattleLogic/States/State.h"
@@ -914,6 +915,24 @@ TEST_F(BattlePerformerTest, ASpecialCardsShotLandsOnAFighterOrAHexAndNeverWithou
         EXPECT_THROW(performer->ResolveOnyraEffectProjectileDeathPosition(*effect, *projectile),
                      Game::NotImplementedException);
     }
+}
+
+TEST_F(BattlePerformerTest, ASpecialCardTheDeckCannotPayForIsRefusedAndAnUnknownOneFails)
+{
+    const TestSupport::BattleFixtures fixtures;
+    Game::BattleLogic::Battle withDeck(Game::BattleLogic::BattleConfig::FromTeams(
+        {fixtures.Fighter("melee", 1, {1, 2})}, {fixtures.Fighter("bandit_melee", 11, {5, 2})},
+        fixtures.MonsterLookup(), StateConfigOf, {}, fixtures.Deck("every_card"), false,
+        std::make_shared<Game::BattleLogic::BRandom>(7, Game::BattleLogic::DrawLog::Full)));
+    auto* effect = Engine::GameObject::Create("oc_armagedon")->AddComponent<Game::Playables::OnyraCardEffect>();
+    EXPECT_THROW(performer->ApplyOnyraCard(*effect, "oc_armagedon"), Game::InvalidOperationException);
+    performer->StartBattle(withDeck, false);
+    withDeck.GetOnyra()->SetMana(0);
+    const std::string key = Game::BattleLogic::Onyra::CreateObjectKey(0, "oc_armagedon");
+    EXPECT_FALSE(performer->ApplyOnyraCard(*effect, key));
+    EXPECT_THROW(performer->ApplyOnyraCard(*effect, "oc_nothing"), Game::KeyNotFoundException);
+    performer->EndBattle(BattleResult::None);
+    withDeck.Dispose();
 }
 
 // ---- the recorded battle ----
