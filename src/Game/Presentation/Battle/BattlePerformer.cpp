@@ -450,11 +450,15 @@ Engine::Task<> BattlePerformer::PlayDeath(std::shared_ptr<Views::CharacterView> 
                                           std::shared_ptr<Playables::ShootArgs> shootArgs, std::string animation,
                                           std::string fighterText)
 {
-    Views::CharacterView* const shown = view.get();
+    // The play's arguments may outlive this routine on the character's timeline.
+    const std::weak_ptr<Views::CharacterView> shown = view;
     auto args = std::make_shared<const Playables::AnimationPlayerArgs>(
         std::move(shootArgs), [completion, shown](CallActionClipTag tag) -> std::function<void()> {
             if (tag == CallActionClipTag::AnimComplete) return [completion]() mutable { completion.TrySetResult(); };
-            if (tag == CallActionClipTag::AnimFinish) return [shown] { shown->Deactivate(); };
+            if (tag == CallActionClipTag::AnimFinish)
+                return [shown] {
+                    if (const std::shared_ptr<Views::CharacterView> dying = shown.lock()) dying->Deactivate();
+                };
             return {};
         });
     try {
