@@ -101,7 +101,8 @@ TEST_F(OverlayWidgetsTest, TheToBattleButtonShrinksWhileHeldAndSpinsItsCirclesPe
         ToBattleButton& button = Make<ToBattleButton>("ToBattleButton");
         button.SetEnable(c.enabled);
         int clicks = 0;
-        const Engine::Subscription counting = button.Clicked().Subscribe([&](ToBattleButton&, const auto&) { ++clicks; });
+        const Engine::Subscription counting =
+            button.Clicked().Subscribe([&](ToBattleButton&, const auto&) { ++clicks; });
         Engine::PointerEventData data;
         for (const char* p = c.pointer; *p; ++p) {
             if (*p == 'd') button.OnPointerDown(data);
@@ -157,7 +158,8 @@ TEST_F(OverlayWidgetsTest, TheTeamHealthShowsAWholePercentageAndFillsItsBar)
         SCOPED_TRACE(c.text);
         bar.Display(BattleTeamHealthProgressbar::Model(Game::CurMaxProgress(c.cur, c.max)));
         EXPECT_EQ(Part(bar, "Value").GetGameObject().GetComponent<Engine::Text>()->GetText(), c.text);
-        EXPECT_FLOAT_EQ(Part(bar, "Filler").GetGameObject().GetComponent<Engine::RectTransform>()->AnchorMax().x, c.fill);
+        EXPECT_FLOAT_EQ(Part(bar, "Filler").GetGameObject().GetComponent<Engine::RectTransform>()->AnchorMax().x,
+                        c.fill);
     }
 }
 
