@@ -49,8 +49,8 @@ void BossPanel::Refresh()
 {
     const Translator& texts = Translator::Singleton();
     if (Engine::Text* text = nameText.Get())
-        text->SetTextFixed(fmt::format("{0} {1} {2}", texts.Translate(model->Kind), model->Level,
-                                       texts.Translate("level_short_1")));
+        text->SetTextFixed(
+            fmt::format("{0} {1} {2}", texts.Translate(model->Kind), model->Level, texts.Translate("level_short_1")));
     if (Elements::SimpleProgressbarView* bar = healthProgressbarView.Get()) bar->Refresh(model->HealthProgressbar);
     if (Elements::SimpleProgressbarView* bar = enduranceProgressbarView.Get())
         bar->Refresh(model->EnduranceProgressbar);

@@ -53,11 +53,11 @@ void ReadBossPanel(BossPanel& panel, const ComponentSettings& s)
 void Register(Engine::ComponentTypes& types)
 {
     types.Register<ToBattleButton>("ToBattleButton", ReadToBattleButton);
-    types.Register<BattleTeamHealthProgressbar>(
-        "BattleTeamHealthProgressbar", [](BattleTeamHealthProgressbar& bar, const ComponentSettings& s) {
-            bar.valueText = Part<Engine::Text>(s, "valueText");
-            bar.filler = Part<Engine::RectTransform>(s, "filler", false);
-        });
+    types.Register<BattleTeamHealthProgressbar>("BattleTeamHealthProgressbar",
+                                                [](BattleTeamHealthProgressbar& bar, const ComponentSettings& s) {
+                                                    bar.valueText = Part<Engine::Text>(s, "valueText");
+                                                    bar.filler = Part<Engine::RectTransform>(s, "filler", false);
+                                                });
     types.Register<BossPanel>("BossPanel", ReadBossPanel);
 }
 
