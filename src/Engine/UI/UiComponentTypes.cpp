@@ -5,6 +5,8 @@
 
 #include "Engine/Calls/NamedCalls.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/UI/BezierCurve.h"
+#include "Engine/UI/CurvedImage.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ComponentTypes.h"
@@ -279,6 +281,16 @@ void RegisterUiComponentTypes(Runtime& runtime)
         group.SetIgnoreParentGroups(s.Bool("ignoreParentGroups", group.IgnoreParentGroups()));
     });
     types.Register<Image>("Image", ReadImage);
+    types.Register<BezierCurve>("BezierCurve", [](BezierCurve& curve, const ComponentSettings& s) {
+        ReadGraphic(curve, s);
+        curve.SetThickness(s.Float("thickness", curve.Thickness()));
+        curve.SetSegments(s.Int("segments", curve.Segments()));
+    });
+    types.Register<CurvedImage>("CurvedImage", [](CurvedImage& image, const ComponentSettings& s) {
+        image.curve = Ref<BezierCurve>(s.ComponentRef<BezierCurve>("curve"));
+        image.target = Ref<RectTransform>(s.ComponentRef<RectTransform>("target"));
+        image.SetBend(s.Float("bend", image.Bend()));
+    });
     types.Register<RawImage>("RawImage", [](RawImage& image, const ComponentSettings& s) {
         ReadGraphic(image, s);
         image.SetTexture(s.String("texture", image.Texture()));

@@ -7,11 +7,16 @@
 #include "Engine/Scenes/ComponentSettings.h"
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/CurvedImage.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Presentation/Overlay/BattleTeamHealthProgressbar.h"
 #include "Game/Presentation/Overlay/BossPanel.h"
+#include "Game/Presentation/Overlay/ManaProgressbar.h"
+#include "Game/Presentation/Overlay/ManaProgressbarPanel.h"
 #include "Game/Presentation/Overlay/ToBattleButton.h"
+#include "Game/UI/Elements/Progress/ExtraFiller1.h"
 #include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
 
 namespace Game::Presentation::OverlayTypes {
@@ -48,6 +53,22 @@ void ReadBossPanel(BossPanel& panel, const ComponentSettings& s)
     panel.enduranceProgressbarView = Part<Elements::SimpleProgressbarView>(s, "enduranceProgressbarView");
 }
 
+void ReadManaProgressbar(ManaProgressbar& bar, const ComponentSettings& s)
+{
+    bar.mainFiller = Part<Elements::ExtraFiller1>(s, "mainFiller");
+    bar.bgFiller = Part<Elements::ExtraFiller1>(s, "bgFiller");
+    bar.curProgressText = Part<Engine::Text>(s, "curProgressText");
+    bar.maxProgressText = Part<Engine::Text>(s, "maxProgressText");
+    bar.titleText = Part<Engine::Text>(s, "titleText", false);
+}
+
+void ReadManaProgressbarPanel(ManaProgressbarPanel& panel, const ComponentSettings& s)
+{
+    panel.filler = Part<Engine::Image>(s, "filler");
+    panel.fillerCurvedImage = Part<Engine::CurvedImage>(s, "fillerCurvedImage", false);
+    panel.amountText = Part<Engine::Text>(s, "amountText", false);
+}
+
 } // namespace
 
 void Register(Engine::ComponentTypes& types)
@@ -59,6 +80,8 @@ void Register(Engine::ComponentTypes& types)
                                                     bar.filler = Part<Engine::RectTransform>(s, "filler", false);
                                                 });
     types.Register<BossPanel>("BossPanel", ReadBossPanel);
+    types.Register<ManaProgressbar>("ManaProgressbar", ReadManaProgressbar);
+    types.Register<ManaProgressbarPanel>("ManaProgressbarPanel", ReadManaProgressbarPanel);
 }
 
 } // namespace Game::Presentation::OverlayTypes
