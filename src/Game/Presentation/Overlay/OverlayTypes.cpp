@@ -13,6 +13,8 @@
 #include "Engine/UI/Text.h"
 #include "Game/Presentation/Overlay/BattleTeamHealthProgressbar.h"
 #include "Game/Presentation/Overlay/BossPanel.h"
+#include "Game/Presentation/Overlay/FighterHint.h"
+#include "Game/Presentation/Overlay/FighterHintState.h"
 #include "Game/Presentation/Overlay/ManaProgressbar.h"
 #include "Game/Presentation/Overlay/ManaProgressbarPanel.h"
 #include "Game/Presentation/Overlay/ToBattleButton.h"
@@ -69,6 +71,49 @@ void ReadManaProgressbarPanel(ManaProgressbarPanel& panel, const ComponentSettin
     panel.amountText = Part<Engine::Text>(s, "amountText", false);
 }
 
+Engine::Ref<Engine::Transform> ObjectPart(const ComponentSettings& s, std::string_view member)
+{
+    Engine::GameObject* found = s.ObjectRef(member);
+    return Engine::Ref<Engine::Transform>(found ? &found->GetTransform() : nullptr);
+}
+
+void ReadFighterHint(FighterHint& hint, const ComponentSettings& s)
+{
+    hint.animator = Part<Engine::Animator>(s, "animator", false);
+    hint.bgCloseButton = Part<Engine::Button>(s, "bgCloseButton", false);
+    hint.nameText = Part<Engine::Text>(s, "nameText", false);
+    hint.avatar = Part<Engine::Image>(s, "avatar", false);
+    hint.levelValueText = Part<Engine::Text>(s, "levelValueText", false);
+    hint.levelLabelText = Part<Engine::Text>(s, "levelLabelText", false);
+    hint.starPanel = ObjectPart(s, "starPanel");
+    hint.starValueText = Part<Engine::Text>(s, "starValueText", false);
+    hint.fighterWayPanel = ObjectPart(s, "fighterWayPanel");
+    hint.fighterWayIcon = Part<Engine::Image>(s, "fighterWayIcon", false);
+    hint.fighterWayText = Part<Engine::Text>(s, "fighterWayText", false);
+    hint.healthFiller = Part<Engine::Image>(s, "healthFiller", false);
+    hint.healthCurText = Part<Engine::Text>(s, "healthCurText", false);
+    hint.healthMaxText = Part<Engine::Text>(s, "healthMaxText", false);
+    hint.healthLabelText = Part<Engine::Text>(s, "healthLabelText", false);
+    hint.enduranceFiller = Part<Engine::Image>(s, "enduranceFiller", false);
+    hint.enduranceCurText = Part<Engine::Text>(s, "enduranceCurText", false);
+    hint.enduranceMaxText = Part<Engine::Text>(s, "enduranceMaxText", false);
+    hint.enduranceLabelText = Part<Engine::Text>(s, "enduranceLabelText", false);
+    hint.manaFiller = Part<Engine::Image>(s, "manaFiller", false);
+    hint.manaCurText = Part<Engine::Text>(s, "manaCurText", false);
+    hint.manaMaxText = Part<Engine::Text>(s, "manaMaxText", false);
+    hint.manaLabelText = Part<Engine::Text>(s, "manaLabelText", false);
+    hint.strengthValueText = Part<Engine::Text>(s, "strengthValueText", false);
+    hint.strengthLabelText = Part<Engine::Text>(s, "strengthLabelText", false);
+    hint.concentrationValueText = Part<Engine::Text>(s, "concentrationValueText", false);
+    hint.concentrationLabelText = Part<Engine::Text>(s, "concentrationLabelText", false);
+    hint.statesLabelText = Part<Engine::Text>(s, "statesLabelText", false);
+    hint.statePool = Part<FighterHintStatePool>(s, "statePool", false);
+    hint.myNameColor = s.ColorValue("myNameColor", hint.myNameColor);
+    hint.enemyNameColor = s.ColorValue("enemyNameColor", hint.enemyNameColor);
+    hint.showAnim = s.String("showAnim", hint.showAnim);
+    hint.hideAnim = s.String("hideAnim", hint.hideAnim);
+}
+
 } // namespace
 
 void Register(Engine::ComponentTypes& types)
@@ -82,6 +127,17 @@ void Register(Engine::ComponentTypes& types)
     types.Register<BossPanel>("BossPanel", ReadBossPanel);
     types.Register<ManaProgressbar>("ManaProgressbar", ReadManaProgressbar);
     types.Register<ManaProgressbarPanel>("ManaProgressbarPanel", ReadManaProgressbarPanel);
+    types.Register<FighterHint>("FighterHint", ReadFighterHint);
+    types.Register<FighterHintSingleton>("FighterHintSingleton");
+    types.Register<FighterHintState>("FighterHintState", [](FighterHintState& state, const ComponentSettings& s) {
+        state.button = Part<Engine::Button>(s, "button", false);
+        state.icon = Part<Engine::Image>(s, "icon", false);
+    });
+    types.Register<FighterHintStatePool>("FighterHintStatePool",
+                                         [](FighterHintStatePool& pool, const ComponentSettings& s) {
+                                             pool.prototype = Part<FighterHintState>(s, "prototype");
+                                             pool.itemsContainer = ObjectPart(s, "itemsContainer");
+                                         });
 }
 
 } // namespace Game::Presentation::OverlayTypes
