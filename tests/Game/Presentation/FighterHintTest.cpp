@@ -18,7 +18,7 @@
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Game/UI/Widgets/Hints/CommonHint.h"
 #include "Game/Utils/Exceptions.h"
-#include "Support/EngineTestSupport.h"
+#include "OverlayTestSupport.h"
 #include "Support/ResourcesSupport.h"
 
 namespace {
@@ -61,27 +61,13 @@ TEST(FighterHintTextsTest, AStateKindIsLowerCasedWithoutAtSignsAndPrefixedOnce)
     }
 }
 
-// The shipped hint, with a small text table and no player.
-class FighterHintTest : public TestSupport::RuntimeTest {
+// The shipped hint, with no player.
+class FighterHintTest : public TestSupport::OverlayTest {
 protected:
     void SetUp() override
     {
-        RuntimeTest::SetUp();
-        Game::Elements::ElementTypes::Register(Engine::Runtime::Current().Types());
-        Game::Presentation::OverlayTypes::Register(Engine::Runtime::Current().Types());
-        {
-            const TestSupport::ScopedResourcesRoot texts(std::filesystem::path(HM_TEST_FIXTURES_DIR) /
-                                                         "battle-overlay");
-            Game::Translator::Singleton().ClearAll();
-            Game::Translator::Singleton().Init("EN");
-        }
-        prefab = Engine::ObjectTemplate::Load("UI/Battle/FighterHint");
-        hint = prefab->Instantiate().GetComponent<FighterHint>();
-    }
-    void TearDown() override
-    {
-        Game::Translator::Singleton().ClearAll();
-        RuntimeTest::TearDown();
+        OverlayTest::SetUp();
+        hint = &Make<FighterHint>("FighterHint");
     }
     std::string Text(const char* path) const
     {
@@ -98,8 +84,6 @@ protected:
         return info.IsName("show") ? "show" : info.IsName("hide") ? "hide" : "other";
     }
 
-    TestSupport::ScopedResourcesRoot root{TestSupport::ShippedResources()};
-    std::shared_ptr<const Engine::ObjectTemplate> prefab;
     FighterHint* hint = nullptr;
 };
 

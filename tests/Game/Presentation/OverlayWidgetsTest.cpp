@@ -21,7 +21,7 @@
 #include "Game/Presentation/Overlay/ToBattleButton.h"
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Game/UI/Framework/MessageBox/SceneSimpleInfoWindow.h"
-#include "Support/EngineTestSupport.h"
+#include "OverlayTestSupport.h"
 #include "Support/LogCapture.h"
 #include "Support/ResourcesSupport.h"
 
@@ -32,40 +32,7 @@ using Game::Presentation::BossPanel;
 using Game::Presentation::ToBattleButton;
 namespace Icons = Game::Presentation::CharacterStateIconTypes;
 
-// The shipped overlay widgets, with a small text table.
-class OverlayWidgetsTest : public TestSupport::RuntimeTest {
-protected:
-    void SetUp() override
-    {
-        RuntimeTest::SetUp();
-        Game::Elements::ElementTypes::Register(Engine::Runtime::Current().Types());
-        Game::Presentation::OverlayTypes::Register(Engine::Runtime::Current().Types());
-        {
-            const TestSupport::ScopedResourcesRoot texts(std::filesystem::path(HM_TEST_FIXTURES_DIR) /
-                                                         "battle-overlay");
-            Game::Translator::Singleton().ClearAll();
-            Game::Translator::Singleton().Init("EN");
-        }
-    }
-    void TearDown() override
-    {
-        Game::Translator::Singleton().ClearAll();
-        RuntimeTest::TearDown();
-    }
-    template <class T>
-    T& Make(const char* name)
-    {
-        prefabs.push_back(Engine::ObjectTemplate::Load(std::string("UI/Battle/") + name));
-        return *prefabs.back()->Instantiate().GetComponent<T>();
-    }
-    static Engine::Transform& Part(Engine::Component& owner, const char* path)
-    {
-        return *owner.GetTransform().Find(path);
-    }
-
-    TestSupport::ScopedResourcesRoot root{TestSupport::ShippedResources()};
-    std::vector<std::shared_ptr<const Engine::ObjectTemplate>> prefabs;
-};
+class OverlayWidgetsTest : public TestSupport::OverlayTest {};
 
 // Whether a transform turned by exactly `degrees` about z since it stood at identity.
 ::testing::AssertionResult TurnedBy(const Engine::Transform& t, float degrees)
@@ -157,7 +124,7 @@ TEST_F(OverlayWidgetsTest, TheTeamHealthShowsAWholePercentageAndFillsItsBar)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         bar.Display(BattleTeamHealthProgressbar::Model(Game::CurMaxProgress(c.cur, c.max)));
-        EXPECT_EQ(Part(bar, "Value").GetGameObject().GetComponent<Engine::Text>()->GetText(), c.text);
+        EXPECT_EQ(TextOf(bar, "Value"), c.text);
         EXPECT_FLOAT_EQ(Part(bar, "Filler").GetGameObject().GetComponent<Engine::RectTransform>()->AnchorMax().x,
                         c.fill);
     }
@@ -188,8 +155,8 @@ TEST_F(BossPanelTest, ABossShownNamesItsLevelAndPlaysShowOnlyWhenThePanelWasHidd
 
     panel.InitAndDisplay(Boss(12));
     EXPECT_TRUE(panel.GetGameObject().ActiveSelf());
-    EXPECT_EQ(Part(panel, "Name").GetGameObject().GetComponent<Engine::Text>()->GetText(), "Toxic boss 12 lvl");
-    EXPECT_EQ(Part(panel, "Health/Text").GetGameObject().GetComponent<Engine::Text>()->GetText(), "30/120");
+    EXPECT_EQ(TextOf(panel, "Name"), "Toxic boss 12 lvl");
+    EXPECT_EQ(TextOf(panel, "Health/Text"), "30/120");
     EXPECT_EQ(State(panel), "show");
 
     panel.animator->Play("idle");

@@ -172,12 +172,12 @@ void FighterHint::RefreshStates(const Model& model)
 {
     stateClicks.Clear();
     FighterHintStatePool* pool = statePool.Get();
-    if (pool && pool->IsInitialized()) pool->ReleaseAll();
+    if (pool) pool->ReleaseAll();
     bool anyShown = false;
     for (const std::shared_ptr<const BattleLogic::State>& state : model.States) {
         if (!state || state->Tags().Has(BattleCommon::Tag::hidden)) continue;
         anyShown = true;
-        if (!pool || !pool->IsInitialized()) continue;
+        if (!pool) continue;
         FighterHintState* icon = pool->Get().Get();
         if (!icon) continue;
         icon->Refresh(FighterHintState::Model(state));

@@ -10,9 +10,12 @@
 #include "Engine/UI/CurvedImage.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Game/Presentation/Overlay/BattleTeamHealthProgressbar.h"
 #include "Game/Presentation/Overlay/BossPanel.h"
+#include "Game/Presentation/Overlay/CharacterTurnView.h"
+#include "Game/Presentation/Overlay/CharacterTurnsQueuePanel.h"
 #include "Game/Presentation/Overlay/FighterHint.h"
 #include "Game/Presentation/Overlay/FighterHintState.h"
 #include "Game/Presentation/Overlay/ManaProgressbar.h"
@@ -114,6 +117,31 @@ void ReadFighterHint(FighterHint& hint, const ComponentSettings& s)
     hint.hideAnim = s.String("hideAnim", hint.hideAnim);
 }
 
+std::shared_ptr<const CharacterTurnViewSkin> ReadSkin(const ComponentSettings& s, std::string_view member)
+{
+    auto skin = std::make_shared<CharacterTurnViewSkin>();
+    if (const std::unique_ptr<ComponentSettings> nested = s.Nested(member))
+        skin->TeamTypeIcon = nested->String("teamTypeIcon");
+    return skin;
+}
+
+void ReadTurnsQueuePanel(CharacterTurnsQueuePanel& panel, const ComponentSettings& s)
+{
+    panel.itemsScrollRect = Part<Engine::ScrollRect>(s, "itemsScrollRect", false);
+    panel.itemsPool = Part<CharacterTurnViewPool>(s, "itemsPool");
+    if (const nlohmann::json* colors = s.Find("avatarBlackoutColors")) {
+        if (!colors->is_array()) s.Fail("avatarBlackoutColors", "a list of colours");
+        for (std::size_t i = 0; i < colors->size(); ++i) {
+            const nlohmann::json wrapped{{"color", (*colors)[i]}};
+            const ComponentSettings item =
+                s.At(wrapped, s.PlaceOf("avatarBlackoutColors") + "[" + std::to_string(i) + "]");
+            panel.avatarBlackoutColors.push_back(item.ColorValue("color", Engine::Color::White()));
+        }
+    }
+    panel.playerTeamSkin = ReadSkin(s, "playerTeamSkin");
+    panel.enemyTeamSkin = ReadSkin(s, "enemyTeamSkin");
+}
+
 } // namespace
 
 void Register(Engine::ComponentTypes& types)
@@ -128,6 +156,19 @@ void Register(Engine::ComponentTypes& types)
     types.Register<ManaProgressbar>("ManaProgressbar", ReadManaProgressbar);
     types.Register<ManaProgressbarPanel>("ManaProgressbarPanel", ReadManaProgressbarPanel);
     types.Register<FighterHint>("FighterHint", ReadFighterHint);
+    types.Register<CharacterTurnView>("CharacterTurnView", [](CharacterTurnView& view, const ComponentSettings& s) {
+        view.teamTypeIcon = Part<Engine::Image>(s, "teamTypeIcon", false);
+        view.avatar = Part<Engine::Image>(s, "avatar", false);
+        view.avatarBlackout = Part<Engine::Image>(s, "avatarBlackout", false);
+        view.turns = Part<Engine::Text>(s, "turns", false);
+        view.initiativeProgressbarFiller = Part<Engine::Image>(s, "initiativeProgressbarFiller", false);
+    });
+    types.Register<CharacterTurnViewPool>("CharacterTurnViewPool",
+                                          [](CharacterTurnViewPool& pool, const ComponentSettings& s) {
+                                              pool.prototype = Part<CharacterTurnView>(s, "prototype");
+                                              pool.itemsContainer = ObjectPart(s, "itemsContainer");
+                                          });
+    types.Register<CharacterTurnsQueuePanel>("CharacterTurnsQueuePanel", ReadTurnsQueuePanel);
     types.Register<FighterHintSingleton>("FighterHintSingleton");
     types.Register<FighterHintState>("FighterHintState", [](FighterHintState& state, const ComponentSettings& s) {
         state.button = Part<Engine::Button>(s, "button", false);
