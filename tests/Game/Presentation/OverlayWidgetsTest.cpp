@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/Scenes/SceneDescription.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/PointerEventData.h"
 #include "Engine/UI/RectTransform.h"
@@ -202,6 +205,32 @@ TEST_F(BossPanelTest, OnlyAVisibleEmptyPanelIsHiddenByTheModeStartsCheck)
     panel.TryClearAndHideIfVisibleAndEmpty();
     EXPECT_FALSE(panel.GetGameObject().ActiveSelf());
     EXPECT_EQ(logs.Count(Engine::LogType::Log, "hide BossPanel, because now it is visible and empty"), 1);
+}
+
+TEST_F(OverlayWidgetsTest, AWidgetLackingARequiredPartFailsNamingItsPlace)
+{
+    struct Case {
+        const char* component;
+        const char* missing;
+    };
+    const Case cases[] = {{"ToBattleButton", "button"},
+                          {"BattleTeamHealthProgressbar", "valueText"},
+                          {"BossPanel", "nameText"},
+                          {"ManaProgressbar", "mainFiller"},
+                          {"CharacterTurnsQueuePanel", "itemsPool"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        const std::string json =
+            std::string(R"({"name": "Bad", "components": [{"type": "RectTransform"}, {"type": ")") + c.component +
+            R"("}]})";
+        const Engine::ObjectTemplate broken("broken", Engine::ObjectDescription::Parse(nlohmann::json::parse(json)));
+        try {
+            broken.Instantiate();
+            ADD_FAILURE() << "built";
+        } catch (const Engine::SceneFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.missing), std::string::npos) << e.what();
+        }
+    }
 }
 
 } // namespace
