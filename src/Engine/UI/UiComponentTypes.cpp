@@ -7,6 +7,8 @@
 
 #include "Engine/Calls/NamedCalls.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/UI/BezierCurve.h"
+#include "Engine/UI/CurvedImage.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ComponentTypes.h"
@@ -15,7 +17,6 @@
 #include "Engine/UI/CanvasRaycaster.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/InputModule.h"
-#include "Engine/UI/BezierCurve.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/GridLayout.h"
@@ -309,6 +310,12 @@ void RegisterUiComponentTypes(Runtime& runtime)
         group.SetIgnoreParentGroups(s.Bool("ignoreParentGroups", group.IgnoreParentGroups()));
     });
     types.Register<Image>("Image", ReadImage);
+    types.Register<BezierCurve>("BezierCurve", ReadBezierCurve);
+    types.Register<CurvedImage>("CurvedImage", [](CurvedImage& image, const ComponentSettings& s) {
+        image.curve = Ref<BezierCurve>(s.ComponentRef<BezierCurve>("curve"));
+        image.target = Ref<RectTransform>(s.ComponentRef<RectTransform>("target"));
+        image.SetBend(s.Float("bend", image.Bend()));
+    });
     types.Register<RawImage>("RawImage", [](RawImage& image, const ComponentSettings& s) {
         ReadGraphic(image, s);
         image.SetTexture(s.String("texture", image.Texture()));
@@ -364,7 +371,6 @@ void RegisterUiComponentTypes(Runtime& runtime)
         element.SetLayoutPriority(s.Int("layoutPriority", element.LayoutPriority()));
     });
     types.Register<Text>("Text", ReadText);
-    types.Register<BezierCurve>("BezierCurve", ReadBezierCurve);
     types.Register<ObservablePointerClickTrigger>("ObservablePointerClickTrigger");
     types.Register<Button>("Button", [](Button& button, const ComponentSettings& s) {
         ReadSelectable(button, s);

@@ -96,7 +96,7 @@ void RegisterPlayables(Engine::Runtime& runtime)
     runtime.Types().Register<Effect>("Effect", &Effect::Read);
     runtime.Types().Register<MoveFromOffsetToStartAnimation>("MoveFromOffsetToStartAnimation",
                                                              &MoveFromOffsetToStartAnimation::Read);
-    runtime.Types().Register<SkillCard>("SkillCard");
+    runtime.Types().Register<SkillCard>("SkillCard", &SkillCard::Read);
     runtime.Types().Register<OnyraCardEffect>("OnyraCardEffect", &OnyraCardEffect::Read);
     runtime.Types().Register<OnyraCardEffectPool>("OnyraCardEffectPool");
     runtime.Types().Register<ParticleSystemAdjuster0>("ParticleSystemAdjuster0", &ParticleSystemAdjuster0::Read);

@@ -16,6 +16,7 @@
 #include "Game/Playables/Characters/AnimatorHelper.h"
 #include "Game/Presentation/Looks/ShaderEffects.h"
 #include "Game/Presentation/Messages/MessagesTypes.h"
+#include "Game/Presentation/Overlay/OverlayTypes.h"
 #include "Game/Presentation/Scene/BezierCurveWave.h"
 #include "Game/Presentation/Scene/DoubleTap.h"
 #include "Game/Presentation/Scene/SceneMotions.h"
@@ -73,6 +74,7 @@ void Register(Engine::Runtime& runtime)
     Engine::ComponentTypes& types = runtime.Types();
     StatusTypes::Register(types);
     MessagesTypes::Register(types);
+    OverlayTypes::Register(types);
     types.Register<Subsystems::ShaderEffects>("ShaderEffects", ReadShaderEffects);
     types.Register<DoubleTap>("DoubleTap", [](DoubleTap& tap, const ComponentSettings& s) {
         tap.timeLimit = s.Float("timeLimit", tap.timeLimit);

@@ -49,7 +49,7 @@
 #include "Game/Presentation/Messages/FlyingMessagesManager.h"
 #include "Game/Presentation/Messages/MessagesTypes.h"
 #include "Game/Presentation/Looks/ShaderEffects.h"
-#include "Game/Presentation/Status/BossPanel.h"
+#include "Game/Presentation/Overlay/BossPanel.h"
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/Presentation/Views/CharacterViewNotFound.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"

@@ -11,7 +11,7 @@
 #include "Game/Playables/Args/ShootArgs.h"
 #include "Game/Playables/Effects/EffectsManager.h"
 #include "Game/Playables/PlayablesTypes.h"
-#include "Game/Presentation/Status/BossPanel.h"
+#include "Game/Presentation/Overlay/BossPanel.h"
 #include "Support/LogCapture.h"
 #include "Support/MathMatchers.h"
 #include "Support/ResourcesSupport.h"

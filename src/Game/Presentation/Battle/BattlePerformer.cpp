@@ -30,7 +30,7 @@
 #include "Game/Presentation/Messages/ColoredMessageText.h"
 #include "Game/Presentation/Messages/FlyingMessagesManager.h"
 #include "Game/Presentation/Looks/ShaderEffects.h"
-#include "Game/Presentation/Status/BossPanel.h"
+#include "Game/Presentation/Overlay/BossPanel.h"
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/Presentation/Views/FighterArgs.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"

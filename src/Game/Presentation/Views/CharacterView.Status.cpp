@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "Game/Battle/BattleLogic/CFighter.h"
-#include "Game/Presentation/Status/BossPanel.h"
+#include "Game/Presentation/Overlay/BossPanel.h"
 #include "Game/Presentation/Status/ICharacterStatus.h"
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/Presentation/Views/CharacterViewModes.h"

@@ -9,7 +9,7 @@
 #include "Game/Global/GameConfig.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
-#include "Game/Presentation/Status/BossPanel.h"
+#include "Game/Presentation/Overlay/BossPanel.h"
 #include "Game/Presentation/Status/WorldCanvasCharacterStatusPool.h"
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/UI/Framework/Skins/CharacterProgressbarsSettings.h"
