@@ -27,3 +27,5 @@ public:
 };
 
 } // namespace Engine
+
+#include "Engine/Reactive/CommonInstances.h" // IWYU pragma: export

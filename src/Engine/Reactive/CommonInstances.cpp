@@ -1,0 +1,3 @@
+#include "Engine/Reactive/CommonInstances.h"
+
+HM_REACTIVE_FOR_COMMON_TYPES()
