@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Reactive/Disposable.h"
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleCommon/Utils.h"
 #include "Game/Battle/BattleLogic/Abilities/AbilityCreator.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
@@ -504,7 +505,7 @@ Engine::Task<> CFighter::StartRefillEndurance(Engine::CancellationToken cancella
         co_await e.CustomFunction(cancellationToken);
         if (!e.DoDefault || cancellationToken.IsCancellationRequested()) co_return;
     }
-    std::make_shared<States::RefillEndurance>(*this)->Apply();
+    Engine::MakePooled<States::RefillEndurance>(*this)->Apply();
 }
 
 void CFighter::EnduranceAutoRecoveryStart()

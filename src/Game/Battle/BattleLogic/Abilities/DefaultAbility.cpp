@@ -1,5 +1,7 @@
 #include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
 
+#include "Engine/Tasks/PooledShared.h"
+
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
@@ -127,7 +129,7 @@ Engine::Task<bool> DefaultAbility::StartRefillEndurance(Engine::CancellationToke
         co_await e.CustomFunction(cancellationToken);
         if (!e.DoDefault || cancellationToken.IsCancellationRequested()) co_return false;
     }
-    std::make_shared<States::RefillEndurance>(owner)->Apply();
+    Engine::MakePooled<States::RefillEndurance>(owner)->Apply();
     co_return true;
 }
 
