@@ -6,11 +6,13 @@
 
 #include "Engine/Reactive/IDisposable.h"
 #include "Engine/Reactive/Subscription.h"
+#include "Engine/Tasks/FramePool.h"
 
 namespace Engine {
 
 // Owns many subscriptions and ends them together. Once disposed it stays disposed: whatever is added
 // afterwards is disposed at once, so a late subscription cannot slip past an owner that has shut down.
+// Most hold a few subscriptions for a short while (a battle's states): the list lives in the thread's pool.
 class CompositeDisposable final : public IDisposable {
 public:
     CompositeDisposable() = default;
@@ -32,7 +34,7 @@ public:
 private:
     void DisposeItems();
 
-    std::vector<Subscription> items;
+    std::vector<Subscription, Detail::FramePoolAllocator<Subscription>> items;
     bool disposed = false;
 };
 

@@ -9,6 +9,7 @@
 #include "Engine/Reactive/IObserver.h"
 #include "Engine/Reactive/IReadOnlyReactiveProperty.h"
 #include "Engine/Reactive/Subscription.h"
+#include "Engine/Tasks/PooledShared.h"
 
 namespace Engine::Detail {
 
@@ -17,6 +18,9 @@ namespace Engine::Detail {
 // A value set while a notification is running supersedes it: the older notification stops, and every
 // observer it had not reached gets the newer value from the newer notification instead. So every observer's
 // last value is always the property's current value, whatever the observers do in their callbacks.
+//
+// Most properties (a fighter's health, endurance and mana among them) are never watched: the observer list is
+// made at the first subscription, and a value set before then tells nobody at the cost of nothing.
 template <class T, class Equal>
 class PropertyCore {
 public:
@@ -27,7 +31,7 @@ public:
 
     const T& Value() const { return value; }
     bool HasValue() const { return hasValue; }
-    bool HasObservers() const { return !observers->IsEmpty(); }
+    bool HasObservers() const { return observers && !observers->IsEmpty(); }
 
     // The observer is registered before it gets the current value, so a change it makes in that first call
     // reaches it as well.
@@ -41,6 +45,7 @@ public:
                 observer->OnCompleted();
             return {};
         }
+        if (!observers) observers = MakePooled<HandlerList<ObserverPtr>>();
         const auto id = observers->Add(observer);
         Subscription subscription(std::make_shared<HandlerListSubscription<ObserverPtr>>(observers, id));
         if (hasValue) {
@@ -71,6 +76,7 @@ public:
         value = std::move(next);
         hasValue = true;
         const std::uint64_t round = ++version;
+        if (!HasObservers()) return;
         const T current = value;
         auto list = observers; // an observer may destroy the property
         list->ForEach([&](ObserverPtr& observer) {
@@ -86,6 +92,7 @@ public:
         if (stopped) return;
         stopped = true;
         error = e;
+        if (!observers) return;
         TellAndRelease(observers, [&e](ObserverPtr& observer) {
             if (e)
                 observer->OnError(e);
@@ -98,11 +105,11 @@ public:
     void Detach()
     {
         stopped = true;
-        observers->Clear();
+        if (observers) observers->Clear();
     }
 
 private:
-    std::shared_ptr<HandlerList<ObserverPtr>> observers = std::make_shared<HandlerList<ObserverPtr>>();
+    std::shared_ptr<HandlerList<ObserverPtr>> observers;
     T value{};
     bool hasValue = false;
     bool stopped = false;

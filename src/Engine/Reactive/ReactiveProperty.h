@@ -19,8 +19,8 @@ class ReactiveProperty final : public Detail::PropertyFront<T, Equal> {
     using Front = Detail::PropertyFront<T, Equal>;
 
 public:
-    ReactiveProperty() : Front(std::make_shared<typename Front::Core>(T{})) {}
-    explicit ReactiveProperty(T initial) : Front(std::make_shared<typename Front::Core>(std::move(initial))) {}
+    ReactiveProperty() : Front(MakePooled<typename Front::Core>(T{})) {}
+    explicit ReactiveProperty(T initial) : Front(MakePooled<typename Front::Core>(std::move(initial))) {}
 
     void SetValue(T value) { this->core->SetIfChanged(std::move(value)); }
     void SetValueAndForceNotify(T value) { this->core->SetAndNotify(std::move(value)); }

@@ -18,12 +18,12 @@ class ReadOnlyReactiveProperty final : public Detail::PropertyFront<T, Equal> {
     using Front = Detail::PropertyFront<T, Equal>;
 
 public:
-    explicit ReadOnlyReactiveProperty(const IObservable<T>& source) : Front(std::make_shared<typename Front::Core>())
+    explicit ReadOnlyReactiveProperty(const IObservable<T>& source) : Front(MakePooled<typename Front::Core>())
     {
         Connect(source);
     }
     ReadOnlyReactiveProperty(const IObservable<T>& source, T initial)
-        : Front(std::make_shared<typename Front::Core>(std::move(initial)))
+        : Front(MakePooled<typename Front::Core>(std::move(initial)))
     {
         Connect(source);
     }

@@ -7,12 +7,14 @@
 #include "Engine/Reactive/HandlerList.h"
 #include "Engine/Reactive/IObservable.h"
 #include "Engine/Reactive/IObserver.h"
+#include "Engine/Tasks/PooledShared.h"
 
 namespace Engine {
 
 namespace Detail {
 
-// What a subject shares with its subscriptions and with sources it is subscribed to.
+// What a subject shares with its subscriptions and with sources it is subscribed to. The observer list is made
+// at the first subscription: many subjects are never watched.
 template <class T>
 class SubjectCore final : public IObserver<T> {
 public:
@@ -28,13 +30,14 @@ public:
                 observer->OnCompleted();
             return {};
         }
+        if (!observers) observers = MakePooled<HandlerList<ObserverPtr>>();
         const auto id = observers->Add(std::move(observer));
         return Subscription(std::make_shared<HandlerListSubscription<ObserverPtr>>(observers, id));
     }
 
     void OnNext(const T& value) override
     {
-        if (stopped) return;
+        if (stopped || !observers) return;
         auto list = observers; // a subscriber may destroy the subject
         list->ForEach([&](ObserverPtr& observer) {
             observer->OnNext(value);
@@ -47,7 +50,7 @@ public:
         if (stopped) return;
         stopped = true;
         error = e;
-        TellAndRelease(observers, [&](ObserverPtr& observer) { observer->OnError(e); });
+        if (observers) TellAndRelease(observers, [&](ObserverPtr& observer) { observer->OnError(e); });
     }
 
     void OnCompleted() override
@@ -55,21 +58,21 @@ public:
         if (stopped) return;
         stopped = true;
         completed = true;
-        TellAndRelease(observers, [](ObserverPtr& observer) { observer->OnCompleted(); });
+        if (observers) TellAndRelease(observers, [](ObserverPtr& observer) { observer->OnCompleted(); });
     }
 
     // The owner is gone: release every observer without telling them anything.
     void Detach()
     {
         stopped = true;
-        observers->Clear();
+        if (observers) observers->Clear();
     }
 
-    bool HasObservers() const { return !observers->IsEmpty(); }
+    bool HasObservers() const { return observers && !observers->IsEmpty(); }
     bool IsStopped() const { return stopped; }
 
 private:
-    std::shared_ptr<HandlerList<ObserverPtr>> observers = std::make_shared<HandlerList<ObserverPtr>>();
+    std::shared_ptr<HandlerList<ObserverPtr>> observers;
     std::exception_ptr error;
     bool completed = false;
     bool stopped = false;
@@ -107,7 +110,7 @@ protected:
     }
 
 private:
-    std::shared_ptr<Detail::SubjectCore<T>> core = std::make_shared<Detail::SubjectCore<T>>();
+    std::shared_ptr<Detail::SubjectCore<T>> core = MakePooled<Detail::SubjectCore<T>>();
 };
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "Engine/Reactive/Disposable.h"
 #include "Engine/Reactive/SerialDisposable.h"
 #include "Engine/Reactive/Subscription.h"
+#include "Engine/Tasks/FramePool.h"
 
 using namespace Engine;
 
@@ -85,6 +86,26 @@ TEST(CompositeDisposableTest, DisposesAllInOrderAndRefusesLaterAdditions)
     composite.Add(log.Make("late"));
     EXPECT_EQ(log.disposed, (Names{"a", "b", "late"}));
     EXPECT_EQ(composite.Count(), 0u);
+}
+
+// Composites of a few subscriptions come and go with every state of a battle: their list lives in the thread's
+// pool and goes back to it when they end.
+TEST(CompositeDisposableTest, KeepsItsListInThePool)
+{
+    using Detail::FramePool;
+    DisposeLog log;
+    {
+        CompositeDisposable warm;
+        warm.Add(log.Make("warm"));
+    }
+    const std::size_t kept = FramePool::FreeBlocks();
+    {
+        CompositeDisposable composite;
+        composite.Add(log.Make("a"));
+        EXPECT_EQ(FramePool::FreeBlocks(), kept - 1);
+    }
+    EXPECT_EQ(FramePool::FreeBlocks(), kept);
+    EXPECT_EQ(log.disposed, (Names{"warm", "a"}));
 }
 
 TEST(CompositeDisposableTest, AnAdditionDuringItsDisposeIsDisposedAtOnce)

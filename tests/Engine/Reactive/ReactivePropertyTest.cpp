@@ -10,6 +10,7 @@
 #include "Engine/Reactive/ReactiveProperty.h"
 #include "Engine/Reactive/ReadOnlyReactiveProperty.h"
 #include "Engine/Reactive/Subject.h"
+#include "Engine/Tasks/FramePool.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
 #include "ObserverRecorder.h"
 
@@ -123,6 +124,27 @@ TEST(ReactivePropertyTest, DestroyingThePropertyReleasesItsObserversWithoutCompl
     EXPECT_EQ(recorder.use_count(), 1);
     EXPECT_EQ(recorder->events, Events{"1"});
     EXPECT_TRUE(handle.Subscribe(MakeObserverRecorder<int>()).IsEmpty());
+}
+
+// Properties come and go by the dozen in every battle, most of them never watched: one takes a single block of
+// the thread's pool, and its observer list a second one only once somebody subscribes.
+TEST(ReactivePropertyTest, TakesItsStateFromThePoolAndItsObserverListOnlyWhenWatched)
+{
+    using Detail::FramePool;
+    {
+        ReactiveProperty<int> warm(0);
+        Subscription s = warm.Subscribe(MakeObserverRecorder<int>());
+    }
+    const std::size_t kept = FramePool::FreeBlocks();
+    ReactiveProperty<int> property(1);
+    property.SetValue(2);
+    EXPECT_FALSE(property.HasObservers());
+    EXPECT_EQ(FramePool::FreeBlocks(), kept - 1);
+    auto recorder = MakeObserverRecorder<int>();
+    Subscription s = property.Subscribe(recorder);
+    EXPECT_EQ(FramePool::FreeBlocks(), kept - 2);
+    property.SetValue(3);
+    EXPECT_EQ(recorder->events, (Events{"2", "3"}));
 }
 
 TEST(ReadOnlyReactivePropertyTest, FollowsItsSourceAndKeepsTheLastValueAfterItEnds)

@@ -6,6 +6,7 @@
 
 #include "Engine/Reactive/Subject.h"
 #include "Engine/Reactive/Unit.h"
+#include "Engine/Tasks/FramePool.h"
 #include "ObserverRecorder.h"
 
 using namespace Engine;
@@ -63,6 +64,24 @@ TEST(SubjectTest, EndsOnceAndTellsLateSubscribersOnlyHowItEnded)
         Subscription b = subject.Subscribe(late);
         EXPECT_EQ(late->events, Events{c.told});
     }
+}
+
+// A subject nobody watches takes one block of the thread's pool and no observer list, and still ends as told.
+TEST(SubjectTest, AnUnwatchedSubjectTakesOneBlockFromThePoolAndEndsAsTold)
+{
+    using Detail::FramePool;
+    {
+        Subject<int> warm;
+    }
+    const std::size_t kept = FramePool::FreeBlocks();
+    Subject<int> subject;
+    EXPECT_EQ(FramePool::FreeBlocks(), kept - 1);
+    subject.OnNext(1);
+    subject.OnError(Failure("broken"));
+    EXPECT_TRUE(subject.IsStopped());
+    auto late = MakeObserverRecorder<int>();
+    Subscription s = subject.Subscribe(late);
+    EXPECT_EQ(late->events, Events{"error:broken"});
 }
 
 TEST(SubjectTest, WithoutAnErrorCallbackTheErrorReachesWhoeverReportedIt)

@@ -119,7 +119,7 @@ void VirtualPerformer::StartBattle(Game::BattleLogic::Battle& b, bool debugMode)
     Note("StartBattle", nullptr, debugMode ? "debug" : "");
 }
 
-IBattlePerformer::Disposable VirtualPerformer::OnTick(std::function<void(float)> onTick, int, std::string)
+IBattlePerformer::Disposable VirtualPerformer::OnTick(std::function<void(float)> onTick, int, std::string_view)
 {
     auto callback = std::make_shared<TickCallback>(std::move(onTick));
     tickCallbacks.push_back(callback);
@@ -132,26 +132,26 @@ IBattlePerformer::Disposable VirtualPerformer::OnTick(int miliseconds, std::func
 }
 
 Engine::Task<bool> VirtualPerformer::DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
-                                                std::string)
+                                                std::string_view)
 {
     return Wait(miliseconds, std::move(cancellationToken));
 }
 
-std::shared_ptr<Game::ITimer> VirtualPerformer::StartTimer(std::int64_t miliseconds,
-                                                           Engine::CancellationToken cancellationToken, std::string)
+std::shared_ptr<Game::ITimer>
+VirtualPerformer::StartTimer(std::int64_t miliseconds, Engine::CancellationToken cancellationToken, std::string_view)
 {
     return group.StartTimer(Ms(miliseconds), std::move(cancellationToken));
 }
 
 IBattlePerformer::Disposable VirtualPerformer::Delay(std::int64_t miliseconds, std::function<void()> onDelay,
-                                                     std::string debugInfo)
+                                                     std::string_view debugInfo)
 {
     if (!debugInfo.empty()) Note("Delay", nullptr, fmt::format("{} {}", debugInfo, miliseconds));
     return group.Schedule(Ms(miliseconds), std::move(onDelay));
 }
 
 std::shared_ptr<Game::ITimeDisposable> VirtualPerformer::DelayWithTime(std::int64_t miliseconds,
-                                                                       std::function<void()> onDelay, std::string)
+                                                                       std::function<void()> onDelay, std::string_view)
 {
     return group.ScheduleWithTimeDisposable(Ms(miliseconds), std::move(onDelay));
 }

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Reactive/Disposable.h"
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleCommon/Utils.h"
 #include "Game/Battle/BattleLogic/Abilities/AbilityCreator.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
@@ -93,12 +94,16 @@ CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team&
     hexPositionVisual = data->HexPosition();
 
     defaultAbility = AbilityCreator::CreateDefault(abilities.front(), *this);
+    // Each list is made once, at its full length: fighters are made by the ten for every battle.
+    ultimates.reserve(abilities.size() - 1);
     int index = 0;
     for (std::size_t i = 1; i < abilities.size(); ++i)
         if (abilities[i] && abilities[i]->Level() > 0)
             ultimates.push_back(AbilityCreator::CreateUltimate(abilities[i], *this, index++));
+    const auto passiveData = data->Passives();
+    passives.reserve(passiveData.size());
     index = 0;
-    for (const auto& passive : data->Passives())
+    for (const auto& passive : passiveData)
         if (passive && passive->Level() > 0) passives.push_back(PassiveStateCreator::Create(passive, *this, index++));
 
     HexBoard& board = Board();
@@ -504,7 +509,7 @@ Engine::Task<> CFighter::StartRefillEndurance(Engine::CancellationToken cancella
         co_await e.CustomFunction(cancellationToken);
         if (!e.DoDefault || cancellationToken.IsCancellationRequested()) co_return;
     }
-    std::make_shared<States::RefillEndurance>(*this)->Apply();
+    Engine::MakePooled<States::RefillEndurance>(*this)->Apply();
 }
 
 void CFighter::EnduranceAutoRecoveryStart()

@@ -90,6 +90,8 @@ public:
     std::string Identificator() const override { return identificator; }
     // The same without a copy.
     const std::string& IdentificatorRef() const { return identificator; }
+    // The name of this fighter's rest tick, built once.
+    const std::string& RestReason() const { return refillWaitReason; }
     int Intelligence() const override;
     int Lucky() const override { return defaultLucky; }
     float MissProbability() const override;

@@ -24,7 +24,7 @@ private:
 Disablers::Subscription Disablers::Add()
 {
     ++*holders;
-    return Subscription(std::make_shared<Hold>(holders));
+    return Subscription(Engine::MakePooled<Hold>(holders));
 }
 
 } // namespace Game::BattleLogic

@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "Engine/Reactive/Subscription.h"
+#include "Engine/Tasks/PooledShared.h"
 
 namespace Game::BattleLogic {
 
-// A switch held off by any number of holders: disabled while at least one hold is kept.
+// A switch held off by any number of holders: disabled while at least one hold is kept. The count and the holds
+// come from the thread's pool: every rest and every stun holds a fighter's ultimates.
 class Disablers {
 public:
     using Subscription = Engine::Subscription;
@@ -21,7 +23,7 @@ public:
     bool Disabled() const { return *holders > 0; }
 
 private:
-    std::shared_ptr<int> holders = std::make_shared<int>(0);
+    std::shared_ptr<int> holders = Engine::MakePooled<int>(0);
 };
 
 } // namespace Game::BattleLogic

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Engine/Reactive/IDisposable.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -44,23 +45,25 @@ public:
     virtual std::int64_t Ticks() const = 0;
     // Elapsed battle time.
     virtual std::int64_t Time() const = 0;
+    // The timed calls' debug texts name the caller for logs; a performer reads them during the call only, so a
+    // caller's kept name goes in without a copy.
     // Calls onTick on every tick with the tick's step in seconds until disposed; estimateFinish (0: none)
     // tells a virtual-time performer how long the caller expects to need ticks.
-    virtual Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string debugInfo) = 0;
+    virtual Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string_view debugInfo) = 0;
     // kept-name: miliseconds (the parameter of the timed calls here and in every performer), spelled so on purpose.
     // Calls onTick every `miliseconds` of battle time until disposed.
     virtual Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) = 0;
     // True after the time, false on cancellation.
     virtual Engine::Task<bool> DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
-                                          std::string debugInfo) = 0;
+                                          std::string_view debugInfo) = 0;
     // The same as a pausable timer.
     virtual std::shared_ptr<ITimer> StartTimer(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
-                                               std::string debugInfo) = 0;
+                                               std::string_view debugInfo) = 0;
     // Calls the action once after the time; disposing first cancels it.
-    virtual Disposable Delay(std::int64_t miliseconds, std::function<void()> onDelay, std::string debugInfo) = 0;
+    virtual Disposable Delay(std::int64_t miliseconds, std::function<void()> onDelay, std::string_view debugInfo) = 0;
     // The same; disposing returns the milliseconds that were left (0 once it ran).
     virtual std::shared_ptr<ITimeDisposable> DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay,
-                                                           std::string debugInfo) = 0;
+                                                           std::string_view debugInfo) = 0;
     // Brings the fighter's view into the battle; completes when the view is ready.
     virtual Engine::Task<> ActivateFighterAsync(std::shared_ptr<CFighter> fighter,
                                                 Engine::CancellationToken cancellationToken, bool showStatus,

@@ -8,6 +8,7 @@
 
 #include "Engine/Reactive/IDisposable.h"
 #include "Engine/Reactive/Subscription.h"
+#include "Engine/Tasks/PooledShared.h"
 
 namespace Game::BattleLogic {
 
@@ -20,6 +21,9 @@ namespace Detail {
 // reaches it (this raise, or the next one when the walk has passed it). Raises may nest and handlers may
 // subscribe, unsubscribe, clear the event or destroy its owner; entries are therefore released only when no
 // walk is running, and the list itself stays alive until the last walk over it ends.
+//
+// States and passives subscribe and unsubscribe all battle long: the list, its entries and their places in it
+// come from the thread's pool.
 template <class Handler>
 class PriorityHandlerList : public std::enable_shared_from_this<PriorityHandlerList<Handler>> {
 public:
@@ -47,7 +51,7 @@ public:
 
     std::shared_ptr<Entry> Subscribe(Handler handler, int priority)
     {
-        auto entry = std::make_shared<Entry>(this->weak_from_this(), priority, std::move(handler));
+        auto entry = Engine::MakePooled<Entry>(this->weak_from_this(), priority, std::move(handler));
         auto position = entries.begin();
         while (position != entries.end() && (*position)->priority >= priority) ++position;
         entries.insert(position, entry);
@@ -126,7 +130,7 @@ private:
         erasedCount = 0;
     }
 
-    std::list<std::shared_ptr<Entry>> entries;
+    std::list<std::shared_ptr<Entry>, Engine::Detail::FramePoolAllocator<std::shared_ptr<Entry>>> entries;
     std::size_t count = 0;       // entries in the event, those marked removed included
     std::size_t erasedCount = 0; // out of the event but not yet released
     int walks = 0;
@@ -148,7 +152,7 @@ public:
     // The handle unsubscribes when disposed or dropped; disposing it after the event is gone does nothing.
     [[nodiscard]] Subscription Subscribe(Handler handler, int priority = DefaultPriority)
     {
-        if (!list) list = std::make_shared<List>();
+        if (!list) list = Engine::MakePooled<List>();
         return Subscription(list->Subscribe(std::move(handler), priority));
     }
 

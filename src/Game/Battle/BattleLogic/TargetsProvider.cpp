@@ -36,6 +36,8 @@ std::vector<FighterDistance>& WithDistances(std::vector<FighterDistance>& result
                                             const std::vector<CFighter*>& enemies)
 {
     result.clear();
+    // The first sort, with every enemy still standing, sizes the buffer for the rest of the battle.
+    result.reserve(enemies.size());
     const Position from = owner.HexPosition();
     for (CFighter* enemy : enemies) result.emplace_back(enemy, HexBoard::HexDistance(from, *enemy));
     return result;

@@ -120,7 +120,8 @@ void BattlePerfomer::StartBattle(BattleLogic::Battle& b, bool)
     battle = &b;
 }
 
-BattlePerfomer::Disposable BattlePerfomer::OnTick(std::function<void(float)> onTick, int estimateFinish, std::string)
+BattlePerfomer::Disposable BattlePerfomer::OnTick(std::function<void(float)> onTick, int estimateFinish,
+                                                  std::string_view)
 {
     auto subscription = simulator->OnTick().Subscribe(std::move(onTick), 100);
     if (estimateFinish < 1) return subscription;
@@ -137,24 +138,25 @@ BattlePerfomer::Disposable BattlePerfomer::OnTick(int miliseconds, std::function
 }
 
 Engine::Task<bool> BattlePerfomer::DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
-                                              std::string)
+                                              std::string_view)
 {
     return simulator->ScheduleAsync(miliseconds, std::move(cancellationToken));
 }
 
 std::shared_ptr<ITimer> BattlePerfomer::StartTimer(std::int64_t miliseconds,
-                                                   Engine::CancellationToken cancellationToken, std::string)
+                                                   Engine::CancellationToken cancellationToken, std::string_view)
 {
     return simulator->StartTimer(miliseconds, std::move(cancellationToken));
 }
 
-BattlePerfomer::Disposable BattlePerfomer::Delay(std::int64_t miliseconds, std::function<void()> onDelay, std::string)
+BattlePerfomer::Disposable BattlePerfomer::Delay(std::int64_t miliseconds, std::function<void()> onDelay,
+                                                 std::string_view)
 {
     return simulator->ScheduleAction(miliseconds, std::move(onDelay));
 }
 
 std::shared_ptr<ITimeDisposable> BattlePerfomer::DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay,
-                                                               std::string)
+                                                               std::string_view)
 {
     return simulator->ScheduleActionWithTimeDisposable(miliseconds, std::move(onDelay));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/PriorityEvent.h"
 
 using Game::BattleLogic::PriorityEvent;
@@ -187,6 +188,24 @@ TEST(PriorityEventTest, SubscriptionsAndRaisesSurviveTheEvent)
     EXPECT_EQ(after, 1);
     killer.Dispose(); // the event is gone: nothing happens
     next.Dispose();
+}
+
+// Fighters' states subscribe and unsubscribe all battle long: a subscription takes its entry and its place in
+// the list from the thread's pool and gives both back when it ends.
+TEST(PriorityEventTest, ASubscriptionTakesItsBlocksFromThePoolAndGivesThemBack)
+{
+    using Engine::Detail::FramePool;
+    PriorityEvent<int> event;
+    int calls = 0;
+    event.Subscribe([&](int) { ++calls; }).Dispose();
+    const std::size_t kept = FramePool::FreeBlocks();
+    {
+        Engine::Subscription s = event.Subscribe([&](int) { ++calls; });
+        EXPECT_EQ(FramePool::FreeBlocks(), kept - 2);
+        event.Raise(1);
+    }
+    EXPECT_EQ(FramePool::FreeBlocks(), kept);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(PriorityEventTest, EmptyEvent)

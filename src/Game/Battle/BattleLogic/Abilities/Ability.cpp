@@ -40,7 +40,10 @@ BRandom& Ability::Random() const
 
 std::vector<Tag> Ability::DamageTags() const
 {
-    std::vector<Tag> tags{Tag::ability};
+    std::vector<Tag> tags;
+    // Room for what the subclasses add after these three, so that the list is made once.
+    tags.reserve(5);
+    tags.push_back(Tag::ability);
     switch (data->AbilityTargetType()) {
     case AbilityTargetType::All:
     case AbilityTargetType::Enemies:

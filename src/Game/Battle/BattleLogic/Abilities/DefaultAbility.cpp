@@ -1,5 +1,7 @@
 #include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
 
+#include "Engine/Tasks/PooledShared.h"
+
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
@@ -11,6 +13,25 @@
 namespace Game::BattleLogic {
 
 using BattleCommon::Tag;
+
+namespace {
+
+// Ends a tick subscription when the scope that made it ends, however it ends.
+class TickGuard {
+public:
+    explicit TickGuard(IBattlePerformer::Disposable tick) : tick(std::move(tick)) {}
+    TickGuard(const TickGuard&) = delete;
+    TickGuard& operator=(const TickGuard&) = delete;
+    ~TickGuard()
+    {
+        if (tick) tick->Dispose();
+    }
+
+private:
+    IBattlePerformer::Disposable tick;
+};
+
+} // namespace
 
 DefaultAbility::DefaultAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
     : Ability(std::move(data), owner)
@@ -108,7 +129,7 @@ Engine::Task<bool> DefaultAbility::StartRefillEndurance(Engine::CancellationToke
         co_await e.CustomFunction(cancellationToken);
         if (!e.DoDefault || cancellationToken.IsCancellationRequested()) co_return false;
     }
-    std::make_shared<States::RefillEndurance>(owner)->Apply();
+    Engine::MakePooled<States::RefillEndurance>(owner)->Apply();
     co_return true;
 }
 
@@ -116,17 +137,14 @@ Engine::Task<> DefaultAbility::RefillEndurance(Engine::CancellationToken cancell
 {
     CFighter& owner = Owner();
     auto self = owner.shared_from_this();
-    std::shared_ptr<Engine::CancellationTokenSource> tiredness =
-        Engine::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken});
-    auto tick = owner.Performer().OnTick(
-        [this, weak = std::weak_ptr<Engine::CancellationTokenSource>(tiredness)](float dt) {
-            if (auto source = weak.lock()) DoRefill(dt, *source);
-        },
-        0, owner.IdentificatorRef() + "->rest");
+    const auto tiredness = Engine::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken});
+    // The tick reaches the source and this ability by plain pointers (a capture that small is kept inside the
+    // handler, not on the heap): the guard ends the tick whenever this frame ends, resumed or destroyed, and it
+    // goes before the source, which the frame owns; the fighter the frame holds owns this ability.
+    const TickGuard tick{owner.Performer().OnTick([this, source = tiredness.get()](float dt) { DoRefill(dt, *source); },
+                                                  0, owner.RestReason())};
     owner.PlayAdditionalAnimation("recovery_fx");
     co_await owner.PlayAnimationAsync("tired", tiredness->Token(), true);
-    tick->Dispose();
-    tiredness.reset();
 }
 
 void DefaultAbility::DoRefill(float dt, Engine::CancellationTokenSource& tiredness)

@@ -77,7 +77,7 @@ void UltimateAbility::UnFreezeCooldown()
 
 Engine::Subscription UltimateAbility::Disable()
 {
-    if (!disablers) disablers = std::make_unique<Disablers>();
+    if (!disablers) disablers.emplace();
     return disablers->Add();
 }
 

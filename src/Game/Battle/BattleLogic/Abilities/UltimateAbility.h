@@ -78,7 +78,7 @@ private:
     void PauseCooldown();
     void ContinueCooldown();
 
-    std::unique_ptr<Disablers> disablers;
+    std::optional<Disablers> disablers;
     std::int64_t currentCooldown = 0;
     std::int64_t restCooldownTime = 0;
     int cooldownFrozenCounter = 0;

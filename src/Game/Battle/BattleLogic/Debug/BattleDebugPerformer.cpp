@@ -160,9 +160,9 @@ std::int64_t BattleDebugPerformerBase::Time() const
 }
 
 IBattlePerformer::Disposable BattleDebugPerformerBase::OnTick(std::function<void(float)> onTick, int estimateFinish,
-                                                              std::string debugInfo)
+                                                              std::string_view debugInfo)
 {
-    return performer->OnTick(std::move(onTick), estimateFinish, std::move(debugInfo));
+    return performer->OnTick(std::move(onTick), estimateFinish, debugInfo);
 }
 
 IBattlePerformer::Disposable BattleDebugPerformerBase::OnTick(int miliseconds, std::function<void(std::int64_t)> onTick)
@@ -179,34 +179,35 @@ Engine::Task<bool> BattleDebugPerformerBase::FinishDelay(Engine::Task<bool> wait
 
 Engine::Task<bool> BattleDebugPerformerBase::DelayAsync(std::int64_t miliseconds,
                                                         Engine::CancellationToken cancellationToken,
-                                                        std::string debugInfo)
+                                                        std::string_view debugInfo)
 {
-    auto log = Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Async, debugInfo);
+    auto log = Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Async, std::string(debugInfo));
     const std::uint32_t timerId = log->TimerId;
     AddLog(std::move(log));
-    return FinishDelay(performer->DelayAsync(miliseconds, std::move(cancellationToken), std::move(debugInfo)), timerId);
+    return FinishDelay(performer->DelayAsync(miliseconds, std::move(cancellationToken), debugInfo), timerId);
 }
 
 std::shared_ptr<ITimer> BattleDebugPerformerBase::StartTimer(std::int64_t miliseconds,
                                                              Engine::CancellationToken cancellationToken,
-                                                             std::string debugInfo)
+                                                             std::string_view debugInfo)
 {
-    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Async, std::move(debugInfo)));
+    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Async, std::string(debugInfo)));
     return performer->StartTimer(miliseconds, std::move(cancellationToken), {});
 }
 
 IBattlePerformer::Disposable BattleDebugPerformerBase::Delay(std::int64_t miliseconds, std::function<void()> onDelay,
-                                                             std::string debugInfo)
+                                                             std::string_view debugInfo)
 {
-    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Simple, debugInfo));
-    return performer->Delay(miliseconds, std::move(onDelay), std::move(debugInfo));
+    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Simple, std::string(debugInfo)));
+    return performer->Delay(miliseconds, std::move(onDelay), debugInfo);
 }
 
-std::shared_ptr<ITimeDisposable>
-BattleDebugPerformerBase::DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay, std::string debugInfo)
+std::shared_ptr<ITimeDisposable> BattleDebugPerformerBase::DelayWithTime(std::int64_t miliseconds,
+                                                                         std::function<void()> onDelay,
+                                                                         std::string_view debugInfo)
 {
-    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::WithTime, debugInfo));
-    return performer->DelayWithTime(miliseconds, std::move(onDelay), std::move(debugInfo));
+    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::WithTime, std::string(debugInfo)));
+    return performer->DelayWithTime(miliseconds, std::move(onDelay), debugInfo);
 }
 
 Engine::Task<> BattleDebugPerformerBase::ActivateFighterAsync(std::shared_ptr<CFighter> fighter,

@@ -63,16 +63,16 @@ public:
     BattleLogic::Battle* Battle() const final;
     std::int64_t Ticks() const final;
     std::int64_t Time() const final;
-    Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string debugInfo) final;
+    Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string_view debugInfo) final;
     // kept-name: miliseconds, spelled so on purpose.
     Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) final;
     Engine::Task<bool> DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
-                                  std::string debugInfo) final;
+                                  std::string_view debugInfo) final;
     std::shared_ptr<ITimer> StartTimer(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
-                                       std::string debugInfo) final;
-    Disposable Delay(std::int64_t miliseconds, std::function<void()> onDelay, std::string debugInfo) final;
+                                       std::string_view debugInfo) final;
+    Disposable Delay(std::int64_t miliseconds, std::function<void()> onDelay, std::string_view debugInfo) final;
     std::shared_ptr<ITimeDisposable> DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay,
-                                                   std::string debugInfo) final;
+                                                   std::string_view debugInfo) final;
     Engine::Task<> ActivateFighterAsync(std::shared_ptr<CFighter> fighter, Engine::CancellationToken cancellationToken,
                                         bool showStatus, std::string animation, std::string additionalAnimation) final;
     void DeactivateFighter(CFighter& fighter, bool destroy) final;

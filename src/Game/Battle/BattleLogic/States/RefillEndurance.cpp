@@ -1,5 +1,7 @@
 #include "Game/Battle/BattleLogic/States/RefillEndurance.h"
 
+#include "Engine/Tasks/PooledShared.h"
+
 #include "Game/Battle/BattleLogic/Abilities/UltimateAbility.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Passives/PassiveState.h"
@@ -13,7 +15,8 @@ RefillEndurance::RefillEndurance(CFighter& owner) : SimpleState(StateKind::refil
 void RefillEndurance::Start()
 {
     CFighter& owner = Owner();
-    stop = std::make_unique<Engine::CompositeDisposable>();
+    // Every rest makes and drops one: from the pool.
+    stop = Engine::MakePooled<Engine::CompositeDisposable>();
     for (const auto& ultimate : owner.Ultimates()) {
         ultimate->FreezeCooldown();
         stop->Add(ultimate->Disable());

@@ -19,7 +19,7 @@ protected:
     void Stop() override;
 
 private:
-    std::unique_ptr<Engine::CompositeDisposable> stop;
+    std::shared_ptr<Engine::CompositeDisposable> stop;
 };
 
 } // namespace Game::BattleLogic::States
