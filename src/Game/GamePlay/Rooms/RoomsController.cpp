@@ -66,6 +66,7 @@ void RoomsController::Init(const Level& level, const std::string& mapKind)
 
 void RoomsController::CleanMap()
 {
+    GameControllers::Tutorial().CancelRecursiveBark();
     currentMap.clear();
 }
 

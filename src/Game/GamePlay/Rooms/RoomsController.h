@@ -50,7 +50,7 @@ public:
     // Starts a visit: the level's rooms, its light facts, the doors made symmetric (a broken door is an
     // ArgumentException and nothing of the level stays), the flags of a finished quest or run cleared.
     void Init(const Level& level, const std::string& currentMap);
-    // Ends a visit.
+    // Ends a visit: the tutorial's repeating bark stops, no map is current. The rooms stay until the next Init.
     void CleanMap();
 
     const RoomsLayout& Layout() const { return layout; }

@@ -428,6 +428,7 @@ public:
     }
     // No tutorial runs until the tutorial subsystem installs itself; asked every back press, so silent.
     bool IsRun() const override { return false; }
+    void CancelRecursiveBark() override { Stop("tutorial controller", "CancelRecursiveBark"); }
     void TryStartTutorial(PTutorialKind tutorialKind) override
     {
         Stop("tutorial controller",

@@ -218,6 +218,16 @@ TEST_F(RoomsControllerTest, SetRoomMarksTheRoomVisitedAndReportsIt)
     EXPECT_EQ(quests->calls.size(), 1u);
 }
 
+TEST_F(RoomsControllerTest, CleanMapStopsTheRepeatingBarkAndLeavesTheRoomsUntilTheNextVisit)
+{
+    TestSupport::LogCapture log;
+    controller->CleanMap();
+    EXPECT_EQ(controller->CurrentMap(), "");
+    EXPECT_FALSE(controller->IsRoomMapActive());
+    EXPECT_EQ(controller->Rooms().size(), 3u);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "stop because no tutorial controller yet: CancelRecursiveBark"));
+}
+
 TEST_F(RoomsControllerTest, TheStartRoomOfAShippedLevelAndTheInstalledController)
 {
     const TestSupport::ScopedResourcesRoot root(TestSupport::ShippedResources());
