@@ -221,6 +221,7 @@ public:
         Log("GetEnemies(roomKind='" + roomKind + "')");
         return {};
     }
+    void ShowAlert(const std::string& message) override { Log("ShowAlert(message='" + message + "')"); }
     void SetVisitedRoom(const std::string& locationKind, const std::string& roomKind) override
     {
         Log("SetVisitedRoom(locationKind='" + locationKind + "', roomKind='" + roomKind + "')");
@@ -376,6 +377,11 @@ public:
     {
         Stop("patrol controller", fmt::format("ApplySpellEnergy(kind='{0}', energy={1})", kind, energy));
     }
+    bool SetRoomVisited(const std::string& roomKind) override
+    {
+        Stop("patrol controller", "SetRoomVisited(roomKind='" + roomKind + "')");
+        return false;
+    }
     CurMaxProgress GetProgress() override
     {
         Stop("patrol controller", "GetProgress");
@@ -422,6 +428,7 @@ public:
     }
     // No tutorial runs until the tutorial subsystem installs itself; asked every back press, so silent.
     bool IsRun() const override { return false; }
+    void CancelRecursiveBark() override { Stop("tutorial controller", "CancelRecursiveBark"); }
     void TryStartTutorial(PTutorialKind tutorialKind) override
     {
         Stop("tutorial controller",

@@ -31,6 +31,8 @@ public:
     virtual void TryStartTutorial(PTutorialKind tutorialKind) = 0;
     // A tutorial is running; the back key does nothing meanwhile.
     virtual bool IsRun() const = 0;
+    // Stops the bark that repeats until the player acts (when a location is left).
+    virtual void CancelRecursiveBark() {}
 };
 
 } // namespace Game
