@@ -1,0 +1,83 @@
+#include "Game/Rooms/RoomsTypes.h"
+
+#include <string>
+
+#include "Engine/Objects/Transform.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/ComponentSettings.h"
+#include "Engine/Scenes/ComponentTypes.h"
+#include "Game/Rooms/Location/Location.h"
+#include "Game/Rooms/Quests/QuestGiverBehaviour.h"
+#include "Game/Rooms/Quests/QuestTouchObject.h"
+#include "Game/Rooms/Touch/DoorArrow.h"
+#include "Game/Rooms/Touch/DoorController.h"
+#include "Game/Rooms/Touch/MapTouchableObject.h"
+
+namespace Game::Rooms::RoomsTypes {
+
+namespace {
+
+using Engine::ComponentSettings;
+using namespace LocationConstructor;
+
+// A hex as a template writes it: [x, y].
+Position Hex(const nlohmann::json& node, const ComponentSettings& s, const std::string& member)
+{
+    if (!node.is_array() || node.size() != 2 || !node[0].is_number_integer() || !node[1].is_number_integer())
+        s.Fail(member, "a hex is [x, y] with whole numbers");
+    return {node[0].get<int>(), node[1].get<int>()};
+}
+
+void ReadLocation(Location& location, const ComponentSettings& s)
+{
+    location.southDoor = s.ComponentRef<Door>("southDoor");
+    location.northDoor = s.ComponentRef<Door>("northDoor");
+    location.westDoor = s.ComponentRef<Door>("westDoor");
+    location.eastDoor = s.ComponentRef<Door>("eastDoor");
+    location.southWall = s.ComponentRef<Wall>("southWall");
+    location.northWall = s.ComponentRef<Wall>("northWall");
+    location.westWall = s.ComponentRef<Wall>("westWall");
+    location.eastWall = s.ComponentRef<Wall>("eastWall");
+    if (const nlohmann::json* hexes = s.Find("blockedHexes")) {
+        if (!hexes->is_array()) s.Fail("blockedHexes", "expected a list of hexes");
+        for (const nlohmann::json& hex : *hexes) location.blockedHexes.push_back(Hex(hex, s, "blockedHexes"));
+    }
+    location.hiddenObjects = s.ObjectRef("hiddenObjects");
+    if (Engine::GameObject* floor = s.ObjectRef("floor")) location.floor = &floor->GetTransform();
+    if (const nlohmann::json* start = s.Find("onyraPos")) location.onyraPos = Hex(*start, s, "onyraPos");
+}
+
+void ReadHotPoint(MapTouchableObject& touchable, const ComponentSettings& s)
+{
+    if (const nlohmann::json* hot = s.Find("hotPoint")) touchable.SetHotPoint(Hex(*hot, s, "hotPoint"));
+}
+
+template <class TPart>
+void ReadPart(TPart& part, const ComponentSettings& s)
+{
+    if (s.Has("visible")) part.SetVisible(s.Bool("visible", false));
+}
+
+} // namespace
+
+void Register(Engine::Runtime& runtime)
+{
+    Engine::ComponentTypes& types = runtime.Types();
+    types.Register<Location>("Location", ReadLocation);
+    types.Register<Door>("LocationDoor", ReadPart<Door>);
+    types.Register<Wall>("LocationWall", ReadPart<Wall>);
+    types.Register<DoorController>("DoorController");
+    types.Register<DoorArrow>("DoorArrow");
+    types.Register<MapTouchableObject>("MapTouchableObject", ReadHotPoint);
+    types.Register<CarController>("CarController", [](CarController& car, const ComponentSettings& s) {
+        ReadHotPoint(car, s);
+        car.selectionEffect = s.ObjectRef("selectionEffect");
+    });
+    types.Register<QuestTouchObject>("QuestTouchObject", [](QuestTouchObject& quest, const ComponentSettings& s) {
+        ReadHotPoint(quest, s);
+        quest.SetBlocked(s.Bool("blocked", false));
+    });
+    types.Register<QuestGiverBehaviour>("QuestGiverBehaviour", ReadHotPoint);
+}
+
+} // namespace Game::Rooms::RoomsTypes

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Engine/Math/Vector3.h"
+#include "Game/Common/Direction.h"
+
+namespace Game::Rooms {
+
+// A touched door: its side and the world point in front of it, where the avatar walks to leave through it.
+struct DoorTouchEvent {
+    DoorTouchEvent(Game::Direction direction, Engine::Vector3 position) : Direction(direction), Position(position) {}
+
+    Game::Direction Direction;
+    Engine::Vector3 Position;
+};
+
+// The side's name as logs and errors show it ("North").
+const char* DirectionName(Game::Direction direction);
+
+} // namespace Game::Rooms
