@@ -6,6 +6,7 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ComponentSettings.h"
 #include "Engine/Scenes/ComponentTypes.h"
+#include "Game/Rooms/Lighting/PrefabLightmapData.h"
 #include "Game/Rooms/Location/Location.h"
 #include "Game/Rooms/Quests/QuestGiverBehaviour.h"
 #include "Game/Rooms/Quests/QuestTouchObject.h"
@@ -52,6 +53,21 @@ void ReadHotPoint(MapTouchableObject& touchable, const ComponentSettings& s)
     if (const nlohmann::json* hot = s.Find("hotPoint")) touchable.SetHotPoint(Hex(*hot, s, "hotPoint"));
 }
 
+void ReadLightmapData(PrefabLightmapData& data, const ComponentSettings& s)
+{
+    data.LightingMapIndex = s.Int("LightingMapIndex", data.LightingMapIndex);
+    data.RealtimeLightingMapIndex = s.Int("RealtimeLightingMapIndex", data.RealtimeLightingMapIndex);
+    auto offset = [&](std::string_view member, Engine::Vector4 fallback) {
+        const nlohmann::json* node = s.Find(member);
+        if (!node) return fallback;
+        if (!node->is_array() || node->size() != 4) s.Fail(member, "a scale and offset is [x scale, y scale, x, y]");
+        return Engine::Vector4{(*node)[0].get<float>(), (*node)[1].get<float>(), (*node)[2].get<float>(),
+                               (*node)[3].get<float>()};
+    };
+    data.TilingOffset = offset("TilingOffset", data.TilingOffset);
+    data.RealtimeTilingOffset = offset("RealtimeTilingOffset", data.RealtimeTilingOffset);
+}
+
 template <class TPart>
 void ReadPart(TPart& part, const ComponentSettings& s)
 {
@@ -78,6 +94,8 @@ void Register(Engine::Runtime& runtime)
         quest.SetBlocked(s.Bool("blocked", false));
     });
     types.Register<QuestGiverBehaviour>("QuestGiverBehaviour", ReadHotPoint);
+    types.Register<PrefabLightmapData>("PrefabLightmapData", ReadLightmapData);
+    types.Register<PrefabLightmapManager>("PrefabLightmapManager");
 }
 
 } // namespace Game::Rooms::RoomsTypes
