@@ -6,7 +6,11 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ComponentSettings.h"
 #include "Engine/Scenes/ComponentTypes.h"
+#include "Engine/UI/RawImage.h"
+#include "Game/Rooms/Lighting/DirectionLightController.h"
 #include "Game/Rooms/Lighting/PrefabLightmapData.h"
+#include "Game/Rooms/Lighting/ShadowsFloorCamera.h"
+#include "Game/Rooms/Lighting/ShadowsFloorSystem.h"
 #include "Game/Rooms/Location/Location.h"
 #include "Game/Rooms/Quests/QuestGiverBehaviour.h"
 #include "Game/Rooms/Quests/QuestTouchObject.h"
@@ -96,6 +100,17 @@ void Register(Engine::Runtime& runtime)
     types.Register<QuestGiverBehaviour>("QuestGiverBehaviour", ReadHotPoint);
     types.Register<PrefabLightmapData>("PrefabLightmapData", ReadLightmapData);
     types.Register<PrefabLightmapManager>("PrefabLightmapManager");
+    types.Register<ShadowsFloorCamera>("ShadowsFloorCamera");
+    types.Register<ShadowsFloorSystem>("ShadowsFloorSystem",
+                                       [](ShadowsFloorSystem& system, const ComponentSettings& s) {
+                                           system.camera = s.ComponentRef<ShadowsFloorCamera>("camera");
+                                           system.rawImage = s.ComponentRef<Engine::RawImage>("rawImage");
+                                           system.samplesCount = s.Int("samplesCount", system.samplesCount);
+                                       });
+    types.Register<DirectionLightController>("DirectionLightController",
+                                             [](DirectionLightController& controller, const ComponentSettings& s) {
+                                                 controller.directionLight = s.ObjectRef("directionLight");
+                                             });
 }
 
 } // namespace Game::Rooms::RoomsTypes
