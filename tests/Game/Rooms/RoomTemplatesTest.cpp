@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/Transform.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Game/Rooms/Location/Location.h"
+#include "Game/Rooms/RoomsTypes.h"
+#include "Game/Rooms/Touch/DoorController.h"
+#include "Game/Rooms/Touch/MapTouchableObject.h"
+#include "Support/EngineTestSupport.h"
+
+namespace TestSupport {
+namespace {
+
+using Game::Direction;
+using Game::Position;
+using Game::Rooms::LocationConstructor::Location;
+
+class RoomTemplatesTest : public RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        Game::Rooms::RoomsTypes::Register(*runtime);
+    }
+
+    Location& Make(const std::string& room)
+    {
+        const auto made = Engine::ObjectTemplate::Load("Locations/city1_loc1/" + room);
+        EXPECT_NE(made, nullptr) << room;
+        return *made->Instantiate().GetComponent<Location>();
+    }
+};
+
+TEST_F(RoomTemplatesTest, EveryRoomOfTheFirstLocationHasADoorAndAWallOnEachSide)
+{
+    for (const char* room : {"loc1room1", "loc1room2", "loc1room3"}) {
+        SCOPED_TRACE(room);
+        Location& location = Make(room);
+        const auto& doors = location.Doors();
+        const auto& walls = location.Walls();
+        for (std::size_t i = 0; i < 4; ++i) {
+            ASSERT_NE(doors[i].second, nullptr);
+            ASSERT_NE(walls[i].second, nullptr);
+            Game::Rooms::DoorController* controller = doors[i].second->DoorController();
+            ASSERT_NE(controller, nullptr);
+            EXPECT_EQ(controller->DoorDirection(), doors[i].first);
+            EXPECT_NE(controller->Collider(), nullptr);
+            EXPECT_NO_THROW(controller->Arrow());
+        }
+        ASSERT_NE(location.Floor(), nullptr);
+        EXPECT_EQ(location.Floor()->GetGameObject().Layer(), 9);
+        EXPECT_NE(location.Floor()->GetGameObject().GetComponent<Engine::BoxCollider>(), nullptr);
+        EXPECT_FALSE(location.BlockedHexes().empty());
+        EXPECT_EQ(location.PlayerPos(), (Position{3, 3}));
+    }
+}
+
+TEST_F(RoomTemplatesTest, TheFirstRoomHasTheCarAndTheOthersNone)
+{
+    Game::Rooms::CarController* car = Make("loc1room1").GetCarController();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->HotPoint(), (Position{5, 1}));
+    ASSERT_TRUE(car->selectionEffect);
+    car->SetSelection(true);
+    EXPECT_TRUE(car->selectionEffect->ActiveSelf());
+    EXPECT_EQ(Make("loc1room2").GetCarController(), nullptr);
+    EXPECT_EQ(Make("loc1room1").BlockedHexes(), (std::vector<Position>{{1, 1}, {5, 5}}));
+}
+
+} // namespace
+} // namespace TestSupport
