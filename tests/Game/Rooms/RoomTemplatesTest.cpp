@@ -37,7 +37,7 @@ protected:
 
 TEST_F(RoomTemplatesTest, EveryRoomOfTheFirstLocationHasADoorAndAWallOnEachSide)
 {
-    for (const char* room : {"loc1room1", "loc1room2", "loc1room3"}) {
+    for (const char* room : {"city1_loc1_room1", "city1_loc1_room2", "city1_loc1_room3"}) {
         SCOPED_TRACE(room);
         Location& location = Make(room);
         const auto& doors = location.Doors();
@@ -61,14 +61,14 @@ TEST_F(RoomTemplatesTest, EveryRoomOfTheFirstLocationHasADoorAndAWallOnEachSide)
 
 TEST_F(RoomTemplatesTest, TheFirstRoomHasTheCarAndTheOthersNone)
 {
-    Game::Rooms::CarController* car = Make("loc1room1").GetCarController();
+    Game::Rooms::CarController* car = Make("city1_loc1_room1").GetCarController();
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->HotPoint(), (Position{5, 1}));
     ASSERT_TRUE(car->selectionEffect);
     car->SetSelection(true);
     EXPECT_TRUE(car->selectionEffect->ActiveSelf());
-    EXPECT_EQ(Make("loc1room2").GetCarController(), nullptr);
-    EXPECT_EQ(Make("loc1room1").BlockedHexes(), (std::vector<Position>{{1, 1}, {5, 5}}));
+    EXPECT_EQ(Make("city1_loc1_room2").GetCarController(), nullptr);
+    EXPECT_EQ(Make("city1_loc1_room1").BlockedHexes(), (std::vector<Position>{{1, 1}, {5, 5}}));
 }
 
 } // namespace
