@@ -6,6 +6,7 @@
 
 #include "Engine/Runtime/Application.h"
 #include "Game/GamePlay/Quests/QuestsController.h"
+#include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/LocalServer/Saves/GameLocalDataHelper.h"
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/Characters/Pet.h"
@@ -45,6 +46,7 @@ Engine::Task<> RunLocalStartUp()
     // The local init checks the saved quests against their definitions; the soft restart clears the
     // controllers, and runs this phase again.
     const auto quests = Game::Quests::QuestsController::Install();
+    Game::Rooms::RoomsController::Install();
     auto& server = Game::GameServer::Singleton();
     co_await server.Initialize(true);
     for (const PError& error : server.Errors()) fmt::print("start-up error:\n{}\n", error.text());

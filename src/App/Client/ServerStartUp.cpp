@@ -6,6 +6,7 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/GamePlay/Quests/QuestsController.h"
+#include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/Global/GameConfig.h"
 #include "Game/Global/Translator.h"
 #include "Game/Net/Server/GameServer.h"
@@ -17,6 +18,7 @@ namespace {
 Engine::Task<> StartUp(std::string url)
 {
     const auto quests = Game::Quests::QuestsController::Install();
+    Game::Rooms::RoomsController::Install();
     auto& server = Game::GameServer::Singleton();
     server.SetServerUrl(std::move(url));
     co_await server.Initialize(false);

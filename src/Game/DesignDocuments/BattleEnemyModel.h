@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Game {
@@ -22,6 +23,13 @@ struct BattleEnemyModel {
     std::optional<double> HealthChangedTime;
 
     friend bool operator==(const BattleEnemyModel&, const BattleEnemyModel&) = default;
+
+    // For logs: "<kind>:<level>: health = <health or empty>, Stars = <stars>".
+    std::string ToString() const;
+    // The short form "kind[:level[:health]]": level 1 when not given, no health when not given; parts after
+    // the third are ignored. Not the inverse of ToString. A level or health that is not a decimal integer is
+    // an ArgumentException.
+    static BattleEnemyModel FromString(std::string_view text);
 };
 
 } // namespace Game

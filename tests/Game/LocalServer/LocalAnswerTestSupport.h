@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -162,8 +163,12 @@ public:
     {
         return enemies ? enemies(roomKind) : QuestBattleEnemies{};
     }
-    void SetVisitedRoom(const std::string&, const std::string&) override {}
+    void SetVisitedRoom(const std::string& location, const std::string& room) override
+    {
+        calls.push_back("SetVisitedRoom:" + location + "," + room);
+    }
     bool IsVisitedRoom(const std::string&, const std::string&) override { return false; }
+    void ShowAlert(const std::string& message) override { calls.push_back("ShowAlert:" + message); }
     std::vector<PQuest> CheckQuests_Local(const Game::User& user, const Game::GameDictionary&) override
     {
         return {user.Quests().begin(), user.Quests().end()};
@@ -186,6 +191,13 @@ public:
     void SetCurrentDungeon(PDungeon) override {}
     void FinishDungeon(bool, std::vector<PBooster>) override {}
     std::optional<PDungeon> CurrentDungeon() override { return current; }
+    // The run is active while one is current; its rooms hold `roomEnemies` (none set: no one).
+    std::function<RoomEnemies(const std::string&)> roomEnemies;
+    bool IsActive() override { return current.has_value(); }
+    RoomEnemies GetDangeonEnemies(const std::string& roomKind) override
+    {
+        return roomEnemies ? roomEnemies(roomKind) : RoomEnemies{};
+    }
     std::optional<PDungeon> CreateDungeon_Local(const std::string& kind, PDungeonDifficult) override
     {
         return offered && offered->kind() == kind ? offered : std::nullopt;
@@ -224,6 +236,21 @@ public:
     void SetNewPatrol(PPatrol) override {}
     void ApplyPetHP(const std::string&, int) override {}
     void ApplySpellEnergy(const std::string&, int) override {}
+    // The rooms of the patrol: their enemies (none set: no one) and the visited ones.
+    std::function<RoomEnemies(const std::string&)> roomEnemies;
+    std::vector<std::string> visited;
+    RoomEnemies GetEnemies(const std::string& roomKind) override
+    {
+        return roomEnemies ? roomEnemies(roomKind) : RoomEnemies{};
+    }
+    bool RoomIsVisited(const std::string& roomKind) override { return std::ranges::count(visited, roomKind) > 0; }
+    bool SetRoomVisited(const std::string& roomKind) override
+    {
+        if (!patrol || std::ranges::none_of(patrol->rooms(), [&](const auto& room) { return room.kind() == roomKind; }))
+            return false;
+        visited.push_back(roomKind);
+        return true;
+    }
 };
 
 // The model's fixture with a current player, scripted quests and patrols, and an answer context over the player

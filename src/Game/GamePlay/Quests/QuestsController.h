@@ -136,7 +136,7 @@ public:
     void Clear();
     // Replaces what the events show on screen (the stand-in by default).
     void SetScreen(std::shared_ptr<IQuestScreen> newScreen);
-    void ShowAlert(const std::string& message);
+    void ShowAlert(const std::string& message) override;
     bool CutsceneRunning();
     Engine::Task<void> StartQuest(PQuest quest) override;
     Engine::Task<void> ChangeQuest(PQuest quest) override;

@@ -221,6 +221,7 @@ public:
         Log("GetEnemies(roomKind='" + roomKind + "')");
         return {};
     }
+    void ShowAlert(const std::string& message) override { Log("ShowAlert(message='" + message + "')"); }
     void SetVisitedRoom(const std::string& locationKind, const std::string& roomKind) override
     {
         Log("SetVisitedRoom(locationKind='" + locationKind + "', roomKind='" + roomKind + "')");
@@ -375,6 +376,11 @@ public:
     void ApplySpellEnergy(const std::string& kind, int energy) override
     {
         Stop("patrol controller", fmt::format("ApplySpellEnergy(kind='{0}', energy={1})", kind, energy));
+    }
+    bool SetRoomVisited(const std::string& roomKind) override
+    {
+        Stop("patrol controller", "SetRoomVisited(roomKind='" + roomKind + "')");
+        return false;
     }
     CurMaxProgress GetProgress() override
     {

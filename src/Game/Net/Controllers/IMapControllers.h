@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Tasks/Task.h"
+#include "Game/DesignDocuments/BattleEnemyModel.h"
 #include "Game/Model/User/CurMaxProgress.h"
 #include "game_proto.pb.h"
 
@@ -47,6 +48,20 @@ public:
     // ---- Local-mode dungeon rules (the controller without them has no dungeon) ----
     // The run the player is in, or none.
     virtual std::optional<PDungeon> CurrentDungeon() { return std::nullopt; }
+
+    // ---- What a room of the run holds (without dungeons: no run is active) ----
+    struct RoomEnemies {
+        // None when the room holds no one (any more).
+        std::optional<std::vector<BattleEnemyModel>> Enemies;
+        int WaveId = 0;
+        int WavesCount = 1;
+    };
+    virtual bool IsActive() { return false; }
+    virtual RoomEnemies GetDangeonEnemies(const std::string& roomKind)
+    {
+        (void)roomKind;
+        return {};
+    }
     // The run an active quest's dungeon sub-task describes for this dungeon and difficulty (its prize, location,
     // auto-exit and one room per battle), or none when no active quest sends the player there.
     virtual std::optional<PDungeon> CreateDungeon_Local(const std::string& dungeonKind, PDungeonDifficult difficult)
@@ -76,6 +91,28 @@ public:
     virtual void ApplySpellEnergy(const std::string& kind, int energy) = 0;
     // The cleared rooms against the counted rooms of the current patrol (0 of 1 without one).
     virtual CurMaxProgress GetProgress() { return CurMaxProgress(0, 1); }
+
+    // ---- The rooms of the current patrol (without patrols: none, nothing visited) ----
+    struct RoomEnemies {
+        std::optional<std::vector<BattleEnemyModel>> Enemies;
+        std::string Prize;
+    };
+    virtual RoomEnemies GetEnemies(const std::string& roomKind)
+    {
+        (void)roomKind;
+        return {};
+    }
+    virtual bool RoomIsVisited(const std::string& roomKind)
+    {
+        (void)roomKind;
+        return false;
+    }
+    // Marks the patrol's room visited; false when the patrol has no such room.
+    virtual bool SetRoomVisited(const std::string& roomKind)
+    {
+        (void)roomKind;
+        return false;
+    }
     // Whether the patrol's boss room has no living enemy left; without patrols nothing is left to win.
     virtual bool IsWinPatrol(const PPatrol& patrol)
     {

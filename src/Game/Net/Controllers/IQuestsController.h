@@ -101,6 +101,8 @@ public:
                                                   const std::vector<std::string>& barks) = 0;
     virtual std::vector<PQuest> ChangeQuestGiver_Local(const PQuestGiver& questGiver) = 0;
     virtual QuestBattleEnemies GetEnemies(const std::string& roomKind) = 0;
+    // A simple information window titled "Alert".
+    virtual void ShowAlert(const std::string& message) { (void)message; }
     // The quests that count entering, and winning, a dungeon of that kind (without rules of their own: none).
     virtual std::vector<PQuest> EnterInDungeon_Local(const std::string& dungeonKind)
     {

@@ -1,0 +1,179 @@
+#include "Game/GamePlay/Rooms/RoomsController.h"
+
+#include <utility>
+
+#include "Game/GameData/GameDictionary.h"
+#include "Game/GamePlay/Rooms/Model/JsonLoader.h"
+#include "Game/Model/Characters/Monster.h"
+#include "Game/Model/User/ModelTime.h"
+#include "Game/Model/User/User.h"
+#include "Game/Model/User/UserHolder.h"
+#include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Net/Controllers/IQuestsController.h"
+#include "Game/Net/Server/GameServer.h"
+#include "Game/Net/Requests/Map/SetCurrentRoomRequest.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.Player.h"
+#include "Game/Utils/Exceptions.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::Rooms {
+
+namespace {
+
+const Logger& logger()
+{
+    static const Logger& instance = Logger::Create("Game/GamePlay/Map/Views/RoomsController");
+    return instance;
+}
+
+// From this stage on a monster's health regenerates between battles.
+constexpr PStage regenerationStage = PStage_BanditBullBattleEnd;
+
+void SendToServer(std::shared_ptr<IRequest> request)
+{
+    GameServer::Singleton().SendRequest(std::move(request)).Forget();
+}
+
+} // namespace
+
+RoomsController::RoomsController() : RoomsController(WorldFlow{}) {}
+
+RoomsController::RoomsController(WorldFlow flow) : flow(std::move(flow))
+{
+    if (!this->flow.send) this->flow.send = SendToServer;
+}
+
+std::shared_ptr<RoomsController> RoomsController::Install()
+{
+    auto controller = std::make_shared<RoomsController>();
+    GameControllers::SetRooms(controller);
+    return controller;
+}
+
+void RoomsController::Init(const Level& level, const std::string& mapKind)
+{
+    // The doors are checked on a layout of their own, so a broken level leaves the visit before it untouched.
+    RoomsLayout checked(level.Rooms);
+    checked.CheckDoors();
+    currentMap = mapKind;
+    currentRoom.clear();
+    dungeonFinished = false;
+    questIsFinish = false;
+    layout = std::move(checked);
+    bakedIsWholly = level.BakedIsWholly;
+    lightFromAsset = level.ToAsset;
+}
+
+void RoomsController::CleanMap()
+{
+    currentMap.clear();
+}
+
+std::shared_ptr<Room> RoomsController::GetStartRoom(const std::string& mapKind)
+{
+    const auto level = JsonLoader::GetLevel(mapKind);
+    if (level->Rooms.empty()) throw ArgumentException("Level " + mapKind + " has no room");
+    for (const auto& room : level->Rooms)
+        if (room->IsStartRoom()) return room;
+    return level->Rooms.front();
+}
+
+HexBoard& RoomsController::GetBoardForRoom(const std::string& roomKind) const
+{
+    const auto room = GetRoom(roomKind);
+    if (!room) throw ArgumentException("Not found room : " + roomKind);
+    return room->Board();
+}
+
+bool RoomsController::CanOpenDoor(const std::string& roomKind, Direction direction)
+{
+    IQuestsController& quests = GameControllers::Quests();
+    const auto room = GetRoom(roomKind);
+    if (!room) {
+        quests.ShowAlert("Not found room : " + roomKind);
+        return false;
+    }
+    const Door* door = room->GetDoor(direction);
+    if (!door) {
+        quests.ShowAlert("Not found door " + std::string(DirectionOperations::Name(direction)) + " in room " +
+                         roomKind);
+        return false;
+    }
+    const User* user = UserHolder::User();
+    if (user && user->Level() >= door->NeedLevel) return true;
+    quests.ShowAlert("Can't open door : " + door->ToString() + " need user level " + std::to_string(door->NeedLevel));
+    return false;
+}
+
+void RoomsController::SetRoom(const std::string& mapKind, const std::string& roomKind)
+{
+    if (IsPatrol()) {
+        if (!GameControllers::Patrols().SetRoomVisited(roomKind))
+            logger().LogError("The patrol has no room " + roomKind);
+    } else {
+        GameControllers::Quests().SetVisitedRoom(mapKind, roomKind);
+    }
+    currentRoom = roomKind;
+    flow.send(std::make_shared<SetCurrentRoomRequest>(mapKind, roomKind));
+}
+
+bool RoomsController::RoomIsVisied(const std::string& roomKind)
+{
+    if (IsPatrol()) return GameControllers::Patrols().RoomIsVisited(roomKind);
+    return GameControllers::Quests().IsVisitedRoom(currentMap, roomKind);
+}
+
+void RoomsController::TouchQuestGiver(const PQuestGiver& questGiver)
+{
+    // Without the avatar on the room map the walk to the giver ends where it starts.
+    logger().LogWarning("stop because no player avatar yet: MoveAsync(questGiver='" + questGiver.kind() + "')");
+    GameControllers::Quests().TalkRequest(questGiver.kind()).Forget();
+}
+
+RoomEnemies RoomsController::GetEnemies(const Room& room)
+{
+    const bool patrol = IsPatrol();
+    if (!patrol && (dungeonFinished || questIsFinish)) return {};
+    RoomEnemies result;
+    std::optional<std::vector<BattleEnemyModel>> models;
+    if (patrol) {
+        auto patrolRoom = GameControllers::Patrols().GetEnemies(room.Kind);
+        models = std::move(patrolRoom.Enemies);
+        result.Prize = std::move(patrolRoom.Prize);
+        result.WaveId = 0;
+        result.WavesCount = 1;
+    } else if (IDungeonController& dungeon = GameControllers::Dungeons(); dungeon.IsActive()) {
+        auto dungeonRoom = dungeon.GetDangeonEnemies(room.Kind);
+        models = std::move(dungeonRoom.Enemies);
+        result.WaveId = models ? dungeonRoom.WaveId : 0;
+        result.WavesCount = models ? dungeonRoom.WavesCount : 1;
+    } else {
+        auto quest = GameControllers::Quests().GetEnemies(room.Kind);
+        models = std::move(quest.EnemyTeam);
+        result.Prize = std::move(quest.Chest);
+        result.DamageForSimulate = quest.DamageForSimulate;
+        result.WaveId = quest.WaveId;
+        result.WavesCount = quest.WavesCount;
+    }
+    if (models && !models->empty()) {
+        result.Enemies.emplace();
+        for (const BattleEnemyModel& model : *models) result.Enemies->push_back(MakeMonster(model));
+    }
+    return result;
+}
+
+std::shared_ptr<Character> RoomsController::MakeMonster(const BattleEnemyModel& model) const
+{
+    const GameDictionary* dictionary = GameDictionaryHolder::GameDictionary();
+    if (!dictionary) throw InvalidOperationException("No design data for monster " + model.Kind);
+    const PCharacterData& data = dictionary->GetMonsterInfo(model.Kind, model.Level);
+    const User* user = UserHolder::User();
+    const auto mode =
+        user && user->Stage() >= regenerationStage ? PRegenerableValueMode_Regen : PRegenerableValueMode_Default;
+    const double time = model.HealthChangedTime ? *model.HealthChangedTime : ModelTime::Singleton().Now().Value();
+    return Monster::Create(
+        data, std::nullopt, std::nullopt,
+        ProtoEntitiesExtensions::PRegenerableValue(model.Health.value_or(data.health()), time, mode));
+}
+
+} // namespace Game::Rooms
