@@ -12,7 +12,8 @@ DoorArrow& DoorController::Arrow()
 {
     if (!arrow) arrow = Engine::Ref<DoorArrow>(GetComponentInChildren<DoorArrow>(true));
     if (!arrow)
-        throw InvalidOperationException(std::string("Not found door for diretcion ") + DirectionName(doorDirection));
+        throw InvalidOperationException("Not found door for diretcion " +
+                                        std::string(DirectionOperations::Name(doorDirection)));
     return *arrow;
 }
 

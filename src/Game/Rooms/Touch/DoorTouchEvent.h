@@ -13,7 +13,4 @@ struct DoorTouchEvent {
     Engine::Vector3 Position;
 };
 
-// The side's name as logs and errors show it ("North").
-const char* DirectionName(Game::Direction direction);
-
 } // namespace Game::Rooms
