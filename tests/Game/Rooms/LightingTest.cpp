@@ -11,6 +11,10 @@
 #include "Game/Rooms/Lighting/FogStateController.h"
 #include "Game/Rooms/Lighting/ShadowsFloorCamera.h"
 #include "Game/Rooms/Lighting/ShadowsFloorSystem.h"
+#include "Engine/Reactive/Subject.h"
+#include "Game/Camera/Rig/CameraController.h"
+#include "Game/Camera/Rig/CameraControllerSingleton.h"
+#include "Game/Camera/States/CameraStateData.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/UI/RawImage.h"
 #include "Support/EngineTestSupport.h"
@@ -166,6 +170,40 @@ TEST_F(LightingTest, TheShadowSystemShowsItsTextureAndFollowsThePivotOnTheFloor)
     pivot.SetPosition({20, 3, -5});
     system->RefreshPosition(&pivot);
     EXPECT_EQ(object->GetTransform().Position(), (Engine::Vector3{20, 0, -5}));
+}
+
+TEST_F(LightingTest, EachRoomEntryMovesTheShadowsUnderTheRigsPivotWhileEnabled)
+{
+    Engine::Transform& pivot = Engine::GameObject::Create("Pivot")->GetTransform();
+    Engine::GameObject* rig = Engine::GameObject::Create("Rig");
+    rig->SetActive(false);
+    auto* controller = rig->AddComponent<Game::Camera::CameraController>();
+    rig->AddComponent<Game::Camera::CameraControllerSingleton>();
+    Game::Camera::CameraController::Settings settings;
+    const auto state = std::make_shared<Game::Camera::CameraStateData>(
+        60.0f, Game::Camera::TransformBaseData({0, 10, -10}, {30, 0, 0}, {1, 1, 1}),
+        Game::Camera::TransformBaseData({}, {}, {1, 1, 1}));
+    settings.stateDataBank = std::make_shared<Game::Camera::CameraStateDataBank>(state, state, state);
+    settings.cameraPivot = &pivot;
+    settings.cameraMain = shadows->GetGameObject().GetComponent<Engine::Camera>();
+    controller->Configure(settings);
+    rig->SetActive(true);
+    (void)Game::Camera::CameraControllerSingleton::Component();
+
+    auto* system = Engine::GameObject::Create("ShadowsFloor")->AddComponent<Game::Rooms::ShadowsFloorSystem>();
+    Engine::Subject<bool> entries;
+    system->FollowRoomEntries(entries.AsObservable());
+    pivot.SetPosition({20, 3, -5});
+    entries.OnNext(true);
+    EXPECT_EQ(system->GetTransform().Position(), (Engine::Vector3{20, 0, -5}));
+
+    system->SetEnabled(false);
+    pivot.SetPosition({1, 1, 1});
+    entries.OnNext(false);
+    EXPECT_EQ(system->GetTransform().Position(), (Engine::Vector3{20, 0, -5}));
+    system->SetEnabled(true);
+    entries.OnNext(false);
+    EXPECT_EQ(system->GetTransform().Position(), (Engine::Vector3{1, 0, 1}));
 }
 
 class FogState final : public Game::IFogStateData {

@@ -3,6 +3,8 @@
 #include "Engine/Objects/Transform.h"
 #include "Engine/Scenes/ObjectCloner.h"
 #include "Engine/UI/RawImage.h"
+#include "Game/Camera/Rig/CameraController.h"
+#include "Game/Camera/Rig/CameraControllerSingleton.h"
 #include "Game/Rooms/Lighting/ShadowsFloorCamera.h"
 
 namespace Game::Rooms {
@@ -12,6 +14,26 @@ void ShadowsFloorSystem::Init()
     if (!camera) return;
     camera->Init(samplesCount);
     if (rawImage && camera->RenderTexture()) rawImage->SetTexture(camera->RenderTexture()->Name());
+}
+
+void ShadowsFloorSystem::FollowRoomEntries(Engine::Observable<bool> entries)
+{
+    roomEntries = std::move(entries);
+    if (IsActiveAndEnabled()) Subscribe();
+}
+
+void ShadowsFloorSystem::OnEnable()
+{
+    if (roomEntries) Subscribe();
+}
+
+void ShadowsFloorSystem::Subscribe()
+{
+    onEnterInRoomDisposable.Dispose();
+    onEnterInRoomDisposable = roomEntries->Subscribe([this](const bool&) {
+        if (Camera::CameraControllerSingleton::HasComponent())
+            RefreshPosition(Camera::CameraControllerSingleton::Component().CameraPivot());
+    });
 }
 
 void ShadowsFloorSystem::RefreshPosition(const Engine::Transform* pivot)
