@@ -11,6 +11,7 @@
 #include "Game/Rooms/Lighting/PrefabLightmapData.h"
 #include "Game/Rooms/Lighting/ShadowsFloorCamera.h"
 #include "Game/Rooms/Lighting/ShadowsFloorSystem.h"
+#include "Game/Rooms/Location/ActorPlaceholder.h"
 #include "Game/Rooms/Location/Location.h"
 #include "Game/Rooms/Quests/QuestGiverBehaviour.h"
 #include "Game/Rooms/Quests/QuestTouchObject.h"
@@ -72,6 +73,25 @@ void ReadLightmapData(PrefabLightmapData& data, const ComponentSettings& s)
     data.RealtimeTilingOffset = offset("RealtimeTilingOffset", data.RealtimeTilingOffset);
 }
 
+void ReadPlaceholder(ActorPlaceholder& actor, const ComponentSettings& s)
+{
+    actor.prefab = s.ObjectRef("prefab");
+    actor.actorKind = s.String("actorKind");
+    actor.prefabKind = s.String("prefabKind");
+    actor.typeActor = s.Enum("typeActor", TypeActor::Decor,
+                             {{"Decor", TypeActor::Decor},
+                              {"Altar", TypeActor::Altar},
+                              {"Trader", TypeActor::Trader},
+                              {"Dungeon", TypeActor::Dungeon},
+                              {"Exit", TypeActor::Exit}});
+    actor.x = s.Int("x", 0);
+    actor.y = s.Int("y", 0);
+    actor.scale = s.Float("scale", 1.0f);
+    actor.isActive = s.Bool("isActive", true);
+    actor.isPassable = s.Bool("isPassable", false);
+    actor.dungeonKind = s.String("dungeonKind");
+}
+
 template <class TPart>
 void ReadPart(TPart& part, const ComponentSettings& s)
 {
@@ -86,6 +106,11 @@ void Register(Engine::Runtime& runtime)
     types.Register<Location>("Location", ReadLocation);
     types.Register<Door>("LocationDoor", ReadPart<Door>);
     types.Register<Wall>("LocationWall", ReadPart<Wall>);
+    types.Register<ActorPlaceholder>("ActorPlaceholder", ReadPlaceholder);
+    types.Register<ActorsMap>("ActorsMap", [](ActorsMap& map, const ComponentSettings& s) {
+        map.locationPrefab = s.ObjectRef("locationPrefab");
+        map.location = s.ObjectRef("location");
+    });
     types.Register<DoorController>("DoorController");
     types.Register<DoorArrow>("DoorArrow");
     types.Register<MapTouchableObject>("MapTouchableObject", ReadHotPoint);

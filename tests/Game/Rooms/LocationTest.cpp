@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Math/Quaternion.h"
 #include "Engine/Objects/Transform.h"
+#include "Game/Rooms/Location/ActorPlaceholder.h"
 #include "Game/Rooms/Quests/QuestTouchObject.h"
 #include "Game/Rooms/Touch/MapTouchableObject.h"
 #include "RoomsFixture.h"
@@ -122,6 +124,27 @@ TEST_F(LocationTest, TheCarIsLookedUpEachTimeAndQuestObjectsOnce)
     EXPECT_EQ(location->QuestTouchObjects()[0].Get(), quest);
     Engine::GameObject::Create("Late", root->GetTransform())->AddComponent<Game::Rooms::QuestTouchObject>();
     EXPECT_EQ(location->QuestTouchObjects().size(), 1u) << "collected on the first call";
+}
+
+TEST_F(LocationTest, OnlyADungeonPlaceholderNamesItsDungeon)
+{
+    auto* actor =
+        Engine::GameObject::Create("Trader", root->GetTransform())->AddComponent<Game::Rooms::ActorPlaceholder>();
+    actor->GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0, 90, 0));
+    actor->x = 2;
+    actor->y = 5;
+    actor->dungeonKind = "dungeon_1";
+    actor->typeActor = Game::Rooms::TypeActor::Trader;
+    EXPECT_EQ(actor->DungeonKind(), "");
+    actor->typeActor = Game::Rooms::TypeActor::Dungeon;
+    EXPECT_EQ(actor->DungeonKind(), "dungeon_1");
+    EXPECT_EQ(actor->GetPosition(), (Position{2, 5}));
+    EXPECT_NEAR(actor->YRotation(), 90.0f, 1e-3f);
+
+    auto* map = root->AddComponent<Game::Rooms::ActorsMap>();
+    Engine::GameObject::Create("Hidden", root->GetTransform())->SetActive(false);
+    root->GetTransform().Find("Hidden")->GetGameObject().AddComponent<Game::Rooms::ActorPlaceholder>();
+    EXPECT_EQ(map->ActorPlaceholders().size(), 2u);
 }
 
 } // namespace
