@@ -12,7 +12,9 @@
 #include "Game/Rooms/Lighting/ShadowsFloorCamera.h"
 #include "Game/Rooms/Lighting/ShadowsFloorSystem.h"
 #include "Game/Rooms/Location/ActorPlaceholder.h"
+#include "Engine/Scenes/ObjectTemplate.h"
 #include "Game/Rooms/Location/Location.h"
+#include "Game/Rooms/Location/LocationGameView.h"
 #include "Game/Rooms/Quests/QuestGiverBehaviour.h"
 #include "Game/Rooms/Quests/QuestTouchObject.h"
 #include "Game/Rooms/Touch/DoorArrow.h"
@@ -92,6 +94,17 @@ void ReadPlaceholder(ActorPlaceholder& actor, const ComponentSettings& s)
     actor.dungeonKind = s.String("dungeonKind");
 }
 
+void ReadGameView(Views::LocationGameView& view, const ComponentSettings& s)
+{
+    view.locationPrefab = s.AssetRef<Engine::ObjectTemplate>("locationPrefab");
+    const std::initializer_list<std::pair<std::string_view, Views::TypeWall>> names{{"Door", Views::TypeWall::Door},
+                                                                                    {"Wall", Views::TypeWall::Wall}};
+    view.South = s.Enum("South", view.South, names);
+    view.North = s.Enum("North", view.North, names);
+    view.West = s.Enum("West", view.West, names);
+    view.East = s.Enum("East", view.East, names);
+}
+
 template <class TPart>
 void ReadPart(TPart& part, const ComponentSettings& s)
 {
@@ -111,6 +124,7 @@ void Register(Engine::Runtime& runtime)
         map.locationPrefab = s.ObjectRef("locationPrefab");
         map.location = s.ObjectRef("location");
     });
+    types.Register<Views::LocationGameView>("LocationGameView", ReadGameView);
     types.Register<DoorController>("DoorController");
     types.Register<DoorArrow>("DoorArrow");
     types.Register<MapTouchableObject>("MapTouchableObject", ReadHotPoint);

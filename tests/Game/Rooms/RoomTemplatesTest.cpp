@@ -7,6 +7,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scenes/ObjectTemplate.h"
 #include "Game/Rooms/Location/Location.h"
+#include "Game/Rooms/Location/LocationGameView.h"
 #include "Game/Rooms/RoomsTypes.h"
 #include "Game/Rooms/Touch/DoorController.h"
 #include "Game/Rooms/Touch/MapTouchableObject.h"
@@ -69,6 +70,23 @@ TEST_F(RoomTemplatesTest, TheFirstRoomHasTheCarAndTheOthersNone)
     EXPECT_TRUE(car->selectionEffect->ActiveSelf());
     EXPECT_EQ(Make("city1_loc1_room2").GetCarController(), nullptr);
     EXPECT_EQ(Make("city1_loc1_room1").BlockedHexes(), (std::vector<Position>{{1, 1}, {5, 5}}));
+}
+
+TEST_F(RoomTemplatesTest, APreviewShowsTheChosenPartOfEachSide)
+{
+    auto* view = Engine::GameObject::Create("Preview")->AddComponent<Game::Rooms::Views::LocationGameView>();
+    view->locationPrefab = Engine::ObjectTemplate::Load("Locations/city1_loc1/city1_loc1_room2");
+    view->West = Game::Rooms::Views::TypeWall::Wall;
+    view->North = Game::Rooms::Views::TypeWall::Door;
+    view->RefreshPrefab();
+    view->RefreshPrefab();
+    ASSERT_EQ(view->GetTransform().ChildCount(), 1u) << "the earlier instance is replaced";
+    Location* location = view->GetLocation();
+    ASSERT_NE(location, nullptr);
+    EXPECT_TRUE(location->westWall->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(location->westDoor->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(location->northDoor->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(location->northWall->GetGameObject().ActiveSelf());
 }
 
 } // namespace
