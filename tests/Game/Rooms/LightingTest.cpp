@@ -18,6 +18,7 @@
 #include "Engine/Objects/Transform.h"
 #include "Engine/UI/RawImage.h"
 #include "Support/EngineTestSupport.h"
+#include "Support/ResourcesSupport.h"
 #include "Support/LogCapture.h"
 #include "Support/ParamNames.h"
 
@@ -54,6 +55,8 @@ protected:
     }
 
     ShadowsFloorCamera* shadows = nullptr;
+    // The shipped content: the markers, room templates, shader list and fog states the game loads.
+    ScopedResourcesRoot shipped{ShippedResources()};
 };
 
 struct ChainCase {

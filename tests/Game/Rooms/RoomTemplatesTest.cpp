@@ -12,6 +12,7 @@
 #include "Game/Rooms/Touch/DoorController.h"
 #include "Game/Rooms/Touch/MapTouchableObject.h"
 #include "Support/EngineTestSupport.h"
+#include "Support/ResourcesSupport.h"
 
 namespace TestSupport {
 namespace {
@@ -34,6 +35,8 @@ protected:
         EXPECT_NE(made, nullptr) << room;
         return *made->Instantiate().GetComponent<Location>();
     }
+
+    ScopedResourcesRoot shipped{ShippedResources()};
 };
 
 TEST_F(RoomTemplatesTest, EveryRoomOfTheFirstLocationHasADoorAndAWallOnEachSide)

@@ -8,6 +8,7 @@
 #include "Game/Rooms/Touch/DoorArrow.h"
 #include "Game/Rooms/Touch/DoorController.h"
 #include "Support/EngineTestSupport.h"
+#include "Support/ResourcesSupport.h"
 
 namespace TestSupport {
 
@@ -43,6 +44,8 @@ protected:
 
     Engine::GameObject* root = nullptr;
     Location* location = nullptr;
+    // The shipped content: the markers, room templates, shader list and fog states the game loads.
+    ScopedResourcesRoot shipped{ShippedResources()};
 };
 
 } // namespace TestSupport
