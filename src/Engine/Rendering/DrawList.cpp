@@ -126,6 +126,17 @@ DrawList::Command& DrawList::AddGlyphs(GlyphRun run)
     return commands.back();
 }
 
+DrawList::Command& DrawList::AddCopy(std::string from, std::string to)
+{
+    Command command;
+    command.kind = CommandKind::Copy;
+    command.copyFrom = std::move(from);
+    command.copyTo = std::move(to);
+    commands.push_back(std::move(command));
+    if (!sections.empty()) ++sections.back().commandCount;
+    return commands.back();
+}
+
 void DrawList::Clear()
 {
     vertices.clear();
@@ -153,6 +164,10 @@ std::string DrawList::Dump() const
             max = {std::max(max.x, p.x), std::max(max.y, p.y)};
         };
         std::string line;
+        if (command.kind == CommandKind::Copy) {
+            out += "  copy " + command.copyFrom + " -> " + command.copyTo + "\n";
+            continue;
+        }
         if (command.kind == CommandKind::Triangles) {
             Vector2 uvMin = min;
             Vector2 uvMax = max;

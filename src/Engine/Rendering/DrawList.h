@@ -53,7 +53,7 @@ struct GlyphRun {
 // when someone asks (a window, a snapshot, a test), and it is a pure function of the scene.
 class DrawList {
 public:
-    enum class CommandKind { Triangles, Glyphs };
+    enum class CommandKind { Triangles, Glyphs, Copy };
 
     struct Command {
         CommandKind kind = CommandKind::Triangles;
@@ -65,6 +65,9 @@ public:
         std::string texture;
         // Glyphs: the run.
         std::size_t glyphRun = 0;
+        // Copy: one texture resampled into another (a camera's image included), by name.
+        std::string copyFrom;
+        std::string copyTo;
         // Nothing outside the clip rectangle shows; a soft edge fades over this many pixels inside it.
         std::optional<Rect> clip;
         Vector2 clipSoftness;
@@ -87,6 +90,8 @@ public:
     // Adds triangles from vertices and local indices (0-based into `vertices`) as one command.
     Command& AddTriangles(const std::vector<DrawVertex>& vertices, const std::vector<std::uint32_t>& indices);
     Command& AddGlyphs(GlyphRun run);
+    // A texture copied into another, resampled to the destination's size: "copy A -> B" in the dump.
+    Command& AddCopy(std::string from, std::string to);
 
     const std::vector<DrawVertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }

@@ -7,6 +7,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/PostRenderStep.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Rendering/WorldPainter.h"
@@ -143,6 +144,16 @@ void AppendView(DrawList& list, const Camera& camera, Runtime& runtime, const Wo
         painter.End();
     }
     painter.Finish();
+
+    const GameObject& object = camera.GetGameObject();
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component* component = object.GetComponentAt(i);
+        auto* step = dynamic_cast<IPostRenderStep*>(component);
+        if (!step || !component->IsActiveAndEnabled()) continue;
+        TextureCopies copies(list);
+        step->OnRenderImage(copies, PathOf(object) + " image",
+                            camera.TargetTexture() ? camera.TargetTexture()->Name() : std::string("screen"));
+    }
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "Game/Main/MainScene.h"
 #include "Game/Playables/PlayablesTypes.h"
 #include "Game/Presentation/PresentationTypes.h"
+#include "Game/Rooms/RoomsTypes.h"
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Game/UI/HUD/HudTypes.h"
 #include "Game/UI/Widgets/WidgetTypes.h"
@@ -21,6 +22,7 @@ void Register(Engine::Runtime& runtime)
     Camera::CameraComponentTypes::Register(runtime.Types());
     Playables::RegisterPlayables(runtime);
     Presentation::PresentationTypes::Register(runtime);
+    Rooms::RoomsTypes::Register(runtime);
     Cutscenes::RegisterCutscenes(runtime);
     MainScene::Register(runtime.Scenes());
     DevScenes::Register(runtime.Scenes());

@@ -2,6 +2,7 @@
 
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/PostRenderStep.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/World/ShapeRenderer.h"
 #include "Engine/World/WorldSystem.h"
@@ -24,6 +25,17 @@ std::vector<std::string> SourcesOf(const DrawList& list, std::size_t section)
 }
 
 class WorldDrawingTest : public WorldTest {};
+
+// Halves the rendered image once and writes it back up into the camera's target.
+class HalvingStep final : public Engine::Component, public Engine::IPostRenderStep {
+public:
+    void OnRenderImage(Engine::TextureCopies& copies, const std::string& source,
+                       const std::string& destination) override
+    {
+        copies.Copy(source, "Half");
+        copies.Copy("Half", destination);
+    }
+};
 
 TEST_F(WorldDrawingTest, ABoxAtTheCamerasCentreLandsAtTheScreenCentre)
 {
@@ -139,6 +151,25 @@ TEST_F(WorldDrawingTest, ViewportsClipAndTargetTexturesNameTheirTexture)
     EXPECT_EQ(list.Sections()[1].mode, "view texture=Minimap");
     EXPECT_EQ(list.Sections()[1].size, (Engine::Vector2{200, 100}));
     EXPECT_NEAR(CommandBounds(list, list.Sections()[1].firstCommand).Center().x, 100.0f, 1.0f);
+}
+
+TEST_F(WorldDrawingTest, APostRenderStepCopiesAfterItsCamerasViewOnlyWhileEnabled)
+{
+    LoadWorld("[" + EyeAt("Shadows", 0, R"(, "targetTexture": {"size": [64, 64], "name": "Orig"})") + "," +
+              EyeAt("Eye", 1) + R"(,
+        {"name": "Box", "position": [0, 0, 10], "components": [{"type": "ShapeRenderer"}]}])");
+    auto* step = Get<Engine::Camera>("Shadows")->GetGameObject().AddComponent<HalvingStep>();
+    Get<Engine::Camera>("Eye")->GetGameObject().AddComponent<HalvingStep>();
+    const DrawList list = Draw();
+    ASSERT_EQ(list.Sections().size(), 2u);
+    EXPECT_THAT(list.Dump(), testing::HasSubstr("section \"Shadows\" view texture=Orig order=0 size=64x64 scale=1\n"
+                                                "  triangles \"Box\" plain tris=2 bounds=(30.32,30.32)-(33.68,33.68) "
+                                                "color=#B9B9B9FF\n  copy Shadows image -> Half\n  copy Half -> Orig\n"
+                                                "section \"Eye\""));
+    EXPECT_THAT(list.Dump(), testing::HasSubstr("copy Eye image -> Half\n  copy Half -> screen\n"));
+
+    step->SetEnabled(false);
+    EXPECT_THAT(Draw().Dump(), testing::Not(testing::HasSubstr("-> Orig")));
 }
 
 TEST_F(WorldDrawingTest, LabelsAndFogFollowTheirPoints)

@@ -253,7 +253,7 @@ void SdlPresenter::Translate(const DrawList& list, const Letterbox& letterbox, s
         if (clip.w <= 0 || clip.h <= 0) continue;
         if (command.kind == DrawList::CommandKind::Triangles) {
             AddTriangles(list, command, letterbox, clip, out);
-        } else if (command.glyphRun < list.GlyphRuns().size()) {
+        } else if (command.kind == DrawList::CommandKind::Glyphs && command.glyphRun < list.GlyphRuns().size()) {
             AddGlyphs(list.GlyphRuns()[command.glyphRun], scaleFactor, letterbox, clip, out);
         }
     }

@@ -1,0 +1,155 @@
+#include "Game/Rooms/RoomsTypes.h"
+
+#include <string>
+
+#include "Engine/Objects/Transform.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/ComponentSettings.h"
+#include "Engine/Scenes/ComponentTypes.h"
+#include "Engine/UI/RawImage.h"
+#include "Game/Rooms/Lighting/DirectionLightController.h"
+#include "Game/Rooms/Lighting/PrefabLightmapData.h"
+#include "Game/Rooms/Lighting/ShadowsFloorCamera.h"
+#include "Game/Rooms/Lighting/ShadowsFloorSystem.h"
+#include "Game/Rooms/Location/ActorPlaceholder.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Game/Rooms/Location/Location.h"
+#include "Game/Rooms/Location/LocationGameView.h"
+#include "Game/Rooms/Quests/QuestGiverBehaviour.h"
+#include "Game/Rooms/Quests/QuestTouchObject.h"
+#include "Game/Rooms/Touch/DoorArrow.h"
+#include "Game/Rooms/Touch/DoorController.h"
+#include "Game/Rooms/Touch/MapTouchableObject.h"
+
+namespace Game::Rooms::RoomsTypes {
+
+namespace {
+
+using Engine::ComponentSettings;
+using namespace LocationConstructor;
+
+// A hex as a template writes it: [x, y].
+Position Hex(const nlohmann::json& node, const ComponentSettings& s, const std::string& member)
+{
+    if (!node.is_array() || node.size() != 2 || !node[0].is_number_integer() || !node[1].is_number_integer())
+        s.Fail(member, "a hex is [x, y] with whole numbers");
+    return {node[0].get<int>(), node[1].get<int>()};
+}
+
+void ReadLocation(Location& location, const ComponentSettings& s)
+{
+    location.southDoor = s.ComponentRef<Door>("southDoor");
+    location.northDoor = s.ComponentRef<Door>("northDoor");
+    location.westDoor = s.ComponentRef<Door>("westDoor");
+    location.eastDoor = s.ComponentRef<Door>("eastDoor");
+    location.southWall = s.ComponentRef<Wall>("southWall");
+    location.northWall = s.ComponentRef<Wall>("northWall");
+    location.westWall = s.ComponentRef<Wall>("westWall");
+    location.eastWall = s.ComponentRef<Wall>("eastWall");
+    if (const nlohmann::json* hexes = s.Find("blockedHexes")) {
+        if (!hexes->is_array()) s.Fail("blockedHexes", "expected a list of hexes");
+        for (const nlohmann::json& hex : *hexes) location.blockedHexes.push_back(Hex(hex, s, "blockedHexes"));
+    }
+    location.hiddenObjects = s.ObjectRef("hiddenObjects");
+    if (Engine::GameObject* floor = s.ObjectRef("floor")) location.floor = &floor->GetTransform();
+    if (const nlohmann::json* start = s.Find("onyraPos")) location.onyraPos = Hex(*start, s, "onyraPos");
+}
+
+void ReadHotPoint(MapTouchableObject& touchable, const ComponentSettings& s)
+{
+    if (const nlohmann::json* hot = s.Find("hotPoint")) touchable.SetHotPoint(Hex(*hot, s, "hotPoint"));
+}
+
+void ReadLightmapData(PrefabLightmapData& data, const ComponentSettings& s)
+{
+    data.LightingMapIndex = s.Int("LightingMapIndex", data.LightingMapIndex);
+    data.RealtimeLightingMapIndex = s.Int("RealtimeLightingMapIndex", data.RealtimeLightingMapIndex);
+    auto offset = [&](std::string_view member, Engine::Vector4 fallback) {
+        const nlohmann::json* node = s.Find(member);
+        if (!node) return fallback;
+        if (!node->is_array() || node->size() != 4) s.Fail(member, "a scale and offset is [x scale, y scale, x, y]");
+        return Engine::Vector4{(*node)[0].get<float>(), (*node)[1].get<float>(), (*node)[2].get<float>(),
+                               (*node)[3].get<float>()};
+    };
+    data.TilingOffset = offset("TilingOffset", data.TilingOffset);
+    data.RealtimeTilingOffset = offset("RealtimeTilingOffset", data.RealtimeTilingOffset);
+}
+
+void ReadPlaceholder(ActorPlaceholder& actor, const ComponentSettings& s)
+{
+    actor.prefab = s.ObjectRef("prefab");
+    actor.actorKind = s.String("actorKind");
+    actor.prefabKind = s.String("prefabKind");
+    actor.typeActor = s.Enum("typeActor", TypeActor::Decor,
+                             {{"Decor", TypeActor::Decor},
+                              {"Altar", TypeActor::Altar},
+                              {"Trader", TypeActor::Trader},
+                              {"Dungeon", TypeActor::Dungeon},
+                              {"Exit", TypeActor::Exit}});
+    actor.x = s.Int("x", 0);
+    actor.y = s.Int("y", 0);
+    actor.scale = s.Float("scale", 1.0f);
+    actor.isActive = s.Bool("isActive", true);
+    actor.isPassable = s.Bool("isPassable", false);
+    actor.dungeonKind = s.String("dungeonKind");
+}
+
+void ReadGameView(Views::LocationGameView& view, const ComponentSettings& s)
+{
+    view.locationPrefab = s.AssetRef<Engine::ObjectTemplate>("locationPrefab");
+    const std::initializer_list<std::pair<std::string_view, Views::TypeWall>> names{{"Door", Views::TypeWall::Door},
+                                                                                    {"Wall", Views::TypeWall::Wall}};
+    view.South = s.Enum("South", view.South, names);
+    view.North = s.Enum("North", view.North, names);
+    view.West = s.Enum("West", view.West, names);
+    view.East = s.Enum("East", view.East, names);
+}
+
+template <class TPart>
+void ReadPart(TPart& part, const ComponentSettings& s)
+{
+    if (s.Has("visible")) part.SetVisible(s.Bool("visible", false));
+}
+
+} // namespace
+
+void Register(Engine::Runtime& runtime)
+{
+    Engine::ComponentTypes& types = runtime.Types();
+    types.Register<Location>("Location", ReadLocation);
+    types.Register<Door>("LocationDoor", ReadPart<Door>);
+    types.Register<Wall>("LocationWall", ReadPart<Wall>);
+    types.Register<ActorPlaceholder>("ActorPlaceholder", ReadPlaceholder);
+    types.Register<ActorsMap>("ActorsMap", [](ActorsMap& map, const ComponentSettings& s) {
+        map.locationPrefab = s.ObjectRef("locationPrefab");
+        map.location = s.ObjectRef("location");
+    });
+    types.Register<Views::LocationGameView>("LocationGameView", ReadGameView);
+    types.Register<DoorController>("DoorController");
+    types.Register<DoorArrow>("DoorArrow");
+    types.Register<MapTouchableObject>("MapTouchableObject", ReadHotPoint);
+    types.Register<CarController>("CarController", [](CarController& car, const ComponentSettings& s) {
+        ReadHotPoint(car, s);
+        car.selectionEffect = s.ObjectRef("selectionEffect");
+    });
+    types.Register<QuestTouchObject>("QuestTouchObject", [](QuestTouchObject& quest, const ComponentSettings& s) {
+        ReadHotPoint(quest, s);
+        quest.SetBlocked(s.Bool("blocked", false));
+    });
+    types.Register<QuestGiverBehaviour>("QuestGiverBehaviour", ReadHotPoint);
+    types.Register<PrefabLightmapData>("PrefabLightmapData", ReadLightmapData);
+    types.Register<PrefabLightmapManager>("PrefabLightmapManager");
+    types.Register<ShadowsFloorCamera>("ShadowsFloorCamera");
+    types.Register<ShadowsFloorSystem>("ShadowsFloorSystem",
+                                       [](ShadowsFloorSystem& system, const ComponentSettings& s) {
+                                           system.camera = s.ComponentRef<ShadowsFloorCamera>("camera");
+                                           system.rawImage = s.ComponentRef<Engine::RawImage>("rawImage");
+                                           system.samplesCount = s.Int("samplesCount", system.samplesCount);
+                                       });
+    types.Register<DirectionLightController>("DirectionLightController",
+                                             [](DirectionLightController& controller, const ComponentSettings& s) {
+                                                 controller.directionLight = s.ObjectRef("directionLight");
+                                             });
+}
+
+} // namespace Game::Rooms::RoomsTypes
