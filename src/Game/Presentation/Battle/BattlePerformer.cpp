@@ -103,9 +103,9 @@ Views::CharacterView& BattlePerformer::ViewOf(const CFighter& fighter) const
 // ---- clock ----
 
 BattlePerformer::Disposable BattlePerformer::OnTick(std::function<void(float)> onTick, int estimateFinish,
-                                                    std::string debugInfo)
+                                                    std::string_view debugInfo)
 {
-    return clock.OnTick(std::move(onTick), estimateFinish, std::move(debugInfo));
+    return clock.OnTick(std::move(onTick), estimateFinish, std::string(debugInfo));
 }
 
 BattlePerformer::Disposable BattlePerformer::OnTick(int miliseconds, std::function<void(std::int64_t)> onTick)
@@ -114,27 +114,28 @@ BattlePerformer::Disposable BattlePerformer::OnTick(int miliseconds, std::functi
 }
 
 Engine::Task<bool> BattlePerformer::DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
-                                               std::string debugInfo)
+                                               std::string_view debugInfo)
 {
-    return clock.DelayAsync(miliseconds, std::move(cancellationToken), std::move(debugInfo));
+    return clock.DelayAsync(miliseconds, std::move(cancellationToken), std::string(debugInfo));
 }
 
 std::shared_ptr<ITimer> BattlePerformer::StartTimer(std::int64_t miliseconds,
-                                                    Engine::CancellationToken cancellationToken, std::string debugInfo)
+                                                    Engine::CancellationToken cancellationToken,
+                                                    std::string_view debugInfo)
 {
-    return clock.StartTimer(miliseconds, std::move(cancellationToken), std::move(debugInfo));
+    return clock.StartTimer(miliseconds, std::move(cancellationToken), std::string(debugInfo));
 }
 
 BattlePerformer::Disposable BattlePerformer::Delay(std::int64_t miliseconds, std::function<void()> onDelay,
-                                                   std::string debugInfo)
+                                                   std::string_view debugInfo)
 {
-    return clock.Delay(miliseconds, std::move(onDelay), std::move(debugInfo));
+    return clock.Delay(miliseconds, std::move(onDelay), std::string(debugInfo));
 }
 
 std::shared_ptr<ITimeDisposable> BattlePerformer::DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay,
-                                                                std::string debugInfo)
+                                                                std::string_view debugInfo)
 {
-    return clock.DelayWithTime(miliseconds, std::move(onDelay), std::move(debugInfo));
+    return clock.DelayWithTime(miliseconds, std::move(onDelay), std::string(debugInfo));
 }
 
 void BattlePerformer::ProcessError(const std::string& message, std::exception_ptr exception)

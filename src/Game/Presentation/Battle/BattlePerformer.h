@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Math/Vector2.h"
@@ -107,15 +108,15 @@ public:
     BattleLogic::Battle* Battle() const override { return battle; }
     std::int64_t Ticks() const override { return clock.Ticks(); }
     std::int64_t Time() const override { return clock.Time(); }
-    Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string debugInfo) override;
+    Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string_view debugInfo) override;
     Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) override;
     Engine::Task<bool> DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
-                                  std::string debugInfo) override;
+                                  std::string_view debugInfo) override;
     std::shared_ptr<ITimer> StartTimer(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
-                                       std::string debugInfo) override;
-    Disposable Delay(std::int64_t miliseconds, std::function<void()> onDelay, std::string debugInfo) override;
+                                       std::string_view debugInfo) override;
+    Disposable Delay(std::int64_t miliseconds, std::function<void()> onDelay, std::string_view debugInfo) override;
     std::shared_ptr<ITimeDisposable> DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay,
-                                                   std::string debugInfo) override;
+                                                   std::string_view debugInfo) override;
     Engine::Task<> ActivateFighterAsync(std::shared_ptr<CFighter> fighter, Engine::CancellationToken cancellationToken,
                                         bool showStatus, std::string animation,
                                         std::string additionalAnimation) override;
