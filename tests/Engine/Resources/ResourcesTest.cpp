@@ -55,3 +55,11 @@ TEST_F(ResourcesTest, PathsCannotLeaveTheFolder)
     EXPECT_EQ(Resources::LoadText("secret"), "outside");
     EXPECT_TRUE(Resources::List("..").empty());
 }
+
+// Started by hand, without the variable CTest sets, a test binary still reads the fixtures, not the shipped content.
+TEST(TestResourcesTest, TestBinariesReadTheFixturesResources)
+{
+    EXPECT_TRUE(
+        std::filesystem::equivalent(Resources::Root(), std::filesystem::path(HM_TEST_FIXTURES_DIR) / "resources"))
+        << Resources::Root();
+}

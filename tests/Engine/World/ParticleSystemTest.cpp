@@ -224,14 +224,16 @@ TEST_F(ParticleSystemTest, ParticlesAndLinesDrawFacingTheCamera)
         {"name": "Outline", "position": [0, 0, 10], "components": [{"type": "LineRenderer", "settings": {
             "useWorldSpace": false, "loop": true, "startWidth": 0.2, "endWidth": 0.2, "startColor": "red",
             "endColor": "blue", "positions": [[-1, -1, 0], [1, -1, 0], [1, 1, 0]]}}]}])");
-    Get<ParticleSystem>("Sparks")->Simulate(0.01f);
+    auto* sparks = Get<ParticleSystem>("Sparks");
+    ASSERT_NE(sparks, nullptr);
+    sparks->Simulate(0.01f);
     const Engine::DrawList list = Draw();
     const std::string dump = list.Dump();
     // Three squares of 10 pixels at the centre, mirrored across; a closed line of three segments.
     EXPECT_THAT(dump, testing::HasSubstr("triangles \"Sparks\" texture=Textures/spark.png tris=6 "
                                          "bounds=(495,245)-(505,255) color=#FF8000FF"));
-    const auto& sparks = list.Commands().at(0);
-    const Engine::DrawVertex& lowerLeft = list.Vertices()[list.Indices()[sparks.firstIndex]];
+    const auto& command = list.Commands().at(0);
+    const Engine::DrawVertex& lowerLeft = list.Vertices()[list.Indices()[command.firstIndex]];
     EXPECT_EQ(lowerLeft.position, (Engine::Vector2{495, 245}));
     EXPECT_EQ(lowerLeft.uv, (Engine::Vector2{1, 0})) << "flipped across x";
     EXPECT_THAT(dump, testing::HasSubstr("triangles \"Outline\" plain tris=6 bounds="));
