@@ -17,6 +17,7 @@
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Game/UI/Elements/Speech/CharacterQuestIconPanel.h"
 #include "Support/EngineTestSupport.h"
+#include "Support/LogCapture.h"
 #include "Support/ResourcesSupport.h"
 
 namespace {
@@ -81,6 +82,18 @@ TEST_F(CharacterStatusTest, OnlyTheBarsOfTheModelShowAndTheSpacerGoesWithTheMana
     EXPECT_FALSE(panel->StatusAligner().IsAligning());
 }
 
+TEST_F(CharacterStatusTest, ABarWithNothingToMeasureStaysAwayQuietly)
+{
+    TestSupport::LogCapture logs;
+    panel->Init({Bar(30, 100), Bar(0, 0), Bar(0, 0), false}, Args());
+    EXPECT_TRUE(Shown("Health"));
+    EXPECT_FALSE(Shown("Endurance"));
+    EXPECT_FALSE(Shown("Mana"));
+    EXPECT_FALSE(Shown("PreManaSpacer"));
+    EXPECT_FALSE(Content().enduranceProgressbar->CurrentModel().has_value());
+    EXPECT_TRUE(logs.Messages(Engine::LogType::Error).empty());
+}
+
 TEST_F(CharacterStatusTest, DisplayFloatsThePanelOverItsTargetAndHideStopsIt)
 {
     hero->SetPosition({3, 0, 1});
@@ -142,6 +155,30 @@ TEST_F(CharacterStatusTest, StatesShareTheMarkOfTheirKindAndAreTakenOutByKindAnd
     EXPECT_TRUE(Content().StateIcons().empty());
 }
 
+TEST_F(CharacterStatusTest, MarksLieAlongAnArcWhoseOuterEndsStayAtTheLastOffset)
+{
+    const std::vector<std::vector<int>> expected{
+        {0},
+        {0, 0},
+        {-25, 0, -25},
+        {-25, 0, 0, -25},
+        {-100, -25, 0, -25, -100},
+        {-100, -25, 0, 0, -25, -100},
+        {-100, -100, -25, 0, -25, -100, -100},
+        {-100, -100, -25, 0, 0, -25, -100, -100},
+    };
+    for (std::size_t count = 1; count <= expected.size(); ++count) {
+        SCOPED_TRACE(count);
+        for (std::size_t kind = 0; kind < count; ++kind)
+            panel->AddStateIcon(Icons::State({"kind" + std::to_string(kind), std::make_shared<int>(1)}, nullptr));
+        EXPECT_EQ(Content().StateIconOffsets(), expected[count - 1]);
+        panel->ClearStateIcons();
+    }
+    EXPECT_TRUE(Icons::ArcOffsets(0, {0, -25, -100}).empty());
+    EXPECT_EQ(Icons::ArcOffsets(3, {}), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Icons::ArcOffsets(5, {-7}), (std::vector<int>{-7, -7, -7, -7, -7}));
+}
+
 TEST_F(CharacterStatusTest, AStatesTurnsComeFromItsSourceAndItsSubscriptionsEndWithClear)
 {
     auto turns = std::make_shared<Engine::ReactiveProperty<int>>(3);
@@ -181,6 +218,21 @@ TEST_F(CharacterStatusTest, ASelectedLevelGrowsFromTheSizeAtInitAndUnselectingGi
     EXPECT_EQ(value.GetColor(), Content().miniBossLevelColor);
     panel->HideLevel();
     EXPECT_FALSE(Shown("Level"));
+}
+
+TEST_F(CharacterStatusTest, BeforeInitSelectingTheLevelChangesOnlyItsColourAndWarns)
+{
+    Content().selectedLevelTextColor = Engine::Color{0, 1, 0, 1};
+    Engine::Text& value = *Content().levelValueText;
+    const float size = value.FontSize();
+    TestSupport::LogCapture logs;
+    panel->SelectLevel();
+    EXPECT_FLOAT_EQ(value.FontSize(), size);
+    EXPECT_EQ(value.GetColor(), (Engine::Color{0, 1, 0, 1}));
+    panel->UnselectLevel();
+    EXPECT_FLOAT_EQ(value.FontSize(), size);
+    EXPECT_EQ(value.GetColor(), Content().enemyLevelColor);
+    EXPECT_EQ(logs.Count(Engine::LogType::Warning, "before Init"), 2);
 }
 
 } // namespace

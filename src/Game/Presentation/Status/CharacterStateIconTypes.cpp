@@ -79,6 +79,20 @@ State Model::FindState(const StateBaseInfo& info) const
     return found == states.end() ? State{} : *found;
 }
 
+std::vector<int> ArcOffsets(std::size_t count, const std::vector<int>& yOffsets)
+{
+    std::vector<int> offsets;
+    offsets.reserve(count);
+    const auto icons = static_cast<long long>(count);
+    const auto last = static_cast<long long>(yOffsets.size()) - 1;
+    for (long long v = icons / 2; static_cast<long long>(offsets.size()) < icons; --v) {
+        const long long middle = icons % 2 == 1 ? 0 : std::clamp(v, 0LL, 1LL);
+        const long long distance = std::clamp(v > middle ? v - middle : middle - v, 0LL, std::max(last, 0LL));
+        offsets.push_back(yOffsets.empty() ? 0 : yOffsets[static_cast<std::size_t>(distance)]);
+    }
+    return offsets;
+}
+
 void Icons::Add(State state)
 {
     auto icon = std::ranges::find(icons, state.BaseInfo.Kind, &Model::StateKind);

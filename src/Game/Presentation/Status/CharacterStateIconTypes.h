@@ -85,6 +85,11 @@ private:
     std::vector<State> states;
 };
 
+// The marks' vertical offsets along a shallow arc: the middle ones (one, or two for an even count) sit at the
+// table's first entry, each step outwards takes the next entry, and the last entry holds for the rest. An empty
+// table gives 0.
+std::vector<int> ArcOffsets(std::size_t count, const std::vector<int>& yOffsets);
+
 // The marks of a panel, one per state kind in the order the kinds first came: a state joins the mark of its
 // kind, and a mark left without states goes.
 class Icons {
@@ -99,6 +104,10 @@ public:
     // Ends the states' subscriptions too.
     void Clear();
     const std::vector<Model>& All() const { return icons; }
+    // One offset per mark, in the marks' order.
+    std::vector<int> Offsets() const { return ArcOffsets(icons.size(), yOffsets); }
+
+    std::vector<int> yOffsets{0, -25, -100};
 
 private:
     std::vector<Model> icons;

@@ -6,6 +6,7 @@
 #include "Engine/Scenes/ObjectCloner.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/UI/Text.h"
+#include "Game/Utils/Logger.h"
 #include "Game/Global/Translator.h"
 #include "Game/UI/Elements/Speech/CharacterQuestIconPanel.h"
 #include "Game/UI/Elements/Speech/CharacterSpeechPanel.h"
@@ -14,18 +15,27 @@ namespace Game::Presentation {
 
 namespace {
 
+Logger& logger = Logger::Create("CharacterStatus");
+
 void SetActive(const Engine::Ref<Engine::Transform>& part, bool active)
 {
     if (part) part->GetGameObject().SetActive(active);
 }
 
-// A bar shows exactly when its model is there.
+// A fighter without a stock of something (no endurance at all) has nothing to measure: its bar stays away
+// like a bar the model leaves out.
+bool HasBar(const std::optional<Elements::CharacterProgressbar::Model>& barModel)
+{
+    return barModel && barModel->MaxValue > 0;
+}
+
+// A bar shows exactly when its model has something to show.
 void InitBar(const Engine::Ref<Elements::CharacterProgressbar>& bar,
              const std::optional<Elements::CharacterProgressbar::Model>& barModel)
 {
     if (!bar) return;
-    if (barModel) bar->Init(*barModel);
-    bar->GetGameObject().SetActive(barModel.has_value());
+    if (HasBar(barModel)) bar->Init(*barModel);
+    bar->GetGameObject().SetActive(HasBar(barModel));
 }
 
 void ClearBar(const Engine::Ref<Elements::CharacterProgressbar>& bar)
@@ -42,7 +52,7 @@ void CharacterStatus::Init(Model newModel)
     InitBar(healthProgressbar, model->HealthProgressbarModel);
     InitBar(enduranceProgressbar, model->EnduranceProgressbarModel);
     InitBar(manaProgressbar, model->ManaProgressbarModel);
-    SetActive(preManaProgressbarSpacer, model->ManaProgressbarModel.has_value());
+    SetActive(preManaProgressbarSpacer, HasBar(model->ManaProgressbarModel));
     if (speechPanel) speechPanel->Hide();
     if (questIconPanel) questIconPanel->Hide();
     SetActive(miniBossBg, model->IsMiniBoss);
@@ -134,6 +144,9 @@ void CharacterStatus::HideLevel()
 
 void CharacterStatus::SetLevelLook(Engine::Color color, float sizeFactor)
 {
+    // The sizes scale from the ones taken at Init; without them only the colour can follow.
+    if (!startedLevelValueTextFontSize && !startedLevelLabelTextFontSize && (levelValueText || levelLabelText))
+        logger.LogWarning("The level is (un)selected before Init: only its colour changes");
     if (levelValueText) {
         levelValueText->SetColor(color);
         if (startedLevelValueTextFontSize) levelValueText->SetFontSize(*startedLevelValueTextFontSize * sizeFactor);

@@ -73,6 +73,7 @@ public:
 
     const std::optional<Model>& CurrentModel() const { return model; }
     const std::vector<IconModel>& StateIcons() const { return stateIcons.All(); }
+    std::vector<int> StateIconOffsets() const { return stateIcons.Offsets(); }
 
 protected:
     void OnDestroy() override;
