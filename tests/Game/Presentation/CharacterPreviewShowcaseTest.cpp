@@ -10,6 +10,8 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/UI/Text.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
+#include "Game/Playables/PlayablesTypes.h"
+#include "Game/Presentation/PresentationTypes.h"
 #include "Game/Presentation/Preview/Dev/CharacterPreviewShowcase.h"
 #include "Game/Presentation/Preview/Simple3DView.h"
 #include "Support/EngineTestSupport.h"
@@ -23,6 +25,13 @@ using Game::Presentation::Preview::Simple3DView;
 
 class CharacterPreviewShowcaseTest : public TestSupport::RuntimeTest {
 protected:
+    // The shipped characters carry the timelines' and the presentation's components.
+    void SetUp() override
+    {
+        TestSupport::RuntimeTest::SetUp();
+        Game::Playables::RegisterPlayables(*runtime);
+        Game::Presentation::PresentationTypes::Register(*runtime);
+    }
     TestSupport::ScopedResourcesRoot resources{TestSupport::ShippedResources()};
 };
 
