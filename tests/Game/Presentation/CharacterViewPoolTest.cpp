@@ -240,14 +240,4 @@ TEST_F(CharacterViewPoolTest, AFighterGetsAViewOfItsTemplateOnItsHexOrItsOwnView
     EXPECT_EQ(container->All().size(), 2u);
 }
 
-TEST_F(CharacterViewPoolTest, AFighterNamingNoPrefabGetsTheTemplateOfItsKind)
-{
-    Game::BattleLogic::DFighterData fighter = Fighter(9, "pet_fox", {2, 2});
-    fighter.kind = "pet_fox";
-    fighter.prefabName.reset();
-    auto fox = Await(container->CreateCharacterView(fighter, {}, Side::Player));
-    EXPECT_EQ(fox->Kind(), "pet_fox");
-    EXPECT_EQ(fox->Transform()->GetGameObject().Name(), "pet_fox");
-}
-
 } // namespace

@@ -50,9 +50,9 @@ Logger& logger = Logger::Create<BattleShowcase>();
 
 std::shared_ptr<Camera::CameraStateData> Pose(float fieldOfView, Vector3 cameraAt, float pitch)
 {
-    return std::make_shared<Camera::CameraStateData>(
-        fieldOfView, Camera::TransformBaseData(cameraAt, {pitch, 0, 0}, {1, 1, 1}),
-        Camera::TransformBaseData({}, {0, 0, 0}, {1, 1, 1}));
+    return std::make_shared<Camera::CameraStateData>(fieldOfView,
+                                                     Camera::TransformBaseData(cameraAt, {pitch, 0, 0}, {1, 1, 1}),
+                                                     Camera::TransformBaseData({}, {0, 0, 0}, {1, 1, 1}));
 }
 
 Camera::HexGrid& BuildBoard()
@@ -74,7 +74,8 @@ Camera::HexGrid& BuildBoard()
     return *grid;
 }
 
-// The rig over the board's middle: the default pose sees the whole field from high up, the battle's comes closer.
+// The rig looking at the middle between the teams: the default pose sees the whole field from high up, the
+// battle's comes closer.
 void BuildRig(Vector3 middle)
 {
     GameObject* rigObject = GameObject::Create("CameraRig");
@@ -179,9 +180,11 @@ void BattleShowcase::Build(Engine::Scene& scene)
     sun->GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     sun->AddComponent<Engine::Light>();
     Camera::HexGrid& grid = BuildBoard();
+    // The teams stand on rows 0 to 2 and 4 to 6.
     BuildRig(grid.GetTransform().TransformPoint(grid.HexToPoint({3, 3})));
     BuildFlyingMessagesCanvas();
     GameObject* charactersObject = GameObject::Create("Characters");
+    // Made last: the battle starts once the rig and the board have started.
     GameObject* root = GameObject::Create("BattleShowcase");
     auto* showcase = root->AddComponent<BattleShowcase>();
     showcase->board = Engine::Ref<Camera::HexGrid>(&grid);
@@ -200,10 +203,16 @@ void BattleShowcase::Start()
     const FastSimulation::Roster roster(FastSimulation::DataContainer::ResourcesLoader());
     BattleLogic::BattleConfig::Team player;
     BattleLogic::BattleConfig::Team enemy;
+    // The roster's fighters name no prefab: each shows its kind's character template.
+    const auto fighter = [&roster](const std::string& kind, int id) {
+        auto data = roster.Fighter(kind, id);
+        data->prefabName = kind;
+        return data;
+    };
     for (std::size_t i = 0; i < PlayerKinds().size(); ++i)
-        player.push_back(roster.Fighter(PlayerKinds()[i], static_cast<int>(i) + 1));
+        player.push_back(fighter(PlayerKinds()[i], static_cast<int>(i) + 1));
     for (std::size_t i = 0; i < EnemyKinds().size(); ++i)
-        enemy.push_back(roster.Fighter(EnemyKinds()[i], static_cast<int>(i) + 101));
+        enemy.push_back(fighter(EnemyKinds()[i], static_cast<int>(i) + 101));
     BattleLogic::BattleSettings::FightersPositions()->ArrangeTeams(player, enemy);
     auto config = BattleLogic::BattleConfig::FromTeams(std::move(player), std::move(enemy), roster.MonsterLookup(),
                                                        roster.StateLookup(), {}, nullptr, false,
@@ -213,7 +222,7 @@ void BattleShowcase::Start()
     battle = std::make_unique<BattleLogic::Battle>(std::move(config));
     TickableManagerSingleton::Component().GetOrCreateGroup(BattlePerformer::WorldGroupId).SetTimeCoef(timeCoefficient);
     Engine::Debug::Log(fmt::format("Dev/Battle: {0} against {1}, seed {2}", fmt::join(PlayerKinds(), ", "),
-                           fmt::join(EnemyKinds(), ", "), seed));
+                                   fmt::join(EnemyKinds(), ", "), seed));
     run = battle->Start(*performer);
 }
 
@@ -230,7 +239,8 @@ void BattleShowcase::Update()
     if (run && !result && !failed && run->IsCompleted()) {
         try {
             result = run->GetResult();
-            Engine::Debug::Log(fmt::format("Dev/Battle: the battle ended: {0}", BattleLogic::BattleResultName(*result)));
+            Engine::Debug::Log(
+                fmt::format("Dev/Battle: the battle ended: {0}", BattleLogic::BattleResultName(*result)));
         } catch (...) {
             // Reported once: the status line says so from then on.
             failed = true;
@@ -247,13 +257,14 @@ void BattleShowcase::OnDestroy()
 
 void BattleShowcase::End()
 {
-    // The battle goes before its performer, the performer before the views it plays on.
+    // The battle is disposed first and freed last: its waits may still be resumed while the performer and
+    // the views it plays on go.
     if (battle) battle->Dispose();
-    battle.reset();
     run.reset();
     performer.reset();
     if (container) container->Clear();
     container.reset();
+    battle.reset();
 }
 
 Engine::Component* BattleShowcase::CopyTo(Engine::GameObject& target) const

@@ -93,11 +93,7 @@ CharacterViewsContainer::CreateCharacterView(const BattleLogic::IFighterData& ch
                                              Engine::CancellationToken cancellationToken,
                                              CharacterView::BattleSide battleSide)
 {
-    // Fighters made from design data alone (the roster's, the summoned) name no prefab of their own: their
-    // kind's template is theirs.
-    std::string prefab = character.PrefabName();
-    if (prefab.empty()) prefab = character.Kind();
-    return CharacterView::CreateAsync(std::move(prefab), *this, std::move(cancellationToken), character.ID(),
+    return CharacterView::CreateAsync(character.PrefabName(), *this, std::move(cancellationToken), character.ID(),
                                       character.HexPosition(), battleSide);
 }
 
