@@ -60,9 +60,7 @@ TEST_F(BattleShowcaseTest, TheDevBattlePlaysToItsResultWithoutAnErrorAndLeavesNo
     ASSERT_TRUE(showcase.Result().has_value());
     EXPECT_NE(*showcase.Result(), Game::BattleLogic::BattleResult::None);
     EXPECT_TRUE(log.Contains(Engine::LogType::Log, "the battle ended"));
-    // A fighter without endurance gets an empty endurance bar over it, which the bar reports.
-    EXPECT_THAT(log.Messages(Engine::LogType::Error),
-                ::testing::Each(::testing::HasSubstr("A bar needs a maximum above 0, not 0")));
+    EXPECT_THAT(log.Messages(Engine::LogType::Error), ::testing::IsEmpty());
     EXPECT_THAT(log.Messages(Engine::LogType::Exception), ::testing::IsEmpty());
     ASSERT_NE(runtime->Scenes().LoadScene("Empty"), nullptr);
     Frame(1.0f / 60.0f);

@@ -92,7 +92,7 @@ void BuildRig(Vector3 middle)
     rigObject->AddComponent<Camera::CameraControllerSingleton>();
     Camera::CameraController::Settings settings;
     settings.stateDataBank = std::make_shared<Camera::CameraStateDataBank>(
-        Pose(55, {0, 14.0f, -11.0f}, 52), Pose(48, {0, 9.5f, -8.5f}, 48), Pose(58, {0, 17, -6}, 70));
+        Pose(55, {0, 14.0f, -7.5f}, 52), Pose(48, {0, 9.5f, -5.0f}, 48), Pose(58, {0, 17, -3}, 70));
     settings.cameraPivot = Engine::Ref<Engine::Transform>(&pivot->GetTransform());
     settings.cameraMain = Engine::Ref<Engine::Camera>(camera);
     settings.inertiaMoveProvider = Engine::Ref<Camera::InertiaMoveProvider>(inertia);
