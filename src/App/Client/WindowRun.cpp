@@ -11,9 +11,9 @@
 namespace Client {
 
 namespace {
-constexpr std::array<Engine::Key, devSceneKeys.size()> sceneKeys{Engine::Key::F1, Engine::Key::F2, Engine::Key::F3,
-                                                                 Engine::Key::F4, Engine::Key::F5, Engine::Key::F6,
-                                                                 Engine::Key::F7, Engine::Key::F8, Engine::Key::F9};
+constexpr std::array<Engine::Key, devSceneKeys.size()> sceneKeys{
+    Engine::Key::F1, Engine::Key::F2, Engine::Key::F3, Engine::Key::F4, Engine::Key::F5,
+    Engine::Key::F6, Engine::Key::F7, Engine::Key::F8, Engine::Key::F9, Engine::Key::F10};
 constexpr std::int64_t defaultOffscreenFrames = 30;
 } // namespace
 

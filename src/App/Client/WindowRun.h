@@ -20,10 +20,10 @@ struct WindowRunOptions {
     std::string screenshot;
 };
 
-// The developer scenes that F1 to F9 open in the window.
-inline constexpr std::array<const char*, 9> devSceneKeys{
-    "Dev/UiShowcase",        "Dev/TimelineShowcase", "Dev/WorldShowcase", "Dev/Dialogs",       "Dev/UiFramework",
-    "Dev/PlayablesShowcase", "Dev/UiElements",       "Dev/UiRows",        "Dev/CameraShowcase"};
+// The developer scenes that F1 to F10 open in the window.
+inline constexpr std::array<const char*, 10> devSceneKeys{
+    "Dev/UiShowcase",        "Dev/TimelineShowcase", "Dev/WorldShowcase", "Dev/Battle",         "Dev/UiFramework",
+    "Dev/PlayablesShowcase", "Dev/UiElements",       "Dev/UiRows",        "Dev/CameraShowcase", "Dev/Dialogs"};
 
 // Puts the window backend (or its offscreen mode) in place of the headless one; `scene` is shown in the title.
 void InstallWindowBackend(Engine::Runtime& runtime, const WindowRunOptions& options, const std::string& scene);

@@ -22,6 +22,7 @@
 #include "Engine/UI/Image.h"
 #include "Game/Camera/Dev/CameraShowcase.h"
 #include "Game/Cutscenes/Dev/CameraShowcaseCutscene.h"
+#include "Game/Presentation/Dev/BattleShowcase.h"
 #include "Game/Presentation/Preview/Dev/CharacterPreviewShowcase.h"
 #include "Game/Dev/TimelineShowcase.h"
 #include "Game/Dev/WorldShowcase.h"
@@ -76,6 +77,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Dev::UiRowsShowcase::Register(scenes);
     scenes.RegisterBuilder(std::string(Camera::Dev::CameraShowcase::sceneName), &DevScenes::BuildCameraShowcase);
     Presentation::Preview::Dev::CharacterPreviewShowcase::Register(scenes);
+    Presentation::Dev::BattleShowcase::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)

@@ -9,6 +9,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/Scenes/SceneDescription.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Timeline/Director.h"
 #include "Engine/Timeline/TimelineAsset.h"
@@ -260,12 +261,13 @@ namespace {
 
 class ObjectAnimationsReadTest : public PlayablesTest::PlayablesFixture {
 protected:
-    Engine::GameObject& Build(const std::string& settings)
+    // The hero has its "bounds" marker unless told otherwise.
+    Engine::GameObject& Build(const std::string& settings, const std::string& children = R"([{"name": "bounds"}])")
     {
         auto made = std::make_shared<Engine::ObjectTemplate>(
-            "test",
-            Engine::ObjectDescription::Parse(nlohmann::json::parse(
-                R"({"name": "Hero", "components": [{"type": "ObjectAnimations", "settings": )" + settings + "}]}")));
+            "test", Engine::ObjectDescription::Parse(nlohmann::json::parse(
+                        R"({"name": "Hero", "components": [{"type": "ObjectAnimations", "settings": )" + settings +
+                        R"(}], "children": )" + children + "}")));
         templates.push_back(made);
         return made->Instantiate();
     }
@@ -275,13 +277,54 @@ protected:
 TEST_F(ObjectAnimationsReadTest, ATemplateGivesTheCharactersValues)
 {
     auto* read = Build(R"({"moveSpeed": 3, "hasScale_Collection": true, "scale_Collection": 1.5,
-                           "positionOffset_Collection": [0, 0.5, 0], "simpleAnimations": []})")
+                           "positionOffset_Collection": [0, 0.5, 0], "simpleAnimations": [],
+                           "complexAnimationsContainer": {"ref": "Timelines"}})",
+                       R"([{"name": "bounds"}, {"name": "Timelines", "children": [{"name": "idle"}]}])")
                      .GetComponent<ObjectAnimations>();
     ASSERT_NE(read, nullptr);
     EXPECT_FLOAT_EQ(read->moveSpeed, 3.0f);
     EXPECT_FLOAT_EQ(read->Scale_Collection().y, 1.5f);
     EXPECT_FLOAT_EQ(read->PositionOffset_Collection().y, 0.5f);
     EXPECT_TRUE(read->AnimationNames().empty());
+}
+
+TEST_F(ObjectAnimationsReadTest, AnIdleTimelineIsEnoughForACharacter)
+{
+    auto* read = Build(R"({"complexAnimationsContainer": {"ref": "Timelines"}})",
+                       R"([{"name": "bounds"}, {"name": "Timelines", "children": [{"name": "idle"}]}])")
+                     .GetComponent<ObjectAnimations>();
+    EXPECT_NE(read, nullptr);
+}
+
+TEST_F(ObjectAnimationsReadTest, ACharacterWithoutItsIdleItsBoundsOrWithAnUnknownSettingFailsNamingItsPlace)
+{
+    const std::string idle = R"([{"name": "idle", "clip": {"asset": "Animations/Blink"}}])";
+    const struct {
+        std::string settings;
+        std::string children;
+        std::string place;
+        std::string what;
+    } cases[] = {
+        {R"({"simpleAnimations": [{"name": "walk", "clip": {"asset": "Animations/Blink"}}]})",
+         R"([{"name": "bounds"}])", "components[0].settings.simpleAnimations", "\"idle\""},
+        {R"({"complexAnimationsContainer": {"ref": "Timelines"}})",
+         R"([{"name": "bounds"}, {"name": "Timelines", "children": [{"name": "walk"}]}])",
+         "components[0].settings.simpleAnimations", "\"idle\""},
+        {R"({"simpleAnimations": )" + idle + "}", "[]", "components[0].settings", "\"bounds\""},
+        {R"({"simpleAnimations": )" + idle + "}", R"([{"name": "Model", "children": [{"name": "bounds"}]}])",
+         "components[0].settings", "\"bounds\""},
+        {R"({"simpleAnimations": )" + idle + R"(, "moveSped": 2})", R"([{"name": "bounds"}])", "components[0].settings",
+         "unknown setting \"moveSped\""},
+    };
+    for (const auto& c : cases) {
+        try {
+            Build(c.settings, c.children);
+            ADD_FAILURE() << "no failure for " << c.settings << " " << c.children;
+        } catch (const Engine::SceneFormatError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(c.place)) << e.what();
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(c.what)) << e.what();
+        }
+    }
 }
 
 TEST_F(ObjectAnimationsReadTest, AnAnimationWithoutItsClipFailsNamingItsPlace)

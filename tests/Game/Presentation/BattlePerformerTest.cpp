@@ -1056,9 +1056,7 @@ TEST_F(RosterBattleTest, ThreePetsAgainstThreeBanditsPlayToTheResultAtFourTimesT
         ASSERT_TRUE(run.IsCompleted());
         EXPECT_NE(run.GetResult(), BattleResult::None);
         EXPECT_FLOAT_EQ(Group().TimeCoef(), 1.0f);
-        // A fighter without endurance gets an empty endurance bar over it, which the bar reports.
-        EXPECT_THAT(log.Messages(Engine::LogType::Error),
-                    ::testing::Each(::testing::HasSubstr("A bar needs a maximum above 0, not 0")));
+        EXPECT_THAT(log.Messages(Engine::LogType::Error), ::testing::IsEmpty());
         battle.Dispose();
     }
     container->Clear();

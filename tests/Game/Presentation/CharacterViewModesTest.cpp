@@ -127,6 +127,26 @@ TEST_F(CharacterViewModesTest, ManaShowsFromTheStageOfTheSpecialCardsOnOrInTheBa
     EXPECT_EQ(Panels().InUseCount(), 0);
 }
 
+TEST_F(CharacterViewModesTest, AFighterWithoutEnduranceShowsNoEnduranceBar)
+{
+    const struct {
+        int maxEndurance;
+        bool bar;
+    } cases[] = {{0, false}, {-1, false}, {1, true}, {5, true}};
+    for (const auto& [maxEndurance, bar] : cases) {
+        SCOPED_TRACE(maxEndurance);
+        TestSupport::LogCapture log;
+        FighterArgs args = Args("un_fox");
+        args.MaxEndurance = maxEndurance;
+        auto pet = Pet(std::nullopt);
+        pet->ShowFightMode(args);
+        ASSERT_TRUE(pet->InFightMode());
+        EXPECT_EQ(ModelOf(*pet).EnduranceProgressbarModel.has_value(), bar);
+        EXPECT_FALSE(log.Contains(Engine::LogType::Error, ""));
+        pet->Destroy();
+    }
+}
+
 // The status of a battle fighter follows its live values; its mana in whole units.
 TEST_F(CharacterViewModesTest, ABattleFighterShowsItsLiveValues)
 {

@@ -12,6 +12,7 @@
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scenes/ComponentSettings.h"
 #include "Engine/Scenes/ObjectCloner.h"
+#include "Engine/Scenes/SceneDescription.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
 #include "Engine/Timeline/Director.h"
 #include "Engine/World/ParticleSystem.h"
@@ -469,6 +470,23 @@ void ObjectAnimations::Read(ObjectAnimations& animations, const Engine::Componen
     animations.scale_Collection = settings.Float("scale_Collection", animations.scale_Collection);
     animations.positionOffset_Collection =
         settings.Vec3("positionOffset_Collection", animations.positionOffset_Collection);
+    RequireCharacterParts(animations, settings);
+}
+
+void ObjectAnimations::RequireCharacterParts(const ObjectAnimations& animations,
+                                             const Engine::ComponentSettings& settings)
+{
+    // A character without its idle has nothing to fall back to after an animation; one without the marker
+    // has nowhere for shots and effects to land. Both are template faults, caught where the template is read.
+    const bool idleClip = std::any_of(animations.simpleAnimations.begin(), animations.simpleAnimations.end(),
+                                      [](const SimpleAnimationData& data) { return data.Name() == IdleAnimationName; });
+    const Engine::Transform* timelines = animations.complexAnimationsContainer.Get();
+    if (!idleClip && !(timelines && timelines->Find(IdleAnimationName)))
+        settings.Fail("simpleAnimations", fmt::format("a character needs its \"{0}\" animation", IdleAnimationName));
+    Engine::GameObject* owner = settings.Owner();
+    if (owner && !owner->GetTransform().Find(BoundsName))
+        throw Engine::SceneFormatError(
+            fmt::format("{0}: a character needs its child \"{1}\", where shots land", settings.Where(), BoundsName));
 }
 
 Engine::Component* ObjectAnimations::CopyTo(Engine::GameObject& target) const

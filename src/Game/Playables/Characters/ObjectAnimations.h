@@ -145,7 +145,10 @@ public:
     //  "complexAnimationsContainer": {"ref": "Timelines"}, "animator": {"ref": "Model", "component": "Animator"},
     //  "moveSpeed": 5, "statusTarget": {"ref": "Status"}, "statusTargetOffsetY": 0.4, "hasScale_Collection": true,
     //  "scale_Collection": 1.2, "positionOffset_Collection": [0, 0, 0]}
+    // A character must have an "idle" (a clip or a timeline) and a direct child "bounds"; a template without
+    // either fails naming its place, as does an unknown setting.
     static void Read(ObjectAnimations& animations, const Engine::ComponentSettings& settings);
+    static constexpr const char* BoundsName = "bounds";
 
 protected:
     void Awake() override;
@@ -156,6 +159,7 @@ protected:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
+    static void RequireCharacterParts(const ObjectAnimations& animations, const Engine::ComponentSettings& settings);
     struct PlayWait;
 
     bool SetCurrentAnimation(const std::string& name, bool force);

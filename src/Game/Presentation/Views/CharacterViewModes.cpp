@@ -112,8 +112,11 @@ void FightMode::CreateStatus(const std::optional<FighterArgs>& args)
         Bar health(args->HealthRP, args->ArmorRP, args->MaxHealth, HealthDivision(args->Level), true,
                    args->IsPlayer ? skins.PlayerHealthProgressbarSkin() : skins.EnemyHealthProgressbarSkin(),
                    [kind] { return "hp bar, kind='" + kind + "'"; });
-        Bar endurance(args->EnduranceRP, nullptr, args->MaxEndurance, GameConfig::EnduranceSingleBarSize(), false,
-                      skins.EnduranceProgressbarSkin());
+        // A fighter without endurance shows no endurance bar: a bar over a maximum of nothing has nothing to fill.
+        std::optional<Bar> endurance;
+        if (args->MaxEndurance > 0)
+            endurance = Bar(args->EnduranceRP, nullptr, args->MaxEndurance, GameConfig::EnduranceSingleBarSize(), false,
+                            skins.EnduranceProgressbarSkin());
         std::optional<Bar> mana;
         if (ShowsMana(kind))
             mana = Bar(args->ManaRP, nullptr, args->MaxMana, GameConfig::ManaSingleBarSize(), false,

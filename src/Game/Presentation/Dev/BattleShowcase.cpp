@@ -1,0 +1,279 @@
+#include "Game/Presentation/Dev/BattleShowcase.h"
+
+#include <fmt/format.h>
+
+#include "Engine/Debug/Debug.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scenes/Scene.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/InputModule.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/World/Light.h"
+#include "Engine/World/ShapeRenderer.h"
+#include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/BattleConfig.h"
+#include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Battle/BattleLogic/BRandom.h"
+#include "Game/Battle/BattleLogic/FightersPositions.h"
+#include "Game/Battle/FastBattleSimulation/DataContainer.h"
+#include "Game/Battle/FastBattleSimulation/Roster.h"
+#include "Game/Camera/Hexes/HexGrid.h"
+#include "Game/Camera/Hexes/HexGridDrawer.h"
+#include "Game/Camera/Hexes/HexGridSingleton.h"
+#include "Game/Camera/Rig/CameraController.h"
+#include "Game/Camera/Rig/CameraControllerSingleton.h"
+#include "Game/Camera/Rig/InertiaMoveProvider.h"
+#include "Game/GameData/GameDictionary.h"
+#include "Game/Global/Translator.h"
+#include "Game/Presentation/Battle/BattlePerformer.h"
+#include "Game/Presentation/Views/CharacterViewsContainer.h"
+#include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
+#include "Game/UI/Framework/FlyingMessages/FlyingMessageView.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::Presentation::Dev {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector3;
+
+Logger& logger = Logger::Create<BattleShowcase>();
+
+std::shared_ptr<Camera::CameraStateData> Pose(float fieldOfView, Vector3 cameraAt, float pitch)
+{
+    return std::make_shared<Camera::CameraStateData>(fieldOfView,
+                                                     Camera::TransformBaseData(cameraAt, {pitch, 0, 0}, {1, 1, 1}),
+                                                     Camera::TransformBaseData({}, {0, 0, 0}, {1, 1, 1}));
+}
+
+Camera::HexGrid& BuildBoard()
+{
+    GameObject* object = GameObject::Create("Board");
+    object->SetActive(false);
+    auto* grid = object->AddComponent<Camera::HexGrid>();
+    grid->SetHexGridSettings({0.86f, Camera::HexGridKind::Flat, 3});
+    grid->SetRows(7);
+    grid->SetColumns(7);
+    auto* drawer = object->AddComponent<Camera::HexGridDrawer>();
+    drawer->gridWidth = 0.03f;
+    auto* floor = object->AddComponent<Engine::ShapeRenderer>();
+    floor->SetSize({9.0f, 0.05f, 10.0f});
+    floor->SetCenter({0.0f, -0.04f, 0.0f});
+    floor->SetColor(*Color::FromHex("#34483A"));
+    object->SetActive(true);
+    Camera::HexGridSingleton::SetBoard(grid);
+    return *grid;
+}
+
+// The rig looking at the middle between the teams: the default pose sees the whole field from high up, the
+// battle's comes closer.
+void BuildRig(Vector3 middle)
+{
+    GameObject* rigObject = GameObject::Create("CameraRig");
+    rigObject->SetActive(false);
+    rigObject->GetTransform().SetPosition(middle);
+    GameObject* pivot = GameObject::Create("CameraPivot", rigObject->GetTransform());
+    GameObject* eye = GameObject::Create("Main Camera", pivot->GetTransform());
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->SetMainCamera(true);
+    camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(*Color::FromHex("#1B2430"));
+    auto* inertia = rigObject->AddComponent<Camera::InertiaMoveProvider>();
+    auto* rig = rigObject->AddComponent<Camera::CameraController>();
+    rigObject->AddComponent<Camera::CameraControllerSingleton>();
+    Camera::CameraController::Settings settings;
+    settings.stateDataBank = std::make_shared<Camera::CameraStateDataBank>(
+        Pose(55, {0, 14.0f, -7.5f}, 52), Pose(48, {0, 9.5f, -5.0f}, 48), Pose(58, {0, 17, -3}, 70));
+    settings.cameraPivot = Engine::Ref<Engine::Transform>(&pivot->GetTransform());
+    settings.cameraMain = Engine::Ref<Engine::Camera>(camera);
+    settings.inertiaMoveProvider = Engine::Ref<Camera::InertiaMoveProvider>(inertia);
+    settings.rotationType = Camera::RotationType::Block;
+    rig->Configure(std::move(settings));
+    rigObject->SetActive(true);
+}
+
+// The canvas the rising numbers and state messages are shown on.
+void BuildFlyingMessagesCanvas()
+{
+    GameObject* root = GameObject::Create("FlyingMessages");
+    root->AddComponent<Engine::RectTransform>();
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->SetSortingOrder(10);
+    root->AddComponent<Engine::CanvasScaler>();
+    root->AddComponent<FlyingMessagesCanvas>()->Bind(Engine::Ref<Engine::Canvas>(canvas));
+    root->AddComponent<FlyingMessagesCanvasSingleton>();
+}
+
+Engine::Text& BuildStatus()
+{
+    GameObject* hud = GameObject::Create("Hud");
+    hud->AddComponent<Engine::RectTransform>();
+    hud->AddComponent<Engine::Canvas>();
+    hud->AddComponent<Engine::CanvasScaler>();
+    GameObject* panel = GameObject::Create("StatusPanel", hud->GetTransform());
+    auto* panelRect = panel->AddComponent<Engine::RectTransform>();
+    panelRect->SetAnchorMin({0.04f, 0.02f});
+    panelRect->SetAnchorMax({0.96f, 0.09f});
+    panelRect->SetSizeDelta({0.0f, 0.0f});
+    auto* panelImage = panel->AddComponent<Engine::Image>();
+    panelImage->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
+    panelImage->SetRaycastTarget(false);
+    GameObject* statusObject = GameObject::Create("Status", panel->GetTransform());
+    auto* statusRect = statusObject->AddComponent<Engine::RectTransform>();
+    statusRect->SetAnchorMin({0.0f, 0.0f});
+    statusRect->SetAnchorMax({1.0f, 1.0f});
+    statusRect->SetSizeDelta({0.0f, 0.0f});
+    auto* label = statusObject->AddComponent<Engine::Text>();
+    label->SetFontSize(28.0f);
+    label->SetHorizontalAlignment(Engine::HorizontalTextAlignment::Center);
+    label->SetVerticalAlignment(Engine::VerticalTextAlignment::Middle);
+    label->SetRaycastTarget(false);
+    return *label;
+}
+
+// The fighters' status panels size their bars by the design's table; a scene started on its own has none.
+void EnsureStatusPanelDesign()
+{
+    if (GameDictionaryHolder::IsInitialized()) return;
+    PGameDictionary design;
+    auto* row = design.add_fightersstatuspanelinfoitems();
+    row->set_level(1);
+    row->set_divcapacity(50);
+    GameDictionaryHolder::Init(std::make_shared<GameDictionary>(design));
+}
+
+} // namespace
+
+const std::vector<std::string>& BattleShowcase::PlayerKinds()
+{
+    static const std::vector<std::string> kinds{"un_wolf", "un_bear", "un_sniper"};
+    return kinds;
+}
+
+const std::vector<std::string>& BattleShowcase::EnemyKinds()
+{
+    static const std::vector<std::string> kinds{"en_bandit_melee", "en_bandit_range_toxic", "en_boss_toxic"};
+    return kinds;
+}
+
+void BattleShowcase::Register(Engine::SceneManager& scenes)
+{
+    scenes.RegisterBuilder(std::string(sceneName), &BattleShowcase::Build);
+}
+
+void BattleShowcase::Build(Engine::Scene& scene)
+{
+    (void)scene;
+    GameObject* events = GameObject::Create("EventSystem");
+    events->AddComponent<Engine::EventSystem>();
+    events->AddComponent<Engine::InputModule>();
+    GameObject* sun = GameObject::Create("Sun");
+    sun->GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun->AddComponent<Engine::Light>();
+    Camera::HexGrid& grid = BuildBoard();
+    // The teams stand on rows 0 to 2 and 4 to 6.
+    BuildRig(grid.GetTransform().TransformPoint(grid.HexToPoint({3, 3})));
+    BuildFlyingMessagesCanvas();
+    GameObject* charactersObject = GameObject::Create("Characters");
+    // Made last: the battle starts once the rig and the board have started.
+    GameObject* root = GameObject::Create("BattleShowcase");
+    auto* showcase = root->AddComponent<BattleShowcase>();
+    showcase->board = Engine::Ref<Camera::HexGrid>(&grid);
+    showcase->characters = Engine::Ref<Engine::Transform>(&charactersObject->GetTransform());
+    showcase->statusLabel = Engine::Ref<Engine::Text>(&BuildStatus());
+}
+
+void BattleShowcase::Start()
+{
+    if (Translator::Singleton().Lang().empty()) Translator::Singleton().Init(Translator::LangRU);
+    if (!BattleLogic::BattleSettings::FightersPositions() && !BattleLogic::BattleSettings::InitFromResources()) {
+        logger.LogError("Dev/Battle: the fighters' start positions cannot be read");
+        return;
+    }
+    EnsureStatusPanelDesign();
+    const FastSimulation::Roster roster(FastSimulation::DataContainer::ResourcesLoader());
+    BattleLogic::BattleConfig::Team player;
+    BattleLogic::BattleConfig::Team enemy;
+    // The roster's fighters name no prefab: each shows its kind's character template.
+    const auto fighter = [&roster](const std::string& kind, int id) {
+        auto data = roster.Fighter(kind, id);
+        data->prefabName = kind;
+        return data;
+    };
+    for (std::size_t i = 0; i < PlayerKinds().size(); ++i)
+        player.push_back(fighter(PlayerKinds()[i], static_cast<int>(i) + 1));
+    for (std::size_t i = 0; i < EnemyKinds().size(); ++i)
+        enemy.push_back(fighter(EnemyKinds()[i], static_cast<int>(i) + 101));
+    BattleLogic::BattleSettings::FightersPositions()->ArrangeTeams(player, enemy);
+    auto config = BattleLogic::BattleConfig::FromTeams(std::move(player), std::move(enemy), roster.MonsterLookup(),
+                                                       roster.StateLookup(), {}, nullptr, false,
+                                                       std::make_shared<BattleLogic::BRandom>(seed));
+    container = std::make_unique<Views::CharacterViewsContainer>(board.Get(), characters.Get());
+    performer = std::make_unique<BattlePerformer>(*container, PBattleType_Quest);
+    battle = std::make_unique<BattleLogic::Battle>(std::move(config));
+    TickableManagerSingleton::Component().GetOrCreateGroup(BattlePerformer::WorldGroupId).SetTimeCoef(timeCoefficient);
+    Engine::Debug::Log(fmt::format("Dev/Battle: {0} against {1}, seed {2}", fmt::join(PlayerKinds(), ", "),
+                                   fmt::join(EnemyKinds(), ", "), seed));
+    run = battle->Start(*performer);
+}
+
+std::string BattleShowcase::StatusText() const
+{
+    if (result) return fmt::format("Dev/Battle, seed {0}: {1}", seed, BattleLogic::BattleResultName(*result));
+    if (failed) return fmt::format("Dev/Battle, seed {0}: the battle failed (see the log)", seed);
+    if (!run) return "Dev/Battle: no battle";
+    return fmt::format("Dev/Battle, seed {0}: fighting", seed);
+}
+
+void BattleShowcase::Update()
+{
+    if (run && !result && !failed && run->IsCompleted()) {
+        try {
+            result = run->GetResult();
+            Engine::Debug::Log(
+                fmt::format("Dev/Battle: the battle ended: {0}", BattleLogic::BattleResultName(*result)));
+        } catch (...) {
+            // Reported once: the status line says so from then on.
+            failed = true;
+            logger.LogException(std::current_exception());
+        }
+    }
+    if (Engine::Text* label = statusLabel.Get()) label->SetText(StatusText());
+}
+
+void BattleShowcase::OnDestroy()
+{
+    End();
+}
+
+void BattleShowcase::End()
+{
+    // The battle is disposed first and freed last: its waits may still be resumed while the performer and
+    // the views it plays on go.
+    if (battle) battle->Dispose();
+    run.reset();
+    performer.reset();
+    if (container) container->Clear();
+    container.reset();
+    battle.reset();
+}
+
+Engine::Component* BattleShowcase::CopyTo(Engine::GameObject& target) const
+{
+    auto* copy = target.AddComponent<BattleShowcase>();
+    copy->board = board;
+    copy->characters = characters;
+    copy->statusLabel = statusLabel;
+    return copy;
+}
+
+} // namespace Game::Presentation::Dev

@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Engine/Scenes/SceneManager.h"
+#include "Game/Playables/PlayablesTypes.h"
+#include "Game/Presentation/Battle/BattlePerformer.h"
+#include "Game/Presentation/Dev/BattleShowcase.h"
+#include "Game/Presentation/PresentationTypes.h"
+#include "Game/Presentation/Status/StatusTypes.h"
+#include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
+#include "Game/UI/Elements/ElementTypes.h"
+#include "Support/EngineTestSupport.h"
+#include "Support/LogCapture.h"
+#include "Support/ResourcesSupport.h"
+
+namespace {
+
+using Game::Presentation::BattlePerformer;
+using Game::Presentation::Dev::BattleShowcase;
+
+class BattleShowcaseTest : public TestSupport::RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        Game::Playables::RegisterPlayables(*runtime);
+        Game::Elements::ElementTypes::Register(runtime->Types());
+        Game::Presentation::StatusTypes::Register(runtime->Types());
+        Game::Presentation::PresentationTypes::Register(*runtime);
+        BattleShowcase::Register(runtime->Scenes());
+        runtime->Scenes().RegisterBuilder("Empty", [](Engine::Scene&) {});
+    }
+
+    static Game::TickableManager::Group& World()
+    {
+        return Game::TickableManagerSingleton::Component().GetOrCreateGroup(BattlePerformer::WorldGroupId);
+    }
+    static int WorldItems()
+    {
+        int count = 0;
+        for (auto priority :
+             {Game::TickableManager::Group::Priority::Normal, Game::TickableManager::Group::Priority::High})
+            if (const auto* items = World().ItemsOf(priority)) count += items->Size();
+        return count;
+    }
+
+    TestSupport::ScopedResourcesRoot resources{TestSupport::ShippedResources()};
+};
+
+TEST_F(BattleShowcaseTest, TheDevBattlePlaysToItsResultWithoutAnErrorAndLeavesNothingOnTheWorld)
+{
+    const int before = WorldItems();
+    TestSupport::LogCapture log;
+    ASSERT_NE(runtime->Scenes().LoadScene(std::string(BattleShowcase::sceneName)), nullptr);
+    Frame(1.0f / 60.0f);
+    auto showcases = runtime->Scenes().FindObjectsOfTypeIncludingDisabled<BattleShowcase>();
+    ASSERT_EQ(showcases.size(), 1u);
+    BattleShowcase& showcase = *showcases.front();
+    for (int i = 0; i < 40000 && !showcase.Result(); ++i) Frame(1.0f / 30.0f);
+    ASSERT_TRUE(showcase.Result().has_value());
+    EXPECT_NE(*showcase.Result(), Game::BattleLogic::BattleResult::None);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log, "the battle ended"));
+    EXPECT_THAT(log.Messages(Engine::LogType::Error), ::testing::IsEmpty());
+    EXPECT_THAT(log.Messages(Engine::LogType::Exception), ::testing::IsEmpty());
+    ASSERT_NE(runtime->Scenes().LoadScene("Empty"), nullptr);
+    Frame(1.0f / 60.0f);
+    Frame(1.0f / 60.0f);
+    EXPECT_EQ(WorldItems(), before);
+    EXPECT_EQ(World().PendingTimersCount(), 0);
+}
+
+} // namespace
