@@ -1,6 +1,5 @@
 #include "Game/Common/Hexes/Astar.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Game {
@@ -116,10 +115,12 @@ void Astar::Generate(const Node& from, Position state, float estimate)
 
 std::vector<Position> Astar::PathTo(const Node& node) const
 {
-    std::vector<Position> path;
+    // Walked twice, to size the path first: it is then filled from its end in one allocation.
+    std::size_t length = 0;
+    for (int index = node.index; nodes[index].parent >= 0; index = nodes[index].parent) ++length;
+    std::vector<Position> path(length);
     for (int index = node.index; nodes[index].parent >= 0; index = nodes[index].parent)
-        path.push_back(nodes[index].state);
-    std::reverse(path.begin(), path.end());
+        path[--length] = nodes[index].state;
     return path;
 }
 

@@ -70,12 +70,12 @@ std::vector<Engine::Vector2> HexBoard::FindSmoothPath(Game::Position from, Game:
     // The walker's own disc blocks the fine cells around its start; lift it off for the search and put it back
     // on exactly the cells it held, whatever happens.
     IHexPositionHolder* walker = start.IsOccupied() ? start.Occupant : nullptr;
-    std::vector<FreedCell> freed;
+    FreedCells freed;
     if (walker) Remove(*walker, walker->HexPosition(), &freed);
     struct PutBack {
         HexBoard& board;
         IHexPositionHolder* walker;
-        const std::vector<FreedCell>& freed;
+        const FreedCells& freed;
         ~PutBack()
         {
             if (walker) board.Restore(*walker, freed);

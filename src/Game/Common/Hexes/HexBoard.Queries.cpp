@@ -165,6 +165,7 @@ bool HexBoard::IsNeighbours(const IHexPositionHolder& o1, const IHexPositionHold
         std::swap(single, other);
     }
     const NeighbourPositions around = ValidNeighbourPositions(single->HexPosition());
+    if (!other->HasBoardHexes()) return around.Contains(other->HexPosition());
     for (Game::Position p : OccupiedPositions(*other))
         if (around.Contains(p)) return true;
     return false;

@@ -145,7 +145,7 @@ void HexBoard::Take(Hex& cell, IHexPositionHolder& occupant, int radius)
     if (pathFindBoard) pathFindBoard->SetOccupied(HexMath::MapFlatToPointly(cell.Position), radius);
 }
 
-bool HexBoard::Release(Hex& cell, const IHexPositionHolder& occupant, int radius, std::vector<FreedCell>* freed)
+bool HexBoard::Release(Hex& cell, const IHexPositionHolder& occupant, int radius, FreedCells* freed)
 {
     if (!cell.IsOccupied() || cell.Occupant != &occupant) return false;
     cell = cell.Free();
@@ -215,7 +215,7 @@ bool HexBoard::ReplaceOccupant(IHexPositionHolder& occupant)
     return true;
 }
 
-bool HexBoard::Remove(IHexPositionHolder& occupant, Game::Position position, std::vector<FreedCell>* freed)
+bool HexBoard::Remove(IHexPositionHolder& occupant, Game::Position position, FreedCells* freed)
 {
     Hex* cell = ValidCell(position);
     if (!cell) return false;
@@ -227,9 +227,9 @@ bool HexBoard::Remove(IHexPositionHolder& occupant, Game::Position position, std
     return true;
 }
 
-void HexBoard::Restore(IHexPositionHolder& occupant, const std::vector<FreedCell>& freed)
+void HexBoard::Restore(IHexPositionHolder& occupant, const FreedCells& freed)
 {
-    for (const FreedCell& freedCell : freed) Take(*CellAt(freedCell.position), occupant, freedCell.radius);
+    freed.ForEach([&](const FreedCell& cell) { Take(*CellAt(cell.position), occupant, cell.radius); });
 }
 
 bool HexBoard::RemoveOccupant(IHexPositionHolder& occupant)
@@ -246,7 +246,7 @@ bool HexBoard::MoveOccupant(IHexPositionHolder& occupant, Game::Position positio
 {
     const Game::Position from = occupant.HexPosition();
     if (!ValidCell(from) || !ValidCell(position)) return false;
-    std::vector<FreedCell> freed;
+    FreedCells freed;
     if (!Remove(occupant, from, &freed)) {
         // A single-hex removal can report the fine grid's refusal after the cell was freed; put it back.
         Restore(occupant, freed);

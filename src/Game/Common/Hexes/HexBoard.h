@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -204,6 +205,30 @@ private:
         int radius;
     };
 
+    // The cells one removal frees, in order. A single-hex occupant frees one and a multi-hex one seven, so
+    // they are held in place: a move happens at every step of a walk. Only a larger occupant spills over.
+    class FreedCells {
+    public:
+        void push_back(FreedCell cell)
+        {
+            if (count < held.size())
+                held[count++] = cell;
+            else
+                spilled.push_back(cell);
+        }
+        template <class Action>
+        void ForEach(Action&& action) const
+        {
+            for (std::size_t i = 0; i < count; ++i) action(held[i]);
+            for (const FreedCell& cell : spilled) action(cell);
+        }
+
+    private:
+        std::array<FreedCell, 1 + HexMath::NeighboursCount> held{};
+        std::size_t count = 0;
+        std::vector<FreedCell> spilled;
+    };
+
     static float findPathToNeighbourEstimateCost(Game::Position p, Game::Position t);
 
     // The cell, or Hex::Null outside the board.
@@ -217,9 +242,9 @@ private:
     void CheckColumn(int i, const char* operation) const;
 
     void Take(Hex& cell, IHexPositionHolder& occupant, int radius);
-    bool Release(Hex& cell, const IHexPositionHolder& occupant, int radius, std::vector<FreedCell>* freed);
-    bool Remove(IHexPositionHolder& occupant, Game::Position position, std::vector<FreedCell>* freed);
-    void Restore(IHexPositionHolder& occupant, const std::vector<FreedCell>& freed);
+    bool Release(Hex& cell, const IHexPositionHolder& occupant, int radius, FreedCells* freed);
+    bool Remove(IHexPositionHolder& occupant, Game::Position position, FreedCells* freed);
+    void Restore(IHexPositionHolder& occupant, const FreedCells& freed);
 
     Generator<Hex> NeighbourCells(Game::Position p) const;
     Generator<Game::Position> FreePositions(Generator<Hex> cells) const;

@@ -516,3 +516,23 @@ TEST(HexBoardFineGridTest, FailedMoveLeavesTheFineGridAsItWas)
     EXPECT_FALSE(board.MoveOccupant(a, {3, 4}));
     EXPECT_EQ(Snapshot(*board.PathFindBoard()), before);
 }
+
+TEST(HexBoardFineGridTest, FailedMoveOfAMultiHexOccupantGivesBackEveryCell)
+{
+    std::vector<Position> withFurtherHexes = AroundOddAnchor();
+    withFurtherHexes.insert(withFurtherHexes.end(), {{0, 2}, {0, -2}, {2, 0}});
+    for (const std::vector<Position>& offsets : {AroundOddAnchor(), withFurtherHexes}) {
+        SCOPED_TRACE(offsets.size());
+        HexBoard board(9, 9, true);
+        TestOccupant big({3, 4}, offsets), blocker({7, 4});
+        ASSERT_TRUE(board.AddOccupant(big));
+        ASSERT_TRUE(board.AddOccupant(blocker));
+        const std::string cells = Snapshot(board);
+        const std::string grid = Snapshot(*board.PathFindBoard());
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(board.MoveOccupant(big, {7, 4}));
+        EXPECT_EQ(big.HexPosition(), Position(3, 4));
+        EXPECT_EQ(Snapshot(board), cells);
+        EXPECT_EQ(Snapshot(*board.PathFindBoard()), grid);
+    }
+}
