@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "Game/Global/GlobalConst.h"
 #include "Game/Model/Characters/Character.h"
 #include "Game/Utils/Exceptions.h"
@@ -159,9 +161,9 @@ std::string Room::ToString() const
     std::string prizes;
     if (PVPPrizes)
         for (const auto& [difficult, kinds] : *PVPPrizes)
-            prizes += "(" + std::string(Name(difficult)) + ":" + Joined(kinds, ",") + "); ";
-    return "[Kind=" + Kind + ", TypePatrolRoom=" + std::string(Name(TypePatrolRoom)) +
-           ", LocationPRefab=" + locationPrefabName + ", Doors=" + Joined(doors, "; ") + ", PVPPrizs = " + prizes + "]";
+            prizes += fmt::format("({0}:{1}); ", Name(difficult), Joined(kinds, ","));
+    return fmt::format("[Kind={0}, TypePatrolRoom={1}, LocationPRefab={2}, Doors={3}, PVPPrizs = {4}]", Kind,
+                       Name(TypePatrolRoom), locationPrefabName, Joined(doors, "; "), prizes);
 }
 
 std::string_view Name(Game::TypePatrolRoom type)
