@@ -134,6 +134,7 @@ IBattlePerformer::Disposable VirtualPerformer::OnTick(int miliseconds, std::func
 Engine::Task<bool> VirtualPerformer::DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
                                                 std::string_view)
 {
+    if (WaitsEnded) return Engine::Task<bool>::FromResult(false);
     return Wait(miliseconds, std::move(cancellationToken));
 }
 

@@ -73,6 +73,8 @@ public:
     std::vector<std::exception_ptr> ErrorExceptions;
     // Like the headless performer: ProcessError throws a FighterException, which ends the failing loop.
     bool ThrowOnError = false;
+    // A performer that can no longer wait (its clock ended) answers every later wait false at once.
+    bool WaitsEnded = false;
     // Animations the views lack (HasAnimation answers false); every other name exists.
     std::set<std::string> MissingAnimations;
     std::optional<Game::BattleLogic::BattleResult> EndedWith;

@@ -70,7 +70,10 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
         faulted = true;
         ShowSpeech(std::string(BuggySpeech), std::nullopt);
         GetBattle().HandleFighterFaulted(*this);
-        while (!lifeToken.IsCancellationRequested()) co_await Performer().DelayAsync(BuggyWait, lifeToken, "buggy");
+        // A wait answered false ends the watch too: a performer whose clock has ended answers every wait so at
+        // once, and the loop would otherwise spin for ever.
+        while (!lifeToken.IsCancellationRequested())
+            if (!co_await Performer().DelayAsync(BuggyWait, lifeToken, "buggy")) break;
     }
     EndLoop();
 }

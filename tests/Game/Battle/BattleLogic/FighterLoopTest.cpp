@@ -298,6 +298,16 @@ TEST_F(FighterLoopTest, AFaultedFighterCountsAsDeadAndTheBattleEnds)
     EXPECT_EQ(b->Performer.EndBattleCalls, 1);
 }
 
+TEST_F(FighterLoopTest, AFaultedFighterWhosePerformerCanNoLongerWaitLeavesItsLoop)
+{
+    auto b = Duel();
+    auto broken = b->Fighter(2).OnLifeCycle([](ITargetsProvider&) { throw std::runtime_error("broken passive"); });
+    b->Performer.WaitsEnded = true;
+    b->StartLoops();
+    EXPECT_TRUE(b->Fighter(2).IsFaulted());
+    EXPECT_EQ(b->Fighter(2).BState(), CFighter::BusyState::Finished);
+}
+
 TEST_F(FighterLoopTest, APerformerThatThrowsOnAFaultEndsTheBattleWithIt)
 {
     auto b = std::make_unique<PreparedBattle>(
