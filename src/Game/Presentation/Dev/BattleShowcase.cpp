@@ -257,12 +257,13 @@ void BattleShowcase::OnDestroy()
 
 void BattleShowcase::End()
 {
-    // The battle is disposed first and freed last: its waits may still be resumed while the performer and
-    // the views it plays on go.
+    // The battle is disposed first and freed last: its waits may still be resumed while the views and the
+    // performer go. The views go before the performer, since a view's end resumes the fighter walking on it,
+    // which then asks the performer for its idle.
     if (battle) battle->Dispose();
     run.reset();
-    performer.reset();
     if (container) container->Clear();
+    performer.reset();
     container.reset();
     battle.reset();
 }
