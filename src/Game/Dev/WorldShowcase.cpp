@@ -14,6 +14,7 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"
+#include "Engine/UI/CaptionBand.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/EventSystem.h"
@@ -339,27 +340,9 @@ void BuildWorldShowcase(Engine::Scene& scene)
     fill->SetType(Engine::Image::Type::Filled);
     fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.0f);
-    // The status in a panel across the screen above the bar, wrapped at spaces within it.
-    GameObject* panel = GameObject::Create("StatusPanel", hud->GetTransform());
-    auto* panelRect = panel->AddComponent<Engine::RectTransform>();
-    panelRect->SetAnchorMin({0.05f, 0.085f});
-    panelRect->SetAnchorMax({0.95f, 0.165f});
-    panelRect->SetSizeDelta({0.0f, 0.0f});
-    auto* panelImage = panel->AddComponent<Engine::Image>();
-    panelImage->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
-    panelImage->SetRaycastTarget(false);
-    GameObject* statusObject = GameObject::Create("Status", panel->GetTransform());
-    auto* statusRect = statusObject->AddComponent<Engine::RectTransform>();
-    statusRect->SetAnchorMin({0.0f, 0.0f});
-    statusRect->SetAnchorMax({1.0f, 1.0f});
-    statusRect->SetOffsetMin({statusPadding, statusPadding});
-    statusRect->SetOffsetMax({-statusPadding, -statusPadding});
-    auto* statusLabel = statusObject->AddComponent<Engine::Text>();
-    statusLabel->SetFontSize(statusFontSize);
-    statusLabel->SetHorizontalAlignment(Engine::HorizontalTextAlignment::Center);
-    statusLabel->SetVerticalAlignment(Engine::VerticalTextAlignment::Middle);
-    statusLabel->SetWordWrapping(true);
-    statusLabel->SetRaycastTarget(false);
+    // The status in a band across the screen above the bar, wrapped at spaces within it.
+    Engine::Text* statusLabel = &Engine::BuildCaptionBand(
+        hud->GetTransform(), {{0.05f, 0.085f}, {0.95f, 0.165f}, {statusPadding, statusPadding}, statusFontSize, true});
 
     GameObject* root = GameObject::Create("Showcase");
     auto* showcase = root->AddComponent<WorldShowcase>();

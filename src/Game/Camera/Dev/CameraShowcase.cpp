@@ -10,10 +10,10 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"
+#include "Engine/UI/CaptionBand.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/EventSystem.h"
-#include "Engine/UI/Image.h"
 #include "Engine/UI/InputModule.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/World/Light.h"
@@ -129,27 +129,7 @@ Engine::Text& BuildStatus()
     hud->AddComponent<Engine::RectTransform>();
     hud->AddComponent<Engine::Canvas>();
     hud->AddComponent<Engine::CanvasScaler>();
-    GameObject* panel = GameObject::Create("StatusPanel", hud->GetTransform());
-    auto* panelRect = panel->AddComponent<Engine::RectTransform>();
-    panelRect->SetAnchorMin({0.04f, 0.04f});
-    panelRect->SetAnchorMax({0.96f, 0.14f});
-    panelRect->SetSizeDelta({0.0f, 0.0f});
-    auto* panelImage = panel->AddComponent<Engine::Image>();
-    panelImage->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
-    panelImage->SetRaycastTarget(false);
-    GameObject* statusObject = GameObject::Create("Status", panel->GetTransform());
-    auto* statusRect = statusObject->AddComponent<Engine::RectTransform>();
-    statusRect->SetAnchorMin({0.0f, 0.0f});
-    statusRect->SetAnchorMax({1.0f, 1.0f});
-    statusRect->SetOffsetMin({20.0f, 12.0f});
-    statusRect->SetOffsetMax({-20.0f, -12.0f});
-    auto* label = statusObject->AddComponent<Engine::Text>();
-    label->SetFontSize(34.0f);
-    label->SetHorizontalAlignment(Engine::HorizontalTextAlignment::Center);
-    label->SetVerticalAlignment(Engine::VerticalTextAlignment::Middle);
-    label->SetWordWrapping(true);
-    label->SetRaycastTarget(false);
-    return *label;
+    return Engine::BuildCaptionBand(hud->GetTransform(), {{0.04f, 0.04f}, {0.96f, 0.14f}, {20.0f, 12.0f}, 34.0f, true});
 }
 
 } // namespace
