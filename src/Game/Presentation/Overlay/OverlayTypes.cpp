@@ -56,6 +56,7 @@ void ReadBossPanel(BossPanel& panel, const ComponentSettings& s)
     panel.nameText = Part<Engine::Text>(s, "nameText");
     panel.healthProgressbarView = Part<Elements::SimpleProgressbarView>(s, "healthProgressbarView");
     panel.enduranceProgressbarView = Part<Elements::SimpleProgressbarView>(s, "enduranceProgressbarView");
+    panel.stateIconsPanel = Part<CharacterStateIconsPanel>(s, "stateIconsPanel", false);
 }
 
 void ReadManaProgressbar(ManaProgressbar& bar, const ComponentSettings& s)
