@@ -32,7 +32,8 @@ inline Engine::Ref<Game::Presentation::CharacterStateIconsPanel> MakeStateIconsP
         image->SetActive(false);
     }
     auto* pool = panelObject->AddComponent<CharacterStateIconPool>();
-    pool->Initialize(Engine::Ref<CharacterStateIcon>(icon), Engine::Ref<Engine::Transform>(&panelObject->GetTransform()));
+    pool->Initialize(Engine::Ref<CharacterStateIcon>(icon),
+                     Engine::Ref<Engine::Transform>(&panelObject->GetTransform()));
     auto* panel = panelObject->AddComponent<CharacterStateIconsPanel>();
     panel->pool = Engine::Ref<CharacterStateIconPool>(pool);
     return Engine::Ref<CharacterStateIconsPanel>(panel);
