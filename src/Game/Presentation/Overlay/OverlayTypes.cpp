@@ -20,6 +20,7 @@
 #include "Game/Presentation/Overlay/FighterHintState.h"
 #include "Game/Presentation/Overlay/ManaProgressbar.h"
 #include "Game/Presentation/Overlay/ManaProgressbarPanel.h"
+#include "Game/Presentation/Overlay/SkillCardsPanel.h"
 #include "Game/Presentation/Overlay/ToBattleButton.h"
 #include "Game/UI/Elements/Progress/ExtraFiller1.h"
 #include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
@@ -56,6 +57,7 @@ void ReadBossPanel(BossPanel& panel, const ComponentSettings& s)
     panel.nameText = Part<Engine::Text>(s, "nameText");
     panel.healthProgressbarView = Part<Elements::SimpleProgressbarView>(s, "healthProgressbarView");
     panel.enduranceProgressbarView = Part<Elements::SimpleProgressbarView>(s, "enduranceProgressbarView");
+    panel.stateIconsPanel = Part<CharacterStateIconsPanel>(s, "stateIconsPanel", false);
 }
 
 void ReadManaProgressbar(ManaProgressbar& bar, const ComponentSettings& s)
@@ -170,6 +172,11 @@ void Register(Engine::ComponentTypes& types)
                                           });
     types.Register<CharacterTurnsQueuePanel>("CharacterTurnsQueuePanel", ReadTurnsQueuePanel);
     types.Register<FighterHintSingleton>("FighterHintSingleton");
+    types.Register<SkillCardsPanel>("SkillCardsPanel", [](SkillCardsPanel& panel, const ComponentSettings& s) {
+        panel.scrollRect = Part<Engine::ScrollRect>(s, "scrollRect");
+        panel.cardsContainer = ObjectPart(s, "cardsContainer");
+        if (!panel.cardsContainer) s.Fail("cardsContainer", "a required reference is missing");
+    });
     types.Register<FighterHintState>("FighterHintState", [](FighterHintState& state, const ComponentSettings& s) {
         state.button = Part<Engine::Button>(s, "button", false);
         state.icon = Part<Engine::Image>(s, "icon", false);
