@@ -1,6 +1,7 @@
 #include "Game/GamePlay/Patrols/PatrolController.h"
 
 #include <algorithm>
+#include <source_location>
 #include <utility>
 
 #include <fmt/format.h>
@@ -35,9 +36,10 @@ const Logger& logger()
 // A patrol lasts a day from its making.
 constexpr double PatrolSeconds = 86400;
 
-void Missing(std::string_view what, std::string_view call)
+void Missing(std::string_view what, std::string_view call,
+             std::source_location caller = std::source_location::current())
 {
-    logger().LogWarning(fmt::format("stop because no {0} yet: {1}", what, call));
+    logger().LogWarning(fmt::format("stop because no {0} yet: {1}", what, call), caller);
 }
 
 bool IsBattleRoom(PPatrolRoomType type)
