@@ -196,7 +196,9 @@ void PatrolController::ShowEndPatrolDialog()
 
 const PPatrolRoom* PatrolController::GetPatrolRoom(const std::string& roomKind)
 {
-    return FindKind(*Current().mutable_rooms(), roomKind);
+    const User* user = UserHolder::User();
+    const PPatrol* patrol = user ? user->CurrentPatrol() : nullptr;
+    return patrol ? FindKind(patrol->rooms(), roomKind) : nullptr;
 }
 
 bool PatrolController::RoomIsVisited(const std::string& roomKind)

@@ -11,6 +11,7 @@
 #include "Engine/Tasks/TaskCompletionSource.h"
 #include "Game/GamePlay/Patrols/PatrolController.h"
 #include "Game/GamePlay/Patrols/PatrolGenerate.h"
+#include "Game/Global/Translator.h"
 #include "Game/Model/CardEntities/Skill.h"
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/User/UserHolder.h"
@@ -27,7 +28,6 @@ namespace {
 
 using Game::Patrol::PatrolController;
 using Game::Patrol::PatrolGenerate;
-using testing::HasSubstr;
 
 // Which map the player is on, as the patrol controller asks it.
 class ScriptedRooms final : public Game::IRoomsController {
@@ -72,6 +72,9 @@ protected:
         ModelTest::SetUp();
         std::filesystem::create_directories(folder.Path() / "Levels");
         std::ofstream(folder.Path() / "Levels" / "patrol_test.json") << patrolLevel;
+        std::filesystem::create_directories(folder.Path() / "Localization");
+        std::ofstream(folder.Path() / "Localization" / "LangEN.json")
+            << R"({"patrol": "Patrol", "patrol_end_message": "The patrol is over."})";
         root = std::make_unique<TestSupport::ScopedResourcesRoot>(folder.Path());
         PatrolGenerate::Unload();
         PatrolGenerate::SetConfigLoader(
@@ -109,6 +112,7 @@ protected:
             co_return answer;
         };
         controller = PatrolController::Install(std::move(scene));
+        Game::Translator::Singleton().Init("EN");
     }
 
     void TearDown() override
@@ -269,6 +273,9 @@ TEST_F(PatrolControllerTest, GetEnemiesListsTheRoomOnlyWhileOneStands)
     EXPECT_EQ(enemies.Prize, "cb_basic");
     EXPECT_THROW(controller->GetEnemies("nowhere"), Game::KeyNotFoundException);
     EXPECT_EQ(controller->GetPatrolRoom("nowhere"), nullptr);
+    EXPECT_EQ(controller->GetPatrolRoom("easy"), &RoomOf(1));
+    user->ProtoData().clear_currentpatrol();
+    EXPECT_EQ(controller->GetPatrolRoom("easy"), nullptr);
 }
 
 TEST_F(PatrolControllerTest, FinishBattleGivesTheResultsToTheEnemiesThatFought)
@@ -355,8 +362,8 @@ TEST_F(PatrolControllerTest, AnUnwonPatrolsEndIsToldOnceOnTheGlobalMap)
     rooms->inPatrol = false;
     controller->ShowEndPatrolDialog();
     controller->ShowEndPatrolDialog();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_THAT(messages[0], HasSubstr("patrol"));
+    EXPECT_EQ(messages, std::vector<std::string>{"Patrol|The patrol is over."});
+    EXPECT_FALSE(controller->NeedShowEndPatrolMessage());
 
     // A won patrol replaced on the global map leaves no message but reaches the map's labels.
     for (auto& enemy : *RoomOf(3).mutable_enemies()) enemy.set_health(0);
