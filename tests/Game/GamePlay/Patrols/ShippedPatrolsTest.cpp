@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Addressables/TextAsset.h"
+#include "Engine/Addressables/AssetSystem.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Game/GameData/GameDictionary.h"
 #include "Game/GamePlay/Patrols/PatrolGenerate.h"
 #include "Game/Model/User/ProtoEntitiesExtensions.Patrols.h"
 #include "Game/Model/Support/ModelFixture.h"
+#include "Support/EngineTestSupport.h"
 #include "Support/ResourcesSupport.h"
 
 namespace {
@@ -65,6 +68,29 @@ TEST_F(ShippedPatrolsTest, EverySettingMakesAPatrolOfKnownMonstersWithABossAndAS
             EXPECT_FALSE(patrol.prize().empty());
         }
     }
+}
+
+// The game's own way in: the documents by their catalogue addresses through the asset system.
+class ShippedPatrolAddressesTest : public TestSupport::RuntimeTest {
+protected:
+    void TearDown() override
+    {
+        PatrolGenerate::Unload();
+        RuntimeTest::TearDown();
+    }
+    TestSupport::ScopedResourcesRoot root{TestSupport::ShippedResources()};
+};
+
+TEST_F(ShippedPatrolAddressesTest, TheDocumentsLoadByTheirAddresses)
+{
+    PatrolGenerate::Unload();
+    runtime->AssetsByAddress().Network().SetBytesPerFrame(64 * 1048576);
+    auto init = PatrolGenerate::Init();
+    for (int i = 0; i < 200 && !init.IsCompleted(); ++i) Frame();
+    ASSERT_TRUE(init.IsCompleted());
+    init.GetResult();
+    EXPECT_TRUE(PatrolGenerate::IsInit());
+    EXPECT_GE(PatrolGenerate::GetIndexPatrolInfo("bandits_1"), 0);
 }
 
 } // namespace
