@@ -153,7 +153,8 @@ std::optional<PDungeon> DungeonController::CreateDungeon_Local(const std::string
 
 const PDungeonRoom* DungeonController::GetDungeonRoom(const std::string& roomKind)
 {
-    for (const PDungeonRoom& room : Run().rooms())
+    if (!currentDungeon) return nullptr;
+    for (const PDungeonRoom& room : currentDungeon->rooms())
         if (room.roomkind() == roomKind) return &room;
     return nullptr;
 }

@@ -39,7 +39,8 @@ public:
     // Makes the controller and puts it behind `GameControllers::Dungeons()`.
     static std::shared_ptr<DungeonController> Install(SceneSide scene = {});
 
-    // ---- The run ----
+    // ---- The run (what reads the run's prize, location, exit, rooms or kind needs one: an
+    // InvalidOperationException without; a room the run lacks is a KeyNotFoundException naming it) ----
     void SetCurrentDungeon(PDungeon dungeon) override;
     void FinishDungeon(bool isWin, std::vector<PBooster> prizes) override;
     std::optional<PDungeon> CurrentDungeon() override { return currentDungeon; }

@@ -163,6 +163,8 @@ TEST_F(DungeonControllerTest, ARoomIsWonWithItsLastWave)
 TEST_F(DungeonControllerTest, TheRunIsWonWhenNoRoomHasATeamLeft)
 {
     EXPECT_FALSE(controller->GetDangeonEnemies("hall").Enemies);
+    EXPECT_EQ(controller->GetDungeonRoom("hall"), nullptr);
+    EXPECT_THROW(controller->WinAllRooms(), Game::InvalidOperationException);
     controller->SetCurrentDungeon(Run());
     std::string living = "nest";
     quests->enemies = [&living](const std::string& room) {
