@@ -1,5 +1,6 @@
 #include "LocalStartUp.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -60,7 +61,14 @@ Engine::Task<> RunLocalStartUp()
     Game::Patrol::PatrolGenerate::SetConfigLoader([](std::string address) {
         return Game::AddressablesLoader::LoadAssetAsync<Engine::TextAsset>(std::move(address), false);
     });
-    co_await Game::Patrol::PatrolGenerate::Init();
+    try {
+        co_await Game::Patrol::PatrolGenerate::Init();
+    } catch (const std::exception& e) {
+        // Broken patrol documents are broken content: the player could not get a patrol.
+        fmt::print("start-up error:\n{}\n", e.what());
+        Engine::Application::Quit(1);
+        co_return;
+    }
     auto& server = Game::GameServer::Singleton();
     co_await server.Initialize(true);
     for (const PError& error : server.Errors()) fmt::print("start-up error:\n{}\n", error.text());
