@@ -1,10 +1,17 @@
 #include "LocalStartUp.h"
 
+#include <exception>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "Engine/Addressables/TextAsset.h"
 #include "Engine/Runtime/Application.h"
+#include "Game/Camera/Assets/AddressablesLoader.h"
+#include "Game/GamePlay/Dungeons/DungeonController.h"
+#include "Game/GamePlay/Patrols/PatrolController.h"
+#include "Game/GamePlay/Patrols/PatrolGenerate.h"
 #include "Game/GamePlay/Quests/QuestsController.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/LocalServer/Saves/GameLocalDataHelper.h"
@@ -47,6 +54,21 @@ Engine::Task<> RunLocalStartUp()
     // controllers, and runs this phase again.
     const auto quests = Game::Quests::QuestsController::Install();
     Game::Rooms::RoomsController::Install();
+    Game::Patrol::PatrolController::Install();
+    Game::Dungeons::DungeonController::Install();
+    // The local server makes the player's patrol while it initialises, from the patrol documents; they load
+    // once for the process, through the retrying loader.
+    Game::Patrol::PatrolGenerate::SetConfigLoader([](std::string address) {
+        return Game::AddressablesLoader::LoadAssetAsync<Engine::TextAsset>(std::move(address), false);
+    });
+    try {
+        co_await Game::Patrol::PatrolGenerate::Init();
+    } catch (const std::exception& e) {
+        // Broken patrol documents are broken content: the player could not get a patrol.
+        fmt::print("start-up error:\n{}\n", e.what());
+        Engine::Application::Quit(1);
+        co_return;
+    }
     auto& server = Game::GameServer::Singleton();
     co_await server.Initialize(true);
     for (const PError& error : server.Errors()) fmt::print("start-up error:\n{}\n", error.text());

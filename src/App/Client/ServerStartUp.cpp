@@ -5,6 +5,8 @@
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/GamePlay/Dungeons/DungeonController.h"
+#include "Game/GamePlay/Patrols/PatrolController.h"
 #include "Game/GamePlay/Quests/QuestsController.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/Global/GameConfig.h"
@@ -19,6 +21,8 @@ Engine::Task<> StartUp(std::string url)
 {
     const auto quests = Game::Quests::QuestsController::Install();
     Game::Rooms::RoomsController::Install();
+    Game::Patrol::PatrolController::Install();
+    Game::Dungeons::DungeonController::Install();
     auto& server = Game::GameServer::Singleton();
     server.SetServerUrl(std::move(url));
     co_await server.Initialize(false);

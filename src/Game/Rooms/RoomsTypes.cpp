@@ -19,6 +19,7 @@
 #include "Game/Rooms/Quests/QuestTouchObject.h"
 #include "Game/Rooms/Touch/DoorArrow.h"
 #include "Game/Rooms/Touch/DoorController.h"
+#include "Game/Rooms/Patrols/PatrolChest.h"
 #include "Game/Rooms/Touch/MapTouchableObject.h"
 
 namespace Game::Rooms::RoomsTypes {
@@ -131,6 +132,11 @@ void Register(Engine::Runtime& runtime)
     types.Register<CarController>("CarController", [](CarController& car, const ComponentSettings& s) {
         ReadHotPoint(car, s);
         car.selectionEffect = s.ObjectRef("selectionEffect");
+    });
+    types.Register<PatrolChest>("PatrolChest", [](PatrolChest& chest, const ComponentSettings& s) {
+        ReadHotPoint(chest, s);
+        chest.healPanel = s.ObjectRef("healPanel");
+        chest.energyPanel = s.ObjectRef("energyPanel");
     });
     types.Register<QuestTouchObject>("QuestTouchObject", [](QuestTouchObject& quest, const ComponentSettings& s) {
         ReadHotPoint(quest, s);

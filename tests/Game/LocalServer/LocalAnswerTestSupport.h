@@ -37,7 +37,17 @@ public:
     std::function<std::vector<PQuest>(const std::string&, bool)> finishBattle;
     std::function<KillEnemyResult(const std::string&, const std::string&)> killEnemy;
     std::function<QuestBattleEnemies(const std::string&)> enemies;
+    // The active quests and the sub-tasks of each one's current task, as the dungeons read them.
+    std::vector<PQuest> activeQuests;
+    std::map<std::string, std::vector<PQuestSubTask>> currentSubTasks;
     std::vector<std::string> calls;
+
+    std::vector<PQuest> ActiveQuests() override { return activeQuests; }
+    std::vector<PQuestSubTask> GetCurrentSubTasks(const PQuest& quest) override
+    {
+        const auto found = currentSubTasks.find(quest.kind());
+        return found == currentSubTasks.end() ? std::vector<PQuestSubTask>{} : found->second;
+    }
 
     // A definition with the kind, giver, prize and experience.
     void Define(const std::string& kind, const std::string& giver = {}, const std::string& prize = {}, int exp = 0)

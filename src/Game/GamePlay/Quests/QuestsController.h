@@ -40,7 +40,7 @@ public:
     // The player's record of the kind, copied; none when not held or without definition.
     std::optional<PQuest> GetQuest(const std::string& questKind);
     // The records being processed or waiting for their finisher, in table order.
-    std::vector<PQuest> ActiveQuests();
+    std::vector<PQuest> ActiveQuests() override;
     int UserLevel() const;
     // The kind is among the closed quests, or its record is held closed (between its progress and close events).
     bool QuestIsClosed(const std::string& questKind);
@@ -63,7 +63,7 @@ public:
     void CheckFinishQuest(PQuest& quest);
     // The sub-tasks of the current task, each with its progress entry.
     std::vector<std::pair<PQuestSubTask, PQuestSubTaskProgess>> GetProgressCurrentTask(const PQuest& quest);
-    std::vector<PQuestSubTask> GetCurrentSubTasks(const PQuest& quest);
+    std::vector<PQuestSubTask> GetCurrentSubTasks(const PQuest& quest) override;
     bool SubTaskIsFinished(const PQuestSubTaskProgess& progress, const PQuestSubTask& subTask) override;
     int GetCurrentCountSubTaskProgress(const PQuestSubTaskProgess& progress,
                                        const PTypeQuestSubTask& typeSubTask) override;

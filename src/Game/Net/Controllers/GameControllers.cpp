@@ -345,6 +345,26 @@ public:
                                                ProtoEntitiesExtensions::EnumName(difficult)));
         return std::nullopt;
     }
+    void WinBattle(const std::string& roomKind) override
+    {
+        Stop("dungeon controller", "WinBattle(roomKind='" + roomKind + "')");
+    }
+    Engine::Task<void> StartDungeonRequest(std::string dungeonKind, PDungeonDifficult difficult) override
+    {
+        Stop("dungeon controller", fmt::format("StartDungeonRequest(dungeonKind='{0}', difficult={1})", dungeonKind,
+                                               ProtoEntitiesExtensions::EnumName(difficult)));
+        return Done();
+    }
+    Engine::Task<void> OpenChestRequest(std::string roomKind) override
+    {
+        Stop("dungeon controller", "OpenChestRequest(roomKind='" + roomKind + "')");
+        return Done();
+    }
+    Engine::Task<void> FinishDungeonRequest(bool isWin) override
+    {
+        Stop("dungeon controller", fmt::format("FinishDungeonRequest(isWin={0})", isWin));
+        return Done();
+    }
 };
 
 class DefaultPatrolController final : public IPatrolController {
@@ -392,6 +412,26 @@ public:
     {
         Stop("patrol controller", "IsWinPatrol(patrol='" + patrol.kind() + "')");
         return true;
+    }
+    void FinishBattle(const std::string& roomKind, const std::vector<PBattlePetHP>& playerHP,
+                      const std::vector<PBattlePetHP>& enemiesHP, const std::vector<PBattleOnyraCard>& cards) override
+    {
+        Stop("patrol controller", fmt::format("FinishBattle(roomKind='{0}', playerHP={1}, enemiesHP={2}, cards={3})",
+                                              roomKind, playerHP.size(), enemiesHP.size(), cards.size()));
+    }
+    void AddPetHP(const std::string& kind, int health) override
+    {
+        Stop("patrol controller", fmt::format("AddPetHP(kind='{0}', health={1})", kind, health));
+    }
+    void AddSpellEnergy(const std::string& kind, int energy) override
+    {
+        Stop("patrol controller", fmt::format("AddSpellEnergy(kind='{0}', energy={1})", kind, energy));
+    }
+    Engine::Task<void> ApplySupplyRequest(PPatrolSupplyKind supplyKind) override
+    {
+        Stop("patrol controller",
+             "ApplySupplyRequest(supplyKind=" + ProtoEntitiesExtensions::EnumName(supplyKind) + ")");
+        return Done();
     }
 };
 

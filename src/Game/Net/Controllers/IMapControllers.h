@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Engine/Reactive/IReadOnlyReactiveProperty.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/DesignDocuments/BattleEnemyModel.h"
 #include "Game/Model/User/CurMaxProgress.h"
@@ -70,6 +72,39 @@ public:
         (void)difficult;
         return std::nullopt;
     }
+
+    // ---- The run's rooms, requests and visits (without dungeons: nothing to ask, nothing sent) ----
+    // The first room of the run of that kind; null without a run or such a room.
+    virtual const PDungeonRoom* GetDungeonRoom(const std::string& roomKind)
+    {
+        (void)roomKind;
+        return nullptr;
+    }
+    // A wave of the room was won.
+    virtual void WinBattle(const std::string& roomKind) { (void)roomKind; }
+    // No room of the run has enemies left.
+    virtual bool WinAllRooms() { return false; }
+    virtual bool AutoExit() { return false; }
+    virtual std::string DungeonLocation() { return {}; }
+    virtual std::string DungeonPrize() { return {}; }
+    virtual Engine::Task<void> StartDungeonRequest(std::string dungeonKind, PDungeonDifficult difficult);
+    virtual Engine::Task<void> OpenChestRequest(std::string roomKind);
+    // Sends the win once every room is won; otherwise nothing.
+    virtual Engine::Task<void> TryFinishDungeon();
+    virtual Engine::Task<void> FinishDungeonRequest(bool isWin);
+    // The definition of that dungeon kind in the design data, or none.
+    virtual std::optional<PDungeonInfo> GetDungeonInfo(const std::string& dungeonKind)
+    {
+        (void)dungeonKind;
+        return std::nullopt;
+    }
+    // The difficulty's definition, after giving back the player's visits whose cooldown has run; none without it.
+    virtual std::optional<PDungeonDifficultInfo> GetDungeonDifficultInfo(const PDungeonInfo& dungeon,
+                                                                         PDungeonDifficult difficult)
+    {
+        (void)dungeon, (void)difficult;
+        return std::nullopt;
+    }
 };
 
 // The patrol: its generation and the health and energy of the team on it.
@@ -119,6 +154,36 @@ public:
         (void)patrol;
         return true;
     }
+
+    // ---- The team and rooms of the current patrol (without patrols: nothing held, nothing changes) ----
+    // The first room of that kind; null without a patrol or such a room.
+    virtual const PPatrolRoom* GetPatrolRoom(const std::string& roomKind)
+    {
+        (void)roomKind;
+        return nullptr;
+    }
+    // The patrol health of a pet, the patrol energy of a special card.
+    virtual PPatrolPetHealth GetPet(const std::string& kind);
+    virtual PPatrolSpellEnergy GetSpell(const std::string& kind);
+    virtual void AddPetHP(const std::string& kind, int health) { (void)kind, (void)health; }
+    virtual void AddSpellEnergy(const std::string& kind, int energy) { (void)kind, (void)energy; }
+    // One reactive value per kind for the controller's life, told of every change (also to the same value).
+    virtual std::shared_ptr<const Engine::IReadOnlyReactiveProperty<int>> PetHPRP(const std::string& kind);
+    virtual std::shared_ptr<const Engine::IReadOnlyReactiveProperty<int>> SkillEnergyRP(const std::string& kind);
+    // A battle's outcome in the room: the team's health and energy, the health of the room's enemies.
+    virtual void FinishBattle(const std::string& roomKind, const std::vector<PBattlePetHP>& playerHP,
+                              const std::vector<PBattlePetHP>& enemiesHP, const std::vector<PBattleOnyraCard>& cards)
+    {
+        (void)roomKind, (void)playerHP, (void)enemiesHP, (void)cards;
+    }
+    // Sends the use of the current room's supply of that kind and shows the answer on that room's chest.
+    virtual Engine::Task<void> ApplySupplyRequest(PPatrolSupplyKind supplyKind);
+    // Tells the player, once and on the global map, that the last patrol ended unwon.
+    virtual void ShowEndPatrolDialog() {}
+    // Whether the patrol's start room is not visited yet (true without a patrol).
+    virtual bool NotVisited() { return true; }
+    // Whether every pet outside the patrol team is down in the patrol (true when there is none).
+    virtual bool PetsNotTeamDead() { return true; }
 };
 
 // The loading of map levels.

@@ -119,6 +119,16 @@ public:
     // The player's quest records, each kept when its shape matches its definition, else a fresh record.
     virtual std::vector<PQuest> CheckQuests_Local(const User& user, const GameDictionary& dictionary) = 0;
 
+    // ---- What the map and the dungeons read of the quests (a controller without them has none) ----
+    // The records being processed or waiting for their finisher.
+    virtual std::vector<PQuest> ActiveQuests() { return {}; }
+    // The sub-tasks of the quest's current task.
+    virtual std::vector<PQuestSubTask> GetCurrentSubTasks(const PQuest& quest)
+    {
+        (void)quest;
+        return {};
+    }
+
     // ---- What the HUD shows of the quests (a controller without them has no quest to show) ----
     // The first active quest whose current sub-tasks or definition take place there; none for an empty kind.
     virtual std::optional<PQuest> GetQuestByLocation(const std::string& locationKind)

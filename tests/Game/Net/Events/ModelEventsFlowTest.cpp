@@ -366,5 +366,32 @@ TEST_F(ModelEventsFlowTest, WithoutTheirSubsystemsTheControllersOnlyWarnAndTheAn
     EXPECT_THAT(Problems(), ElementsAre(HasSubstr("stop because no quests controller yet: CancelAllGivers")));
 }
 
+TEST_F(ModelEventsFlowTest, TheDungeonAndPatrolStandInsWarnAtEveryChangeAndSendNothing)
+{
+    GameControllers::SetDungeons(nullptr);
+    GameControllers::SetPatrols(nullptr);
+    IDungeonController& dungeons = GameControllers::Dungeons();
+    dungeons.StartDungeonRequest("crypt", PDungeonDifficult_Easy).GetResult();
+    dungeons.OpenChestRequest("hall").GetResult();
+    dungeons.FinishDungeonRequest(true).GetResult();
+    dungeons.WinBattle("hall");
+    IPatrolController& patrols = GameControllers::Patrols();
+    patrols.FinishBattle("r1", {}, {}, {});
+    patrols.AddPetHP("un_cat", 5);
+    patrols.AddSpellEnergy("oc_fire", 2);
+    patrols.ApplySupplyRequest(PPatrolSupplyKind_Energy).GetResult();
+    const std::string dungeon = "stop because no dungeon controller yet: ";
+    const std::string patrol = "stop because no patrol controller yet: ";
+    EXPECT_THAT(Problems(),
+                ElementsAre(HasSubstr(dungeon + "StartDungeonRequest(dungeonKind='crypt', difficult=Easy)"),
+                            HasSubstr(dungeon + "OpenChestRequest(roomKind='hall')"),
+                            HasSubstr(dungeon + "FinishDungeonRequest(isWin=true)"),
+                            HasSubstr(dungeon + "WinBattle(roomKind='hall')"),
+                            HasSubstr(patrol + "FinishBattle(roomKind='r1', playerHP=0, enemiesHP=0, cards=0)"),
+                            HasSubstr(patrol + "AddPetHP(kind='un_cat', health=5)"),
+                            HasSubstr(patrol + "AddSpellEnergy(kind='oc_fire', energy=2)"),
+                            HasSubstr(patrol + "ApplySupplyRequest(supplyKind=Energy)")));
+}
+
 } // namespace
 } // namespace TestSupport
