@@ -1,7 +1,8 @@
 // What a battle on the scene costs a frame. A 5v5 battle of the shipped roster and character templates in the
 // dev battle's scene (board, camera rig, status panels, floating texts), its World group at four times the
-// speed, stepped at 1/60 s frames to its result: the mean and the worst frame of the whole battle, in ms. And a
-// frame with 100 floating texts in flight on the World group (each ended one replaced at once).
+// speed, stepped at 1/60 s frames to its result: the mean and the worst frame of the whole battle, and the worst
+// after its first second (which loads the characters), in ms. And a frame with 100 floating texts in flight on
+// the World group (each ended one replaced at once).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -70,6 +71,8 @@ void BM_FiveAgainstFiveAtFourTimesTheSpeedPerFrame(benchmark::State& state)
     Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
     double totalSeconds = 0.0;
     double worstSeconds = 0.0;
+    // The first second loads the characters' templates as they come on: the steady frames are those after it.
+    double worstSteadySeconds = 0.0;
     long long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -80,6 +83,7 @@ void BM_FiveAgainstFiveAtFourTimesTheSpeedPerFrame(benchmark::State& state)
             Game::Presentation::StatusTypes::Register(runtime.Types());
             Game::Presentation::PresentationTypes::Register(runtime);
             BattleShowcase::Register(runtime.Scenes());
+            runtime.Scenes().RegisterBuilder("Empty", [](Engine::Scene&) {});
             runtime.Scenes().LoadScene(std::string(BattleShowcase::sceneName));
             auto found = runtime.Scenes().FindObjectsOfTypeIncludingDisabled<BattleShowcase>();
             if (found.empty()) {
@@ -88,7 +92,7 @@ void BM_FiveAgainstFiveAtFourTimesTheSpeedPerFrame(benchmark::State& state)
             }
             BattleShowcase& showcase = *found.front();
             showcase.playerKinds = {"un_wolf", "un_bear", "un_sniper", "un_cat", "un_medic"};
-            showcase.enemyKinds = {"en_bandit_melee", "en_bandit_range_toxic", "en_boss_toxic", "en_bandit_range",
+            showcase.enemyKinds = {"en_bandit_melee", "en_bandit_range_toxic", "en_boss_toxic", "en_floozy",
                                    "en_bandit_bull"};
             // The battle starts in the first frame, at its own speed: the speed-up comes after.
             Frames(runtime).Step(FrameSeconds);
@@ -100,18 +104,22 @@ void BM_FiveAgainstFiveAtFourTimesTheSpeedPerFrame(benchmark::State& state)
                 const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
                 totalSeconds += seconds;
                 worstSeconds = std::max(worstSeconds, seconds);
+                if (i >= 60) worstSteadySeconds = std::max(worstSteadySeconds, seconds);
                 ++frames;
             }
             state.PauseTiming();
-            if (!showcase.Result()) state.SkipWithError("the battle did not end");
-            runtime.Scenes().UnloadScene(*runtime.Scenes().ActiveScene());
+            const bool ended = showcase.Result().has_value();
+            if (!ended) state.SkipWithError(("the battle did not end: " + showcase.StatusText()).c_str());
+            runtime.Scenes().LoadScene("Empty");
             EndRun();
+            if (!ended) return;
         }
         state.ResumeTiming();
     }
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
     state.counters["mean_ms"] = frames ? totalSeconds * 1000.0 / static_cast<double>(frames) : 0.0;
     state.counters["worst_ms"] = worstSeconds * 1000.0;
+    state.counters["worst_steady_ms"] = worstSteadySeconds * 1000.0;
 }
 BENCHMARK(BM_FiveAgainstFiveAtFourTimesTheSpeedPerFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
