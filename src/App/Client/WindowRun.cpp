@@ -7,6 +7,8 @@
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/SceneManager.h"
+#include "Game/Utils/Logger.h"
+#include "Snapshot.h"
 
 namespace Client {
 
@@ -28,11 +30,14 @@ void InstallWindowBackend(Engine::Runtime& runtime, const WindowRunOptions& opti
     backend.maxFrames = options.frames;
     if (options.offscreen && !backend.maxFrames) backend.maxFrames = defaultOffscreenFrames;
     backend.screenshot = options.screenshot;
-    backend.afterFrame = [](Engine::SdlBackend& window) {
+    backend.afterFrame = [snapshot = options.snapshot, maxFrames = backend.maxFrames](Engine::SdlBackend& window) {
         for (std::size_t i = 0; i < sceneKeys.size(); ++i) {
             if (!Engine::Input::GetKeyDown(sceneKeys[i])) continue;
             if (window.GetRuntime().Scenes().LoadScene(devSceneKeys[i])) window.SetTitleDetail(devSceneKeys[i]);
         }
+        const bool last = window.GetRuntime().QuitRequested() || (maxFrames && window.FramesRun() >= *maxFrames);
+        if (last && !snapshot.empty() && !WriteSnapshot(snapshot))
+            Game::Logger::Create("Client").LogError("cannot write the draw list to " + snapshot);
     };
     Engine::SdlBackend& installed = runtime.EmplaceBackend<Engine::SdlBackend>(std::move(backend));
     installed.SetTitleDetail(scene);

@@ -18,6 +18,8 @@ struct WindowRunOptions {
     std::optional<std::int64_t> frames;
     // A BMP of the last frame.
     std::string screenshot;
+    // The draw list of the last frame, as text.
+    std::string snapshot;
 };
 
 // The developer scenes that F1 to F10 open in the window.

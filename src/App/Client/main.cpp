@@ -169,6 +169,8 @@ int main(int argc, char** argv)
     settings.version = "0.1";
     const bool questFlow = options.scene == Client::QuestFlowBoard::sceneName;
     std::optional<Client::WindowRunOptions> window = options.window;
+    // A run that shows its frames writes the draw list of its last one (the quest flow writes its own, at the bark).
+    if (window && !questFlow) window->snapshot = options.snapshot;
     if (questFlow) {
         // The quest flow plays a new player of its own in a folder of its own: the player's save stays untouched.
         settings.dataPath = Engine::DataFolder::DefaultPath() / QuestFlowFolder;

@@ -9,14 +9,18 @@
 
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/FrameQueue.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Camera/Assets/AssetLoaderUi.h"
 #include "Game/Extensions/OtherExtension.h"
 #include "Game/Global/DebugConfig.h"
 #include "Game/Global/GameConfig.h"
+#include "Game/Global/GlobalConst.h"
 #include "Game/Global/Translator.h"
 #include "Game/Global/TranslatorKeysCollection.h"
+#include "Game/Cutscenes/SimpleCutscene/CutsceneServices.h"
+#include "Game/Main/CutsceneBattleTestMode.h"
 #include "Game/Main/GameEventsTimer.h"
 #include "Game/Main/GameRestarter.h"
 #include "Game/Main/LoggerServer.h"
@@ -26,11 +30,16 @@
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Requests/Profile/SetStageRequest.h"
 #include "Game/Net/Server/GameServer.h"
+#include "Game/Presentation/Messages/FlyingMessagesHook.h"
+#include "Game/Presentation/Messages/FlyingMessagesManager.h"
+#include "Game/Presentation/Preview/Simple3DView.h"
 #include "Game/UI/Framework/BackKey/BackButtonHandler.h"
 #include "Game/UI/Framework/Blocking/GlobalBlockingOverlay.h"
 #include "Game/UI/Framework/MessageBox/SceneSimpleInfoWindow.h"
 #include "Game/UI/Framework/Root/LoadingView.h"
+#include "Game/UI/Framework/FlyingMessages/FlyingMessageView.h"
 #include "Game/UI/Framework/Modes/GlobalUIModeController.h"
+#include "Game/UI/Framework/Modes/UIModeHooks.h"
 #include "Game/UI/Framework/Root/MainUI.h"
 #include "Game/UI/HUD/HUD.h"
 #include "Game/UI/HUD/HudBuild.h"
@@ -240,9 +249,23 @@ void Main::ZeroPhase()
     AssetLoaderUi::Singleton().SetInfoWindow(
         []() -> Game::SimpleInfoWindow& { return GameServer::Singleton().SimpleInfoWindow(); });
     BackButtonHandler::Singleton().Init();
-    if (auto* ui = mainUI.Get()) ui->Init();
+    if (auto* ui = mainUI.Get()) {
+        ui->Init();
+        StartFlyingMessages();
+    }
+    // The cutscenes' test start plays its battle on the battle performer.
+    Cutscenes::SimpleCutsceneLogic::CutsceneServices::Singleton().Install(std::make_shared<CutsceneBattleTestMode>());
     logger.Log(fmt::format("ZeroPhase: done, {0}={1}, {2}={3}", "IsMyAssertEnabled", BoolText(MyAssert::IsEnabled),
                            "ServerMode", ToString(GameConfig::ServerMode())));
+}
+
+void Main::StartFlyingMessages()
+{
+    // A scene without the texts' canvas (a test's) has no manager to show them.
+    if (Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<FlyingMessagesCanvasSingleton>().empty())
+        return;
+    UIModeHooks::SetFlyingMessages(std::make_shared<Presentation::Messages::FlyingMessagesHook>());
+    Presentation::Messages::FlyingMessagesManager::Singleton().Prewarm(FlyingMessagesPrewarmCount);
 }
 
 std::vector<LoadingScreen::PhasePtr> Main::BuildPhases()
@@ -329,10 +352,23 @@ Engine::Task<> Main::StartRoutine()
     if (UserHolder::IsInitialized()) GameEventsTimer::Singleton().Init();
     // Until a game mode shows the first screen, the room map's UI mode shows the HUD over the player.
     if (UserHolder::IsInitialized()) ShowDefaultUIMode();
+    co_await LoadSimple3DView(token);
     co_await Engine::NextFrame(token);
     logger.Log(fmt::format("Main -> start-up finished; no game mode runs yet, {0}:{1}", "mode",
                            ToString(GameConfig::GameMode())));
     isStartUpDone = true;
+}
+
+Engine::Task<> Main::LoadSimple3DView(Engine::CancellationToken token)
+{
+    Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
+    const std::string name(GlobalConst::Simple3DViewScene);
+    if (scenes.BuildIndexOf(name) < 0) co_return;
+    co_await scenes.LoadSceneAsync(name, Engine::LoadSceneMode::Additive);
+    token.ThrowIfCancellationRequested();
+    for (auto* preview :
+         Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Presentation::Preview::Simple3DView>())
+        preview->ForceHide(true, true);
 }
 
 void Main::ShowDefaultUIMode()

@@ -41,6 +41,8 @@ class Main final : public Engine::Component {
 public:
     // A resume after strictly longer than this restarts the game.
     static constexpr double RestartAfterPauseSeconds = 10.0;
+    // The floating-message views the main UI makes ahead of its first texts.
+    static constexpr int FlyingMessagesPrewarmCount = 15;
 
     // Scene settings. The loading screen is the main UI's once that exists.
     Engine::Ref<LoadingScreen> loadingScreen;
@@ -117,6 +119,10 @@ protected:
 
 private:
     Engine::Task<> StartRoutine();
+    // The UI modes' texts go to the floating-messages manager of the main UI's canvas.
+    static void StartFlyingMessages();
+    // The one-character preview's scene, beside the main one, hidden until a dialog shows it.
+    static Engine::Task<> LoadSimple3DView(Engine::CancellationToken token);
     void ShowDefaultUIMode();
 
     bool isInitializedFinish = false;

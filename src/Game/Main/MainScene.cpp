@@ -21,7 +21,9 @@
 #include "Game/Global/GlobalConst.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/Main.h"
+#include "Game/Presentation/Preview/Simple3DViewScene.h"
 #include "Game/UI/Elements/Boosters/BoosterHint.h"
+#include "Game/UI/Framework/FlyingMessages/FlyingMessageView.h"
 #include "Game/UI/Framework/Blocking/GlobalBlockingOverlay.h"
 #include "Game/UI/Framework/Blocking/TopCanvas.h"
 #include "Game/UI/Framework/Hints/ItemHintsContainer.h"
@@ -132,6 +134,10 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
     Elements::BoosterHint::Build(BuildItemHints(root));
 
+    // The floating texts fly over the whole main UI, on its own canvas.
+    root.AddComponent<FlyingMessagesCanvas>()->Bind(Engine::Ref<Engine::Canvas>(parts.mainCanvas));
+    root.AddComponent<FlyingMessagesCanvasSingleton>();
+
     MainUI& ui = *root.AddComponent<MainUI>();
     ui.Bind(std::move(parts));
     root.AddComponent<MainUISingleton>();
@@ -165,6 +171,7 @@ void MainScene::Register(Engine::SceneManager& scenes)
 {
     scenes.RegisterBuilder(std::string(GlobalConst::MainScene), &MainScene::Build);
     scenes.RegisterBuilder(std::string(GlobalConst::EmptyForRestartAppScene), &MainScene::BuildEmpty);
+    Presentation::Preview::Simple3DViewScene::Register(scenes);
 }
 
 void MainScene::Build(Engine::Scene& scene)

@@ -20,6 +20,8 @@
 #include "Engine/Rendering/Screen.h"
 #include "Game/Global/GameConfig.h"
 #include "Game/Global/Translator.h"
+#include "Game/Cutscenes/SimpleCutscene/CutsceneServices.h"
+#include "Game/Main/CutsceneBattleTestMode.h"
 #include "Game/Main/GameRestarter.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Camera/Assets/AssetLoaderUi.h"
@@ -30,6 +32,10 @@
 #include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
 #include "Game/Net/Requests/Profile/SetStageRequest.h"
 #include "Game/Net/Server/GameServer.h"
+#include "Game/Presentation/Messages/FlyingMessagesHook.h"
+#include "Game/Presentation/Messages/FlyingMessagesManager.h"
+#include "Game/Presentation/Preview/Simple3DView.h"
+#include "Game/UI/Framework/Modes/UIModeHooks.h"
 #include "Game/UI/Framework/MessageBox/SceneSimpleInfoWindow.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
@@ -211,6 +217,23 @@ TEST_F(MainTest, TheStartUpRunsItsPhasesOnTheLoadingScreenAndFinishes)
     EXPECT_EQ(&AssetLoaderUi::Singleton().GlobalBlockingUI(), &GameServer::Singleton().GlobalBlockingUI());
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+}
+
+// The UI modes' texts fly from views made ahead, the preview's scene waits hidden beside the main one, and the
+// cutscenes' test start has its battle.
+TEST_F(MainTest, TheStartUpReadiesTheFloatingTextsThePreviewAndTheCutscenesTestBattle)
+{
+    StartUp();
+    RunUntil([this] { return FindMain()->IsStartUpDone(); });
+    EXPECT_NE(dynamic_cast<Presentation::Messages::FlyingMessagesHook*>(&UIModeHooks::FlyingMessages()), nullptr);
+    ASSERT_TRUE(Presentation::Messages::FlyingMessagesManager::HasSingleton());
+    EXPECT_EQ(Presentation::Messages::FlyingMessagesManager::Singleton().FreeCount(), Main::FlyingMessagesPrewarmCount);
+    const auto previews = runtime->Scenes().FindObjectsOfTypeIncludingDisabled<Presentation::Preview::Simple3DView>();
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_FALSE(previews.front()->GetGameObject().ActiveSelf());
+    EXPECT_NE(dynamic_cast<CutsceneBattleTestMode*>(
+                  &Cutscenes::SimpleCutsceneLogic::CutsceneServices::Singleton().Services()),
+              nullptr);
 }
 
 TEST_F(MainTest, TheMainUIShowsTheItemHintOfAResourceAboveTheDialogs)

@@ -16,6 +16,8 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/Scenes/SceneDescription.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
@@ -60,6 +62,8 @@
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Presentation/Status/StatusTypes.h"
 #include "Game/UI/Elements/ElementTypes.h"
+#include "Game/UI/Elements/Speech/CharacterSpeechPanel.h"
+#include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
 #include "Game/Utils/Exceptions.h"
 #include "Support/Battle/BattleFixtures.h"
 #include "Support/EngineTestSupport.h"
@@ -79,6 +83,7 @@ using Game::Presentation::BattlePerformer;
 using Game::Presentation::Views::CharacterView;
 
 constexpr int World = 1;
+constexpr int WorldUltima = 2;
 
 // The overlay as the battle's UI mode would give it: it tells which boss panel calls it heard.
 class FakeUIMode final : public Game::Presentation::IBattleUIModeController {
@@ -832,6 +837,32 @@ TEST_F(BattleMessagesTest, AStateShownOnAPanelAlsoFliesItsNameAndAHiddenOneDoesN
     EXPECT_EQ(Texts(views[3].get(), manager->EmitterSettingsBank().State()).size(), 1u);
 }
 
+// A speech comes as a bubble of the scene's pool over the fighter's anchor, for as long as asked.
+TEST_F(BattlePerformerTest, ASpeechIsABubbleOverTheFightersAnchorForItsDuration)
+{
+    const auto bubbles = std::make_shared<Engine::ObjectTemplate>(
+        "speech", Engine::ObjectDescription::Parse(nlohmann::json::parse(R"({"name": "Speech",
+        "components": [{"type": "RectTransform"}, {"type": "ObjectSpeechManager", "settings": {
+            "characterSpeechPanelPool": {"ref": "Pool", "component": "CharacterSpeechPanelPool"}}}],
+        "children": [
+            {"name": "Pool", "components": [{"type": "CharacterSpeechPanelPool", "settings": {
+                "prototype": {"ref": "../Bubble", "component": "CharacterSpeechPanel"}, "itemsContainer": {"ref": ".."}}}]},
+            {"name": "Bubble", "active": false, "components": [{"type": "RectTransform"},
+                {"type": "CharacterSpeechPanel", "settings": {"text": {"ref": "Words", "component": "Text"}}}],
+             "children": [{"name": "Words", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]})")));
+    bubbles->Instantiate();
+    auto& speeches = Game::Elements::ObjectSpeechManager::Singleton();
+    performer->ShowSpeech(Fighter(11), "Halt!", 2.5f);
+    const CharacterView& view = ViewOf(11);
+    const Engine::Transform* anchor = view.StatusTarget() ? view.StatusTarget() : view.Transform();
+    ASSERT_EQ(speeches.ActiveSpeechesCount(), 1u);
+    Game::Elements::CharacterSpeechPanel* bubble = speeches.SpeechOf(anchor);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->text->GetText(), "Halt!");
+    EXPECT_TRUE(bubble->UseLifeTime());
+    EXPECT_FLOAT_EQ(bubble->LifeTime(), 2.5f);
+}
+
 // ---- ultimates and special cards ----
 
 // A performer whose ultimates take a stand-in for the item that ticks the attacker's animation.
@@ -882,6 +913,43 @@ TEST_F(UltimateTest, EveryoneElseShrinksAwayWhileTheCloseUpLastsAndAnUltimateTha
     EXPECT_FALSE(Group().IsPaused());
     EXPECT_FLOAT_EQ(Scale(ViewOf(2)), 1.0f);
     EXPECT_FLOAT_EQ(Scale(ViewOf(12)), 1.0f);
+}
+
+TEST_F(BattleStartTest, AnUltimatePlaysOnInItsOwnGroupWhileTheWorldWaitsAndItsEndGivesTheWorldBack)
+{
+    auto& scheduler = Game::TickableManagerSingleton::Component();
+    scheduler.MoveGroupToManual(WorldUltima);
+    Game::TickableManager::Group& ultima = scheduler.GetOrCreateGroup(WorldUltima);
+    const auto holds = [](Game::TickableManager::Group& group, Game::TickableManager::Tickables::Item& item) {
+        const auto* items = group.ItemsOf(item.Priority());
+        return items && items->Contains(item);
+    };
+    performer->StartBattle(*battle, false);
+    auto& closeUp = Game::Presentation::CloseUp::BattleUltimateSceneEffect::Singleton();
+    auto shot = performer->ShootUltimateAsync(Shared(1), "ult", nullptr, {});
+    ASSERT_TRUE(closeUp.IsRunned());
+    Game::TickableManager::Tickables::Item* item = AnimationsOf(1).CurrentAnimationTickableItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(holds(ultima, *item));
+    EXPECT_FALSE(holds(Group(), *item));
+    EXPECT_TRUE(Group().IsPaused());
+    EXPECT_FLOAT_EQ(ViewOf(11).Transform()->LocalScale().x, 0.0f);
+    const std::int64_t worldTime = performer->Time();
+    scheduler.ManualUpdate(0.0f);
+    scheduler.ManualUpdate(0.3f);
+    EXPECT_EQ(performer->Time(), worldTime);
+    EXPECT_TRUE(closeUp.IsRunned());
+    // The ultimate's own end of its close-up.
+    scheduler.ManualUpdate(0.3f);
+    EXPECT_FALSE(closeUp.IsRunned());
+    EXPECT_FALSE(Group().IsPaused());
+    EXPECT_TRUE(holds(Group(), *item));
+    EXPECT_FALSE(holds(ultima, *item));
+    EXPECT_FLOAT_EQ(ViewOf(11).Transform()->LocalScale().x, 1.0f);
+    for (int i = 0; i < 4 && !shot.IsCompleted(); ++i) scheduler.ManualUpdate(0.25f);
+    ASSERT_TRUE(shot.IsCompleted());
+    EXPECT_TRUE(shot.GetResult());
+    EXPECT_GT(performer->Time(), worldTime);
 }
 
 TEST_F(BattlePerformerTest, WithoutItsCloseUpAnUltimatePlaysLikeAnyShot)

@@ -69,4 +69,19 @@ TEST_F(BattleShowcaseTest, TheDevBattlePlaysToItsResultWithoutAnErrorAndLeavesNo
     EXPECT_EQ(World().PendingTimersCount(), 0);
 }
 
+// Leaving the scene in the middle of the battle ends the battle while its characters are still there: nothing of
+// it runs on into the freed battle (the leak checker would stop here), and no timer of it is left on the World.
+TEST_F(BattleShowcaseTest, LeavingInTheMiddleOfTheBattleEndsItBeforeItsCharactersGo)
+{
+    ASSERT_NE(runtime->Scenes().LoadScene(std::string(BattleShowcase::sceneName)), nullptr);
+    for (int i = 0; i < 240; ++i) Frame(1.0f / 30.0f);
+    auto showcases = runtime->Scenes().FindObjectsOfTypeIncludingDisabled<BattleShowcase>();
+    ASSERT_EQ(showcases.size(), 1u);
+    ASSERT_FALSE(showcases.front()->Result().has_value()) << "still fighting";
+    ASSERT_NE(runtime->Scenes().LoadScene("Empty"), nullptr);
+    Frame(1.0f / 60.0f);
+    Frame(1.0f / 60.0f);
+    EXPECT_EQ(World().PendingTimersCount(), 0);
+}
+
 } // namespace

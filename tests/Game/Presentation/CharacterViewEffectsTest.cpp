@@ -202,6 +202,22 @@ TEST_F(CharacterViewEffectsTest, AMissingEffectIsLoggedAndNothingStays)
     EXPECT_EQ(pet->AdditionalAnimations().size(), 1u);
 }
 
+// Found missing once, an effect is neither looked for nor reported again, whoever plays it.
+TEST_F(CharacterViewEffectsTest, AnEffectFoundMissingIsNotLoadedNorReportedAgain)
+{
+    auto pet = Pet();
+    auto other = Pet(5);
+    pet->PlayEffect("no_such_fx", nullptr);
+    Settle();
+    TestSupport::LogCapture log;
+    pet->PlayEffect("no_such_fx", nullptr);
+    pet->PlayAdditionalAnimation("no_such_fx");
+    other->PlayEffect("no_such_fx", nullptr);
+    Settle();
+    EXPECT_TRUE(log.records.empty());
+    EXPECT_TRUE(pet->AdditionalAnimations().empty());
+}
+
 TEST_F(CharacterViewEffectsTest, StatesGoToTheBossPanelOnlyWhileItShowsABoss)
 {
     auto boss = Pet();

@@ -43,6 +43,8 @@ public:
     virtual void Stop() = 0;
     // The director of the running animation, a handle other code hands on; null once it is gone.
     virtual Engine::Director* TickableObject() const = 0;
+    // The scheduler's item that ticks the running pass, for whoever must move it to another group for a while.
+    virtual DirectorTickableItem& TickableItem() = 0;
     virtual float TimeScale() const = 0;
     virtual void SetTimeScale(float value) = 0;
     virtual Engine::PlayState PlayableDirectorState() const = 0;
@@ -77,6 +79,7 @@ public:
     void Play() override { tickableItem.Play(tickableGroupId); }
     void Stop() override { tickableItem.Stop(); }
     Engine::Director* TickableObject() const override { return tickableItem.PlayableDirector(); }
+    DirectorTickableItem& TickableItem() override { return tickableItem; }
     float TimeScale() const override { return tickableItem.TimeScale(); }
     void SetTimeScale(float value) override { tickableItem.SetTimeScale(value); }
     Engine::PlayState PlayableDirectorState() const override;
@@ -192,6 +195,7 @@ public:
     void Play() override;
     void Stop() override { currentAnimationPlayer->Stop(); }
     Engine::Director* TickableObject() const override { return currentAnimationPlayer->TickableObject(); }
+    DirectorTickableItem& TickableItem() override { return currentAnimationPlayer->TickableItem(); }
     float TimeScale() const override { return startAnimationPlayer->TimeScale(); }
     void SetTimeScale(float value) override;
     Engine::PlayState PlayableDirectorState() const override { return currentAnimationPlayer->PlayableDirectorState(); }

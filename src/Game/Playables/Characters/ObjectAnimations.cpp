@@ -323,6 +323,11 @@ Engine::Director* ObjectAnimations::CurrentAnimationTickableObject() const
     return currentAnimation ? currentAnimation->TickableObject() : nullptr;
 }
 
+DirectorTickableItem* ObjectAnimations::CurrentAnimationTickableItem() const
+{
+    return currentAnimation ? &currentAnimation->TickableItem() : nullptr;
+}
+
 void ObjectAnimations::SetCustomIdle(std::optional<std::string> name)
 {
     const std::string oldIdle = IdleAnimation();

@@ -102,6 +102,8 @@ public:
     bool IsPlayed() const;
     // The director of the running animation (the handle the ultimate's close-up follows); null without.
     Engine::Director* CurrentAnimationTickableObject() const;
+    // The scheduler's item of the current animation; null without one.
+    DirectorTickableItem* CurrentAnimationTickableItem() const;
     std::string IdleAnimation() const { return customIdle.value_or(IdleAnimationName); }
     const std::optional<std::string>& CustomIdle() const { return customIdle; }
     // Switches the playing idle at once when the idle is what plays (or nothing plays); else at the next fallback.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,12 +28,22 @@ public:
     using Pool = Subsystems::Pools::ObjectAsyncPool<TTimelinePlayer>;
     static constexpr int capacity = 10;
 
-    // A free player of the kind, or a new one; the pool's error when its template cannot be had.
+    // A free player of the kind, or a new one; the pool's error when its template cannot be had. A kind whose
+    // template could not be had fails every later request at once with that error, without loading (and
+    // logging) it again.
     Engine::Task<Engine::Ref<TTimelinePlayer>> Get(std::string kind)
     {
         Engine::Ref<TTimelinePlayersManager> self(static_cast<TTimelinePlayersManager*>(this));
         const std::string address = GetAddress(kind);
-        Engine::Ref<TTimelinePlayer> player = co_await PoolOf(address).Get();
+        if (auto known = missing.find(address); known != missing.end()) std::rethrow_exception(known->second);
+        Engine::Ref<TTimelinePlayer> player;
+        try {
+            player = co_await PoolOf(address).Get();
+        } catch (...) {
+            if (AbstractTimelinePlayersManager* manager = self.Get())
+                manager->missing.emplace(address, std::current_exception());
+            throw;
+        }
         if (TTimelinePlayer* alive = player.Get()) {
             alive->SetReleaseAction([self, address](AbstractTimelinePlayer& stoppedPlayer) {
                 AbstractTimelinePlayersManager* manager = self.Get();
@@ -84,6 +95,9 @@ public:
         this->GetTransform().SetLocalScale(show ? Engine::Vector3(1, 1, 1) : Engine::Vector3());
     }
 
+    // True once a request of the kind found no template it could play.
+    bool IsMissing(const std::string& kind) const { return missing.contains(GetAddress(kind)); }
+
     int PoolsCount() const { return static_cast<int>(pools.size()); }
     int FreeCount() const { return Sum(&Pool::FreeCount); }
     int InUseCount() const { return Sum(&Pool::InUseCount); }
@@ -119,6 +133,7 @@ private:
     }
 
     std::map<std::string, std::unique_ptr<Pool>> pools;
+    std::map<std::string, std::exception_ptr> missing;
 };
 
 class TimelinePlayersManager final : public AbstractTimelinePlayersManager<TimelinePlayersManager, TimelinePlayer> {

@@ -384,7 +384,8 @@ Engine::Task<bool> BattlePerformer::ShootUltimateAsync(std::shared_ptr<CFighter>
     }
     TickableManager::Tickables::Item* item = UltimateAnimationItem(AnimationsOf(view));
     CloseUp::BattleUltimateSceneEffect& closeUp = CloseUp::BattleUltimateSceneEffect::Singleton();
-    if (played.IsCompleted() || !item || !view.Collider || closeUp.IsRunned()) {
+    // Without a camera rig there is no close-up to show: the ultimate plays like any shot.
+    if (played.IsCompleted() || !item || !view.Collider || closeUp.IsRunned() || !SceneCameraController()) {
         if (!played.IsCompleted())
             Log().LogWarning(fmt::format("stop because the ultimate of {0} cannot be shown close up", fighter->Id()));
         return played;
@@ -415,8 +416,7 @@ Engine::Task<bool> BattlePerformer::PlayUltimate(Engine::Task<bool> played, std:
 
 TickableManager::Tickables::Item* BattlePerformer::UltimateAnimationItem(Playables::ObjectAnimations& animations)
 {
-    (void)animations;
-    return nullptr;
+    return animations.CurrentAnimationTickableItem();
 }
 
 void BattlePerformer::PlayEffect(CFighter& fighter, const std::string& animation,

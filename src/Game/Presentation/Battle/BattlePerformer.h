@@ -159,8 +159,7 @@ public:
     void EndBattle(BattleLogic::BattleResult battleResult) override;
 
 protected:
-    // The item that ticks the animation playing now, which the close-up moves out of the paused world. The
-    // animation component does not hand it out yet: until it does, an ultimate plays without its close-up.
+    // The item that ticks the animation playing now, which the close-up moves out of the paused world.
     virtual TickableManager::Tickables::Item* UltimateAnimationItem(Playables::ObjectAnimations& animations);
 
 private:

@@ -165,9 +165,10 @@ void BattleShowcase::Build(Engine::Scene& scene)
     // The teams stand on rows 0 to 2 and 4 to 6.
     BuildRig(grid.GetTransform().TransformPoint(grid.HexToPoint({3, 3})));
     BuildFlyingMessagesCanvas();
-    GameObject* charactersObject = GameObject::Create("Characters");
-    // Made last: the battle starts once the rig and the board have started.
+    // Made last: the battle starts once the rig and the board have started. The characters hang under it: when
+    // the scene goes, the battle ends first, while the characters it plays on are still there.
     GameObject* root = GameObject::Create("BattleShowcase");
+    GameObject* charactersObject = GameObject::Create("Characters", root->GetTransform());
     auto* showcase = root->AddComponent<BattleShowcase>();
     showcase->board = Engine::Ref<Camera::HexGrid>(&grid);
     showcase->characters = Engine::Ref<Engine::Transform>(&charactersObject->GetTransform());
@@ -191,10 +192,10 @@ void BattleShowcase::Start()
         data->prefabName = kind;
         return data;
     };
-    for (std::size_t i = 0; i < PlayerKinds().size(); ++i)
-        player.push_back(fighter(PlayerKinds()[i], static_cast<int>(i) + 1));
-    for (std::size_t i = 0; i < EnemyKinds().size(); ++i)
-        enemy.push_back(fighter(EnemyKinds()[i], static_cast<int>(i) + 101));
+    for (std::size_t i = 0; i < playerKinds.size(); ++i)
+        player.push_back(fighter(playerKinds[i], static_cast<int>(i) + 1));
+    for (std::size_t i = 0; i < enemyKinds.size(); ++i)
+        enemy.push_back(fighter(enemyKinds[i], static_cast<int>(i) + 101));
     BattleLogic::BattleSettings::FightersPositions()->ArrangeTeams(player, enemy);
     auto config = BattleLogic::BattleConfig::FromTeams(std::move(player), std::move(enemy), roster.MonsterLookup(),
                                                        roster.StateLookup(), {}, nullptr, false,
@@ -203,8 +204,8 @@ void BattleShowcase::Start()
     performer = std::make_unique<BattlePerformer>(*container, PBattleType_Quest);
     battle = std::make_unique<BattleLogic::Battle>(std::move(config));
     TickableManagerSingleton::Component().GetOrCreateGroup(BattlePerformer::WorldGroupId).SetTimeCoef(timeCoefficient);
-    Engine::Debug::Log(fmt::format("Dev/Battle: {0} against {1}, seed {2}", fmt::join(PlayerKinds(), ", "),
-                                   fmt::join(EnemyKinds(), ", "), seed));
+    Engine::Debug::Log(fmt::format("Dev/Battle: {0} against {1}, seed {2}", fmt::join(playerKinds, ", "),
+                                   fmt::join(enemyKinds, ", "), seed));
     run = battle->Start(*performer);
 }
 
@@ -239,10 +240,14 @@ void BattleShowcase::OnDestroy()
 
 void BattleShowcase::End()
 {
-    // The battle is disposed first and freed last: its waits may still be resumed while the views and the
-    // performer go. The views go before the performer, since a view's end resumes the fighter walking on it,
-    // which then asks the performer for its idle.
-    if (battle) battle->Dispose();
+    // A battle still going is stopped first: its fighters' loops end on the cancellation while their views and
+    // the performer are still there. It is disposed then and freed last: its waits may still be resumed while
+    // the views and the performer go. The views go before the performer, since a view's end resumes the fighter
+    // walking on it, which then asks the performer for its idle.
+    if (battle) {
+        battle->Stop();
+        battle->Dispose();
+    }
     run.reset();
     if (container) container->Clear();
     performer.reset();
@@ -256,6 +261,8 @@ Engine::Component* BattleShowcase::CopyTo(Engine::GameObject& target) const
     copy->board = board;
     copy->characters = characters;
     copy->statusLabel = statusLabel;
+    copy->playerKinds = playerKinds;
+    copy->enemyKinds = enemyKinds;
     return copy;
 }
 

@@ -56,6 +56,9 @@ public:
     Engine::Ref<Camera::HexGrid> board;
     Engine::Ref<Engine::Transform> characters;
     Engine::Ref<Engine::Text> statusLabel;
+    // The teams, settable until the battle starts (a benchmark's bigger ones).
+    std::vector<std::string> playerKinds = PlayerKinds();
+    std::vector<std::string> enemyKinds = EnemyKinds();
 
     // None while the battle goes on, or when it failed.
     std::optional<BattleLogic::BattleResult> Result() const { return result; }

@@ -75,6 +75,8 @@ void CharacterView::Follow(Playables::Effect& player)
 void CharacterView::PlayAdditionalAnimation(const std::string& name)
 {
     if (additionalAnimations.contains(name) || additionalAnimationsFetched.contains(name)) return;
+    // Said once, when it was first found missing.
+    if (Playables::EffectsManager::Singleton().IsMissing(name)) return;
     additionalAnimationsFetched.insert(name);
     FetchAdditionalAnimation(weak_from_this(), name).Forget();
 }
@@ -140,6 +142,7 @@ void CharacterView::StopAllAdditionalAnimations()
 
 void CharacterView::PlayEffect(const std::string& name, std::shared_ptr<Playables::ShootArgs> shoot)
 {
+    if (Playables::EffectsManager::Singleton().IsMissing(name)) return;
     FetchEffect(weak_from_this(), name, std::move(shoot)).Forget();
 }
 

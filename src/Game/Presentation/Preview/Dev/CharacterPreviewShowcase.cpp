@@ -16,8 +16,8 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/World/Light.h"
 #include "Engine/World/ShapeRenderer.h"
-#include "Game/Global/GlobalConst.h"
 #include "Game/Presentation/Preview/Simple3DView.h"
+#include "Game/Presentation/Preview/Simple3DViewScene.h"
 #include "Game/Subsystems/Tickable/ITickable.h"
 #include "Game/Utils/Exceptions.h"
 
@@ -124,14 +124,10 @@ void CharacterPreviewShowcase::Register(Engine::SceneManager& scenes)
 
 void CharacterPreviewShowcase::Build(Engine::Scene& scene)
 {
-    Engine::GameObject& root = *scene.CreateGameObject("Simple3DView");
-    Engine::GameObject& pivot = *Engine::GameObject::Create("CameraPivot", root.GetTransform());
-    Engine::GameObject& eye = *Engine::GameObject::Create("Camera", pivot.GetTransform());
-    eye.GetTransform().SetLocalPosition({0.0f, 1.6f, -5.0f});
-    eye.GetTransform().SetLocalEulerAngles({8.0f, 0.0f, 0.0f});
-    auto* camera = eye.AddComponent<Engine::Camera>();
+    Simple3DView* preview = &Simple3DViewScene::BuildRig(scene);
+    Engine::GameObject& root = preview->GetGameObject();
+    Engine::Camera* camera = preview->CameraPivot()->GetGameObject().GetComponentInChildren<Engine::Camera>(true);
     camera->SetMainCamera(true);
-    camera->SetFieldOfView(40.0f);
     camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(Engine::Color::FromBytes(30, 26, 40));
     Engine::GameObject& sun = *Engine::GameObject::Create("Sun", root.GetTransform());
@@ -142,12 +138,6 @@ void CharacterPreviewShowcase::Build(Engine::Scene& scene)
     standShape->SetSize({2.4f, 0.05f, 2.4f});
     standShape->SetCenter({0.0f, -0.03f, 0.0f});
     standShape->SetColor(Engine::Color::FromBytes(70, 60, 96));
-    Engine::GameObject& container = *Engine::GameObject::Create("Character", root.GetTransform());
-    container.SetLayer(Layers::Simple3DView);
-
-    auto* preview = root.AddComponent<Simple3DView>();
-    preview->Configure({Engine::Ref<Engine::Transform>(&pivot.GetTransform()), Engine::Ref<Engine::Camera>(camera),
-                        Engine::Ref<Engine::Transform>(&container.GetTransform()), nullptr});
     preview->SetCharacters(std::make_shared<ShowcaseCharacters>());
     // As the game starts it: hidden until a display, the world as it is.
     preview->ForceHide(true, false);
