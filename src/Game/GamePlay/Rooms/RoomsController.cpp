@@ -29,6 +29,11 @@ const Logger& logger()
 // From this stage on a monster's health regenerates between battles.
 constexpr PStage regenerationStage = PStage_BanditBullBattleEnd;
 
+Position HexOf(const PPosition& position)
+{
+    return {position.x(), position.y()};
+}
+
 void SendToServer(std::shared_ptr<IRequest> request)
 {
     GameServer::Singleton().SendRequest(std::move(request)).Forget();
@@ -50,6 +55,11 @@ std::shared_ptr<RoomsController> RoomsController::Install()
     return controller;
 }
 
+void RoomsController::SetDisplay(std::shared_ptr<IRoomsDisplay> value)
+{
+    display = value ? std::move(value) : RoomsDisplayStandIn();
+}
+
 void RoomsController::Init(const Level& level, const std::string& mapKind)
 {
     // The doors are checked on a layout of their own, so a broken level leaves the visit before it untouched.
@@ -62,12 +72,22 @@ void RoomsController::Init(const Level& level, const std::string& mapKind)
     layout = std::move(checked);
     bakedIsWholly = level.BakedIsWholly;
     lightFromAsset = level.ToAsset;
+    ++visit;
+    disposables.Clear();
+    questGiverTouches.clear();
+    display->BeginVisit();
+    disposables.Add(display->OnMinimapTouch().Subscribe([this](const Engine::Unit&) { ReturnToGlobalMap(); }));
+    disposables.Add(display->OnDialogsRefreshed().Subscribe([this](const Engine::Unit&) { RefreshVisibleArrows(); }));
 }
 
 void RoomsController::CleanMap()
 {
+    display->EndVisit();
     GameControllers::Tutorial().CancelRecursiveBark();
     currentMap.clear();
+    ++visit;
+    disposables.Clear();
+    questGiverTouches.clear();
 }
 
 std::shared_ptr<Room> RoomsController::GetStartRoom(const std::string& mapKind)
@@ -126,9 +146,126 @@ bool RoomsController::RoomIsVisied(const std::string& roomKind)
 
 void RoomsController::TouchQuestGiver(const PQuestGiver& questGiver)
 {
-    // Without the avatar on the room map the walk to the giver ends where it starts.
-    logger().LogWarning("stop because no player avatar yet: MoveAsync(questGiver='" + questGiver.kind() + "')");
-    GameControllers::Quests().TalkRequest(questGiver.kind()).Forget();
+    const int started = visit;
+    const Position giver = HexOf(questGiver.position());
+    display
+        ->MoveAvatar(
+            HexOf(questGiver.hotpos()),
+            [this, started, giver, kind = questGiver.kind()] {
+                if (started != visit) return;
+                display->TurnAvatar(giver);
+                GameControllers::Quests().TalkRequest(kind).Forget();
+            },
+            true)
+        .Forget();
+}
+
+Engine::Vector3 RoomsController::GetPosDoor(const std::string& roomKind, Direction direction, bool isLocal)
+{
+    const auto room = GetRoom(roomKind);
+    if (!room || !room->GetDoor(direction)) return {};
+    return display->DoorPoint(roomKind, direction, isLocal).value_or(Engine::Vector3{});
+}
+
+Engine::Vector3 RoomsController::GetPosInRoom(const std::string& roomKind, Engine::Vector3 point)
+{
+    const auto converted = display->PointInRoom(roomKind, point);
+    if (!converted) throw InvalidOperationException("No view of room " + roomKind);
+    return *converted;
+}
+
+void RoomsController::RefreshVisibleArrows(const std::string& roomKind)
+{
+    const auto room = GetRoom(roomKind);
+    if (!room || !display->HasView(roomKind)) return;
+    bool shown = !display->HasDisplayedDialogs() && !display->HasRunningCutscene() && !isBattleRunning &&
+                 !display->IsConversationActive();
+    if (shown) {
+        const RoomEnemies enemies = GetEnemies(*room);
+        shown = !enemies.Enemies || enemies.Enemies->empty();
+    }
+    if (!shown) {
+        display->SetVisibleArrows(roomKind, false);
+        return;
+    }
+    display->SetVisibleArrows(roomKind, true);
+    if (!room->Doors) return;
+    for (const Door& door : *room->Doors) {
+        const auto behind = layout.GetRoomByDirection(roomKind, door.Direction);
+        display->SetArrowEnabled(roomKind, door.Direction, behind && !RoomIsVisied(behind->Kind));
+    }
+}
+
+bool RoomsController::IsDungeonActive() const
+{
+    return GameControllers::Dungeons().IsActive();
+}
+
+void RoomsController::CollectQuestGivers(Room& room)
+{
+    const User* user = UserHolder::User();
+    const std::string map = user ? user->MapLevel() : std::string{};
+    for (const auto& [kind, giver] : GameControllers::Quests().QuestGivers())
+        if (giver.roomkind() == room.Kind && giver.location() == map) room.QuestGivers().push_back(giver);
+}
+
+void RoomsController::SubscribeQuestGivers(const std::string& roomKind)
+{
+    questGiverTouches[roomKind] =
+        display->SubscribeQuestGivers(roomKind, [this](const PQuestGiver& giver) { TouchQuestGiver(giver); });
+}
+
+Engine::Task<void> RoomsController::RefreshQuestGivers()
+{
+    auto self = shared_from_this();
+    if (IsDungeonActive() || layout.Rooms().empty()) co_return;
+    const int started = visit;
+    // The list is walked on a copy: a new visit may replace the rooms while a view rebuilds its givers.
+    const auto rooms = layout.Rooms();
+    for (const auto& room : rooms) {
+        room->QuestGivers().clear();
+        CollectQuestGivers(*room);
+        co_await display->RefreshQuestGivers(room->Kind);
+        if (started != visit) co_return;
+        SubscribeQuestGivers(room->Kind);
+    }
+}
+
+void RoomsController::ConnectRoomView(Room& room)
+{
+    IRoomsDisplay::RoomTouches touches;
+    touches.door = [this](const DoorTouchEvent& touch) { DoorTouch(touch); };
+    touches.exit = [this](Position hex) { ExitFromLocation(hex).Forget(); };
+    disposables.Add(display->SubscribeTouches(room.Kind, std::move(touches)));
+    if (IsDungeonActive()) return;
+    // A view made ahead for a neighbour gets its givers as well as the one the player enters.
+    if (room.QuestGivers().empty()) CollectQuestGivers(room);
+    SubscribeQuestGivers(room.Kind);
+}
+
+void RoomsController::TouchDoor(const DoorTouchEvent& touch)
+{
+    touchDoor.OnNext(touch);
+}
+
+Engine::Task<void> RoomsController::ExitFromLocation(Position hex)
+{
+    auto self = shared_from_this();
+    const int started = visit;
+    const bool arrived = co_await display->MoveAvatar(hex, {}, false);
+    // A later tap took the walk's place, or the visit ended on the way: the player stays.
+    if (!arrived || started != visit) co_return;
+    ReturnToGlobalMap();
+}
+
+void RoomsController::ReturnToGlobalMap()
+{
+    returnToGlobalMap.OnNext(Engine::Unit{});
+}
+
+void RoomsController::TryExitFromLocation()
+{
+    tryExitFromLocation.OnNext(Engine::Unit{});
 }
 
 RoomEnemies RoomsController::GetEnemies(const Room& room)

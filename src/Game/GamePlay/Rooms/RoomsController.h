@@ -1,15 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Reactive/CompositeDisposable.h"
 #include "Engine/Reactive/Subject.h"
 #include "Engine/Reactive/Unit.h"
 #include "Game/GamePlay/Rooms/Model/Level.h"
 #include "Game/GamePlay/Rooms/Model/RoomsLayout.h"
+#include "Game/GamePlay/Rooms/RoomsDisplay.h"
 #include "Game/Net/Controllers/IMapControllers.h"
 
 namespace Game {
@@ -32,8 +36,9 @@ struct RoomEnemies {
 
 // The room map of one location: its rooms and their doors for one visit (from Init to CleanMap), which room the
 // player is in, which enemies a room holds (from the patrol, else the dungeon run, else the quests) and the
-// room map's events. The room views, the avatar and the battles come on top of it.
-class RoomsController final : public IRoomsController {
+// room map's events. What it does on the scene (room views, the avatar, the screen around them) goes through its
+// display (`IRoomsDisplay`). The subscriptions of a visit end with it.
+class RoomsController final : public IRoomsController, public std::enable_shared_from_this<RoomsController> {
 public:
     // What the controller asks of the world around it. Each missing answer means "nothing runs": no patrol.
     struct WorldFlow {
@@ -47,10 +52,17 @@ public:
     // Makes the controller and puts it behind `GameControllers::Rooms()`.
     static std::shared_ptr<RoomsController> Install();
 
+    // The scene side; the stand-in until the room map's scene puts its own in place.
+    IRoomsDisplay& Display() const { return *display; }
+    void SetDisplay(std::shared_ptr<IRoomsDisplay> value);
+
     // Starts a visit: the level's rooms, its light facts, the doors made symmetric (a broken door is an
-    // ArgumentException and nothing of the level stays), the flags of a finished quest or run cleared.
+    // ArgumentException and nothing of the level stays), the flags of a finished quest or run cleared, the views
+    // of an earlier visit gone; the HUD's minimap button returns to the global map and each change of the shown
+    // dialogs refreshes the current room's arrows.
     void Init(const Level& level, const std::string& currentMap);
-    // Ends a visit: the tutorial's repeating bark stops, no map is current. The rooms stay until the next Init.
+    // Ends a visit: the tutorial's repeating bark stops, the visit's scene goes, no map is current and every
+    // subscription of the visit ends, so nothing reaches the views that went. The rooms stay until the next Init.
     void CleanMap();
 
     const RoomsLayout& Layout() const { return layout; }
@@ -68,10 +80,43 @@ public:
     bool CanOpenDoor(const std::string& roomKind, Direction direction);
     bool RoomIsVisied(const std::string& roomKind);
 
+    // The point in front of the room's door on that side at its floor height (in the view's space when
+    // `isLocal`, else in the rooms' parent's); the zero point without such a door or without a view.
+    Engine::Vector3 GetPosDoor(const std::string& roomKind, Direction direction, bool isLocal);
+    // A point of the room view's space in the rooms' parent's; the room must have a view.
+    Engine::Vector3 GetPosInRoom(const std::string& roomKind, Engine::Vector3 point);
+    Engine::Vector3 PositionForRoom(const std::string& roomKind) { return layout.PositionForRoom(roomKind); }
+    std::shared_ptr<Room> GetRoomByDirection(std::string_view roomKind, Direction direction) const
+    {
+        return layout.GetRoomByDirection(roomKind, direction);
+    }
+    // The room shown now (empty before the first room of a visit).
+    const std::string& CurrentRoom() const { return currentRoom; }
+    void SetCurrentRoom(std::string roomKind) { currentRoom = std::move(roomKind); }
+
+    // The arrows of the room's doors show only while nothing else is on screen (no dialog, cutscene, battle or
+    // quest conversation) and the room offers no enemies; then those towards rooms not visited yet are enabled.
+    void RefreshVisibleArrows(const std::string& roomKind);
+    void RefreshVisibleArrows() { RefreshVisibleArrows(currentRoom); }
+    // Each room's quest givers afresh from the quests (outside a dungeon run), shown by its view and touchable.
+    Engine::Task<void> RefreshQuestGivers();
+    // A room view was made: its door and exit touches reach the controller, and (outside a dungeon run) the
+    // room's quest givers of the current map are collected once and their touches handled.
+    void ConnectRoomView(Room& room);
+
+    void DoorTouch(const DoorTouchEvent& touch) { TouchDoor(touch); }
+    void TouchDoor(const DoorTouchEvent& touch);
+    // The avatar runs to the hex; only when it arrived does the location go.
+    Engine::Task<void> ExitFromLocation(Position hex);
+    void ReturnToGlobalMap();
+    void TryExitFromLocation();
+    bool IsBattleRunning() const { return isBattleRunning; }
+
     RoomEnemies GetEnemies(const Room& room);
     bool DungeonFinished() const { return dungeonFinished; }
     void SetDungeonFinished(bool value) { dungeonFinished = value; }
 
+    Engine::Observable<DoorTouchEvent> OnTouchDoor() const { return touchDoor.AsObservable(); }
     Engine::Observable<bool> OnEnterInRoom() const { return enterInRoom.AsObservable(); }
     Engine::Observable<bool> OnStartMoveToRoom() const { return startMoveToRoom.AsObservable(); }
     Engine::Observable<Engine::Unit> OnReturnToGlobalMap() const { return returnToGlobalMap.AsObservable(); }
@@ -88,8 +133,14 @@ public:
 
 private:
     std::shared_ptr<Character> MakeMonster(const BattleEnemyModel& model) const;
+    bool IsDungeonActive() const;
+    // The room's quest givers of the user's current map, appended to its list.
+    void CollectQuestGivers(Room& room);
+    void SubscribeQuestGivers(const std::string& roomKind);
 
     WorldFlow flow;
+    std::shared_ptr<IRoomsDisplay> display = RoomsDisplayStandIn();
+    Engine::CompositeDisposable disposables;
     RoomsLayout layout;
     std::string currentMap;
     std::string currentRoom;
@@ -97,6 +148,13 @@ private:
     bool lightFromAsset = true;
     bool dungeonFinished = false;
     bool questIsFinish = false;
+    bool isBattleRunning = false;
+    // Counts the visits begun and ended, so that work a visit started and that finishes after it ends does
+    // nothing.
+    int visit = 0;
+    // The touches of each room view's quest givers, replaced when the view rebuilds them.
+    std::map<std::string, Engine::Subscription, std::less<>> questGiverTouches;
+    Engine::Subject<DoorTouchEvent> touchDoor;
     Engine::Subject<bool> enterInRoom;
     Engine::Subject<bool> startMoveToRoom;
     Engine::Subject<Engine::Unit> returnToGlobalMap;
