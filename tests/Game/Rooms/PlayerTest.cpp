@@ -7,10 +7,12 @@
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Resources/Resources.h"
 #include "Game/GamePlay/Rooms/Model/Room.h"
 #include "Game/Presentation/CharacterViewFixture.h"
 #include "Game/Rooms/Map/Player.h"
 #include "Support/LogCapture.h"
+#include "Support/ResourcesSupport.h"
 
 namespace {
 
@@ -189,6 +191,27 @@ TEST_F(PlayerTest, ThePortalShowsTheAvatarBeforeItsAnimationAndHidesItAfter)
     for (int i = 0; i < 100 && !disappear.IsCompleted(); ++i) Ticks(1);
     EXPECT_TRUE(disappear.IsCompleted());
     EXPECT_FALSE(player->IsVisible());
+}
+
+TEST(PlayerAvatarTest, TheAvatarWearsTheEclipseFromTheEndOfTheIntroAndBothModelsWalkRunAndUseThePortal)
+{
+    struct Case {
+        int stage;
+        const char* kind;
+    };
+    for (const Case& c : {Case{0, "ch_onyra_no_eclipse"}, Case{89, "ch_onyra_no_eclipse"}, Case{90, "ch_onyra"},
+                          Case{350, "ch_onyra"}}) {
+        SCOPED_TRACE(c.stage);
+        EXPECT_STREQ(Player::AvatarKindForStage(static_cast<PStage>(c.stage)), c.kind);
+    }
+    const TestSupport::ScopedResourcesRoot shipped{TestSupport::ShippedResources()};
+    for (const char* kind : {Player::AvatarKind, Player::AvatarKindNoEclipse}) {
+        SCOPED_TRACE(kind);
+        const auto text = Engine::Resources::LoadText(std::string("Characters/") + kind);
+        ASSERT_TRUE(text);
+        for (const char* animation : {"\"idle\"", "\"walk\"", "\"move\"", "\"appear\"", "\"disappear\""})
+            EXPECT_NE(text->find(animation), std::string::npos) << animation;
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "Engine/Tasks/TaskCompletionSource.h"
 #include "Game/Common/Hexes/Position.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "game_proto.pb.h"
 
 namespace Game {
 class HexBoard;
@@ -41,6 +42,13 @@ public:
     static constexpr const char* RunAnimation = "move";
     static constexpr const char* AppearAnimation = "appear";
     static constexpr const char* DisappearAnimation = "disappear";
+    // The avatar's model: without the eclipse until the intro is over.
+    static constexpr const char* AvatarKind = "ch_onyra";
+    static constexpr const char* AvatarKindNoEclipse = "ch_onyra_no_eclipse";
+    static const char* AvatarKindForStage(PStage stage)
+    {
+        return stage < PStage_IntroFinish ? AvatarKindNoEclipse : AvatarKind;
+    }
 
     // Binds the view: it idles (not forced) and its model draws in layer 0.
     void Init(std::shared_ptr<CharacterView> view);
