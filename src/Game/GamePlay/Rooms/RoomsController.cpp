@@ -1,8 +1,17 @@
 #include "Game/GamePlay/Rooms/RoomsController.h"
 
+#include <cstdlib>
 #include <utility>
 
+#include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Battle/BattleLogic/FightersPositions.h"
 #include "Game/GameData/GameDictionary.h"
+#include "Game/Global/GameConfig.h"
+#include "Game/Subsystems/AnimeTickable/Anime.h"
+#include "Game/Subsystems/AnimeTickable/Animators.h"
+#include "Game/Subsystems/AnimeTickable/EasingKinds.h"
+#include "Game/Subsystems/AnimeTickable/Translators.h"
+#include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/GamePlay/Rooms/Model/JsonLoader.h"
 #include "Game/Model/Characters/Monster.h"
 #include "Game/Model/User/ModelTime.h"
@@ -46,6 +55,7 @@ RoomsController::RoomsController() : RoomsController(WorldFlow{}) {}
 RoomsController::RoomsController(WorldFlow flow) : flow(std::move(flow))
 {
     if (!this->flow.send) this->flow.send = SendToServer;
+    if (!this->flow.useLightmaps) this->flow.useLightmaps = [] { return GameConfig::Singleton().UseLightmaps; };
 }
 
 std::shared_ptr<RoomsController> RoomsController::Install()
@@ -75,6 +85,13 @@ void RoomsController::Init(const Level& level, const std::string& mapKind)
     ++visit;
     disposables.Clear();
     questGiverTouches.clear();
+    isLoadedAllRooms = false;
+    badLoadBakeFullLocaton = false;
+    previousRoom.clear();
+    viewOrder.clear();
+    pendingViews.clear();
+    cameraTween.reset();
+    layout.ClearPositions();
     display->BeginVisit();
     disposables.Add(display->OnMinimapTouch().Subscribe([this](const Engine::Unit&) { ReturnToGlobalMap(); }));
     disposables.Add(display->OnDialogsRefreshed().Subscribe([this](const Engine::Unit&) { RefreshVisibleArrows(); }));
@@ -88,6 +105,8 @@ void RoomsController::CleanMap()
     ++visit;
     disposables.Clear();
     questGiverTouches.clear();
+    pendingViews.clear();
+    cameraTween.reset();
 }
 
 std::shared_ptr<Room> RoomsController::GetStartRoom(const std::string& mapKind)
@@ -312,6 +331,183 @@ std::shared_ptr<Character> RoomsController::MakeMonster(const BattleEnemyModel& 
     return Monster::Create(
         data, std::nullopt, std::nullopt,
         ProtoEntitiesExtensions::PRegenerableValue(model.Health.value_or(data.health()), time, mode));
+}
+
+void RoomsController::TryLoadAllRooms()
+{
+    if (isLoadedAllRooms) return;
+    badLoadBakeFullLocaton = true;
+    if (!flow.useLightmaps() || !bakedIsWholly) return;
+    // No build holds a location baked as one object: the rooms are made one by one.
+    isLoadedAllRooms = true;
+}
+
+Engine::Task<bool> RoomsController::ShowRoom(std::string roomName, Enemies enemies, bool isFirstRoom,
+                                             std::optional<Direction> fromDirecion)
+{
+    auto self = shared_from_this();
+    const int started = visit;
+    StartMoveToRoom(enemies && !enemies->empty());
+    TryLoadAllRooms();
+    const bool animated = fromDirecion.has_value();
+    const auto room = GetRoom(roomName);
+    if (!room) {
+        logger().LogError("Not found room : " + roomName);
+        display->ReleaseTouches();
+        co_return false;
+    }
+    previousRoom = isFirstRoom ? std::string{} : currentRoom;
+    room->Showed = true;
+    const Position position = layout.GetPositionForRoom(roomName);
+    if (!display->HasView(roomName)) {
+        const bool made = co_await CreateRoomView(room, position);
+        if (started != visit) co_return false;
+        if (!made) {
+            // Nothing would let the player go on: the floor and the touches are theirs again.
+            logger().LogError("Room " + roomName + " cannot be shown");
+            display->ReleaseTouches();
+            co_return false;
+        }
+        room->Visited = true;
+    }
+    if (room->Doors) {
+        // A copy: views made at once may reach the doors of the level again.
+        const std::vector<Door> doors = *room->Doors;
+        for (const Door& door : doors) {
+            const auto behind = GetRoom(door.Room);
+            if (!behind) continue;
+            behind->Showed = true;
+            const Position cell = RoomsLayout::GetPositionForDirection(door.Direction, position);
+            layout.SetPositionForRoom(behind->Kind, cell);
+            if (!display->HasView(behind->Kind)) CreateRoomView(behind, cell).Forget();
+        }
+    }
+    room->SetBlockingHexes(display->BlockedHexes(roomName));
+    display->SetAvatarBoard(&room->Board());
+    currentRoom = roomName;
+    RefreshVisibleArrows(roomName);
+    display->ShowView(roomName);
+    SetPositionCamera(position, animated, isFirstRoom, 0, GlideSeconds);
+    if (started != visit) co_return true;
+    if (!IsLoadedAsOneObject()) RefeshVisibleRooms();
+    display->SetDirectionLight(!display->IsBaked(roomName));
+    ShowEnemies(std::move(enemies), roomName, false).Forget();
+    if (isFirstRoom && !(flow.isArena && flow.isArena())) display->HideCurtain();
+    co_return true;
+}
+
+Engine::Task<bool> RoomsController::CreateRoomView(std::shared_ptr<Room> room, Position position)
+{
+    auto self = shared_from_this();
+    const std::string kind = room->Kind;
+    if (const auto pending = pendingViews.find(kind); pending != pendingViews.end()) {
+        const Engine::Task<bool> making = pending->second;
+        co_return co_await making;
+    }
+    if (display->HasView(kind)) co_return true;
+    const Engine::Task<bool> making = MakeRoomView(std::move(room), position);
+    if (making.IsCompleted()) co_return co_await making;
+    pendingViews.emplace(kind, making);
+    co_return co_await making;
+}
+
+Engine::Task<bool> RoomsController::MakeRoomView(std::shared_ptr<Room> room, Position position)
+{
+    auto self = shared_from_this();
+    const int started = visit;
+    const bool made = co_await display->CreateRoomView(room, RoomsLayout::RoomVector(position));
+    if (started != visit) co_return false;
+    pendingViews.erase(room->Kind);
+    if (!made) co_return false;
+    room->SetBlockingHexes(display->BlockedHexes(room->Kind));
+    viewOrder.push_back(room->Kind);
+    ConnectRoomView(*room);
+    co_return true;
+}
+
+Engine::Task<void> RoomsController::ShowEnemies(Enemies enemies, std::string roomKind, bool withAnim)
+{
+    auto self = shared_from_this();
+    if (!enemies || enemies->empty()) co_return;
+    const auto room = GetRoom(roomKind);
+    if (!room) co_return;
+    const int started = visit;
+    std::vector<std::shared_ptr<BattleLogic::IFighterData>> fighters(enemies->begin(), enemies->end());
+    if (const auto& positions = BattleLogic::BattleSettings::FightersPositions()) positions->ArrangeEnemy(fighters);
+    for (const auto& enemy : *enemies) {
+        const std::optional<int> health = enemy->Health();
+        if (!health || *health <= 0) continue;
+        room->AddCharacter(enemy, true);
+        co_await display->ShowCharacter(roomKind, enemy, true, withAnim);
+        if (started != visit) co_return;
+    }
+}
+
+void RoomsController::RefeshVisibleRooms()
+{
+    const Position current = layout.GetPositionForRoom(currentRoom);
+    std::vector<std::string> lit;
+    int index = 0;
+    for (const std::string& kind : viewOrder) {
+        const Position cell = layout.GetPositionForRoom(kind);
+        const bool visible = std::abs(cell.X - current.X) <= 1 && std::abs(cell.Y - current.Y) <= 1;
+        if (visible && display->IsBaked(kind)) {
+            display->UpdateLightmaps(kind, index);
+            index += display->LightmapCount(kind);
+            lit.push_back(kind);
+        }
+        display->SetViewActive(kind, visible);
+    }
+    if (flow.useLightmaps()) display->SetSceneLightmaps(lit);
+}
+
+void RoomsController::SetPositionCamera(Position position, bool withAnim, bool isEnterInLocation, float diffx,
+                                        float speed)
+{
+    const Engine::Vector3 target = RoomsLayout::RoomVector(position) + Engine::Vector3{diffx, 0, 0};
+    display->SetCameraGlobalOffset(target);
+    cameraTween.reset();
+    if (!withAnim) {
+        display->SetCameraLocalPosition(target);
+        EnterInRoom(isEnterInLocation);
+        return;
+    }
+    if (display->CameraLocalPosition() == target) {
+        EnterInRoom(isEnterInLocation);
+        return;
+    }
+    GlideCamera(target, speed, isEnterInLocation).Forget();
+}
+
+Engine::Task<void> RoomsController::GlideCamera(Engine::Vector3 target, float seconds, bool isEnterInLocation)
+{
+    auto self = shared_from_this();
+    const int started = visit;
+    auto animator = std::make_shared<AnimeTickable::EasingAnimator<Engine::Vector3>>(
+        std::make_shared<AnimeTickable::OutQuad>(), display->CameraLocalPosition(), target, seconds);
+    auto translator = std::make_shared<AnimeTickable::ActionTranslator<Engine::Vector3>>(
+        [this](Engine::Vector3 value) { UpdatePosition(value); });
+    const std::shared_ptr<AnimeTickable::IPlayer> player =
+        AnimeTickable::Anime::CreatePlayer(std::move(animator), std::move(translator));
+    cameraTween = player;
+    const bool arrived =
+        co_await player->Play(TickableManagerSingleton::Component().GetOrCreateGroup(GlobalTickableGroupIds::Default));
+    // A later move, or the end of the visit, took the glide's place.
+    if (!arrived || started != visit || cameraTween != player) co_return;
+    cameraTween.reset();
+    if (!previousRoom.empty() && display->HasView(previousRoom)) display->HideView(previousRoom);
+    EnterInRoom(isEnterInLocation);
+}
+
+void RoomsController::CancelPosition()
+{
+    SetPositionCamera(layout.GetPositionForRoom(currentRoom), true, false, 0, CancelSeconds);
+}
+
+void RoomsController::EnterInRoom(bool isEnterInLocation)
+{
+    isLoaded = true;
+    enterInRoom.OnNext(isEnterInLocation);
 }
 
 } // namespace Game::Rooms

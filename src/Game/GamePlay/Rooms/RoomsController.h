@@ -21,6 +21,10 @@ class Character;
 class IRequest;
 } // namespace Game
 
+namespace Game::AnimeTickable {
+class IPlayer;
+}
+
 namespace Game::Rooms {
 
 // What a room offers when the player enters it.
@@ -44,7 +48,15 @@ public:
     struct WorldFlow {
         std::function<bool()> isPatrol;
         std::function<void(std::shared_ptr<IRequest>)> send;
+        std::function<bool()> isArena;
+        // The build's lightmap switch; none given: the game configuration's.
+        std::function<bool()> useLightmaps;
     };
+    using Enemies = std::optional<std::vector<std::shared_ptr<Character>>>;
+    // The camera glides to a room entered through a door in this many seconds, and back from a drag in
+    // `CancelSeconds`.
+    static constexpr float GlideSeconds = 0.6f;
+    static constexpr float CancelSeconds = 0.2f;
 
     RoomsController();
     explicit RoomsController(WorldFlow flow);
@@ -122,6 +134,30 @@ public:
     Engine::Observable<Engine::Unit> OnReturnToGlobalMap() const { return returnToGlobalMap.AsObservable(); }
     Engine::Observable<Engine::Unit> OnTryExitFromLocaton() const { return tryExitFromLocation.AsObservable(); }
 
+    // ---- Showing rooms ----
+    // Enters the room: its view made (or the one being made awaited), the views behind its doors started,
+    // the avatar on its board, the camera at its cell (gliding when the player came through a door), its
+    // enemies shown; `OnEnterInRoom` follows when the camera arrives. False (said, touches released) when the
+    // room cannot be shown.
+    Engine::Task<bool> ShowRoom(std::string roomName, Enemies enemies, bool isFirstRoom,
+                                std::optional<Direction> fromDirecion);
+    // The room's view, made once per visit: a second call while it is being made waits for the first.
+    Engine::Task<bool> CreateRoomView(std::shared_ptr<Room> room, Position position);
+    Engine::Task<void> ShowEnemies(Enemies enemies, std::string roomKind, bool withAnim);
+    // Only the views of the 3x3 cells around the current room stay on; the baked ones among them share the
+    // scene's lightmaps, numbered in the order the views were made.
+    void RefeshVisibleRooms();
+    void SetPositionCamera(Position position, bool withAnim, bool isEnterInLocation, float diffx, float speed);
+    // The camera glides back to the current room.
+    void CancelPosition();
+    void UpdatePosition(Engine::Vector3 pos) { display->SetCameraLocalPosition(pos); }
+    void EnterInRoom(bool isEnterInLocation);
+    void StartMoveToRoom(bool isBattleRoom) { startMoveToRoom.OnNext(isBattleRoom); }
+    const std::string& PreviousRoom() const { return previousRoom; }
+    bool IsLoaded() const { return isLoaded; }
+    // The views in the order they were made.
+    const std::vector<std::string>& ViewsInOrder() const { return viewOrder; }
+
     // ---- IRoomsController ----
     void SetRoom(const std::string& mapKind, const std::string& roomKind) override;
     bool QuestIsFinish() const override { return questIsFinish; }
@@ -137,6 +173,10 @@ private:
     // The room's quest givers of the user's current map, appended to its list.
     void CollectQuestGivers(Room& room);
     void SubscribeQuestGivers(const std::string& roomKind);
+    Engine::Task<bool> MakeRoomView(std::shared_ptr<Room> room, Position position);
+    Engine::Task<void> GlideCamera(Engine::Vector3 target, float seconds, bool isEnterInLocation);
+    bool IsLoadedAsOneObject() const { return bakedIsWholly && !badLoadBakeFullLocaton; }
+    void TryLoadAllRooms();
 
     WorldFlow flow;
     std::shared_ptr<IRoomsDisplay> display = RoomsDisplayStandIn();
@@ -149,6 +189,14 @@ private:
     bool dungeonFinished = false;
     bool questIsFinish = false;
     bool isBattleRunning = false;
+    bool isLoaded = false;
+    bool isLoadedAllRooms = false;
+    bool badLoadBakeFullLocaton = false;
+    std::string previousRoom;
+    std::vector<std::string> viewOrder;
+    // The views being made, so that an entry awaits the one a neighbour started.
+    std::map<std::string, Engine::Task<bool>, std::less<>> pendingViews;
+    std::shared_ptr<AnimeTickable::IPlayer> cameraTween;
     // Counts the visits begun and ended, so that work a visit started and that finishes after it ends does
     // nothing.
     int visit = 0;

@@ -27,7 +27,24 @@ public:
     void BeginVisit() override {}
     void EndVisit() override {}
 
+    Engine::Task<bool> CreateRoomView(std::shared_ptr<Room>, Engine::Vector3) override
+    {
+        Stop("CreateRoomView");
+        return Engine::Task<bool>::FromResult(false);
+    }
     bool HasView(const std::string&) override { return false; }
+    std::vector<Position> BlockedHexes(const std::string&) override { return {}; }
+    void ShowView(const std::string&) override {}
+    void HideView(const std::string&) override {}
+    void SetViewActive(const std::string&, bool) override {}
+    bool IsBaked(const std::string&) override { return false; }
+    int LightmapCount(const std::string&) override { return 0; }
+    void UpdateLightmaps(const std::string&, int) override {}
+    void SetSceneLightmaps(const std::vector<std::string>&) override {}
+    Engine::Task<void> ShowCharacter(std::string, std::shared_ptr<Character>, bool, bool) override
+    {
+        return Engine::Task<void>::CompletedTask();
+    }
     std::optional<Engine::Vector3> DoorPoint(const std::string&, Direction, bool) override { return std::nullopt; }
     std::optional<Engine::Vector3> PointInRoom(const std::string&, Engine::Vector3) override { return std::nullopt; }
     void SetVisibleArrows(const std::string& roomKind, bool visible) override
@@ -46,6 +63,14 @@ public:
     }
     Engine::Subscription SubscribeTouches(const std::string&, RoomTouches) override { return {}; }
 
+    Engine::Vector3 CameraLocalPosition() override { return camera; }
+    void SetCameraLocalPosition(Engine::Vector3 value) override { camera = value; }
+    void SetCameraGlobalOffset(Engine::Vector3) override {}
+    void SetDirectionLight(bool) override {}
+    void HideCurtain() override {}
+    void ReleaseTouches() override {}
+
+    void SetAvatarBoard(HexBoard*) override {}
     Engine::Task<bool> MoveAvatar(Position hex, std::function<void()>, bool) override
     {
         Stop(fmt::format("MoveAsync({0})", hex.ToString()));
@@ -58,6 +83,9 @@ public:
     bool HasRunningCutscene() override { return false; }
     bool IsConversationActive() override { return false; }
     Engine::Observable<Engine::Unit> OnMinimapTouch() override { return {}; }
+
+private:
+    Engine::Vector3 camera;
 };
 
 } // namespace

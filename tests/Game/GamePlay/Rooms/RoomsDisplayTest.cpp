@@ -48,7 +48,7 @@ protected:
         user->SetMapLevel("city");
         Game::UserHolder::ReplaceUser(user);
         controller = std::make_shared<RoomsController>(
-            RoomsController::WorldFlow{[] { return false; }, [](std::shared_ptr<Game::IRequest>) {}});
+            RoomsController::WorldFlow{[] { return false; }, [](std::shared_ptr<Game::IRequest>) {}, {}, {}});
         controller->SetDisplay(display);
         controller->Init(*JsonLoader::Read(threeRooms), "city");
         controller->SetCurrentRoom("r2");

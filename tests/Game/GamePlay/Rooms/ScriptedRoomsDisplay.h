@@ -13,6 +13,7 @@
 #include "Engine/Reactive/Disposable.h"
 #include "Engine/Reactive/Subject.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
+#include "Game/GamePlay/Rooms/Model/Room.h"
 #include "Game/GamePlay/Rooms/RoomsDisplay.h"
 
 namespace TestSupport {
@@ -32,6 +33,22 @@ public:
     Engine::Subject<Engine::Unit> dialogsRefreshed;
     Engine::Subject<Engine::Unit> minimap;
     std::vector<std::string> calls;
+    // Views made at once unless the test holds them back (then `FinishView` ends the making); rooms whose
+    // views cannot be built; baked views with their number of lightmap sets.
+    bool holdViews = false;
+    std::set<std::string> broken;
+    std::map<std::string, int> baked;
+    std::map<std::string, std::shared_ptr<Engine::TaskCompletionSource<bool>>> making;
+    Engine::Vector3 camera;
+    int viewsMade = 0;
+
+    void FinishView(const std::string& roomKind)
+    {
+        auto done = making.at(roomKind);
+        making.erase(roomKind);
+        if (!broken.contains(roomKind)) views.insert(roomKind);
+        done->TrySetResult(!broken.contains(roomKind));
+    }
 
     struct Walk {
         Game::Position hex;
@@ -63,6 +80,52 @@ public:
             (*found->second)(giver);
     }
     std::size_t Subscribed() const { return touches.size() + giverTouches.size(); }
+
+    Engine::Task<bool> CreateRoomView(std::shared_ptr<Game::Rooms::Room> room, Engine::Vector3 localPosition) override
+    {
+        ++viewsMade;
+        const std::string kind = room->Kind;
+        calls.push_back(fmt::format("CreateRoomView:{0},{1},{2}", kind, localPosition.x, localPosition.z));
+        auto done = std::make_shared<Engine::TaskCompletionSource<bool>>();
+        making[kind] = done;
+        if (!holdViews) FinishView(kind);
+        return done->GetTask();
+    }
+    std::vector<Game::Position> BlockedHexes(const std::string&) override { return {{0, 0}}; }
+    void ShowView(const std::string& roomKind) override { calls.push_back("ShowView:" + roomKind); }
+    void HideView(const std::string& roomKind) override { calls.push_back("HideView:" + roomKind); }
+    void SetViewActive(const std::string& roomKind, bool active) override
+    {
+        calls.push_back(fmt::format("SetViewActive:{0},{1}", roomKind, active));
+    }
+    bool IsBaked(const std::string& roomKind) override { return baked.contains(roomKind); }
+    int LightmapCount(const std::string& roomKind) override { return baked.contains(roomKind) ? baked[roomKind] : 0; }
+    void UpdateLightmaps(const std::string& roomKind, int index) override
+    {
+        calls.push_back(fmt::format("UpdateLightmaps:{0},{1}", roomKind, index));
+    }
+    void SetSceneLightmaps(const std::vector<std::string>& roomKinds) override
+    {
+        std::string call = "SetSceneLightmaps:";
+        for (const auto& kind : roomKinds) call += kind + ";";
+        calls.push_back(call);
+    }
+    Engine::Task<void> ShowCharacter(std::string roomKind, std::shared_ptr<Game::Character>, bool isEnemy,
+                                     bool withAnim) override
+    {
+        calls.push_back(fmt::format("ShowCharacter:{0},{1},{2}", roomKind, isEnemy, withAnim));
+        return Engine::Task<void>::CompletedTask();
+    }
+    Engine::Vector3 CameraLocalPosition() override { return camera; }
+    void SetCameraLocalPosition(Engine::Vector3 value) override { camera = value; }
+    void SetCameraGlobalOffset(Engine::Vector3 value) override
+    {
+        calls.push_back(fmt::format("SetCameraGlobalOffset:{0},{1}", value.x, value.z));
+    }
+    void SetDirectionLight(bool active) override { calls.push_back(fmt::format("SetDirectionLight:{0}", active)); }
+    void HideCurtain() override { calls.push_back("HideCurtain"); }
+    void ReleaseTouches() override { calls.push_back("ReleaseTouches"); }
+    void SetAvatarBoard(Game::HexBoard*) override { calls.push_back("SetAvatarBoard"); }
 
     void BeginVisit() override { calls.push_back("BeginVisit"); }
     void EndVisit() override { calls.push_back("EndVisit"); }
