@@ -21,7 +21,7 @@ TEST_F(RoomMapDisplayTest, TheEndOfAVisitLeavesOnlyTheAvatarUnderTheRoomsAndNoLi
     for (const char* name : {"loc1room1", RoomMapDisplay::AvatarObjectName, "loc1room2"})
         Engine::GameObject::Create(name, rooms->GetTransform());
     Engine::LightmapSettings::SetLightmaps({Engine::LightmapData{}, Engine::LightmapData{}});
-    RoomMapDisplay display(rooms->GetTransform(), nullptr);
+    RoomMapDisplay display(rooms->GetTransform(), {});
     display.EndVisit();
     Frame();
     std::vector<std::string> left;

@@ -12,7 +12,11 @@
 #include "Engine/World/WorldSystem.h"
 #include "Game/Camera/Rig/CameraController.h"
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
+#include "Game/GamePlay/Rooms/Model/Room.h"
+#include "Game/Rooms/Input/FloorTouchController.h"
+#include "Game/Rooms/Lighting/DirectionLightController.h"
 #include "Game/Rooms/Map/Player.h"
+#include "Game/UI/Widgets/Curtain/ChangeScreenUI.h"
 #include "Game/UI/Framework/Dialogs/DialogsManager.h"
 #include "Game/UI/HUD/HUD.h"
 #include "Game/Utils/Logger.h"
@@ -34,7 +38,10 @@ void Stop(std::string_view call, std::source_location caller = std::source_locat
 
 } // namespace
 
-RoomMapDisplay::RoomMapDisplay(Engine::Transform& parentRooms, HUD::HUD* hud) : parentRooms(&parentRooms), hud(hud) {}
+RoomMapDisplay::RoomMapDisplay(Engine::Transform& parentRooms, Scene scene)
+    : parentRooms(&parentRooms), hud(scene.hud), directionLight(scene.directionLight), curtain(scene.curtain)
+{
+}
 
 void RoomMapDisplay::BeginVisit() {}
 
@@ -52,9 +59,87 @@ void RoomMapDisplay::EndVisit()
     for (Engine::GameObject* child : gone) Engine::Object::Destroy(child);
 }
 
+Engine::Task<bool> RoomMapDisplay::CreateRoomView(std::shared_ptr<Room> room, Engine::Vector3)
+{
+    Stop(fmt::format("CreateRoomView({0})", room ? room->Kind : std::string{}));
+    return Engine::Task<bool>::FromResult(false);
+}
+
 bool RoomMapDisplay::HasView(const std::string&)
 {
     return false;
+}
+
+std::vector<Position> RoomMapDisplay::BlockedHexes(const std::string&)
+{
+    return {};
+}
+
+void RoomMapDisplay::ShowView(const std::string&) {}
+
+void RoomMapDisplay::HideView(const std::string&) {}
+
+void RoomMapDisplay::SetViewActive(const std::string&, bool) {}
+
+bool RoomMapDisplay::IsBaked(const std::string&)
+{
+    return false;
+}
+
+int RoomMapDisplay::LightmapCount(const std::string&)
+{
+    return 0;
+}
+
+void RoomMapDisplay::UpdateLightmaps(const std::string&, int) {}
+
+void RoomMapDisplay::SetSceneLightmaps(const std::vector<std::string>&)
+{
+    Engine::LightmapSettings::SetLightmaps({});
+}
+
+Engine::Task<void> RoomMapDisplay::ShowCharacter(std::string roomKind, std::shared_ptr<Character>, bool, bool)
+{
+    Stop(fmt::format("AddCharacter({0})", roomKind));
+    return Engine::Task<void>::CompletedTask();
+}
+
+Engine::Vector3 RoomMapDisplay::CameraLocalPosition()
+{
+    if (!Camera::CameraControllerSingleton::HasComponent()) return {};
+    return Camera::CameraControllerSingleton::Component().LocalPosition();
+}
+
+void RoomMapDisplay::SetCameraLocalPosition(Engine::Vector3 value)
+{
+    if (Camera::CameraControllerSingleton::HasComponent())
+        Camera::CameraControllerSingleton::Component().SetLocalPosition(value);
+}
+
+void RoomMapDisplay::SetCameraGlobalOffset(Engine::Vector3 value)
+{
+    if (Camera::CameraControllerSingleton::HasComponent())
+        Camera::CameraControllerSingleton::Component().GlobalOffset = value;
+}
+
+void RoomMapDisplay::SetDirectionLight(bool active)
+{
+    if (directionLight) directionLight->SetActive(active);
+}
+
+void RoomMapDisplay::HideCurtain()
+{
+    if (curtain) curtain->Hide(true).Forget();
+}
+
+void RoomMapDisplay::ReleaseTouches()
+{
+    FloorTouchController::Singleton().SetBlocked(false);
+}
+
+void RoomMapDisplay::SetAvatarBoard(HexBoard* board)
+{
+    Player::Singleton().SetBoard(board);
 }
 
 std::optional<Engine::Vector3> RoomMapDisplay::DoorPoint(const std::string&, Direction, bool)

@@ -16,6 +16,14 @@ namespace Game::HUD {
 class HUD;
 }
 
+namespace Game::Widgets {
+class ChangeScreenUI;
+}
+
+namespace Game::Rooms {
+class DirectionLightController;
+}
+
 namespace Game::Rooms::Map {
 
 // The rooms controller's display on the room map's scene: the rooms' parent with the room views under it, the
@@ -26,12 +34,30 @@ public:
     // The avatar's object keeps its name, so that the end of a visit leaves it under the rooms' parent.
     static constexpr const char* AvatarObjectName = "ch_onyra";
 
-    RoomMapDisplay(Engine::Transform& parentRooms, HUD::HUD* hud);
+    // The HUD, the light and the curtain are optional: without them nothing shows.
+    struct Scene {
+        HUD::HUD* hud = nullptr;
+        DirectionLightController* directionLight = nullptr;
+        Widgets::ChangeScreenUI* curtain = nullptr;
+    };
+
+    RoomMapDisplay(Engine::Transform& parentRooms, Scene scene);
 
     void BeginVisit() override;
     void EndVisit() override;
 
+    Engine::Task<bool> CreateRoomView(std::shared_ptr<Room> room, Engine::Vector3 localPosition) override;
     bool HasView(const std::string& roomKind) override;
+    std::vector<Position> BlockedHexes(const std::string& roomKind) override;
+    void ShowView(const std::string& roomKind) override;
+    void HideView(const std::string& roomKind) override;
+    void SetViewActive(const std::string& roomKind, bool active) override;
+    bool IsBaked(const std::string& roomKind) override;
+    int LightmapCount(const std::string& roomKind) override;
+    void UpdateLightmaps(const std::string& roomKind, int index) override;
+    void SetSceneLightmaps(const std::vector<std::string>& roomKinds) override;
+    Engine::Task<void> ShowCharacter(std::string roomKind, std::shared_ptr<Character> character, bool isEnemy,
+                                     bool withAnim) override;
     std::optional<Engine::Vector3> DoorPoint(const std::string& roomKind, Direction direction, bool isLocal) override;
     std::optional<Engine::Vector3> PointInRoom(const std::string& roomKind, Engine::Vector3 point) override;
     void SetVisibleArrows(const std::string& roomKind, bool visible) override;
@@ -41,6 +67,14 @@ public:
                                               std::function<void(const PQuestGiver&)> onTouch) override;
     Engine::Subscription SubscribeTouches(const std::string& roomKind, RoomTouches touches) override;
 
+    Engine::Vector3 CameraLocalPosition() override;
+    void SetCameraLocalPosition(Engine::Vector3 value) override;
+    void SetCameraGlobalOffset(Engine::Vector3 value) override;
+    void SetDirectionLight(bool active) override;
+    void HideCurtain() override;
+    void ReleaseTouches() override;
+
+    void SetAvatarBoard(HexBoard* board) override;
     Engine::Task<bool> MoveAvatar(Position hex, std::function<void()> onArrived, bool isWalk) override;
     void TurnAvatar(Position hex) override;
 
@@ -53,6 +87,8 @@ public:
 private:
     Engine::Ref<Engine::Transform> parentRooms;
     Engine::Ref<HUD::HUD> hud;
+    Engine::Ref<DirectionLightController> directionLight;
+    Engine::Ref<Widgets::ChangeScreenUI> curtain;
 };
 
 } // namespace Game::Rooms::Map
