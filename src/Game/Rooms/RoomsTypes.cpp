@@ -6,7 +6,10 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ComponentSettings.h"
 #include "Engine/Scenes/ComponentTypes.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
+#include "Engine/UI/Text.h"
 #include "Game/Rooms/Lighting/DirectionLightController.h"
 #include "Game/Rooms/Lighting/PrefabLightmapData.h"
 #include "Game/Rooms/Lighting/ShadowsFloorCamera.h"
@@ -20,6 +23,7 @@
 #include "Game/Rooms/Touch/DoorArrow.h"
 #include "Game/Rooms/Touch/DoorController.h"
 #include "Game/Rooms/Touch/MapTouchableObject.h"
+#include "Game/Rooms/Views/CloseDoorView.h"
 
 namespace Game::Rooms::RoomsTypes {
 
@@ -126,7 +130,16 @@ void Register(Engine::Runtime& runtime)
     });
     types.Register<Views::LocationGameView>("LocationGameView", ReadGameView);
     types.Register<DoorController>("DoorController");
-    types.Register<DoorArrow>("DoorArrow");
+    types.Register<DoorArrow>("DoorArrow", [](DoorArrow& arrow, const ComponentSettings& s) {
+        arrow.canvasGroup = s.ComponentRef<Engine::CanvasGroup>("canvasGroup");
+        arrow.DownArrow = s.ComponentRef<Engine::Image>("DownArrow");
+        arrow.UpArrow = s.ComponentRef<Engine::Image>("UpArrow");
+        arrow.UpArrowFiller = s.ComponentRef<Engine::Image>("UpArrowFiller");
+    });
+    types.Register<Views::CloseDoorView>("CloseDoorView", [](Views::CloseDoorView& marker, const ComponentSettings& s) {
+        marker.labelNeedLevel = s.ComponentRef<Engine::Text>("labelNeedLevel");
+        marker.labelNeedItem = s.ComponentRef<Engine::Text>("labelNeedItem");
+    });
     types.Register<MapTouchableObject>("MapTouchableObject", ReadHotPoint);
     types.Register<CarController>("CarController", [](CarController& car, const ComponentSettings& s) {
         ReadHotPoint(car, s);
