@@ -6,6 +6,7 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ComponentSettings.h"
 #include "Engine/Scenes/ComponentTypes.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
@@ -18,6 +19,8 @@
 #include "Engine/Scenes/ObjectTemplate.h"
 #include "Game/Rooms/Location/Location.h"
 #include "Game/Rooms/Location/LocationGameView.h"
+#include "Game/Rooms/QuestTasks/QuestTask.h"
+#include "Game/Rooms/QuestTasks/QuestTasksContoller.h"
 #include "Game/Rooms/Quests/QuestGiverBehaviour.h"
 #include "Game/Rooms/Quests/QuestTouchObject.h"
 #include "Game/Rooms/Touch/DoorArrow.h"
@@ -136,6 +139,19 @@ void Register(Engine::Runtime& runtime)
         arrow.UpArrow = s.ComponentRef<Engine::Image>("UpArrow");
         arrow.UpArrowFiller = s.ComponentRef<Engine::Image>("UpArrowFiller");
     });
+    types.Register<GlobalMap::QuestTask>("QuestTask", [](GlobalMap::QuestTask& row, const ComponentSettings& s) {
+        row.caption = s.ComponentRef<Engine::Text>("caption");
+        row.bg = s.ComponentRef<Engine::Image>("bg");
+        row.icon = s.ComponentRef<Engine::Image>("icon");
+    });
+    types.Register<GlobalMap::QuestTasksContoller>(
+        "QuestTasksContoller", [](GlobalMap::QuestTasksContoller& panel, const ComponentSettings& s) {
+            panel.firstQuestTask = s.AssetRef<Engine::ObjectTemplate>("firstQuestTask");
+            panel.simpleQuestTask = s.AssetRef<Engine::ObjectTemplate>("simpleQuestTask");
+            if (Engine::GameObject* parent = s.ObjectRef("parentTasks")) panel.parentTasks = &parent->GetTransform();
+            panel.btMore = s.ComponentRef<Engine::Button>("btMore");
+            panel.duration = s.Float("duration", panel.duration);
+        });
     types.Register<Views::CloseDoorView>("CloseDoorView", [](Views::CloseDoorView& marker, const ComponentSettings& s) {
         marker.labelNeedLevel = s.ComponentRef<Engine::Text>("labelNeedLevel");
         marker.labelNeedItem = s.ComponentRef<Engine::Text>("labelNeedItem");
