@@ -11,6 +11,8 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/Text.h"
+#include "Game/Rooms/Edge/HomeLocationButton.h"
+#include "Game/Rooms/Edge/RunningText.h"
 #include "Game/Rooms/Lighting/DirectionLightController.h"
 #include "Game/Rooms/Lighting/PrefabLightmapData.h"
 #include "Game/Rooms/Lighting/ShadowsFloorCamera.h"
@@ -152,6 +154,24 @@ void Register(Engine::Runtime& runtime)
             panel.btMore = s.ComponentRef<Engine::Button>("btMore");
             panel.duration = s.Float("duration", panel.duration);
         });
+    types.Register<Edge::HomeLocationButton>(
+        "HomeLocationButton", [](Edge::HomeLocationButton& button, const ComponentSettings& s) {
+            if (Engine::GameObject* content = s.ObjectRef("content")) button.content = &content->GetTransform();
+            button.text = s.ComponentRef<Engine::Text>("text");
+            if (Engine::GameObject* owner = s.ObjectRef("owner")) button.owner = &owner->GetTransform();
+            button.offsetY = s.Float("offsetY", button.offsetY);
+            button.stickToEdges = s.Bool("stickToEdges", button.stickToEdges);
+            Edge::HomeLocationButton::StickToEdgesSettings& edges = button.stickToEdgesSettings;
+            edges.minYViewport = s.Float("minYViewport", edges.minYViewport);
+            edges.maxYViewport = s.Float("maxYViewport", edges.maxYViewport);
+            edges.padding.left = s.Float("paddingLeft", edges.padding.left);
+            edges.padding.right = s.Float("paddingRight", edges.padding.right);
+            button.ownerCamera = s.ComponentRef<Engine::Camera>("ownerCamera");
+        });
+    types.Register<Edge::RunningText>("RunningText", [](Edge::RunningText& running, const ComponentSettings& s) {
+        running.speed = s.Float("speed", running.speed);
+        running.text = s.ComponentRef<Engine::Text>("text");
+    });
     types.Register<Views::CloseDoorView>("CloseDoorView", [](Views::CloseDoorView& marker, const ComponentSettings& s) {
         marker.labelNeedLevel = s.ComponentRef<Engine::Text>("labelNeedLevel");
         marker.labelNeedItem = s.ComponentRef<Engine::Text>("labelNeedItem");

@@ -81,8 +81,7 @@ protected:
         std::vector<Row> rows;
         for (int i = 0; i < panel->TaskCount(); ++i) {
             QuestTask* row = panel->GetTask(i);
-            rows.push_back({row->CurrentModel()->Quest.kind(), row->CurrentModel()->BgColor,
-                            row->caption->GetText()});
+            rows.push_back({row->CurrentModel()->Quest.kind(), row->CurrentModel()->BgColor, row->caption->GetText()});
         }
         return rows;
     }

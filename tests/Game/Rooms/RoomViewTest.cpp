@@ -170,10 +170,7 @@ protected:
         record.set_maplevel("city1_loc1");
         Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
     }
-    RoomView& NewView()
-    {
-        return *Engine::GameObject::Create(room->kind)->AddComponent<RoomView>();
-    }
+    RoomView& NewView() { return *Engine::GameObject::Create(room->kind)->AddComponent<RoomView>(); }
     template <class T>
     T Run(Engine::Task<T> task)
     {

@@ -94,8 +94,8 @@ QuestTask* QuestTasksContoller::GetTask(int i) const
 {
     if (questTasks.empty()) return nullptr;
     if (i < 0 || i >= TaskCount())
-        throw ArgumentOutOfRangeException("i", "No quest task " + std::to_string(i) + " of " +
-                                                   std::to_string(TaskCount()));
+        throw ArgumentOutOfRangeException("i",
+                                          "No quest task " + std::to_string(i) + " of " + std::to_string(TaskCount()));
     return questTasks[static_cast<std::size_t>(i)].Get();
 }
 
@@ -164,9 +164,10 @@ void QuestTasksContoller::Animate(AnimationType type, std::function<void()> onFi
     Engine::Ref<Engine::RectTransform> rect(GetComponent<Engine::RectTransform>());
     own->SetLocalScale({1.0f, scaleAt(0.0f), 1.0f});
     if (rect) rect->SetAnchoredPosition(from);
-    animDisposibleMove = Widgets::GroupTween::Start(GlobalTickableGroupIds::UI, 0.0f, 1.0f, speed, [rect, from, to](float t) {
-        if (rect) rect->SetAnchoredPosition(Lerp(from, to, t));
-    });
+    animDisposibleMove =
+        Widgets::GroupTween::Start(GlobalTickableGroupIds::UI, 0.0f, 1.0f, speed, [rect, from, to](float t) {
+            if (rect) rect->SetAnchoredPosition(Lerp(from, to, t));
+        });
     animDisposibleScale = Widgets::GroupTween::Start(
         GlobalTickableGroupIds::UI, 0.0f, 1.0f, speed,
         [own, scaleAt](float t) {

@@ -61,7 +61,8 @@ void SetLayerRecursively(Engine::GameObject& object, int layer)
 {
     object.SetLayer(layer);
     Engine::Transform& transform = object.GetTransform();
-    for (std::size_t i = 0; i < transform.ChildCount(); ++i) SetLayerRecursively(transform.GetChild(i)->GetGameObject(), layer);
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i)
+        SetLayerRecursively(transform.GetChild(i)->GetGameObject(), layer);
 }
 
 // The locations found at the address, looked up and given back at once.
@@ -189,9 +190,8 @@ void RoomView::Awake()
         disposables.Add(user->LevelRP().Subscribe([this](const int&) { Refresh().Forget(); }));
         disposables.Add(user->Events().QuestItemChanged().Subscribe([this](const auto&) { Refresh().Forget(); }));
     }
-    disposables.Add(GameControllers::Quests().OnQuestsChanged().Subscribe([this](const Engine::Unit&) {
-        Refresh().Forget();
-    }));
+    disposables.Add(
+        GameControllers::Quests().OnQuestsChanged().Subscribe([this](const Engine::Unit&) { Refresh().Forget(); }));
 }
 
 void RoomView::OnDestroy()
@@ -269,9 +269,8 @@ Engine::Task<void> RoomView::Build()
     if (!bakedIsWholly) location->GetTransform().SetParent(&GetTransform(), false);
     ShowSides();
     characters = Engine::Ref<Engine::GameObject>(Engine::GameObject::Create("Characters", GetTransform()));
-    characterViewsContainer =
-        std::make_shared<Presentation::Views::CharacterViewsContainer>(GlobalParams::HexGrid(),
-                                                                       &characters->GetTransform());
+    characterViewsContainer = std::make_shared<Presentation::Views::CharacterViewsContainer>(
+        GlobalParams::HexGrid(), &characters->GetTransform());
     Engine::Vector3 at = characters->GetTransform().LocalPosition();
     at.y = FloorHeight();
     characters->GetTransform().SetLocalPosition(at);
@@ -316,7 +315,8 @@ void RoomView::ClearLight()
 Engine::Task<std::shared_ptr<CharacterView>> RoomView::AddCharacter(const BattleLogic::IFighterData& character,
                                                                     bool isEnemy)
 {
-    if (!characterViewsContainer) throw InvalidOperationException("The room " + std::string(GetGameObject().Name()) + " is not built yet");
+    if (!characterViewsContainer)
+        throw InvalidOperationException("The room " + std::string(GetGameObject().Name()) + " is not built yet");
     std::shared_ptr<Presentation::Views::CharacterViewsContainer> container = characterViewsContainer;
     std::shared_ptr<CharacterView> view = co_await container->CreateCharacterView(
         character, {}, isEnemy ? CharacterView::BattleSide::Enemy : CharacterView::BattleSide::Player);

@@ -77,9 +77,13 @@ public:
     static constexpr const char* QuestObjectAnimation = "look_about_introRoom";
 
     IRoomModel* Room() const { return room.get(); }
-    Presentation::Views::CharacterViewsContainer* CharacterViewsContainer() const { return characterViewsContainer.get(); }
+    Presentation::Views::CharacterViewsContainer* CharacterViewsContainer() const
+    {
+        return characterViewsContainer.get();
+    }
     const std::vector<Engine::Ref<QuestGiverBehaviour>>& QuestGiverBehaviours() const { return questGiverBehaviours; }
-    const std::vector<std::pair<PQuestGiver, std::shared_ptr<Presentation::Views::CharacterView>>>& QuestGiverViews() const
+    const std::vector<std::pair<PQuestGiver, std::shared_ptr<Presentation::Views::CharacterView>>>&
+    QuestGiverViews() const
     {
         return questGiverViews;
     }
@@ -105,7 +109,8 @@ public:
     // Each giver of the room once: a later call supersedes one still placing its givers.
     Engine::Task<void> RefreshQuestGivers();
     Engine::Task<void> AddQuestGiver(PQuestGiver questGiver);
-    Engine::Task<std::shared_ptr<Presentation::Views::CharacterView>> AddCharacter(const BattleLogic::IFighterData& character, bool isEnemy);
+    Engine::Task<std::shared_ptr<Presentation::Views::CharacterView>>
+    AddCharacter(const BattleLogic::IFighterData& character, bool isEnemy);
     bool RemoveCharacter(std::int32_t id, std::shared_ptr<Presentation::Views::CharacterView>& cview);
     std::shared_ptr<Presentation::Views::CharacterView> GetQuestGiverView(const std::string& kind) const;
     // None without a location, or when no room lies behind that side.
