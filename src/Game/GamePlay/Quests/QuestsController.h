@@ -40,22 +40,22 @@ public:
     // The player's record of the kind, copied; none when not held or without definition.
     std::optional<PQuest> GetQuest(const std::string& questKind);
     // The records being processed or waiting for their finisher, in table order.
-    std::vector<PQuest> ActiveQuests();
+    std::vector<PQuest> ActiveQuests() override;
     int UserLevel() const;
     // The kind is among the closed quests, or its record is held closed (between its progress and close events).
     bool QuestIsClosed(const std::string& questKind);
     bool QuestIsFinished(const std::string& questKind) { return QuestIsClosed(questKind); }
     bool IsActiveQuest(const std::string& questKind);
     bool HasCompleteQuest() override;
-    bool IsFakeQuest(const PQuest& quest);
+    bool IsFakeQuest(const PQuest& quest) override;
     // The first definition the giver offers, whatever the player holds or has closed.
-    const PQuestInfo* GetNotStartedQuestForQuestGiver(const std::string& questGiverKind);
+    const PQuestInfo* GetNotStartedQuestForQuestGiver(const std::string& questGiverKind) override;
     // The first record waiting for, or being done for, that giver.
-    std::optional<PQuest> GetQuestsForQuestGiver(const std::string& questGiverKind);
+    std::optional<PQuest> GetQuestsForQuestGiver(const std::string& questGiverKind) override;
     // The first record waiting to be handed in to that finisher.
-    std::optional<PQuest> GetQuestsForQuestFinisher(const std::string& questGiverKind);
+    std::optional<PQuest> GetQuestsForQuestFinisher(const std::string& questGiverKind) override;
     // The first active record whose current task waits for a talk with that character.
-    std::optional<PQuest> GetGuestWithNeedTalk(const std::string& characterKind);
+    std::optional<PQuest> GetGuestWithNeedTalk(const std::string& characterKind) override;
 
     // ---- Progress (a record without definition is a KeyNotFoundException naming its kind) ----
     int CurrentTaskIndex(const PQuest& quest) override;
@@ -63,7 +63,7 @@ public:
     void CheckFinishQuest(PQuest& quest);
     // The sub-tasks of the current task, each with its progress entry.
     std::vector<std::pair<PQuestSubTask, PQuestSubTaskProgess>> GetProgressCurrentTask(const PQuest& quest);
-    std::vector<PQuestSubTask> GetCurrentSubTasks(const PQuest& quest);
+    std::vector<PQuestSubTask> GetCurrentSubTasks(const PQuest& quest) override;
     bool SubTaskIsFinished(const PQuestSubTaskProgess& progress, const PQuestSubTask& subTask) override;
     int GetCurrentCountSubTaskProgress(const PQuestSubTaskProgess& progress,
                                        const PTypeQuestSubTask& typeSubTask) override;
