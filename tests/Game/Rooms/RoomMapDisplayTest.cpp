@@ -1,16 +1,36 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Engine/Addressables/AssetSystem.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/World/WorldSystem.h"
+#include "Game/Camera/Hexes/HexGrid.h"
+#include "Game/Camera/Hexes/HexGridSingleton.h"
+#include "Game/GamePlay/Rooms/Model/JsonLoader.h"
+#include "Game/GamePlay/Rooms/RoomsController.h"
+#include "Game/Model/User/User.h"
+#include "Game/Model/User/UserHolder.h"
+#include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Playables/PlayablesTypes.h"
+#include "Game/Presentation/PresentationTypes.h"
+#include "Game/Presentation/Status/StatusTypes.h"
 #include "Game/Rooms/Map/RoomMapDisplay.h"
+#include "Game/Rooms/RoomsTypes.h"
+#include "Game/UI/Elements/ElementTypes.h"
+#include "Game/Rooms/RoomQuests.h"
 #include "Support/EngineTestSupport.h"
+#include "Support/LogCapture.h"
+#include "Support/ResourcesSupport.h"
 
 namespace {
 
+using Game::Direction;
 using Game::Rooms::Map::RoomMapDisplay;
 
 class RoomMapDisplayTest : public TestSupport::RuntimeTest {};
@@ -30,6 +50,93 @@ TEST_F(RoomMapDisplayTest, TheEndOfAVisitLeavesOnlyTheAvatarUnderTheRoomsAndNoLi
     EXPECT_EQ(left, std::vector<std::string>{RoomMapDisplay::AvatarObjectName});
     EXPECT_TRUE(Engine::LightmapSettings::Lightmaps().empty());
     EXPECT_TRUE(display.OnMinimapTouch().IsEmpty()) << "no HUD, no minimap button";
+}
+
+// The first location's rooms on the scene, with the rooms controller that answers what lies behind their doors.
+class RoomMapViewsTest : public TestSupport::RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        Game::ObjectSingletonsContainer::ClearAll();
+        Game::Rooms::RoomsTypes::Register(*runtime);
+        Game::Playables::RegisterPlayables(*runtime);
+        Game::Presentation::PresentationTypes::Register(*runtime);
+        Game::Elements::ElementTypes::Register(runtime->Types());
+        Game::Presentation::StatusTypes::Register(runtime->Types());
+        auto init = runtime->AssetsByAddress().InitializeAsync();
+        for (int i = 0; i < 50 && !init.IsDone(); ++i) Frame();
+        Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>()->SetMainCamera(true);
+        auto* grid = Engine::GameObject::Create("Board")->AddComponent<Game::Camera::HexGrid>();
+        grid->SetHexGridSettings({0.86f, Game::Camera::HexGridKind::Flat, 3});
+        grid->SetRows(7);
+        grid->SetColumns(7);
+        Game::Camera::HexGridSingleton::SetBoard(grid);
+        PUser record;
+        record.mutable_userbase()->set_id("me");
+        record.mutable_userbase()->set_level(4);
+        record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
+        record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
+        record.set_maplevel("city1_loc1");
+        Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
+        Game::GameControllers::SetQuests(std::make_shared<TestSupport::RoomQuests>());
+        controller = std::make_shared<Game::Rooms::RoomsController>();
+        Game::GameControllers::SetRooms(controller);
+        controller->Init(*Game::Rooms::JsonLoader::GetLevel("city1_loc1"), "city1_loc1");
+        parent = Engine::GameObject::Create("RoomsBg");
+        display = std::make_unique<RoomMapDisplay>(parent->GetTransform(), RoomMapDisplay::Scene{});
+    }
+    void TearDown() override
+    {
+        display.reset();
+        Game::UserHolder::ResetUser();
+        Game::ObjectSingletonsContainer::ClearAll();
+        RuntimeTest::TearDown();
+    }
+    bool Run(Engine::Task<bool> task)
+    {
+        for (int i = 0; i < 100 && !task.IsCompleted(); ++i) Frame();
+        EXPECT_TRUE(task.IsCompleted());
+        return task.IsCompleted() && task.GetResult();
+    }
+
+    TestSupport::ScopedResourcesRoot shipped{TestSupport::ShippedResources()};
+    std::shared_ptr<Game::Rooms::RoomsController> controller;
+    Engine::GameObject* parent = nullptr;
+    std::unique_ptr<RoomMapDisplay> display;
+};
+
+TEST_F(RoomMapViewsTest, AViewIsMadeAtItsCellUnderTheRoomsAndGivesItsDoorsPointAtFloorHeight)
+{
+    ASSERT_TRUE(Run(display->CreateRoomView(controller->GetRoom("loc1room2"), {15, 0, 0})));
+    ASSERT_TRUE(display->HasView("loc1room2"));
+    ASSERT_EQ(parent->GetTransform().ChildCount(), 1u);
+    Engine::Transform& made = *parent->GetTransform().GetChild(0);
+    EXPECT_EQ(made.GetGameObject().Name(), "loc1room2");
+    EXPECT_EQ(made.LocalPosition(), (Engine::Vector3{15, 0, 0}));
+    const auto local = display->DoorPoint("loc1room2", Direction::West, true);
+    const auto inParent = display->DoorPoint("loc1room2", Direction::West, false);
+    ASSERT_TRUE(local && inParent);
+    EXPECT_NEAR(inParent->x - local->x, 15, 1e-4f);
+    EXPECT_FALSE(display->DoorPoint("loc1room2", Direction::North, true)) << "no room behind the north side";
+    EXPECT_EQ(display->PointInRoom("loc1room2", {1, 0, 2}), (Engine::Vector3{16, 0, 2}));
+
+    display->BeginVisit();
+    Frame();
+    EXPECT_FALSE(display->HasView("loc1room2"));
+    EXPECT_EQ(parent->GetTransform().ChildCount(), 0u) << "a new visit starts without the views of the last";
+}
+
+TEST_F(RoomMapViewsTest, ARoomWhoseTemplateIsMissingLeavesNoViewBehind)
+{
+    auto room = controller->GetRoom("loc1room3");
+    room->SetLocationPrefab("no_such_room");
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(Run(display->CreateRoomView(room, {30, 0, 0})));
+    Frame();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "no_such_room"));
+    EXPECT_FALSE(display->HasView("loc1room3"));
+    EXPECT_EQ(parent->GetTransform().ChildCount(), 0u);
 }
 
 } // namespace

@@ -262,6 +262,13 @@ void RoomsController::ConnectRoomView(Room& room)
     SubscribeQuestGivers(room.Kind);
 }
 
+std::optional<std::string> RoomsController::GetRoomByDirection(const std::string& roomKind, Direction direction)
+{
+    const auto room = layout.GetRoomByDirection(roomKind, direction);
+    if (!room) return std::nullopt;
+    return room->Kind;
+}
+
 void RoomsController::TouchDoor(const DoorTouchEvent& touch)
 {
     touchDoor.OnNext(touch);

@@ -98,10 +98,6 @@ public:
     // A point of the room view's space in the rooms' parent's; the room must have a view.
     Engine::Vector3 GetPosInRoom(const std::string& roomKind, Engine::Vector3 point);
     Engine::Vector3 PositionForRoom(const std::string& roomKind) { return layout.PositionForRoom(roomKind); }
-    std::shared_ptr<Room> GetRoomByDirection(std::string_view roomKind, Direction direction) const
-    {
-        return layout.GetRoomByDirection(roomKind, direction);
-    }
     // The room shown now (empty before the first room of a visit).
     const std::string& CurrentRoom() const { return currentRoom; }
     void SetCurrentRoom(std::string roomKind) { currentRoom = std::move(roomKind); }
@@ -166,6 +162,7 @@ public:
     std::string CurrentMap() override { return currentMap; }
     bool IsRoomMapActive() override { return !currentMap.empty(); }
     bool IsPatrol() override { return flow.isPatrol && flow.isPatrol(); }
+    std::optional<std::string> GetRoomByDirection(const std::string& roomKind, Direction direction) override;
 
 private:
     std::shared_ptr<Character> MakeMonster(const BattleEnemyModel& model) const;

@@ -13,6 +13,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
 #include "Game/Common/Hexes/Position.h"
+#include "Game/Rooms/Views/IRoomAvatar.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "game_proto.pb.h"
 
@@ -32,7 +33,9 @@ namespace Game::Rooms::Map {
 
 // The player's avatar on the room map: one character view on the hexes of the room shown, walking along hex
 // paths to a tapped hex or a touched giver, turning, appearing and disappearing through a portal, idling.
-class Player final : public ObjectSingleton<Player>, public std::enable_shared_from_this<Player> {
+class Player final : public ObjectSingleton<Player>,
+                     public Views::IRoomAvatar,
+                     public std::enable_shared_from_this<Player> {
 public:
     using CharacterView = Presentation::Views::CharacterView;
 
@@ -84,8 +87,10 @@ public:
 
     // Turns towards the centre of a hex of the room board, or towards a world point.
     void LookTo(Position hex, bool force);
-    void LookTo(Engine::Vector3 point, bool force);
-    void PlayAnimation(const std::string& name, bool force);
+    void LookTo(Engine::Vector3 point, bool force) override;
+    void PlayAnimation(const std::string& name, bool force) override;
+    // A room view sends the avatar to what was touched: a walk without a callback.
+    Engine::Task<bool> WalkTo(Position hex) override { return MoveAsync(hex, {}, false, true); }
     void SetCustomIdle(std::string idle);
     // Idles, unless a cutscene runs: it keeps the avatar's animation then.
     void PlayIdleAnimation();

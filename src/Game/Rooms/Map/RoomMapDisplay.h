@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,8 +10,9 @@
 #include "Game/GamePlay/Rooms/RoomsDisplay.h"
 
 namespace Engine {
+class GameObject;
 class Transform;
-}
+} // namespace Engine
 
 namespace Game::HUD {
 class HUD;
@@ -24,11 +26,15 @@ namespace Game::Rooms {
 class DirectionLightController;
 }
 
+namespace Game::Rooms::Views {
+class RoomView;
+}
+
 namespace Game::Rooms::Map {
 
-// The rooms controller's display on the room map's scene: the rooms' parent with the room views under it, the
-// avatar (`Player`), the dialogs manager and the main HUD. Until the room views stand on it, what concerns a
-// view is said and nothing is shown.
+// The rooms controller's display on the room map's scene: the rooms' parent with the room views under it (one
+// per room kind, held as references that read null once a view went), the avatar (`Player`), the camera rig,
+// the dialogs manager and the main HUD.
 class RoomMapDisplay final : public IRoomsDisplay {
 public:
     // The avatar's object keeps its name, so that the end of a visit leaves it under the rooms' parent.
@@ -86,6 +92,10 @@ public:
 
 private:
     Engine::Ref<Engine::Transform> parentRooms;
+    Views::RoomView* View(const std::string& roomKind) const;
+    void DestroyChildren(const std::function<bool(Engine::GameObject&)>& goes);
+
+    std::map<std::string, Engine::Ref<Views::RoomView>, std::less<>> views;
     Engine::Ref<HUD::HUD> hud;
     Engine::Ref<DirectionLightController> directionLight;
     Engine::Ref<Widgets::ChangeScreenUI> curtain;
