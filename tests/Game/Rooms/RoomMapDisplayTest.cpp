@@ -24,6 +24,7 @@
 #include "Game/Rooms/RoomsTypes.h"
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Game/Rooms/RoomQuests.h"
+#include "Game/Rooms/RoomSceneFixture.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 #include "Support/ResourcesSupport.h"
@@ -53,32 +54,11 @@ TEST_F(RoomMapDisplayTest, TheEndOfAVisitLeavesOnlyTheAvatarUnderTheRoomsAndNoLi
 }
 
 // The first location's rooms on the scene, with the rooms controller that answers what lies behind their doors.
-class RoomMapViewsTest : public TestSupport::RuntimeTest {
+class RoomMapViewsTest : public TestSupport::RoomSceneTest {
 protected:
     void SetUp() override
     {
-        RuntimeTest::SetUp();
-        Game::ObjectSingletonsContainer::ClearAll();
-        Game::Rooms::RoomsTypes::Register(*runtime);
-        Game::Playables::RegisterPlayables(*runtime);
-        Game::Presentation::PresentationTypes::Register(*runtime);
-        Game::Elements::ElementTypes::Register(runtime->Types());
-        Game::Presentation::StatusTypes::Register(runtime->Types());
-        auto init = runtime->AssetsByAddress().InitializeAsync();
-        for (int i = 0; i < 50 && !init.IsDone(); ++i) Frame();
-        Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>()->SetMainCamera(true);
-        auto* grid = Engine::GameObject::Create("Board")->AddComponent<Game::Camera::HexGrid>();
-        grid->SetHexGridSettings({0.86f, Game::Camera::HexGridKind::Flat, 3});
-        grid->SetRows(7);
-        grid->SetColumns(7);
-        Game::Camera::HexGridSingleton::SetBoard(grid);
-        PUser record;
-        record.mutable_userbase()->set_id("me");
-        record.mutable_userbase()->set_level(4);
-        record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
-        record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
-        record.set_maplevel("city1_loc1");
-        Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
+        RoomSceneTest::SetUp();
         Game::GameControllers::SetQuests(std::make_shared<TestSupport::RoomQuests>());
         controller = std::make_shared<Game::Rooms::RoomsController>();
         Game::GameControllers::SetRooms(controller);
@@ -89,9 +69,7 @@ protected:
     void TearDown() override
     {
         display.reset();
-        Game::UserHolder::ResetUser();
-        Game::ObjectSingletonsContainer::ClearAll();
-        RuntimeTest::TearDown();
+        RoomSceneTest::TearDown();
     }
     bool Run(Engine::Task<bool> task)
     {
@@ -100,7 +78,6 @@ protected:
         return task.IsCompleted() && task.GetResult();
     }
 
-    TestSupport::ScopedResourcesRoot shipped{TestSupport::ShippedResources()};
     std::shared_ptr<Game::Rooms::RoomsController> controller;
     Engine::GameObject* parent = nullptr;
     std::unique_ptr<RoomMapDisplay> display;

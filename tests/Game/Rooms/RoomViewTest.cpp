@@ -40,6 +40,7 @@
 #include "Support/LogCapture.h"
 #include "Support/ResourcesSupport.h"
 #include "RoomQuests.h"
+#include "RoomSceneFixture.h"
 
 namespace TestSupport {
 namespace {
@@ -126,50 +127,18 @@ PQuestGiver Giver(const std::string& kind, const std::string& prefabKind, int x,
     return giver;
 }
 
-class RoomViewTest : public RuntimeTest {
+class RoomViewTest : public RoomSceneTest {
 protected:
     void SetUp() override
     {
-        RuntimeTest::SetUp();
-        Game::ObjectSingletonsContainer::ClearAll();
-        Game::Rooms::RoomsTypes::Register(*runtime);
-        Game::Playables::RegisterPlayables(*runtime);
-        Game::Presentation::PresentationTypes::Register(*runtime);
-        Game::Elements::ElementTypes::Register(runtime->Types());
-        Game::Presentation::StatusTypes::Register(runtime->Types());
-        auto init = runtime->AssetsByAddress().InitializeAsync();
-        for (int i = 0; i < 50 && !init.IsDone(); ++i) Frame();
-        Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>()->SetMainCamera(true);
-        Engine::GameObject* board = Engine::GameObject::Create("Board");
-        auto* grid = board->AddComponent<Game::Camera::HexGrid>();
-        grid->SetHexGridSettings({0.86f, Game::Camera::HexGridKind::Flat, 3});
-        grid->SetRows(7);
-        grid->SetColumns(7);
-        Game::Camera::HexGridSingleton::SetBoard(grid);
-        Player(4);
+        RoomSceneTest::SetUp();
         quests = std::make_shared<RoomQuests>();
         rooms = std::make_shared<RoomsBehind>();
         Game::GameControllers::SetQuests(quests);
         Game::GameControllers::SetRooms(rooms);
         room = std::make_shared<TestRoom>("loc1room1", "city1_loc1_room1");
     }
-    void TearDown() override
-    {
-        Game::UserHolder::ResetUser();
-        Game::ObjectSingletonsContainer::ClearAll();
-        RuntimeTest::TearDown();
-    }
 
-    static void Player(int level)
-    {
-        PUser record;
-        record.mutable_userbase()->set_id("me");
-        record.mutable_userbase()->set_level(level);
-        record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
-        record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
-        record.set_maplevel("city1_loc1");
-        Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
-    }
     RoomView& NewView() { return *Engine::GameObject::Create(room->kind)->AddComponent<RoomView>(); }
     template <class T>
     T Run(Engine::Task<T> task)
@@ -193,7 +162,6 @@ protected:
     std::shared_ptr<RoomQuests> quests;
     std::shared_ptr<RoomsBehind> rooms;
     std::shared_ptr<TestRoom> room;
-    ScopedResourcesRoot shipped{ShippedResources()};
 };
 
 TEST(RoomAddressesTest, TheAddressesAreBuiltCharacterForCharacter)
