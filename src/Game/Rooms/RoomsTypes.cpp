@@ -6,7 +6,13 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ComponentSettings.h"
 #include "Engine/Scenes/ComponentTypes.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
+#include "Engine/UI/Text.h"
+#include "Game/Rooms/Edge/HomeLocationButton.h"
+#include "Game/Rooms/Edge/RunningText.h"
 #include "Game/Rooms/Lighting/DirectionLightController.h"
 #include "Game/Rooms/Lighting/PrefabLightmapData.h"
 #include "Game/Rooms/Lighting/ShadowsFloorCamera.h"
@@ -15,12 +21,15 @@
 #include "Engine/Scenes/ObjectTemplate.h"
 #include "Game/Rooms/Location/Location.h"
 #include "Game/Rooms/Location/LocationGameView.h"
+#include "Game/Rooms/QuestTasks/QuestTask.h"
+#include "Game/Rooms/QuestTasks/QuestTasksContoller.h"
 #include "Game/Rooms/Quests/QuestGiverBehaviour.h"
 #include "Game/Rooms/Quests/QuestTouchObject.h"
 #include "Game/Rooms/Touch/DoorArrow.h"
 #include "Game/Rooms/Touch/DoorController.h"
 #include "Game/Rooms/Patrols/PatrolChest.h"
 #include "Game/Rooms/Touch/MapTouchableObject.h"
+#include "Game/Rooms/Views/CloseDoorView.h"
 
 namespace Game::Rooms::RoomsTypes {
 
@@ -127,7 +136,47 @@ void Register(Engine::Runtime& runtime)
     });
     types.Register<Views::LocationGameView>("LocationGameView", ReadGameView);
     types.Register<DoorController>("DoorController");
-    types.Register<DoorArrow>("DoorArrow");
+    types.Register<DoorArrow>("DoorArrow", [](DoorArrow& arrow, const ComponentSettings& s) {
+        arrow.canvasGroup = s.ComponentRef<Engine::CanvasGroup>("canvasGroup");
+        arrow.DownArrow = s.ComponentRef<Engine::Image>("DownArrow");
+        arrow.UpArrow = s.ComponentRef<Engine::Image>("UpArrow");
+        arrow.UpArrowFiller = s.ComponentRef<Engine::Image>("UpArrowFiller");
+    });
+    types.Register<GlobalMap::QuestTask>("QuestTask", [](GlobalMap::QuestTask& row, const ComponentSettings& s) {
+        row.caption = s.ComponentRef<Engine::Text>("caption");
+        row.bg = s.ComponentRef<Engine::Image>("bg");
+        row.icon = s.ComponentRef<Engine::Image>("icon");
+    });
+    types.Register<GlobalMap::QuestTasksContoller>(
+        "QuestTasksContoller", [](GlobalMap::QuestTasksContoller& panel, const ComponentSettings& s) {
+            panel.firstQuestTask = s.AssetRef<Engine::ObjectTemplate>("firstQuestTask");
+            panel.simpleQuestTask = s.AssetRef<Engine::ObjectTemplate>("simpleQuestTask");
+            if (Engine::GameObject* parent = s.ObjectRef("parentTasks")) panel.parentTasks = &parent->GetTransform();
+            panel.btMore = s.ComponentRef<Engine::Button>("btMore");
+            panel.duration = s.Float("duration", panel.duration);
+        });
+    types.Register<Edge::HomeLocationButton>(
+        "HomeLocationButton", [](Edge::HomeLocationButton& button, const ComponentSettings& s) {
+            if (Engine::GameObject* content = s.ObjectRef("content")) button.content = &content->GetTransform();
+            button.text = s.ComponentRef<Engine::Text>("text");
+            if (Engine::GameObject* owner = s.ObjectRef("owner")) button.owner = &owner->GetTransform();
+            button.offsetY = s.Float("offsetY", button.offsetY);
+            button.stickToEdges = s.Bool("stickToEdges", button.stickToEdges);
+            Edge::HomeLocationButton::StickToEdgesSettings& edges = button.stickToEdgesSettings;
+            edges.minYViewport = s.Float("minYViewport", edges.minYViewport);
+            edges.maxYViewport = s.Float("maxYViewport", edges.maxYViewport);
+            edges.padding.left = s.Float("paddingLeft", edges.padding.left);
+            edges.padding.right = s.Float("paddingRight", edges.padding.right);
+            button.ownerCamera = s.ComponentRef<Engine::Camera>("ownerCamera");
+        });
+    types.Register<Edge::RunningText>("RunningText", [](Edge::RunningText& running, const ComponentSettings& s) {
+        running.speed = s.Float("speed", running.speed);
+        running.text = s.ComponentRef<Engine::Text>("text");
+    });
+    types.Register<Views::CloseDoorView>("CloseDoorView", [](Views::CloseDoorView& marker, const ComponentSettings& s) {
+        marker.labelNeedLevel = s.ComponentRef<Engine::Text>("labelNeedLevel");
+        marker.labelNeedItem = s.ComponentRef<Engine::Text>("labelNeedItem");
+    });
     types.Register<MapTouchableObject>("MapTouchableObject", ReadHotPoint);
     types.Register<CarController>("CarController", [](CarController& car, const ComponentSettings& s) {
         ReadHotPoint(car, s);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ public:
     std::vector<PQuest> activeQuests;
     std::map<std::string, std::vector<PQuestSubTask>> currentSubTasks;
     std::vector<std::string> calls;
+    // The givers the quests place, by kind; the givers talked to, in order.
+    std::map<std::string, PQuestGiver> givers;
+    std::vector<std::string> talks;
+    // The rooms set visited, as "<location>,<room>".
+    std::set<std::string> visitedRooms;
 
     std::vector<PQuest> ActiveQuests() override { return activeQuests; }
     std::vector<PQuestSubTask> GetCurrentSubTasks(const PQuest& quest) override
@@ -66,7 +72,7 @@ public:
         return found == definitions.end() ? nullptr : &found->second;
     }
     std::vector<PQuest> AllUserQuests() override { return userQuests; }
-    std::map<std::string, PQuestGiver> QuestGivers() override { return {}; }
+    std::map<std::string, PQuestGiver> QuestGivers() override { return givers; }
     std::optional<PQuestGiver> GetGiver(const std::string&) override { return std::nullopt; }
     void CancelAllGivers() override {}
     Engine::Task<void> StartQuest(PQuest) override { return Engine::Task<void>::CompletedTask(); }
@@ -76,7 +82,11 @@ public:
     void TryShowBarkForQuestGiver(const std::string&) override {}
     void OnStartDungeon() override {}
     void ShowQuestsChanges() override {}
-    Engine::Task<void> TalkRequest(std::string) override { return Engine::Task<void>::CompletedTask(); }
+    Engine::Task<void> TalkRequest(std::string questGiver) override
+    {
+        talks.push_back(std::move(questGiver));
+        return Engine::Task<void>::CompletedTask();
+    }
     Engine::Task<void> TryStartQuests() override { return Engine::Task<void>::CompletedTask(); }
     Engine::Task<void> FinishConversationRequest(std::string, std::string) override
     {
@@ -176,8 +186,12 @@ public:
     void SetVisitedRoom(const std::string& location, const std::string& room) override
     {
         calls.push_back("SetVisitedRoom:" + location + "," + room);
+        visitedRooms.insert(location + "," + room);
     }
-    bool IsVisitedRoom(const std::string&, const std::string&) override { return false; }
+    bool IsVisitedRoom(const std::string& location, const std::string& room) override
+    {
+        return visitedRooms.contains(location + "," + room);
+    }
     void ShowAlert(const std::string& message) override { calls.push_back("ShowAlert:" + message); }
     std::vector<PQuest> CheckQuests_Local(const Game::User& user, const Game::GameDictionary&) override
     {

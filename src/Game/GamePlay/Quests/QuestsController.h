@@ -47,15 +47,15 @@ public:
     bool QuestIsFinished(const std::string& questKind) { return QuestIsClosed(questKind); }
     bool IsActiveQuest(const std::string& questKind);
     bool HasCompleteQuest() override;
-    bool IsFakeQuest(const PQuest& quest);
+    bool IsFakeQuest(const PQuest& quest) override;
     // The first definition the giver offers, whatever the player holds or has closed.
-    const PQuestInfo* GetNotStartedQuestForQuestGiver(const std::string& questGiverKind);
+    const PQuestInfo* GetNotStartedQuestForQuestGiver(const std::string& questGiverKind) override;
     // The first record waiting for, or being done for, that giver.
-    std::optional<PQuest> GetQuestsForQuestGiver(const std::string& questGiverKind);
+    std::optional<PQuest> GetQuestsForQuestGiver(const std::string& questGiverKind) override;
     // The first record waiting to be handed in to that finisher.
-    std::optional<PQuest> GetQuestsForQuestFinisher(const std::string& questGiverKind);
+    std::optional<PQuest> GetQuestsForQuestFinisher(const std::string& questGiverKind) override;
     // The first active record whose current task waits for a talk with that character.
-    std::optional<PQuest> GetGuestWithNeedTalk(const std::string& characterKind);
+    std::optional<PQuest> GetGuestWithNeedTalk(const std::string& characterKind) override;
 
     // ---- Progress (a record without definition is a KeyNotFoundException naming its kind) ----
     int CurrentTaskIndex(const PQuest& quest) override;

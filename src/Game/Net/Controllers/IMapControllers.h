@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "Engine/Reactive/IReadOnlyReactiveProperty.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Common/Direction.h"
 #include "Game/DesignDocuments/BattleEnemyModel.h"
 #include "Game/Model/User/CurMaxProgress.h"
 #include "game_proto.pb.h"
@@ -18,6 +20,26 @@ class User;
 // The world-map controllers (subsystem 17) as the rest of the client reaches them: through
 // `GameControllers::Rooms()`, `Dungeons()`, `Patrols()` and `MapLevels()`. Until the map subsystem installs
 // its controllers, defaults stand in that log every call and change nothing.
+
+// A room as its view on the room map shows it: read afresh on every refresh of the view, so what the play
+// changes in the room (its givers, its supplies) shows on the next one.
+class IRoomModel {
+public:
+    // What opens the room's door on one side.
+    struct DoorLock {
+        std::int32_t NeedLevel = 0;
+        std::string KeyItem;
+    };
+    virtual ~IRoomModel() = default;
+    virtual const std::string& RoomKind() const = 0;
+    // The name of the room's template in its location's folder.
+    virtual std::string TemplateName() = 0;
+    // None when the room has no door on that side.
+    virtual std::optional<DoorLock> DoorOn(Direction direction) const = 0;
+    virtual const std::vector<PQuestGiver>& QuestGivers() const = 0;
+    // Filled only in the rooms of a patrol with supplies (at most three).
+    virtual const std::vector<PPatrolSupply>& PatrolSupplies() const = 0;
+};
 
 // The room controller: the room the player walks to, the quest givers it shows, the flag of a closed quest.
 class IRoomsController {
@@ -36,6 +58,12 @@ public:
     virtual bool IsRoomMapActive() { return false; }
     // Whether the world flow is in a patrol.
     virtual bool IsPatrol() { return false; }
+    // The kind of the room behind that side of the room, or none (without maps: none).
+    virtual std::optional<std::string> GetRoomByDirection(const std::string& roomKind, Direction direction)
+    {
+        (void)roomKind, (void)direction;
+        return std::nullopt;
+    }
 };
 
 // The dungeon run in progress.

@@ -172,6 +172,41 @@ public:
     }
     // An active quest waits to be handed in to its giver.
     virtual bool HasCompleteQuest() { return false; }
+
+    // ---- What the room map shows of the quests (a controller without them: none) ----
+    // The records being processed or waiting for their finisher.
+    virtual std::vector<PQuest> ActiveQuests() { return {}; }
+    virtual std::vector<PQuestSubTask> GetCurrentSubTasks(const PQuest& quest)
+    {
+        (void)quest;
+        return {};
+    }
+    // Every sub-task of the quest only completes it for show.
+    virtual bool IsFakeQuest(const PQuest& quest)
+    {
+        (void)quest;
+        return false;
+    }
+    virtual std::optional<PQuest> GetGuestWithNeedTalk(const std::string& characterKind)
+    {
+        (void)characterKind;
+        return std::nullopt;
+    }
+    virtual std::optional<PQuest> GetQuestsForQuestGiver(const std::string& questGiverKind)
+    {
+        (void)questGiverKind;
+        return std::nullopt;
+    }
+    virtual std::optional<PQuest> GetQuestsForQuestFinisher(const std::string& questGiverKind)
+    {
+        (void)questGiverKind;
+        return std::nullopt;
+    }
+    virtual const PQuestInfo* GetNotStartedQuestForQuestGiver(const std::string& questGiverKind)
+    {
+        (void)questGiverKind;
+        return nullptr;
+    }
     // Raised when the player's quests change; none: never.
     virtual Engine::Observable<Engine::Unit> OnQuestsChanged() { return {}; }
 };

@@ -6,7 +6,7 @@
 #include "Game/Rooms/Touch/MapTouchableObject.h"
 #include "game_proto.pb.h"
 
-namespace Game::Presentation {
+namespace Game::Presentation::Views {
 class CharacterView;
 }
 
@@ -18,8 +18,11 @@ public:
     Engine::Event<const PQuestGiver&>& OnTouchQuestGiver() { return touchQuestGiver; }
     const PQuestGiver& QuestGiver() const { return questGiver; }
     void SetQuestGiver(PQuestGiver value) { questGiver = std::move(value); }
-    const std::shared_ptr<Presentation::CharacterView>& QuestGiverView() const { return questGiverView; }
-    void SetQuestGiverView(std::shared_ptr<Presentation::CharacterView> value) { questGiverView = std::move(value); }
+    const std::shared_ptr<Presentation::Views::CharacterView>& QuestGiverView() const { return questGiverView; }
+    void SetQuestGiverView(std::shared_ptr<Presentation::Views::CharacterView> value)
+    {
+        questGiverView = std::move(value);
+    }
 
 protected:
     void Start() override;
@@ -29,7 +32,7 @@ private:
     Engine::Event<const PQuestGiver&> touchQuestGiver;
     Engine::Subscription ownTouch;
     PQuestGiver questGiver;
-    std::shared_ptr<Presentation::CharacterView> questGiverView;
+    std::shared_ptr<Presentation::Views::CharacterView> questGiverView;
 };
 
 } // namespace Game::Rooms

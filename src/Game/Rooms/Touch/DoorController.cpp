@@ -8,10 +8,15 @@
 
 namespace Game::Rooms {
 
-DoorArrow& DoorController::Arrow()
+DoorArrow* DoorController::FindArrow()
 {
     if (!arrow) arrow = Engine::Ref<DoorArrow>(GetComponentInChildren<DoorArrow>(true));
-    if (!arrow)
+    return arrow.Get();
+}
+
+DoorArrow& DoorController::Arrow()
+{
+    if (!FindArrow())
         throw InvalidOperationException("Not found door for diretcion " +
                                         std::string(DirectionOperations::Name(doorDirection)));
     return *arrow;

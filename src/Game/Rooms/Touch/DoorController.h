@@ -23,6 +23,8 @@ public:
     Engine::Event<const DoorTouchEvent&>& OnTouchDoor() { return touchDoorEvent; }
     // The arrow on the door's object or below it; a door without one is broken content (InvalidOperationException).
     DoorArrow& Arrow();
+    // The same, null when there is none.
+    DoorArrow* FindArrow();
     // Null when the door's object has none.
     Engine::BoxCollider* Collider();
     // One unit outside the collider's world bounds on the room's side of the door, at height 0.

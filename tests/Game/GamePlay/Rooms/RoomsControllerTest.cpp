@@ -35,8 +35,11 @@ protected:
         Game::GameControllers::SetDungeons(dungeons);
         user = MakeUser();
         Game::UserHolder::ReplaceUser(user);
-        controller = std::make_shared<RoomsController>(RoomsController::WorldFlow{
-            [this] { return inPatrol; }, [this](std::shared_ptr<Game::IRequest> request) { sent.push_back(request); }});
+        controller = std::make_shared<RoomsController>(
+            RoomsController::WorldFlow{[this] { return inPatrol; },
+                                       [this](std::shared_ptr<Game::IRequest> request) { sent.push_back(request); },
+                                       {},
+                                       {}});
         controller->Init(*JsonLoader::Read(threeRooms), "city");
     }
 

@@ -184,4 +184,16 @@ std::string_view Name(Difficult difficult)
     return index < names.size() ? names[index] : std::string_view();
 }
 
+std::string Room::TemplateName()
+{
+    return locationPrefabName.empty() ? std::string(defaultLocation) : locationPrefabName;
+}
+
+std::optional<IRoomModel::DoorLock> Room::DoorOn(Direction direction) const
+{
+    const Door* door = GetDoor(direction);
+    if (!door) return std::nullopt;
+    return DoorLock{door->NeedLevel, door->KeyItem};
+}
+
 } // namespace Game::Rooms

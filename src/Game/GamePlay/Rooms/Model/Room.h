@@ -13,6 +13,7 @@
 #include "Game/DesignDocuments/BattleEnemyModel.h"
 #include "Game/DesignDocuments/Dungeons/Difficult.h"
 #include "Game/GamePlay/Rooms/Model/Door.h"
+#include "Game/Net/Controllers/IMapControllers.h"
 #include "Game/ProtoEntities/PatrolDefinitions.h"
 #include "game_proto.pb.h"
 
@@ -28,7 +29,7 @@ using PvpPrizes = std::vector<std::pair<Difficult, std::vector<std::string>>>;
 // One room of a location: what its level file says (kind, look, doors, the designers' enemies and prizes) and,
 // for one visit of the location, who stands in it on which board. The teams and the board are made on first
 // use; the run-time state is never written back to the file.
-class Room final : public BattleLogic::IBattleRoom {
+class Room final : public BattleLogic::IBattleRoom, public IRoomModel {
 public:
     // Looks up the template of an actors map by its resource path: nothing when there is no such map, an empty
     // text when the map has no template.
@@ -76,8 +77,15 @@ public:
 
     // ---- the visit ----
     std::vector<PQuestGiver>& QuestGivers() { return questGivers; }
-    const std::vector<PQuestGiver>& QuestGivers() const { return questGivers; }
+    const std::vector<PQuestGiver>& QuestGivers() const override { return questGivers; }
     std::vector<PPatrolSupply>& PatrolSupply() { return patrolSupply; }
+
+    // ---- as its view shows it ----
+    const std::string& RoomKind() const override { return Kind; }
+    // The stored template name; "DefaultLocation" without one (no actors map is read for a view).
+    std::string TemplateName() override;
+    std::optional<DoorLock> DoorOn(Direction direction) const override;
+    const std::vector<PPatrolSupply>& PatrolSupplies() const override { return patrolSupply; }
     bool HasAltar = false;
     bool HasHealCrystal = false;
     bool HasDungeon = false;

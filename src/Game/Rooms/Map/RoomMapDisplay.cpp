@@ -1,0 +1,307 @@
+#include "Game/Rooms/Map/RoomMapDisplay.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/Transform.h"
+#include "Engine/World/WorldSystem.h"
+#include "Game/Camera/Rig/CameraController.h"
+#include "Game/Camera/Rig/CameraControllerSingleton.h"
+#include "Game/GamePlay/Rooms/Model/Room.h"
+#include "Game/Rooms/Input/FloorTouchController.h"
+#include "Game/Rooms/Lighting/DirectionLightController.h"
+#include "Game/Rooms/Location/Location.h"
+#include "Game/Rooms/Location/LocationParts.h"
+#include "Game/Model/Characters/Character.h"
+#include "Game/Rooms/Map/Player.h"
+#include "Game/Rooms/Quests/QuestGiverBehaviour.h"
+#include "Game/Rooms/Touch/DoorArrow.h"
+#include "Game/Rooms/Touch/DoorController.h"
+#include "Game/Rooms/Views/RoomView.h"
+#include "Game/Presentation/Views/CharacterView.h"
+#include "Engine/Reactive/CompositeDisposable.h"
+#include "Game/UI/Widgets/Curtain/ChangeScreenUI.h"
+#include "Game/UI/Framework/Dialogs/DialogsManager.h"
+#include "Game/UI/HUD/HUD.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::Rooms::Map {
+
+namespace {
+
+const Logger& logger()
+{
+    static const Logger& instance = Logger::Create("RoomMapDisplay");
+    return instance;
+}
+
+} // namespace
+
+RoomMapDisplay::RoomMapDisplay(Engine::Transform& parentRooms, Scene scene)
+    : parentRooms(&parentRooms), hud(scene.hud), directionLight(scene.directionLight), curtain(scene.curtain)
+{
+}
+
+Views::RoomView* RoomMapDisplay::View(const std::string& roomKind) const
+{
+    const auto found = views.find(roomKind);
+    return found == views.end() ? nullptr : found->second.Get();
+}
+
+void RoomMapDisplay::DestroyChildren(const std::function<bool(Engine::GameObject&)>& goes)
+{
+    if (!parentRooms) return;
+    std::vector<Engine::GameObject*> gone;
+    for (std::size_t i = 0; i < parentRooms->ChildCount(); ++i) {
+        Engine::GameObject& child = parentRooms->GetChild(i)->GetGameObject();
+        if (goes(child)) gone.push_back(&child);
+    }
+    for (Engine::GameObject* child : gone) Engine::Object::Destroy(child);
+}
+
+void RoomMapDisplay::BeginVisit()
+{
+    views.clear();
+    DestroyChildren([](Engine::GameObject& child) { return child.GetComponent<Views::RoomView>() != nullptr; });
+}
+
+void RoomMapDisplay::EndVisit()
+{
+    if (Camera::CameraControllerSingleton::HasComponent())
+        Camera::CameraControllerSingleton::Component().GlobalOffset = Engine::Vector3{};
+    Engine::LightmapSettings::SetLightmaps({});
+    views.clear();
+    DestroyChildren([](Engine::GameObject& child) { return child.Name() != AvatarObjectName; });
+}
+
+Engine::Task<bool> RoomMapDisplay::CreateRoomView(std::shared_ptr<Room> room, Engine::Vector3 localPosition)
+{
+    if (!room || !parentRooms) co_return false;
+    const std::string kind = room->Kind;
+    Engine::GameObject* object = Engine::GameObject::Create(kind);
+    const Engine::Ref<Engine::GameObject> made(object);
+    const Engine::Ref<Views::RoomView> view(object->AddComponent<Views::RoomView>());
+    view->SetAvatar([]() -> Views::IRoomAvatar* {
+        Player* player = Player::TryGetSinglton();
+        return player && player->View() ? player : nullptr;
+    });
+    object->GetTransform().SetLocalPosition(localPosition);
+    try {
+        co_await view->SetViewModel(room, false);
+    } catch (const std::exception& error) {
+        // The room cannot be shown (its template is missing): the caller learns it, the object goes.
+        logger().LogError(error.what());
+    }
+    if (!view || !view->GetLocation() || !parentRooms) {
+        if (made) Engine::Object::Destroy(made.Get());
+        co_return false;
+    }
+    view->GetTransform().SetParent(parentRooms.Get(), false);
+    views[kind] = view;
+    co_return true;
+}
+
+bool RoomMapDisplay::HasView(const std::string& roomKind)
+{
+    return View(roomKind) != nullptr;
+}
+
+std::vector<Position> RoomMapDisplay::BlockedHexes(const std::string& roomKind)
+{
+    Views::RoomView* view = View(roomKind);
+    return view ? view->BlockedHexes() : std::vector<Position>{};
+}
+
+void RoomMapDisplay::ShowView(const std::string& roomKind)
+{
+    Views::RoomView* view = View(roomKind);
+    if (!view) return;
+    view->Show();
+    view->RefreshDoorsClosed();
+    view->RefreshQuestIcons();
+    view->RefreshArrows();
+}
+
+void RoomMapDisplay::HideView(const std::string& roomKind)
+{
+    if (Views::RoomView* view = View(roomKind)) view->Hide();
+}
+
+void RoomMapDisplay::SetViewActive(const std::string& roomKind, bool active)
+{
+    if (Views::RoomView* view = View(roomKind)) view->GetGameObject().SetActive(active);
+}
+
+bool RoomMapDisplay::IsBaked(const std::string& roomKind)
+{
+    Views::RoomView* view = View(roomKind);
+    return view && view->IsBaked();
+}
+
+int RoomMapDisplay::LightmapCount(const std::string& roomKind)
+{
+    Views::RoomView* view = View(roomKind);
+    return view ? static_cast<int>(view->Lightmaps().size()) : 0;
+}
+
+void RoomMapDisplay::UpdateLightmaps(const std::string& roomKind, int index)
+{
+    if (Views::RoomView* view = View(roomKind)) view->UpdateLightmaps(index);
+}
+
+void RoomMapDisplay::SetSceneLightmaps(const std::vector<std::string>& roomKinds)
+{
+    std::vector<Engine::LightmapData> lightmaps;
+    for (const std::string& kind : roomKinds) {
+        Views::RoomView* view = View(kind);
+        if (!view) continue;
+        for (const auto& record : view->Lightmaps()) {
+            Engine::LightmapData data;
+            if (record.color.IsDone()) data.lightmapColor = record.color.Result();
+            if (record.directional.IsDone()) data.lightmapDir = record.directional.Result();
+            lightmaps.push_back(std::move(data));
+        }
+    }
+    Engine::LightmapSettings::SetLightmaps(std::move(lightmaps));
+}
+
+Engine::Task<void> RoomMapDisplay::ShowCharacter(std::string roomKind, std::shared_ptr<Character> character,
+                                                 bool isEnemy, bool withAnim)
+{
+    const Engine::Ref<Views::RoomView> view(View(roomKind));
+    if (!view || !character) co_return;
+    const auto shown = co_await view->AddCharacter(*character, isEnemy);
+    if (!shown || !shown->HasView()) co_return;
+    if (withAnim) shown->PlayAnimation(Presentation::Views::CharacterView::ResurrectAnimation, true);
+    shown->LookTo(Engine::Vector3{0, 0, -1}, false, false);
+}
+
+std::optional<Engine::Vector3> RoomMapDisplay::DoorPoint(const std::string& roomKind, Direction direction, bool isLocal)
+{
+    Views::RoomView* view = View(roomKind);
+    if (!view || !parentRooms) return std::nullopt;
+    LocationConstructor::Door* door = view->GetDoor(direction);
+    DoorController* controller = door ? door->DoorController() : nullptr;
+    if (!controller) return std::nullopt;
+    const Engine::Vector3 world = controller->GetDoorPos();
+    Engine::Vector3 local =
+        isLocal ? view->GetTransform().InverseTransformPoint(world) : parentRooms->InverseTransformPoint(world);
+    local.y = view->FloorHeight();
+    return local;
+}
+
+std::optional<Engine::Vector3> RoomMapDisplay::PointInRoom(const std::string& roomKind, Engine::Vector3 point)
+{
+    Views::RoomView* view = View(roomKind);
+    if (!view || !parentRooms) return std::nullopt;
+    return parentRooms->InverseTransformPoint(view->GetTransform().TransformPoint(point));
+}
+
+void RoomMapDisplay::SetVisibleArrows(const std::string& roomKind, bool visible)
+{
+    if (Views::RoomView* view = View(roomKind)) view->SetVisibleArrows(visible);
+}
+
+void RoomMapDisplay::SetArrowEnabled(const std::string& roomKind, Direction direction, bool enabled)
+{
+    Views::RoomView* view = View(roomKind);
+    if (!view) return;
+    if (DoorArrow* arrow = view->GetArrow(direction)) arrow->SetEnable(enabled);
+}
+
+Engine::Task<void> RoomMapDisplay::RefreshQuestGivers(std::string roomKind)
+{
+    const Engine::Ref<Views::RoomView> view(View(roomKind));
+    if (!view) co_return;
+    co_await view->RefreshQuestGivers();
+}
+
+Engine::Subscription RoomMapDisplay::SubscribeQuestGivers(const std::string& roomKind,
+                                                          std::function<void(const PQuestGiver&)> onTouch)
+{
+    Views::RoomView* view = View(roomKind);
+    if (!view) return {};
+    auto all = std::make_shared<Engine::CompositeDisposable>();
+    for (const auto& giver : view->QuestGiverBehaviours())
+        if (giver) all->Add(giver->OnTouchQuestGiver().Subscribe(onTouch));
+    return Engine::Subscription(all);
+}
+
+Engine::Subscription RoomMapDisplay::SubscribeTouches(const std::string& roomKind, RoomTouches touches)
+{
+    Views::RoomView* view = View(roomKind);
+    if (!view) return {};
+    auto all = std::make_shared<Engine::CompositeDisposable>();
+    if (touches.door) all->Add(view->OnTouchDoor().Subscribe(touches.door));
+    if (touches.exit) all->Add(view->OnExitTouch().Subscribe(touches.exit));
+    return Engine::Subscription(all);
+}
+
+Engine::Vector3 RoomMapDisplay::CameraLocalPosition()
+{
+    if (!Camera::CameraControllerSingleton::HasComponent()) return {};
+    return Camera::CameraControllerSingleton::Component().LocalPosition();
+}
+
+void RoomMapDisplay::SetCameraLocalPosition(Engine::Vector3 value)
+{
+    if (Camera::CameraControllerSingleton::HasComponent())
+        Camera::CameraControllerSingleton::Component().SetLocalPosition(value);
+}
+
+void RoomMapDisplay::SetCameraGlobalOffset(Engine::Vector3 value)
+{
+    if (Camera::CameraControllerSingleton::HasComponent())
+        Camera::CameraControllerSingleton::Component().GlobalOffset = value;
+}
+
+void RoomMapDisplay::SetDirectionLight(bool active)
+{
+    if (directionLight) directionLight->SetActive(active);
+}
+
+void RoomMapDisplay::HideCurtain()
+{
+    if (curtain) curtain->Hide(true).Forget();
+}
+
+void RoomMapDisplay::ReleaseTouches()
+{
+    FloorTouchController::Singleton().SetBlocked(false);
+}
+
+void RoomMapDisplay::SetAvatarBoard(HexBoard* board)
+{
+    Player::Singleton().SetBoard(board);
+}
+
+Engine::Task<bool> RoomMapDisplay::MoveAvatar(Position hex, std::function<void()> onArrived, bool isWalk)
+{
+    return Player::Singleton().MoveAsync(hex, std::move(onArrived), false, isWalk);
+}
+
+void RoomMapDisplay::TurnAvatar(Position hex)
+{
+    Player& player = Player::Singleton();
+    if (player.View()) player.LookTo(hex, true);
+}
+
+bool RoomMapDisplay::HasDisplayedDialogs()
+{
+    return DialogsManager::Singleton().HasDisplayedDialogs();
+}
+
+Engine::Observable<Engine::Unit> RoomMapDisplay::OnDialogsRefreshed()
+{
+    return DialogsManager::Singleton().DialogsRefreshed();
+}
+
+Engine::Observable<Engine::Unit> RoomMapDisplay::OnMinimapTouch()
+{
+    if (!hud) return {};
+    return hud->OnMinimapTouch();
+}
+
+} // namespace Game::Rooms::Map

@@ -1,0 +1,219 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/GamePlay/Rooms/Model/JsonLoader.h"
+#include "Game/GamePlay/Rooms/RoomsController.h"
+#include "Game/GamePlay/Rooms/ScriptedRoomsDisplay.h"
+#include "Game/LocalServer/LocalAnswerTestSupport.h"
+#include "Game/GameData/GameDictionary.h"
+#include "Game/Model/Characters/Character.h"
+#include "Game/Model/Characters/Monster.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.Player.h"
+#include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Support/EngineTestSupport.h"
+#include "Support/LogCapture.h"
+#include "Support/ResourcesSupport.h"
+
+namespace {
+
+using Game::Direction;
+using Game::Rooms::JsonLoader;
+using Game::Rooms::RoomsController;
+
+// r1 (0, 0) -East- r2 (1, 0) -North- r3 (1, 1) -North- r4 (1, 2).
+const char* const fourRooms = R"({"Rooms": [
+    {"Kind": "r1", "isStartRoom": true, "Doors": [{"Room": "r2", "Direction": "East"}]},
+    {"Kind": "r2", "Doors": [{"Room": "r3", "Direction": "North"}]},
+    {"Kind": "r3", "Doors": [{"Room": "r4", "Direction": "North"}]},
+    {"Kind": "r4", "Doors": []}], "BakedIsWholly": false})";
+
+class RoomEntryTest : public TestSupport::ModelTest {
+protected:
+    void SetUp() override
+    {
+        Engine::RuntimeSettings settings;
+        settings.dataPath = folder.Path() / "data";
+        runtime = std::make_unique<Engine::Runtime>(std::move(settings));
+        ModelTest::SetUp();
+        Game::GameControllers::SetQuests(quests);
+        user = MakeUser();
+        Game::UserHolder::ReplaceUser(user);
+        controller = std::make_shared<RoomsController>(
+            RoomsController::WorldFlow{[] { return false; }, [](std::shared_ptr<Game::IRequest>) {},
+                                       [this] { return inArena; }, [] { return true; }});
+        controller->SetDisplay(display);
+        controller->Init(*JsonLoader::Read(fourRooms), "city");
+        entries = controller->OnEnterInRoom().Subscribe(
+            [this](const bool& first) { display->calls.push_back(first ? "OnEnterInRoom:first" : "OnEnterInRoom"); });
+    }
+
+    static void Tick(float seconds)
+    {
+        Game::TickableManagerSingleton::Component().GetOrCreateGroup(0).SimpleTick(seconds);
+    }
+    // Enters the room and lets the camera arrive.
+    void Enter(const std::string& room, std::optional<Direction> from)
+    {
+        auto shown = controller->ShowRoom(room, std::nullopt, !from, from);
+        for (int i = 0; i < 40; ++i) Tick(0.05f);
+        ASSERT_TRUE(shown.IsCompleted() && shown.GetResult());
+    }
+    std::vector<std::string> CallsStartingWith(const std::string& prefix) const
+    {
+        std::vector<std::string> found;
+        for (const auto& call : display->calls)
+            if (call.starts_with(prefix)) found.push_back(call);
+        return found;
+    }
+
+    void TearDown() override
+    {
+        entries.Dispose();
+        controller.reset();
+        ModelTest::TearDown();
+        runtime.reset();
+    }
+
+    TestSupport::TempFolder folder;
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::shared_ptr<TestSupport::ScriptedQuests> quests = std::make_shared<TestSupport::ScriptedQuests>();
+    std::shared_ptr<TestSupport::ScriptedRoomsDisplay> display = std::make_shared<TestSupport::ScriptedRoomsDisplay>();
+    std::shared_ptr<Game::User> user;
+    std::shared_ptr<RoomsController> controller;
+    Engine::Subscription entries;
+    bool inArena = false;
+};
+
+TEST_F(RoomEntryTest, TheFirstRoomJumpsAndIsEnteredBeforeItIsShownAndItsNeighboursViewsAreStarted)
+{
+    display->calls.clear();
+    auto shown = controller->ShowRoom("r1", std::nullopt, true, std::nullopt);
+    ASSERT_TRUE(shown.IsCompleted() && shown.GetResult());
+    EXPECT_EQ(display->calls,
+              (std::vector<std::string>{"CreateRoomView:r1,0,0", "CreateRoomView:r2,15,0", "SetAvatarBoard",
+                                        "SetVisibleArrows:r1,true", "SetArrowEnabled:r1,East,true", "ShowView:r1",
+                                        "SetCameraGlobalOffset:0,0", "OnEnterInRoom:first", "SetViewActive:r1,true",
+                                        "SetViewActive:r2,true", "SetSceneLightmaps:", "SetDirectionLight:true",
+                                        "HideCurtain"}));
+    EXPECT_EQ(controller->PreviousRoom(), "");
+    EXPECT_TRUE(controller->GetRoom("r1")->Visited);
+    EXPECT_TRUE(controller->GetRoom("r2")->Showed);
+    EXPECT_FALSE(controller->GetRoom("r2")->Visited) << "a view made ahead is not a visit";
+    EXPECT_TRUE(controller->IsLoaded());
+
+    inArena = true;
+    controller->Init(*JsonLoader::Read(fourRooms), "city");
+    display->views.clear();
+    display->calls.clear();
+    auto arena = controller->ShowRoom("r1", std::nullopt, true, std::nullopt);
+    EXPECT_TRUE(CallsStartingWith("HideCurtain").empty()) << "the arena keeps its curtain";
+}
+
+TEST_F(RoomEntryTest, ThroughADoorTheCameraGlidesEasingOutAndTheRoomLeftHidesOnArrival)
+{
+    Enter("r1", std::nullopt);
+    display->calls.clear();
+    auto shown = controller->ShowRoom("r2", std::nullopt, false, Direction::West);
+    ASSERT_TRUE(shown.IsCompleted() && shown.GetResult());
+    EXPECT_EQ(controller->PreviousRoom(), "r1");
+    EXPECT_TRUE(CallsStartingWith("OnEnterInRoom").empty());
+    Tick(0); // the glide starts
+    Tick(0.3f);
+    // Half the time, three quarters of the way: 1 - (1 - 0.5)^2.
+    EXPECT_NEAR(display->camera.x, 15 * 0.75f, 1e-3f);
+    EXPECT_EQ(display->camera.z, 0);
+    Tick(0.31f);
+    EXPECT_NEAR(display->camera.x, 15, 1e-4f);
+    EXPECT_EQ(CallsStartingWith("HideView"), std::vector<std::string>{"HideView:r1"});
+    EXPECT_EQ(CallsStartingWith("OnEnterInRoom"), std::vector<std::string>{"OnEnterInRoom"});
+
+    display->calls.clear();
+    controller->CancelPosition();
+    EXPECT_EQ(CallsStartingWith("OnEnterInRoom"), std::vector<std::string>{"OnEnterInRoom"})
+        << "back at the room at once";
+}
+
+TEST_F(RoomEntryTest, OnlyThe3x3CellsAroundTheRoomStayOnAndTheirBakedLightmapsFollowTheOrderOfTheViews)
+{
+    display->baked = {{"r1", 2}, {"r3", 1}, {"r4", 1}};
+    Enter("r1", std::nullopt);
+    Enter("r2", Direction::West);
+    Enter("r3", Direction::South);
+    EXPECT_EQ(controller->ViewsInOrder(), (std::vector<std::string>{"r1", "r2", "r3", "r4"}));
+    display->calls.clear();
+    Enter("r2", Direction::North);
+    Enter("r1", Direction::East);
+    display->calls.clear();
+    controller->RefeshVisibleRooms();
+    EXPECT_EQ(display->calls,
+              (std::vector<std::string>{"UpdateLightmaps:r1,0", "SetViewActive:r1,true", "SetViewActive:r2,true",
+                                        "UpdateLightmaps:r3,2", "SetViewActive:r3,true", "SetViewActive:r4,false",
+                                        "SetSceneLightmaps:r1;r3;"}));
+}
+
+TEST_F(RoomEntryTest, EnteringARoomWhoseViewIsStillBeingMadeAwaitsItInsteadOfMakingASecond)
+{
+    display->holdViews = true;
+    auto first = controller->ShowRoom("r1", std::nullopt, true, std::nullopt);
+    display->FinishView("r1");
+    ASSERT_TRUE(first.IsCompleted() && first.GetResult());
+    ASSERT_TRUE(display->making.contains("r2"));
+    auto second = controller->ShowRoom("r2", std::nullopt, false, Direction::West);
+    EXPECT_FALSE(second.IsCompleted());
+    display->FinishView("r2");
+    display->FinishView("r3");
+    ASSERT_TRUE(second.IsCompleted());
+    EXPECT_TRUE(second.GetResult());
+    EXPECT_EQ(display->viewsMade, 3);
+    EXPECT_EQ(controller->ViewsInOrder(), (std::vector<std::string>{"r1", "r2", "r3"}));
+}
+
+TEST_F(RoomEntryTest, ARoomThatCannotBeShownSaysSoAndGivesTheTouchesBack)
+{
+    display->broken = {"r1"};
+    TestSupport::LogCapture log;
+    display->calls.clear();
+    auto shown = controller->ShowRoom("r1", std::nullopt, true, std::nullopt);
+    ASSERT_TRUE(shown.IsCompleted());
+    EXPECT_FALSE(shown.GetResult());
+    EXPECT_EQ(display->calls, (std::vector<std::string>{"CreateRoomView:r1,0,0", "ReleaseTouches"}));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Room r1 cannot be shown"));
+    EXPECT_TRUE(controller->ViewsInOrder().empty());
+}
+
+TEST_F(RoomEntryTest, AGlideThatOutlivesTheVisitEntersNothing)
+{
+    Enter("r1", std::nullopt);
+    auto shown = controller->ShowRoom("r2", std::nullopt, false, Direction::West);
+    controller->CleanMap();
+    display->calls.clear();
+    Tick(1);
+    EXPECT_TRUE(display->calls.empty());
+}
+
+TEST_F(RoomEntryTest, OnlyEnemiesWithHealthAreShownAndPlacedInTheRoom)
+{
+    const TestSupport::ScopedResourcesRoot shipped{TestSupport::ShippedResources()};
+    ASSERT_TRUE(Game::BattleLogic::BattleSettings::InitFromResources());
+    Enter("r1", std::nullopt);
+    // One-hex monsters: the room board takes them wherever the enemies stand.
+    PCharacterData data = Game::GameDictionaryHolder::GameDictionary()->GetMonsterInfo("en_wolf", 1);
+    data.clear_boardhexes();
+    const auto monster = [&](int health) {
+        return Game::Monster::Create(
+            data, std::nullopt, std::nullopt,
+            Game::ProtoEntitiesExtensions::PRegenerableValue(health, Now(), PRegenerableValueMode_Default));
+    };
+    RoomsController::Enemies enemies{{monster(0), monster(60)}};
+    display->calls.clear();
+    auto shown = controller->ShowEnemies(enemies, "r2", true);
+    EXPECT_EQ(CallsStartingWith("ShowCharacter"), std::vector<std::string>{"ShowCharacter:r2,true,true"});
+    EXPECT_EQ(controller->GetRoom("r2")->EnemyTeamAsCharacters().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Addressables/AssetSystem.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/Transform.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/World/WorldSystem.h"
+#include "Game/Camera/Hexes/HexGrid.h"
+#include "Game/Camera/Hexes/HexGridSingleton.h"
+#include "Game/GamePlay/Rooms/Model/JsonLoader.h"
+#include "Game/GamePlay/Rooms/RoomsController.h"
+#include "Game/Model/User/User.h"
+#include "Game/Model/User/UserHolder.h"
+#include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Playables/PlayablesTypes.h"
+#include "Game/Presentation/PresentationTypes.h"
+#include "Game/Presentation/Status/StatusTypes.h"
+#include "Game/Rooms/Map/RoomMapDisplay.h"
+#include "Game/Rooms/RoomsTypes.h"
+#include "Game/UI/Elements/ElementTypes.h"
+#include "Game/Rooms/RoomQuests.h"
+#include "Game/Rooms/RoomSceneFixture.h"
+#include "Support/EngineTestSupport.h"
+#include "Support/LogCapture.h"
+#include "Support/ResourcesSupport.h"
+
+namespace {
+
+using Game::Direction;
+using Game::Rooms::Map::RoomMapDisplay;
+
+class RoomMapDisplayTest : public TestSupport::RuntimeTest {};
+
+TEST_F(RoomMapDisplayTest, TheEndOfAVisitLeavesOnlyTheAvatarUnderTheRoomsAndNoLightmaps)
+{
+    Engine::GameObject* rooms = Engine::GameObject::Create("RoomsBg");
+    for (const char* name : {"loc1room1", RoomMapDisplay::AvatarObjectName, "loc1room2"})
+        Engine::GameObject::Create(name, rooms->GetTransform());
+    Engine::LightmapSettings::SetLightmaps({Engine::LightmapData{}, Engine::LightmapData{}});
+    RoomMapDisplay display(rooms->GetTransform(), {});
+    display.EndVisit();
+    Frame();
+    std::vector<std::string> left;
+    for (std::size_t i = 0; i < rooms->GetTransform().ChildCount(); ++i)
+        left.emplace_back(rooms->GetTransform().GetChild(i)->GetGameObject().Name());
+    EXPECT_EQ(left, std::vector<std::string>{RoomMapDisplay::AvatarObjectName});
+    EXPECT_TRUE(Engine::LightmapSettings::Lightmaps().empty());
+    EXPECT_TRUE(display.OnMinimapTouch().IsEmpty()) << "no HUD, no minimap button";
+}
+
+// The first location's rooms on the scene, with the rooms controller that answers what lies behind their doors.
+class RoomMapViewsTest : public TestSupport::RoomSceneTest {
+protected:
+    void SetUp() override
+    {
+        RoomSceneTest::SetUp();
+        Game::GameControllers::SetQuests(std::make_shared<TestSupport::RoomQuests>());
+        controller = std::make_shared<Game::Rooms::RoomsController>();
+        Game::GameControllers::SetRooms(controller);
+        controller->Init(*Game::Rooms::JsonLoader::GetLevel("city1_loc1"), "city1_loc1");
+        parent = Engine::GameObject::Create("RoomsBg");
+        display = std::make_unique<RoomMapDisplay>(parent->GetTransform(), RoomMapDisplay::Scene{});
+    }
+    void TearDown() override
+    {
+        display.reset();
+        RoomSceneTest::TearDown();
+    }
+    bool Run(Engine::Task<bool> task)
+    {
+        for (int i = 0; i < 100 && !task.IsCompleted(); ++i) Frame();
+        EXPECT_TRUE(task.IsCompleted());
+        return task.IsCompleted() && task.GetResult();
+    }
+
+    std::shared_ptr<Game::Rooms::RoomsController> controller;
+    Engine::GameObject* parent = nullptr;
+    std::unique_ptr<RoomMapDisplay> display;
+};
+
+TEST_F(RoomMapViewsTest, AViewIsMadeAtItsCellUnderTheRoomsAndGivesItsDoorsPointAtFloorHeight)
+{
+    ASSERT_TRUE(Run(display->CreateRoomView(controller->GetRoom("loc1room2"), {15, 0, 0})));
+    ASSERT_TRUE(display->HasView("loc1room2"));
+    ASSERT_EQ(parent->GetTransform().ChildCount(), 1u);
+    Engine::Transform& made = *parent->GetTransform().GetChild(0);
+    EXPECT_EQ(made.GetGameObject().Name(), "loc1room2");
+    EXPECT_EQ(made.LocalPosition(), (Engine::Vector3{15, 0, 0}));
+    const auto local = display->DoorPoint("loc1room2", Direction::West, true);
+    const auto inParent = display->DoorPoint("loc1room2", Direction::West, false);
+    ASSERT_TRUE(local && inParent);
+    EXPECT_NEAR(inParent->x - local->x, 15, 1e-4f);
+    EXPECT_FALSE(display->DoorPoint("loc1room2", Direction::North, true)) << "no room behind the north side";
+    EXPECT_EQ(display->PointInRoom("loc1room2", {1, 0, 2}), (Engine::Vector3{16, 0, 2}));
+
+    display->BeginVisit();
+    Frame();
+    EXPECT_FALSE(display->HasView("loc1room2"));
+    EXPECT_EQ(parent->GetTransform().ChildCount(), 0u) << "a new visit starts without the views of the last";
+}
+
+TEST_F(RoomMapViewsTest, ARoomWhoseTemplateIsMissingLeavesNoViewBehind)
+{
+    auto room = controller->GetRoom("loc1room3");
+    room->SetLocationPrefab("no_such_room");
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(Run(display->CreateRoomView(room, {30, 0, 0})));
+    Frame();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "no_such_room"));
+    EXPECT_FALSE(display->HasView("loc1room3"));
+    EXPECT_EQ(parent->GetTransform().ChildCount(), 0u);
+}
+
+} // namespace
