@@ -174,14 +174,17 @@ void BM_RoomViewBuildWithFourSidesAndTwoGivers(benchmark::State& state)
         return view;
     };
     Game::Rooms::Views::RoomView* held = build();
+    double givers = 0;
     for (auto _ : state) {
         Game::Rooms::Views::RoomView* view = build();
         benchmark::DoNotOptimize(view->GetLocation());
+        givers += static_cast<double>(view->QuestGiverViews().size());
         state.PauseTiming();
         Engine::Object::DestroyImmediate(&view->GetGameObject());
         Step(*runtime);
         state.ResumeTiming();
     }
+    state.counters["givers"] = benchmark::Counter(givers, benchmark::Counter::kAvgIterations);
     Engine::Object::DestroyImmediate(&held->GetGameObject());
     Game::UserHolder::ResetUser();
     Game::ObjectSingletonsContainer::ClearAll();
@@ -249,7 +252,7 @@ void BM_TapToItsHex(benchmark::State& state)
         surface->OnPointerDown(data = Engine::PointerEventData({400, 300}));
         surface->OnPointerUp(data = Engine::PointerEventData({404, 303}));
     }
-    benchmark::DoNotOptimize(taps);
+    state.counters["taps"] = benchmark::Counter(taps, benchmark::Counter::kAvgIterations);
     Game::ObjectSingletonsContainer::ClearAll();
 }
 BENCHMARK(BM_TapToItsHex)->Unit(benchmark::kMicrosecond);
@@ -266,13 +269,15 @@ void BM_TaskListOfTenQuestsRebuilt(benchmark::State& state)
     panel->simpleQuestTask = Engine::ObjectTemplate::Load("UI/GlobalMap/QuestTask");
     panel->parentTasks = &Engine::GameObject::Create("Rows", object->GetTransform())->GetTransform();
     Step(*runtime);
+    double rows = 0;
     for (auto _ : state) {
         panel->Refresh();
-        benchmark::DoNotOptimize(panel->TaskCount());
+        rows += panel->TaskCount();
         state.PauseTiming();
         Step(*runtime);
         state.ResumeTiming();
     }
+    state.counters["rows"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
     Game::ObjectSingletonsContainer::ClearAll();
 }
 BENCHMARK(BM_TaskListOfTenQuestsRebuilt)->Unit(benchmark::kMicrosecond);
