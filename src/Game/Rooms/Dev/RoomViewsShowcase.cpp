@@ -241,6 +241,9 @@ void RoomViewsShowcase::Build(Engine::Scene& scene)
     auto& tasksRect = Rect(*tasksObject, {1, 1}, {1, 1});
     tasksRect.SetPivot({1, 1});
     tasksRect.SetSizeDelta({420, 220});
+    auto* tasksBack = tasksObject->AddComponent<Engine::Image>();
+    tasksBack->SetColor({0, 0, 0, 0.35f});
+    tasksBack->SetRaycastTarget(false);
     auto* tasks = tasksObject->AddComponent<GlobalMap::QuestTasksContoller>();
     tasks->firstQuestTask = Engine::ObjectTemplate::Load("UI/GlobalMap/QuestTaskFirst");
     tasks->simpleQuestTask = Engine::ObjectTemplate::Load("UI/GlobalMap/QuestTask");
