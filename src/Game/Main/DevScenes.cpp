@@ -23,6 +23,7 @@
 #include "Game/Camera/Dev/CameraShowcase.h"
 #include "Game/Cutscenes/Dev/CameraShowcaseCutscene.h"
 #include "Game/Presentation/Dev/BattleShowcase.h"
+#include "Game/Rooms/Dev/RoomViewsShowcase.h"
 #include "Game/Presentation/Preview/Dev/CharacterPreviewShowcase.h"
 #include "Game/Dev/TimelineShowcase.h"
 #include "Game/Dev/WorldShowcase.h"
@@ -78,6 +79,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     scenes.RegisterBuilder(std::string(Camera::Dev::CameraShowcase::sceneName), &DevScenes::BuildCameraShowcase);
     Presentation::Preview::Dev::CharacterPreviewShowcase::Register(scenes);
     Presentation::Dev::BattleShowcase::Register(scenes);
+    Rooms::Dev::RoomViewsShowcase::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)

@@ -9,13 +9,13 @@
 
 #include "Engine/Reactive/Subject.h"
 #include "Engine/Tasks/Task.h"
-#include "Support/QuietQuests.h"
+#include "Game/Net/Controllers/QuietQuestsController.h"
 
 namespace TestSupport {
 
 // The quests as the room map reads them, set by the test: the answers per giver kind, the givers, the active
 // quests with their definitions and texts; every other call does nothing.
-class RoomQuests final : public QuietQuests {
+class RoomQuests final : public Game::QuietQuestsController {
 public:
     // ---- what the room views ask ----
     std::optional<PQuest> GetGuestWithNeedTalk(const std::string& kind) override { return Find(needTalk, kind); }

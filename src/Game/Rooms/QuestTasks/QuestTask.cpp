@@ -36,7 +36,9 @@ void QuestTask::Refresh()
 {
     if (!currentModel) return;
     IQuestsController& quests = GameControllers::Quests();
-    if (icon) iconRequest.Load(quests.SmallIconForQuest(currentModel->Quest), icon);
+    // A quest without its small icon keeps the row's.
+    if (std::string small = quests.SmallIconForQuest(currentModel->Quest); icon && !small.empty())
+        iconRequest.Load(std::move(small), icon);
     if (bg) bg->SetColor(currentModel->BgColor);
     if (caption) caption->SetText(TaskText(quests, currentModel->Quest).value_or(std::string()));
 }

@@ -142,6 +142,11 @@ Engine::Task<std::vector<RoomView::LightmapRecord>> LoadLightmapRecords(std::str
 
 // ---- What the view exposes ----
 
+LocationConstructor::Location* RoomView::GetLocation() const
+{
+    return location.Get();
+}
+
 std::vector<Engine::Ref<QuestTouchObject>> RoomView::QuestTouchObjects() const
 {
     if (!location) return {};

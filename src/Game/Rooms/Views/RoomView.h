@@ -98,7 +98,7 @@ public:
     const std::vector<LightmapRecord>& Lightmaps() const { return lightmaps; }
     bool IsBaked() const { return isBaked; }
     bool BakedIsWholly() const { return bakedIsWholly; }
-    LocationConstructor::Location* GetLocation() const { return location.Get(); }
+    LocationConstructor::Location* GetLocation() const;
     const std::string& CurrentMap() const { return currentMap; }
     Engine::Event<const DoorTouchEvent&>& OnTouchDoor() { return touchDoorEvent; }
     Engine::Event<Position>& OnExitTouch() { return exitTapEvent; }

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "Engine/Tasks/Task.h"
-#include "Support/QuietQuests.h"
+#include "Game/Net/Controllers/QuietQuestsController.h"
 
 namespace TestSupport {
 
 // The quests side: one quest in the forest whose current task has two sub-tasks, the first one finished.
-class ForestQuests final : public QuietQuests {
+class ForestQuests final : public Game::QuietQuestsController {
 public:
     ForestQuests()
     {

@@ -9,10 +9,11 @@
 #include "Engine/Tasks/Task.h"
 #include "Game/Net/Controllers/IQuestsController.h"
 
-namespace TestSupport {
+namespace Game {
 
-// A quests controller that holds nothing and does nothing: tests override what they ask.
-class QuietQuests : public Game::IQuestsController {
+// A quests controller that holds nothing and does nothing: stand-ins of scenes and tests override what they
+// ask of it.
+class QuietQuestsController : public IQuestsController {
 public:
     std::vector<PQuest> AllUserQuests() override { return {}; }
     std::map<std::string, PQuestGiver> QuestGivers() override { return {}; }
@@ -21,7 +22,7 @@ public:
     void CancelAllGivers() override {}
     Engine::Task<void> StartQuest(PQuest) override { return Done(); }
     Engine::Task<void> ChangeQuest(PQuest) override { return Done(); }
-    void CloseQuest(const std::string&, std::shared_ptr<Game::Booster>) override {}
+    void CloseQuest(const std::string&, std::shared_ptr<Booster>) override {}
     void OpenQuest(PQuest&) override {}
     void TryShowBarkForQuestGiver(const std::string&) override {}
     void OnStartDungeon() override {}
@@ -34,9 +35,8 @@ public:
     Engine::Task<void> ChangeBarksRequest(std::string, std::vector<std::string>) override { return Done(); }
     Engine::Task<void> ChangeQuestGiverRequest(PQuestGiver) override { return Done(); }
     Engine::Task<void> TryStartActionForSubTask(PQuest) override { return Done(); }
-    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(Game::LocalAnswerContext&, int) override { return {}; }
-    std::vector<Game::PProtoEventArgs> GetStartQuestsEvents(Game::LocalAnswerContext&,
-                                                            const std::vector<PQuest>&) override
+    std::vector<PProtoEventArgs> GetStartQuestsEvents(LocalAnswerContext&, int) override { return {}; }
+    std::vector<PProtoEventArgs> GetStartQuestsEvents(LocalAnswerContext&, const std::vector<PQuest>&) override
     {
         return {};
     }
@@ -65,10 +65,10 @@ public:
     QuestBattleEnemies GetEnemies(const std::string&) override { return {}; }
     void SetVisitedRoom(const std::string&, const std::string&) override {}
     bool IsVisitedRoom(const std::string&, const std::string&) override { return false; }
-    std::vector<PQuest> CheckQuests_Local(const Game::User&, const Game::GameDictionary&) override { return {}; }
+    std::vector<PQuest> CheckQuests_Local(const User&, const GameDictionary&) override { return {}; }
 
 protected:
     static Engine::Task<void> Done() { co_return; }
 };
 
-} // namespace TestSupport
+} // namespace Game

@@ -1,0 +1,287 @@
+// The room map: a room view built from the first location's template with four sides and two quest givers
+// while its assets are held; the lightmaps of 25 room views merged into the scene's list and pointed at; a tap
+// on the floor turned into its hex; the global map's task list rebuilt for ten quests.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Addressables/AssetSystem.h"
+#include "Engine/Backends/HeadlessBackend.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/Transform.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Resources/Resources.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/World/ShapeRenderer.h"
+#include "Engine/World/WorldSystem.h"
+#include "Game/Camera/Hexes/HexGrid.h"
+#include "Game/Camera/Hexes/HexGridSingleton.h"
+#include "Game/Camera/Rig/TapSurface.h"
+#include "Game/Model/User/User.h"
+#include "Game/Model/User/UserHolder.h"
+#include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Playables/PlayablesTypes.h"
+#include "Game/Presentation/PresentationTypes.h"
+#include "Game/Presentation/Status/StatusTypes.h"
+#include "Game/Rooms/Input/FloorTouchController.h"
+#include "Game/Rooms/Lighting/PrefabLightmapData.h"
+#include "Game/Rooms/QuestTasks/QuestTasksContoller.h"
+#include "Game/Rooms/RoomsTypes.h"
+#include "Game/Rooms/Views/RoomView.h"
+#include "Game/UI/Elements/ElementTypes.h"
+#include "Game/Net/Controllers/QuietQuestsController.h"
+
+namespace {
+
+using Game::Direction;
+
+std::unique_ptr<Engine::Runtime> MakeRuntime(const char* name)
+{
+    Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
+    Engine::RuntimeSettings settings;
+    settings.dataPath = std::filesystem::temp_directory_path() / name;
+    auto runtime = std::make_unique<Engine::Runtime>(settings);
+    Game::Rooms::RoomsTypes::Register(*runtime);
+    return runtime;
+}
+
+void Step(Engine::Runtime& runtime)
+{
+    static_cast<Engine::HeadlessBackend&>(runtime.GetBackend()).Step(1.0f / 60.0f);
+}
+
+class BenchRoom final : public Game::IRoomModel {
+public:
+    const std::string& RoomKind() const override { return kind; }
+    std::string TemplateName() override { return "city1_loc1_room1"; }
+    std::optional<DoorLock> DoorOn(Direction direction) const override
+    {
+        if (direction == Direction::North || direction == Direction::East) return DoorLock{};
+        return std::nullopt;
+    }
+    const std::vector<PQuestGiver>& QuestGivers() const override { return givers; }
+    const std::vector<PPatrolSupply>& PatrolSupplies() const override { return supplies; }
+
+    std::string kind = "loc1room1";
+    std::vector<PQuestGiver> givers;
+    std::vector<PPatrolSupply> supplies;
+};
+
+class RoomsBehind final : public Game::IRoomsController {
+public:
+    void SetRoom(const std::string&, const std::string&) override {}
+    bool QuestIsFinish() const override { return false; }
+    void SetQuestIsFinish(bool) override {}
+    void TouchQuestGiver(const PQuestGiver&) override {}
+    std::optional<std::string> GetRoomByDirection(const std::string&, Direction) override { return "next"; }
+};
+
+// Ten processed quests, each with one task of two talks; the fifth is the main one.
+class TenQuests final : public Game::QuietQuestsController {
+public:
+    TenQuests()
+    {
+        for (int i = 0; i < 10; ++i) {
+            const std::string kind = "q" + std::to_string(i);
+            PQuestInfo& info = infos[kind];
+            info.set_kind(kind);
+            info.set_mainquest(i == 4);
+            PQuestTask* task = info.add_tasksqueue();
+            PQuest quest;
+            quest.set_kind(kind);
+            quest.set_state(PQuestState_Processed);
+            PQuestTaskProgress* progress = quest.add_tasksprogress();
+            for (const char* talk : {"jess", "police"}) {
+                task->add_subtasks()->mutable_typesubtask()->mutable_talkwithcharactersubtask()->set_characterkind(
+                    talk);
+                progress->add_subtasksprogess();
+            }
+            active.push_back(quest);
+        }
+    }
+    std::vector<PQuest> ActiveQuests() override { return active; }
+    const PQuestInfo* GetQuestInfo(const std::string& kind) override
+    {
+        const auto found = infos.find(kind);
+        return found == infos.end() ? nullptr : &found->second;
+    }
+    std::string GetTextForSubTask(const PQuestSubTask& subTask, const PQuestSubTaskProgess&, const PQuestInfo&,
+                                  bool) override
+    {
+        return "Talk to " + subTask.typesubtask().talkwithcharactersubtask().characterkind();
+    }
+
+private:
+    std::map<std::string, PQuestInfo> infos;
+    std::vector<PQuest> active;
+};
+
+void Player()
+{
+    PUser record;
+    record.mutable_userbase()->set_id("bench");
+    record.mutable_userbase()->set_level(4);
+    record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
+    record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
+    record.set_maplevel("city1_loc1");
+    Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
+}
+
+PQuestGiver Giver(const std::string& kind, const std::string& prefabKind, int x)
+{
+    PQuestGiver giver;
+    giver.set_kind(kind);
+    giver.set_prefabkind(prefabKind);
+    giver.mutable_position()->set_x(x);
+    giver.mutable_position()->set_y(2);
+    return giver;
+}
+
+// A view of the first room is kept standing, so its template and the givers' characters stay loaded: each round
+// builds another view of the room (template, sides, container, givers) and lets it go.
+void BM_RoomViewBuildWithFourSidesAndTwoGivers(benchmark::State& state)
+{
+    auto runtime = MakeRuntime("hm-bench-rooms-view");
+    Game::Playables::RegisterPlayables(*runtime);
+    Game::Presentation::PresentationTypes::Register(*runtime);
+    Game::Elements::ElementTypes::Register(runtime->Types());
+    Game::Presentation::StatusTypes::Register(runtime->Types());
+    auto init = runtime->AssetsByAddress().InitializeAsync();
+    while (!init.IsDone()) Step(*runtime);
+    Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>()->SetMainCamera(true);
+    auto* grid = Engine::GameObject::Create("Board")->AddComponent<Game::Camera::HexGrid>();
+    grid->SetHexGridSettings({0.86f, Game::Camera::HexGridKind::Flat, 3});
+    grid->SetRows(7);
+    grid->SetColumns(7);
+    Game::Camera::HexGridSingleton::SetBoard(grid);
+    Player();
+    Game::GameControllers::SetRooms(std::make_shared<RoomsBehind>());
+    auto room = std::make_shared<BenchRoom>();
+    room->givers = {Giver("jess", "ch_jess", 2), Giver("police", "ch_police", 4)};
+    auto build = [&] {
+        auto* view = Engine::GameObject::Create("loc1room1")->AddComponent<Game::Rooms::Views::RoomView>();
+        Engine::Task<void> task = view->SetViewModel(room, false);
+        while (!task.IsCompleted()) Step(*runtime);
+        task.GetResult();
+        return view;
+    };
+    Game::Rooms::Views::RoomView* held = build();
+    double givers = 0;
+    for (auto _ : state) {
+        Game::Rooms::Views::RoomView* view = build();
+        benchmark::DoNotOptimize(view->GetLocation());
+        givers += static_cast<double>(view->QuestGiverViews().size());
+        state.PauseTiming();
+        Engine::Object::DestroyImmediate(&view->GetGameObject());
+        Step(*runtime);
+        state.ResumeTiming();
+    }
+    state.counters["givers"] = benchmark::Counter(givers, benchmark::Counter::kAvgIterations);
+    Engine::Object::DestroyImmediate(&held->GetGameObject());
+    Game::UserHolder::ResetUser();
+    Game::ObjectSingletonsContainer::ClearAll();
+}
+BENCHMARK(BM_RoomViewBuildWithFourSidesAndTwoGivers)->Unit(benchmark::kMillisecond);
+
+// 25 locations of 8 renderers each, every location with two lightmaps of its own: the scene's list is made of
+// all of them and each location's renderers pointed at its part of it.
+void BM_LightmapMergingOverTwentyFiveViews(benchmark::State& state)
+{
+    auto runtime = MakeRuntime("hm-bench-rooms-lightmaps");
+    struct Held {
+        Game::Rooms::PrefabLightmapManager* manager;
+        std::vector<Engine::LightmapData> lightmaps;
+    };
+    std::vector<Held> views;
+    for (int v = 0; v < 25; ++v) {
+        Engine::GameObject* root = Engine::GameObject::Create("Location" + std::to_string(v));
+        auto* manager = root->AddComponent<Game::Rooms::PrefabLightmapManager>();
+        for (int r = 0; r < 8; ++r) {
+            Engine::GameObject* part = Engine::GameObject::Create("Part", root->GetTransform());
+            part->AddComponent<Engine::ShapeRenderer>();
+            part->AddComponent<Game::Rooms::PrefabLightmapData>()->LightingMapIndex = r % 2;
+        }
+        views.push_back({manager, {Engine::LightmapData{}, Engine::LightmapData{}}});
+    }
+    for (auto _ : state) {
+        std::vector<Engine::LightmapData> merged;
+        std::vector<int> starts;
+        for (const Held& view : views) {
+            starts.push_back(static_cast<int>(merged.size()));
+            merged.insert(merged.end(), view.lightmaps.begin(), view.lightmaps.end());
+        }
+        Engine::LightmapSettings::SetLightmaps(std::move(merged));
+        for (std::size_t i = 0; i < views.size(); ++i) views[i].manager->Load(starts[i]);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LightmapMergingOverTwentyFiveViews)->Unit(benchmark::kMicrosecond);
+
+// A camera straight above the room board's floor: a press and a release a few pixels apart become a hex.
+void BM_TapToItsHex(benchmark::State& state)
+{
+    auto runtime = MakeRuntime("hm-bench-rooms-tap");
+    Engine::GameObject* eye = Engine::GameObject::Create("Main Camera");
+    eye->GetTransform().SetPosition({0, 10, 0});
+    eye->GetTransform().SetRotation(Engine::Quaternion::Euler(90, 0, 0));
+    eye->AddComponent<Engine::Camera>()->SetMainCamera(true);
+    Engine::GameObject* floorObject = Engine::GameObject::Create("Floor");
+    floorObject->SetLayer(9);
+    floorObject->AddComponent<Engine::BoxCollider>()->SetSize({200, 0.01f, 200});
+    auto* surface = floorObject->AddComponent<Game::Camera::TapSurface>();
+    auto* grid = Engine::GameObject::Create("Board")->AddComponent<Game::Camera::HexGrid>();
+    grid->SetHexGridSettings({0.86f, Game::Camera::HexGridKind::Flat, 3});
+    grid->SetRows(7);
+    grid->SetColumns(7);
+    Game::Camera::HexGridSingleton::SetBoard(grid);
+    Step(*runtime);
+    auto& floor = Game::Rooms::FloorTouchController::Singleton();
+    floor.Init(*surface);
+    int taps = 0;
+    auto counted = floor.OnHexTap().Subscribe([&](Game::Position) { ++taps; });
+    Engine::PointerEventData data;
+    for (auto _ : state) {
+        surface->OnPointerDown(data = Engine::PointerEventData({400, 300}));
+        surface->OnPointerUp(data = Engine::PointerEventData({404, 303}));
+    }
+    state.counters["taps"] = benchmark::Counter(taps, benchmark::Counter::kAvgIterations);
+    Game::ObjectSingletonsContainer::ClearAll();
+}
+BENCHMARK(BM_TapToItsHex)->Unit(benchmark::kMicrosecond);
+
+// The rows of ten quests made again from the shipped row templates, the main quest first.
+void BM_TaskListOfTenQuestsRebuilt(benchmark::State& state)
+{
+    auto runtime = MakeRuntime("hm-bench-rooms-tasks");
+    Game::GameControllers::SetQuests(std::make_shared<TenQuests>());
+    Engine::GameObject* object = Engine::GameObject::Create("Tasks");
+    object->AddComponent<Engine::RectTransform>();
+    auto* panel = object->AddComponent<Game::Rooms::GlobalMap::QuestTasksContoller>();
+    panel->firstQuestTask = Engine::ObjectTemplate::Load("UI/GlobalMap/QuestTaskFirst");
+    panel->simpleQuestTask = Engine::ObjectTemplate::Load("UI/GlobalMap/QuestTask");
+    panel->parentTasks = &Engine::GameObject::Create("Rows", object->GetTransform())->GetTransform();
+    Step(*runtime);
+    double rows = 0;
+    for (auto _ : state) {
+        panel->Refresh();
+        rows += panel->TaskCount();
+        state.PauseTiming();
+        Step(*runtime);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
+    Game::ObjectSingletonsContainer::ClearAll();
+}
+BENCHMARK(BM_TaskListOfTenQuestsRebuilt)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
