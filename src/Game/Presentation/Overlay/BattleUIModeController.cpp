@@ -47,6 +47,13 @@ BattleUI& Overlay()
     return BattleUISingleton::Component();
 }
 
+// The overlay when the scene still has it (not while the scene goes).
+BattleUI* TryOverlay()
+{
+    return BattleUISingleton::HasSingleton() && BattleUISingleton::HasComponent() ? &BattleUISingleton::Component()
+                                                                                  : nullptr;
+}
+
 // A value of the battle as the views see it: a copy that follows the battle's own while `following` lives.
 template <class T>
 std::shared_ptr<Engine::ReactiveProperty<T>> Mirror(const Engine::IReadOnlyReactiveProperty<T>& source,
@@ -161,7 +168,7 @@ void BattleUIModeController::InternalDeactivate()
         ticks.SetGroupPaused(WorldUltimaGroupId, false);
         worldPausedByDialogs = false;
     }
-    Overlay().TryHideWithAnim();
+    if (BattleUI* overlay = TryOverlay()) overlay->TryHideWithAnim();
 }
 
 void BattleUIModeController::ApplyWorldPauseRule()
@@ -296,7 +303,8 @@ BossPanel* BattleUIModeController::InitAndDisplayBossPanel(const std::string& ki
 void BattleUIModeController::ClearAndHideBossPanel()
 {
     bossMirrors.Clear();
-    if (BossPanel* panel = Overlay().BossPanel()) panel->ClearAndHide();
+    if (BattleUI* overlay = TryOverlay())
+        if (BossPanel* panel = overlay->BossPanel()) panel->ClearAndHide();
 }
 
 } // namespace Game::Presentation
