@@ -46,7 +46,7 @@ protected:
         OverlayTest::SetUp();
         Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(TestSupport::FixtureDesignData()));
         ui = &Make<BattleUI>("BattleUI");
-        OnScreen(*ui);
+        TestSupport::OnScreen(*ui);
         mode = BattleUIModeController::Install();
         const TestSupport::BattleFixtures fixtures;
         battle = std::make_unique<Game::BattleLogic::Battle>(

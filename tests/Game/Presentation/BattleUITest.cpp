@@ -16,12 +16,19 @@
 #include "Game/Model/CardEntities/Skill.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Game/Model/Characters/Monster.h"
+#include "Game/Presentation/Status/StatusTypes.h"
+#include "Game/UI/Elements/ElementTypes.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Presentation/Overlay/BattleUI.h"
 #include "Game/Presentation/Overlay/BossPanel.h"
 #include "Game/Presentation/Overlay/ToBattleButton.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Model/Support/ModelFixture.h"
+#include "CharacterViewFixture.h"
 #include "OverlayTestSupport.h"
 #include "Support/LogCapture.h"
 
@@ -43,7 +50,7 @@ protected:
         OverlayTest::SetUp();
         Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(TestSupport::FixtureDesignData()));
         ui = &Make<BattleUI>("BattleUI");
-        OnScreen(*ui);
+        TestSupport::OnScreen(*ui);
     }
     void TearDown() override
     {
@@ -334,6 +341,85 @@ TEST_F(BattleUITest, HidingStopsTheCardsAutoScroll)
     ui->OnBeforeStartBattle();
     for (int i = 0; i < 50; ++i) Frame(0.02f);
     EXPECT_FALSE(ui->IsCardsAutoScrolling()) << "it ends after 5/6 s";
+}
+
+} // namespace
+
+namespace {
+
+using Game::Presentation::Views::CharacterView;
+
+// The overlay over a board of enemy views: a wolf, a mini boss, a boss and a wolf that has no view.
+class BattleUIPreviewTest : public PresentationTest::CharacterViewFixture {
+protected:
+    void SetUp() override
+    {
+        CharacterViewFixture::SetUp();
+        Game::Elements::ElementTypes::Register(runtime->Types());
+        Game::Presentation::StatusTypes::Register(runtime->Types());
+        Game::Presentation::OverlayTypes::Register(runtime->Types());
+        PGameDictionary design = TestSupport::FixtureDesignData();
+        auto* row = design.add_fightersstatuspanelinfoitems();
+        row->set_level(1);
+        row->set_divcapacity(50);
+        PCharacterData boss = design.monsters(0);
+        boss.set_kind("en_big_boss");
+        boss.add_tags("boss");
+        *design.add_monsters() = boss;
+        Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(design));
+        Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>()->SetMainCamera(true);
+        Game::Translator::Singleton().Init("EN");
+        prefab = Engine::ObjectTemplate::Load("UI/Battle/BattleUI");
+        ui = prefab->Instantiate().GetComponent<BattleUI>();
+        TestSupport::OnScreen(*ui);
+        for (const char* kind : {"en_wolf", "en_boss", "en_big_boss"}) {
+            enemies.push_back(Game::Monster::Create(kind, 1));
+            views.push_back(View(kind, enemies.back()->ID()));
+        }
+        enemies.push_back(Game::Monster::Create("en_wolf", 2));
+        ui->SetEnemyPreviewSource([this] { return BattleUI::EnemyPreviewSource{enemies, container.get()}; });
+        ui->DisplayPreBattleMode(BattleUI::PreBattleArgs(PBattleType_Quest, false, 1, 1, false));
+    }
+    void TearDown() override
+    {
+        views.clear();
+        Game::Translator::Singleton().ClearAll();
+        Game::ObjectSingletonsContainer::ClearAll();
+        CharacterViewFixture::TearDown();
+    }
+
+    TestSupport::ScopedResourcesRoot shipped{TestSupport::ShippedResources()};
+    std::shared_ptr<const Engine::ObjectTemplate> prefab;
+    BattleUI* ui = nullptr;
+    std::vector<std::shared_ptr<Game::Character>> enemies;
+    std::vector<std::shared_ptr<CharacterView>> views;
+};
+
+TEST_F(BattleUIPreviewTest, EnemiesShowTheirPanelsTheBossTheBossPanelAndOneWithoutAViewIsLeftOutWithItsError)
+{
+    TestSupport::LogCapture log;
+    ui->Call_ShowEnemyPreview();
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "not found"), 1);
+    ASSERT_EQ(ui->EnemyPreviewViews().size(), 3u);
+    ASSERT_TRUE(views[0]->FightMode());
+    ASSERT_TRUE(views[1]->FightMode());
+    EXPECT_FALSE(views[2]->FightMode()) << "the boss shows on the boss panel instead";
+    ASSERT_TRUE(ui->bossPanel->HasModel());
+    EXPECT_EQ(ui->bossPanel->CurrentModel()->Kind, "en_big_boss");
+}
+
+TEST_F(BattleUIPreviewTest, TheStartOfTheBattleDropsThePreviewOfViewsStillThereAndKeepsTheBossPanel)
+{
+    ui->Call_ShowEnemyPreview();
+    std::shared_ptr<CharacterView> removed;
+    ASSERT_TRUE(container->RemoveCharacterView(enemies[0]->ID(), removed));
+    removed->Destroy();
+    removed.reset();
+    views.erase(views.begin());
+    ui->OnBeforeStartBattle();
+    EXPECT_TRUE(ui->EnemyPreviewViews().empty());
+    EXPECT_FALSE(views[0]->FightMode());
+    EXPECT_TRUE(ui->bossPanel->HasModel());
 }
 
 } // namespace

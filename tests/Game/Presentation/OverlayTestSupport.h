@@ -20,6 +20,16 @@
 
 namespace TestSupport {
 
+// Puts the widget on a screen canvas of its own (a widget laid out by its anchors needs one above it).
+inline void OnScreen(Engine::Component& widget)
+{
+    Engine::GameObject* screen = Engine::GameObject::Create("Screen");
+    screen->AddComponent<Engine::RectTransform>();
+    screen->AddComponent<Engine::Canvas>();
+    screen->AddComponent<Engine::CanvasScaler>();
+    widget.GetTransform().SetParent(&screen->GetTransform(), false);
+}
+
 // The shipped battle overlay templates, with the overlay's small text table.
 class OverlayTest : public RuntimeTest {
 protected:
@@ -43,15 +53,6 @@ protected:
     {
         prefabs.push_back(Engine::ObjectTemplate::Load(std::string("UI/Battle/") + name));
         return *prefabs.back()->Instantiate().GetComponent<T>();
-    }
-    // Puts the widget on a screen canvas of its own (a widget laid out by its anchors needs one above it).
-    static void OnScreen(Engine::Component& widget)
-    {
-        Engine::GameObject* screen = Engine::GameObject::Create("Screen");
-        screen->AddComponent<Engine::RectTransform>();
-        screen->AddComponent<Engine::Canvas>();
-        screen->AddComponent<Engine::CanvasScaler>();
-        widget.GetTransform().SetParent(&screen->GetTransform(), false);
     }
     static Engine::Transform& Part(const Engine::Component& owner, const char* path)
     {
