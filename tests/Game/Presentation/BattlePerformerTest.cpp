@@ -67,6 +67,7 @@
 #include "Support/MathMatchers.h"
 #include "Support/ResourcesSupport.h"
 #include "CharacterViewFixture.h"
+#include "StateIconsTestSupport.h"
 
 namespace {
 
@@ -87,8 +88,10 @@ public:
                                                            const Engine::ReactiveProperty<int>&, int) override
     {
         calls.push_back("boss " + kind + " " + std::to_string(level));
-        if (!bossPanel)
+        if (!bossPanel) {
             bossPanel = Engine::GameObject::Create("Boss panel")->AddComponent<Game::Presentation::BossPanel>();
+            bossPanel->stateIconsPanel = TestSupport::MakeStateIconsPanel(bossPanel->GetTransform());
+        }
         bossPanel->InitAndDisplay({kind, level, {}, {}});
         return bossPanel;
     }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +52,27 @@ protected:
         return CharacterProgressbar::Model(values.back(), nullptr, max, 0, false, {});
     }
     CharacterStatus& Content() const { return *panel->characterStatus; }
+    std::vector<Game::Presentation::CharacterStateIcon*> Marks() const
+    {
+        return Content().stateIconsPanel->ActiveIcons();
+    }
+    // The sprites the mark's images show, an active image's in capitals ("-" for none).
+    static std::vector<std::string> Images(Game::Presentation::CharacterStateIcon& mark)
+    {
+        std::vector<std::string> shown;
+        for (const auto& image : mark.Icons()) {
+            const auto& sprite = image->OverrideSprite();
+            std::string name = sprite ? sprite->FullName() : "-";
+            if (image->GetGameObject().ActiveSelf())
+                for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            shown.push_back(name);
+        }
+        return shown;
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) Frame();
+    }
     bool Shown(const char* part) const { return Content().GetTransform().Find(part)->GetGameObject().ActiveSelf(); }
 
     TestSupport::ScopedResourcesRoot root{TestSupport::ShippedResources()};
@@ -233,6 +256,74 @@ TEST_F(CharacterStatusTest, BeforeInitSelectingTheLevelChangesOnlyItsColourAndWa
     EXPECT_FLOAT_EQ(value.FontSize(), size);
     EXPECT_EQ(value.GetColor(), Content().enemyLevelColor);
     EXPECT_EQ(logs.Count(Engine::LogType::Warning, "before Init"), 2);
+}
+
+} // namespace
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST_F(CharacterStatusTest, EachKindStacksAnImagePerStateAndAnEmptiedMarkGoesBackToThePool)
+{
+    auto a1 = std::make_shared<int>(1), a2 = std::make_shared<int>(2), a3 = std::make_shared<int>(3);
+    auto b1 = std::make_shared<int>(4);
+    for (const auto& object : {a1, a2, a3}) panel->AddStateIcon(Icons::State({"burn", object}, nullptr));
+    panel->AddStateIcon(Icons::State({"stun", b1}, nullptr));
+    Frames(5);
+    ASSERT_EQ(Marks().size(), 2u);
+    EXPECT_EQ(Images(*Marks()[0]), (Strings{"BURN.STATES.UI", "BURN.STATES.UI", "BURN.STATES.UI"}));
+    EXPECT_EQ(Images(*Marks()[1]), (Strings{"STUN.STATES.UI", "-", "-"}));
+    EXPECT_EQ(Content().StateIconOffsets(), (std::vector<int>{0, 0}));
+    EXPECT_FALSE(Marks()[0]->countTextContainer->GetGameObject().ActiveSelf()) << "one turn a state";
+
+    panel->RemoveStateIcon({"burn", a1});
+    EXPECT_EQ(Images(*Marks()[0]), (Strings{"BURN.STATES.UI", "BURN.STATES.UI", "burn.states.ui"}));
+    Game::Presentation::CharacterStateIcon* stun = Marks()[1];
+    panel->RemoveStateIcon({"stun", b1});
+    ASSERT_EQ(Marks().size(), 1u);
+    EXPECT_FALSE(stun->CurrentModel().has_value());
+    EXPECT_FALSE(stun->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Content().stateIconsPanel->pool->InUseCount(), 1);
+
+    panel->ClearStateIcons();
+    EXPECT_EQ(Content().stateIconsPanel->pool->InUseCount(), 0);
+}
+
+TEST_F(CharacterStatusTest, MoreStatesThanImagesStayCountedAndTheCounterShowsTheMostTurnsAboveOne)
+{
+    TestSupport::LogCapture logs;
+    for (int i = 0; i < 4; ++i) panel->AddStateIcon(Icons::State({"burn", std::make_shared<int>(i)}, nullptr));
+    ASSERT_EQ(Marks().size(), 1u);
+    Game::Presentation::CharacterStateIcon& mark = *Marks()[0];
+    EXPECT_EQ(mark.CurrentModel()->StatesCount(), 4u);
+    EXPECT_EQ(
+        std::ranges::count_if(mark.Icons(), [](const auto& image) { return image->GetGameObject().ActiveSelf(); }), 3);
+    EXPECT_THAT(logs.Messages(Engine::LogType::Warning),
+                ::testing::Contains(::testing::HasSubstr("Big statesCount:4, this:Icon (burn)")));
+
+    auto turns = std::make_shared<Engine::ReactiveProperty<int>>(3);
+    panel->AddStateIcon(Icons::State({"burn", std::make_shared<int>(9)}, turns));
+    EXPECT_TRUE(mark.countTextContainer->GetGameObject().ActiveSelf());
+    EXPECT_EQ(mark.countText->GetText(), "3");
+    turns->SetValue(1);
+    EXPECT_FALSE(mark.countTextContainer->GetGameObject().ActiveSelf());
+}
+
+TEST_F(CharacterStatusTest, ASpriteArrivingAfterItsMarkWasReleasedOrGivenAnotherKindIsDropped)
+{
+    const auto burn = std::make_shared<int>(1), stun = std::make_shared<int>(2);
+    panel->AddStateIcon(Icons::State({"burn", burn}, nullptr));
+    panel->AddStateIcon(Icons::State({"stun", stun}, nullptr));
+    Game::Presentation::CharacterStateIcon* first = Marks()[0];
+    Game::Presentation::CharacterStateIcon* second = Marks()[1];
+    panel->RemoveStateIcon({"burn", burn});
+    panel->ClearStateIcons();
+    panel->AddStateIcon(Icons::State({"poison", std::make_shared<int>(3)}, nullptr));
+    ASSERT_EQ(Marks(), (std::vector{first})) << "the mark released first comes back first";
+    Frames(5);
+    EXPECT_EQ(Images(*first), (Strings{"POISON.STATES.UI", "-", "-"}));
+    EXPECT_EQ(Images(*second), (Strings{"-", "-", "-"}));
 }
 
 } // namespace

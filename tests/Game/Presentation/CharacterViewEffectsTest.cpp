@@ -16,6 +16,7 @@
 #include "Support/MathMatchers.h"
 #include "Support/ResourcesSupport.h"
 #include "CharacterViewFixture.h"
+#include "StateIconsTestSupport.h"
 
 namespace {
 
@@ -205,6 +206,7 @@ TEST_F(CharacterViewEffectsTest, StatesGoToTheBossPanelOnlyWhileItShowsABoss)
 {
     auto boss = Pet();
     auto* panel = Engine::GameObject::Create("BossPanel")->AddComponent<BossPanel>();
+    panel->stateIconsPanel = TestSupport::MakeStateIconsPanel(panel->GetTransform());
     boss->SetBossPanel(panel);
     EXPECT_FALSE(boss->IsUseBossPanel());
     EXPECT_FALSE(boss->InFightModeOrBoss());

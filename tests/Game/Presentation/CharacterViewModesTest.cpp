@@ -23,6 +23,7 @@
 #include "Support/LogCapture.h"
 #include "Support/ResourcesSupport.h"
 #include "CharacterViewFixture.h"
+#include "StateIconsTestSupport.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ TEST_F(CharacterViewModesTest, ABossShowingOnTheBossPanelGetsItsFirstStatesThere
 {
     auto boss = Pet();
     auto* panel = Engine::GameObject::Create("BossPanel")->AddComponent<BossPanel>();
+    panel->stateIconsPanel = TestSupport::MakeStateIconsPanel(panel->GetTransform());
     panel->InitAndDisplay(BossPanel::Model("toxic_boss", 3, {}, {}));
     boss->SetBossPanel(panel);
     boss->ShowFightMode(Args("en_toxic_boss", 3, {StateBaseInfo("poison", std::make_shared<int>(1))}));

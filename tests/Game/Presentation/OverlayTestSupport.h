@@ -14,6 +14,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Global/Translator.h"
 #include "Game/Presentation/Overlay/OverlayTypes.h"
+#include "Game/Presentation/Status/StatusTypes.h"
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/ResourcesSupport.h"
@@ -38,6 +39,7 @@ protected:
         RuntimeTest::SetUp();
         Game::Elements::ElementTypes::Register(Engine::Runtime::Current().Types());
         Game::Presentation::OverlayTypes::Register(Engine::Runtime::Current().Types());
+        Game::Presentation::StatusTypes::Register(Engine::Runtime::Current().Types());
         const ScopedResourcesRoot texts(std::filesystem::path(HM_TEST_FIXTURES_DIR) / "battle-overlay");
         Game::Translator::Singleton().ClearAll();
         Game::Translator::Singleton().Init("EN");

@@ -217,7 +217,11 @@ TEST_F(OverlayWidgetsTest, AWidgetLackingARequiredPartFailsNamingItsPlace)
                           {"BattleTeamHealthProgressbar", "valueText"},
                           {"BossPanel", "nameText"},
                           {"ManaProgressbar", "mainFiller"},
-                          {"CharacterTurnsQueuePanel", "itemsPool"}};
+                          {"CharacterTurnsQueuePanel", "itemsPool"},
+                          {"SkillCardsPanel", "scrollRect"},
+                          {"CharacterStateIconsPanel", "pool"},
+                          {"CharacterStateIconPool", "prototype"},
+                          {"CharacterStateIcon", "mainContainer"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
         const std::string json =

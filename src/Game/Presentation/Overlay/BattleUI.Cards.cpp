@@ -32,7 +32,7 @@ void BattleUI::SubscribeCardsDischarged()
     Presentation::SkillCardsPanel* panel = skillCardsPanel.Get();
     if (!panel) return;
     Engine::Ref<BattleUI> self(this);
-    cardsDischarged = panel->AllCardsDischarged().Subscribe([self](Presentation::SkillCardsPanel&, const auto&) {
+    cardsDischarged = panel->AllCardsDischarged().Subscribe([self](Presentation::SkillCardsPanel&) {
         if (BattleUI* alive = self.Get())
             RefreshDischargedSkillsElems(true, alive->battle_dischargedSkillsTextPanel.Get(),
                                          alive->battle_dischargedSkillsText.Get());

@@ -37,6 +37,27 @@ void BossPanel::TryClearAndHideIfVisibleAndEmpty()
     ClearAndHide();
 }
 
+void BossPanel::AddStateIcon(CharacterStateIconTypes::State state)
+{
+    if (CharacterStateIconsPanel* icons = stateIconsPanel.Get()) icons->Add(std::move(state));
+}
+
+void BossPanel::RemoveStateIcon(const CharacterStateIconTypes::StateBaseInfo& stateBaseInfo)
+{
+    if (CharacterStateIconsPanel* icons = stateIconsPanel.Get()) icons->Remove(stateBaseInfo);
+}
+
+void BossPanel::ClearStateIcons()
+{
+    if (CharacterStateIconsPanel* icons = stateIconsPanel.Get()) icons->Clear();
+}
+
+std::vector<BossPanel::IconModel> BossPanel::StateIcons() const
+{
+    const CharacterStateIconsPanel* icons = stateIconsPanel.Get();
+    return icons ? icons->Models() : std::vector<IconModel>{};
+}
+
 void BossPanel::Clear()
 {
     ClearStateIcons();
@@ -61,6 +82,7 @@ Engine::Component* BossPanel::CopyTo(Engine::GameObject& target) const
     copy->nameText = nameText;
     copy->healthProgressbarView = healthProgressbarView;
     copy->enduranceProgressbarView = enduranceProgressbarView;
+    copy->stateIconsPanel = stateIconsPanel;
     return copy;
 }
 
@@ -70,6 +92,7 @@ void BossPanel::RemapReferences(const Engine::CloneMap& map)
     nameText = map.Remap(nameText);
     healthProgressbarView = map.Remap(healthProgressbarView);
     enduranceProgressbarView = map.Remap(enduranceProgressbarView);
+    stateIconsPanel = map.Remap(stateIconsPanel);
 }
 
 } // namespace Game::Presentation

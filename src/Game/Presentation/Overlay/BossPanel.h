@@ -7,7 +7,7 @@
 
 #include "Engine/Objects/Component.h"
 #include "Engine/Objects/Ref.h"
-#include "Game/Presentation/Status/CharacterStateIconTypes.h"
+#include "Game/Presentation/Status/CharacterStateIconsPanel.h"
 #include "Game/UIBase/ViewModels/SimpleProgressbarViewModel.h"
 
 namespace Engine {
@@ -48,6 +48,7 @@ public:
     Engine::Ref<Engine::Text> nameText;
     Engine::Ref<Elements::SimpleProgressbarView> healthProgressbarView;
     Engine::Ref<Elements::SimpleProgressbarView> enduranceProgressbarView;
+    Engine::Ref<CharacterStateIconsPanel> stateIconsPanel;
 
     // A second boss while the panel is up replaces the content without playing "show" again.
     void InitAndDisplay(Model newModel);
@@ -56,13 +57,11 @@ public:
     bool HasModel() const { return model.has_value(); }
     const std::optional<Model>& CurrentModel() const { return model; }
 
-    void AddStateIcon(CharacterStateIconTypes::State state) { stateIcons.Add(std::move(state)); }
-    void RemoveStateIcon(const CharacterStateIconTypes::StateBaseInfo& stateBaseInfo)
-    {
-        stateIcons.Remove(stateBaseInfo);
-    }
-    void ClearStateIcons() { stateIcons.Clear(); }
-    const std::vector<IconModel>& StateIcons() const { return stateIcons.All(); }
+    void AddStateIcon(CharacterStateIconTypes::State state);
+    void RemoveStateIcon(const CharacterStateIconTypes::StateBaseInfo& stateBaseInfo);
+    void ClearStateIcons();
+    // The marks shown, in their order.
+    std::vector<IconModel> StateIcons() const;
 
 protected:
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
@@ -73,7 +72,6 @@ private:
     void Refresh();
 
     std::optional<Model> model;
-    CharacterStateIconTypes::Icons stateIcons;
 };
 
 } // namespace Game::Presentation

@@ -59,6 +59,7 @@ void ReadBossPanel(BossPanel& panel, const ComponentSettings& s)
     panel.nameText = Part<Engine::Text>(s, "nameText");
     panel.healthProgressbarView = Part<Elements::SimpleProgressbarView>(s, "healthProgressbarView");
     panel.enduranceProgressbarView = Part<Elements::SimpleProgressbarView>(s, "enduranceProgressbarView");
+    panel.stateIconsPanel = Part<CharacterStateIconsPanel>(s, "stateIconsPanel", false);
 }
 
 void ReadManaProgressbar(ManaProgressbar& bar, const ComponentSettings& s)
@@ -195,7 +196,6 @@ void Register(Engine::ComponentTypes& types)
     types.Register<BossPanel>("BossPanel", ReadBossPanel);
     types.Register<BattleUI>("BattleUI", ReadBattleUI);
     types.Register<BattleUISingleton>("BattleUISingleton");
-    types.Register<SkillCardsPanel>("SkillCardsPanel");
     types.Register<ManaProgressbar>("ManaProgressbar", ReadManaProgressbar);
     types.Register<ManaProgressbarPanel>("ManaProgressbarPanel", ReadManaProgressbarPanel);
     types.Register<FighterHint>("FighterHint", ReadFighterHint);
@@ -213,6 +213,11 @@ void Register(Engine::ComponentTypes& types)
                                           });
     types.Register<CharacterTurnsQueuePanel>("CharacterTurnsQueuePanel", ReadTurnsQueuePanel);
     types.Register<FighterHintSingleton>("FighterHintSingleton");
+    types.Register<SkillCardsPanel>("SkillCardsPanel", [](SkillCardsPanel& panel, const ComponentSettings& s) {
+        panel.scrollRect = Part<Engine::ScrollRect>(s, "scrollRect");
+        panel.cardsContainer = ObjectPart(s, "cardsContainer");
+        if (!panel.cardsContainer) s.Fail("cardsContainer", "a required reference is missing");
+    });
     types.Register<FighterHintState>("FighterHintState", [](FighterHintState& state, const ComponentSettings& s) {
         state.button = Part<Engine::Button>(s, "button", false);
         state.icon = Part<Engine::Image>(s, "icon", false);

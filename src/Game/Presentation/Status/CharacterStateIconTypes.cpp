@@ -93,29 +93,4 @@ std::vector<int> ArcOffsets(std::size_t count, const std::vector<int>& yOffsets)
     return offsets;
 }
 
-void Icons::Add(State state)
-{
-    auto icon = std::ranges::find(icons, state.BaseInfo.Kind, &Model::StateKind);
-    if (icon == icons.end()) icon = icons.insert(icons.end(), Model(state.BaseInfo.Kind));
-    icon->AddState(std::move(state));
-}
-
-void Icons::Remove(const StateBaseInfo& info)
-{
-    auto icon =
-        std::ranges::find_if(icons, [&](const Model& candidate) { return candidate.ContainsStateBaseInfo(info); });
-    if (icon == icons.end()) return;
-    icon->RemoveState(info).Clear();
-    if (icon->IsEmpty()) icons.erase(icon);
-}
-
-void Icons::Clear()
-{
-    for (Model& icon : icons) {
-        for (State state : icon.States()) state.Clear();
-        icon.Clear();
-    }
-    icons.clear();
-}
-
 } // namespace Game::Presentation::CharacterStateIconTypes

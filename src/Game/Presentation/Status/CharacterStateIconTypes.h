@@ -90,27 +90,4 @@ private:
 // table gives 0.
 std::vector<int> ArcOffsets(std::size_t count, const std::vector<int>& yOffsets);
 
-// The marks of a panel, one per state kind in the order the kinds first came: a state joins the mark of its
-// kind, and a mark left without states goes.
-class Icons {
-public:
-    Icons() = default;
-    Icons(const Icons&) = delete;
-    Icons& operator=(const Icons&) = delete;
-    ~Icons() { Clear(); }
-
-    void Add(State state);
-    void Remove(const StateBaseInfo& info);
-    // Ends the states' subscriptions too.
-    void Clear();
-    const std::vector<Model>& All() const { return icons; }
-    // One offset per mark, in the marks' order.
-    std::vector<int> Offsets() const { return ArcOffsets(icons.size(), yOffsets); }
-
-    std::vector<int> yOffsets{0, -25, -100};
-
-private:
-    std::vector<Model> icons;
-};
-
 } // namespace Game::Presentation::CharacterStateIconTypes

@@ -84,17 +84,29 @@ void CharacterStatus::Hide()
 
 void CharacterStatus::AddStateIcon(CharacterStateIconTypes::State state)
 {
-    stateIcons.Add(std::move(state));
+    if (CharacterStateIconsPanel* icons = stateIconsPanel.Get()) icons->Add(std::move(state));
 }
 
 void CharacterStatus::RemoveStateIcon(const CharacterStateIconTypes::StateBaseInfo& stateBaseInfo)
 {
-    stateIcons.Remove(stateBaseInfo);
+    if (CharacterStateIconsPanel* icons = stateIconsPanel.Get()) icons->Remove(stateBaseInfo);
 }
 
 void CharacterStatus::ClearStateIcons()
 {
-    stateIcons.Clear();
+    if (CharacterStateIconsPanel* icons = stateIconsPanel.Get()) icons->Clear();
+}
+
+std::vector<CharacterStatus::IconModel> CharacterStatus::StateIcons() const
+{
+    const CharacterStateIconsPanel* icons = stateIconsPanel.Get();
+    return icons ? icons->Models() : std::vector<IconModel>{};
+}
+
+std::vector<int> CharacterStatus::StateIconOffsets() const
+{
+    const CharacterStateIconsPanel* icons = stateIconsPanel.Get();
+    return icons ? icons->Offsets() : std::vector<int>{};
 }
 
 void CharacterStatus::SetQuestIcon(const std::string& questIcon)
@@ -181,8 +193,8 @@ Engine::IObservable<Engine::Unit>& CharacterStatus::OnTouchQuestIcon()
 
 void CharacterStatus::OnDestroy()
 {
+    // Each mark ends its states' subscriptions as it goes.
     questIconTouches.Dispose();
-    ClearStateIcons();
 }
 
 Engine::Component* CharacterStatus::CopyTo(Engine::GameObject& target) const
@@ -192,6 +204,7 @@ Engine::Component* CharacterStatus::CopyTo(Engine::GameObject& target) const
     copy->enduranceProgressbar = enduranceProgressbar;
     copy->manaProgressbar = manaProgressbar;
     copy->preManaProgressbarSpacer = preManaProgressbarSpacer;
+    copy->stateIconsPanel = stateIconsPanel;
     copy->speechPanel = speechPanel;
     copy->questIconPanel = questIconPanel;
     copy->miniBossBg = miniBossBg;
@@ -211,6 +224,7 @@ void CharacterStatus::RemapReferences(const Engine::CloneMap& map)
     enduranceProgressbar = map.Remap(enduranceProgressbar);
     manaProgressbar = map.Remap(manaProgressbar);
     preManaProgressbarSpacer = map.Remap(preManaProgressbarSpacer);
+    stateIconsPanel = map.Remap(stateIconsPanel);
     speechPanel = map.Remap(speechPanel);
     questIconPanel = map.Remap(questIconPanel);
     miniBossBg = map.Remap(miniBossBg);

@@ -12,6 +12,7 @@
 #include "Engine/Reactive/Subject.h"
 #include "Engine/Reactive/Subscription.h"
 #include "Engine/Reactive/Unit.h"
+#include "Game/Presentation/Status/CharacterStateIconsPanel.h"
 #include "Game/Presentation/Status/ICharacterStatus.h"
 
 namespace Engine {
@@ -37,6 +38,7 @@ public:
     Engine::Ref<Elements::CharacterProgressbar> enduranceProgressbar;
     Engine::Ref<Elements::CharacterProgressbar> manaProgressbar;
     Engine::Ref<Engine::Transform> preManaProgressbarSpacer;
+    Engine::Ref<CharacterStateIconsPanel> stateIconsPanel;
     Engine::Ref<Elements::CharacterSpeechPanel> speechPanel;
     Engine::Ref<Elements::CharacterQuestIconPanel> questIconPanel;
     Engine::Ref<Engine::Transform> miniBossBg;
@@ -72,8 +74,9 @@ public:
     Engine::IObservable<Engine::Unit>& OnTouchQuestIcon();
 
     const std::optional<Model>& CurrentModel() const { return model; }
-    const std::vector<IconModel>& StateIcons() const { return stateIcons.All(); }
-    std::vector<int> StateIconOffsets() const { return stateIcons.Offsets(); }
+    // The marks shown, in their order, and the offset each stands at.
+    std::vector<IconModel> StateIcons() const;
+    std::vector<int> StateIconOffsets() const;
 
 protected:
     void OnDestroy() override;
@@ -87,7 +90,6 @@ private:
     std::optional<Model> model;
     std::optional<float> startedLevelValueTextFontSize;
     std::optional<float> startedLevelLabelTextFontSize;
-    CharacterStateIconTypes::Icons stateIcons;
     std::unique_ptr<Engine::Subject<Engine::Unit>> touchedQuestIcon;
     Engine::Subscription questIconTouches;
 };

@@ -5,7 +5,9 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Scenes/ComponentSettings.h"
 #include "Engine/Scenes/ComponentTypes.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Text.h"
+#include "Game/Presentation/Status/CharacterStateIconsPanel.h"
 #include "Game/Presentation/Status/WorldCanvasCharacterStatus.h"
 #include "Game/UI/Elements/Speech/CharacterQuestIconPanel.h"
 #include "Game/UI/Elements/Speech/CharacterSpeechPanel.h"
@@ -36,6 +38,7 @@ void ReadCharacterStatus(CharacterStatus& status, const ComponentSettings& s)
     status.enduranceProgressbar = Part<Elements::CharacterProgressbar>(s, "enduranceProgressbar");
     status.manaProgressbar = Part<Elements::CharacterProgressbar>(s, "manaProgressbar");
     status.preManaProgressbarSpacer = ObjectPart(s, "preManaProgressbarSpacer");
+    status.stateIconsPanel = Part<CharacterStateIconsPanel>(s, "stateIconsPanel");
     status.speechPanel = Part<Elements::CharacterSpeechPanel>(s, "speechPanel");
     status.questIconPanel = Part<Elements::CharacterQuestIconPanel>(s, "questIconPanel");
     status.miniBossBg = ObjectPart(s, "miniBossBg");
@@ -48,11 +51,40 @@ void ReadCharacterStatus(CharacterStatus& status, const ComponentSettings& s)
     status.selectedLevelTextSizeFactor = s.Float("selectedLevelTextSizeFactor", status.selectedLevelTextSizeFactor);
 }
 
+void ReadStateIcon(CharacterStateIcon& icon, const ComponentSettings& s)
+{
+    icon.mainContainer = Part<Engine::VerticalLayout>(s, "mainContainer", true);
+    icon.iconsContainer = ObjectPart(s, "iconsContainer");
+    if (!icon.iconsContainer) s.Fail("iconsContainer", "a required reference is missing");
+    icon.countTextContainer = ObjectPart(s, "countTextContainer");
+    icon.countText = Part<Engine::Text>(s, "countText");
+}
+
+void ReadStateIconsPanel(CharacterStateIconsPanel& panel, const ComponentSettings& s)
+{
+    panel.pool = Part<CharacterStateIconPool>(s, "pool", true);
+    if (const nlohmann::json* offsets = s.Find("yOffsets")) {
+        if (!offsets->is_array()) s.Fail("yOffsets", "a list of whole numbers");
+        panel.yOffsets.clear();
+        for (const nlohmann::json& offset : *offsets) {
+            if (!offset.is_number_integer()) s.Fail("yOffsets", "a list of whole numbers");
+            panel.yOffsets.push_back(offset.get<int>());
+        }
+    }
+}
+
 } // namespace
 
 void Register(Engine::ComponentTypes& types)
 {
     types.Register<CharacterStatus>("CharacterStatus", ReadCharacterStatus);
+    types.Register<CharacterStateIcon>("CharacterStateIcon", ReadStateIcon);
+    types.Register<CharacterStateIconPool>("CharacterStateIconPool",
+                                           [](CharacterStateIconPool& pool, const ComponentSettings& s) {
+                                               pool.prototype = Part<CharacterStateIcon>(s, "prototype", true);
+                                               pool.itemsContainer = ObjectPart(s, "itemsContainer");
+                                           });
+    types.Register<CharacterStateIconsPanel>("CharacterStateIconsPanel", ReadStateIconsPanel);
     types.Register<WorldCanvasStatusAligner>("WorldCanvasStatusAligner",
                                              [](WorldCanvasStatusAligner&, const ComponentSettings&) {});
     types.Register<WorldCanvasCharacterStatus>(
