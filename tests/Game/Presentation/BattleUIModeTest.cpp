@@ -13,6 +13,8 @@
 #include "Game/Model/CardEntities/Skill.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Game/Net/Controllers/GameControllers.h"
+#include "Engine/UI/Text.h"
 #include "Game/Playables/CastEffects/OnyraCardEffect.h"
 #include "Game/Presentation/Battle/BattlePerformer.h"
 #include "Game/Presentation/Overlay/BattleUI.h"
@@ -36,6 +38,16 @@ using Game::Presentation::BattlePerformer;
 using Game::Presentation::BattleUI;
 using Game::Presentation::BattleUIModeController;
 using State = BattleUI::StateType;
+
+// The world flow in a patrol.
+class PatrolRooms final : public Game::IRoomsController {
+public:
+    void SetRoom(const std::string&, const std::string&) override {}
+    bool QuestIsFinish() const override { return false; }
+    void SetQuestIsFinish(bool) override {}
+    void TouchQuestGiver(const PQuestGiver&) override {}
+    bool IsPatrol() override { return true; }
+};
 
 // The shipped overlay, the battle mode installed, and a battle of one pet against one bandit with the deck of
 // every card, shown by a performer.
@@ -251,6 +263,39 @@ TEST_F(BattleUIModeTest, ThePreBattleRowShowsTheReadyCardsForFreeAndATapNeverCas
         EXPECT_EQ(row.CalcBattleResult(), Game::BattleLogic::BattleResult::None);
         EXPECT_FALSE(row.IsBattlePaused());
     }
+}
+
+TEST_F(BattleUIModeTest, APatrolShowsItsOwnEnergyOnACopyOfThePlayersCard)
+{
+    PUser record = TestSupport::FixtureUserRecord();
+    record.set_stage(PStage(610));
+    auto user = std::make_shared<Game::User>(record);
+    PBaseCard skill = TestSupport::FixtureSkillRecord("oc_fire", 1, 0, 100);
+    skill.mutable_energy()->set_valuemode(PRegenerableValueMode_Default);
+    user->AddSkill(std::make_shared<Game::Skill>(skill));
+    user->SetPatrolSkills({"oc_fire"});
+    PPatrol patrol;
+    auto* spell = patrol.add_spells();
+    spell->set_kind("oc_fire");
+    spell->set_energy(40);
+    user->SetCurrentPatrol(patrol);
+    Game::UserHolder::ReplaceUser(user);
+    const auto before = Game::GameControllers::SetRooms(std::make_shared<PatrolRooms>());
+    ui->GetGameObject().SetActive(true);
+    BattleUIModeController::prebattle_refreshCards(BattleUI::PreBattleArgs(PBattleType_Patrol, false, 1, 1, true));
+    Game::GameControllers::SetRooms(before);
+    ASSERT_EQ(Row().Cards.size(), 1u);
+    EXPECT_EQ(Row().Cards[0]->EnergyProgress.Progress.Cur(), 40);
+    EXPECT_EQ(user->GetSkill("oc_fire")->Energy(), 100);
+}
+
+TEST_F(BattleUIModeTest, AllCardsDischargedShowsTheBattleTextAtOnce)
+{
+    StartAndShow();
+    ASSERT_FALSE(ui->battle_dischargedSkillsTextPanel->GetGameObject().ActiveSelf());
+    ui->SkillCardsPanel()->AllCardsDischarged().Raise(*ui->SkillCardsPanel());
+    EXPECT_TRUE(ui->battle_dischargedSkillsTextPanel->GetGameObject().ActiveSelf());
+    EXPECT_EQ(ui->battle_dischargedSkillsText->GetText(), "All cards discharged");
 }
 
 } // namespace
