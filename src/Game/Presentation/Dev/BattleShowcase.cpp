@@ -263,7 +263,9 @@ void BattleShowcase::Start()
         toBattle = ui->OnBattleClick().Subscribe([self](const std::optional<PBattleResult>&) {
             if (BattleShowcase* alive = self.Get()) alive->StartFight();
         });
-        ui->DisplayPreBattleMode(BattleUI::PreBattleArgs(PBattleType_Quest, false, 2, 3, false));
+        BattleUI::PreBattleArgs args(PBattleType_Quest, false, 2, 3, false);
+        args.RefreshCards = [shown = args] { BattleUIModeController::prebattle_refreshCards(shown); };
+        ui->DisplayPreBattleMode(std::move(args));
     } else {
         StartFight();
     }
