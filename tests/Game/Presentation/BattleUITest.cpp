@@ -13,6 +13,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/GameData/GameDictionary.h"
+#include "Game/Global/GameConfig.h"
 #include "Game/Model/CardEntities/Skill.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
@@ -182,19 +183,31 @@ TEST_F(BattleUITest, TheNoSkillsAndDischargedTextsFollowTheStageTheCardsAndTheDe
         PBattleType type;
         const char* noSkills; // null: the panel is inactive
         bool discharged;
+        Game::GameMode mode;
     };
+    constexpr auto D = Game::GameMode::Default;
     const std::vector<Case> cases{
-        {"no player", false, 0, {}, {}, PBattleType_Quest, nullptr, false},
-        {"owns none", true, 610, {}, {}, PBattleType_Quest, "You have no skills yet", false},
-        {"owns one, empty deck", true, 610, {{"oc_fire", 60}}, {}, PBattleType_Quest, "Select your skills", false},
-        {"a ready deck", true, 610, {{"oc_fire", 60}}, {"oc_fire"}, PBattleType_Quest, nullptr, false},
-        {"a discharged deck", true, 610, {{"oc_fire", 5}}, {"oc_fire"}, PBattleType_Quest, nullptr, true},
-        {"stage 604", true, 604, {}, {}, PBattleType_Quest, nullptr, false},
-        {"stage 605", true, 605, {}, {}, PBattleType_Quest, "You have no skills yet", false},
-        {"the arena", true, 610, {}, {}, PBattleType_ArenaPVP, nullptr, false},
+        {"no player", false, 0, {}, {}, PBattleType_Quest, nullptr, false, D},
+        {"owns none", true, 610, {}, {}, PBattleType_Quest, "You have no skills yet", false, D},
+        {"owns one, empty deck", true, 610, {{"oc_fire", 60}}, {}, PBattleType_Quest, "Select your skills", false, D},
+        {"a ready deck", true, 610, {{"oc_fire", 60}}, {"oc_fire"}, PBattleType_Quest, nullptr, false, D},
+        {"a discharged deck", true, 610, {{"oc_fire", 5}}, {"oc_fire"}, PBattleType_Quest, nullptr, true, D},
+        {"stage 604", true, 604, {}, {}, PBattleType_Quest, nullptr, false, D},
+        {"stage 605", true, 605, {}, {}, PBattleType_Quest, "You have no skills yet", false, D},
+        {"the arena", true, 610, {}, {}, PBattleType_ArenaPVP, nullptr, false, D},
+        {"owns none, a standalone battle",
+         true,
+         610,
+         {},
+         {},
+         PBattleType_Quest,
+         "Select your skills",
+         false,
+         Game::GameMode::StandaloneBattle},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Game::GameConfig::SetGameMode(c.mode);
         if (c.hasUser)
             Player(c.stage, c.owned, c.deck);
         else
@@ -215,6 +228,7 @@ TEST_F(BattleUITest, TheNoSkillsAndDischargedTextsFollowTheStageTheCardsAndTheDe
         }
         EXPECT_FLOAT_EQ(ui->common0->Alpha(), c.type == PBattleType_ArenaPVP ? 0.0f : 1.0f);
         ui->Hide();
+        Game::GameConfig::SetGameMode(Game::GameMode::Default);
     }
 }
 
