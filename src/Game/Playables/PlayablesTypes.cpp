@@ -35,6 +35,7 @@
 #include "Game/Playables/Projectiles/Projectile.h"
 #include "Game/Playables/Projectiles/ProjectilesContainer.h"
 #include "Game/Playables/Projectiles/TargetStubSingleton.h"
+#include "Game/UI/Elements/ElementTypes.h"
 
 namespace Game::Playables {
 
@@ -96,6 +97,8 @@ void RegisterPlayables(Engine::Runtime& runtime)
     runtime.Types().Register<Effect>("Effect", &Effect::Read);
     runtime.Types().Register<MoveFromOffsetToStartAnimation>("MoveFromOffsetToStartAnimation",
                                                              &MoveFromOffsetToStartAnimation::Read);
+    // The cast effects carry their whole card, which is made of the UI's elements.
+    Elements::ElementTypes::Register(runtime.Types());
     runtime.Types().Register<SkillCard>("SkillCard", &SkillCard::Read);
     runtime.Types().Register<OnyraCardEffect>("OnyraCardEffect", &OnyraCardEffect::Read);
     runtime.Types().Register<OnyraCardEffectPool>("OnyraCardEffectPool");

@@ -5,6 +5,12 @@
 #include "Game/Playables/PlayablesTypes.h"
 #include "Game/Presentation/Battle/BattlePerformer.h"
 #include "Game/Presentation/Dev/BattleShowcase.h"
+#include "Game/Presentation/Overlay/BattleUI.h"
+#include "Game/Presentation/Overlay/SkillCardsPanel.h"
+#include "Game/Presentation/Overlay/ToBattleButton.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/UI/Button.h"
 #include "Game/Presentation/PresentationTypes.h"
 #include "Game/Presentation/Status/StatusTypes.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
@@ -16,6 +22,8 @@
 namespace {
 
 using Game::Presentation::BattlePerformer;
+using Game::Presentation::BattleUI;
+using Game::Presentation::BattleUISingleton;
 using Game::Presentation::Dev::BattleShowcase;
 
 class BattleShowcaseTest : public TestSupport::RuntimeTest {
@@ -82,6 +90,36 @@ TEST_F(BattleShowcaseTest, LeavingInTheMiddleOfTheBattleEndsItBeforeItsCharacter
     Frame(1.0f / 60.0f);
     Frame(1.0f / 60.0f);
     EXPECT_EQ(World().PendingTimersCount(), 0);
+}
+
+TEST_F(BattleShowcaseTest, ThePreBattleScreenGivesWayToTheBattleModeWhoseCardsCastOnATap)
+{
+    ASSERT_NE(runtime->Scenes().LoadScene(std::string(BattleShowcase::sceneName)), nullptr);
+    Frame(1.0f / 60.0f);
+    BattleUI& ui = BattleUISingleton::Component();
+    for (int i = 0; i < 100 && ui.StateOnPause() != BattleUI::StateType::PreBattle; ++i) Frame(1.0f / 30.0f);
+    EXPECT_EQ(ui.StateOnPause(), BattleUI::StateType::PreBattle);
+    EXPECT_TRUE(ui.wavesInfoPanelAnimator->GetGameObject().ActiveSelf());
+    ui.toBattleButton->Clicked().Raise(*ui.toBattleButton, {});
+    // Until the deck holds the price of a card.
+    Game::Playables::SkillCard* card = nullptr;
+    for (int i = 0; i < 3000; ++i) {
+        Frame(1.0f / 30.0f);
+        const auto cards = ui.SkillCardsPanel()->SkillCards();
+        if (ui.StateOnPause() == BattleUI::StateType::Battle && cards.size() == 3 &&
+            cards.front()->CurrentModel()->UserManaCur->Value() >= 2.0f) {
+            card = cards.front();
+            break;
+        }
+    }
+    ASSERT_NE(card, nullptr);
+    const float before = card->CurrentModel()->UserManaCur->Value();
+    card->Button()->Click();
+    EXPECT_LT(card->CurrentModel()->UserManaCur->Value(), before) << "the cast took its price";
+    // A battle is let go only once it has ended.
+    BattleShowcase& showcase = *runtime->Scenes().FindObjectsOfTypeIncludingDisabled<BattleShowcase>().front();
+    for (int i = 0; i < 40000 && !showcase.Result(); ++i) Frame(1.0f / 30.0f);
+    EXPECT_TRUE(showcase.Result().has_value());
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Global/Translator.h"
 #include "Game/Presentation/Overlay/OverlayTypes.h"
@@ -17,6 +20,16 @@
 #include "Support/ResourcesSupport.h"
 
 namespace TestSupport {
+
+// Puts the widget on a screen canvas of its own (a widget laid out by its anchors needs one above it).
+inline void OnScreen(Engine::Component& widget)
+{
+    Engine::GameObject* screen = Engine::GameObject::Create("Screen");
+    screen->AddComponent<Engine::RectTransform>();
+    screen->AddComponent<Engine::Canvas>();
+    screen->AddComponent<Engine::CanvasScaler>();
+    widget.GetTransform().SetParent(&screen->GetTransform(), false);
+}
 
 // The shipped battle overlay templates, with the overlay's small text table.
 class OverlayTest : public RuntimeTest {

@@ -221,7 +221,8 @@ TEST_F(OverlayWidgetsTest, AWidgetLackingARequiredPartFailsNamingItsPlace)
                           {"SkillCardsPanel", "scrollRect"},
                           {"CharacterStateIconsPanel", "pool"},
                           {"CharacterStateIconPool", "prototype"},
-                          {"CharacterStateIcon", "mainContainer"}};
+                          {"CharacterStateIcon", "mainContainer"},
+                          {"BattleUI", "canvasGroup"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
         const std::string json =

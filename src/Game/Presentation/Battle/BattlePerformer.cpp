@@ -156,7 +156,10 @@ void BattlePerformer::StartBattle(BattleLogic::Battle& startedBattle, bool debug
         states.ApplyState(this, battleState, CameraTransitionSeconds, true, Engine::Ease::Linear,
                           states.CreateCurrentStateItem(this), false, {});
     }
-    uiController = uiModeActivator ? uiModeActivator(*this) : nullptr;
+    uiController =
+        uiModeActivator
+            ? uiModeActivator(*this)
+            : dynamic_cast<IBattleUIModeController*>(GlobalUIModeController::Singleton().ActivateBattle(*this));
 }
 
 void BattlePerformer::EndBattle(BattleLogic::BattleResult battleResult)

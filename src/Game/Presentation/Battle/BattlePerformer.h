@@ -71,7 +71,10 @@ public:
     TickableManager::Group& TickableGroup() const { return clock.Group(); }
     static constexpr int TickableGroupId() { return WorldGroupId; }
     IBattleUIModeController* UIController() const { return uiController; }
+    // Without an activator of its own the performer asks the UI modes for their battle mode.
     void SetUIModeActivator(UIModeActivator activator) { uiModeActivator = std::move(activator); }
+    // Expires when the performer goes: what outlives a battle checks it before reaching the performer.
+    std::weak_ptr<const bool> AliveHandle() const { return alive; }
 
     BattleLogic::BattleResult CalcBattleResult() const;
     // CharacterViewNotFound for a fighter without a view.

@@ -10,7 +10,11 @@
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/UI/CaptionBand.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Runtime/Time.h"
+#include "Engine/Scenes/ObjectTemplate.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasRaycaster.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/InputModule.h"
@@ -32,10 +36,17 @@
 #include "Game/Camera/Rig/InertiaMoveProvider.h"
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Global/Translator.h"
+#include "Game/Model/User/User.h"
+#include "Game/Model/User/UserHolder.h"
 #include "Game/Presentation/Battle/BattlePerformer.h"
+#include "Game/Presentation/Overlay/BattleUI.h"
+#include "Game/Presentation/Overlay/BattleUIModeController.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/UI/Framework/FlyingMessages/FlyingMessageView.h"
+#include "Game/UI/Framework/Modes/GlobalUIModeController.h"
+#include "Game/UI/Framework/Modes/UIModeHooks.h"
+#include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game::Presentation::Dev {
@@ -122,6 +133,50 @@ Engine::Text& BuildStatus()
     return Engine::BuildCaptionBand(hud->GetTransform(), {{0.04f, 0.02f}, {0.96f, 0.09f}, {0.0f, 0.0f}, 28.0f, false});
 }
 
+// The battle overlay on a screen canvas of its own, above the board and below the rising numbers.
+BattleUI& BuildOverlay()
+{
+    GameObject* screen = GameObject::Create("OverlayScreen");
+    screen->AddComponent<Engine::RectTransform>();
+    screen->AddComponent<Engine::Canvas>()->SetSortingOrder(5);
+    screen->AddComponent<Engine::CanvasScaler>();
+    screen->AddComponent<Engine::CanvasRaycaster>();
+    const auto prefab = Engine::ObjectTemplate::Load("UI/Battle/BattleUI");
+    if (!prefab) throw InvalidOperationException("Dev/Battle: the template UI/Battle/BattleUI is missing");
+    return *prefab->Instantiate(&screen->GetTransform()).GetComponent<BattleUI>();
+}
+
+// The three shipped special cards, two charges each.
+std::shared_ptr<const BattleLogic::IOnyraData> ShippedDeck()
+{
+    auto card = [](const char* kind, nlohmann::ordered_json args) {
+        return nlohmann::ordered_json{
+            {"Kind", kind},       {"Level", 1},   {"RequiredMana", 2},       {"Tags", nlohmann::ordered_json::array()},
+            {"Strength", 30},     {"Energy", 20}, {"MaxCharges", 2},         {"EnergyInCharge", 10},
+            {"Intelligence", 10}, {"Lucky", 0},   {"CritProbability", 0.05}, {"Args", std::move(args)}};
+    };
+    const nlohmann::ordered_json deck{
+        {"ID", 1},
+        {"Level", 1},
+        {"MaxMana", 10},
+        {"Cards",
+         {card("oc_first_aid", {{"heal", 40}}), card("oc_healing", {{"count", 3}, {"heal", 25}}),
+          card("oc_rage", {{"rage_duration", 3000}, {"rage_factor", 0.3}})}}};
+    return BattleLogic::DOnyraData::FromJson(deck);
+}
+
+// The player the overlay reads: the one there, else a new one at the stage.
+void EnsurePlayer(int stage)
+{
+    if (UserHolder::User()) return;
+    PUser record;
+    record.mutable_userbase()->set_id("dev");
+    record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
+    record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
+    record.set_stage(static_cast<PStage>(stage));
+    UserHolder::ReplaceUser(std::make_shared<User>(record));
+}
+
 // The fighters' status panels size their bars by the design's table; a scene started on its own has none.
 void EnsureStatusPanelDesign()
 {
@@ -173,6 +228,7 @@ void BattleShowcase::Build(Engine::Scene& scene)
     showcase->board = Engine::Ref<Camera::HexGrid>(&grid);
     showcase->characters = Engine::Ref<Engine::Transform>(&charactersObject->GetTransform());
     showcase->statusLabel = Engine::Ref<Engine::Text>(&BuildStatus());
+    showcase->overlay = Engine::Ref<BattleUI>(&BuildOverlay());
 }
 
 void BattleShowcase::Start()
@@ -183,6 +239,25 @@ void BattleShowcase::Start()
         return;
     }
     EnsureStatusPanelDesign();
+    EnsurePlayer(playerStage);
+    battleMode = BattleUIModeController::Install();
+    if (BattleUI* ui = overlay.Get()) {
+        Engine::Ref<BattleShowcase> self(this);
+        toBattle = ui->OnBattleClick().Subscribe([self](const std::optional<PBattleResult>&) {
+            if (BattleShowcase* alive = self.Get()) alive->StartFight();
+        });
+        BattleUI::PreBattleArgs args(PBattleType_Quest, false, 2, 3, false);
+        args.RefreshCards = [shown = args] { BattleUIModeController::prebattle_refreshCards(shown); };
+        ui->DisplayPreBattleMode(std::move(args));
+    } else {
+        StartFight();
+    }
+}
+
+void BattleShowcase::StartFight()
+{
+    if (battle) return;
+    if (BattleUI* ui = overlay.Get()) ui->OnBeforeStartBattle();
     const FastSimulation::Roster roster(FastSimulation::DataContainer::ResourcesLoader());
     BattleLogic::BattleConfig::Team player;
     BattleLogic::BattleConfig::Team enemy;
@@ -198,7 +273,7 @@ void BattleShowcase::Start()
         enemy.push_back(fighter(enemyKinds[i], static_cast<int>(i) + 101));
     BattleLogic::BattleSettings::FightersPositions()->ArrangeTeams(player, enemy);
     auto config = BattleLogic::BattleConfig::FromTeams(std::move(player), std::move(enemy), roster.MonsterLookup(),
-                                                       roster.StateLookup(), {}, nullptr, false,
+                                                       roster.StateLookup(), {}, ShippedDeck(), false,
                                                        std::make_shared<BattleLogic::BRandom>(seed));
     container = std::make_unique<Views::CharacterViewsContainer>(board.Get(), characters.Get());
     performer = std::make_unique<BattlePerformer>(*container, PBattleType_Quest);
@@ -219,11 +294,21 @@ std::string BattleShowcase::StatusText() const
 
 void BattleShowcase::Update()
 {
+    if (!battle && preBattleLeft > 0.0f) {
+        preBattleLeft -= Engine::Time::DeltaTime();
+        if (preBattleLeft <= 0.0f) StartFight();
+    }
+    if (Engine::Input::GetKeyDown(Engine::Key::S)) {
+        if (User* user = UserHolder::User())
+            user->ProtoData().set_stage(static_cast<PStage>(user->Stage() < 605 ? playerStage : earlyStage));
+    }
     if (run && !result && !failed && run->IsCompleted()) {
         try {
             result = run->GetResult();
             Engine::Debug::Log(
                 fmt::format("Dev/Battle: the battle ended: {0}", BattleLogic::BattleResultName(*result)));
+            // Leaving the battle's mode lets the overlay play out.
+            GlobalUIModeController::Singleton().DeactivateCurrent();
         } catch (...) {
             // Reported once: the status line says so from then on.
             failed = true;
@@ -240,6 +325,12 @@ void BattleShowcase::OnDestroy()
 
 void BattleShowcase::End()
 {
+    toBattle.Dispose();
+    if (battleMode) {
+        GlobalUIModeController::Singleton().DeactivateCurrent();
+        UIModeHooks::SetBattleMode(nullptr);
+        battleMode.reset();
+    }
     // A battle still going is stopped first: its fighters' loops end on the cancellation while their views and
     // the performer are still there. It is disposed then and freed last: its waits may still be resumed while
     // the views and the performer go. The views go before the performer, since a view's end resumes the fighter
@@ -263,6 +354,7 @@ Engine::Component* BattleShowcase::CopyTo(Engine::GameObject& target) const
     copy->statusLabel = statusLabel;
     copy->playerKinds = playerKinds;
     copy->enemyKinds = enemyKinds;
+    copy->overlay = overlay;
     return copy;
 }
 

@@ -7,12 +7,14 @@
 #include "Engine/Scenes/ComponentSettings.h"
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/CurvedImage.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Game/Presentation/Overlay/BattleTeamHealthProgressbar.h"
+#include "Game/Presentation/Overlay/BattleUI.h"
 #include "Game/Presentation/Overlay/BossPanel.h"
 #include "Game/Presentation/Overlay/CharacterTurnView.h"
 #include "Game/Presentation/Overlay/CharacterTurnsQueuePanel.h"
@@ -144,6 +146,43 @@ void ReadTurnsQueuePanel(CharacterTurnsQueuePanel& panel, const ComponentSetting
     panel.enemyTeamSkin = ReadSkin(s, "enemyTeamSkin");
 }
 
+void ReadBattleUI(BattleUI& ui, const ComponentSettings& s)
+{
+    ui.canvasGroup = Part<Engine::CanvasGroup>(s, "canvasGroup");
+    ui.animator = Part<Engine::Animator>(s, "animator");
+    ui.common0 = Part<Engine::CanvasGroup>(s, "common0");
+    ui.internal_prebattleModeContent = Part<Engine::CanvasGroup>(s, "internal_prebattleModeContent");
+    ui.toBattleButton = Part<ToBattleButton>(s, "toBattleButton");
+    ui.toTeamButton = Part<Engine::Button>(s, "toTeamButton", false);
+    ui.toTeamButtonText = Part<Engine::Text>(s, "toTeamButtonText", false);
+    ui.runawayButton = Part<Engine::Button>(s, "runawayButton", false);
+    ui.runawayButtonText = Part<Engine::Text>(s, "runawayButtonText", false);
+    ui.teamHealthProgressbar = Part<BattleTeamHealthProgressbar>(s, "teamHealthProgressbar", false);
+    ui.prebattle_noSkillsTextPanel = ObjectPart(s, "prebattle_noSkillsTextPanel");
+    ui.prebattle_noSkillsText = Part<Engine::Text>(s, "prebattle_noSkillsText", false);
+    ui.prebattle_dischargedSkillsTextPanel = ObjectPart(s, "prebattle_dischargedSkillsTextPanel");
+    ui.prebattle_dischargedSkillsText = Part<Engine::Text>(s, "prebattle_dischargedSkillsText", false);
+    ui.wavesInfoPanelAnimator = Part<Engine::Animator>(s, "wavesInfoPanelAnimator", false);
+    ui.wavesInfoText = Part<Engine::Text>(s, "wavesInfoText", false);
+    ui.debugWinBattleButton = Part<Engine::Button>(s, "debugWinBattleButton", false);
+    ui.debugLooseBattleButton = Part<Engine::Button>(s, "debugLooseBattleButton", false);
+    ui.debugSimulateBattleButton = Part<Engine::Button>(s, "debugSimulateBattleButton", false);
+    ui.manaProgressbar = Part<ManaProgressbar>(s, "manaProgressbar", false);
+    ui.skillCardsPanel = Part<SkillCardsPanel>(s, "skillCardsPanel", false);
+    ui.bossPanel = Part<BossPanel>(s, "bossPanel", false);
+    ui.battle_noSkillsTextPanel = ObjectPart(s, "battle_noSkillsTextPanel");
+    ui.battle_noSkillsText = Part<Engine::Text>(s, "battle_noSkillsText", false);
+    ui.battle_dischargedSkillsTextPanel = ObjectPart(s, "battle_dischargedSkillsTextPanel");
+    ui.battle_dischargedSkillsText = Part<Engine::Text>(s, "battle_dischargedSkillsText", false);
+    ui.pauseButton = Part<Engine::Button>(s, "pauseButton", false);
+    ui.pauseButtonGlow = ObjectPart(s, "pauseButtonGlow");
+    ui.pauseButtonPauseIcon = ObjectPart(s, "pauseButtonPauseIcon");
+    ui.pauseButtonResumeIcon = ObjectPart(s, "pauseButtonResumeIcon");
+    ui.pauseTextPanel = ObjectPart(s, "pauseTextPanel");
+    ui.pauseText = Part<Engine::Text>(s, "pauseText", false);
+    ui.pauseSkillsDescText = Part<Engine::Text>(s, "pauseSkillsDescText", false);
+}
+
 } // namespace
 
 void Register(Engine::ComponentTypes& types)
@@ -155,6 +194,8 @@ void Register(Engine::ComponentTypes& types)
                                                     bar.filler = Part<Engine::RectTransform>(s, "filler", false);
                                                 });
     types.Register<BossPanel>("BossPanel", ReadBossPanel);
+    types.Register<BattleUI>("BattleUI", ReadBattleUI);
+    types.Register<BattleUISingleton>("BattleUISingleton");
     types.Register<ManaProgressbar>("ManaProgressbar", ReadManaProgressbar);
     types.Register<ManaProgressbarPanel>("ManaProgressbarPanel", ReadManaProgressbarPanel);
     types.Register<FighterHint>("FighterHint", ReadFighterHint);

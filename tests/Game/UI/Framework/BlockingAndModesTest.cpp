@@ -272,6 +272,38 @@ TEST_F(ModesTest, TheSameModeTwiceDeactivatesInBetweenAndDoublesNoSubscription)
     EXPECT_EQ(world->boosterOffers, offers + 1);
 }
 
+// A battle mode installed from above, counting what it is asked.
+class RecordingBattleMode final : public Game::AbstractUIModeController<Game::BattleModeActivationArgs> {
+public:
+    std::vector<std::string> calls;
+
+protected:
+    void InternalActivate(const Game::BattleModeActivationArgs& args) override
+    {
+        calls.push_back(args.BattlePerformer ? "activate" : "activate without a performer");
+    }
+    void InternalDeactivate() override { calls.push_back(IsActivateRunning() ? "reset" : "deactivate"); }
+};
+
+TEST_F(ModesTest, ABattleModeIsOnlyWhatIsInstalledAndTheNextModeDeactivatesIt)
+{
+    auto& modes = Game::GlobalUIModeController::Singleton();
+    // The framework only hands the performer on: any address stands for one here.
+    auto* performer = reinterpret_cast<Game::Presentation::BattlePerformer*>(&modes);
+    modes.ActivateDefault(false);
+    const Game::IUIModeController* before = modes.Current();
+    EXPECT_EQ(modes.ActivateBattle(*performer), nullptr);
+    EXPECT_EQ(modes.Current(), before) << "without a battle mode the current mode stays";
+
+    auto battleMode = std::make_shared<RecordingBattleMode>();
+    Game::UIModeHooks::SetBattleMode(battleMode);
+    EXPECT_EQ(modes.ActivateBattle(*performer), battleMode.get());
+    EXPECT_EQ(modes.Current(), battleMode.get());
+    modes.ActivateDefault(false);
+    EXPECT_EQ(battleMode->calls, (std::vector<std::string>{"reset", "activate", "deactivate"}));
+    Game::UIModeHooks::SetBattleMode(nullptr);
+}
+
 TEST_F(ModesTest, AFloatingMessageStartsAboveTheElementAsTheMainCanvasCameraSeesIt)
 {
     auto* root = Engine::GameObject::Create("MainUI");

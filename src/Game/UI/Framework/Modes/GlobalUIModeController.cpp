@@ -75,6 +75,14 @@ void GlobalUIModeController::ActivateDefault(bool isBattle)
     SetCurrentUIModeController<DefaultModeActivationArgs>(&defaultUIModeController, {isBattle});
 }
 
+IBattleUIMode* GlobalUIModeController::ActivateBattle(Presentation::BattlePerformer& performer)
+{
+    const std::shared_ptr<IBattleUIMode> battleMode = UIModeHooks::BattleMode();
+    if (!battleMode) return nullptr;
+    SetCurrentUIModeController<BattleModeActivationArgs>(battleMode.get(), {&performer});
+    return battleMode.get();
+}
+
 void GlobalUIModeController::ActivateGlobalMap()
 {
     SetCurrentUIModeController<EmptyActivationArgs>(&globalMapUIModeController, {});

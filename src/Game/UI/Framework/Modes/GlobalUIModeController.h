@@ -5,6 +5,7 @@
 
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/UI/Framework/Modes/AbstractUIModeController.h"
+#include "Game/UI/Framework/Modes/BattleUIMode.h"
 
 namespace Engine {
 class RectTransform;
@@ -40,10 +41,12 @@ private:
     void RefreshHud();
 };
 
-// The one current UI mode, or none. The battle's mode joins with the battle presentation.
+// The one current UI mode, or none.
 class GlobalUIModeController final : public ObjectSingleton<GlobalUIModeController> {
 public:
     void ActivateDefault(bool isBattle);
+    // The installed battle mode made current for this performer; without one (null) the current mode stays.
+    IBattleUIMode* ActivateBattle(Presentation::BattlePerformer& performer);
     void ActivateGlobalMap();
     void DeactivateCurrent();
     // A floating text above the element: from the point 0.75 of its height over its centre, as the main

@@ -9,6 +9,7 @@
 #include "Engine/Reactive/IObservable.h"
 #include "Engine/Reactive/Unit.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Game/UI/Framework/Modes/BattleUIMode.h"
 
 namespace Game {
 
@@ -130,11 +131,18 @@ public:
         if (!value) value = std::make_shared<AbsentFlyingMessages>();
         return std::exchange(Singleton().flyingMessages, std::move(value));
     }
+    // The battle's mode, null until the battle presentation installs it (null takes it away again).
+    static const std::shared_ptr<IBattleUIMode>& BattleMode() { return Singleton().battleMode; }
+    static std::shared_ptr<IBattleUIMode> SetBattleMode(std::shared_ptr<IBattleUIMode> value)
+    {
+        return std::exchange(Singleton().battleMode, std::move(value));
+    }
 
 private:
     std::shared_ptr<IModeHud> hud;
     std::shared_ptr<IModeWorld> world;
     std::shared_ptr<IFlyingMessages> flyingMessages;
+    std::shared_ptr<IBattleUIMode> battleMode;
 };
 
 // Whether the main UI is busy: a dialog of the stack is visible, a cutscene runs, or the battle overlay is up.
