@@ -119,7 +119,7 @@ public:
     // The player's quest records, each kept when its shape matches its definition, else a fresh record.
     virtual std::vector<PQuest> CheckQuests_Local(const User& user, const GameDictionary& dictionary) = 0;
 
-    // ---- What the map and the dungeons read of the quests (a controller without them has none) ----
+    // ---- What the map, the room map and the dungeons read of the quests (a controller without them has none) ----
     // The records being processed or waiting for their finisher.
     virtual std::vector<PQuest> ActiveQuests() { return {}; }
     // The sub-tasks of the quest's current task.
@@ -173,14 +173,8 @@ public:
     // An active quest waits to be handed in to its giver.
     virtual bool HasCompleteQuest() { return false; }
 
-    // ---- What the room map shows of the quests (a controller without them: none) ----
-    // The records being processed or waiting for their finisher.
-    virtual std::vector<PQuest> ActiveQuests() { return {}; }
-    virtual std::vector<PQuestSubTask> GetCurrentSubTasks(const PQuest& quest)
-    {
-        (void)quest;
-        return {};
-    }
+    // ---- What the room map shows of the quests (a controller without them: none; the active quests and their
+    // current sub-tasks are the map's reads above) ----
     // Every sub-task of the quest only completes it for show.
     virtual bool IsFakeQuest(const PQuest& quest)
     {
