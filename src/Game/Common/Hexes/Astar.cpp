@@ -124,4 +124,12 @@ std::vector<Position> Astar::PathTo(const Node& node) const
     return path;
 }
 
+std::optional<Position> Astar::FirstStepTo(const Node& node) const
+{
+    if (nodes[node.index].parent < 0) return std::nullopt;
+    int index = node.index;
+    while (nodes[nodes[index].parent].parent >= 0) index = nodes[index].parent;
+    return nodes[index].state;
+}
+
 } // namespace Game

@@ -190,6 +190,11 @@ public:
     // To a hex within distance of `to` (or of any hex of a multi-hex target).
     std::vector<Game::Position> FindPathToDistance(Game::Position from, Game::Position to, int distance);
     std::vector<Game::Position> FindPathToDistance(Game::Position from, const IHexPositionHolder& target, int distance);
+    // The first hex of the path the search of the same name would return, or none for an empty path; these make
+    // no list, for a walker that takes one step and searches again.
+    std::optional<Game::Position> FirstStepToNeighbour(Game::Position from, const IHexPositionHolder& target);
+    std::optional<Game::Position> FirstStepToDistance(Game::Position from, const IHexPositionHolder& target,
+                                                      int distance);
     bool CheckPathToNeighbour(const std::vector<Game::Position>& path, Game::Position to) const;
     // A smooth line between two board hexes on the fine grid, as points in fine-cell units. An occupant
     // standing on `from` is lifted off the board for the search. Needs the fine grid (std::logic_error
@@ -257,6 +262,9 @@ private:
     NeighbourPositions FreeNeighbourPositions(Game::Position p) const;
     Game::Position SearchFreeAround(Game::Position p) const;
     Astar& PathFinder();
+    // One search towards `to`, or towards any hex of a multi-hex target: the whole path or its first step.
+    template <class Result>
+    Result SearchTowards(Game::Position from, const IHexPositionHolder* target, Game::Position to, int distance);
 
     std::vector<Hex> board;
     std::unique_ptr<Game::PathFindBoard> pathFindBoard;
