@@ -52,24 +52,6 @@ void Astar::PositionSet::Clear()
     search = 1;
 }
 
-std::size_t Astar::PositionSet::SlotOf(Position p) const
-{
-    const auto x = static_cast<std::uint32_t>(p.X);
-    const auto y = static_cast<std::uint32_t>(p.Y);
-    std::uint32_t h = x * 0x9E3779B1u ^ (y + 0x7F4A7C15u) * 0x85EBCA77u;
-    h ^= h >> 15;
-    const std::size_t mask = slots.size() - 1;
-    std::size_t index = h & mask;
-    while (slots[index].search == search && !(slots[index].position == p)) index = (index + 1) & mask;
-    return index;
-}
-
-bool Astar::PositionSet::Contains(Position p) const
-{
-    if (slots.empty()) return false;
-    return slots[SlotOf(p)].search == search;
-}
-
 void Astar::PositionSet::Insert(Position p)
 {
     if ((count + 1) * 2 > slots.size()) Grow();

@@ -72,7 +72,8 @@ private:
     class PositionSet {
     public:
         void Clear();
-        bool Contains(Position p) const;
+        // Asked for every neighbour of every node: here, so that it is inlined.
+        bool Contains(Position p) const { return !slots.empty() && slots[SlotOf(p)].search == search; }
         void Insert(Position p);
 
     private:
@@ -80,7 +81,17 @@ private:
             Position position;
             std::uint32_t search = 0;
         };
-        std::size_t SlotOf(Position p) const;
+        std::size_t SlotOf(Position p) const
+        {
+            const auto x = static_cast<std::uint32_t>(p.X);
+            const auto y = static_cast<std::uint32_t>(p.Y);
+            std::uint32_t h = x * 0x9E3779B1u ^ (y + 0x7F4A7C15u) * 0x85EBCA77u;
+            h ^= h >> 15;
+            const std::size_t mask = slots.size() - 1;
+            std::size_t index = h & mask;
+            while (slots[index].search == search && !(slots[index].position == p)) index = (index + 1) & mask;
+            return index;
+        }
         void Grow();
 
         std::vector<Slot> slots;

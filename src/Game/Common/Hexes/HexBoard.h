@@ -236,12 +236,16 @@ private:
 
     static float findPathToNeighbourEstimateCost(Game::Position p, Game::Position t);
 
-    // The cell, or Hex::Null outside the board.
-    const Hex& Cell(Game::Position p) const;
-    bool Contains(Game::Position p) const;
-    std::size_t IndexOf(Game::Position p) const;
+    // The cell, or Hex::Null outside the board. These four are asked for every hex a search looks at: here, so
+    // that they are inlined.
+    const Hex& Cell(Game::Position p) const { return Contains(p) ? board[IndexOf(p)] : Hex::Null; }
+    bool Contains(Game::Position p) const { return p.X >= 0 && p.X < Width && p.Y >= 0 && p.Y < Height; }
+    std::size_t IndexOf(Game::Position p) const
+    {
+        return static_cast<std::size_t>(p.X) * static_cast<std::size_t>(Height) + static_cast<std::size_t>(p.Y);
+    }
     // The cell, or nullptr outside the board.
-    Hex* CellAt(Game::Position p);
+    Hex* CellAt(Game::Position p) { return Contains(p) ? &board[IndexOf(p)] : nullptr; }
     // The cell when valid, else nullptr.
     Hex* ValidCell(Game::Position p);
     void CheckColumn(int i, const char* operation) const;
