@@ -40,6 +40,8 @@ Battle::Battle(std::shared_ptr<BattleConfig> battleConfig) : config(std::move(ba
     auto [player, enemy] = Team::CreateTeams(*this);
     playerTeam = std::move(player);
     enemyTeam = std::move(enemy);
+    playerTeam->Reserve(config->BattleRoom().PlayerTeam().size());
+    enemyTeam->Reserve(config->BattleRoom().EnemyTeam().size());
     for (const auto& data : config->BattleRoom().PlayerTeam())
         playerTeam->Add(std::make_shared<CFighter>(data, *playerTeam, true, nullptr));
     for (const auto& data : config->BattleRoom().EnemyTeam())
