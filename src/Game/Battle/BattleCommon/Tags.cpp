@@ -7,9 +7,25 @@
 
 namespace Game::BattleCommon {
 
-Tags::Tags(std::vector<Tag> list)
+Tags::Tags(std::vector<Tag> list) : Tags(std::span<const Tag>(list)) {}
+
+Tags::Tags(std::span<const Tag> list)
 {
-    if (!list.empty()) tags = std::make_shared<const std::vector<Tag>>(std::move(list));
+    for (Tag tag : list) Append(tag);
+}
+
+void Tags::Append(Tag tag)
+{
+    // Only while a set is being made: no other set shares the spilled array yet.
+    if (spilled) {
+        spilled->push_back(tag);
+    } else if (count < InlineCapacity) {
+        local[count] = tag;
+    } else {
+        spilled = std::make_shared<std::vector<Tag>>(local.begin(), local.end());
+        spilled->push_back(tag);
+    }
+    ++count;
 }
 
 const Tags& Tags::Empty()
@@ -20,7 +36,7 @@ const Tags& Tags::Empty()
 
 Tags Tags::Create(std::initializer_list<Tag> list)
 {
-    return Tags(std::vector<Tag>(list));
+    return Tags(std::span<const Tag>(list.begin(), list.size()));
 }
 
 Tags Tags::Create(std::vector<Tag> list)
@@ -37,29 +53,29 @@ Tags Tags::Parse(const char* text)
 Tags Tags::Parse(std::string_view text)
 {
     if (text.empty()) return Empty();
-    std::vector<Tag> list;
+    Tags result;
     std::size_t start = 0;
     while (true) {
         const auto end = text.find(';', start);
-        list.push_back(Utils::ParseTag(text.substr(start, end == std::string_view::npos ? text.npos : end - start)));
+        result.Append(Utils::ParseTag(text.substr(start, end == std::string_view::npos ? text.npos : end - start)));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    return Tags(std::move(list));
+    return result;
 }
 
 Tags Tags::Add(Tag tag) const
 {
-    std::vector<Tag> list(All().begin(), All().end());
-    list.push_back(tag);
-    return Tags(std::move(list));
+    Tags result(All());
+    result.Append(tag);
+    return result;
 }
 
 Tags Tags::Replace(Tag tag, Tag newTag) const
 {
-    std::vector<Tag> list(All().begin(), All().end());
-    std::ranges::replace(list, tag, newTag);
-    return Tags(std::move(list));
+    Tags result;
+    for (Tag each : All()) result.Append(each == tag ? newTag : each);
+    return result;
 }
 
 bool Tags::Has(Tag tag) const
@@ -84,8 +100,8 @@ bool Tags::Test(std::span<const std::pair<Tag, bool>> conditions) const
 
 std::span<const Tag> Tags::All() const
 {
-    if (!tags) return {};
-    return std::span<const Tag>(*tags);
+    if (spilled) return std::span<const Tag>(*spilled);
+    return std::span<const Tag>(local.data(), count);
 }
 
 std::string Tags::ToString() const

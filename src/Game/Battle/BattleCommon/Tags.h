@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <ranges>
@@ -16,10 +18,13 @@
 
 namespace Game::BattleCommon {
 
-// An immutable list of battle tags (a tag may appear more than once; order is kept). Copies share one
-// array, so handing tags to every damage costs no allocation; every change returns a new set.
+// An immutable list of battle tags (a tag may appear more than once; order is kept); every change returns a new
+// set. Sets of up to `InlineCapacity` tags (every set of the design data and of the abilities) are held inside the
+// object, so making, changing and handing them to every damage costs no allocation; a longer one shares its array.
 class Tags {
 public:
+    static constexpr std::size_t InlineCapacity = 6;
+
     // The shared empty set.
     Tags() = default;
     explicit Tags(std::vector<Tag> tags);
@@ -32,9 +37,9 @@ public:
     requires std::convertible_to<std::ranges::range_reference_t<R>, Tag>
     static Tags Create(R&& tags)
     {
-        std::vector<Tag> list;
-        for (auto&& tag : tags) list.push_back(tag);
-        return Create(std::move(list));
+        Tags result;
+        for (auto&& tag : tags) result.Append(tag);
+        return result;
     }
 
     // ";"-separated tag texts (each as Utils::ParseTag reads it). An empty text is the empty set; an empty
@@ -77,7 +82,13 @@ public:
     friend bool operator==(const Tags& a, const Tags& b);
 
 private:
-    std::shared_ptr<const std::vector<Tag>> tags;
+    explicit Tags(std::span<const Tag> list);
+    void Append(Tag tag);
+
+    std::array<Tag, InlineCapacity> local{};
+    std::uint32_t count = 0;
+    // Only for a set longer than InlineCapacity: then it holds every tag and `local` none.
+    std::shared_ptr<std::vector<Tag>> spilled;
 };
 
 // JSON form (TagsJsonConverter): an array of tag numbers; the dump writes names instead.

@@ -40,6 +40,8 @@ Battle::Battle(std::shared_ptr<BattleConfig> battleConfig) : config(std::move(ba
     auto [player, enemy] = Team::CreateTeams(*this);
     playerTeam = std::move(player);
     enemyTeam = std::move(enemy);
+    playerTeam->Reserve(config->BattleRoom().PlayerTeam().size());
+    enemyTeam->Reserve(config->BattleRoom().EnemyTeam().size());
     for (const auto& data : config->BattleRoom().PlayerTeam())
         playerTeam->Add(std::make_shared<CFighter>(data, *playerTeam, true, nullptr));
     for (const auto& data : config->BattleRoom().EnemyTeam())
@@ -106,12 +108,20 @@ void Battle::CheckStartHexes(const std::vector<std::shared_ptr<CFighter>>& fight
 {
     // The outer columns are closed while a battle runs: a fighter standing there could never move.
     const int east = Board().Width - 1;
-    for (const auto& fighter : fighters)
-        for (const Position hex : HexBoard::OccupiedPositions(*fighter))
-            if (hex.X == 0 || hex.X == east || !Board().InBoard(hex))
-                throw ArgumentException(fmt::format(
-                    "the fighter {0} starts on the blocked hex {1}: columns 0 and {2} are closed during a battle",
-                    fighter->Identificator(), hex.ToString(), east));
+    const auto check = [&](const CFighter& fighter, Position hex) {
+        if (hex.X == 0 || hex.X == east || !Board().InBoard(hex))
+            throw ArgumentException(fmt::format(
+                "the fighter {0} starts on the blocked hex {1}: columns 0 and {2} are closed during a battle",
+                fighter.Identificator(), hex.ToString(), east));
+    };
+    for (const auto& fighter : fighters) {
+        // Most fighters cover one hex: no list of it is made.
+        if (!fighter->HasBoardHexes()) {
+            check(*fighter, fighter->HexPosition());
+            continue;
+        }
+        for (const Position hex : HexBoard::OccupiedPositions(*fighter)) check(*fighter, hex);
+    }
 }
 
 Engine::Task<> Battle::PrepareToStart(IBattlePerformer& battlePerformer,

@@ -642,6 +642,8 @@ TargetPriority CFighter::CalcMyTargetPriority(CFighter& enemy, TargetPriority pr
 
 void CFighter::AddState(State& state)
 {
+    // Most fighters that get a state get several in a battle: room for a few at once rather than growing by one.
+    if (states.capacity() == 0) states.reserve(StatesCapacity);
     states.push_back(state.shared_from_this());
     Performer().AddState(*this, state);
     if (auto* controlling = state.AsControlling()) AddControllingState(*controlling);
@@ -656,7 +658,7 @@ void CFighter::AddControllingState(ControllingState& cState)
                                                            : Engine::CancellationToken());
         return;
     }
-    controllingStatePromise = std::make_unique<WhenAllRunnerPromise<std::shared_ptr<ControllingState>>>(
+    controllingStatePromise.emplace(
         std::move(state), [](std::shared_ptr<ControllingState> s, Engine::CancellationToken token) -> Engine::Task<> {
             if (s->IsDisposed()) co_return;
             co_await s->Execute(token);

@@ -286,7 +286,7 @@ public:
             if (dynamic_cast<T*>(state.get())) ++count;
         return count;
     }
-    bool HasPendingControllingStates() const { return controllingStatePromise != nullptr; }
+    bool HasPendingControllingStates() const { return controllingStatePromise.has_value(); }
     bool CanApplyState(const Fighter& target, float probability);
     [[nodiscard]] Engine::Subscription OnGetState(std::function<void(State&)> handler, int priority = 100);
     void GetStateEvent(State& state) { getStateEvent.Raise(state); }
@@ -389,8 +389,10 @@ private:
     std::string refillWaitReason;
     Debug::DebugFighterCommands* debugCommands = nullptr;
     std::shared_ptr<Engine::IDisposable> enduranceRecoverer;
+    static constexpr std::size_t StatesCapacity = 4;
     std::vector<std::shared_ptr<State>> states;
-    std::unique_ptr<WhenAllRunnerPromise<std::shared_ptr<ControllingState>>> controllingStatePromise;
+    // In place: a fighter is put under control again and again.
+    std::optional<WhenAllRunnerPromise<std::shared_ptr<ControllingState>>> controllingStatePromise;
 
     int strength;
     std::unique_ptr<FloatModifiersList> speedModifiers;

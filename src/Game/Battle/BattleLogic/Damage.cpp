@@ -96,9 +96,12 @@ bool Damage::Apply()
         BRandom& random = applier->Random();
         const float miss = std::clamp(applier->MissProbability() + MissProbabilityModificator,
                                       BattleSettings::MIN_MISS_PROBABILITY, BattleSettings::MAX_MISS_PROBABILITY);
-        const std::string identificator = applier->Identificator();
-        if (random.Check(miss, CheckMessage("[{0}] Damage.IsMiss {1}:{2}", value, std::string_view(identificator),
-                                            target->Id()))) {
+        // A fighter's name is read in place: a copy would cost an allocation per damage.
+        std::string cardName;
+        const CFighter* fighter = applier->AsCFighter();
+        const std::string_view identificator = fighter ? std::string_view(fighter->IdentificatorRef())
+                                                       : std::string_view(cardName = applier->Identificator());
+        if (random.Check(miss, CheckMessage("[{0}] Damage.IsMiss {1}:{2}", value, identificator, target->Id()))) {
             mode = DamageMode::Miss;
         } else {
             bool dodged = false;
@@ -109,8 +112,8 @@ bool Damage::Apply()
                 const float dodge =
                     std::clamp(d - h + DoodgeProbabilityModificator, BattleSettings::MIN_DODGE_PROBABILITY,
                                BattleSettings::MAX_DODGE_PROBABILITY);
-                dodged = random.Check(dodge, CheckMessage("[{0}] Damage.IsDodge {1}:{2}", value,
-                                                          std::string_view(identificator), target->Id()));
+                dodged = random.Check(dodge,
+                                      CheckMessage("[{0}] Damage.IsDodge {1}:{2}", value, identificator, target->Id()));
             }
             if (dodged) {
                 mode = DamageMode::Dodge;
@@ -119,8 +122,8 @@ bool Damage::Apply()
                 const float critical =
                     std::clamp(h + applier->CritProbability() + CriticalProbabilityModificator,
                                BattleSettings::MIN_CRIT_PROBABILITY, BattleSettings::MAX_CRIT_PROBABILITY);
-                if (random.Check(critical, CheckMessage("[{0}] Damage.IsCritial {1}:{2}", value,
-                                                        std::string_view(identificator), target->Id()))) {
+                if (random.Check(critical,
+                                 CheckMessage("[{0}] Damage.IsCritial {1}:{2}", value, identificator, target->Id()))) {
                     isCritical = true;
                     calc.Modifiers().IncreasePercent(CriticalDamageFactor);
                 }

@@ -5,12 +5,15 @@
 
 #include "Engine/Reactive/IDisposable.h"
 #include "Engine/Reactive/Subscription.h"
+#include "Engine/Tasks/FramePool.h"
+#include "Engine/Tasks/PooledShared.h"
 
 namespace Game::BattleLogic {
 
 // A stat made of a default value and the modifiers that passives and states add to it (speed, endurance,
 // probabilities, intelligence). Every addition and removal recomputes `Value`. The list stays where it was
-// made (neither copied nor moved), since its modifiers' handles refer to it.
+// made (neither copied nor moved), since its modifiers' handles refer to it. States add and remove modifiers
+// all battle long: the shared state, the list's nodes and the handles take the frame pool's blocks.
 template <class T>
 class ModifiersList {
 public:
@@ -26,7 +29,7 @@ public:
     {
         auto position = core->modificators.insert(core->modificators.end(), modificator);
         Update();
-        return Subscription(std::make_shared<Modifier>(core, position));
+        return Subscription(Engine::MakePooled<Modifier>(core, position));
     }
 
     T Value() const { return value; }
@@ -41,22 +44,24 @@ public:
     }
 
 protected:
-    explicit ModifiersList(T defaultValue) : defaultValue(defaultValue), core(std::make_shared<Core>(this)) {}
+    explicit ModifiersList(T defaultValue) : defaultValue(defaultValue), core(Engine::MakePooled<Core>(this)) {}
 
     virtual void Update() = 0;
     void SetValue(T newValue) { value = newValue; }
 
 private:
+    using Modificators = std::list<float, Engine::Detail::FramePoolAllocator<float>>;
+
     // What the handles reach; it dies with the list, so a handle never touches a dead list.
     struct Core {
         explicit Core(ModifiersList* list) : list(list) {}
         ModifiersList* list;
-        std::list<float> modificators;
+        Modificators modificators;
     };
 
     class Modifier final : public Engine::IDisposable {
     public:
-        Modifier(const std::shared_ptr<Core>& core, typename std::list<float>::iterator position)
+        Modifier(const std::shared_ptr<Core>& core, typename Modificators::iterator position)
             : core(core), position(position)
         {
         }
@@ -72,7 +77,7 @@ private:
 
     private:
         std::weak_ptr<Core> core;
-        typename std::list<float>::iterator position;
+        typename Modificators::iterator position;
     };
 
     T defaultValue;

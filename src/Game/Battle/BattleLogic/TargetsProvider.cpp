@@ -223,7 +223,10 @@ std::vector<CFighter*> NeighbourFighters(const HexBoard& board, const CFighter& 
         if (!occupant || std::find(seen.begin(), seenEnd, occupant) != seenEnd) continue;
         seen[seenCount++] = occupant;
         auto* other = dynamic_cast<CFighter*>(occupant);
-        if (other && keep(*other)) result.push_back(other);
+        if (!other || !keep(*other)) continue;
+        // Room for every neighbour and for the fighter itself, which several callers add: one block at most.
+        if (result.empty()) result.reserve(HexMath::NeighboursCount + 1);
+        result.push_back(other);
     }
     return result;
 }

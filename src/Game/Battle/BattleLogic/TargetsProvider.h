@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/AbilityEnums.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
 #include "Game/Battle/BattleLogic/Events.h"
@@ -56,7 +57,10 @@ public:
 
 private:
     CFighter& owner;
-    std::vector<std::pair<CFighter*, TargetPriority>> candidates;
+    // Made once per fighter and battle: from the frame pool.
+    std::vector<std::pair<CFighter*, TargetPriority>,
+                Engine::Detail::FramePoolAllocator<std::pair<CFighter*, TargetPriority>>>
+        candidates;
     std::vector<CFighter*> cachedEnemies;
     bool hasEnemies = false;
     TargetPriority enemyPriority = TargetPriority::Low;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +38,8 @@ public:
     bool IsEnemy() const { return !IsPlayer; }
     Team& OpositeTeam() const { return *opposite; }
 
+    // Room for the fighters a battle starts with and a few that join it, made at once rather than grown.
+    void Reserve(std::size_t starting) { fighters.reserve(starting + JoiningRoom); }
     const std::vector<std::shared_ptr<CFighter>>& Fighters() const { return fighters; }
     int Count() const { return static_cast<int>(fighters.size()); }
     // An index out of range is an ArgumentOutOfRangeException.
@@ -79,6 +82,7 @@ public:
 
 private:
     BattleLogic::Battle* battle;
+    static constexpr std::size_t JoiningRoom = 3;
     std::vector<std::shared_ptr<CFighter>> fighters;
     Team* opposite = nullptr;
     PriorityEvent<Damage&> afterGetDamageEvent;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/FramePool.h"
+#include "Engine/Tasks/PooledShared.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Utils/Logger.h"
 
@@ -24,6 +26,9 @@ class WhenAllRunnerPromise {
 
 public:
     using RunJob = std::function<Engine::Task<>(T item, Engine::CancellationToken token)>;
+    // A fighter's controls come and go all battle long: the list and the shared state take the frame pool's
+    // blocks.
+    using JobList = std::vector<T, Engine::Detail::FramePoolAllocator<T>>;
 
     enum class AwaiterStatus { Pending = 0, Succeeded = 1, Faulted = 2 };
 
@@ -69,15 +74,16 @@ public:
         std::shared_ptr<Core> core;
     };
 
-    WhenAllRunnerPromise(T job, RunJob run) : core(std::make_shared<Core>(std::move(run)))
+    WhenAllRunnerPromise(T job, RunJob run) : core(Engine::MakePooled<Core>(std::move(run)))
     {
         core->jobs.push_back(std::move(job));
         core->needCount = 1;
     }
-    WhenAllRunnerPromise(std::vector<T> jobs, RunJob run) : core(std::make_shared<Core>(std::move(run)))
+    WhenAllRunnerPromise(std::vector<T> jobs, RunJob run) : core(Engine::MakePooled<Core>(std::move(run)))
     {
         core->needCount = static_cast<int>(jobs.size());
-        core->jobs = std::move(jobs);
+        core->jobs.reserve(jobs.size());
+        for (T& job : jobs) core->jobs.push_back(std::move(job));
     }
     WhenAllRunnerPromise(const WhenAllRunnerPromise&) = delete;
     WhenAllRunnerPromise& operator=(const WhenAllRunnerPromise&) = delete;
@@ -106,7 +112,7 @@ public:
     bool IsCompleted() const { return core->IsComplete(); }
     // kept-name: IsRunned (and the field isRunned), spelled so on purpose.
     bool IsRunned() const { return core->isRunned; }
-    const std::vector<T>& Jobs() const { return core->jobs; }
+    const JobList& Jobs() const { return core->jobs; }
 
 private:
     // Shared with the running jobs and the awaiter, so that either may outlive the promise object.
@@ -125,7 +131,7 @@ private:
         std::atomic<int> completeCount{0};
         int needCount = 0;
         std::exception_ptr exception;
-        std::vector<T> jobs;
+        JobList jobs;
         RunJob run;
     };
 

@@ -52,24 +52,6 @@ void Astar::PositionSet::Clear()
     search = 1;
 }
 
-std::size_t Astar::PositionSet::SlotOf(Position p) const
-{
-    const auto x = static_cast<std::uint32_t>(p.X);
-    const auto y = static_cast<std::uint32_t>(p.Y);
-    std::uint32_t h = x * 0x9E3779B1u ^ (y + 0x7F4A7C15u) * 0x85EBCA77u;
-    h ^= h >> 15;
-    const std::size_t mask = slots.size() - 1;
-    std::size_t index = h & mask;
-    while (slots[index].search == search && !(slots[index].position == p)) index = (index + 1) & mask;
-    return index;
-}
-
-bool Astar::PositionSet::Contains(Position p) const
-{
-    if (slots.empty()) return false;
-    return slots[SlotOf(p)].search == search;
-}
-
 void Astar::PositionSet::Insert(Position p)
 {
     if ((count + 1) * 2 > slots.size()) Grow();
@@ -122,6 +104,14 @@ std::vector<Position> Astar::PathTo(const Node& node) const
     for (int index = node.index; nodes[index].parent >= 0; index = nodes[index].parent)
         path[--length] = nodes[index].state;
     return path;
+}
+
+std::optional<Position> Astar::FirstStepTo(const Node& node) const
+{
+    if (nodes[node.index].parent < 0) return std::nullopt;
+    int index = node.index;
+    while (nodes[nodes[index].parent].parent >= 0) index = nodes[index].parent;
+    return nodes[index].state;
 }
 
 } // namespace Game

@@ -60,6 +60,10 @@ public:
     template <class Neighbours, class Estimate>
     std::vector<Position> Find(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState,
                                Position toState);
+    // The first position of the path Find would return, or none when that path is empty; it makes no list.
+    template <class Neighbours, class Estimate>
+    std::optional<Position> FindFirstStep(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState,
+                                          Position toState);
 
 private:
     // The positions generated in the current search: open addressing over a power-of-two table whose slots
@@ -68,7 +72,8 @@ private:
     class PositionSet {
     public:
         void Clear();
-        bool Contains(Position p) const;
+        // Asked for every neighbour of every node: here, so that it is inlined.
+        bool Contains(Position p) const { return !slots.empty() && slots[SlotOf(p)].search == search; }
         void Insert(Position p);
 
     private:
@@ -76,7 +81,17 @@ private:
             Position position;
             std::uint32_t search = 0;
         };
-        std::size_t SlotOf(Position p) const;
+        std::size_t SlotOf(Position p) const
+        {
+            const auto x = static_cast<std::uint32_t>(p.X);
+            const auto y = static_cast<std::uint32_t>(p.Y);
+            std::uint32_t h = x * 0x9E3779B1u ^ (y + 0x7F4A7C15u) * 0x85EBCA77u;
+            h ^= h >> 15;
+            const std::size_t mask = slots.size() - 1;
+            std::size_t index = h & mask;
+            while (slots[index].search == search && !(slots[index].position == p)) index = (index + 1) & mask;
+            return index;
+        }
         void Grow();
 
         std::vector<Slot> slots;
@@ -87,6 +102,11 @@ private:
     void Start(Position fromState, float estimate);
     void Generate(const Node& from, Position state, float estimate);
     std::vector<Position> PathTo(const Node& node) const;
+    std::optional<Position> FirstStepTo(const Node& node) const;
+    // The goal node reached, or none.
+    template <class Neighbours, class Estimate>
+    std::optional<Node> Search(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState,
+                               Position toState);
 
     Heap heap;
     PositionSet usedStates;
@@ -94,22 +114,40 @@ private:
 };
 
 template <class Neighbours, class Estimate>
-std::vector<Position> Astar::Find(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState,
-                                  Position toState)
+std::optional<Astar::Node> Astar::Search(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState,
+                                         Position toState)
 {
     Start(fromState, estimateCost(fromState, toState));
     Node current = nodes.front();
     for (;;) {
-        if (MathUtils::IsEqual(current.remaining_cost, 0.0f)) return PathTo(current);
+        if (MathUtils::IsEqual(current.remaining_cost, 0.0f)) return current;
         auto&& neighbours = getNeighbours(current.state);
         for (Position next : neighbours) {
             if (usedStates.Contains(next)) continue;
             Generate(current, next, estimateCost(next, toState));
         }
         std::optional<Node> popped = heap.Pop();
-        if (!popped) return {};
+        if (!popped) return std::nullopt;
         current = *popped;
     }
+}
+
+template <class Neighbours, class Estimate>
+std::vector<Position> Astar::Find(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState,
+                                  Position toState)
+{
+    const std::optional<Node> goal = Search(getNeighbours, estimateCost, fromState, toState);
+    if (!goal) return {};
+    return PathTo(*goal);
+}
+
+template <class Neighbours, class Estimate>
+std::optional<Position> Astar::FindFirstStep(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState,
+                                             Position toState)
+{
+    const std::optional<Node> goal = Search(getNeighbours, estimateCost, fromState, toState);
+    if (!goal) return std::nullopt;
+    return FirstStepTo(*goal);
 }
 
 } // namespace Game

@@ -1,5 +1,8 @@
 // Searches over the board's free hexes and the smooth walking line on the fine grid.
+#include <optional>
+#include <span>
 #include <stdexcept>
+#include <type_traits>
 
 #include "Game/Common/Hexes/Astar.h"
 #include "Game/Common/Hexes/HexBoard.h"
@@ -8,50 +11,81 @@
 
 namespace Game {
 
+namespace {
+
+// Zero on a hex from which the target is reached (next to it, or within the distance), else the distance to
+// the target's anchor; a multi-hex target is reached from any of its hexes.
+struct ReachEstimate {
+    std::span<const Game::Position> covered; // empty: the anchor alone
+    int distance;                            // 0: next to
+
+    bool Reaches(Game::Position p, Game::Position q) const
+    {
+        return distance == 0 ? HexBoard::IsNeighbour(p, q) : HexBoard::HexDistance(p, q) <= distance;
+    }
+    float operator()(Game::Position p, Game::Position t) const
+    {
+        if (covered.empty()) return Reaches(p, t) ? 0.0f : HexBoard::Distance(p, t);
+        for (Game::Position q : covered)
+            if (Reaches(p, q)) return 0.0f;
+        return HexBoard::Distance(p, t);
+    }
+};
+
+std::vector<Game::Position> CoveredHexes(const IHexPositionHolder& target)
+{
+    return target.HasBoardHexes() ? HexBoard::OccupiedPositions(target) : std::vector<Game::Position>{};
+}
+
+} // namespace
+
 float HexBoard::findPathToNeighbourEstimateCost(Game::Position p, Game::Position t)
 {
-    return IsNeighbour(p, t) ? 0.0f : Distance(p, t);
+    return ReachEstimate{{}, 0}(p, t);
+}
+
+template <class Result>
+Result HexBoard::SearchTowards(Game::Position from, const IHexPositionHolder* target, Game::Position to, int distance)
+{
+    const std::vector<Game::Position> covered = target ? CoveredHexes(*target) : std::vector<Game::Position>{};
+    const ReachEstimate estimate{covered, distance};
+    const auto neighbours = [this](Game::Position p) { return FreeNeighbourPositions(p); };
+    if constexpr (std::is_same_v<Result, std::optional<Game::Position>>)
+        return PathFinder().FindFirstStep(neighbours, estimate, from, to);
+    else
+        return PathFinder().Find(neighbours, estimate, from, to);
 }
 
 std::vector<Game::Position> HexBoard::FindPathToNeighbour(Game::Position from, Game::Position to)
 {
-    return PathFinder().Find([this](Game::Position p) { return FreeNeighbourPositions(p); },
-                             &HexBoard::findPathToNeighbourEstimateCost, from, to);
+    return SearchTowards<std::vector<Game::Position>>(from, nullptr, to, 0);
 }
 
 std::vector<Game::Position> HexBoard::FindPathToNeighbour(Game::Position from, const IHexPositionHolder& target)
 {
-    if (!target.HasBoardHexes()) return FindPathToNeighbour(from, target.HexPosition());
-    const std::vector<Game::Position> covered = OccupiedPositions(target);
-    auto estimate = [&covered](Game::Position p, Game::Position t) {
-        for (Game::Position q : covered)
-            if (IsNeighbour(p, q)) return 0.0f;
-        return Distance(p, t);
-    };
-    return PathFinder().Find([this](Game::Position p) { return FreeNeighbourPositions(p); }, estimate, from,
-                             target.HexPosition());
+    return SearchTowards<std::vector<Game::Position>>(from, &target, target.HexPosition(), 0);
 }
 
 std::vector<Game::Position> HexBoard::FindPathToDistance(Game::Position from, Game::Position to, int distance)
 {
-    auto estimate = [distance](Game::Position p, Game::Position t) {
-        return HexDistance(p, t) <= distance ? 0.0f : Distance(p, t);
-    };
-    return PathFinder().Find([this](Game::Position p) { return FreeNeighbourPositions(p); }, estimate, from, to);
+    return SearchTowards<std::vector<Game::Position>>(from, nullptr, to, distance);
 }
 
 std::vector<Game::Position> HexBoard::FindPathToDistance(Game::Position from, const IHexPositionHolder& target,
                                                          int distance)
 {
-    if (!target.HasBoardHexes()) return FindPathToDistance(from, target.HexPosition(), distance);
-    const std::vector<Game::Position> covered = OccupiedPositions(target);
-    auto estimate = [&covered, distance](Game::Position p, Game::Position t) {
-        for (Game::Position q : covered)
-            if (HexDistance(p, q) <= distance) return 0.0f;
-        return Distance(p, t);
-    };
-    return PathFinder().Find([this](Game::Position p) { return FreeNeighbourPositions(p); }, estimate, from,
-                             target.HexPosition());
+    return SearchTowards<std::vector<Game::Position>>(from, &target, target.HexPosition(), distance);
+}
+
+std::optional<Game::Position> HexBoard::FirstStepToNeighbour(Game::Position from, const IHexPositionHolder& target)
+{
+    return SearchTowards<std::optional<Game::Position>>(from, &target, target.HexPosition(), 0);
+}
+
+std::optional<Game::Position> HexBoard::FirstStepToDistance(Game::Position from, const IHexPositionHolder& target,
+                                                            int distance)
+{
+    return SearchTowards<std::optional<Game::Position>>(from, &target, target.HexPosition(), distance);
 }
 
 bool HexBoard::CheckPathToNeighbour(const std::vector<Game::Position>& path, Game::Position to) const

@@ -59,26 +59,6 @@ HexBoard::HexBoard(std::pair<int, int> size, bool withSmoothPathFinding, std::ve
 
 HexBoard::~HexBoard() = default;
 
-bool HexBoard::Contains(Game::Position p) const
-{
-    return p.X >= 0 && p.X < Width && p.Y >= 0 && p.Y < Height;
-}
-
-std::size_t HexBoard::IndexOf(Game::Position p) const
-{
-    return static_cast<std::size_t>(p.X) * static_cast<std::size_t>(Height) + static_cast<std::size_t>(p.Y);
-}
-
-HexBoard::Hex* HexBoard::CellAt(Game::Position p)
-{
-    return Contains(p) ? &board[IndexOf(p)] : nullptr;
-}
-
-const HexBoard::Hex& HexBoard::Cell(Game::Position p) const
-{
-    return Contains(p) ? board[IndexOf(p)] : Hex::Null;
-}
-
 HexBoard::Hex* HexBoard::ValidCell(Game::Position p)
 {
     Hex* cell = CellAt(p);

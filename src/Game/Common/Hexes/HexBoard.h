@@ -190,6 +190,11 @@ public:
     // To a hex within distance of `to` (or of any hex of a multi-hex target).
     std::vector<Game::Position> FindPathToDistance(Game::Position from, Game::Position to, int distance);
     std::vector<Game::Position> FindPathToDistance(Game::Position from, const IHexPositionHolder& target, int distance);
+    // The first hex of the path the search of the same name would return, or none for an empty path; these make
+    // no list, for a walker that takes one step and searches again.
+    std::optional<Game::Position> FirstStepToNeighbour(Game::Position from, const IHexPositionHolder& target);
+    std::optional<Game::Position> FirstStepToDistance(Game::Position from, const IHexPositionHolder& target,
+                                                      int distance);
     bool CheckPathToNeighbour(const std::vector<Game::Position>& path, Game::Position to) const;
     // A smooth line between two board hexes on the fine grid, as points in fine-cell units. An occupant
     // standing on `from` is lifted off the board for the search. Needs the fine grid (std::logic_error
@@ -231,12 +236,16 @@ private:
 
     static float findPathToNeighbourEstimateCost(Game::Position p, Game::Position t);
 
-    // The cell, or Hex::Null outside the board.
-    const Hex& Cell(Game::Position p) const;
-    bool Contains(Game::Position p) const;
-    std::size_t IndexOf(Game::Position p) const;
+    // The cell, or Hex::Null outside the board. These four are asked for every hex a search looks at: here, so
+    // that they are inlined.
+    const Hex& Cell(Game::Position p) const { return Contains(p) ? board[IndexOf(p)] : Hex::Null; }
+    bool Contains(Game::Position p) const { return p.X >= 0 && p.X < Width && p.Y >= 0 && p.Y < Height; }
+    std::size_t IndexOf(Game::Position p) const
+    {
+        return static_cast<std::size_t>(p.X) * static_cast<std::size_t>(Height) + static_cast<std::size_t>(p.Y);
+    }
     // The cell, or nullptr outside the board.
-    Hex* CellAt(Game::Position p);
+    Hex* CellAt(Game::Position p) { return Contains(p) ? &board[IndexOf(p)] : nullptr; }
     // The cell when valid, else nullptr.
     Hex* ValidCell(Game::Position p);
     void CheckColumn(int i, const char* operation) const;
@@ -257,6 +266,9 @@ private:
     NeighbourPositions FreeNeighbourPositions(Game::Position p) const;
     Game::Position SearchFreeAround(Game::Position p) const;
     Astar& PathFinder();
+    // One search towards `to`, or towards any hex of a multi-hex target: the whole path or its first step.
+    template <class Result>
+    Result SearchTowards(Game::Position from, const IHexPositionHolder* target, Game::Position to, int distance);
 
     std::vector<Hex> board;
     std::unique_ptr<Game::PathFindBoard> pathFindBoard;

@@ -46,16 +46,6 @@ int CheckedDifference(int a, int b)
 
 } // namespace
 
-Position operator+(Position a, Position b)
-{
-    return {Wrap(Bits(a.X) + Bits(b.X)), Wrap(Bits(a.Y) + Bits(b.Y))};
-}
-
-Position operator-(Position a, Position b)
-{
-    return {Wrap(Bits(a.X) - Bits(b.X)), Wrap(Bits(a.Y) - Bits(b.Y))};
-}
-
 Position operator*(Position a, int n)
 {
     return {Wrap(Bits(a.X) * Bits(n)), Wrap(Bits(a.Y) * Bits(n))};

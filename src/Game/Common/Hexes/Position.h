@@ -27,8 +27,17 @@ struct Position {
     bool Equals(Position other) const { return *this == other; }
     friend constexpr bool operator==(Position a, Position b) = default;
 
-    friend Position operator+(Position a, Position b);
-    friend Position operator-(Position a, Position b);
+    // Inline: the board's searches add offsets to every hex they look at.
+    friend constexpr Position operator+(Position a, Position b)
+    {
+        return {static_cast<int>(static_cast<unsigned>(a.X) + static_cast<unsigned>(b.X)),
+                static_cast<int>(static_cast<unsigned>(a.Y) + static_cast<unsigned>(b.Y))};
+    }
+    friend constexpr Position operator-(Position a, Position b)
+    {
+        return {static_cast<int>(static_cast<unsigned>(a.X) - static_cast<unsigned>(b.X)),
+                static_cast<int>(static_cast<unsigned>(a.Y) - static_cast<unsigned>(b.Y))};
+    }
     friend Position operator*(Position a, int n);
     // Truncating division of both coordinates; a divisor of 0 gives (0, 0) rather than failing.
     friend Position operator/(Position a, int n);

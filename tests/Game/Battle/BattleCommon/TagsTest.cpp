@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "Game/Battle/BattleCommon/Tags.h"
 #include "Game/Battle/BattleCommon/TagsJsonConverter.h"
 #include "Game/Battle/BattleCommon/Utils.h"
@@ -61,6 +66,39 @@ TEST(TagsTest, ChangesMakeNewSets)
     EXPECT_EQ(original, Tags::Create({Tag::ability, Tag::target, Tag::melee})); // unchanged
     EXPECT_TRUE(Tags::Create(std::vector<Tag>{}).IsEmpty());
     EXPECT_TRUE(Tags::Create({}).IsEmpty());
+}
+
+TEST(TagsTest, ShortSetsLiveInsideTheObjectAndLongerOnesKeepEveryTag)
+{
+    // Sizes around the inline room: made in one go, grown tag by tag, changed, copied and moved.
+    const std::vector<Tag> pool{Tag::ability, Tag::target, Tag::melee, Tag::range,  Tag::aoe,
+                                Tag::state,   Tag::dot,    Tag::boss,  Tag::counter};
+    for (std::size_t size = 0; size <= pool.size(); ++size) {
+        SCOPED_TRACE(size);
+        const std::vector<Tag> list(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(size));
+        const Tags made = Tags::Create(list);
+        Tags grown;
+        for (Tag tag : list) grown = grown.Add(tag);
+        EXPECT_EQ(made, grown);
+        EXPECT_TRUE(std::ranges::equal(made.All(), list));
+        std::string text;
+        for (Tag tag : list) text += (text.empty() ? "" : ";") + std::string(TagName(tag));
+        EXPECT_EQ(Tags::Parse(text), made);
+
+        Tags copy = made;
+        const Tags moved = std::move(copy);
+        EXPECT_EQ(moved, made);
+        std::vector<Tag> replaced = list;
+        std::ranges::replace(replaced, Tag::melee, Tag::aoe);
+        EXPECT_TRUE(std::ranges::equal(made.Replace(Tag::melee, Tag::aoe).All(), replaced));
+
+        const auto* inside = reinterpret_cast<const std::byte*>(&made);
+        const auto* data = reinterpret_cast<const std::byte*>(made.All().data());
+        const bool inside_object = data >= inside && data < inside + sizeof(Tags);
+        if (size > 0) {
+            EXPECT_EQ(inside_object, size <= Tags::InlineCapacity);
+        }
+    }
 }
 
 TEST(TagsTest, Queries)

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/Disablers.h"
 #include "Game/Battle/BattleLogic/EventPriorities.h"
 #include "Game/Battle/BattleLogic/ModifiersList.h"
@@ -73,6 +74,23 @@ TEST(ModifiersListTest, HandlesMayOutliveTheList)
         EXPECT_EQ(list.Value(), 10);
     }
     kept.Dispose();
+}
+
+// States add and remove modifiers all battle long: a modifier takes its place in the list and its handle from the
+// thread's pool and gives both back when it ends.
+TEST(ModifiersListTest, AModifierTakesItsBlocksFromThePoolAndGivesThemBack)
+{
+    using Engine::Detail::FramePool;
+    FloatModifiersList list(0.05f, 0);
+    list.Add(0.1f).Dispose();
+    const std::size_t kept = FramePool::FreeBlocks();
+    {
+        Engine::Subscription modifier = list.Add(0.2f);
+        EXPECT_EQ(FramePool::FreeBlocks(), kept - 2);
+        EXPECT_FLOAT_EQ(list.Value(), 0.25f);
+    }
+    EXPECT_EQ(FramePool::FreeBlocks(), kept);
+    EXPECT_FLOAT_EQ(list.Value(), 0.05f);
 }
 
 TEST(ValueModifiersTest, Apply)

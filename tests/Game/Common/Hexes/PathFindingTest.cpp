@@ -58,6 +58,22 @@ bool GoalReachable(const HexBoard& board, Position from, Goal isGoal)
     return false;
 }
 
+// A hex of the 7 x 7 board (or of the square from `first` with the given side), x drawn first.
+Position RandomHex(std::mt19937& random, int first = 0, int side = 7)
+{
+    const int x = first + static_cast<int>(random() % static_cast<unsigned>(side));
+    const int y = first + static_cast<int>(random() % static_cast<unsigned>(side));
+    return {x, y};
+}
+
+// Twelve obstacles (some may fall on the same hex).
+std::vector<Position> RandomObstacles(std::mt19937& random)
+{
+    std::vector<Position> obstacles;
+    for (int i = 0; i < 12; ++i) obstacles.push_back(RandomHex(random));
+    return obstacles;
+}
+
 } // namespace
 
 // ---- the heap's order, which picks among equally good nodes ----
@@ -218,12 +234,9 @@ TEST(HexBoardPathTest, RandomBoardsPathsStayOnFreeHexesAndStopAtTheFirstGoal)
     std::mt19937 random(2024);
     int found = 0;
     for (int round = 0; round < 200; ++round) {
-        std::vector<Position> obstacles;
-        for (int i = 0; i < 12; ++i)
-            obstacles.push_back({static_cast<int>(random() % 7), static_cast<int>(random() % 7)});
-        HexBoard board(7, 7, false, obstacles);
-        const Position from{static_cast<int>(random() % 7), static_cast<int>(random() % 7)};
-        const Position to{static_cast<int>(random() % 7), static_cast<int>(random() % 7)};
+        HexBoard board(7, 7, false, RandomObstacles(random));
+        const Position from = RandomHex(random);
+        const Position to = RandomHex(random);
         const int reach = static_cast<int>(random() % 3);
         SCOPED_TRACE(from.ToString() + " -> " + to.ToString() + " within " + std::to_string(reach));
 
@@ -248,6 +261,38 @@ TEST(HexBoardPathTest, RandomBoardsPathsStayOnFreeHexesAndStopAtTheFirstGoal)
         }
     }
     EXPECT_GT(found, 50);
+}
+
+TEST(HexBoardPathTest, FirstStepIsTheFirstHexOfThePathOrNone)
+{
+    std::mt19937 random(77);
+    int steps = 0;
+    int none = 0;
+    for (int round = 0; round < 200; ++round) {
+        HexBoard board(7, 7, false, RandomObstacles(random));
+        const Position from = RandomHex(random);
+        // Every other round the target covers its neighbours as well.
+        const Position anchor = RandomHex(random, 1, 5);
+        const TestOccupant target =
+            round % 2 == 0 ? TestOccupant(anchor) : TestOccupant(anchor, {{0, 1}, {1, 0}, {0, -1}, {-1, 0}});
+        const int reach = static_cast<int>(random() % 3);
+        SCOPED_TRACE(from.ToString() + " -> " + anchor.ToString() + " within " + std::to_string(reach));
+
+        const auto path =
+            reach == 0 ? board.FindPathToNeighbour(from, target) : board.FindPathToDistance(from, target, reach);
+        const auto step =
+            reach == 0 ? board.FirstStepToNeighbour(from, target) : board.FirstStepToDistance(from, target, reach);
+        if (path.empty()) {
+            EXPECT_FALSE(step.has_value());
+            ++none;
+        } else {
+            ASSERT_TRUE(step.has_value());
+            EXPECT_EQ(*step, path.front());
+            ++steps;
+        }
+    }
+    EXPECT_GT(steps, 50);
+    EXPECT_GT(none, 10);
 }
 
 // ---- the fine grid ----

@@ -1,5 +1,8 @@
 #include "Game/Battle/BattleLogic/Abilities/Ability.h"
 
+#include <array>
+#include <span>
+
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Common/Hexes/HexBoard.h"
@@ -38,22 +41,20 @@ BRandom& Ability::Random() const
     return owner->Random();
 }
 
-std::vector<Tag> Ability::DamageTags() const
+BattleCommon::Tags Ability::DamageTags() const
 {
-    std::vector<Tag> tags;
-    // Room for what the subclasses add after these three, so that the list is made once.
-    tags.reserve(5);
-    tags.push_back(Tag::ability);
+    std::array<Tag, 3> tags{Tag::ability};
+    std::size_t count = 1;
     switch (data->AbilityTargetType()) {
     case AbilityTargetType::All:
     case AbilityTargetType::Enemies:
     case AbilityTargetType::Allies:
-        tags.push_back(Tag::aoe);
+        tags[count++] = Tag::aoe;
         break;
     case AbilityTargetType::Ally:
     case AbilityTargetType::Enemy:
     case AbilityTargetType::EnemyOrAlly:
-        tags.push_back(Tag::target);
+        tags[count++] = Tag::target;
         break;
     case AbilityTargetType::None:
         break;
@@ -62,22 +63,22 @@ std::vector<Tag> Ability::DamageTags() const
     }
     switch (data->AbilityType()) {
     case AbilityType::Range:
-        tags.push_back(Tag::range);
+        tags[count++] = Tag::range;
         break;
     case AbilityType::Melee:
-        tags.push_back(Tag::melee);
+        tags[count++] = Tag::melee;
         break;
     case AbilityType::Self:
         break;
     default:
         throw ArgumentOutOfRangeException("AbilityType", "unknown ability type");
     }
-    return tags;
+    return BattleCommon::Tags::Create(std::span<const Tag>(tags.data(), count));
 }
 
 const BattleCommon::Tags& Ability::damageTags() const
 {
-    if (!cachedDamageTags) cachedDamageTags = BattleCommon::Tags::Create(DamageTags());
+    if (!cachedDamageTags) cachedDamageTags = DamageTags();
     return *cachedDamageTags;
 }
 

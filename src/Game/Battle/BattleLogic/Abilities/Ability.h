@@ -59,7 +59,7 @@ public:
 protected:
     // The tags every damage of this ability carries: `ability`, then `aoe` or `target` by target type, then
     // `range` or `melee` by ability type.
-    virtual std::vector<BattleCommon::Tag> DamageTags() const;
+    virtual BattleCommon::Tags DamageTags() const;
     // Whether the owner turns to its target before executing.
     virtual bool NeedRotate() const { return true; }
 

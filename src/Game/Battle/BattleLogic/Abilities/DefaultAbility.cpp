@@ -38,11 +38,9 @@ DefaultAbility::DefaultAbility(std::shared_ptr<const IAbilityData> data, CFighte
 {
 }
 
-std::vector<Tag> DefaultAbility::DamageTags() const
+BattleCommon::Tags DefaultAbility::DamageTags() const
 {
-    auto tags = Ability::DamageTags();
-    tags.push_back(Tag::default_ability);
-    return tags;
+    return Ability::DamageTags().Add(Tag::default_ability);
 }
 
 Engine::Task<bool> DefaultAbility::Run(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken)

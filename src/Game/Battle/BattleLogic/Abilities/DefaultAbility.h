@@ -34,7 +34,7 @@ public:
     EnduranceState EState = EnduranceState::Spend;
 
 protected:
-    std::vector<BattleCommon::Tag> DamageTags() const override;
+    BattleCommon::Tags DamageTags() const override;
     // The two attack animations.
     virtual const std::vector<std::string>& AttackVariances() const = 0;
     // The attack on the target (animation, shot, damage on hit); the result is not used by Run.

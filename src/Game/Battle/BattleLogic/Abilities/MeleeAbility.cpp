@@ -1,6 +1,7 @@
 #include "Game/Battle/BattleLogic/Abilities/MeleeAbility.h"
 
 #include <climits>
+#include <optional>
 #include <stdexcept>
 
 #include "Game/Battle/BattleLogic/CFighter.h"
@@ -20,23 +21,24 @@ public:
 
 // Walks the enemies in priority order: one in reach is the target; a farther one with a path makes the owner
 // step one hex along it and start over; one without a path is skipped.
-template <class InReach, class FindPath>
+template <class InReach, class FirstStep>
 Engine::Task<CFighter*> WalkToTarget(DefaultAbility& ability, CFighter& owner, ITargetsProvider& targetsProvider,
-                                     Engine::CancellationToken cancellationToken, InReach inReach, FindPath findPath)
+                                     Engine::CancellationToken cancellationToken, InReach inReach, FirstStep firstStep)
 {
     auto self = owner.shared_from_this();
     int step = 1;
     while (true) {
         // The provider's buffer: read before the move below, which may sort again.
         const auto& sorted = targetsProvider.SortEnemies(ability.Data().TargetPriority());
-        std::vector<Position> path;
+        // Only the first hex of a path is walked before the search starts over, so only it is asked for.
+        std::optional<Position> next;
         for (const FighterDistance& entry : sorted) {
             if (inReach(entry)) co_return entry.Fighter;
-            path = findPath(*entry.Fighter);
-            if (!path.empty()) break;
+            next = firstStep(*entry.Fighter);
+            if (next) break;
         }
-        if (path.empty()) co_return nullptr;
-        const bool moved = co_await owner.MoveToHex(path.front(), true, true, cancellationToken);
+        if (!next) co_return nullptr;
+        const bool moved = co_await owner.MoveToHex(*next, true, true, cancellationToken);
         if (!moved || cancellationToken.IsCancellationRequested()) co_return nullptr;
         targetsProvider.Reset();
         if (++step == INT_MAX) throw StackOverflowException("DoTargeting cycle");
@@ -65,7 +67,7 @@ Engine::Task<CFighter*> MeleeAbility::DoTargeting(ITargetsProvider& targetsProvi
     return WalkToTarget(
         *this, owner, targetsProvider, std::move(cancellationToken),
         [](const FighterDistance& entry) { return entry.Distance == 1; },
-        [&owner](CFighter& enemy) { return owner.Board().FindPathToNeighbour(owner.HexPosition(), enemy); });
+        [&owner](CFighter& enemy) { return owner.Board().FirstStepToNeighbour(owner.HexPosition(), enemy); });
 }
 
 Engine::Task<bool> MeleeAbility::OneShot(std::string animation, CFighter& target, HitHandler whenHit,
@@ -130,7 +132,7 @@ Engine::Task<CFighter*> RangeAbility::DoTargeting(ITargetsProvider& targetsProvi
         *this, owner, targetsProvider, std::move(cancellationToken),
         [radius](const FighterDistance& entry) { return entry.Distance <= radius; },
         [&owner, radius](CFighter& enemy) {
-            return owner.Board().FindPathToDistance(owner.HexPosition(), enemy, radius);
+            return owner.Board().FirstStepToDistance(owner.HexPosition(), enemy, radius);
         });
 }
 

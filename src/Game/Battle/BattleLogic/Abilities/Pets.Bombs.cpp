@@ -95,11 +95,9 @@ AutomaticTurnAbility::AutomaticTurnAbility(std::shared_ptr<const IAbilityData> d
 {
 }
 
-std::vector<Tag> AutomaticTurnAbility::DamageTags() const
+BattleCommon::Tags AutomaticTurnAbility::DamageTags() const
 {
-    auto tags = RangeAbility::DamageTags();
-    tags.push_back(Tag::bullet);
-    return tags;
+    return RangeAbility::DamageTags().Add(Tag::bullet);
 }
 
 Engine::Task<bool> AutomaticTurnAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
@@ -195,11 +193,9 @@ bool ArmorpiercingBulletsAbility::SelectTargets(TargetsProvider& targetsProvider
     return group.has_value();
 }
 
-std::vector<Tag> ArmorpiercingBulletsAbility::DamageTags() const
+BattleCommon::Tags ArmorpiercingBulletsAbility::DamageTags() const
 {
-    auto tags = UltimateAbility::DamageTags();
-    tags.push_back(Tag::bullet);
-    return tags;
+    return UltimateAbility::DamageTags().Add(Tag::bullet);
 }
 
 Engine::Task<bool> ArmorpiercingBulletsAbility::Attack(std::vector<CFighter*> targets,

@@ -51,7 +51,7 @@ public:
     AutomaticTurnAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner);
 
 protected:
-    std::vector<BattleCommon::Tag> DamageTags() const override;
+    BattleCommon::Tags DamageTags() const override;
     Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) override;
 
 private:
@@ -96,7 +96,7 @@ public:
     bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) override;
 
 protected:
-    std::vector<BattleCommon::Tag> DamageTags() const override;
+    BattleCommon::Tags DamageTags() const override;
     Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
 
 private:

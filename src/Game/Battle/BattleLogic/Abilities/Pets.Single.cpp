@@ -129,11 +129,9 @@ bool FatalityAbility::StateFilter(const State& state)
     return state.StateType() == StateType::Positive && !state.Tags().Has(Tag::cant_debuff);
 }
 
-std::vector<Tag> FatalityAbility::DamageTags() const
+BattleCommon::Tags FatalityAbility::DamageTags() const
 {
-    auto tags = UltimateAbility::DamageTags();
-    tags.push_back(Tag::fatality);
-    return tags;
+    return UltimateAbility::DamageTags().Add(Tag::fatality);
 }
 
 bool FatalityAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)

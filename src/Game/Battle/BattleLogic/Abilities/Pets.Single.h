@@ -59,7 +59,7 @@ public:
     static bool StateFilter(const State& state);
 
 protected:
-    std::vector<BattleCommon::Tag> DamageTags() const override;
+    BattleCommon::Tags DamageTags() const override;
     Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
 
 private:

@@ -1,7 +1,6 @@
 #include "Game/Battle/BattleLogic/Abilities/UltimateAbility.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include <fmt/format.h>
 
@@ -15,7 +14,9 @@
 namespace Game::BattleLogic {
 
 UltimateAbility::UltimateAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner, int index)
-    : Ability(std::move(data), owner), Index(index), debugInfo("cooldown:" + owner.Identificator() + ":" + Kind())
+    : Ability(std::move(data), owner), Index(index),
+      // Written at once: a chain of `+` makes a text for every step.
+      debugInfo(fmt::format("cooldown:{0}:{1}", owner.IdentificatorRef(), Kind()))
 {
 }
 
@@ -185,22 +186,29 @@ std::optional<Position> UltimateAbility::SelectTargetForMeleeAOE(const std::vect
 
 std::optional<std::vector<CFighter*>> UltimateAbility::SelectTargetsForRangeAOE(const std::vector<CFighter*>& fighters)
 {
+    // The group of a fighter is itself and its neighbours in list order; the largest group wins, the earliest
+    // fighter among equals. Counted first, so that only the winning group is made.
     const std::size_t n = fighters.size();
-    std::vector<std::vector<CFighter*>> groups(n);
+    const auto neighbours = [&](std::size_t a, std::size_t b) {
+        return Board().IsNeighbours(*fighters[std::min(a, b)], *fighters[std::max(a, b)]);
+    };
+    std::vector<std::size_t> counts(n);
     for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = i + 1; j < n; ++j) {
-            if (!Board().IsNeighbours(*fighters[i], *fighters[j])) continue;
-            if (groups[i].empty()) groups[i].push_back(fighters[i]);
-            groups[i].push_back(fighters[j]);
-            if (groups[j].empty()) groups[j].push_back(fighters[j]);
-            groups[j].push_back(fighters[i]);
-        }
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return groups[a].size() > groups[b].size(); });
-    if (n == 0 || groups[order.front()].empty()) return std::nullopt;
-    return groups[order.front()];
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (neighbours(i, j)) {
+                ++counts[i];
+                ++counts[j];
+            }
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if (counts[i] > counts[best]) best = i;
+    if (n == 0 || counts[best] == 0) return std::nullopt;
+    std::vector<CFighter*> group;
+    group.reserve(counts[best] + 1);
+    group.push_back(fighters[best]);
+    for (std::size_t j = 0; j < n; ++j)
+        if (j != best && neighbours(best, j)) group.push_back(fighters[j]);
+    return group;
 }
 
 Engine::Task<bool> UltimateAbility::ShotUltimate(std::string animation, CFighter& target,

@@ -19,9 +19,9 @@ Dot::Dot(StateKind kind, Fighter& applier, CFighter& target, int period, int per
 {
 }
 
-std::vector<CFighter*> Dot::Targets()
+void Dot::ForEachTarget(const std::function<void(CFighter&)>& act)
 {
-    return {&Owner()};
+    act(Owner());
 }
 
 bool Dot::ApplyValue(CFighter& target, int value)
@@ -49,7 +49,7 @@ void Dot::OnTick()
 {
     auto keep = shared_from_this();
     ++passedTicks;
-    for (CFighter* target : Targets()) ApplyValue(*target, CalcValuePerTick(*target));
+    ForEachTarget([this](CFighter& target) { ApplyValue(target, CalcValuePerTick(target)); });
     Owner().PlayAdditionalAnimation(animation);
     if (passedTicks == totalTicks && IsApplied()) Cancel();
 }
@@ -59,12 +59,12 @@ void Dot::ApplyRestValueAndCancel(float valueMultiplier)
     Logger::Assert(currentState == CurrentState::Started);
     auto keep = shared_from_this();
     const int rest = totalTicks - passedTicks;
-    for (CFighter* target : Targets()) {
-        const float value = static_cast<float>(rest * CalcValuePerTick(*target)) * valueMultiplier;
+    ForEachTarget([this, rest, valueMultiplier](CFighter& target) {
+        const float value = static_cast<float>(rest * CalcValuePerTick(target)) * valueMultiplier;
         const int rounded = BattleCommon::Utils::Round(static_cast<double>(value));
-        if (rounded > 0) ApplyValue(*target, rounded);
+        if (rounded > 0) ApplyValue(target, rounded);
         Owner().PlayAdditionalAnimation(animation);
-    }
+    });
     if (!IsDisposed()) Cancel();
 }
 
@@ -119,9 +119,10 @@ SelfFire::SelfFire(Fighter& applier, CFighter& target, int period, int periodsNu
 {
 }
 
-std::vector<CFighter*> SelfFire::Targets()
+void SelfFire::ForEachTarget(const std::function<void(CFighter&)>& act)
 {
-    return HexBoardExtensions::NeighboursEnemies(Owner().Board(), Owner());
+    // A list of its own: a damage dealt to one neighbour may end this state or move the others.
+    for (CFighter* target : HexBoardExtensions::NeighboursEnemies(Owner().Board(), Owner())) act(*target);
 }
 
 bool SelfFire::ApplyValueInternal(CFighter& target, int value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@ class Dot : public SimpleState {
 public:
     BattleLogic::StateType StateType() const override { return BattleLogic::StateType::Negative; }
 
-    // The fighters a tick acts on: the owner here.
-    virtual std::vector<CFighter*> Targets();
+    // Calls act for each fighter a tick acts on: the owner here. Called at every tick, so the owner's case
+    // makes no list.
+    virtual void ForEachTarget(const std::function<void(CFighter&)>& act);
     virtual int CalcValuePerTick(CFighter& target) = 0;
 
     // Nothing (false) for a target holding a `cant_dot` state.
@@ -97,7 +99,7 @@ class SelfFire final : public DotDamage {
 public:
     SelfFire(Fighter& applier, CFighter& target, int period, int periodsNumber, int damageValue);
     BattleLogic::StateType StateType() const override { return BattleLogic::StateType::Positive; }
-    std::vector<CFighter*> Targets() override;
+    void ForEachTarget(const std::function<void(CFighter&)>& act) override;
 
 protected:
     bool ApplyValueInternal(CFighter& target, int value) override;
