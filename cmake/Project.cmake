@@ -58,8 +58,8 @@ endif()
 
 # Debug information of a Debug build: `full` (types and variables, for a debugger) or `lines` (line tables only).
 # The sanitizers' stack traces and GoogleTest's failures name file and line under both; the sanitizer build with
-# full information is some 40 % larger on disk and its test binaries link about three times longer. The debug preset
-# takes `lines`; `-DHM_DEBUG_INFO=full` brings the variables back for a session in a debugger.
+# full information is some 40 % larger on disk, takes 6 to 15 % more CPU-seconds and its test binaries link about
+# twice as long. The debug preset takes `lines`; `-DHM_DEBUG_INFO=full` brings the variables back for a debugger.
 set(HM_DEBUG_INFO full CACHE STRING "Debug information of a Debug build: full or lines")
 set_property(CACHE HM_DEBUG_INFO PROPERTY STRINGS full lines)
 if(NOT HM_DEBUG_INFO MATCHES "^(full|lines)$")
