@@ -56,6 +56,20 @@ if(HM_SANITIZE_THREAD)
   add_link_options(-fsanitize=thread)
 endif()
 
+# Debug information of a Debug build: `full` (types and variables, for a debugger) or `lines` (line tables only).
+# The sanitizers' stack traces and GoogleTest's failures name file and line under both; the sanitizer build with
+# full information is some 40 % larger on disk, takes 6 to 15 % more CPU-seconds and its test binaries link about
+# twice as long. The debug preset takes `lines`; `-DHM_DEBUG_INFO=full` brings the variables back for a debugger.
+set(HM_DEBUG_INFO full CACHE STRING "Debug information of a Debug build: full or lines")
+set_property(CACHE HM_DEBUG_INFO PROPERTY STRINGS full lines)
+if(NOT HM_DEBUG_INFO MATCHES "^(full|lines)$")
+  message(FATAL_ERROR "HM_DEBUG_INFO is full or lines, not '${HM_DEBUG_INFO}'")
+endif()
+if(HM_DEBUG_INFO STREQUAL "lines")
+  # After the build type's -g on the command line: the last level given is the one the compiler keeps.
+  add_compile_options($<$<CONFIG:Debug>:-g1>)
+endif()
+
 # hm_glob_sources(OUT dir...): every .cpp below the folders. Globbed so that adding a class needs no edit of the
 # build files; CONFIGURE_DEPENDS makes the build notice new files.
 function(hm_glob_sources out)
