@@ -1,5 +1,6 @@
 #include "Engine/Animation/Animator.h"
 
+#include <utility>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -262,6 +263,7 @@ void Animator::Advance(std::size_t layer, float deltaTime)
         if (!ends || state->next < 0) return;
         // The end pose lands before the next state takes over; then on with what is left of the step.
         ApplyPose(layer);
+        if (layers.size() <= layer) return; // the pose switched the object off
         const double left = from + step - length;
         Exit(layer);
         if (layers.size() <= layer || layers[layer].generation != generation + 1) return;
@@ -278,7 +280,10 @@ void Animator::ApplyPose(std::size_t layer)
     if (!state || !state->clip) return;
     auto& binding = layers[layer].bindings[static_cast<std::size_t>(layers[layer].state)];
     if (!binding) binding = state->clip->Bind(GetGameObject());
+    sampling = true;
     state->clip->Sample(*binding, state->clip->ClipTime(layers[layer].time, state->loop));
+    sampling = false;
+    if (std::exchange(forgetAfterSampling, false)) layers.clear();
 }
 
 void Animator::FireEvents(GameObject& object, const AnimationClip& clip, double from, double to, bool includeFrom)
@@ -295,7 +300,11 @@ void Animator::OnEnable()
 void Animator::OnDisable()
 {
     if (Runtime* runtime = RuntimeOfComponent(*this)) runtime->Animation().Unregister(*this);
-    if (!keepStateOnDisable) layers.clear();
+    if (keepStateOnDisable) return;
+    if (sampling)
+        forgetAfterSampling = true;
+    else
+        layers.clear();
 }
 
 void Animator::OnDestroy()

@@ -134,6 +134,10 @@ private:
     int drivers = 0;
     std::optional<AnimatorStateInfo> driven;
     std::vector<LayerState> layers;
+    // A pose may switch its own object off, whose disabling forgets the layers: the bindings being sampled then
+    // stay until the pose is written, and are forgotten after it.
+    bool sampling = false;
+    bool forgetAfterSampling = false;
     Event<Animator&, const AnimatorStateInfo&, int> stateEntered;
     Event<Animator&, const AnimatorStateInfo&, int> stateExited;
 };

@@ -173,6 +173,20 @@ TEST_F(AnimatorTest, TheExitOfAStateCarriesItsNameAfterTheEventsAtItsEnd)
     EXPECT_THAT(Take(), ElementsAre("exit idle@0", "enter idle@0"));
 }
 
+// A pose that switches its own object off: the disabling forgets the layers, but only once the whole pose is
+// written (the address sanitizer stops here if the bindings being sampled go with them).
+TEST_F(AnimatorTest, APoseThatSwitchesItsOwnObjectOffIsWrittenWholeAndThenTheStateIsForgotten)
+{
+    Animator& animator = Make(R"({"layers": [{"states": [{"name": "vanish", "clip": {"length": 1, "curves": [
+        {"path": "", "property": "active", "keys": [[0, 0]], "tangents": "constant"},
+        {"path": "", "property": "localPosition.x", "keys": [[0, 3]], "tangents": "constant"}]}}]}]})");
+    animator.GetGameObject().SetActive(true);
+    animator.Update(0.1f);
+    EXPECT_FALSE(animator.GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(animator.GetTransform().LocalPosition().x, 3.0f) << "the curves after the flag still land";
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "") << "forgotten, as by any disabling";
+}
+
 TEST_F(AnimatorTest, EventsReachOnlyRegisteredMethodsAndUnknownStatesChangeNothing)
 {
     Animator& animator = Make(R"({"layers": [{"states": [{"name": "a", "clip": {"length": 1, "events": [
