@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Reactive/Subject.h"
+#include "Engine/Reactive/Unit.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Model/User/User.h"
@@ -43,6 +45,9 @@ public:
     std::vector<std::string> calls;
 
     std::vector<PQuest> ActiveQuests() override { return activeQuests; }
+    // Raised by the test as the quests' changes.
+    Engine::Subject<Engine::Unit> questsChanged;
+    Engine::Observable<Engine::Unit> OnQuestsChanged() override { return questsChanged.AsObservable(); }
     std::vector<PQuestSubTask> GetCurrentSubTasks(const PQuest& quest) override
     {
         const auto found = currentSubTasks.find(quest.kind());

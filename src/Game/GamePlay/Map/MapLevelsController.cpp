@@ -355,6 +355,9 @@ void MapLevelsController::SetItems(std::vector<std::shared_ptr<MapItem>> points)
         itemSubscriptions.push_back(item->OnSelectPoint().Subscribe(
             [this](const MapItem::PointItemTouchEvent& event) { OnSelectPoint(event); }));
     }
+    // What shows depends on the quests: every change of them is looked at anew.
+    itemSubscriptions.push_back(
+        GameControllers::Quests().OnQuestsChanged().Subscribe([this](const Engine::Unit&) { Refresh(); }));
 }
 
 void MapLevelsController::ClearItems()
@@ -383,6 +386,10 @@ void MapLevelsController::ShowFloorAndHideCancel()
 
 void MapLevelsController::SelectPoint(const std::string& pointKind, bool withAnim)
 {
+    if (items.empty()) {
+        Missing("global map", fmt::format("SelectPoint(pointKind='{0}', withAnimation={1})", pointKind, withAnim));
+        return;
+    }
     const auto points = items;
     for (const auto& item : points) {
         if (item->PointKind() != pointKind) {

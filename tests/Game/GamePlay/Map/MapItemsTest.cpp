@@ -259,6 +259,17 @@ TEST_F(MapPointsTest, APointForQuestsCountsTheMapsAQuestIsAtNow)
     EXPECT_THAT(Point("all", TypeItem::Location, {"a", "b"})->ActiveMaps(), ElementsAre("a", "b"));
 }
 
+TEST_F(MapPointsTest, AChangeOfTheQuestsShowsAgainWhatTheyLeadTo)
+{
+    const auto point = Point("town", TypeItem::Location, {"town"}, 0, true);
+    controller->SetItems({point});
+    controller->Refresh();
+    EXPECT_FALSE(point->IsVisible());
+    ActiveQuest("town", {""}, 0);
+    quests->questsChanged.OnNext(Engine::Unit{});
+    EXPECT_TRUE(point->IsVisible());
+}
+
 TEST_F(MapPointsTest, ThePointsRecordsGoToThePlayerModelOnce)
 {
     controller->SetItems({Point("a", TypeItem::Location, {"a"})});
