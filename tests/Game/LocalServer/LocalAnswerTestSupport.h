@@ -72,7 +72,13 @@ public:
     }
     std::vector<PQuest> AllUserQuests() override { return userQuests; }
     std::map<std::string, PQuestGiver> QuestGivers() override { return {}; }
-    std::optional<PQuestGiver> GetGiver(const std::string&) override { return std::nullopt; }
+    // The givers by kind (none set: no giver).
+    std::map<std::string, PQuestGiver> givers;
+    std::optional<PQuestGiver> GetGiver(const std::string& kind) override
+    {
+        const auto found = givers.find(kind);
+        return found == givers.end() ? std::nullopt : std::optional<PQuestGiver>(found->second);
+    }
     void CancelAllGivers() override {}
     Engine::Task<void> StartQuest(PQuest) override { return Engine::Task<void>::CompletedTask(); }
     Engine::Task<void> ChangeQuest(PQuest) override { return Engine::Task<void>::CompletedTask(); }

@@ -21,6 +21,40 @@ const Logger& logger()
     return instance;
 }
 
+bool Holds(const std::vector<std::string>& maps, const std::string& map)
+{
+    return std::ranges::count(maps, map) > 0;
+}
+
+// The giver's avatar when the giver stands at one of the maps.
+std::string GiverIcon(IQuestsController& quests, const std::string& giverKind, const std::vector<std::string>& maps)
+{
+    const std::optional<PQuestGiver> giver = quests.GetGiver(giverKind);
+    return giver && Holds(maps, giver->location()) ? giver->kind() + ".avatars.ui" : std::string{};
+}
+
+std::string SubTaskIcon(IQuestsController& quests, const PQuestSubTask& subTask, const std::vector<std::string>& maps)
+{
+    const PTypeQuestSubTask& type = subTask.typesubtask();
+    switch (type.Data_case()) {
+    case PTypeQuestSubTask::kCleanRoomSubTask:
+    case PTypeQuestSubTask::kEnterToRoomSubTask:
+    case PTypeQuestSubTask::kEnterToDungeonSubTask:
+    case PTypeQuestSubTask::kWinDungeonSubTask:
+        return "IconVisited.global_map.ui";
+    case PTypeQuestSubTask::kGetItemSubTask:
+        return "IconCollect.global_map.ui";
+    case PTypeQuestSubTask::kKillEnemySubTask:
+        return "IconFight.global_map.ui";
+    case PTypeQuestSubTask::kGetQuestSubTask:
+        return GiverIcon(quests, type.getquestsubtask().questgiver(), maps);
+    case PTypeQuestSubTask::kTalkWithCharacterSubTask:
+        return GiverIcon(quests, type.talkwithcharactersubtask().characterkind(), maps);
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 MapItem::MapItem(MapItemJson settings) : settings(std::move(settings)), location(ToQuestPoint(this->settings)) {}
@@ -65,6 +99,35 @@ void MapItem::SelectCurrentPoint(bool withAnim)
 void MapItem::SelectLevel(const std::string& mapKind)
 {
     selectMap.OnNext({mapKind, settings.TypeItem});
+}
+
+std::vector<std::string> MapItem::GetIcons() const
+{
+    if (settings.TypeItem == TypeItem::Arena) return {"sh_crystals_2.shop.ui"};
+    if (settings.TypeItem == TypeItem::BlackMarker) return {"sh_crystals_3.shop.ui"};
+    IQuestsController& quests = GameControllers::Quests();
+    const std::vector<std::string>& maps = settings.MapKinds;
+    std::vector<std::string> icons;
+    const auto add = [&icons](std::string icon) {
+        if (!icon.empty() && !Holds(icons, icon)) icons.push_back(std::move(icon));
+    };
+    for (const PQuest& quest : quests.ActiveQuests()) {
+        const PQuestInfo* info = quests.GetQuestInfo(quest.kind());
+        if (!info) continue;
+        if (quest.state() == PQuestState_ReturnToQuestGiver) {
+            add(GiverIcon(quests, info->questfinisher(), maps));
+            continue;
+        }
+        const bool here = Holds(maps, info->location());
+        if (!here && !info->location().empty()) continue;
+        for (const PQuestSubTask& subTask : quests.GetCurrentSubTasks(quest)) {
+            const auto kind = subTask.typesubtask().Data_case();
+            if (here || kind == PTypeQuestSubTask::kGetQuestSubTask ||
+                kind == PTypeQuestSubTask::kTalkWithCharacterSubTask)
+                add(SubTaskIcon(quests, subTask, maps));
+        }
+    }
+    return icons;
 }
 
 std::string MapItem::CounterText(int current, int max)

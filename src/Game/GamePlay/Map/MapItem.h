@@ -56,6 +56,10 @@ public:
     Engine::Observable<MapItemTouchEvent> OnSelectMap() const { return selectMap.AsObservable(); }
     Engine::Observable<PointItemTouchEvent> OnSelectPoint() const { return selectPoint.AsObservable(); }
 
+    // The icons the label shows, without repeats: the shop's or the arena's own; else what the active quests
+    // ask here (a giver waiting for the quest's return, the current sub-tasks of a quest here or without place).
+    std::vector<std::string> GetIcons() const;
+
     // The label's count of maps: the active ones, then the others in the light colour.
     static std::string CounterText(int current, int max);
 

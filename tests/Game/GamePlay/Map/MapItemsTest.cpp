@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "Game/GamePlay/Map/MapItem.h"
+#include "Game/GamePlay/Map/MapItemLabelLook.h"
 #include "Game/GamePlay/Map/MapItemsFile.h"
 #include "Game/GamePlay/Map/MapLevelsController.h"
 #include "Game/LocalServer/LocalAnswerTestSupport.h"
@@ -257,6 +258,50 @@ TEST_F(MapPointsTest, APointForQuestsCountsTheMapsAQuestIsAtNow)
     EXPECT_THAT(point->ActiveMaps(), ElementsAre("b"));
     EXPECT_EQ(MapItem::CounterText(1, 2), "1<color=#6EFFFFFF>/2</color>");
     EXPECT_THAT(Point("all", TypeItem::Location, {"a", "b"})->ActiveMaps(), ElementsAre("a", "b"));
+}
+
+TEST(MapItemLabelLook, TheSelectedLabelGrowsTheOthersFadeAndALabelFarAwayKeepsItsSize)
+{
+    using Game::Map::MapItemLabelLook;
+    EXPECT_FLOAT_EQ(MapItemLabelLook::For(TypeSelected::Selected).scale, 1.1f);
+    EXPECT_FLOAT_EQ(MapItemLabelLook::For(TypeSelected::NotSelected).alpha, 0.0f);
+    EXPECT_FLOAT_EQ(MapItemLabelLook::For(TypeSelected::None).alpha, 1.0f);
+    EXPECT_FALSE(MapItemLabelLook::TakesTaps(TypeSelected::NotSelected));
+    EXPECT_THAT([] { MapItemLabelLook::For(TypeSelected::Init); },
+                testing::ThrowsMessage<Game::ArgumentException>(testing::HasSubstr("Not found selection typ '0'")));
+    for (const auto& [distance, scale] : std::vector<std::pair<float, float>>{{400, 0.3f}, {500, 0.3f}, {1000, 0.6f}})
+        EXPECT_FLOAT_EQ(MapItemLabelLook::Scale3d(distance), scale) << distance;
+}
+
+TEST_F(MapPointsTest, TheIconsComeFromTheActiveQuestsWithoutRepeats)
+{
+    PQuestGiver giver;
+    giver.set_kind("smith");
+    giver.set_location("town");
+    quests->givers["smith"] = giver;
+    ActiveQuest("town", {""}, 0);
+    ActiveQuest("town", {""}, 0);
+    ActiveQuest("far", {""}, 0);
+    PQuest returning;
+    returning.set_kind("back");
+    returning.set_state(PQuestState_ReturnToQuestGiver);
+    quests->definitions["back"].set_questfinisher("smith");
+    quests->activeQuests.push_back(returning);
+    PQuestSubTask talk;
+    talk.mutable_typesubtask()->mutable_talkwithcharactersubtask()->set_characterkind("smith");
+    PQuestSubTask kill;
+    kill.mutable_typesubtask()->mutable_killenemysubtask();
+    quests->definitions["nowhere"].set_kind("nowhere");
+    PQuest placeless;
+    placeless.set_kind("nowhere");
+    quests->activeQuests.push_back(placeless);
+    quests->currentSubTasks["nowhere"] = {talk, kill};
+
+    EXPECT_THAT(Point("town", TypeItem::Location, {"town"})->GetIcons(),
+                ElementsAre("IconVisited.global_map.ui", "smith.avatars.ui"));
+    EXPECT_THAT(Point("far", TypeItem::Location, {"far"})->GetIcons(), ElementsAre("IconVisited.global_map.ui"));
+    EXPECT_THAT(Point("shop", TypeItem::BlackMarker, {"town"})->GetIcons(), ElementsAre("sh_crystals_3.shop.ui"));
+    EXPECT_THAT(Point("arena", TypeItem::Arena, {"town"})->GetIcons(), ElementsAre("sh_crystals_2.shop.ui"));
 }
 
 TEST_F(MapPointsTest, AChangeOfTheQuestsShowsAgainWhatTheyLeadTo)
