@@ -10,6 +10,7 @@
 #include "Engine/Runtime/Application.h"
 #include "Game/Camera/Assets/AddressablesLoader.h"
 #include "Game/GamePlay/Dungeons/DungeonController.h"
+#include "Game/GamePlay/Map/MapLevelsController.h"
 #include "Game/GamePlay/Patrols/PatrolController.h"
 #include "Game/GamePlay/Patrols/PatrolGenerate.h"
 #include "Game/GamePlay/Quests/QuestsController.h"
@@ -56,6 +57,7 @@ Engine::Task<> RunLocalStartUp()
     Game::Rooms::RoomsController::Install();
     Game::Patrol::PatrolController::Install();
     Game::Dungeons::DungeonController::Install();
+    Game::Map::MapLevelsController::Install();
     // The local server makes the player's patrol while it initialises, from the patrol documents; they load
     // once for the process, through the retrying loader.
     Game::Patrol::PatrolGenerate::SetConfigLoader([](std::string address) {

@@ -6,6 +6,7 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/GamePlay/Dungeons/DungeonController.h"
+#include "Game/GamePlay/Map/MapLevelsController.h"
 #include "Game/GamePlay/Patrols/PatrolController.h"
 #include "Game/GamePlay/Quests/QuestsController.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
@@ -23,6 +24,7 @@ Engine::Task<> StartUp(std::string url)
     Game::Rooms::RoomsController::Install();
     Game::Patrol::PatrolController::Install();
     Game::Dungeons::DungeonController::Install();
+    Game::Map::MapLevelsController::Install();
     auto& server = Game::GameServer::Singleton();
     server.SetServerUrl(std::move(url));
     co_await server.Initialize(false);

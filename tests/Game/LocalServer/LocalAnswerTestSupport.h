@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Reactive/Subject.h"
+#include "Engine/Reactive/Unit.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/LocalServer/Answers/LocalAnswerContext.h"
 #include "Game/Model/User/User.h"
@@ -49,6 +51,9 @@ public:
     std::set<std::string> visitedRooms;
 
     std::vector<PQuest> ActiveQuests() override { return activeQuests; }
+    // Raised by the test as the quests' changes.
+    Engine::Subject<Engine::Unit> questsChanged;
+    Engine::Observable<Engine::Unit> OnQuestsChanged() override { return questsChanged.AsObservable(); }
     std::vector<PQuestSubTask> GetCurrentSubTasks(const PQuest& quest) override
     {
         const auto found = currentSubTasks.find(quest.kind());
@@ -73,7 +78,11 @@ public:
     }
     std::vector<PQuest> AllUserQuests() override { return userQuests; }
     std::map<std::string, PQuestGiver> QuestGivers() override { return givers; }
-    std::optional<PQuestGiver> GetGiver(const std::string&) override { return std::nullopt; }
+    std::optional<PQuestGiver> GetGiver(const std::string& kind) override
+    {
+        const auto found = givers.find(kind);
+        return found == givers.end() ? std::nullopt : std::optional<PQuestGiver>(found->second);
+    }
     void CancelAllGivers() override {}
     Engine::Task<void> StartQuest(PQuest) override { return Engine::Task<void>::CompletedTask(); }
     Engine::Task<void> ChangeQuest(PQuest) override { return Engine::Task<void>::CompletedTask(); }

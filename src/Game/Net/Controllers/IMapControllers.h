@@ -11,6 +11,7 @@
 #include "Game/Common/Direction.h"
 #include "Game/DesignDocuments/BattleEnemyModel.h"
 #include "Game/Model/User/CurMaxProgress.h"
+#include "Game/Model/User/QuestPointForLocation.h"
 #include "game_proto.pb.h"
 
 namespace Game {
@@ -222,6 +223,8 @@ public:
     virtual Engine::Task<void> StartDungeon(std::string dungeonKind) = 0;
     // Moves the global map's selection to the point.
     virtual void SelectPoint(const std::string& pointKind, bool withAnimation) { (void)pointKind, (void)withAnimation; }
+    // The records of the global map's point list, which the player model reads until the map is shown.
+    virtual std::vector<QuestPointForLocation> MapItemsInfo() { return {}; }
 };
 
 } // namespace Game

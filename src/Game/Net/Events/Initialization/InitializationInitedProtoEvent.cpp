@@ -8,6 +8,7 @@
 #include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Utils/Exceptions.h"
 
 namespace Game {
@@ -35,6 +36,7 @@ void InitializationInitedProtoEvent::InternalProcess()
     dictionary->ClearUnused();
     auto user = std::make_shared<User>(data.has_me() ? std::make_unique<PUser>(data.me()) : nullptr);
     const LocalData* localData = _LocalData();
+    user->SetQuestPointsProvider([] { return GameControllers::MapLevels().MapItemsInfo(); });
     if (IsLocalMode() && localData) localData->PrepareUser(*user);
     UserHolder::ReplaceUser(std::move(user));
     if (IsLocalMode()) {
