@@ -123,6 +123,43 @@ TEST_F(CharacterTemplatesTest, EveryCharactersTimelinesBuildWithoutAFault)
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 
+// The looks the battle's states ask of a character: every fielded kind stands in each state's idle, and each state's
+// animation is a shipped effect (a missing one is an error in the middle of a battle).
+TEST_F(CharacterTemplatesTest, EveryStatesIdleIsOnEveryCharacterAndEveryStatesAnimationIsAShippedEffect)
+{
+    std::ifstream table(TestSupport::ShippedResources() / "Shared/states/states.csv");
+    ASSERT_TRUE(table.good());
+    std::string line;
+    std::getline(table, line);
+    ASSERT_EQ(line, "kind,type,tags,params:animation,params:idle,params:shader") << "the columns read below";
+    std::set<std::string> idles, animations;
+    while (std::getline(table, line)) {
+        std::vector<std::string> cells;
+        for (std::size_t from = 0;;) {
+            const std::size_t comma = line.find(',', from);
+            cells.push_back(line.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+        if (cells.size() > 3 && !cells[3].empty()) animations.insert(cells[3]);
+        if (cells.size() > 4 && !cells[4].empty()) idles.insert(cells[4]);
+    }
+    EXPECT_THAT(idles, testing::Contains("rest_idle"));
+    for (const std::string& animation : animations) {
+        const auto effect = Engine::ObjectTemplate::Load("BattleEffects/" + animation);
+        EXPECT_NE(effect, nullptr) << animation;
+    }
+    for (const std::string& kind : FieldedKinds()) {
+        const auto made = Engine::ObjectTemplate::Load(Game::Playables::ObjectAnimations::AddressOfKind(kind));
+        ASSERT_NE(made, nullptr) << kind;
+        Engine::GameObject& character = made->Instantiate();
+        auto* looks = character.GetComponent<Game::Playables::ObjectAnimations>();
+        ASSERT_NE(looks, nullptr) << kind;
+        for (const std::string& idle : idles) EXPECT_TRUE(looks->HasAnimation(idle)) << kind << ": " << idle;
+        Engine::Object::Destroy(&character);
+    }
+}
+
 // A built character plays a clip of its records on the World group to its end, then stands in its idle; the
 // clip moves the model, not the character.
 TEST_F(CharacterTemplatesTest, ARecordedClipPlaysToItsEndAndTheIdleFollows)
