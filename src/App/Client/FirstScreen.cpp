@@ -1,6 +1,8 @@
 #include "FirstScreen.h"
 
 #include <exception>
+
+#include <fmt/format.h>
 #include <string>
 
 #include "Game/Model/User/User.h"
@@ -27,7 +29,7 @@ Engine::Task<> OpenPlayerLocation()
     Game::Rooms::Map::MainMap& map = Game::Rooms::Map::RoomMapStage::Build();
     try {
         co_await map.LoadMap(location, "");
-        logger.Log("the room map shows " + location + ", room " + map.CurrentRoom());
+        fmt::print("the room map shows {}, room {}\n", location, map.CurrentRoom());
     } catch (const std::exception& error) {
         logger.LogError("the location " + location + " cannot be opened: " + error.what());
     }

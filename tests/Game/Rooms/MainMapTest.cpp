@@ -163,13 +163,12 @@ TEST_P(MainMapHoldTest, AHeldDragAtTheEastDoorGoesThroughOnlyLongEnoughAndWithou
     EXPECT_EQ(map->TypeMoveMap(), Game::Rooms::ScrollMap::None) << "a drag ends without an axis";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MainMapHoldTest,
-    ::testing::Values(HoldCase{"HalfASecondGoes", 0.5f, false, {"loc1room1", "loc1room2"}},
-                      HoldCase{"ASecondGoes", 1.0f, false, {"loc1room1", "loc1room2"}},
-                      HoldCase{"ThreeTenthsSnapBack", 0.3f, false, {"loc1room1"}},
-                      HoldCase{"AWaitingChestSnapsBack", 1.0f, true, {"loc1room1"}}),
-    TestSupport::NamedCase{});
+INSTANTIATE_TEST_SUITE_P(Cases, MainMapHoldTest,
+                         ::testing::Values(HoldCase{"HalfASecondGoes", 0.5f, false, {"loc1room1", "loc1room2"}},
+                                           HoldCase{"ASecondGoes", 1.0f, false, {"loc1room1", "loc1room2"}},
+                                           HoldCase{"ThreeTenthsSnapBack", 0.3f, false, {"loc1room1"}},
+                                           HoldCase{"AWaitingChestSnapsBack", 1.0f, true, {"loc1room1"}}),
+                         TestSupport::NamedCase{});
 
 TEST_F(MainMapTest, GoingThroughTheDoorLeavesThePlayerInTheNextRoomWithTheTouchesBack)
 {

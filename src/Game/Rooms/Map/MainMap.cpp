@@ -96,8 +96,8 @@ Engine::Task<void> MainMap::Init(std::string mapKind, std::string roomKind)
     const std::string mapName = !mapKind.empty() ? mapKind : user ? user->MapLevel() : std::string{};
     GlobalParams& params = GlobalParams::Singleton();
     if (!isInitialized) {
-        container = std::make_shared<Presentation::Views::CharacterViewsContainer>(GlobalParams::HexGrid(),
-                                                                                   RoomsBg.Get());
+        container =
+            std::make_shared<Presentation::Views::CharacterViewsContainer>(GlobalParams::HexGrid(), RoomsBg.Get());
         player = Player::Singleton().shared_from_this();
         const PStage stage = user ? user->Stage() : PStage{};
         auto view = co_await CreatePlayerView(Player::AvatarKindForStage(stage));
@@ -231,13 +231,14 @@ Engine::Task<void> MainMap::GoToRoom(std::string roomKind, bool isFirstRoom, std
             const auto moving = player->Move(target, false, true, EnterSpeed, true, std::nullopt);
             if (gridContainer) gridContainer->SetLocalPosition(roomOffset);
             std::weak_ptr<Entry> weak = entry;
-            disposables.push_back(moving.Subscribe([](const Engine::Vector3&) {}, nullptr, [this, weak]() {
-                const auto arrived = weak.lock();
-                if (!arrived || arrived->number != entries) return;
-                if (player) player->PlayIdleAnimation();
-                arrived->isFinishMovePlayer = true;
-                CheckBattle(*arrived);
-            }));
+            disposables.push_back(moving.Subscribe([](const Engine::Vector3&) {}, nullptr,
+                                                   [this, weak]() {
+                                                       const auto arrived = weak.lock();
+                                                       if (!arrived || arrived->number != entries) return;
+                                                       if (player) player->PlayIdleAnimation();
+                                                       arrived->isFinishMovePlayer = true;
+                                                       CheckBattle(*arrived);
+                                                   }));
         } else {
             playerAppear = true;
         }
@@ -349,8 +350,7 @@ void MainMap::DragTouch(Engine::Vector2 delta)
 {
     if (!PlayerInCamera() && player && CurrentView()) {
         if (Camera::HexGrid* grid = GlobalParams::HexGrid())
-            player
-                ->MoveAsync(grid->HexFromLocalPoint(roomsController->GetPosInRoom(currentRoom, {})), {}, false, true)
+            player->MoveAsync(grid->HexFromLocalPoint(roomsController->GetPosInRoom(currentRoom, {})), {}, false, true)
                 .Forget();
     }
     SetCameraPosition(drag.Drag(delta, CameraPosition(), currentRoomPosition));
@@ -398,7 +398,11 @@ void MainMap::TryGoToDirection(Direction direction)
 
 void MainMap::FloorTouch(Position hex)
 {
-    if (player) player->MoveAsync(hex, [] {}, false, true).Forget();
+    if (player)
+        player
+            ->MoveAsync(
+                hex, [] {}, false, true)
+            .Forget();
 }
 
 Engine::Task<void> MainMap::UnloadMap()
@@ -436,4 +440,3 @@ void MainMap::Unsubscribes()
 }
 
 } // namespace Game::Rooms::Map
-

@@ -110,8 +110,7 @@ private:
 
     Engine::Task<void> Init(std::string mapKind, std::string roomKind);
     Engine::Task<void> ShowMap(std::string mapKind, std::string roomKind, bool isReturn, bool isDungeon);
-    std::string StartRoom(const std::string& mapKind, const std::string& roomKind, bool isReturn,
-                          bool isDungeon) const;
+    std::string StartRoom(const std::string& mapKind, const std::string& roomKind, bool isReturn, bool isDungeon) const;
     void SetCurrentRoom(const std::string& roomKind);
     void CheckBattle(Entry& entry);
     void EndEntry();

@@ -49,6 +49,9 @@ Engine::Camera& BuildRig()
     rigObject->SetActive(false);
     GameObject* pivot = GameObject::Create("CameraPivot", rigObject->GetTransform());
     GameObject* eye = GameObject::Create("Main Camera", pivot->GetTransform());
+    // The default pose from the start: high above the room, looking down at it.
+    eye->GetTransform().SetLocalPosition({0, 24.0f, -17.0f});
+    eye->GetTransform().SetLocalEulerAngles({55.0f, 0, 0});
     auto* camera = eye->AddComponent<Engine::Camera>();
     camera->SetMainCamera(true);
     camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
@@ -59,7 +62,7 @@ Engine::Camera& BuildRig()
     rigObject->AddComponent<Camera::CameraControllerSingleton>();
     Camera::CameraController::Settings settings;
     settings.stateDataBank = std::make_shared<Camera::CameraStateDataBank>(
-        Pose(50, {0, 11.0f, -7.5f}, 55), Pose(48, {0, 9.5f, -5.0f}, 48), Pose(58, {0, 14, -3}, 70));
+        Pose(50, {0, 24.0f, -17.0f}, 55), Pose(48, {0, 9.5f, -5.0f}, 48), Pose(58, {0, 14, -3}, 70));
     settings.cameraPivot = Engine::Ref<Engine::Transform>(&pivot->GetTransform());
     settings.cameraMain = Engine::Ref<Engine::Camera>(camera);
     settings.inertiaMoveProvider = Engine::Ref<Camera::InertiaMoveProvider>(inertia);
