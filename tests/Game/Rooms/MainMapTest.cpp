@@ -1,5 +1,6 @@
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ protected:
         Game::GameControllers::SetQuests(std::make_shared<TestSupport::RoomQuests>());
         Game::Rooms::RoomsController::WorldFlow flow;
         flow.send = [this](std::shared_ptr<Game::IRequest> request) {
+            if (sendFails) throw std::runtime_error("no connection");
             if (auto room = std::dynamic_pointer_cast<Game::SetCurrentRoomRequest>(request))
                 stored.push_back(room->ProtoData().currentroom());
         };
@@ -80,6 +82,7 @@ protected:
     // The rooms sent to the server as the current one.
     std::vector<std::string> stored;
     bool chest = false;
+    bool sendFails = false;
     Engine::Subscription starts;
 };
 
@@ -180,6 +183,20 @@ TEST_F(MainMapTest, GoingThroughTheDoorLeavesThePlayerInTheNextRoomWithTheTouche
     EXPECT_FALSE(FloorTouchController::Singleton().Blocked());
     EXPECT_FALSE(overlay.back());
     EXPECT_EQ(stored, (std::vector<std::string>{"loc1room1", "loc1room2"})) << "each room once, as it is entered";
+}
+
+TEST_F(MainMapTest, ARoomThatCannotBeStoredStillGivesTheTouchesBackAndSaysSo)
+{
+    Run(map->LoadMap("city1_loc1", ""));
+    Settle();
+    sendFails = true;
+    TestSupport::LogCapture log;
+    HoldEast(0.6f);
+    Settle(200);
+    EXPECT_EQ(map->CurrentRoom(), "loc1room2");
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "loc1room2"));
+    EXPECT_FALSE(FloorTouchController::Singleton().Blocked());
+    EXPECT_FALSE(overlay.back());
 }
 
 TEST_F(MainMapTest, ADoorWithNoRoomBehindKeepsThePlayerInTheRoom)
