@@ -35,6 +35,7 @@
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/UnixTimeUtils.h"
 #include "Game/Global/GameConfig.h"
+#include "FirstScreen.h"
 #include "LocalSession.h"
 #include "LocalStartUp.h"
 #include "QuestFlowScene.h"
@@ -211,7 +212,10 @@ int main(int argc, char** argv)
     // The shipped configuration is local mode: the loading screen's server phase is the local start-up on the
     // device's own server, followed by the scripted session, which ends the run itself. Any other run ends after
     // the requested seconds; a window runs until it is closed and offscreen runs its frames, unless a time is given.
-    if (options.scene.empty() && Game::GameConfig::IsLocalMode()) {
+    if (options.scene.empty() && Game::GameConfig::IsLocalMode() && options.window) {
+        // A window shows the game: the player's location once the start-up is done.
+        Game::Main::SetServerLink({[](bool) { return Client::RunLocalStartUpAnd(Client::OpenPlayerLocation); }, {}});
+    } else if (options.scene.empty() && Game::GameConfig::IsLocalMode()) {
         Game::Main::SetServerLink({[](bool) { return Client::RunLocalStartUpAndSession(); }, {}});
     } else if (questFlow && Game::GameConfig::IsLocalMode()) {
         Game::Main::SetServerLink({[run = Client::QuestFlowRun{options.snapshot, !window || window->offscreen}](bool) {

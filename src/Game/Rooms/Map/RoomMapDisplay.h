@@ -90,9 +90,11 @@ public:
     bool IsConversationActive() override { return false; }
     Engine::Observable<Engine::Unit> OnMinimapTouch() override;
 
+    // The room's view, null while it has none.
+    Views::RoomView* View(const std::string& roomKind) const;
+
 private:
     Engine::Ref<Engine::Transform> parentRooms;
-    Views::RoomView* View(const std::string& roomKind) const;
     void DestroyChildren(const std::function<bool(Engine::GameObject&)>& goes);
 
     std::map<std::string, Engine::Ref<Views::RoomView>, std::less<>> views;

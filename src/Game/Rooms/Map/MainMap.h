@@ -1,0 +1,161 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Math/Vector2.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Objects/Component.h"
+#include "Engine/Objects/Ref.h"
+#include "Engine/Reactive/Subject.h"
+#include "Engine/Reactive/Subscription.h"
+#include "Engine/Reactive/Unit.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/Common/Direction.h"
+#include "Game/Common/Hexes/Position.h"
+#include "Game/GamePlay/Rooms/DoorDrag.h"
+#include "Game/Subsystems/Singletons/MonoSingleton.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Game::Presentation::Views {
+class CharacterView;
+class CharacterViewsContainer;
+} // namespace Game::Presentation::Views
+
+namespace Game::Rooms {
+class Room;
+class RoomsController;
+} // namespace Game::Rooms
+
+namespace Game::Rooms::Views {
+class RoomView;
+}
+
+namespace Game::Rooms::Map {
+
+class Player;
+class RoomMapDisplay;
+
+// The room map of one location at a time: reads the location's level, hands its rooms to the rooms controller,
+// puts the avatar into the start room and takes the player from room to room by a drag held at a door or a tap
+// on the floor. Entries never overlap: the floor and the touches stay blocked from the start of an entry until
+// the room is reached (or the entry failed).
+class MainMap final : public Engine::Component {
+public:
+    // Whatever the host needs beyond the scene and the singletons; each missing answer means "nothing runs".
+    struct Hooks {
+        // The tutorial's overlay takes every touch while true.
+        std::function<void(bool)> blockTouches;
+        // A tutorial script runs: the overlay is the script's then.
+        std::function<bool()> tutorialRuns;
+        // A board chest waits to be taken.
+        std::function<bool()> chestWaiting;
+    };
+
+    // The parent of the room views and of the characters' views.
+    Engine::Ref<Engine::Transform> RoomsBg;
+    Hooks hooks;
+
+    ~MainMap() override;
+
+    // Opens a location: an empty map kind is the user's current map level, an empty room kind lets the level
+    // choose. Completes when the start room is shown; a level that cannot be read ends it with that error.
+    Engine::Task<void> LoadMap(std::string mapKind, std::string roomKind);
+    // Closes the shown location.
+    Engine::Task<void> UnloadMap();
+    Engine::Task<std::shared_ptr<Presentation::Views::CharacterView>> CreatePlayerView(std::string kind);
+    std::shared_ptr<Room> GetCurrentRoom() const;
+
+    bool IsActive() const { return isActive; }
+    bool IsInitialized() const { return isInitialized; }
+    const std::string& CurrentMap() const { return currentMap; }
+    const std::string& CurrentRoom() const { return currentRoom; }
+    Presentation::Views::CharacterViewsContainer* Container() const { return container.get(); }
+    RoomsController* Controller() const { return roomsController.get(); }
+    Engine::Observable<std::string> OnStartMoveToRoom() const { return startMoveToRoom.AsObservable(); }
+    Engine::Observable<Engine::Unit> OnLoadMap() const { return loadMap.AsObservable(); }
+
+    const DoorDrag::Settings& Settings() const { return drag.settings; }
+    void SetSwipeK(float value) { drag.settings.swipeK = value; }
+    void SetMinX(float value) { drag.settings.minX = value; }
+    void SetMaxX(float value) { drag.settings.maxX = value; }
+    void SetMinZ(float value) { drag.settings.minZ = value; }
+    void SetMaxZ(float value) { drag.settings.maxZ = value; }
+    void SetGoToNextRoomDiff(float value) { drag.settings.goToNextRoomDiff = value; }
+    void SetTimeGoToNextRoom(float value) { drag.settings.timeToNextRoom = value; }
+    ScrollMap TypeMoveMap() const { return drag.Axis(); }
+
+    // Floor input, as the floor's controller reports it.
+    void DragTouch(Engine::Vector2 delta);
+    void DragEnd();
+    void FloorTouch(Position hex);
+
+    // Enters the room (`fromDirection`: the side of the new room the player comes in by).
+    Engine::Task<void> GoToRoom(std::string roomKind, bool isFirstRoom, std::optional<Direction> fromDirection,
+                                bool playerMoving);
+    void TryGoToDirection(Direction direction);
+
+protected:
+    void OnDestroy() override;
+    Engine::Component* CopyTo(Engine::GameObject& target) const override;
+
+private:
+    struct Entry;
+
+    Engine::Task<void> Init(std::string mapKind, std::string roomKind);
+    Engine::Task<void> ShowMap(std::string mapKind, std::string roomKind, bool isReturn, bool isDungeon);
+    std::string StartRoom(const std::string& mapKind, const std::string& roomKind, bool isReturn, bool isDungeon) const;
+    void SetCurrentRoom(const std::string& roomKind);
+    void CheckBattle(Entry& entry);
+    void EndEntry();
+    void CheckTime();
+    void Cancel();
+    bool PlayerInCamera() const;
+    void RefreshVisiblePlayer();
+    void BlockingUI(bool isBlock);
+    void Subscribes();
+    void Unsubscribes();
+    Views::RoomView* CurrentView() const;
+    Engine::Vector3 CameraPosition() const;
+    void SetCameraPosition(Engine::Vector3 value);
+
+    std::shared_ptr<RoomsController> roomsController;
+    std::shared_ptr<RoomMapDisplay> display;
+    std::shared_ptr<Presentation::Views::CharacterViewsContainer> container;
+    std::shared_ptr<Player> player;
+    std::string currentRoom;
+    Engine::Vector3 currentRoomPosition;
+    Engine::Vector3 prevRoomPosition;
+    std::string currentMap;
+    bool isActive = false;
+    bool isInitialized = false;
+    DoorDrag drag;
+    std::vector<Engine::Subscription> disposables;
+    Engine::Subject<std::string> startMoveToRoom;
+    Engine::Subject<Engine::Unit> loadMap;
+    // Counts the entries begun, so that an entry's late steps do nothing once a later entry or the unload
+    // took its place.
+    int entries = 0;
+    std::shared_ptr<Entry> currentEntry;
+};
+
+// The scene's room map host: the MainMap on the holder's object (a host needs its scene, so it is never added
+// on demand).
+class MainMapSingleton final : public ComponentMonoSingleton<MainMapSingleton, MainMap> {
+public:
+    bool IsAddComponentSupported() const override { return false; }
+
+protected:
+    Engine::Component* CopyTo(Engine::GameObject& target) const override
+    {
+        return target.AddComponent<MainMapSingleton>();
+    }
+};
+
+} // namespace Game::Rooms::Map

@@ -1,0 +1,247 @@
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/Transform.h"
+#include "Game/GamePlay/Rooms/RoomsController.h"
+#include "Game/Camera/Rig/TapSurface.h"
+#include "Game/Model/User/User.h"
+#include "Game/Model/User/UserHolder.h"
+#include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Net/Requests/Map/SetCurrentRoomRequest.h"
+#include "Game/Presentation/Views/CharacterView.h"
+#include "Game/Rooms/Input/FloorTouchController.h"
+#include "Game/Rooms/Input/GlobalParams.h"
+#include "Game/Rooms/Map/MainMap.h"
+#include "Game/Rooms/Map/Player.h"
+#include "Game/Rooms/Map/RoomMapStage.h"
+#include "Game/Rooms/RoomQuests.h"
+#include "Game/Rooms/RoomSceneFixture.h"
+#include "Support/LogCapture.h"
+#include "Support/ParamNames.h"
+
+namespace {
+
+using Game::Direction;
+using Game::Rooms::FloorTouchController;
+using Game::Rooms::GlobalParams;
+using Game::Rooms::Map::MainMap;
+
+// The host on its stage over the first location, with an overlay that records what it was told.
+class MainMapTest : public TestSupport::RoomSceneTest {
+protected:
+    void SetUp() override
+    {
+        RoomSceneTest::SetUp();
+        Game::GameControllers::SetQuests(std::make_shared<TestSupport::RoomQuests>());
+        Game::Rooms::RoomsController::WorldFlow flow;
+        flow.send = [this](std::shared_ptr<Game::IRequest> request) {
+            if (sendFails) throw std::runtime_error("no connection");
+            if (auto room = std::dynamic_pointer_cast<Game::SetCurrentRoomRequest>(request))
+                stored.push_back(room->ProtoData().currentroom());
+        };
+        controller = std::make_shared<Game::Rooms::RoomsController>(std::move(flow));
+        Game::GameControllers::SetRooms(controller);
+        map = &Game::Rooms::Map::RoomMapStage::Build();
+        map->hooks.blockTouches = [this](bool block) { overlay.push_back(block); };
+        map->hooks.chestWaiting = [this] { return chest; };
+        starts = map->OnStartMoveToRoom().Subscribe([this](const std::string& room) { entered.push_back(room); });
+    }
+    void TearDown() override
+    {
+        starts.Dispose();
+        RoomSceneTest::TearDown();
+    }
+    void Run(Engine::Task<void> task)
+    {
+        for (int i = 0; i < 200 && !task.IsCompleted(); ++i) Frame();
+        ASSERT_TRUE(task.IsCompleted());
+        task.GetResult();
+    }
+    void Settle(int frames = 120)
+    {
+        for (int i = 0; i < frames; ++i) Frame();
+    }
+    // Drags far towards the east door and holds the view there for that many seconds before letting go.
+    void HoldEast(float seconds)
+    {
+        map->DragTouch({-1000, 0});
+        for (float held = 0; held < seconds; held += 0.02f) Frame(0.02f);
+        map->DragEnd();
+    }
+
+    std::shared_ptr<Game::Rooms::RoomsController> controller;
+    MainMap* map = nullptr;
+    std::vector<bool> overlay;
+    std::vector<std::string> entered;
+    // The rooms sent to the server as the current one.
+    std::vector<std::string> stored;
+    bool chest = false;
+    bool sendFails = false;
+    Engine::Subscription starts;
+};
+
+TEST_F(MainMapTest, OpeningTheLocationEntersItsStartRoomWithTheAvatarAndGivesTheTouchesBack)
+{
+    Run(map->LoadMap("city1_loc1", ""));
+    EXPECT_TRUE(map->IsActive());
+    EXPECT_TRUE(map->IsInitialized());
+    EXPECT_EQ(map->CurrentRoom(), "loc1room1");
+    EXPECT_EQ(entered, std::vector<std::string>{"loc1room1"});
+    auto& avatar = Game::Rooms::Map::Player::Singleton();
+    ASSERT_TRUE(avatar.View());
+    EXPECT_EQ(avatar.View()->Kind(), Game::Rooms::Map::Player::AvatarKindNoEclipse) << "before the intro's end";
+    EXPECT_TRUE(avatar.IsVisible());
+    EXPECT_FALSE(FloorTouchController::Singleton().Blocked());
+    ASSERT_FALSE(overlay.empty());
+    EXPECT_TRUE(overlay.front());
+    EXPECT_FALSE(overlay.back());
+    EXPECT_EQ(stored, std::vector<std::string>{"loc1room1"}) << "the room is stored once";
+}
+
+struct StartCase {
+    const char* name;
+    std::string roomKind;
+    bool isReturn;
+    std::string stored;
+    bool isDungeon;
+    std::string expected;
+};
+
+class MainMapStartTest : public MainMapTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(MainMapStartTest, TheStartRoomIsTheGivenTheStoredOrTheLevels)
+{
+    const StartCase& c = GetParam();
+    if (!c.stored.empty()) Game::UserHolder::User()->SetRoom("city1_loc1", c.stored);
+    GlobalParams::Singleton().SetIsReturnToMap(c.isReturn);
+    GlobalParams::Singleton().SetIsDungeon(c.isDungeon);
+    Run(map->LoadMap("city1_loc1", c.roomKind));
+    EXPECT_EQ(map->CurrentRoom(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MainMapStartTest,
+    ::testing::Values(StartCase{"Given", "loc1room2", false, "", false, "loc1room2"},
+                      StartCase{"StoredOnReturn", "", true, "loc1room3", false, "loc1room3"},
+                      StartCase{"StoredIgnoredWithoutReturn", "", false, "loc1room3", false, "loc1room1"},
+                      StartCase{"NothingStored", "", true, "", false, "loc1room1"},
+                      StartCase{"DungeonTakesTheLevels", "loc1room2", true, "loc1room3", true, "loc1room1"}),
+    TestSupport::NamedCase{});
+
+TEST_F(MainMapTest, AHiddenAvatarStaysHiddenForOneLoadOnly)
+{
+    Run(map->LoadMap("city1_loc1", ""));
+    GlobalParams::Singleton().SetIsShowPlayer(false);
+    Run(map->LoadMap("city1_loc1", ""));
+    EXPECT_FALSE(Game::Rooms::Map::Player::Singleton().IsVisible());
+    EXPECT_TRUE(GlobalParams::Singleton().IsShowPlayer());
+    Run(map->LoadMap("city1_loc1", ""));
+    EXPECT_TRUE(Game::Rooms::Map::Player::Singleton().IsVisible());
+}
+
+struct HoldCase {
+    const char* name;
+    float seconds;
+    bool chest;
+    std::vector<std::string> entered;
+};
+
+class MainMapHoldTest : public MainMapTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(MainMapHoldTest, AHeldDragAtTheEastDoorGoesThroughOnlyLongEnoughAndWithoutAChest)
+{
+    const HoldCase& c = GetParam();
+    Run(map->LoadMap("city1_loc1", ""));
+    Settle();
+    chest = c.chest;
+    HoldEast(c.seconds);
+    Settle();
+    EXPECT_EQ(entered, c.entered);
+    EXPECT_EQ(map->TypeMoveMap(), Game::Rooms::ScrollMap::None) << "a drag ends without an axis";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainMapHoldTest,
+                         ::testing::Values(HoldCase{"HalfASecondGoes", 0.5f, false, {"loc1room1", "loc1room2"}},
+                                           HoldCase{"ASecondGoes", 1.0f, false, {"loc1room1", "loc1room2"}},
+                                           HoldCase{"ThreeTenthsSnapBack", 0.3f, false, {"loc1room1"}},
+                                           HoldCase{"AWaitingChestSnapsBack", 1.0f, true, {"loc1room1"}}),
+                         TestSupport::NamedCase{});
+
+TEST_F(MainMapTest, GoingThroughTheDoorLeavesThePlayerInTheNextRoomWithTheTouchesBack)
+{
+    Run(map->LoadMap("city1_loc1", ""));
+    Settle();
+    HoldEast(0.6f);
+    Settle(200);
+    EXPECT_EQ(map->CurrentRoom(), "loc1room2");
+    EXPECT_FALSE(FloorTouchController::Singleton().Blocked());
+    EXPECT_FALSE(overlay.back());
+    EXPECT_EQ(stored, (std::vector<std::string>{"loc1room1", "loc1room2"})) << "each room once, as it is entered";
+}
+
+TEST_F(MainMapTest, ARoomThatCannotBeStoredStillGivesTheTouchesBackAndSaysSo)
+{
+    Run(map->LoadMap("city1_loc1", ""));
+    Settle();
+    sendFails = true;
+    TestSupport::LogCapture log;
+    HoldEast(0.6f);
+    Settle(200);
+    EXPECT_EQ(map->CurrentRoom(), "loc1room2");
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "loc1room2"));
+    EXPECT_FALSE(FloorTouchController::Singleton().Blocked());
+    EXPECT_FALSE(overlay.back());
+}
+
+TEST_F(MainMapTest, ADoorWithNoRoomBehindKeepsThePlayerInTheRoom)
+{
+    Run(map->LoadMap("city1_loc1", ""));
+    Settle();
+    map->TryGoToDirection(Direction::North);
+    Settle();
+    EXPECT_EQ(entered, std::vector<std::string>{"loc1room1"});
+    EXPECT_EQ(map->CurrentRoom(), "loc1room1");
+}
+
+TEST_F(MainMapTest, AnEntryThatFailsGivesTheFloorAndTheTouchesBackAndSaysSo)
+{
+    Run(map->LoadMap("city1_loc1", ""));
+    Settle();
+    controller->GetRoom("loc1room3")->SetLocationPrefab("no_such_room");
+    TestSupport::LogCapture log;
+    overlay.clear();
+    Run(map->GoToRoom("loc1room3", false, Direction::West, true));
+    Settle();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "loc1room3"));
+    EXPECT_FALSE(FloorTouchController::Singleton().Blocked());
+    ASSERT_FALSE(overlay.empty());
+    EXPECT_FALSE(overlay.back()) << "the overlay no longer takes every touch";
+}
+
+TEST_F(MainMapTest, ALevelThatCannotBeReadFailsTheLoadAndLeavesTheMapClosed)
+{
+    auto task = map->LoadMap("no_such_level", "");
+    for (int i = 0; i < 20 && !task.IsCompleted(); ++i) Frame();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_ANY_THROW(task.GetResult());
+    EXPECT_FALSE(map->IsActive());
+}
+
+TEST_F(MainMapTest, UnloadingClosesTheMapAndDropsTheFloorsSubscriptions)
+{
+    Run(map->LoadMap("city1_loc1", ""));
+    Run(map->UnloadMap());
+    EXPECT_FALSE(map->IsActive());
+    EXPECT_FALSE(map->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(controller->CurrentMap().empty());
+    FloorTouchController::Singleton().OnHexTap().Raise({1, 1});
+    EXPECT_FALSE(Game::Rooms::Map::Player::Singleton().MovingToHex()) << "the floor no longer reaches the avatar";
+}
+
+} // namespace
