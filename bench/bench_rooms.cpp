@@ -2,6 +2,7 @@
 // while its assets are held; the lightmaps of 25 room views merged into the scene's list and pointed at; a tap
 // on the floor turned into its hex; the global map's task list rebuilt for ten quests.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <memory>
@@ -90,7 +91,7 @@ public:
     TenQuests()
     {
         for (int i = 0; i < 10; ++i) {
-            const std::string kind = "q" + std::to_string(i);
+            const std::string kind = fmt::format("q{0}", i);
             PQuestInfo& info = infos[kind];
             info.set_kind(kind);
             info.set_mainquest(i == 4);

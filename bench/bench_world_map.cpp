@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "Engine/Math/Random.h"
 #include "Game/GamePlay/Patrols/PatrolGenerate.h"
@@ -51,11 +52,11 @@ std::vector<PatrolGenerator::LevelRoom> TwentyRooms()
         TypePatrolRoom::PatrolEasyBattle,     TypePatrolRoom::PatrolMediumBattle,
         TypePatrolRoom::PatrolHardBattle,     TypePatrolRoom::PatrolHardBossBattle,
         TypePatrolRoom::PatrolEasyBossBattle, TypePatrolRoom::PatrolMediumBossBattle};
-    for (int i = 0; i < 12; ++i) rooms.push_back({"b" + std::to_string(i), battles[static_cast<std::size_t>(i % 6)]});
+    for (int i = 0; i < 12; ++i) rooms.push_back({fmt::format("b{0}", i), battles[static_cast<std::size_t>(i % 6)]});
     const std::vector<TypePatrolRoom> supplies{TypePatrolRoom::PatrolSupplyHealRoom,
                                                TypePatrolRoom::PatrolSupplyEnergyRoom,
                                                TypePatrolRoom::PatrolSupplyHealAndEnergyRoom};
-    for (int i = 0; i < 6; ++i) rooms.push_back({"s" + std::to_string(i), supplies[static_cast<std::size_t>(i % 3)]});
+    for (int i = 0; i < 6; ++i) rooms.push_back({fmt::format("s{0}", i), supplies[static_cast<std::size_t>(i % 3)]});
     rooms.push_back({"boss", TypePatrolRoom::PatrolBoss});
     return rooms;
 }

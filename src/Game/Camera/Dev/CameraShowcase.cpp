@@ -22,6 +22,7 @@
 #include "Game/Camera/Hexes/HexGridDrawer.h"
 #include "Game/Camera/Hexes/HexGridSingleton.h"
 #include "Game/Camera/Rig/CameraController.h"
+#include "Game/Camera/Rig/CameraRigBuild.h"
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
 #include "Game/Camera/Rig/FloorLayer.h"
 #include "Game/Camera/Rig/InertiaMoveProvider.h"
@@ -33,12 +34,6 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector3;
-
-std::shared_ptr<CameraStateData> Pose(float fieldOfView, Vector3 cameraAt, float pitch, float pivotYaw)
-{
-    return std::make_shared<CameraStateData>(fieldOfView, TransformBaseData(cameraAt, {pitch, 0, 0}, {1, 1, 1}),
-                                             TransformBaseData({}, {0, pivotYaw, 0}, {1, 1, 1}));
-}
 
 const char* ModeName(RotationType type)
 {
@@ -98,29 +93,15 @@ GameObject& BuildBoard()
 
 CameraController& BuildRig()
 {
-    GameObject* rigObject = GameObject::Create("CameraRig");
-    rigObject->SetActive(false);
-    GameObject* pivot = GameObject::Create("CameraPivot", rigObject->GetTransform());
-    GameObject* eye = GameObject::Create("Main Camera", pivot->GetTransform());
-    auto* camera = eye->AddComponent<Engine::Camera>();
-    camera->SetMainCamera(true);
-    camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(*Color::FromHex("#1B2430"));
-    eye->AddComponent<Engine::AudioListener>();
-    eye->AddComponent<Engine::WorldRaycaster>()->SetEventMask(FloorLayer::LayerMask);
-    auto* inertia = rigObject->AddComponent<InertiaMoveProvider>();
-    auto* rig = rigObject->AddComponent<CameraController>();
-    rigObject->AddComponent<CameraControllerSingleton>();
-    CameraController::Settings settings;
-    settings.stateDataBank = std::make_shared<CameraStateDataBank>(
-        Pose(55, {0, 15.5f, -12.5f}, 52, 0), Pose(44, {0, 8, -8}, 45, 30), Pose(58, {0, 17, -6}, 70, -30));
-    settings.cameraPivot = Engine::Ref<Engine::Transform>(&pivot->GetTransform());
-    settings.cameraMain = Engine::Ref<Engine::Camera>(camera);
-    settings.inertiaMoveProvider = Engine::Ref<InertiaMoveProvider>(inertia);
-    settings.rotationType = RotationType::Finger;
-    rig->Configure(std::move(settings));
-    rigObject->SetActive(true);
-    return *rig;
+    CameraRigSettings rig;
+    rig.states =
+        std::make_shared<CameraStateDataBank>(CameraPose(55, {0, 15.5f, -12.5f}, 52, 0),
+                                              CameraPose(44, {0, 8, -8}, 45, 30), CameraPose(58, {0, 17, -6}, 70, -30));
+    rig.rotationType = RotationType::Finger;
+    rig.background = *Color::FromHex("#1B2430");
+    rig.picksFloor = true;
+    rig.hears = true;
+    return BuildCameraRig(rig);
 }
 
 Engine::Text& BuildStatus()

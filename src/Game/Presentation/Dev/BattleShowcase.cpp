@@ -32,6 +32,7 @@
 #include "Game/Camera/Hexes/HexGridDrawer.h"
 #include "Game/Camera/Hexes/HexGridSingleton.h"
 #include "Game/Camera/Rig/CameraController.h"
+#include "Game/Camera/Rig/CameraRigBuild.h"
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
 #include "Game/Camera/Rig/InertiaMoveProvider.h"
 #include "Game/GameData/GameDictionary.h"
@@ -59,13 +60,6 @@ using Engine::Vector3;
 
 Logger& logger = Logger::Create<BattleShowcase>();
 
-std::shared_ptr<Camera::CameraStateData> Pose(float fieldOfView, Vector3 cameraAt, float pitch)
-{
-    return std::make_shared<Camera::CameraStateData>(fieldOfView,
-                                                     Camera::TransformBaseData(cameraAt, {pitch, 0, 0}, {1, 1, 1}),
-                                                     Camera::TransformBaseData({}, {0, 0, 0}, {1, 1, 1}));
-}
-
 Camera::HexGrid& BuildBoard()
 {
     GameObject* object = GameObject::Create("Board");
@@ -89,27 +83,13 @@ Camera::HexGrid& BuildBoard()
 // battle's comes closer.
 void BuildRig(Vector3 middle)
 {
-    GameObject* rigObject = GameObject::Create("CameraRig");
-    rigObject->SetActive(false);
-    rigObject->GetTransform().SetPosition(middle);
-    GameObject* pivot = GameObject::Create("CameraPivot", rigObject->GetTransform());
-    GameObject* eye = GameObject::Create("Main Camera", pivot->GetTransform());
-    auto* camera = eye->AddComponent<Engine::Camera>();
-    camera->SetMainCamera(true);
-    camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(*Color::FromHex("#1B2430"));
-    auto* inertia = rigObject->AddComponent<Camera::InertiaMoveProvider>();
-    auto* rig = rigObject->AddComponent<Camera::CameraController>();
-    rigObject->AddComponent<Camera::CameraControllerSingleton>();
-    Camera::CameraController::Settings settings;
-    settings.stateDataBank = std::make_shared<Camera::CameraStateDataBank>(
-        Pose(55, {0, 14.0f, -7.5f}, 52), Pose(48, {0, 9.5f, -5.0f}, 48), Pose(58, {0, 17, -3}, 70));
-    settings.cameraPivot = Engine::Ref<Engine::Transform>(&pivot->GetTransform());
-    settings.cameraMain = Engine::Ref<Engine::Camera>(camera);
-    settings.inertiaMoveProvider = Engine::Ref<Camera::InertiaMoveProvider>(inertia);
-    settings.rotationType = Camera::RotationType::Block;
-    rig->Configure(std::move(settings));
-    rigObject->SetActive(true);
+    Camera::CameraRigSettings rig;
+    rig.states = std::make_shared<Camera::CameraStateDataBank>(Camera::CameraPose(55, {0, 14.0f, -7.5f}, 52),
+                                                               Camera::CameraPose(48, {0, 9.5f, -5.0f}, 48),
+                                                               Camera::CameraPose(58, {0, 17, -3}, 70));
+    rig.background = *Color::FromHex("#1B2430");
+    rig.position = middle;
+    Camera::BuildCameraRig(rig);
 }
 
 // The canvas the rising numbers and state messages are shown on.
