@@ -25,6 +25,7 @@
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/InputModule.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/RectTransform.h"
@@ -156,6 +157,8 @@ Engine::RectTransform& Rect(GameObject& object, Vector2 anchorMin, Vector2 ancho
     rect->SetAnchorMin(anchorMin);
     rect->SetAnchorMax(anchorMax);
     rect->SetSizeDelta({0, 0});
+    // Made at the parent's pivot, which is a corner for the task list: the rectangle goes where its anchors say.
+    rect->SetAnchoredPosition({0, 0});
     return *rect;
 }
 
@@ -249,6 +252,12 @@ void RoomViewsShowcase::Build(Engine::Scene& scene)
     tasks->simpleQuestTask = Engine::ObjectTemplate::Load("UI/GlobalMap/QuestTask");
     GameObject* rows = GameObject::Create("Rows", tasksObject->GetTransform());
     Rect(*rows, {0, 0}, {1, 1});
+    // The rows one under another, each as tall as its template.
+    auto* column = rows->AddComponent<Engine::VerticalLayout>();
+    column->SetSpacing(4);
+    column->SetChildControlWidth(true);
+    column->SetChildControlHeight(false);
+    column->SetChildForceExpandHeight(false);
     tasks->parentTasks = &rows->GetTransform();
     tasks->firstColor = *Engine::Color::FromHex("#FFE082");
     tasks->secondColor = *Engine::Color::FromHex("#B3E5FC");
