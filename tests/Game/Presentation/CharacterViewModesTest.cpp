@@ -13,7 +13,10 @@
 #include "Game/Global/GameConfig.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Engine/Scenes/ObjectTemplate.h"
 #include "Game/Presentation/Overlay/BossPanel.h"
+#include "Game/Presentation/Overlay/FighterHint.h"
+#include "Game/Presentation/Overlay/OverlayTypes.h"
 #include "Game/Presentation/Status/StatusTypes.h"
 #include "Game/Presentation/Status/WorldCanvasCharacterStatusPool.h"
 #include "Game/Presentation/Views/CharacterViewModes.h"
@@ -23,6 +26,7 @@
 #include "Support/LogCapture.h"
 #include "Support/ResourcesSupport.h"
 #include "CharacterViewFixture.h"
+#include "OverlayTestSupport.h"
 #include "StateIconsTestSupport.h"
 
 namespace {
@@ -126,6 +130,45 @@ TEST_F(CharacterViewModesTest, ManaShowsFromTheStageOfTheSpecialCardsOnOrInTheBa
         pet->Destroy();
     }
     EXPECT_EQ(Panels().InUseCount(), 0);
+}
+
+// Outside a paused battle a tap shows the hint only of a character made to show it on a tap; a kind the hints do
+// not know is said and shows nothing.
+TEST_F(CharacterViewModesTest, ATapShowsTheHintOnlyOfACharacterMadeToShowItOnATap)
+{
+    Game::Presentation::OverlayTypes::Register(runtime->Types());
+    const auto made = Engine::ObjectTemplate::Load("UI/Battle/FighterHint");
+    ASSERT_NE(made, nullptr);
+    Engine::GameObject& hintObject = made->Instantiate();
+    auto* hint = hintObject.GetComponent<Game::Presentation::FighterHint>();
+    ASSERT_NE(hint, nullptr);
+    TestSupport::OnScreen(*hint);
+    hintObject.AddComponent<Game::Presentation::FighterHintSingleton>();
+    const struct {
+        const char* kind;
+        bool showInfoOnTap;
+        bool shown;
+        const char* error;
+    } cases[] = {{"un_fox", true, true, nullptr},
+                 {"un_fox", false, false, nullptr},
+                 {"zz_crate", true, false, "stop, unexpected kind='zz_crate'"}};
+    for (const auto& [kind, showInfoOnTap, shown, error] : cases) {
+        SCOPED_TRACE(std::string(kind) + (showInfoOnTap ? " shows on a tap" : " shows nothing"));
+        hint->Hide(false);
+        TestSupport::LogCapture log;
+        FighterArgs args = Args(kind);
+        args.ShowInfoOnTap = showInfoOnTap;
+        auto pet = Pet(std::nullopt);
+        pet->ShowFightMode(args);
+        pet->Tapped().Raise(*pet);
+        EXPECT_EQ(hintObject.ActiveSelf(), shown);
+        if (error)
+            EXPECT_TRUE(log.Contains(Engine::LogType::Error, error));
+        else
+            EXPECT_FALSE(log.Contains(Engine::LogType::Error, "unexpected kind"));
+        pet->Destroy();
+        pet->Tapped().Raise(*pet); // a destroyed mode hears no more taps
+    }
 }
 
 TEST_F(CharacterViewModesTest, AFighterWithoutEnduranceShowsNoEnduranceBar)

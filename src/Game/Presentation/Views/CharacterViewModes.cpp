@@ -9,7 +9,10 @@
 #include "Game/Global/GameConfig.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Presentation/Overlay/BattleUI.h"
 #include "Game/Presentation/Overlay/BossPanel.h"
+#include "Game/Presentation/Overlay/FighterHint.h"
 #include "Game/Presentation/Status/WorldCanvasCharacterStatusPool.h"
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/UI/Framework/Skins/CharacterProgressbarsSettings.h"
@@ -86,6 +89,7 @@ void GiveBack(Engine::Ref<WorldCanvasCharacterStatus>& status)
 FightMode::FightMode(CharacterView& view, std::optional<FighterArgs> args, bool hidden)
     : view(&view), fighterArgs(std::move(args))
 {
+    Subscribe(view);
     CreateStatus(fighterArgs);
     if (hidden) {
         isHidden = true;
@@ -159,13 +163,54 @@ void FightMode::Hide(bool setHidden)
 void FightMode::Destroy()
 {
     isHidden = true;
+    taps.Dispose();
     ReleaseStatus();
 }
 
 void FightMode::ReplaceView(CharacterView& newView)
 {
     view = &newView;
+    Subscribe(newView);
     if (status) status->UpdateAligner(AlignerArgsOf(newView));
+}
+
+void FightMode::Subscribe(CharacterView& tapped)
+{
+    // A double tap does nothing; a single one comes after the double tap's window.
+    taps = tapped.Tapped().Subscribe([this](CharacterView& from) { OnTapped(from); });
+}
+
+void FightMode::OnTapped(CharacterView& tapped)
+{
+    if (!fighterArgs) return;
+    Engine::Transform* from = tapped.Transform();
+    // The common hint marks the level on the panel it names; the panel belongs to this mode, not to the hint.
+    const std::shared_ptr<WorldCanvasCharacterStatus> panel(std::shared_ptr<void>(), status.Get());
+    const bool paused = BattleUISingleton::HasComponent() && BattleUISingleton::Component().IsBattlePaused();
+    if (fighterArgs->CFighter && paused) {
+        const BattleLogic::CFighter& fighter = *fighterArgs->CFighter;
+        const std::string kind = fighter.Kind();
+        if (kind.starts_with("un_"))
+            FighterHintSingleton::Component().Display(FighterHint::Model(fighter));
+        else if (kind.starts_with("en_") && from)
+            Widgets::CommonHintSingleton::Component().Display(
+                std::make_shared<Widgets::CommonHintTypes::FighterArgs>(fighter, panel), *from);
+        else
+            Log().LogError(fmt::format("stop, unexpected kind='{0}'", kind));
+        return;
+    }
+    // In a running battle the arguments come from the fighter, which shows nothing on a tap.
+    if (!fighterArgs->ShowInfoOnTap || !fighterArgs->Fighter) return;
+    const Widgets::CommonHintTypes::FighterArgs& shown = *fighterArgs->Fighter;
+    if (shown.Kind.starts_with("un_")) {
+        FighterHintSingleton::Component().Display(FighterHint::Model(shown));
+    } else if (shown.Kind.starts_with("en_") && from) {
+        auto withPanel = std::make_shared<Widgets::CommonHintTypes::FighterArgs>(shown);
+        withPanel->CharacterStatus = panel;
+        Widgets::CommonHintSingleton::Component().Display(std::move(withPanel), *from);
+    } else {
+        Log().LogError(fmt::format("stop, unexpected kind='{0}'", shown.Kind));
+    }
 }
 
 QuestMode::QuestMode(CharacterView& view) : status(StatusPool().Get())

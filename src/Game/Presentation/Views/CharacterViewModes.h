@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Engine/Objects/Ref.h"
+#include "Engine/Reactive/Subscription.h"
 #include "Game/Presentation/Status/WorldCanvasCharacterStatus.h"
 #include "Game/Presentation/Views/FighterArgs.h"
 
@@ -26,17 +27,21 @@ public:
     void Display(bool force);
     void Hide(bool setHidden);
     void Destroy();
-    // The panel floats over the view's new object, bars and marks as they were.
+    // The panel floats over the view's new object, bars and marks as they were; taps come from the new view.
     void ReplaceView(CharacterView& newView);
 
 private:
     void CreateStatus(const std::optional<FighterArgs>& args);
     void ReleaseStatus();
+    // A paused battle's fighter shows its hint; outside a battle, only a character made to show it on a tap.
+    void OnTapped(CharacterView& tapped);
+    void Subscribe(CharacterView& tapped);
 
     CharacterView* view;
     std::optional<FighterArgs> fighterArgs;
     Engine::Ref<WorldCanvasCharacterStatus> status;
     bool isHidden = false;
+    Engine::Subscription taps;
 };
 
 // The quest status over a quest giver: an empty panel for quest marks, level and speech, following the view's
