@@ -6,7 +6,6 @@
 #include "Engine/Math/Color.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/BoxCollider.h"
-#include "Engine/Physics/WorldRaycaster.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"
@@ -23,9 +22,7 @@
 #include "Game/Camera/Hexes/HexGridSingleton.h"
 #include "Game/Camera/Rig/CameraController.h"
 #include "Game/Camera/Rig/CameraRigBuild.h"
-#include "Game/Camera/Rig/CameraControllerSingleton.h"
 #include "Game/Camera/Rig/FloorLayer.h"
-#include "Game/Camera/Rig/InertiaMoveProvider.h"
 
 namespace Game::Camera::Dev {
 
