@@ -136,6 +136,32 @@ TEST_F(ObjectAnimationsTest, AnAwaitedPlayTellsAnEndFromAReplacementAStopAndACan
     EXPECT_EQ(animations->CurrentAnimationName(), "idle");
 }
 
+// A fighter's loop asks for its next animation as soon as the last one ends. Ended by a replacement or a finish,
+// it is answered once the switch is over: asked for in the middle, the next animation was refused ("SetCurrent
+// ... while waitStop") and the loop died.
+Engine::Task<void> PlayHitThen(ObjectAnimations& animations, std::string next, std::vector<bool>& results)
+{
+    results.push_back(co_await animations.PlayAsync("hit"));
+    animations.Play(next);
+}
+
+TEST_F(ObjectAnimationsTest, AnAwaiterOfAReplacedOrFinishedPlayPlaysNextOnceTheSwitchIsOver)
+{
+    std::vector<bool> results;
+    Engine::Task<void> replaced = PlayHitThen(*animations, "atk", results);
+    animations->Play("idle_stun");
+    ASSERT_TRUE(replaced.IsCompleted());
+    EXPECT_NO_THROW(replaced.GetResult());
+    EXPECT_EQ(animations->CurrentAnimationName(), "atk");
+
+    Engine::Task<void> finished = PlayHitThen(*animations, "idle_stun", results);
+    animations->Finish();
+    ASSERT_TRUE(finished.IsCompleted());
+    EXPECT_NO_THROW(finished.GetResult());
+    EXPECT_EQ(animations->CurrentAnimationName(), "idle_stun");
+    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+}
+
 TEST_F(ObjectAnimationsTest, FinishLeavesNoIdleWhereStopFallsBackToIt)
 {
     animations->Play("hit");

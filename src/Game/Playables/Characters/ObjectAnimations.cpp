@@ -43,6 +43,23 @@ struct ObjectAnimations::PlayWait {
     Engine::Subscription stopped;
 };
 
+// Holds the answers of the waits that end inside it and gives them when the outermost scope closes.
+class ObjectAnimations::SwitchScope {
+public:
+    explicit SwitchScope(ObjectAnimations& owner) : owner(owner) { ++owner.switchDepth; }
+    SwitchScope(const SwitchScope&) = delete;
+    SwitchScope& operator=(const SwitchScope&) = delete;
+    ~SwitchScope()
+    {
+        if (--owner.switchDepth > 0) return;
+        // An awaiter may play again, or destroy the character: nothing of the owner is read after the first.
+        for (auto& [completion, completed] : std::exchange(owner.heldAnswers, {})) completion.TrySetResult(completed);
+    }
+
+private:
+    ObjectAnimations& owner;
+};
+
 ObjectAnimations::ObjectAnimations() = default;
 
 // The players go before the objects of their directors: each leaves its tick group as it goes. A wait for a
@@ -252,6 +269,7 @@ void ObjectAnimations::Play(const std::string& name, std::shared_ptr<const Anima
 {
     requestedName = name;
     ++playCount;
+    SwitchScope scope(*this);
     if (SetCurrentAnimation(name, force)) currentAnimation->Play(std::move(args));
 }
 
@@ -264,6 +282,7 @@ Engine::Task<bool> ObjectAnimations::PlayAsync(const std::string& name, std::sha
         Log().LogError("stop because IsDestroyed");
         return Engine::Task<bool>::FromResult(false);
     }
+    SwitchScope scope(*this);
     const bool made = SetCurrentAnimation(name, force);
     auto wait = std::make_shared<PlayWait>();
     if (cancellationToken.CanBeCanceled() && currentAnimation) {
@@ -275,13 +294,16 @@ Engine::Task<bool> ObjectAnimations::PlayAsync(const std::string& name, std::sha
         });
     }
     std::weak_ptr<PlayWait> weak = wait;
-    wait->stopped = animationStopped.Subscribe([weak](ObjectAnimations&, const StopedEventArgs& e) {
+    wait->stopped = animationStopped.Subscribe([this, weak](ObjectAnimations&, const StopedEventArgs& e) {
         auto alive = weak.lock();
         if (!alive) return;
         auto completion = alive->completion;
         alive->cancellation.Dispose();
         alive->stopped.Dispose();
-        completion.TrySetResult(e.Completed);
+        if (switchDepth > 0)
+            heldAnswers.emplace_back(std::move(completion), e.Completed);
+        else
+            completion.TrySetResult(e.Completed);
     });
     Engine::Task<bool> task = wait->completion.GetTask();
     // The component keeps the wait until the stop it waits for.
@@ -298,6 +320,7 @@ void ObjectAnimations::Stop()
 
 void ObjectAnimations::Finish()
 {
+    SwitchScope scope(*this);
     waitAnimationStop = true;
     try {
         Stop();

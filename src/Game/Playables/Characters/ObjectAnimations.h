@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Math/Vector3.h"
@@ -15,6 +16,7 @@
 #include "Engine/Reactive/Event.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/TaskCompletionSource.h"
 #include "Game/Playables/Characters/AnimationData.h"
 #include "Game/Subsystems/Tickable/DirectorTickableItem.h"
 
@@ -163,6 +165,7 @@ protected:
 private:
     static void RequireCharacterParts(const ObjectAnimations& animations, const Engine::ComponentSettings& settings);
     struct PlayWait;
+    class SwitchScope;
 
     bool SetCurrentAnimation(const std::string& name, bool force);
     void SetCurrent(IAnimationPlayer* value);
@@ -194,6 +197,11 @@ private:
     int playCount = 0;
     // The waits of PlayAsync not yet answered.
     std::vector<std::shared_ptr<PlayWait>> pendingWaits;
+    // A wait answered while one animation gives way to another (a replacement, a finish) resumes its awaiter
+    // only once the new animation plays: what the awaiter asks for next would otherwise land in the middle of
+    // the switch and be refused.
+    int switchDepth = 0;
+    std::vector<std::pair<Engine::TaskCompletionSource<bool>, bool>> heldAnswers;
     Engine::Event<ObjectAnimations&> animationStarted;
     Engine::Event<ObjectAnimations&> animationPaused;
     Engine::Event<ObjectAnimations&, const StopedEventArgs&> animationStopped;
