@@ -37,6 +37,17 @@ if(HM_FAST_LINKER)
   endforeach()
 endif()
 
+# Static libraries are thin archives: an index naming the objects where they lie, instead of a second copy of
+# each. The copies took some 2.5 GB of a debug tree, and writing them out was a step of every library's rebuild;
+# the linkers read both kinds alike. CMake removes a library before it makes it again, so a tree may switch either way.
+option(HM_THIN_ARCHIVES "Make the static libraries thin archives" ON)
+if(HM_THIN_ARCHIVES)
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  endforeach()
+endif()
+
 # Test binaries link at a fixed address when the toolchain can: CTest starts a binary once per case, and a
 # position-independent sanitizer build makes the loader apply millions of relocations at every start. Not under
 # ThreadSanitizer, whose memory layout wants a position-independent program.
