@@ -1,14 +1,5 @@
 #include "Engine/Tasks/FramePool.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define HM_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define HM_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define HM_POISON(p, n) ((void)(p), (void)(n))
-#define HM_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
-
 namespace Engine::Detail {
 
 namespace {
@@ -36,7 +27,7 @@ struct FramePoolRelease {
         auto& lists = FramePool::lists;
         for (std::size_t i = 0; i < FramePool::Classes; ++i) {
             while (FramePool::FreeBlock* block = lists.heads[i]) {
-                HM_UNPOISON(block, ClassSize(i));
+                FramePool::Unpoison(block, i);
                 lists.heads[i] = block->next;
                 ::operator delete(block, ClassSize(i));
             }
@@ -60,7 +51,7 @@ void* FramePool::AllocateSlow(std::size_t size)
     if (size > MaxPooledSize) return ::operator new(size);
     const std::size_t index = ClassOf(size);
     if (FreeBlock* block = lists.heads[index]) {
-        HM_UNPOISON(block, ClassSize(index));
+        Unpoison(block, index);
         lists.heads[index] = block->next;
         --lists.count;
         return block;
@@ -87,7 +78,7 @@ void FramePool::DeallocateSlow(void* block, std::size_t size) noexcept
     free->next = lists.heads[index];
     lists.heads[index] = free;
     ++lists.count;
-    HM_POISON(block, ClassSize(index));
+    Poison(block, index);
 }
 
 std::size_t FramePool::FreeBlocks() noexcept

@@ -3,6 +3,10 @@
 #include <cstddef>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace Engine::Detail {
 
 // Memory for coroutine frames and task states, which come and go by the thousand in a battle: per thread, free
@@ -22,30 +26,28 @@ public:
     // list operation. Everything else goes through the out-of-line paths.
     static void* Allocate(std::size_t size)
     {
-#if !defined(__SANITIZE_ADDRESS__)
         if (size - 1 < MaxPooledSize) {
             const std::size_t index = (size - 1) / Granularity;
             if (FreeBlock* block = lists.heads[index]) {
+                Unpoison(block, index);
                 lists.heads[index] = block->next;
                 --lists.count;
                 return block;
             }
         }
-#endif
         return AllocateSlow(size);
     }
     static void Deallocate(void* block, std::size_t size) noexcept
     {
-#if !defined(__SANITIZE_ADDRESS__)
         if (block && size - 1 < MaxPooledSize && lists.armed) {
             auto* free = static_cast<FreeBlock*>(block);
             const std::size_t index = (size - 1) / Granularity;
             free->next = lists.heads[index];
             lists.heads[index] = free;
             ++lists.count;
+            Poison(block, index);
             return;
         }
-#endif
         DeallocateSlow(block, size);
     }
 
@@ -71,6 +73,25 @@ private:
 
     static constinit thread_local FreeLists lists;
 
+    // A kept block is out of bounds for the address sanitizer until it is handed out again.
+    static void Poison(void* block, std::size_t index) noexcept
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __asan_poison_memory_region(block, (index + 1) * Granularity);
+#else
+        (void)block;
+        (void)index;
+#endif
+    }
+    static void Unpoison(void* block, std::size_t index) noexcept
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __asan_unpoison_memory_region(block, (index + 1) * Granularity);
+#else
+        (void)block;
+        (void)index;
+#endif
+    }
     static void* AllocateSlow(std::size_t size);
     static void DeallocateSlow(void* block, std::size_t size) noexcept;
     friend struct FramePoolRelease;
