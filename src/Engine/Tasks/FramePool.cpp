@@ -1,35 +1,8 @@
 #include "Engine/Tasks/FramePool.h"
 
-#include <array>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define HM_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define HM_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define HM_POISON(p, n) ((void)(p), (void)(n))
-#define HM_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
-
 namespace Engine::Detail {
 
 namespace {
-
-constexpr std::size_t Classes = FramePool::MaxPooledSize / FramePool::Granularity;
-
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-// Plain data, so it is usable on every thread from its first instruction to its last; `Release` below frees
-// the blocks when the thread ends.
-struct FreeLists {
-    std::array<FreeBlock*, Classes> heads{};
-    std::size_t count = 0;
-    bool released = false;
-};
-
-thread_local FreeLists lists;
 
 std::size_t ClassOf(std::size_t size)
 {
@@ -41,48 +14,53 @@ std::size_t ClassSize(std::size_t index)
     return (index + 1) * FramePool::Granularity;
 }
 
+} // namespace
+
+constinit thread_local FramePool::FreeLists FramePool::lists;
+
 // Frees the thread's blocks when the thread ends. Made on the first allocation from the heap, which is the only
 // way a block enters the lists of a thread that never allocated (a block given back on another thread goes to
 // that thread's lists, which then has one too).
-struct Release {
-    ~Release()
+struct FramePoolRelease {
+    ~FramePoolRelease()
     {
-        for (std::size_t i = 0; i < Classes; ++i) {
-            while (FreeBlock* block = lists.heads[i]) {
-                HM_UNPOISON(block, ClassSize(i));
+        auto& lists = FramePool::lists;
+        for (std::size_t i = 0; i < FramePool::Classes; ++i) {
+            while (FramePool::FreeBlock* block = lists.heads[i]) {
+                FramePool::Unpoison(block, i);
                 lists.heads[i] = block->next;
                 ::operator delete(block, ClassSize(i));
             }
         }
         lists.count = 0;
+        lists.armed = false;
         lists.released = true;
+    }
+
+    static void Ensure()
+    {
+        thread_local FramePoolRelease release;
+        (void)release;
+        FramePool::lists.armed = true;
     }
 };
 
-void EnsureRelease()
-{
-    thread_local Release release;
-    (void)release;
-}
-
-} // namespace
-
-void* FramePool::Allocate(std::size_t size)
+void* FramePool::AllocateSlow(std::size_t size)
 {
     if (size == 0) size = 1;
     if (size > MaxPooledSize) return ::operator new(size);
     const std::size_t index = ClassOf(size);
     if (FreeBlock* block = lists.heads[index]) {
-        HM_UNPOISON(block, ClassSize(index));
+        Unpoison(block, index);
         lists.heads[index] = block->next;
         --lists.count;
         return block;
     }
-    if (!lists.released) EnsureRelease();
+    if (!lists.released && !lists.armed) FramePoolRelease::Ensure();
     return ::operator new(ClassSize(index));
 }
 
-void FramePool::Deallocate(void* block, std::size_t size) noexcept
+void FramePool::DeallocateSlow(void* block, std::size_t size) noexcept
 {
     if (!block) return;
     if (size == 0) size = 1;
@@ -95,12 +73,12 @@ void FramePool::Deallocate(void* block, std::size_t size) noexcept
         ::operator delete(block, ClassSize(index));
         return;
     }
-    EnsureRelease();
+    if (!lists.armed) FramePoolRelease::Ensure();
     auto* free = static_cast<FreeBlock*>(block);
     free->next = lists.heads[index];
     lists.heads[index] = free;
     ++lists.count;
-    HM_POISON(block, ClassSize(index));
+    Poison(block, index);
 }
 
 std::size_t FramePool::FreeBlocks() noexcept

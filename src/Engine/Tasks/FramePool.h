@@ -3,6 +3,10 @@
 #include <cstddef>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace Engine::Detail {
 
 // Memory for coroutine frames and task states, which come and go by the thousand in a battle: per thread, free
@@ -17,11 +21,80 @@ public:
     static constexpr std::size_t Granularity = 16;
     static constexpr std::size_t MaxPooledSize = 1024;
 
-    static void* Allocate(std::size_t size);
-    static void Deallocate(void* block, std::size_t size) noexcept;
+    // The common case (a block of a pooled size taken from or given back to a list this thread has in use) is
+    // inline: a battle takes and gives back some four thousand blocks, and the call alone cost more than the
+    // list operation. Everything else goes through the out-of-line paths.
+    static void* Allocate(std::size_t size)
+    {
+        if (size - 1 < MaxPooledSize) {
+            const std::size_t index = (size - 1) / Granularity;
+            if (FreeBlock* block = lists.heads[index]) {
+                Unpoison(block, index);
+                lists.heads[index] = block->next;
+                --lists.count;
+                return block;
+            }
+        }
+        return AllocateSlow(size);
+    }
+    static void Deallocate(void* block, std::size_t size) noexcept
+    {
+        if (block && size - 1 < MaxPooledSize && lists.armed) {
+            auto* free = static_cast<FreeBlock*>(block);
+            const std::size_t index = (size - 1) / Granularity;
+            free->next = lists.heads[index];
+            lists.heads[index] = free;
+            ++lists.count;
+            Poison(block, index);
+            return;
+        }
+        DeallocateSlow(block, size);
+    }
 
     // The blocks this thread keeps for reuse (for tests and measurements).
     static std::size_t FreeBlocks() noexcept;
+
+private:
+    static constexpr std::size_t Classes = MaxPooledSize / Granularity;
+
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+
+    // Plain data, so it is usable on every thread from its first instruction to its last (constant-initialised:
+    // reading it needs no initialisation check). `armed` is set once the thread's lists are freed when it ends;
+    // `released` once they have been.
+    struct FreeLists {
+        FreeBlock* heads[Classes] = {};
+        std::size_t count = 0;
+        bool armed = false;
+        bool released = false;
+    };
+
+    static constinit thread_local FreeLists lists;
+
+    // A kept block is out of bounds for the address sanitizer until it is handed out again.
+    static void Poison(void* block, std::size_t index) noexcept
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __asan_poison_memory_region(block, (index + 1) * Granularity);
+#else
+        (void)block;
+        (void)index;
+#endif
+    }
+    static void Unpoison(void* block, std::size_t index) noexcept
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __asan_unpoison_memory_region(block, (index + 1) * Granularity);
+#else
+        (void)block;
+        (void)index;
+#endif
+    }
+    static void* AllocateSlow(std::size_t size);
+    static void DeallocateSlow(void* block, std::size_t size) noexcept;
+    friend struct FramePoolRelease;
 };
 
 // A standard allocator over the pool, for the shared states of tasks (`std::allocate_shared`).

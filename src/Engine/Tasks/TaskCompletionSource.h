@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/FramePool.h"
 #include "Engine/Tasks/Task.h"
 
 namespace Engine {
@@ -19,7 +20,8 @@ public:
 template <class T = void>
 class TaskCompletionSource {
 public:
-    TaskCompletionSource() : holder(std::make_shared<Holder>()) {}
+    // The holder comes from the thread's pool, as the task state does: the battle's waits make one per wait.
+    TaskCompletionSource() : holder(std::allocate_shared<Holder>(Detail::FramePoolAllocator<Holder>{})) {}
 
     Task<T> GetTask() const { return Task<T>(holder->state); }
     bool IsCompleted() const { return holder->state->IsCompleted(); }

@@ -257,7 +257,9 @@ void CFighter::EnableDebugMode(Debug::DebugFighterCommands& commands)
     ScheduledAction debugAction = [this](TargetsProvider& targetsProvider, Engine::CancellationToken token) {
         return DebugAction(targetsProvider, std::move(token));
     };
-    scheduledActionsQueue = commands.CreateDebugQueue(*scheduledActionsQueue, std::move(debugAction));
+    auto debugQueue = commands.CreateDebugQueue(*scheduledActionsQueue, std::move(debugAction));
+    scheduledActionsQueue = debugQueue.get();
+    debugActionsQueue = std::move(debugQueue);
     for (auto& ultimate : ultimates) ultimate->FreezeCooldown();
     debugMode = true;
 }
@@ -299,7 +301,10 @@ Engine::Task<> CFighter::DebugAction(TargetsProvider& targetsProvider, Engine::C
     } else if (dynamic_cast<Debug::SwitchDebugCommand*>(command.get())) {
         debugMode = false;
         debugCommands = nullptr;
-        scheduledActionsQueue = std::make_unique<Internal::MyQueue<ScheduledAction>>(3);
+        // The debug queue took the fighter's entries over: its own queue starts empty again.
+        ownActionsQueue.Clear();
+        scheduledActionsQueue = &ownActionsQueue;
+        debugActionsQueue.reset();
         for (auto& ultimate : ultimates) ultimate->UnFreezeCooldown();
     } else {
         throw ArgumentOutOfRangeException("cmd", "unknown debug command");

@@ -76,11 +76,9 @@ void CheckFighterData(const IFighterData& data, const std::vector<std::shared_pt
 CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team& team, bool boardReplace,
                    Fighter* summoner)
     : Fighter(team), data(std::move(fighterData)), id(data->ID()), kind(data->Kind()),
-      identificator(std::to_string(id) + ':' + kind), tags(data->Tags()),
-      scheduledActionsQueue(std::make_unique<Internal::MyQueue<ScheduledAction>>(3)),
-      refillWaitReason(identificator + "->rest"), strength(data->Strength()), enduranceRP(data->Endurance()),
-      manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0), realHealthRP(0), healthRP(0),
-      maxEndurance(data->Endurance()), enduranceRefillTime(data->EnduranceRefillTime()),
+      identificator(std::to_string(id) + ':' + kind), tags(data->Tags()), strength(data->Strength()),
+      enduranceRP(data->Endurance()), manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0),
+      realHealthRP(0), healthRP(0), maxEndurance(data->Endurance()), enduranceRefillTime(data->EnduranceRefillTime()),
       defaultIntelligence(data->Intelligence()), defaultLucky(data->Lucky()),
       enduranceAutoRecoveryValue(data->EnduranceAutoRecovery()), summoner(summoner)
 {

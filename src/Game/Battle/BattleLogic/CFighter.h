@@ -91,7 +91,11 @@ public:
     // The same without a copy.
     const std::string& IdentificatorRef() const { return identificator; }
     // The name of this fighter's rest tick, built once.
-    const std::string& RestReason() const { return refillWaitReason; }
+    const std::string& RestReason() const
+    {
+        if (refillWaitReason.empty()) refillWaitReason = identificator + "->rest";
+        return refillWaitReason;
+    }
     int Intelligence() const override;
     int Lucky() const override { return defaultLucky; }
     float MissProbability() const override;
@@ -385,8 +389,13 @@ private:
 
     std::unique_ptr<Engine::CancellationTokenSource> lifeCycleCancellationTokenSource;
     std::unique_ptr<Engine::CancellationTokenSource> currentActionCancellationTokenSource;
-    std::unique_ptr<Internal::IQueue<ScheduledAction>> scheduledActionsQueue;
-    std::string refillWaitReason;
+    // The fighter's own queue is held in place and takes room only when an action is first scheduled (most
+    // fighters never get one); the debug tools put a queue of theirs in its place for a while.
+    Internal::MyQueue<ScheduledAction> ownActionsQueue{0};
+    std::unique_ptr<Internal::IQueue<ScheduledAction>> debugActionsQueue;
+    Internal::IQueue<ScheduledAction>* scheduledActionsQueue = &ownActionsQueue;
+    // Built at the first rest: a fighter that never rests needs none.
+    mutable std::string refillWaitReason;
     Debug::DebugFighterCommands* debugCommands = nullptr;
     std::shared_ptr<Engine::IDisposable> enduranceRecoverer;
     static constexpr std::size_t StatesCapacity = 4;

@@ -45,7 +45,20 @@ BattlePerfomer::BattlePerfomer(Simulator& sim, std::shared_ptr<DataContainer> co
 
 BattlePerfomer::~BattlePerfomer()
 {
-    for (auto& [id, view] : fighters) view->Dispose();
+    DisposeViews();
+}
+
+FighterView* BattlePerfomer::FindView(int id) const
+{
+    for (const auto& [viewId, view] : fighters)
+        if (viewId == id) return view.get();
+    return nullptr;
+}
+
+void BattlePerfomer::DisposeViews()
+{
+    for (auto it = fighters.rbegin(); it != fighters.rend(); ++it) it->second->Dispose();
+    fighters.clear();
 }
 
 std::string BattlePerfomer::ViewKind(const CFighter& fighter)
@@ -61,23 +74,21 @@ std::shared_ptr<FighterView> BattlePerfomer::ViewPtr(const CFighter& fighter) co
 
 FighterView& BattlePerfomer::GetFighterView(const CFighter& fighter) const
 {
-    auto it = fighters.find(fighter.Id());
-    if (it == fighters.end())
-        throw KeyNotFoundException(fmt::format("FView not found {0}:{1}", fighter.Id(), fighter.KindRef()));
-    return *it->second;
+    FighterView* view = FindView(fighter.Id());
+    if (!view) throw KeyNotFoundException(fmt::format("FView not found {0}:{1}", fighter.Id(), fighter.KindRef()));
+    return *view;
 }
 
 FighterView& BattlePerfomer::GetOrCreateFighterView(const CFighter& fighter)
 {
-    if (auto it = fighters.find(fighter.Id()); it != fighters.end()) {
-        Logger::Assert(it->second->Kind() == ViewKind(fighter));
-        it->second->SetHex(fighter.HexPosition());
-        return *it->second;
+    if (FighterView* view = FindView(fighter.Id())) {
+        Logger::Assert(view->Kind() == ViewKind(fighter));
+        view->SetHex(fighter.HexPosition());
+        return *view;
     }
-    auto view = std::make_shared<FighterView>(fighter.Id(), ViewKind(fighter), fighter.HexPosition(), pool);
-    auto& slot = fighters[fighter.Id()];
-    slot = std::move(view);
-    return *slot;
+    fighters.emplace_back(
+        fighter.Id(), Engine::MakePooled<FighterView>(fighter.Id(), ViewKind(fighter), fighter.HexPosition(), pool));
+    return *fighters.back().second;
 }
 
 Engine::Vector3 BattlePerfomer::ResolveProjectileTarget(const Animations::ITransform& from,
@@ -111,8 +122,7 @@ void BattlePerfomer::Reset()
     battle = nullptr;
     // The simulator ends the waits still pending while the views they may reach still stand.
     simulator->Reset();
-    for (auto& [id, view] : fighters) view->Dispose();
-    fighters.clear();
+    DisposeViews();
 }
 
 void BattlePerfomer::StartBattle(BattleLogic::Battle& b, bool)

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
 #include "Game/Battle/FastBattleSimulation/DataContainer.h"
@@ -30,7 +31,7 @@ public:
     // "FView not found {id}:{kind}" (KeyNotFoundException) for a fighter that was never activated.
     FighterView& GetFighterView(const BattleLogic::CFighter& fighter) const;
     FighterView& GetOrCreateFighterView(const BattleLogic::CFighter& fighter);
-    bool HasFighterView(int id) const { return fighters.find(id) != fighters.end(); }
+    bool HasFighterView(int id) const { return FindView(id) != nullptr; }
     // The point a projectile flies to: the source itself without a target, the shot target point of a
     // fighter's view, the world point of a hex.
     Engine::Vector3 ResolveProjectileTarget(const Animations::ITransform& from,
@@ -109,11 +110,16 @@ private:
     std::shared_ptr<Animations::ProjectilesArg> MakeArg(std::shared_ptr<const Animations::ITransform> from,
                                                         std::shared_ptr<BattleLogic::IProjectiles> projectiles);
     std::shared_ptr<FighterView> ViewPtr(const BattleLogic::CFighter& fighter) const;
+    FighterView* FindView(int id) const;
+    // Every view goes back to the pool, the last made first.
+    void DisposeViews();
 
     Simulator* simulator;
     std::shared_ptr<DataContainer> data;
     FighterView::AnimationsPool pool;
-    std::unordered_map<int, std::shared_ptr<FighterView>> fighters;
+    // The views by fighter id, in the order they were made: a battle has a dozen, and the list keeps its room
+    // from one battle to the next.
+    std::vector<std::pair<int, std::shared_ptr<FighterView>>> fighters;
     BattleLogic::Battle* battle = nullptr;
 };
 

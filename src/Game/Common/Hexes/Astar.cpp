@@ -49,10 +49,11 @@ void Astar::PositionSet::Clear()
     if (++search != 0) return;
     // The search numbers went round: forget the old marks for good.
     for (Slot& slot : slots) slot.search = 0;
+    direct.fill(0);
     search = 1;
 }
 
-void Astar::PositionSet::Insert(Position p)
+void Astar::PositionSet::InsertHashed(Position p)
 {
     if ((count + 1) * 2 > slots.size()) Grow();
     Slot& slot = slots[SlotOf(p)];
@@ -68,7 +69,7 @@ void Astar::PositionSet::Grow()
     std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(size));
     count = 0;
     for (const Slot& slot : old)
-        if (slot.search == search) Insert(slot.position);
+        if (slot.search == search) InsertHashed(slot.position);
 }
 
 void Astar::Start(Position fromState, float estimate)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -66,17 +67,41 @@ public:
                                           Position toState);
 
 private:
-    // The positions generated in the current search: open addressing over a power-of-two table whose slots
-    // carry the number of the search that filled them, so starting a search empties it without touching it
-    // and a search allocates nothing once the table has grown to the board.
+    // The positions generated in the current search, each marked with the number of the search that put it
+    // there, so starting a search empties the set without touching it. Positions of a board up to
+    // `DirectSide` hexes a side (every battle board) have a mark of their own; others go to open addressing over
+    // a power-of-two table, which allocates nothing once it has grown to the board.
     class PositionSet {
     public:
+        static constexpr int DirectSide = 16;
+
         void Clear();
         // Asked for every neighbour of every node: here, so that it is inlined.
-        bool Contains(Position p) const { return !slots.empty() && slots[SlotOf(p)].search == search; }
-        void Insert(Position p);
+        bool Contains(Position p) const
+        {
+            if (IsDirect(p)) return direct[DirectIndex(p)] == search;
+            return !slots.empty() && slots[SlotOf(p)].search == search;
+        }
+        void Insert(Position p)
+        {
+            if (IsDirect(p)) {
+                direct[DirectIndex(p)] = search;
+                return;
+            }
+            InsertHashed(p);
+        }
 
     private:
+        static bool IsDirect(Position p)
+        {
+            return static_cast<unsigned>(p.X) < DirectSide && static_cast<unsigned>(p.Y) < DirectSide;
+        }
+        static std::size_t DirectIndex(Position p)
+        {
+            return static_cast<std::size_t>(p.X) * DirectSide + static_cast<std::size_t>(p.Y);
+        }
+        void InsertHashed(Position p);
+
         struct Slot {
             Position position;
             std::uint32_t search = 0;
@@ -94,6 +119,7 @@ private:
         }
         void Grow();
 
+        std::array<std::uint32_t, DirectSide * DirectSide> direct{};
         std::vector<Slot> slots;
         std::size_t count = 0;
         std::uint32_t search = 1;

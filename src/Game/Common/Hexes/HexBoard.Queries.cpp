@@ -56,14 +56,6 @@ NeighbourPositions HexBoard::ValidNeighbourPositions(Game::Position p) const
     return result;
 }
 
-NeighbourPositions HexBoard::FreeNeighbourPositions(Game::Position p) const
-{
-    NeighbourPositions result;
-    for (Game::Position offset : HexMath::Flat::NeighbourOffsets(p.X))
-        if (IsHexFree(p + offset)) result.push_back(p + offset);
-    return result;
-}
-
 NeighbourPositions HexBoard::NeighboursOfSingle(const IHexPositionHolder& occupant) const
 {
     if (occupant.HasBoardHexes()) throw NotImplementedException(MultiHexNeighboursError);

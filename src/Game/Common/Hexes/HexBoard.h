@@ -263,7 +263,14 @@ private:
     NeighbourPositions ValidNeighbourPositions(Game::Position p) const;
     // The valid neighbours of a single-hex occupant; a multi-hex one has none defined.
     NeighbourPositions NeighboursOfSingle(const IHexPositionHolder& occupant) const;
-    NeighbourPositions FreeNeighbourPositions(Game::Position p) const;
+    // Asked for every node a search expands: here, so that it is inlined.
+    NeighbourPositions FreeNeighbourPositions(Game::Position p) const
+    {
+        NeighbourPositions result;
+        for (Game::Position offset : HexMath::Flat::NeighbourOffsets(p.X))
+            if (IsHexFree(p + offset)) result.push_back(p + offset);
+        return result;
+    }
     Game::Position SearchFreeAround(Game::Position p) const;
     Astar& PathFinder();
     // One search towards `to`, or towards any hex of a multi-hex target: the whole path or its first step.

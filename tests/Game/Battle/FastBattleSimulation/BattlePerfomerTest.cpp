@@ -91,6 +91,23 @@ TEST_F(BattlePerfomerTest, ActivatingMakesTheViewOnceAndPlacesItOnTheFightersHex
     EXPECT_EQ(simulator.CurrentTime(), 1001);
 }
 
+// The series resets one performer between its battles: the next battle's fighters, whose ids repeat, get views of
+// their own, never the last battle's.
+TEST_F(BattlePerfomerTest, AResetForgetsEveryViewSoThatTheNextBattleMakesItsOwn)
+{
+    ActivateAll();
+    performer.Reset();
+    for (const auto& fighter : battle.Fighters())
+        EXPECT_FALSE(performer.HasFighterView(fighter->Id())) << fighter->Id();
+    EXPECT_THROW(performer.GetFighterView(Fighter(1)), Game::KeyNotFoundException);
+
+    ActivateAll();
+    for (const auto& fighter : battle.Fighters()) {
+        ASSERT_TRUE(performer.HasFighterView(fighter->Id()));
+        EXPECT_EQ(performer.GetFighterView(*fighter).Hex(), fighter->HexPosition());
+    }
+}
+
 TEST_F(BattlePerfomerTest, WhatIsNotThereHeadlessFailsAndAFighterFaultStopsTheSimulator)
 {
     ActivateAll();

@@ -164,6 +164,41 @@ TEST(AstarTest, EmptyWhenStartIsAGoalOrNoGoalCanBeReached)
     EXPECT_EQ(astar.Find(line, distance, {3, 0}, {1, 0}), (std::vector<Position>{{2, 0}, {1, 0}}));
 }
 
+// Positions near the origin are marked in place, others in a table: a walled square searched at the origin, far
+// out, across the edge of the marks and at negative positions finds the same path, shifted. The wall makes the
+// search come back to visited positions, so a mark lost or misread would show as a longer or different path.
+TEST(AstarTest, TheSameSearchAnywhereFindsTheSamePathShifted)
+{
+    const auto square = [](Position origin) {
+        return [origin](Position p) {
+            std::vector<Position> out;
+            const int x = p.X - origin.X;
+            const int y = p.Y - origin.Y;
+            for (const Position d : std::vector<Position>{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+                const int nx = x + d.X;
+                const int ny = y + d.Y;
+                // A wall across the square at x == 3, open only at its top row.
+                if (nx < 0 || ny < 0 || nx > 6 || ny > 6 || (nx == 3 && ny != 6)) continue;
+                out.push_back({origin.X + nx, origin.Y + ny});
+            }
+            return out;
+        };
+    };
+    const auto distance = [](Position p, Position goal) {
+        return static_cast<float>(std::abs(goal.X - p.X) + std::abs(goal.Y - p.Y));
+    };
+    Astar astar;
+    const auto atOrigin = astar.Find(square({0, 0}), distance, {0, 0}, {6, 0});
+    ASSERT_EQ(atOrigin.size(), 18u);
+    for (const Position origin : std::vector<Position>{{100, 200}, {12, 12}, {-3, -40}, {0, 0}}) {
+        SCOPED_TRACE(origin.ToString());
+        const auto shifted = astar.Find(square(origin), distance, origin, {origin.X + 6, origin.Y});
+        ASSERT_EQ(shifted.size(), atOrigin.size());
+        for (std::size_t i = 0; i < shifted.size(); ++i)
+            EXPECT_EQ(shifted[i], (Position{origin.X + atOrigin[i].X, origin.Y + atOrigin[i].Y})) << i;
+    }
+}
+
 // ---- searches on the board ----
 
 TEST(HexBoardPathTest, PathToNeighbourOnAnEmptyBoard)
