@@ -103,6 +103,8 @@ public:
     // The arena fight with the opponent chosen in the arena dialog; started by the dialog. A fight that fails
     // once the arena is loaded is logged and leads back to the global map, as the fight's end does.
     Engine::Task<void> RunArena(std::string mapKind, std::string enemyUserId);
+    // From the room map back to the global map through the scene side; `onLoaded` runs once it is there.
+    Engine::Task<void> LoadGlobalMap(std::function<void()> onLoaded);
     // Back to the global map with the arena point entered again.
     Engine::Task<void> OnArenaBattleFinishedCallback();
 

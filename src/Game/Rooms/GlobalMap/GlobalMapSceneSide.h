@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Engine/Tasks/Task.h"
+
+namespace Game::Map {
+class MapLevelsController;
+}
+
+namespace Game::Rooms::GlobalMap {
+
+// The running game's side of travel between the global map and the room map: the curtain, the world-flow flags,
+// the dialogs, the room map host and the global map scene, given to the point controller, and the global map's
+// UI under the main user interface.
+class GlobalMapSceneSide {
+public:
+    // Makes the point controller with the game's scene side and puts it behind `GameControllers::MapLevels()`.
+    static std::shared_ptr<Game::Map::MapLevelsController> Install();
+    // From wherever the player is to the global map: the room map closed when one is open, the map's UI made
+    // when there is none yet, the scene loaded; `onLoaded` runs once it is there.
+    static Engine::Task<void> ShowGlobalMap(std::function<void()> onLoaded);
+    // The global map's screen part under its own canvas, made once from its template.
+    static void EnsureGlobalMapUI();
+};
+
+} // namespace Game::Rooms::GlobalMap
