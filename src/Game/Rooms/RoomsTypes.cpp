@@ -13,6 +13,9 @@
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/Text.h"
 #include "Game/GamePlay/Map/MapItemsFile.h"
+#include "Game/Playables/Helper/PlayableDirectorHelper.h"
+#include "Game/Rooms/Chests/Chest.h"
+#include "Game/Rooms/Dungeons/DungeonLevelButton.h"
 #include "Game/Rooms/Edge/HomeLocationButton.h"
 #include "Game/Rooms/GlobalMap/GlobalMap.h"
 #include "Game/Rooms/GlobalMap/GlobalMapUI.h"
@@ -201,6 +204,28 @@ void RegisterGlobalMap(Engine::ComponentTypes& types)
         ui.returnToMapButton = s.ComponentRef<Engine::Button>("returnToMapButton");
     });
     types.Register<GlobalMap::GlobalMapUISingleton>("GlobalMapUISingleton");
+    types.Register<Dungeons::DungeonLevelButton>("DungeonLevelButton",
+                                                 [](Dungeons::DungeonLevelButton& button, const ComponentSettings& s) {
+                                                     button.caption = s.ComponentRef<Engine::Text>("caption");
+                                                     button.prize = s.ComponentRef<Engine::Text>("prize");
+                                                     button.visited = s.ComponentRef<Engine::Text>("visited");
+                                                     button.cooldownText = s.ComponentRef<Engine::Text>("cooldownText");
+                                                     button.button = s.ComponentRef<Engine::Button>("button");
+                                                 });
+    types.Register<Chests::Chest>("Chest", [](Chests::Chest& chest, const ComponentSettings& s) {
+        using Playables::PlayableDirectorHelper;
+        chest.viewContainer = Engine::Ref<Engine::Transform>(TransformRef(s, "viewContainer"));
+        chest.debugView = Engine::Ref<Engine::Transform>(TransformRef(s, "debugView"));
+        chest.collider = s.ComponentRef<Engine::BoxCollider>("collider");
+        chest.deltaRotation = s.Vec3("deltaRotation", chest.deltaRotation);
+        chest.appearancePlayableDirectorHelper =
+            s.ComponentRef<PlayableDirectorHelper>("appearancePlayableDirectorHelper");
+        chest.disappearancePlayableDirectorHelper =
+            s.ComponentRef<PlayableDirectorHelper>("disappearancePlayableDirectorHelper");
+        chest.idlePlayableDirectorHelper = s.ComponentRef<PlayableDirectorHelper>("idlePlayableDirectorHelper");
+        chest.highlightPlayableDirectorHelper =
+            s.ComponentRef<PlayableDirectorHelper>("highlightPlayableDirectorHelper");
+    });
 }
 
 } // namespace
