@@ -21,6 +21,7 @@
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Net/Controllers/IMapControllers.h"
 #include "Game/Rooms/GlobalMap/GlobalMap.h"
 #include "Game/Rooms/GlobalMap/GlobalMapSceneSide.h"
 #include "Game/Rooms/GlobalMap/GlobalMapUI.h"
@@ -184,20 +185,23 @@ TEST_F(GlobalMapSceneTest, TakingTheMapDownGivesTheSkyAndTheCameraBackAndLetsThe
     EXPECT_EQ(Engine::RenderSettings::Skybox(), sky);
     EXPECT_EQ(camera->StatesController().States().size(), 1u);
     EXPECT_TRUE(controller->Items().empty());
+    TestSupport::LogCapture log;
+    Run(GlobalMap::UnloadScene());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "not loaded"));
 }
 
 TEST_F(GlobalMapSceneTest, ATapSelectsAPointAndTurnsTheCameraToItAndASecondTapTravels)
 {
     Open();
-    MapItem& arena = *controller->GetItemByPointKind("city1_loc1");
-    arena.SelectCurrentPoint(true);
+    MapItem& city = *controller->GetItemByPointKind("city1_loc1");
+    city.SelectCurrentPoint(true);
     Seconds(0.3f);
-    EXPECT_EQ(arena.IsSelected(), TypeSelected::Selected);
+    EXPECT_EQ(city.IsSelected(), TypeSelected::Selected);
     EXPECT_EQ(controller->GetItemByPointKind("arena")->IsSelected(), TypeSelected::NotSelected);
     MapItemLabel& label = *View("city1_loc1")->Label();
     EXPECT_FLOAT_EQ(label.GetTransform().LocalScale().x, 1.1f);
     EXPECT_FLOAT_EQ(View("arena")->Label()->canvasGroup->Alpha(), 0.0f);
-    arena.SelectCurrentPoint(true);
+    city.SelectCurrentPoint(true);
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(travels, (std::vector<std::string>{"unload", "load city1_loc1"}));
 }
@@ -310,8 +314,32 @@ TEST_F(GlobalMapSceneTest, ALabelMarkedToHideFadesOutOverASecondOnce)
     EXPECT_FLOAT_EQ(label.canvasGroup->Alpha(), 1.0f);
 }
 
-TEST_F(GlobalMapSceneTest, ThePatrolPointCountsItsTimeDownEveryHalfSecond)
+// Whether the patrol is won, as the test sets it; each question counted.
+class CountingPatrols final : public Game::IPatrolController {
+public:
+    std::optional<PPatrol> CreatePatrol(const Game::User&, const std::vector<PQuest>*,
+                                        const std::vector<std::string>*) override
+    {
+        return std::nullopt;
+    }
+    std::optional<PPatrol> CreatePatrol(int, const Game::User&) override { return std::nullopt; }
+    int GetIndexPatrolInfo(const std::string&) override { return 0; }
+    void SetNewPatrol(PPatrol) override {}
+    void ApplyPetHP(const std::string&, int) override {}
+    void ApplySpellEnergy(const std::string&, int) override {}
+    bool IsWinPatrol(const PPatrol&) override
+    {
+        ++asked;
+        return win;
+    }
+    int asked = 0;
+    bool win = false;
+};
+
+TEST_F(GlobalMapSceneTest, ThePatrolPointSaysItsTimeAtOnceAndAgainEveryHalfSecondInTheColourOfItsState)
 {
+    auto patrols = std::make_shared<CountingPatrols>();
+    Game::GameControllers::SetPatrols(patrols);
     PPatrol patrol;
     patrol.set_kind("bandits_1");
     patrol.set_mapkind("patrol_bandits1");
@@ -319,16 +347,20 @@ TEST_F(GlobalMapSceneTest, ThePatrolPointCountsItsTimeDownEveryHalfSecond)
     Game::UserHolder::User()->SetCurrentPatrol(patrol);
     Open();
     MapItemLabel& label = *View("patrol")->Label();
-    const std::string first = label.PatrolText();
-    EXPECT_NE(first, "");
-    EXPECT_EQ(first, Game::Translator::Singleton().Translate(
-                         "patrol_time_remain", {{"__TIME__", Game::GlobalUIConstants::GetFormattedTime3(3661.0)}}));
-    patrol.set_finihedtime(patrol.finihedtime() - 60.0);
-    label.SetPatrol(&patrol);
-    Seconds(0.6f);
     EXPECT_EQ(label.PatrolText(),
               Game::Translator::Singleton().Translate(
-                  "patrol_time_remain", {{"__TIME__", Game::GlobalUIConstants::GetFormattedTime3(3601.0)}}));
+                  "patrol_time_remain", {{"__TIME__", Game::GlobalUIConstants::GetFormattedTime3(3661.0)}}));
+    // A new patrol: its text at once, then once more for each half second.
+    patrols->win = true;
+    patrols->asked = 0;
+    label.SetPatrol(&patrol);
+    EXPECT_EQ(patrols->asked, 1);
+    EXPECT_EQ(label.PatrolText(),
+              Game::Translator::Singleton().Translate(
+                  "patrol_time_start_next", {{"__TIME__", Game::GlobalUIConstants::GetFormattedTime3(3661.0)}}));
+    EXPECT_EQ(label.patrolInfoLabel->GetColor().b, 204 / 255.0f);
+    Seconds(1.1f);
+    EXPECT_EQ(patrols->asked, 3);
 }
 
 // ---- The UI mode ----

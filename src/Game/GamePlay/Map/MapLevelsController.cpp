@@ -421,6 +421,15 @@ void MapLevelsController::CancelSelection()
     cancelSelection.OnNext(Engine::Unit{});
 }
 
+void MapLevelsController::TryHidePoints()
+{
+    if (!scene.tryHidePoint) {
+        Missing("global map labels", "TryHidePoints");
+        return;
+    }
+    for (const auto& item : items) scene.tryHidePoint(item->Location().kind);
+}
+
 void MapLevelsController::OnSelectPoint(const MapItem::PointItemTouchEvent& event)
 {
     if (event.Selected == TypeSelected::None)

@@ -13,9 +13,12 @@
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
 #include "Game/Camera/Rig/FloorLayer.h"
 #include "Game/GamePlay/Map/MapLevelsController.h"
+#include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Rooms/SceneSingletons.h"
 #include "Game/Rooms/GlobalMap/GlobalMap.h"
 #include "Game/Rooms/GlobalMap/GlobalMapUI.h"
+#include "Game/Rooms/GlobalMap/MapItemLabel.h"
+#include "Game/Rooms/GlobalMap/MapItemView.h"
 #include "Game/Rooms/Input/GlobalParams.h"
 #include "Game/Rooms/Lighting/BakerUtils.h"
 #include "Game/Rooms/Map/MainMap.h"
@@ -130,6 +133,11 @@ Game::Map::MapLevelsController::SceneSide MakeSceneSide()
     scene.hideCancelSelection = [] {
         if (Camera::TapSurface* cancel = GlobalMapUI::CancelSelectionLabel()) cancel->GetGameObject().SetActive(false);
     };
+    scene.tryHidePoint = [](const std::string& pointKind) {
+        for (MapItemView* point : Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<MapItemView>())
+            if (point->Model()->PointKind() == pointKind)
+                if (MapItemLabel* label = point->Label()) label->TryHidePoint(pointKind);
+    };
     return scene;
 }
 
@@ -180,6 +188,8 @@ Engine::Task<void> GlobalMapSceneSide::ShowGlobalMap(std::function<void()> onLoa
         co_await Engine::NextFrame();
     }
     if (onLoaded) onLoaded();
+    if (auto* controller = dynamic_cast<Game::Map::MapLevelsController*>(&GameControllers::MapLevels()))
+        controller->TryHidePoints();
 }
 
 } // namespace Game::Rooms::GlobalMap

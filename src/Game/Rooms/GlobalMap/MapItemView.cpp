@@ -69,6 +69,8 @@ void MapItemView::Start()
                 Engine::Ref<Engine::RectTransform>(canvas->GetGameObject().GetComponent<Engine::RectTransform>());
     disposables.Add(model->OnChanged().Subscribe([this](const Engine::Unit&) { Apply(); }));
     Refresh();
+    // The label may have been made before the canvas was known (a look-up of the scene's start).
+    RefreshPositionLabel();
 }
 
 void MapItemView::OnDestroy()
