@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,10 @@
 #include "Game/Rooms/GlobalMap/GlobalMapUI.h"
 #include "Game/Rooms/GlobalMap/MapItemLabel.h"
 #include "Game/Rooms/GlobalMap/MapItemView.h"
+#include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/Rooms/Input/GlobalParams.h"
+#include "Game/Rooms/Map/MainMap.h"
+#include "Game/Rooms/Map/RoomMapStage.h"
 #include "Game/Rooms/RoomQuests.h"
 #include "Game/Rooms/RoomSceneFixture.h"
 #include "Game/Global/Translator.h"
@@ -361,6 +365,62 @@ TEST_F(GlobalMapSceneTest, ThePatrolPointSaysItsTimeAtOnceAndAgainEveryHalfSecon
     EXPECT_EQ(label.patrolInfoLabel->GetColor().b, 204 / 255.0f);
     Seconds(1.1f);
     EXPECT_EQ(patrols->asked, 3);
+}
+
+// ---- In the game ----
+
+// The room map's stage and the game's own scene side of travel, the server answering every request.
+class GlobalMapGameFlowTest : public TestSupport::RoomSceneTest {
+protected:
+    void SetUp() override
+    {
+        RoomSceneTest::SetUp();
+        if (Engine::Camera* plain = Engine::Camera::Main()) Engine::Object::DestroyImmediate(&plain->GetGameObject());
+        Game::GameControllers::SetQuests(std::make_shared<TestSupport::RoomQuests>());
+        Game::Rooms::RoomsController::WorldFlow flow;
+        flow.send = [](std::shared_ptr<Game::IRequest>) {};
+        Game::GameControllers::SetRooms(std::make_shared<Game::Rooms::RoomsController>(std::move(flow)));
+        map = &Game::Rooms::Map::RoomMapStage::Build();
+        controller = GlobalMapSceneSide::Install(
+            [](std::shared_ptr<Game::IRequest>) -> Engine::Task<PResponse> { co_return PResponse{}; }, [] {});
+    }
+    void TearDown() override
+    {
+        if (GlobalMap::IsLoaded()) {
+            auto unload = GlobalMap::UnloadScene();
+            Until([&unload] { return unload.IsCompleted(); });
+        }
+        RoomSceneTest::TearDown();
+    }
+    void Until(const std::function<bool()>& done, int frames = 400)
+    {
+        for (int i = 0; i < frames && !done(); ++i) Frame();
+    }
+
+    Game::Rooms::Map::MainMap* map = nullptr;
+    std::shared_ptr<MapLevelsController> controller;
+};
+
+TEST_F(GlobalMapGameFlowTest, FromTheLocationToTheGlobalMapAndByItsPointBackIntoTheLocation)
+{
+    auto open = map->LoadMap("city1_loc1", "");
+    Until([&open] { return open.IsCompleted(); });
+    ASSERT_TRUE(map->IsActive());
+    auto back = controller->LoadGlobalMap({});
+    Until([&back] { return back.IsCompleted(); });
+    back.GetResult();
+    EXPECT_TRUE(GlobalMap::IsLoaded());
+    EXPECT_FALSE(map->IsActive());
+    ASSERT_EQ(controller->Items().size(), 4u);
+    MapItem& city = *controller->GetItemByPointKind("city1_loc1");
+    city.SelectCurrentPoint(true);
+    Frame();
+    city.SelectCurrentPoint(true);
+    Until([this] { return !GlobalMap::IsLoaded() && map->IsActive() && map->IsInitialized(); });
+    EXPECT_FALSE(GlobalMap::IsLoaded());
+    EXPECT_TRUE(map->IsActive());
+    EXPECT_EQ(map->CurrentMap(), "city1_loc1");
+    EXPECT_EQ(Game::UserHolder::User()->MapLevel(), "city1_loc1");
 }
 
 // ---- The UI mode ----

@@ -143,7 +143,7 @@ Game::Map::MapLevelsController::SceneSide MakeSceneSide()
 
 } // namespace
 
-std::shared_ptr<Game::Map::MapLevelsController> GlobalMapSceneSide::Install()
+std::shared_ptr<Game::Map::MapLevelsController> GlobalMapSceneSide::Install(Send send, std::function<void()> save)
 {
     InstallModeWorld();
     GlobalMapHooks& hooks = GlobalMapHooks::Singleton();
@@ -152,7 +152,10 @@ std::shared_ptr<Game::Map::MapLevelsController> GlobalMapSceneSide::Install()
             if (!IsInScenes<Widgets::ChangeScreenUISingleton>()) return Done();
             return Widgets::ChangeScreenUISingleton::Component().Hide(true);
         };
-    return Game::Map::MapLevelsController::Install(MakeSceneSide());
+    Game::Map::MapLevelsController::SceneSide scene = MakeSceneSide();
+    scene.send = std::move(send);
+    scene.save = std::move(save);
+    return Game::Map::MapLevelsController::Install(std::move(scene));
 }
 
 void GlobalMapSceneSide::EnsureGlobalMapUI()

@@ -4,6 +4,11 @@
 #include <memory>
 
 #include "Engine/Tasks/Task.h"
+#include "game_proto.pb.h"
+
+namespace Game {
+class IRequest;
+}
 
 namespace Game::Map {
 class MapLevelsController;
@@ -16,8 +21,10 @@ namespace Game::Rooms::GlobalMap {
 // UI under the main user interface.
 class GlobalMapSceneSide {
 public:
-    // Makes the point controller with the game's scene side and puts it behind `GameControllers::MapLevels()`.
-    static std::shared_ptr<Game::Map::MapLevelsController> Install();
+    using Send = std::function<Engine::Task<::PResponse>(std::shared_ptr<IRequest>)>;
+    // Makes the point controller with the game's scene side and puts it behind `GameControllers::MapLevels()`;
+    // its requests go to the game server and the local save is written unless `send` and `save` are given.
+    static std::shared_ptr<Game::Map::MapLevelsController> Install(Send send = {}, std::function<void()> save = {});
     // From wherever the player is to the global map: the room map closed when one is open, the map's UI made
     // when there is none yet, the scene loaded; `onLoaded` runs once it is there.
     static Engine::Task<void> ShowGlobalMap(std::function<void()> onLoaded);
