@@ -234,15 +234,15 @@ TEST_F(GlobalMapSceneTest, TheCarTurnsWithTheCameraAndTravelsToThePointChosen)
     Engine::Transform& car = *map->CarOnyra.Get();
     map->speedRotate = 0.0f;
     map->RotateOnyraCar({0, 30, 0});
-    Frame();
+    Seconds(0.1f);
     EXPECT_NEAR(car.LocalEulerAngles().y, 0.0f, 1e-3f);
     map->RotateOnyraCar({0, 90, 0});
-    Frame();
+    Seconds(0.1f);
     EXPECT_NEAR(car.LocalEulerAngles().y, 90.0f, 1e-3f);
     // A speed that is not positive puts the car at the end at once.
     map->speedMove = 0.0f;
     map->MoveOnyraCarToPoint("arena");
-    Frame();
+    Seconds(0.1f);
     const Engine::Vector3 at = car.Position();
     const Engine::Vector3 point = View("arena")->GetTransform().Position();
     EXPECT_NEAR(at.x, point.x, 1e-3f);

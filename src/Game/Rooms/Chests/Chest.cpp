@@ -52,21 +52,6 @@ Engine::Task<void> SendToServer(std::shared_ptr<IRequest> request)
     co_await GameServer::Singleton().SendRequest(std::move(request));
 }
 
-struct Resources {
-    int golds = 0;
-    int crystals = 0;
-    int elixir = 0;
-    int energy = 0;
-};
-
-Resources Now()
-{
-    const User* user = UserHolder::User();
-    if (!user) return {};
-    return {user->CoinsRP().Value(), user->CrystalsRP().Value(), user->ElixirBottle().CurrentValue(),
-            user->EnergyCrystalBottle().CurrentValue()};
-}
-
 std::string Counts()
 {
     const User* user = UserHolder::User();
@@ -75,6 +60,14 @@ std::string Counts()
 }
 
 } // namespace
+
+Chest::Resources Chest::PlayerResources()
+{
+    const User* user = UserHolder::User();
+    if (!user) return {};
+    return {user->CoinsRP().Value(), user->CrystalsRP().Value(), user->ElixirBottle().CurrentValue(),
+            user->EnergyCrystalBottle().CurrentValue()};
+}
 
 std::vector<Engine::Ref<Chest>>& Chest::activeChests()
 {
@@ -188,13 +181,17 @@ Engine::Task<void> Chest::Take(bool isSendRequest)
     logger().Log(fmt::format("Take, begin, isSendRequest={0}, {1}", isSendRequest, Counts()));
     std::function<void()> finished = onFinishedCallback;
     const float height = collider ? collider->GetBounds().Size().y : 0.0f;
-    const Resources before = Now();
+    const Resources before = PlayerResources();
     if (isSendRequest) {
         std::exception_ptr failure;
         try {
-            const auto request =
-                send ? send : std::function<Engine::Task<void>(std::shared_ptr<IRequest>)>(SendToServer);
-            co_await request(std::make_shared<DropBoosterRequest>(booster ? booster->Kind() : std::string{}));
+            // Made before the wait: the compiler mishandles temporaries of a choice inside an awaited expression.
+            std::function<Engine::Task<void>(std::shared_ptr<IRequest>)> request = SendToServer;
+            if (send) request = send;
+            std::string kind;
+            if (booster) kind = booster->Kind();
+            auto drop = std::make_shared<DropBoosterRequest>(std::move(kind));
+            co_await request(std::move(drop));
         } catch (...) {
             failure = std::current_exception();
         }
@@ -207,17 +204,23 @@ Engine::Task<void> Chest::Take(bool isSendRequest)
     if (!self) co_return;
     booster.reset();
     onFinishedCallback = {};
-    const Resources after = Now();
-    const Translator& translator = Translator::Singleton();
-    for (const auto& [key, was, now] :
-         {std::tuple{"golds", before.golds, after.golds}, std::tuple{"crystals", before.crystals, after.crystals},
-          std::tuple{"elixir", before.elixir, after.elixir}, std::tuple{"energy", before.energy, after.energy}})
-        if (now != was)
-            ShowText(GlobalUIConstants::GetColoredSignedNumber(now - was) + " " + translator.Translate(key), height);
+    ShowGains(before, PlayerResources(), height);
     co_await Hide(false);
     if (Chest* alive = self.Get()) Engine::Object::Destroy(&alive->GetGameObject());
     logger().Log(fmt::format("Take, end, isSendRequest={0}, {1}", isSendRequest, Counts()));
     if (finished) finished();
+}
+
+void Chest::ShowGains(const Resources& before, const Resources& after, float height)
+{
+    const Translator& translator = Translator::Singleton();
+    const std::tuple<const char*, int, int> changes[] = {{"golds", before.golds, after.golds},
+                                                         {"crystals", before.crystals, after.crystals},
+                                                         {"elixir", before.elixir, after.elixir},
+                                                         {"energy", before.energy, after.energy}};
+    for (const auto& [key, was, now] : changes)
+        if (now != was)
+            ShowText(GlobalUIConstants::GetColoredSignedNumber(now - was) + " " + translator.Translate(key), height);
 }
 
 Engine::Task<void> Chest::PlayHighlightForActiveChest()

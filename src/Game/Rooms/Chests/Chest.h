@@ -73,7 +73,17 @@ protected:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
+    // The player's resources a take compares.
+    struct Resources {
+        int golds = 0;
+        int crystals = 0;
+        int elixir = 0;
+        int energy = 0;
+    };
+    static Resources PlayerResources();
+
     static std::vector<Engine::Ref<Chest>>& activeChests();
+    void ShowGains(const Resources& before, const Resources& after, float height);
     Engine::Task<void> Play(Engine::Ref<Playables::PlayableDirectorHelper> helper);
     void Stop();
     void OnPlayed(Playables::PlayableDirectorHelper& helper);
