@@ -1,7 +1,10 @@
 // The world map's patrols: generating one patrol of a 20-room level (start, twelve battle rooms of every kind, six
 // supply rooms, the boss) from tables with variants and weighted prizes, the level's rooms given, as the local
-// server does at each level-up and quest start.
+// server does at each level-up and quest start. The global map's points: the visibility of 30 points looked at
+// again, as at every change of the quests, with two active quests of two sub-tasks each.
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +12,13 @@
 #include <fmt/format.h>
 
 #include "Engine/Math/Random.h"
+#include "Game/GamePlay/Map/MapLevelsController.h"
 #include "Game/GamePlay/Patrols/PatrolGenerate.h"
+#include "Game/Model/User/User.h"
+#include "Game/Model/User/UserHolder.h"
+#include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Net/Controllers/QuietQuestsController.h"
+#include "Game/Subsystems/Singletons/ObjectSingleton.h"
 
 namespace {
 
@@ -71,6 +80,72 @@ void GeneratePatrol(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(generator.GeneratePatrol(setting));
 }
 BENCHMARK(GeneratePatrol)->Unit(benchmark::kMicrosecond);
+
+// Two processed quests, each at a task of two sub-tasks in places of their own.
+class TwoQuests final : public Game::QuietQuestsController {
+public:
+    TwoQuests()
+    {
+        for (const char* kind : {"q_first", "q_second"}) {
+            PQuestInfo& info = infos[kind];
+            info.set_kind(kind);
+            info.set_location("loc_3");
+            PQuestTask* task = info.add_tasksqueue();
+            for (const char* place : {"loc_7", "loc_21"}) {
+                PQuestSubTask* subTask = task->add_subtasks();
+                subTask->set_location(place);
+                subTask->mutable_typesubtask()->mutable_entertoroomsubtask();
+            }
+            PQuest& quest = active.emplace_back();
+            quest.set_kind(kind);
+            quest.set_state(PQuestState_Processed);
+        }
+    }
+    std::vector<PQuest> ActiveQuests() override { return active; }
+    const PQuestInfo* GetQuestInfo(const std::string& kind) override
+    {
+        const auto found = infos.find(kind);
+        return found == infos.end() ? nullptr : &found->second;
+    }
+    std::vector<PQuestSubTask> GetCurrentSubTasks(const PQuest& quest) override
+    {
+        const PQuestInfo* info = GetQuestInfo(quest.kind());
+        if (!info) return {};
+        return {info->tasksqueue(0).subtasks().begin(), info->tasksqueue(0).subtasks().end()};
+    }
+
+private:
+    std::map<std::string, PQuestInfo> infos;
+    std::vector<PQuest> active;
+};
+
+void RefreshThirtyPoints(benchmark::State& state)
+{
+    PUser record;
+    record.mutable_userbase()->set_id("bench");
+    record.mutable_userbase()->set_level(10);
+    record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
+    record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
+    Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
+    Game::GameControllers::SetQuests(std::make_shared<TwoQuests>());
+    auto controller = std::make_shared<Game::Map::MapLevelsController>();
+    std::vector<std::shared_ptr<Game::Map::MapItem>> points;
+    for (int i = 0; i < 30; ++i) {
+        Game::Map::MapItemJson point;
+        point.PointKind = fmt::format("point_{0}", i);
+        point.MapKinds = {fmt::format("loc_{0}", i), fmt::format("loc_{0}b", i)};
+        point.TypeItem = i % 5 == 1 ? Game::Map::TypeItem::Dungeon : Game::Map::TypeItem::Location;
+        point.NeedLevelToSee = i % 15;
+        point.VisibleOnlyForActiveQuests = i % 3 == 0;
+        points.push_back(std::make_shared<Game::Map::MapItem>(point));
+    }
+    controller->SetItems(points);
+    for (auto _ : state) controller->Refresh();
+    controller->ClearItems();
+    Game::UserHolder::ResetUser();
+    Game::ObjectSingletonsContainer::ClearAll();
+}
+BENCHMARK(RefreshThirtyPoints)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -10,7 +10,8 @@
 #include "Engine/Runtime/Application.h"
 #include "Game/Camera/Assets/AddressablesLoader.h"
 #include "Game/GamePlay/Dungeons/DungeonController.h"
-#include "Game/GamePlay/Map/MapLevelsController.h"
+#include "Game/Rooms/GlobalMap/GlobalMapSceneSide.h"
+#include "Game/Rooms/Patrols/PatrolSceneSide.h"
 #include "Game/GamePlay/Patrols/PatrolController.h"
 #include "Game/GamePlay/Patrols/PatrolGenerate.h"
 #include "Game/GamePlay/Quests/QuestsController.h"
@@ -55,9 +56,10 @@ Engine::Task<> RunLocalStartUp()
     // controllers, and runs this phase again.
     const auto quests = Game::Quests::QuestsController::Install();
     Game::Rooms::RoomsController::Install();
-    Game::Patrol::PatrolController::Install();
+    Game::Rooms::PatrolSceneSide::Install();
     Game::Dungeons::DungeonController::Install();
-    Game::Map::MapLevelsController::Install();
+    // Travel between the maps goes through the running scenes.
+    Game::Rooms::GlobalMap::GlobalMapSceneSide::Install();
     // The local server makes the player's patrol while it initialises, from the patrol documents; they load
     // once for the process, through the retrying loader.
     Game::Patrol::PatrolGenerate::SetConfigLoader([](std::string address) {

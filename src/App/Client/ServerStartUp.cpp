@@ -6,7 +6,8 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/GamePlay/Dungeons/DungeonController.h"
-#include "Game/GamePlay/Map/MapLevelsController.h"
+#include "Game/Rooms/GlobalMap/GlobalMapSceneSide.h"
+#include "Game/Rooms/Patrols/PatrolSceneSide.h"
 #include "Game/GamePlay/Patrols/PatrolController.h"
 #include "Game/GamePlay/Quests/QuestsController.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
@@ -22,9 +23,10 @@ Engine::Task<> StartUp(std::string url)
 {
     const auto quests = Game::Quests::QuestsController::Install();
     Game::Rooms::RoomsController::Install();
-    Game::Patrol::PatrolController::Install();
+    Game::Rooms::PatrolSceneSide::Install();
     Game::Dungeons::DungeonController::Install();
-    Game::Map::MapLevelsController::Install();
+    // Travel between the maps goes through the running scenes.
+    Game::Rooms::GlobalMap::GlobalMapSceneSide::Install();
     auto& server = Game::GameServer::Singleton();
     server.SetServerUrl(std::move(url));
     co_await server.Initialize(false);

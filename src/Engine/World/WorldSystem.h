@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Engine/Math/Color.h"
@@ -28,6 +29,8 @@ struct RenderSettingsState {
     float fogStartDistance = 0.0f;
     float fogEndDistance = 300.0f;
     Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
+    // The sky drawn behind a camera that clears to it; none draws no sky.
+    std::shared_ptr<const Material> skybox;
 };
 
 // One baked lightmap: its colour and its directional texture (either may be absent).
@@ -105,6 +108,8 @@ public:
     static void SetFogEndDistance(float value) { Current().fogEndDistance = value; }
     static Color AmbientLight() { return Current().ambientLight; }
     static void SetAmbientLight(Color value) { Current().ambientLight = value; }
+    static const std::shared_ptr<const Material>& Skybox() { return Current().skybox; }
+    static void SetSkybox(std::shared_ptr<const Material> value) { Current().skybox = std::move(value); }
 };
 
 // The lightmaps of the current runtime.

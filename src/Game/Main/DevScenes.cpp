@@ -23,6 +23,7 @@
 #include "Game/Camera/Dev/CameraShowcase.h"
 #include "Game/Cutscenes/Dev/CameraShowcaseCutscene.h"
 #include "Game/Presentation/Dev/BattleShowcase.h"
+#include "Game/Rooms/Dev/GlobalMapShowcase.h"
 #include "Game/Rooms/Dev/RoomViewsShowcase.h"
 #include "Game/Presentation/Preview/Dev/CharacterPreviewShowcase.h"
 #include "Game/Dev/TimelineShowcase.h"
@@ -80,6 +81,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Presentation::Preview::Dev::CharacterPreviewShowcase::Register(scenes);
     Presentation::Dev::BattleShowcase::Register(scenes);
     Rooms::Dev::RoomViewsShowcase::Register(scenes);
+    Rooms::Dev::GlobalMapShowcase::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)

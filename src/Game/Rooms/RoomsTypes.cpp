@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Objects/Transform.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ComponentSettings.h"
 #include "Engine/Scenes/ComponentTypes.h"
@@ -11,7 +12,15 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/Text.h"
+#include "Game/GamePlay/Map/MapItemsFile.h"
+#include "Game/Playables/Helper/PlayableDirectorHelper.h"
+#include "Game/Rooms/Chests/Chest.h"
+#include "Game/Rooms/Dungeons/DungeonLevelButton.h"
 #include "Game/Rooms/Edge/HomeLocationButton.h"
+#include "Game/Rooms/GlobalMap/GlobalMap.h"
+#include "Game/Rooms/GlobalMap/GlobalMapUI.h"
+#include "Game/Rooms/GlobalMap/MapItemLabel.h"
+#include "Game/Rooms/GlobalMap/MapItemView.h"
 #include "Game/Rooms/Edge/RunningText.h"
 #include "Game/Rooms/Lighting/DirectionLightController.h"
 #include "Game/Rooms/Lighting/PrefabLightmapData.h"
@@ -121,11 +130,110 @@ void ReadPart(TPart& part, const ComponentSettings& s)
     if (s.Has("visible")) part.SetVisible(s.Bool("visible", false));
 }
 
+Engine::Transform* TransformRef(const ComponentSettings& s, std::string_view member)
+{
+    Engine::GameObject* object = s.ObjectRef(member);
+    return object ? &object->GetTransform() : nullptr;
+}
+
+// A point writes the seven settings of an entry of the point list, read by the point list's own rules.
+void ReadMapItem(GlobalMap::MapItemView& point, const ComponentSettings& s)
+{
+    nlohmann::json entry = nlohmann::json::object();
+    for (const char* key : {"pointKind", "mapKinds", "typeItem", "needLevelToSee", "needLevelToVisit", "needQuest",
+                            "visibleOnlyForActiveQuests"})
+        if (const nlohmann::json* value = s.Find(key)) entry[key] = *value;
+    const std::vector<Game::Map::MapItemJson> read =
+        Game::Map::ReadMapItems(nlohmann::json::array({entry}).dump(), s.Where());
+    point.settings = read.front();
+}
+
+void RegisterGlobalMap(Engine::ComponentTypes& types)
+{
+    types.Register<GlobalMap::GlobalMap>("GlobalMap", [](GlobalMap::GlobalMap& map, const ComponentSettings& s) {
+        map.fogStateName = s.String("fogState", map.fogStateName);
+        map.CarOnyra = Engine::Ref<Engine::Transform>(TransformRef(s, "CarOnyra"));
+        map.diffAngleMax = s.Float("diffAngleMax", map.diffAngleMax);
+        map.speedRotate = s.Float("speedRotate", map.speedRotate);
+        map.carInitPosition = s.Vec3("carInitPosition", map.carInitPosition);
+        map.speedMove = s.Float("speedMove", map.speedMove);
+        map.points = Engine::Ref<Engine::Transform>(TransformRef(s, "points"));
+    });
+    types.Register<GlobalMap::MapItemView>("MapItem", ReadMapItem);
+    types.Register<GlobalMap::MapItemLocationElement>(
+        "MapItemLocationElement", [](GlobalMap::MapItemLocationElement& element, const ComponentSettings& s) {
+            element.caption = s.ComponentRef<Engine::Text>("caption");
+            element.button = s.ComponentRef<Engine::Button>("button");
+            element.locationImage = s.ComponentRef<Engine::Image>("locationImage");
+            element.bgImage = s.ComponentRef<Engine::Image>("bgImage");
+            element.minAlpha = s.Int("minAlpha", element.minAlpha);
+            element.maxAlpha = s.Int("maxAlpha", element.maxAlpha);
+            element.duration = s.Float("duration", element.duration);
+        });
+    types.Register<GlobalMap::MapItemLabel>(
+        "MapItemLabel", [](GlobalMap::MapItemLabel& label, const ComponentSettings& s) {
+            label.pointCaption = s.ComponentRef<Engine::Text>("pointCaption");
+            label.pointIcon = s.ComponentRef<Engine::Image>("pointIcon");
+            label.questIcons = s.ComponentRef<Engine::Image>("questIcons");
+            label.currentMapIcon = Engine::Ref<Engine::GameObject>(s.ObjectRef("currentMapIcon"));
+            label.indicator = Engine::Ref<Engine::GameObject>(s.ObjectRef("indicator"));
+            label.locationElementPrefab = s.AssetRef<Engine::ObjectTemplate>("locationElementPrefab");
+            label.locationsParent = Engine::Ref<Engine::Transform>(TransformRef(s, "locationsParent"));
+            label.buttonPoint = s.ComponentRef<Engine::Button>("buttonPoint");
+            label.countertSubLocations = s.ComponentRef<Engine::Text>("countertSubLocations");
+            label.arrowImage = Engine::Ref<Engine::Transform>(TransformRef(s, "arrowImage"));
+            label.canvasGroup = s.ComponentRef<Engine::CanvasGroup>("canvasGroup");
+            label.descSublocations = Engine::Ref<Engine::GameObject>(s.ObjectRef("descSublocations"));
+            label.needLevelContainer = Engine::Ref<Engine::GameObject>(s.ObjectRef("needLevelContainer"));
+            label.needLevelLabel = s.ComponentRef<Engine::Text>("needLevelLabel");
+            label.maskForIcon = Engine::Ref<Engine::GameObject>(s.ObjectRef("maskForIcon"));
+            label.patrolInfoContainer = Engine::Ref<Engine::GameObject>(s.ObjectRef("patrolInfoContainer"));
+            label.patrolInfoLabel = s.ComponentRef<Engine::Text>("patrolInfoLabel");
+        });
+    types.Register<GlobalMap::MapItemLabel3D>(
+        "MapItemLabel3D", [](GlobalMap::MapItemLabel3D& label, const ComponentSettings& s) {
+            label.labelPrefab = s.AssetRef<Engine::ObjectTemplate>("labelPrefab");
+            label.patrolLabelPrefab = s.AssetRef<Engine::ObjectTemplate>("patrolLabelPrefab");
+        });
+    types.Register<GlobalMap::GlobalMapUI>("GlobalMapUI", [](GlobalMap::GlobalMapUI& ui, const ComponentSettings& s) {
+        ui.mapItemsLabelParent = Engine::Ref<Engine::Transform>(TransformRef(s, "mapItemsLabelParent"));
+        ui.mapItemLabel = s.AssetRef<Engine::ObjectTemplate>("mapItemLabel");
+        ui.mapItemLabel3D = s.AssetRef<Engine::ObjectTemplate>("mapItemLabel3D");
+        ui.labelIs3D = s.Bool("labelIs3D", ui.labelIs3D);
+        ui.questTasks = s.ComponentRef<GlobalMap::QuestTasksContoller>("questTasks");
+        ui.returnToMapButton = s.ComponentRef<Engine::Button>("returnToMapButton");
+    });
+    types.Register<GlobalMap::GlobalMapUISingleton>("GlobalMapUISingleton");
+    types.Register<Dungeons::DungeonLevelButton>("DungeonLevelButton",
+                                                 [](Dungeons::DungeonLevelButton& button, const ComponentSettings& s) {
+                                                     button.caption = s.ComponentRef<Engine::Text>("caption");
+                                                     button.prize = s.ComponentRef<Engine::Text>("prize");
+                                                     button.visited = s.ComponentRef<Engine::Text>("visited");
+                                                     button.cooldownText = s.ComponentRef<Engine::Text>("cooldownText");
+                                                     button.button = s.ComponentRef<Engine::Button>("button");
+                                                 });
+    types.Register<Chests::Chest>("Chest", [](Chests::Chest& chest, const ComponentSettings& s) {
+        using Playables::PlayableDirectorHelper;
+        chest.viewContainer = Engine::Ref<Engine::Transform>(TransformRef(s, "viewContainer"));
+        chest.debugView = Engine::Ref<Engine::Transform>(TransformRef(s, "debugView"));
+        chest.collider = s.ComponentRef<Engine::BoxCollider>("collider");
+        chest.deltaRotation = s.Vec3("deltaRotation", chest.deltaRotation);
+        chest.appearancePlayableDirectorHelper =
+            s.ComponentRef<PlayableDirectorHelper>("appearancePlayableDirectorHelper");
+        chest.disappearancePlayableDirectorHelper =
+            s.ComponentRef<PlayableDirectorHelper>("disappearancePlayableDirectorHelper");
+        chest.idlePlayableDirectorHelper = s.ComponentRef<PlayableDirectorHelper>("idlePlayableDirectorHelper");
+        chest.highlightPlayableDirectorHelper =
+            s.ComponentRef<PlayableDirectorHelper>("highlightPlayableDirectorHelper");
+    });
+}
+
 } // namespace
 
 void Register(Engine::Runtime& runtime)
 {
     Engine::ComponentTypes& types = runtime.Types();
+    RegisterGlobalMap(types);
     types.Register<Location>("Location", ReadLocation);
     types.Register<Door>("LocationDoor", ReadPart<Door>);
     types.Register<Wall>("LocationWall", ReadPart<Wall>);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Reactive/Subject.h"
+#include "Engine/Reactive/Unit.h"
 #include "Game/GamePlay/Map/MapItemTypes.h"
 #include "Game/GamePlay/Map/MapItemsFile.h"
 #include "Game/Model/User/QuestPointForLocation.h"
@@ -42,9 +43,19 @@ public:
     MapItemJson ToJson() const { return settings; }
 
     TypeSelected IsSelected() const { return selected; }
-    void SetSelected(TypeSelected value) { selected = value; }
+    void SetSelected(TypeSelected value)
+    {
+        selected = value;
+        changed.OnNext(Engine::Unit{});
+    }
     bool IsVisible() const { return visible; }
-    void SetVisible(bool value) { visible = value; }
+    void SetVisible(bool value)
+    {
+        visible = value;
+        changed.OnNext(Engine::Unit{});
+    }
+    // After every write of the selection or the visibility, for the label that shows them.
+    Engine::Observable<Engine::Unit> OnChanged() const { return changed.AsObservable(); }
 
     // The maps an active quest is at now, for a point shown only for active quests; else all of them.
     std::vector<std::string> ActiveMaps() const;
@@ -70,6 +81,7 @@ private:
     bool visible = true;
     Engine::Subject<MapItemTouchEvent> selectMap;
     Engine::Subject<PointItemTouchEvent> selectPoint;
+    Engine::Subject<Engine::Unit> changed;
 };
 
 } // namespace Game::Map

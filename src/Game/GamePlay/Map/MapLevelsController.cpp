@@ -287,6 +287,15 @@ Engine::Task<void> MapLevelsController::ArenaFight(std::string mapKind, std::str
         Missing("main map", "StartBattle(battleType=ArenaPvp, map='" + mapKind + "')");
 }
 
+Engine::Task<void> MapLevelsController::LoadGlobalMap(std::function<void()> onLoaded)
+{
+    const auto self = shared_from_this();
+    if (scene.loadGlobalMap)
+        co_await scene.loadGlobalMap(std::move(onLoaded));
+    else
+        Missing("main map", "LoadGlobalMap");
+}
+
 Engine::Task<void> MapLevelsController::OnArenaBattleFinishedCallback()
 {
     const auto self = shared_from_this();
@@ -410,6 +419,15 @@ void MapLevelsController::CancelSelection()
     for (const auto& item : items) item->SetSelected(TypeSelected::None);
     ShowFloorAndHideCancel();
     cancelSelection.OnNext(Engine::Unit{});
+}
+
+void MapLevelsController::TryHidePoints()
+{
+    if (!scene.tryHidePoint) {
+        Missing("global map labels", "TryHidePoints");
+        return;
+    }
+    for (const auto& item : items) scene.tryHidePoint(item->Location().kind);
 }
 
 void MapLevelsController::OnSelectPoint(const MapItem::PointItemTouchEvent& event)

@@ -81,6 +81,8 @@ public:
         // The global map's tap surface and the tap area that cancels the selection.
         std::function<void()> showFloorLayer;
         std::function<void()> hideCancelSelection;
+        // Lets the label of the point of that kind finish a pending hide.
+        std::function<void(const std::string& pointKind)> tryHidePoint;
     };
 
     // How long the overlay holds the map before the curtain falls.
@@ -103,6 +105,8 @@ public:
     // The arena fight with the opponent chosen in the arena dialog; started by the dialog. A fight that fails
     // once the arena is loaded is logged and leads back to the global map, as the fight's end does.
     Engine::Task<void> RunArena(std::string mapKind, std::string enemyUserId);
+    // From the room map back to the global map through the scene side; `onLoaded` runs once it is there.
+    Engine::Task<void> LoadGlobalMap(std::function<void()> onLoaded);
     // Back to the global map with the arena point entered again.
     Engine::Task<void> OnArenaBattleFinishedCallback();
 
@@ -124,6 +128,8 @@ public:
     // Selects the point of that kind, moved first, and deselects the others.
     void SelectPoint(const std::string& pointKind, bool withAnim) override;
     void CancelSelection();
+    // Once back on the global map: every label marked to hide fades out.
+    void TryHidePoints();
     void OnSelectPoint(const MapItem::PointItemTouchEvent& event);
     // Taps the first point of the type: once to select it, and again to enter it when asked. Without such a
     // point it warns and runs both actions.

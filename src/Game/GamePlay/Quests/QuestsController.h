@@ -121,7 +121,7 @@ public:
 
     // ---- Locations ----
     bool IsVisibleLocationForQuest(const std::string& locationKind);
-    bool IsAwailableLocation(const std::string& locationKind);
+    bool IsAwailableLocation(const std::string& locationKind) override;
     std::optional<PQuest> GetQuestByLocation(const std::string& locationKind) override;
     std::vector<std::string> QuestTaskLocations(const std::string& questKind, int index);
     bool IsVisitedRoom(const std::string& locationKind, const std::string& roomKind) override;

@@ -128,6 +128,12 @@ public:
         (void)quest;
         return {};
     }
+    // Whether the quests let the player into the location (a controller without quests lets them in anywhere).
+    virtual bool IsAwailableLocation(const std::string& locationKind)
+    {
+        (void)locationKind;
+        return true;
+    }
 
     // ---- What the HUD shows of the quests (a controller without them has no quest to show) ----
     // The first active quest whose current sub-tasks or definition take place there; none for an empty kind.

@@ -1,0 +1,198 @@
+#include "Game/Rooms/GlobalMap/GlobalMapSceneSide.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Engine/Tasks/FrameQueue.h"
+#include "Game/Camera/Rig/CameraController.h"
+#include "Game/Camera/Rig/CameraControllerSingleton.h"
+#include "Game/Camera/Rig/FloorLayer.h"
+#include "Game/GamePlay/Map/MapLevelsController.h"
+#include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Rooms/SceneSingletons.h"
+#include "Game/Rooms/GlobalMap/GlobalMap.h"
+#include "Game/Rooms/GlobalMap/GlobalMapUI.h"
+#include "Game/Rooms/GlobalMap/MapItemLabel.h"
+#include "Game/Rooms/GlobalMap/MapItemView.h"
+#include "Game/Rooms/Input/GlobalParams.h"
+#include "Game/Rooms/Lighting/BakerUtils.h"
+#include "Game/Rooms/Map/MainMap.h"
+#include "Game/Rooms/QuestTasks/QuestTasksContoller.h"
+#include "Game/UI/Framework/Dialogs/DialogsManager.h"
+#include "Game/UI/Framework/Modes/UIModeHooks.h"
+#include "Game/UI/Widgets/Curtain/ChangeScreenUI.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::Rooms::GlobalMap {
+
+namespace {
+
+constexpr const char* UiTemplate = "UI/GlobalMap/GlobalMapUI";
+
+Engine::Task<void> Done()
+{
+    co_return;
+}
+
+Map::MainMap* RoomMap()
+{
+    return IsInScenes<Map::MainMapSingleton>() ? &Map::MainMapSingleton::Component() : nullptr;
+}
+
+// The modes' world with the global map's UI in it; everything else goes on to the world it wraps.
+class GlobalMapModeWorld final : public IModeWorld {
+public:
+    explicit GlobalMapModeWorld(std::shared_ptr<IModeWorld> inner) : inner(std::move(inner)) {}
+    bool IsCutsceneRunning() const override { return inner->IsCutsceneRunning(); }
+    bool IsBattleOverlayActive() const override { return inner->IsBattleOverlayActive(); }
+    Engine::Observable<Engine::Unit> BattleOverlayEnabled() const override { return inner->BattleOverlayEnabled(); }
+    bool IsQuestCompleteBubbleActive() const override { return inner->IsQuestCompleteBubbleActive(); }
+    void TryOpenUserBooster() override { inner->TryOpenUserBooster(); }
+    void DisplayGlobalMapUI() override
+    {
+        if (GlobalMapUI* ui = Ui()) ui->Display();
+    }
+    void HideGlobalMapUI() override
+    {
+        if (GlobalMapUI* ui = Ui()) ui->Hide();
+    }
+    void RefreshGlobalMapQuestTasks() override
+    {
+        if (GlobalMapUI* ui = Ui())
+            if (QuestTasksContoller* tasks = ui->QuestTasks()) tasks->Refresh();
+    }
+    const std::shared_ptr<IModeWorld>& Inner() const { return inner; }
+
+private:
+    static GlobalMapUI* Ui()
+    {
+        return IsInScenes<GlobalMapUISingleton>() ? &GlobalMapUISingleton::Component() : nullptr;
+    }
+    std::shared_ptr<IModeWorld> inner;
+};
+
+void InstallModeWorld()
+{
+    if (dynamic_cast<GlobalMapModeWorld*>(&UIModeHooks::World())) return;
+    std::shared_ptr<IModeWorld> previous = UIModeHooks::SetWorld(nullptr);
+    UIModeHooks::SetWorld(std::make_shared<GlobalMapModeWorld>(std::move(previous)));
+}
+
+Game::Map::MapLevelsController::SceneSide MakeSceneSide()
+{
+    Game::Map::MapLevelsController::SceneSide scene;
+    scene.showCurtain = []() -> Engine::Task<void> {
+        if (!IsInScenes<Widgets::ChangeScreenUISingleton>()) return Done();
+        return Widgets::ChangeScreenUISingleton::Component().Display(true);
+    };
+    scene.hideCurtain = []() -> Engine::Task<void> {
+        if (!IsInScenes<Widgets::ChangeScreenUISingleton>()) return Done();
+        return Widgets::ChangeScreenUISingleton::Component().Hide(true);
+    };
+    scene.setFlags = [](const Game::Map::MapLevelsController::WorldFlags& flags) {
+        GlobalParams& params = GlobalParams::Singleton();
+        params.SetIsReturnToMap(flags.isReturnToMap);
+        params.SetIsDungeon(flags.isDungeon);
+        params.SetIsArena(flags.isArena);
+        params.SetIsPatrol(flags.isPatrol);
+    };
+    scene.setArenaMap = [](const std::string& map) { GlobalParams::Singleton().SetArenaMap(map); };
+    scene.setShowPlayer = [](bool show) { GlobalParams::Singleton().SetIsShowPlayer(show); };
+    scene.closeAllDialogs = [] { DialogsManager::Singleton().CloseAllDialogs(); };
+    scene.unloadGlobalMap = []() -> Engine::Task<void> {
+        if (!GlobalMap::IsLoaded()) return Done();
+        return GlobalMap::UnloadScene();
+    };
+    scene.loadMap = [](const std::string& mapKind, const std::string& roomKind) -> Engine::Task<void> {
+        if (Map::MainMap* map = RoomMap()) {
+            map->GetGameObject().SetActive(true);
+            return map->LoadMap(mapKind, roomKind);
+        }
+        Logger::Create("GlobalMapSceneSide").LogWarning("stop because no room map yet: LoadMap(" + mapKind + ")");
+        return Done();
+    };
+    scene.loadGlobalMap = [](std::function<void()> onLoaded) {
+        return GlobalMapSceneSide::ShowGlobalMap(std::move(onLoaded));
+    };
+    scene.waitRoomMap = []() -> Engine::Task<void> {
+        co_await Engine::WaitUntil([] {
+            const Map::MainMap* map = RoomMap();
+            return !map || map->IsInitialized();
+        });
+        co_await Engine::NextFrame();
+    };
+    scene.showFloorLayer = [] {
+        if (IsInScenes<Camera::FloorLayerSingleton>())
+            Camera::FloorLayerSingleton::Component().GetGameObject().SetActive(true);
+    };
+    scene.hideCancelSelection = [] {
+        if (Camera::TapSurface* cancel = GlobalMapUI::CancelSelectionLabel()) cancel->GetGameObject().SetActive(false);
+    };
+    scene.tryHidePoint = [](const std::string& pointKind) {
+        for (MapItemView* point : Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<MapItemView>())
+            if (point->Model()->PointKind() == pointKind)
+                if (MapItemLabel* label = point->Label()) label->TryHidePoint(pointKind);
+    };
+    return scene;
+}
+
+} // namespace
+
+std::shared_ptr<Game::Map::MapLevelsController> GlobalMapSceneSide::Install(Send send, std::function<void()> save)
+{
+    InstallModeWorld();
+    GlobalMapHooks& hooks = GlobalMapHooks::Singleton();
+    if (!hooks.hideCurtain)
+        hooks.hideCurtain = []() -> Engine::Task<void> {
+            if (!IsInScenes<Widgets::ChangeScreenUISingleton>()) return Done();
+            return Widgets::ChangeScreenUISingleton::Component().Hide(true);
+        };
+    Game::Map::MapLevelsController::SceneSide scene = MakeSceneSide();
+    scene.send = std::move(send);
+    scene.save = std::move(save);
+    return Game::Map::MapLevelsController::Install(std::move(scene));
+}
+
+void GlobalMapSceneSide::EnsureGlobalMapUI()
+{
+    InstallModeWorld();
+    if (IsInScenes<GlobalMapUISingleton>()) return;
+    const auto made = Engine::ObjectTemplate::Load(UiTemplate);
+    if (!made) {
+        Logger::Create("GlobalMapSceneSide")
+            .LogWarning(std::string("stop because no global map UI template: ") + UiTemplate);
+        return;
+    }
+    Engine::GameObject& root = made->Instantiate();
+    Engine::Object::DontDestroyOnLoad(&root);
+    if (auto* ui = root.GetComponentInChildren<GlobalMapUI>(true)) {
+        ui->GetGameObject().AddComponent<GlobalMapUISingleton>();
+        ui->Hide();
+    }
+}
+
+Engine::Task<void> GlobalMapSceneSide::ShowGlobalMap(std::function<void()> onLoaded)
+{
+    if (Map::MainMap* map = RoomMap(); map && map->IsActive()) {
+        // The start has shown a location already: the map's first showing has nothing to check.
+        GlobalParams::Singleton().SetNeedCheckMap(false);
+        co_await map->UnloadMap();
+    }
+    EnsureGlobalMapUI();
+    if (!GlobalMap::IsLoaded()) {
+        co_await GlobalMap::LoadScene();
+        // The scene's objects start in the frame after the load: the points are handed over then.
+        co_await Engine::NextFrame();
+        co_await Engine::NextFrame();
+    }
+    if (onLoaded) onLoaded();
+    if (auto* controller = dynamic_cast<Game::Map::MapLevelsController*>(&GameControllers::MapLevels()))
+        controller->TryHidePoints();
+}
+
+} // namespace Game::Rooms::GlobalMap
