@@ -79,19 +79,20 @@ protected:
         Game::GameControllers::SetQuests(quests);
         previousWindow = Game::GameServer::Singleton().SimpleInfoWindow().SetBackend(window);
         Game::Rooms::RoomsController::WorldFlow flow;
+        Game::Rooms::RoomsController::BattleFlow battle;
         flow.send = [](std::shared_ptr<Game::IRequest>) {};
-        flow.startReport = [this](PBattleArgs, std::vector<std::string>, std::vector<PBattleEnemy>,
-                                  std::vector<std::string>) -> Engine::Task<void> {
+        battle.startReport = [this](PBattleArgs, std::vector<std::string>, std::vector<PBattleEnemy>,
+                                    std::vector<std::string>) -> Engine::Task<void> {
             ++starts;
             co_return;
         };
-        flow.finishReport = [this](PBattleArgs, PBattleResult result, std::vector<PBattlePetHP>,
-                                   std::vector<PBattlePetHP>, std::vector<PBattleOnyraCard>, int,
-                                   PBattleStats) -> Engine::Task<std::optional<PResponse>> {
+        battle.finishReport = [this](PBattleArgs, PBattleResult result, std::vector<PBattlePetHP>,
+                                     std::vector<PBattlePetHP>, std::vector<PBattleOnyraCard>, int,
+                                     PBattleStats) -> Engine::Task<std::optional<PResponse>> {
             if (result == PBattleResult_Win) ++quests->wins;
             co_return std::nullopt;
         };
-        controller = std::make_shared<Game::Rooms::RoomsController>(std::move(flow));
+        controller = std::make_shared<Game::Rooms::RoomsController>(std::move(flow), std::move(battle));
         Game::GameControllers::SetRooms(controller);
         map = &Game::Rooms::Map::RoomMapStage::Build();
         ASSERT_TRUE(Game::Rooms::Map::RoomMapStage::InstallBattles(*map));

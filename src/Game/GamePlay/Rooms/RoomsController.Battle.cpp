@@ -150,8 +150,8 @@ Engine::Task<PBattleResult> RoomsController::StartBattle(PBattleType battleType,
                                                                      enemy->HealthChangedTimeRP().Value()));
     std::exception_ptr startFailure;
     try {
-        co_await (flow.startReport ? flow.startReport(args, petKinds, enemyRecords, cards)
-                                   : GameControllers::Quests().StartBattle(args, petKinds, enemyRecords, cards));
+        co_await (battleFlow.startReport ? battleFlow.startReport(args, petKinds, enemyRecords, cards)
+                                         : GameControllers::Quests().StartBattle(args, petKinds, enemyRecords, cards));
     } catch (...) {
         startFailure = std::current_exception();
     }
@@ -188,8 +188,8 @@ Engine::Task<PBattleResult> RoomsController::StartBattle(PBattleType battleType,
             co_await GameControllers::Tutorial().TryRunOnyraCardTutorial(currentMap, *battle);
             result = co_await running;
         } else {
-            if (!flow.timings) flow.timings = std::make_shared<FastSimulation::DataContainer>();
-            auto performer = std::make_shared<FastSimulation::BattlePerformerWithLogs>(flow.timings);
+            if (!battleFlow.timings) battleFlow.timings = std::make_shared<FastSimulation::DataContainer>();
+            auto performer = std::make_shared<FastSimulation::BattlePerformerWithLogs>(battleFlow.timings);
             lastBattleInfo =
                 LastBattleInfo{BattleLogic::Debug::BattleDump::DumpMode::FastSimulation, battle, performer};
             auto running = battle->Start(*performer);
@@ -249,10 +249,11 @@ Engine::Task<PBattleResult> RoomsController::StartBattle(PBattleType battleType,
     std::optional<PResponse> answer;
     std::exception_ptr finishFailure;
     try {
-        answer = co_await (flow.finishReport
-                               ? flow.finishReport(args, *outcome, playerHP, enemiesHP, onyraCards, waveId, battleStats)
-                               : GameControllers::Quests().FinishBattle(args, *outcome, playerHP, enemiesHP, onyraCards,
-                                                                        waveId, battleStats));
+        answer = co_await (
+            battleFlow.finishReport
+                ? battleFlow.finishReport(args, *outcome, playerHP, enemiesHP, onyraCards, waveId, battleStats)
+                : GameControllers::Quests().FinishBattle(args, *outcome, playerHP, enemiesHP, onyraCards, waveId,
+                                                         battleStats));
     } catch (...) {
         finishFailure = std::current_exception();
     }
@@ -470,7 +471,7 @@ Engine::Task<void> RoomsController::TryRefreshSpellInBattleDeck()
     const PBattleTeamItemsType type = IsPatrol() ? PBattleTeamItemsType_PatrolSkills : PBattleTeamItemsType_Skills;
     auto request = std::make_shared<SetBattleTeamRequest>(
         std::vector<PBattleTeamItems>{ProtoEntitiesExtensions::PBattleTeamItems(type, std::move(kinds))});
-    (void)co_await (flow.request ? flow.request(std::move(request)) : SendAndWait(std::move(request)));
+    (void)co_await (battleFlow.request ? battleFlow.request(std::move(request)) : SendAndWait(std::move(request)));
 }
 
 Engine::Task<void> RoomsController::ShowTeam(std::vector<std::shared_ptr<Pet>> team, double duration, bool reArrangePos,

@@ -52,7 +52,8 @@ void SendToServer(std::shared_ptr<IRequest> request)
 
 RoomsController::RoomsController() : RoomsController(WorldFlow{}) {}
 
-RoomsController::RoomsController(WorldFlow flow) : flow(std::move(flow))
+RoomsController::RoomsController(WorldFlow flow, BattleFlow battleFlow)
+    : flow(std::move(flow)), battleFlow(std::move(battleFlow))
 {
     if (!this->flow.send) this->flow.send = SendToServer;
     if (!this->flow.useLightmaps) this->flow.useLightmaps = [] { return GameConfig::Singleton().UseLightmaps; };

@@ -84,6 +84,10 @@ public:
         std::function<bool()> isArena;
         // The build's lightmap switch; none given: the game configuration's.
         std::function<bool()> useLightmaps;
+    };
+    // What a battle asks of the world around it; each missing one: the game's own (the quests controller's
+    // reports, the game server, the application's resources).
+    struct BattleFlow {
         // A battle's start and finish reports; none given: the quests controller's.
         std::function<Engine::Task<void>(PBattleArgs, std::vector<std::string>, std::vector<PBattleEnemy>,
                                          std::vector<std::string>)>
@@ -123,7 +127,7 @@ public:
     static constexpr float CancelSeconds = 0.2f;
 
     RoomsController();
-    explicit RoomsController(WorldFlow flow);
+    explicit RoomsController(WorldFlow flow, BattleFlow battleFlow = {});
 
     // Makes the controller and puts it behind `GameControllers::Rooms()`.
     static std::shared_ptr<RoomsController> Install();
@@ -303,6 +307,7 @@ private:
     void FailBattle(const std::string& roomKind);
 
     WorldFlow flow;
+    BattleFlow battleFlow;
     std::shared_ptr<IRoomsDisplay> display = RoomsDisplayStandIn();
     Engine::CompositeDisposable disposables;
     RoomsLayout layout;

@@ -90,17 +90,18 @@ protected:
         user = MakeUser(record);
         Game::UserHolder::ReplaceUser(user);
         RoomsController::WorldFlow flow;
+        RoomsController::BattleFlow battle;
         flow.send = [](std::shared_ptr<Game::IRequest>) {};
-        flow.startReport = [this](PBattleArgs args, std::vector<std::string> pets, std::vector<PBattleEnemy>,
-                                  std::vector<std::string>) -> Engine::Task<void> {
+        battle.startReport = [this](PBattleArgs args, std::vector<std::string> pets, std::vector<PBattleEnemy>,
+                                    std::vector<std::string>) -> Engine::Task<void> {
             reports.push_back("start:" + args.roomkind() + ":" + std::to_string(pets.size()) +
                               (controller->IsBattleRunning() ? ":running" : ""));
             if (failStart) throw std::runtime_error("no server");
             co_return;
         };
-        flow.finishReport = [this](PBattleArgs, PBattleResult result, std::vector<PBattlePetHP> playerHP,
-                                   std::vector<PBattlePetHP> enemiesHP, std::vector<PBattleOnyraCard>, int waveId,
-                                   PBattleStats) -> Engine::Task<std::optional<PResponse>> {
+        battle.finishReport = [this](PBattleArgs, PBattleResult result, std::vector<PBattlePetHP> playerHP,
+                                     std::vector<PBattlePetHP> enemiesHP, std::vector<PBattleOnyraCard>, int waveId,
+                                     PBattleStats) -> Engine::Task<std::optional<PResponse>> {
             std::string text = "finish:" + PBattleResult_Name(result) + ":" + std::to_string(waveId);
             for (const auto& hp : playerHP) text += fmt::format(";{0}={1}", hp.petkind(), hp.pethealth());
             for (const auto& hp : enemiesHP) text += fmt::format(";{0}={1}", hp.petkind(), hp.pethealth());
@@ -108,7 +109,7 @@ protected:
             if (failFinish) throw std::runtime_error("no server");
             co_return finishAnswer;
         };
-        controller = std::make_shared<RoomsController>(std::move(flow));
+        controller = std::make_shared<RoomsController>(std::move(flow), std::move(battle));
         controller->SetDisplay(display);
         controller->Init(*JsonLoader::Read(twoRooms), "city");
         display->views = {"r1", "r2"};
@@ -270,6 +271,20 @@ TEST_F(RoomBattleTest, AFailedReportClearsTheBattleAndSaysWhetherItWasTheStart)
         EXPECT_TRUE(controller->GetRoom("r2")->PlayerTeam().empty());
         EXPECT_TRUE(controller->GetRoom("r2")->EnemyTeam().empty());
     }
+}
+
+TEST_F(RoomBattleTest, ASpecialCardThePlayerLacksIsLeftOutOfTheDeckAndSaid)
+{
+    const auto enemies = Wolves();
+    PlaceFighters(enemies);
+    TestSupport::LogCapture log;
+    auto task = controller->StartBattle(PBattleType_Quest, Team(), enemies, 0, std::vector<std::string>{"oc_missing"},
+                                        PBattleResult_Draw, std::nullopt);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.GetResult(), PBattleResult_Draw);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "The player has no special card oc_missing"));
+    EXPECT_EQ(reports.back(), "finish:Draw:0;un_cat=100;un_dog=80;en_wolf=60;en_wolf=120");
+    EXPECT_TRUE(finished.empty()) << "a draw raises no finish event";
 }
 
 TEST_F(RoomBattleTest, AnEngineResultSettlesTheOutcomeAndOneWithoutAStopCountsAsADraw)
