@@ -70,7 +70,7 @@ protected:
         record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
         record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
         record.set_maplevel("city1_loc1");
-        for (const char* kind : {"un_cat", "un_dog"}) {
+        for (const char* kind : {"un_bear", "un_dog"}) {
             *record.add_pets() =
                 Game::PetUtils::Create(Game::ModelTime::Singleton().Now().Value(), kind, false)->ProtoData();
             record.add_battlepets(kind);
@@ -145,7 +145,7 @@ TEST_F(MainMapBattleTest, ARoomWithEnemiesOffersItsBattleAndASecondPressStartsNo
 TEST_F(MainMapBattleTest, SimulatingWithoutAFitPetStartsNothingAndSaysSo)
 {
     EnterBattleRoom();
-    for (const char* kind : {"un_cat", "un_dog"})
+    for (const char* kind : {"un_bear", "un_dog"})
         Game::UserHolder::User()->GetPet(kind)->ChangeHealth(
             Game::ProtoEntitiesExtensions::PRegenerableValue(0, 0, PRegenerableValueMode_Default));
     map->PrebattleSimulate();

@@ -150,8 +150,11 @@ Engine::Task<PBattleResult> RoomsController::StartBattle(PBattleType battleType,
                                                                      enemy->HealthChangedTimeRP().Value()));
     std::exception_ptr startFailure;
     try {
-        co_await (battleFlow.startReport ? battleFlow.startReport(args, petKinds, enemyRecords, cards)
-                                         : GameControllers::Quests().StartBattle(args, petKinds, enemyRecords, cards));
+        // Named, not a conditional's temporary: GCC 12 destroys a task made in a conditional under co_await twice.
+        Engine::Task<void> report = battleFlow.startReport
+                                        ? battleFlow.startReport(args, petKinds, enemyRecords, cards)
+                                        : GameControllers::Quests().StartBattle(args, petKinds, enemyRecords, cards);
+        co_await report;
     } catch (...) {
         startFailure = std::current_exception();
     }
@@ -249,11 +252,12 @@ Engine::Task<PBattleResult> RoomsController::StartBattle(PBattleType battleType,
     std::optional<PResponse> answer;
     std::exception_ptr finishFailure;
     try {
-        answer = co_await (
+        Engine::Task<std::optional<PResponse>> report =
             battleFlow.finishReport
                 ? battleFlow.finishReport(args, *outcome, playerHP, enemiesHP, onyraCards, waveId, battleStats)
                 : GameControllers::Quests().FinishBattle(args, *outcome, playerHP, enemiesHP, onyraCards, waveId,
-                                                         battleStats));
+                                                         battleStats);
+        answer = co_await report;
     } catch (...) {
         finishFailure = std::current_exception();
     }
@@ -471,7 +475,9 @@ Engine::Task<void> RoomsController::TryRefreshSpellInBattleDeck()
     const PBattleTeamItemsType type = IsPatrol() ? PBattleTeamItemsType_PatrolSkills : PBattleTeamItemsType_Skills;
     auto request = std::make_shared<SetBattleTeamRequest>(
         std::vector<PBattleTeamItems>{ProtoEntitiesExtensions::PBattleTeamItems(type, std::move(kinds))});
-    (void)co_await (battleFlow.request ? battleFlow.request(std::move(request)) : SendAndWait(std::move(request)));
+    Engine::Task<PResponse> sent =
+        battleFlow.request ? battleFlow.request(std::move(request)) : SendAndWait(std::move(request));
+    (void)co_await sent;
 }
 
 Engine::Task<void> RoomsController::ShowTeam(std::vector<std::shared_ptr<Pet>> team, double duration, bool reArrangePos,

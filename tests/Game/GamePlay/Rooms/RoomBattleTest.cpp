@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Battle/BattleLogic/FightersPositions.h"
 #include "Game/GamePlay/Rooms/Model/JsonLoader.h"
 #include "Game/GamePlay/Rooms/Model/Room.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
@@ -20,6 +21,7 @@
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.Player.h"
 #include "Game/GamePlay/Rooms/ScriptedRoomsDisplay.h"
 #include "Support/LogCapture.h"
+#include "Support/ResourcesSupport.h"
 
 namespace {
 
@@ -76,13 +78,19 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
+        {
+            // The shipped design data: a battle is made of real fighters even when it is settled without a fight.
+            TestSupport::ScopedResourcesRoot shipped(TestSupport::ShippedResources());
+            ASSERT_TRUE(Game::BattleLogic::BattleSettings::InitFromResources());
+            InstallParsedDesignData();
+        }
         Game::GameControllers::SetQuests(quests);
         Game::GameControllers::SetPatrols(patrols);
         Game::GameControllers::SetDungeons(dungeons);
         Game::GameControllers::SetBattleResultDialog(dialog);
         previousWindow = Game::GameServer::Singleton().SimpleInfoWindow().SetBackend(window);
         PUser record = TestSupport::FixtureUserRecord();
-        for (const char* kind : {"un_cat", "un_dog"}) {
+        for (const char* kind : {"un_bear", "un_dog"}) {
             *record.add_pets() = TestSupport::FixturePetRecord(kind);
             record.add_battlepets(kind);
         }
@@ -126,10 +134,11 @@ protected:
         events.Dispose();
         exits.Dispose();
         Game::GameServer::Singleton().SimpleInfoWindow().SetBackend(previousWindow);
+        Game::BattleLogic::BattleSettings::Init(nullptr);
         ModelTest::TearDown();
     }
 
-    std::vector<std::shared_ptr<Pet>> Team() { return {user->GetPet("un_cat"), user->GetPet("un_dog")}; }
+    std::vector<std::shared_ptr<Pet>> Team() { return {user->GetPet("un_bear"), user->GetPet("un_dog")}; }
     static void SetHealth(const std::shared_ptr<Pet>& pet, int health, std::optional<int> maxHealth = std::nullopt)
     {
         if (maxHealth) pet->ProtoData().set_maxhealth(*maxHealth);
@@ -137,19 +146,24 @@ protected:
     }
     std::vector<std::shared_ptr<Game::Character>> Wolves()
     {
-        return {Game::Monster::Create("en_wolf", 1), Game::Monster::Create("en_wolf", 2)};
+        return {Game::Monster::Create("en_bandit_melee", 1), Game::Monster::Create("en_bandit_melee", 2)};
     }
     // The room's fighters as the room map places them before a battle.
     void PlaceFighters(const std::vector<std::shared_ptr<Game::Character>>& enemies)
     {
         const auto room = controller->GetRoom("r2");
-        int x = 0;
-        for (const auto& pet : Team()) room->AddCharacter(pet, false, Game::Position{x++, 0});
-        x = 0;
-        for (const auto& enemy : enemies) room->AddCharacter(enemy, true, Game::Position{x++, 6});
+        std::vector<std::shared_ptr<Game::BattleLogic::IFighterData>> players;
+        for (const auto& pet : Team()) players.push_back(pet);
+        Game::BattleLogic::BattleSettings::FightersPositions()->ArrangePlayer(players);
+        for (const auto& pet : Team()) room->AddCharacter(pet, false);
+        // The wolves take two hexes each: they stand apart.
+        int x = -3;
+        for (const auto& enemy : enemies) room->AddCharacter(enemy, true, Game::Position{x += 4, 5});
     }
     PBattleResult Run(PBattleType type, std::vector<std::shared_ptr<Pet>> team, std::optional<PBattleResult> preset)
     {
+        for (const auto& pet : team)
+            if (pet->Health() == pet->MaxHealth()) SetHealth(pet, pet == team.front() ? 50 : 40);
         const auto enemies = Wolves();
         PlaceFighters(enemies);
         auto task = controller->StartBattle(type, std::move(team), enemies, 0, std::vector<std::string>{}, preset,
@@ -196,7 +210,7 @@ TEST_F(RoomBattleTest, TheDamageIsSharedAndTheDeadsOverflowGoesToTheSurvivors)
         SCOPED_TRACE(c.damage);
         std::vector<std::shared_ptr<Pet>> pets;
         for (int health : c.health) {
-            auto pet = std::make_shared<Pet>(TestSupport::FixturePetRecord("un_cat"));
+            auto pet = std::make_shared<Pet>(TestSupport::FixturePetRecord("un_bear"));
             SetHealth(pet, health, 1000);
             pets.push_back(pet);
         }
@@ -214,17 +228,17 @@ TEST_F(RoomBattleTest, APresetWinIsReportedWithTheEnemiesDownAndPlacesTheAvatar)
     EXPECT_EQ(Run(PBattleType_Quest, Team(), PBattleResult_Win), PBattleResult_Win);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0], "start:r2:2:running");
-    EXPECT_EQ(reports[1], "finish:Win:0;un_cat=100;un_dog=80;en_wolf=0;en_wolf=0");
+    EXPECT_EQ(reports[1], "finish:PBattleResult_Win:0;un_bear=50;un_dog=40;en_bandit_melee=0;en_bandit_melee=0");
     EXPECT_EQ(finished, (std::vector<std::string>{"Win:-"}));
     EXPECT_FALSE(controller->IsBattleRunning());
     EXPECT_EQ(exitAsked, 1);
-    EXPECT_NE(std::ranges::find(display->calls, "PlaceAvatar:(3, 3)"), display->calls.end());
+    EXPECT_NE(std::ranges::find(display->calls, "PlaceAvatar:" + Game::Position{3, 3}.ToString()), display->calls.end());
     EXPECT_TRUE(controller->GetRoom("r2")->PlayerTeam().empty());
     EXPECT_TRUE(controller->GetRoom("r2")->EnemyTeam().empty());
     // Stage 131: the dialog shows the team's cards.
     ASSERT_EQ(dialog->shown.size(), 1u);
     EXPECT_TRUE(dialog->shown[0].isWin);
-    EXPECT_EQ(dialog->shown[0].pets, (std::vector<std::string>{"un_cat", "un_dog"}));
+    EXPECT_EQ(dialog->shown[0].pets, (std::vector<std::string>{"un_bear", "un_dog"}));
 }
 
 TEST_F(RoomBattleTest, APresetLoseEmptiesTheTeamButAnArenaGivesEveryPetItsHealthBack)
@@ -283,7 +297,9 @@ TEST_F(RoomBattleTest, ASpecialCardThePlayerLacksIsLeftOutOfTheDeckAndSaid)
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.GetResult(), PBattleResult_Draw);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "The player has no special card oc_missing"));
-    EXPECT_EQ(reports.back(), "finish:Draw:0;un_cat=100;un_dog=80;en_wolf=60;en_wolf=120");
+    EXPECT_EQ(reports.back(),
+              fmt::format("finish:PBattleResult_Draw:0;un_bear={0};un_dog={1};en_bandit_melee={2};en_bandit_melee={3}",
+                          *Team()[0]->Health(), *Team()[1]->Health(), *enemies[0]->Health(), *enemies[1]->Health()));
     EXPECT_TRUE(finished.empty()) << "a draw raises no finish event";
 }
 
@@ -312,9 +328,13 @@ TEST_F(RoomBattleTest, TheStartWarningsFollowTheTeamsHealthAndTheirToBattleRunsO
 {
     PGameDictionary data = designData;
     data.mutable_referencesinfo()->set_pcthpforstartbattle(30);
-    InstallDesignData(data);
+    {
+        TestSupport::LogCapture quiet;
+        InstallDesignData(data);
+    }
     quests->enemies = [](const std::string&) {
-        return Game::IQuestsController::QuestBattleEnemies{{{"en_wolf", 1, std::nullopt, 0, {}, {}, {}}}, "", 0, 0, 1};
+        return Game::IQuestsController::QuestBattleEnemies{
+            {{"en_bandit_melee", 1, std::nullopt, 0, {}, {}, {}}}, "", 0, 0, 1};
     };
     const auto team = Team();
     struct Case {
@@ -366,11 +386,15 @@ TEST_F(RoomBattleTest, TheTeamAppearsWithinItsDurationAndANewerShowingTakesOver)
 
     display->calls.clear();
     display->holdTeam = true;
-    controller->ShowTeam(Team(), 1.0, true, false).Forget();
-    controller->ShowTeam(Team(), 1.0, true, false).Forget();
+    display->members.clear();
+    auto older = controller->ShowTeam(Team(), 1.0, true, false);
+    auto newer = controller->ShowTeam(Team(), 1.0, true, false);
     display->FinishMember(0);
     display->FinishMember(1);
     display->FinishMember(2);
+    ASSERT_TRUE(older.IsCompleted());
+    ASSERT_TRUE(newer.IsCompleted());
+    newer.GetResult();
     int shown = 0;
     for (const auto& call : display->calls) shown += call.starts_with("ShowTeamMember");
     // The first showing stopped after its first pet: one of it, two of the second.
@@ -384,14 +408,14 @@ TEST_F(RoomBattleTest, TheResultDialogShowsFromItsStageWithTheEventsRewardsAndTh
     auto* finished = answer.add_protoevents()->mutable_battlefinishedprotoevent();
     finished->add_rewards();
     finished->add_qitems()->set_itemkind("qi_badge");
-    const std::vector<PBattlePetHP> hp{Game::ProtoEntitiesExtensions::PBattlePetHP("un_cat", 1, 0),
+    const std::vector<PBattlePetHP> hp{Game::ProtoEntitiesExtensions::PBattlePetHP("un_bear", 1, 0),
                                        Game::ProtoEntitiesExtensions::PBattlePetHP("un_missing", 1, 5),
                                        Game::ProtoEntitiesExtensions::PBattlePetHP("un_dog", 1, 40)};
     TestSupport::LogCapture log;
     controller->DisplayBattleResultDialog(PBattleType_Quest, PBattleResult_Win, hp, answer, 1.0f, {}, {});
     ASSERT_EQ(dialog->shown.size(), 1u);
     EXPECT_EQ(dialog->shown[0].rewards, (std::vector<std::string>{"item", "card"}));
-    EXPECT_EQ(dialog->shown[0].pets, (std::vector<std::string>{"un_cat", "un_dog"}));
+    EXPECT_EQ(dialog->shown[0].pets, (std::vector<std::string>{"un_bear", "un_dog"}));
     EXPECT_EQ(dialog->shown[0].blackedOut, (std::vector<bool>{true, false}));
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "un_missing"));
 

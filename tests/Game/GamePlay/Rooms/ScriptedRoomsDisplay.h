@@ -121,8 +121,8 @@ public:
     std::function<BattlePerformer(const std::string&)> performer;
     // Team members shown but not yet let go (`holdTeam`): the test finishes them with `FinishMember`.
     bool holdTeam = false;
-    std::vector<std::shared_ptr<Engine::TaskCompletionSource<bool>>> members;
-    void FinishMember(std::size_t index) { members.at(index)->TrySetResult(true); }
+    std::vector<std::shared_ptr<Engine::TaskCompletionSource<>>> members;
+    void FinishMember(std::size_t index) { members.at(index)->TrySetResult(); }
 
     BattlePerformer CreateBattlePerformer(const std::string& roomKind, PBattleType battleType) override
     {
@@ -233,10 +233,10 @@ inline Engine::Task<void> ScriptedRoomsDisplay::ShowTeamMember(std::string roomK
 {
     calls.push_back(fmt::format("ShowTeamMember:{0},{1},{2},{3:.3f},{4:.3f},{5}", roomKind, pet->Kind(), effect,
                                 firstPause, secondPause, fightMode));
-    auto done = std::make_shared<Engine::TaskCompletionSource<bool>>();
+    auto done = std::make_shared<Engine::TaskCompletionSource<>>();
     members.push_back(done);
-    if (!holdTeam) done->TrySetResult(true);
-    co_await done->GetTask();
+    if (!holdTeam) done->TrySetResult();
+    return done->GetTask();
 }
 
 } // namespace TestSupport
