@@ -232,7 +232,8 @@ TEST_F(RoomBattleTest, APresetWinIsReportedWithTheEnemiesDownAndPlacesTheAvatar)
     EXPECT_EQ(finished, (std::vector<std::string>{"Win:-"}));
     EXPECT_FALSE(controller->IsBattleRunning());
     EXPECT_EQ(exitAsked, 1);
-    EXPECT_NE(std::ranges::find(display->calls, "PlaceAvatar:" + Game::Position{3, 3}.ToString()), display->calls.end());
+    EXPECT_NE(std::ranges::find(display->calls, "PlaceAvatar:" + Game::Position{3, 3}.ToString()),
+              display->calls.end());
     EXPECT_TRUE(controller->GetRoom("r2")->PlayerTeam().empty());
     EXPECT_TRUE(controller->GetRoom("r2")->EnemyTeam().empty());
     // Stage 131: the dialog shows the team's cards.
