@@ -27,6 +27,7 @@ Engine::Task<> OpenPlayerLocation()
     const std::string stored = user ? user->MapLevel() : std::string{};
     const std::string location = stored.empty() ? std::string(FirstLocation) : stored;
     Game::Rooms::Map::MainMap& map = Game::Rooms::Map::RoomMapStage::Build();
+    Game::Rooms::Map::RoomMapStage::InstallBattles(map);
     try {
         co_await map.LoadMap(location, "");
         fmt::print("the room map shows {}, room {}\n", location, map.CurrentRoom());

@@ -12,6 +12,7 @@
 #include "Game/Battle/BattleLogic/FightersPositions.h"
 #include "Game/Camera/Hexes/HexGrid.h"
 #include "Game/GameData/GameDictionary.h"
+#include "Game/Model/Characters/BattleLookups.h"
 #include "Game/Model/Characters/Monster.h"
 #include "Game/Model/Characters/PetUtils.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
@@ -32,21 +33,6 @@ Logger& Log()
 {
     static Logger& log = Logger::Create("CutsceneBattleTestMode");
     return log;
-}
-
-BattleConfig::GetStateConfigFunc StateLookup(std::shared_ptr<GameDictionary> dictionary)
-{
-    return [dictionary](BattleLogic::StateKind kind) {
-        return std::shared_ptr<const BattleLogic::IStateConfig>(dictionary, &dictionary->GetBattleStateConfig(kind));
-    };
-}
-
-BattleConfig::GetMonsterDataFunc MonsterLookup()
-{
-    return [](const std::string& kind, int level, std::optional<int> health,
-              std::optional<Position> hex) -> std::shared_ptr<BattleLogic::IFighterData> {
-        return Monster::Create(kind, level, health, hex);
-    };
 }
 
 // The views' holder stays in the scene from one battle to the next.
@@ -99,8 +85,8 @@ Engine::Task<> CutsceneBattleTestMode::DoBattleTestMode(std::vector<Cutscenes::O
     for (const std::string& kind : petKinds) pets.push_back(PetUtils::Create(0.0, kind, false));
     BattleLogic::BattleSettings::FightersPositions()->ArrangePlayer(pets);
 
-    BattleLogic::Battle battle(BattleConfig::FromTeams(std::move(pets), std::move(enemies), MonsterLookup(),
-                                                       StateLookup(std::move(dictionary))));
+    BattleLogic::Battle battle(BattleConfig::FromTeams(std::move(pets), std::move(enemies), BattleMonsterLookup(),
+                                                       BattleStateLookup(std::move(dictionary))));
     {
         Presentation::BattlePerformer performer(container, PBattleType_Unset);
         try {

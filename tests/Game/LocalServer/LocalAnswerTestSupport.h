@@ -220,6 +220,8 @@ class ScriptedDungeons final : public Game::IDungeonController {
 public:
     std::optional<PDungeon> current;
     std::optional<PDungeon> offered;
+    bool autoExit = false;
+    bool AutoExit() override { return autoExit; }
 
     void SetCurrentDungeon(PDungeon) override {}
     void FinishDungeon(bool, std::vector<PBooster>) override {}

@@ -93,6 +93,8 @@ public:
 
     // Makes the controller and puts it behind `GameControllers::MapLevels()`.
     static std::shared_ptr<MapLevelsController> Install(SceneSide scene = {});
+    // What travel asks of the scenes, as installed.
+    const SceneSide& Scene() const { return scene; }
 
     // The choice of one of a point's maps; a type outside the five is an ArgumentException.
     void OnSelectLevel(const std::string& mapKind, TypeItem typeItem);

@@ -77,7 +77,7 @@ public:
     void QuestsChanged();
     void DispatchCloseQuest(const std::string& questKind);
     Engine::Observable<Engine::Unit> OnQuestsChanged() override;
-    Engine::Observable<std::string> OnQuestClose();
+    Engine::Observable<std::string> OnQuestClose() override;
 
     // ---- Quest requests ----
     Engine::Task<void> TalkRequest(std::string questGiver) override;
@@ -120,7 +120,7 @@ public:
     QuestBattleEnemies GetEnemies(const std::string& roomKind) override;
 
     // ---- Locations ----
-    bool IsVisibleLocationForQuest(const std::string& locationKind);
+    bool IsVisibleLocationForQuest(const std::string& locationKind) override;
     bool IsAwailableLocation(const std::string& locationKind) override;
     std::optional<PQuest> GetQuestByLocation(const std::string& locationKind) override;
     std::vector<std::string> QuestTaskLocations(const std::string& questKind, int index);

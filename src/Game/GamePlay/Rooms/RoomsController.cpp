@@ -52,7 +52,8 @@ void SendToServer(std::shared_ptr<IRequest> request)
 
 RoomsController::RoomsController() : RoomsController(WorldFlow{}) {}
 
-RoomsController::RoomsController(WorldFlow flow) : flow(std::move(flow))
+RoomsController::RoomsController(WorldFlow flow, BattleFlow battleFlow)
+    : flow(std::move(flow)), battleFlow(std::move(battleFlow))
 {
     if (!this->flow.send) this->flow.send = SendToServer;
     if (!this->flow.useLightmaps) this->flow.useLightmaps = [] { return GameConfig::Singleton().UseLightmaps; };
@@ -84,6 +85,7 @@ void RoomsController::Init(const Level& level, const std::string& mapKind)
     lightFromAsset = level.ToAsset;
     ++visit;
     disposables.Clear();
+    disposableDungeon.Dispose();
     questGiverTouches.clear();
     isLoadedAllRooms = false;
     badLoadBakeFullLocaton = false;
@@ -104,6 +106,7 @@ void RoomsController::CleanMap()
     currentMap.clear();
     ++visit;
     disposables.Clear();
+    disposableDungeon.Dispose();
     questGiverTouches.clear();
     pendingViews.clear();
     cameraTween.reset();
@@ -267,6 +270,16 @@ std::optional<std::string> RoomsController::GetRoomByDirection(const std::string
     const auto room = layout.GetRoomByDirection(roomKind, direction);
     if (!room) return std::nullopt;
     return room->Kind;
+}
+
+std::optional<Direction> RoomsController::DirectionFromRoom(const std::string& roomKind,
+                                                            const std::string& fromRoomKind) const
+{
+    const auto from = GetRoom(fromRoomKind);
+    if (!from || !from->Doors) return std::nullopt;
+    for (const Door& door : *from->Doors)
+        if (door.Room == roomKind) return door.Direction;
+    return std::nullopt;
 }
 
 void RoomsController::TouchDoor(const DoorTouchEvent& touch)

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "Engine/Reactive/CompositeDisposable.h"
 #include "Engine/Reactive/Subject.h"
 #include "Engine/Reactive/Unit.h"
+#include "Game/Battle/BattleLogic/BattleResult.h"
+#include "Game/Battle/BattleLogic/Debug/BattleDump.h"
+#include "Game/Battle/BattleLogic/IOnyraData.h"
 #include "Game/GamePlay/Rooms/Model/Level.h"
 #include "Game/GamePlay/Rooms/Model/RoomsLayout.h"
 #include "Game/GamePlay/Rooms/RoomsDisplay.h"
@@ -19,7 +23,16 @@
 namespace Game {
 class Character;
 class IRequest;
+class Pet;
 } // namespace Game
+
+namespace Game::BattleLogic {
+class Battle;
+}
+
+namespace Game::FastSimulation {
+class DataContainer;
+}
 
 namespace Game::AnimeTickable {
 class IPlayer;
@@ -38,6 +51,26 @@ struct RoomEnemies {
     int WavesCount = 0;
 };
 
+// The health state of the pet team before a battle.
+enum class ChechHP { AllDead = 0, SeveralDead = 1, AllAlive = 2 };
+
+// A battle's finish as the room map hears it: the engine's result, the battle type, and the room the player came
+// from (none when the battle room was the first one shown).
+struct FinishBattleEvent {
+    BattleLogic::BattleResult Result = BattleLogic::BattleResult::None;
+    PBattleType BattleType = PBattleType_Unset;
+    std::optional<std::string> RoomKind;
+};
+
+// A start or finish report of a battle that the server refused or that failed on the way. The battle's flag and
+// the room's fighters are cleared before it is thrown.
+class BattleReportError final : public std::runtime_error {
+public:
+    BattleReportError(bool atStart, const std::string& what) : std::runtime_error(what), AtStart(atStart) {}
+    // The start report failed: nothing was fought yet.
+    const bool AtStart;
+};
+
 // The room map of one location: its rooms and their doors for one visit (from Init to CleanMap), which room the
 // player is in, which enemies a room holds (from the patrol, else the dungeon run, else the quests) and the
 // room map's events. What it does on the scene (room views, the avatar, the screen around them) goes through its
@@ -52,6 +85,41 @@ public:
         // The build's lightmap switch; none given: the game configuration's.
         std::function<bool()> useLightmaps;
     };
+    // What a battle asks of the world around it; each missing one: the game's own (the quests controller's
+    // reports, the game server, the application's resources).
+    struct BattleFlow {
+        // A battle's start and finish reports; none given: the quests controller's.
+        std::function<Engine::Task<void>(PBattleArgs, std::vector<std::string>, std::vector<PBattleEnemy>,
+                                         std::vector<std::string>)>
+            startReport;
+        std::function<Engine::Task<std::optional<PResponse>>(PBattleArgs, PBattleResult, std::vector<PBattlePetHP>,
+                                                             std::vector<PBattlePetHP>, std::vector<PBattleOnyraCard>,
+                                                             int, PBattleStats)>
+            finishReport;
+        // A request whose answer is awaited; none given: the game server's.
+        std::function<Engine::Task<PResponse>(std::shared_ptr<IRequest>)> request;
+        // The timing records of the battles computed without views; none given: the application's resources.
+        std::shared_ptr<FastSimulation::DataContainer> timings;
+    };
+    // The battle that ran last, for its dump.
+    struct LastBattleInfo {
+        BattleLogic::Debug::BattleDump::DumpMode mode = BattleLogic::Debug::BattleDump::DumpMode::Game;
+        std::shared_ptr<BattleLogic::Battle> battle;
+        std::shared_ptr<BattleLogic::Debug::IPerformerLogsHolder> performerLogsHolder;
+    };
+    // The damage a lost preset battle deals to the player's pets.
+    static constexpr int PresetLoseDamage = 100000000;
+    // The shares of a pet's appearance time before and after its appearance effect.
+    static constexpr double AppearBefore = 0.35;
+    static constexpr double AppearAfter = 0.65;
+    // From this many pets on the shorter appearance effect is used.
+    static constexpr std::size_t ShortAppearanceFrom = 3;
+    // The user stages in which the special-card deck is filled up to its size before a battle.
+    static constexpr int DeckRefillFirstStage = 605;
+    static constexpr int DeckRefillLastStage = 619;
+    static constexpr int DeckSize = 4;
+    // The user stage from which the battle result dialog is shown.
+    static constexpr int ResultDialogStage = 131;
     using Enemies = std::optional<std::vector<std::shared_ptr<Character>>>;
     // The camera glides to a room entered through a door in this many seconds, and back from a drag in
     // `CancelSeconds`.
@@ -59,7 +127,7 @@ public:
     static constexpr float CancelSeconds = 0.2f;
 
     RoomsController();
-    explicit RoomsController(WorldFlow flow);
+    explicit RoomsController(WorldFlow flow, BattleFlow battleFlow = {});
 
     // Makes the controller and puts it behind `GameControllers::Rooms()`.
     static std::shared_ptr<RoomsController> Install();
@@ -150,9 +218,68 @@ public:
     void EnterInRoom(bool isEnterInLocation);
     void StartMoveToRoom(bool isBattleRoom) { startMoveToRoom.OnNext(isBattleRoom); }
     const std::string& PreviousRoom() const { return previousRoom; }
+    // The side of `fromRoomKind` whose door leads into `roomKind`; none when no door of it does.
+    std::optional<Direction> DirectionFromRoom(const std::string& roomKind, const std::string& fromRoomKind) const;
     bool IsLoaded() const { return isLoaded; }
     // The views in the order they were made.
     const std::vector<std::string>& ViewsInOrder() const { return viewOrder; }
+
+    // ---- Battles ----
+    // Runs one battle in the current room from its start report to its aftermath and answers its outcome: played
+    // on the room's views without a preset, computed headless at once with the preset `Unset`, settled without
+    // the engine with `Win`, `Lose` or `Draw`. A stopped battle answers `Unset` and reports nothing. A report that
+    // fails is a BattleReportError, the battle's flag and the room's fighters cleared.
+    Engine::Task<PBattleResult> StartBattle(PBattleType battleType, std::vector<std::shared_ptr<Pet>> playerTeam,
+                                            std::vector<std::shared_ptr<Character>> enemies, int waveId,
+                                            std::optional<std::vector<std::string>> myOnyraCards,
+                                            std::optional<PBattleResult> bResult,
+                                            std::optional<std::string> enemyUserId);
+    // True when the battle may start at once; otherwise a warning shows, whose "to_battle" button (where it has
+    // one) runs `goodAction` once.
+    bool CanStartBattle(const Room& room, std::function<void()> goodAction);
+    ChechHP CheckHPTeam();
+    Engine::Task<void> TryRefreshSpellInBattleDeck();
+    // Shows the pets in the current room one after another (all of them within `duration`). A later call takes
+    // the place of one still running, which then places no more pets.
+    Engine::Task<void> ShowTeam(std::vector<std::shared_ptr<Pet>> team, double duration, bool reArrangePos,
+                                bool isShowFightMode);
+    // Spreads the damage over the pets, the overflow of the dying ones over the survivors; the pets that die
+    // leave the list.
+    static void ApplyDamageForTeam(std::vector<std::shared_ptr<Pet>>& pets, int damage);
+    void ClearCharacters(Room& room);
+    void DispathEventFinishBattle(BattleLogic::BattleResult battleResult, PBattleType battleType);
+    void WinQuestBattle(PBattleType battleType)
+    {
+        DispathEventFinishBattle(BattleLogic::BattleResult::Win, battleType);
+    }
+    void LoseQuestBattle(PBattleType battleType)
+    {
+        DispathEventFinishBattle(BattleLogic::BattleResult::Loose, battleType);
+    }
+    Engine::Observable<FinishBattleEvent> OnFinishBattle() const { return finishBattle.AsObservable(); }
+    BattleLogic::Battle* LastBattle() const { return lastBattleInfo ? lastBattleInfo->battle.get() : nullptr; }
+    const std::optional<LastBattleInfo>& LastBattleRecord() const { return lastBattleInfo; }
+    std::shared_ptr<BattleLogic::Debug::BattleDump> LastBattleDump() const;
+    // The outcome of a battle the engine ran: a result that settles nothing counts as a draw, said as an error,
+    // unless the battle was stopped (`Unset`).
+    static PBattleResult SettleOutcome(BattleLogic::BattleResult result, bool stopped);
+    static int GetArenaPoints();
+    static int GetArenaPosition();
+    // Diagnostics: a character's kind, level, stars, abilities and passives.
+    static std::string GetCharacterStr(const std::string& label, const Character& character);
+
+    // ---- After a battle ----
+    void DisplayBattleResultDialog(PBattleType battleType, std::optional<PBattleResult> bResult,
+                                   const std::vector<PBattlePetHP>& playerTeamHP,
+                                   const std::optional<PResponse>& finishBattleResponce, float duration,
+                                   std::optional<int> prevArenaPoints, std::optional<int> prevArenaPosition);
+    // The stored result dialog of an arena battle, taken and cleared (none when there is none).
+    std::function<void()> TakeLateDisplayBattleResultDialog();
+    void Try_LateDisplayBattleResultDialog();
+    Engine::Task<void> FinishDangeon(bool isWin, bool runaway);
+    void LooseDangeon(bool runaway);
+    // Opens the chest of a won room of the dungeon run.
+    void GetChestFromRoom(const std::string& roomName);
 
     // ---- IRoomsController ----
     void SetRoom(const std::string& mapKind, const std::string& roomKind) override;
@@ -174,8 +301,13 @@ private:
     Engine::Task<void> GlideCamera(Engine::Vector3 target, float seconds, bool isEnterInLocation);
     bool IsLoadedAsOneObject() const { return bakedIsWholly && !badLoadBakeFullLocaton; }
     void TryLoadAllRooms();
+    // The special-card deck of a battle from the user's cards of those kinds.
+    std::shared_ptr<BattleLogic::IOnyraData> MakeDeck(const std::vector<std::string>& cards);
+    // A report failed: the battle's flag and the room's fighters go.
+    void FailBattle(const std::string& roomKind);
 
     WorldFlow flow;
+    BattleFlow battleFlow;
     std::shared_ptr<IRoomsDisplay> display = RoomsDisplayStandIn();
     Engine::CompositeDisposable disposables;
     RoomsLayout layout;
@@ -204,6 +336,12 @@ private:
     Engine::Subject<bool> startMoveToRoom;
     Engine::Subject<Engine::Unit> returnToGlobalMap;
     Engine::Subject<Engine::Unit> tryExitFromLocation;
+    Engine::Subject<FinishBattleEvent> finishBattle;
+    std::optional<LastBattleInfo> lastBattleInfo;
+    std::function<void()> lateDisplayBattleResultDialog;
+    Engine::Subscription disposableDungeon;
+    // Counts the team displays begun, so that a newer one supersedes one still running.
+    int teamShows = 0;
 };
 
 } // namespace Game::Rooms

@@ -52,6 +52,20 @@ public:
         Stop(fmt::format("SetVisibleArrows({0}, {1})", roomKind, visible));
     }
     void SetArrowEnabled(const std::string&, Direction, bool) override {}
+    BattlePerformer CreateBattlePerformer(const std::string& roomKind, PBattleType) override
+    {
+        Stop(fmt::format("CreateBattlePerformer({0})", roomKind));
+        return {};
+    }
+    void RemoveCharacter(const std::string&, int, const std::string&) override {}
+    Engine::Task<void> ShowTeamMember(std::string, std::shared_ptr<Pet>, std::string, double, double, bool) override
+    {
+        return Engine::Task<void>::CompletedTask();
+    }
+    void LeaveFightMode(const std::string&, int) override {}
+    void PlaceAvatar(Position) override {}
+    void DeactivateUIMode() override {}
+    void OpenBattleTeamDialog(bool skillsTab) override { Stop(fmt::format("OpenBattleTeamDialog({0})", skillsTab)); }
     Engine::Task<void> RefreshQuestGivers(std::string roomKind) override
     {
         Stop(fmt::format("RefreshQuestGivers({0})", roomKind));

@@ -19,7 +19,16 @@
 namespace Game {
 class Character;
 class HexBoard;
+class Pet;
 } // namespace Game
+
+namespace Game::BattleLogic {
+class IBattlePerformer;
+}
+
+namespace Game::BattleLogic::Debug {
+class IPerformerLogsHolder;
+}
 
 namespace Game::Rooms {
 
@@ -99,6 +108,30 @@ public:
     // took its place or the walk was stopped.
     virtual Engine::Task<bool> MoveAvatar(Position hex, std::function<void()> onArrived, bool isWalk) = 0;
     virtual void TurnAvatar(Position hex) = 0;
+
+    // ---- Battles ----
+    // A performer that plays a battle on a room view's characters and keeps its log.
+    struct BattlePerformer {
+        std::shared_ptr<BattleLogic::IBattlePerformer> performer;
+        std::shared_ptr<BattleLogic::Debug::IPerformerLogsHolder> logs;
+    };
+    // None without a view of the room.
+    virtual BattlePerformer CreateBattlePerformer(const std::string& roomKind, PBattleType battleType) = 0;
+    // The character's view leaves the room view and goes; with an effect named, the effect plays first.
+    virtual void RemoveCharacter(const std::string& roomKind, int characterId, const std::string& effect) = 0;
+    // A pet of the player's team shows in the room view at its hex: with an appearance effect it stays hidden
+    // for `firstPause` seconds while the effect plays, then rises for `secondPause`; with `fightMode` its fight
+    // panel shows.
+    virtual Engine::Task<void> ShowTeamMember(std::string roomKind, std::shared_ptr<Pet> pet,
+                                              std::string appearanceEffect, double firstPause, double secondPause,
+                                              bool fightMode) = 0;
+    // The characters' fight panels go (before a battle takes them over).
+    virtual void LeaveFightMode(const std::string& roomKind, int characterId) = 0;
+    virtual void PlaceAvatar(Position hex) = 0;
+    // The UI leaves the mode it is in (a battle's).
+    virtual void DeactivateUIMode() = 0;
+    // The battle team dialog, on its skills tab or its pets tab.
+    virtual void OpenBattleTeamDialog(bool skillsTab) = 0;
 
     // ---- The screen around the room ----
     virtual bool HasDisplayedDialogs() = 0;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "Engine/Reactive/IObservable.h"
+#include "Engine/Reactive/Unit.h"
 #include "Game/UIBase/ViewModels/CardViewModel.h"
 #include "Game/UIBase/ViewModels/RewardModel.h"
 #include "game_proto.battle.pb.h"
@@ -26,6 +28,10 @@ public:
     virtual void Display(PBattleType battleType, bool isWin, std::vector<Reward::Model> rewards, float durationSeconds,
                          std::vector<CardView::Model> pets, std::optional<PBattleStats> stats,
                          std::optional<ArenaData> arenaData) = 0;
+    // Whether the dialog is on screen (the stand-in never is).
+    virtual bool IsShown() { return false; }
+    // Raised when the dialog shown goes; none: never.
+    virtual Engine::Observable<Engine::Unit> OnHidden() { return {}; }
 };
 
 } // namespace Game

@@ -101,6 +101,17 @@ public:
                                                   const std::vector<std::string>& barks) = 0;
     virtual std::vector<PQuest> ChangeQuestGiver_Local(const PQuestGiver& questGiver) = 0;
     virtual QuestBattleEnemies GetEnemies(const std::string& roomKind) = 0;
+    // ---- A battle's reports (a controller without battle rules sends the requests) ----
+    // The start of a battle: a start request to the server; for the battle type None nothing leaves the client.
+    virtual Engine::Task<void> StartBattle(PBattleArgs battleArgs, std::vector<std::string> petKinds,
+                                           std::vector<PBattleEnemy> enemies, std::vector<std::string> onyraCards);
+    // The finish of a battle: the server's answer to the finish request (none for the battle type None); a won
+    // dungeon wave then counts for the run, a patrol battle's health and energy for the patrol.
+    virtual Engine::Task<std::optional<PResponse>> FinishBattle(PBattleArgs battleArgs, PBattleResult result,
+                                                                std::vector<PBattlePetHP> playerHP,
+                                                                std::vector<PBattlePetHP> enemiesHP,
+                                                                std::vector<PBattleOnyraCard> onyraCards, int waveId,
+                                                                PBattleStats stats);
     // A simple information window titled "Alert".
     virtual void ShowAlert(const std::string& message) { (void)message; }
     // The quests that count entering, and winning, a dungeon of that kind (without rules of their own: none).
@@ -207,6 +218,14 @@ public:
         (void)questGiverKind;
         return nullptr;
     }
+    // Whether an active quest still leads into the location (a controller without quests: none does).
+    virtual bool IsVisibleLocationForQuest(const std::string& locationKind)
+    {
+        (void)locationKind;
+        return false;
+    }
+    // Raised with the kind of each quest that closes; none: never.
+    virtual Engine::Observable<std::string> OnQuestClose() { return {}; }
     // Raised when the player's quests change; none: never.
     virtual Engine::Observable<Engine::Unit> OnQuestsChanged() { return {}; }
 };

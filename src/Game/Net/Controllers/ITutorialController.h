@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "Engine/Tasks/Task.h"
 #include "game_proto.pb.h"
+
+namespace Game::BattleLogic {
+class Battle;
+}
 
 namespace Game {
 
@@ -33,6 +38,10 @@ public:
     virtual bool IsRun() const = 0;
     // Stops the bark that repeats until the player acts (when a location is left).
     virtual void CancelRecursiveBark() {}
+    // After a battle in a room: the lesson on healing the pets, when it is due (none without tutorials).
+    virtual Engine::Task<void> RunHealTutorial();
+    // At a battle's start: the lesson on the special cards, when it is due in that map (none without tutorials).
+    virtual Engine::Task<void> TryRunOnyraCardTutorial(std::string currentMap, BattleLogic::Battle& battle);
 };
 
 } // namespace Game

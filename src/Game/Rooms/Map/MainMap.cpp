@@ -20,6 +20,7 @@
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Presentation/Overlay/BattleUI.h"
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
 #include "Game/Rooms/Input/FloorTouchController.h"
@@ -107,6 +108,18 @@ Engine::Task<void> MainMap::Init(std::string mapKind, std::string roomKind)
         isInitialized = true;
     }
     RefreshVisiblePlayer();
+    if (Presentation::BattleUI* overlay = BattleOverlay()) {
+        // The pre-battle previews the enemies of the room the player is in, on that room's views.
+        Engine::Ref<MainMap> self(this);
+        overlay->SetEnemyPreviewSource([self]() -> std::optional<Presentation::BattleUI::EnemyPreviewSource> {
+            MainMap* map = self.Get();
+            const auto room = map ? map->GetCurrentRoom() : nullptr;
+            Views::RoomView* view = map ? map->CurrentView() : nullptr;
+            if (!room || !view) return std::nullopt;
+            return Presentation::BattleUI::EnemyPreviewSource{room->EnemyTeamAsCharacters(),
+                                                              view->CharacterViewsContainer()};
+        });
+    }
     co_await ShowMap(mapName, std::move(roomKind), params.IsReturnToMap(), params.IsDungeon());
     Subscribes();
 }
@@ -309,11 +322,7 @@ void MainMap::CheckBattle(Entry& entry)
         // A room that could not be stored must not keep the player stuck at its entrance.
         logger().LogError("The room " + entry.roomKind + " cannot be stored: " + error.what());
     }
-    if (entry.isBattleRoom) {
-        // The room's battle is not played from the room map yet: the player may go on.
-        logger().LogWarning("stop because no room battles yet: " + entry.roomKind);
-    }
-    EndEntry();
+    OfferBattle(entry.fromDirection.value_or(Direction::North), false, false).Forget();
 }
 
 void MainMap::EndEntry()
@@ -425,18 +434,32 @@ void MainMap::Subscribes()
     if (player)
         disposables.push_back(player->OnCancelMove().Subscribe(
             [](const Engine::Unit&) { FloorTouchController::Singleton().SetBlocked(false); }));
+    if (User* user = UserHolder::User()) {
+        disposables.push_back(
+            user->Events().PatrolPetsChanged().Subscribe([this](const Engine::Unit&) { ChangeTeam(); }));
+        disposables.push_back(
+            user->Events().BattlePetsChanged().Subscribe([this](const Engine::Unit&) { ChangeTeam(); }));
+    }
     if (roomsController) {
         disposables.push_back(roomsController->OnTouchDoor().Subscribe([](const DoorTouchEvent&) {}));
-        disposables.push_back(roomsController->OnReturnToGlobalMap().Subscribe([](const Engine::Unit&) {
-            logger().LogWarning("stop because no global map yet: return to the global map");
+        disposables.push_back(roomsController->OnReturnToGlobalMap().Subscribe(
+            [this](const Engine::Unit&) { TryLoadGlobalMap(false, false); }));
+        disposables.push_back(roomsController->OnFinishBattle().Subscribe([this](const FinishBattleEvent& finished) {
+            FinishQuestBattle(finished.Result, finished.BattleType, finished.RoomKind).Forget();
         }));
+        disposables.push_back(roomsController->OnTryExitFromLocaton().Subscribe(
+            [this](const Engine::Unit&) { TryExitFromQuestLocation({}); }));
     }
+    disposables.push_back(GameControllers::Quests().OnQuestClose().Subscribe(
+        [this](const std::string& questKind) { TryExitFromQuestLocation(questKind); }));
 }
 
 void MainMap::Unsubscribes()
 {
     for (Engine::Subscription& subscription : disposables) subscription.Dispose();
     disposables.clear();
+    exitWait.Dispose();
+    DisposePrebattle();
 }
 
 } // namespace Game::Rooms::Map

@@ -16,11 +16,22 @@
 #include "Engine/Tasks/Task.h"
 #include "Game/Common/Direction.h"
 #include "Game/Common/Hexes/Position.h"
+#include "Game/Battle/BattleLogic/BattleResult.h"
 #include "Game/GamePlay/Rooms/DoorDrag.h"
+#include "game_proto.battle.pb.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
 
 namespace Engine {
 class Transform;
+}
+
+namespace Game {
+class Character;
+class Pet;
+} // namespace Game
+
+namespace Game::Presentation {
+class BattleUI;
 }
 
 namespace Game::Presentation::Views {
@@ -56,10 +67,14 @@ public:
         std::function<bool()> tutorialRuns;
         // A board chest waits to be taken.
         std::function<bool()> chestWaiting;
+        // The waiting board chest is pointed out to the player.
+        std::function<void()> highlightChest;
     };
 
     // The parent of the room views and of the characters' views.
     Engine::Ref<Engine::Transform> RoomsBg;
+    // The battle overlay; none set: the scene's overlay singleton, when there is one.
+    Engine::Ref<Presentation::BattleUI> Overlay;
     Hooks hooks;
 
     ~MainMap() override;
@@ -101,6 +116,44 @@ public:
                                 bool playerMoving);
     void TryGoToDirection(Direction direction);
 
+    // ---- Battles ----
+    // Runs one battle in the current room and its aftermath: the player's input is blocked while it lasts, the
+    // next wave of the room is offered after a win. A battle stopped from outside ends here with the input still
+    // blocked; a report that failed gives the input back (and after a failed start offers the battle again).
+    Engine::Task<void> StartBattle(PBattleType battleType, std::vector<std::shared_ptr<Pet>> playerTeam,
+                                   std::vector<std::shared_ptr<Character>> enemies,
+                                   std::optional<PBattleResult> battleResult, int waveId,
+                                   std::optional<std::string> enemyUserId,
+                                   std::function<void()> onArenaBattleFinishedCallback, bool usePlayerPortalAnim);
+    // Offers the current room's battle, or releases the map when the room holds none.
+    Engine::Task<void> TryStartBattle(Direction fromDirection, bool showEnemies)
+    {
+        return OfferBattle(fromDirection, showEnemies, true);
+    }
+    // A new list each time: the patrol's pets with their patrol health, else the battle pets (with `withCheck`
+    // only those fit for a battle).
+    std::vector<std::shared_ptr<Pet>> GetMyBattleTeam(bool withCheck) const;
+    Engine::Task<void> ShowPlayerTeam(bool isFast, bool withCheck, std::function<void()> onComplete = {});
+    // The team changed: shown again while the overlay is up.
+    void ChangeTeam();
+    Engine::Task<void> FinishQuestBattle(BattleLogic::BattleResult battleResult, PBattleType battleType,
+                                         std::optional<std::string> roomKind);
+    Engine::Task<void> LoseQuestBattle(PBattleType battleType, std::optional<std::string> roomKind);
+    // Whether a battle waits before its start (the pre-battle's buttons are listened to).
+    bool IsInPrebattle() const { return pendingBattle.has_value(); }
+    // The pre-battle's three buttons: back out of the room, to battle (with a result given in advance from the
+    // debug buttons), or the battle computed at once. Each acts only while a battle waits.
+    void PrebattleRunaway();
+    void PrebattleToBattle(std::optional<PBattleResult> preset);
+    void PrebattleSimulate();
+
+    // ---- Leaving the location ----
+    void TryLoadGlobalMap(bool withoutQuestion, bool runaway);
+    Engine::Task<void> LoadGlobalMap(bool withoutQuestion, std::function<void()> onLoadGlobalMap, bool runaway);
+    bool IsLoadingGlobalMap() const { return isLoadingGlobalMap; }
+    // Leaves the location once its quest is done (or the patrol won) and no dialog is up any more.
+    void TryExitFromQuestLocation(const std::string& questKind);
+
 protected:
     void OnDestroy() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
@@ -121,6 +174,15 @@ private:
     void BlockingUI(bool isBlock);
     void Subscribes();
     void Unsubscribes();
+    Presentation::BattleUI* BattleOverlay() const;
+    void StartPrebattle(PBattleType battleType, std::vector<std::shared_ptr<Character>> enemies,
+                        Direction fromDirection, std::optional<int> simulateDamage, int waveId, int countWaves);
+    void DisposePrebattle();
+    // `storeRoom`: a room without a battle is stored as the current room (an entry's battle check has stored it
+    // already).
+    Engine::Task<void> OfferBattle(Direction fromDirection, bool showEnemies, bool storeRoom);
+    void SetInputBlocked(bool blocked);
+    Engine::Task<void> LoadGlobalMapInternal(std::function<void()> onLoadGlobalMap);
     Views::RoomView* CurrentView() const;
     Engine::Vector3 CameraPosition() const;
     void SetCameraPosition(Engine::Vector3 value);
@@ -143,6 +205,16 @@ private:
     // took its place.
     int entries = 0;
     std::shared_ptr<Entry> currentEntry;
+    // The battle the pre-battle offers, and its three buttons, listened to until one of them acts.
+    struct PendingBattle {
+        PBattleType type = PBattleType_Unset;
+        std::vector<std::shared_ptr<Character>> enemies;
+        int waveId = 0;
+    };
+    std::optional<PendingBattle> pendingBattle;
+    std::vector<Engine::Subscription> prebattle;
+    bool isLoadingGlobalMap = false;
+    Engine::Subscription exitWait;
 };
 
 // The scene's room map host: the MainMap on the holder's object (a host needs its scene, so it is never added

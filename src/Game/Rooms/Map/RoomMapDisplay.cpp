@@ -20,7 +20,15 @@
 #include "Game/Rooms/Touch/DoorArrow.h"
 #include "Game/Rooms/Touch/DoorController.h"
 #include "Game/Rooms/Views/RoomView.h"
+#include "Engine/Reactive/ReactiveProperty.h"
+#include "Engine/Tasks/FrameDelay.h"
+#include "Game/Model/Characters/Pet.h"
+#include "Game/Presentation/Battle/BattlePerformerWithLogs.h"
 #include "Game/Presentation/Views/CharacterView.h"
+#include "Game/Presentation/Views/CharacterViewsContainer.h"
+#include "Game/Presentation/Views/FighterArgs.h"
+#include "Game/UI/Framework/Modes/GlobalUIModeController.h"
+#include "Game/UI/Widgets/Hints/CommonHint.h"
 #include "Engine/Reactive/CompositeDisposable.h"
 #include "Game/UI/Widgets/Curtain/ChangeScreenUI.h"
 #include "Game/UI/Framework/Dialogs/DialogsManager.h"
@@ -270,6 +278,79 @@ void RoomMapDisplay::HideCurtain()
 void RoomMapDisplay::ReleaseTouches()
 {
     FloorTouchController::Singleton().SetBlocked(false);
+}
+
+IRoomsDisplay::BattlePerformer RoomMapDisplay::CreateBattlePerformer(const std::string& roomKind,
+                                                                     PBattleType battleType)
+{
+    Views::RoomView* view = View(roomKind);
+    Presentation::Views::CharacterViewsContainer* container = view ? view->CharacterViewsContainer() : nullptr;
+    if (!container) return {};
+    auto performer = std::make_shared<Game::BattlePerformerWithLogs>(*container, battleType);
+    return {performer, performer};
+}
+
+void RoomMapDisplay::RemoveCharacter(const std::string& roomKind, int characterId, const std::string& effect)
+{
+    Views::RoomView* view = View(roomKind);
+    std::shared_ptr<Presentation::Views::CharacterView> removed;
+    if (!view || !view->RemoveCharacter(characterId, removed) || !removed) return;
+    if (!effect.empty() && removed->HasView()) removed->PlayEffect(effect, nullptr);
+    removed->Destroy();
+}
+
+Engine::Task<void> RoomMapDisplay::ShowTeamMember(std::string roomKind, std::shared_ptr<Pet> pet,
+                                                  std::string appearanceEffect, double firstPause, double secondPause,
+                                                  bool fightMode)
+{
+    const Engine::Ref<Views::RoomView> view(View(roomKind));
+    if (!view || !pet) co_return;
+    const auto shown = co_await view->AddCharacter(*pet, false);
+    if (!shown || !shown->HasView()) co_return;
+    if (!appearanceEffect.empty()) {
+        shown->Deactivate();
+        shown->PlayEffect(appearanceEffect, nullptr);
+        co_await Engine::DelayFrameTime(firstPause);
+        if (!view) co_return;
+        shown->Activate();
+        shown->PlayAnimation(Presentation::Views::CharacterView::ResurrectAnimation, true);
+        co_await Engine::DelayFrameTime(secondPause);
+        if (!view) co_return;
+    }
+    if (!fightMode) co_return;
+    using Presentation::Views::FighterArgs;
+    const FighterArgs::IntRP health(pet, &pet->ExtrapolatedHealthRP());
+    const FighterArgs::IntRP armor = std::make_shared<Engine::ReactiveProperty<int>>(0);
+    const FighterArgs::IntRP endurance(pet, &pet->EnduranceRP());
+    const FighterArgs::IntRP mana(pet, &pet->ManaCapacityRP());
+    auto hint = std::make_shared<const Widgets::CommonHintTypes::FighterArgs>(false, pet, nullptr);
+    shown->ShowFightMode(FighterArgs(true, pet->Level(), health, pet->MaxHealth(), armor, endurance, pet->Endurance(),
+                                     mana, pet->ManaCapacity(), std::make_shared<const FighterArgs::States>(),
+                                     std::move(hint), true, pet->IsMiniBoss(), nullptr));
+}
+
+void RoomMapDisplay::LeaveFightMode(const std::string& roomKind, int characterId)
+{
+    Views::RoomView* view = View(roomKind);
+    Presentation::Views::CharacterViewsContainer* container = view ? view->CharacterViewsContainer() : nullptr;
+    std::shared_ptr<Presentation::Views::CharacterView> shown;
+    if (container && container->TryGetCharacterView(characterId, shown) && shown) shown->DestroyFightMode();
+}
+
+void RoomMapDisplay::PlaceAvatar(Position hex)
+{
+    Player& player = Player::Singleton();
+    if (player.View()) player.Place(hex);
+}
+
+void RoomMapDisplay::DeactivateUIMode()
+{
+    if (GlobalUIModeController* modes = GlobalUIModeController::TryGetSinglton()) modes->DeactivateCurrent();
+}
+
+void RoomMapDisplay::OpenBattleTeamDialog(bool skillsTab)
+{
+    logger().LogWarning(std::string("stop because no battle team dialog yet: ") + (skillsTab ? "skills" : "pets"));
 }
 
 void RoomMapDisplay::SetAvatarBoard(HexBoard* board)

@@ -73,6 +73,15 @@ public:
                                               std::function<void(const PQuestGiver&)> onTouch) override;
     Engine::Subscription SubscribeTouches(const std::string& roomKind, RoomTouches touches) override;
 
+    BattlePerformer CreateBattlePerformer(const std::string& roomKind, PBattleType battleType) override;
+    void RemoveCharacter(const std::string& roomKind, int characterId, const std::string& effect) override;
+    Engine::Task<void> ShowTeamMember(std::string roomKind, std::shared_ptr<Pet> pet, std::string appearanceEffect,
+                                      double firstPause, double secondPause, bool fightMode) override;
+    void LeaveFightMode(const std::string& roomKind, int characterId) override;
+    void PlaceAvatar(Position hex) override;
+    void DeactivateUIMode() override;
+    void OpenBattleTeamDialog(bool skillsTab) override;
+
     Engine::Vector3 CameraLocalPosition() override;
     void SetCameraLocalPosition(Engine::Vector3 value) override;
     void SetCameraGlobalOffset(Engine::Vector3 value) override;

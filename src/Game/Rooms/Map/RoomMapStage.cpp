@@ -14,7 +14,16 @@
 #include "Game/Camera/States/CameraStateData.h"
 #include "Game/Camera/Rig/FloorLayer.h"
 #include "Game/Camera/Rig/TapSurface.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasRaycaster.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Presentation/Overlay/BattleUI.h"
+#include "Game/Presentation/Overlay/BattleUIModeController.h"
 #include "Game/Rooms/Input/FloorTouchController.h"
+#include "Game/Utils/Logger.h"
 #include "Game/Rooms/Map/MainMap.h"
 
 namespace Game::Rooms::Map {
@@ -76,6 +85,33 @@ MainMap& RoomMapStage::Build()
     host->AddComponent<MainMapSingleton>();
     host->SetActive(false);
     return *map;
+}
+
+bool RoomMapStage::InstallBattles(MainMap& map)
+{
+    const Logger& logger = Logger::Create("RoomMapStage");
+    if (!BattleLogic::BattleSettings::FightersPositions() && !BattleLogic::BattleSettings::InitFromResources())
+        logger.LogError("the fighters' start positions cannot be read");
+    const auto prefab = Engine::ObjectTemplate::Load("UI/Battle/BattleUI");
+    if (!prefab) {
+        logger.LogError("the battle overlay's template UI/Battle/BattleUI is missing");
+        return false;
+    }
+    // Above the room and below the rising numbers, as in every battle.
+    GameObject* screen = GameObject::Create("BattleOverlayScreen");
+    screen->AddComponent<Engine::RectTransform>();
+    screen->AddComponent<Engine::Canvas>()->SetSortingOrder(5);
+    screen->AddComponent<Engine::CanvasScaler>();
+    screen->AddComponent<Engine::CanvasRaycaster>();
+    auto* overlay = prefab->Instantiate(&screen->GetTransform()).GetComponent<Presentation::BattleUI>();
+    if (!overlay) {
+        logger.LogError("the template UI/Battle/BattleUI holds no battle overlay");
+        return false;
+    }
+    overlay->Hide();
+    map.Overlay = Engine::Ref<Presentation::BattleUI>(overlay);
+    Presentation::BattleUIModeController::Install();
+    return true;
 }
 
 } // namespace Game::Rooms::Map

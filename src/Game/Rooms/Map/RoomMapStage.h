@@ -10,6 +10,10 @@ class MainMap;
 class RoomMapStage {
 public:
     static MainMap& Build();
+    // What the room map's battles need in the running game: the fighters' start hexes, the battle overlay on a
+    // screen canvas of its own (handed to the host) and the battle UI mode. False (said) when the overlay's
+    // template is missing: the rooms' battles then wait before their start.
+    static bool InstallBattles(MainMap& map);
 };
 
 } // namespace Game::Rooms::Map

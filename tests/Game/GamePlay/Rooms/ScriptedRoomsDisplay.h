@@ -15,6 +15,7 @@
 #include "Engine/Tasks/TaskCompletionSource.h"
 #include "Game/GamePlay/Rooms/Model/Room.h"
 #include "Game/GamePlay/Rooms/RoomsDisplay.h"
+#include "Game/Model/Characters/Pet.h"
 
 namespace TestSupport {
 
@@ -116,6 +117,32 @@ public:
         calls.push_back(fmt::format("ShowCharacter:{0},{1},{2}", roomKind, isEnemy, withAnim));
         return Engine::Task<void>::CompletedTask();
     }
+    // The performer a battle is played with (none: the room has no view to play on).
+    std::function<BattlePerformer(const std::string&)> performer;
+    // Team members shown but not yet let go (`holdTeam`): the test finishes them with `FinishMember`.
+    bool holdTeam = false;
+    std::vector<std::shared_ptr<Engine::TaskCompletionSource<>>> members;
+    void FinishMember(std::size_t index) { members.at(index)->TrySetResult(); }
+
+    BattlePerformer CreateBattlePerformer(const std::string& roomKind, PBattleType battleType) override
+    {
+        calls.push_back(fmt::format("CreateBattlePerformer:{0},{1}", roomKind, static_cast<int>(battleType)));
+        return performer ? performer(roomKind) : BattlePerformer{};
+    }
+    void RemoveCharacter(const std::string& roomKind, int, const std::string& effect) override
+    {
+        calls.push_back(fmt::format("RemoveCharacter:{0},{1}", roomKind, effect));
+    }
+    Engine::Task<void> ShowTeamMember(std::string roomKind, std::shared_ptr<Game::Pet> pet, std::string effect,
+                                      double firstPause, double secondPause, bool fightMode) override;
+    void LeaveFightMode(const std::string& roomKind, int) override { calls.push_back("LeaveFightMode:" + roomKind); }
+    void PlaceAvatar(Game::Position hex) override { calls.push_back("PlaceAvatar:" + hex.ToString()); }
+    void DeactivateUIMode() override { calls.push_back("DeactivateUIMode"); }
+    void OpenBattleTeamDialog(bool skillsTab) override
+    {
+        calls.push_back(fmt::format("OpenBattleTeamDialog:{0}", skillsTab));
+    }
+
     Engine::Vector3 CameraLocalPosition() override { return camera; }
     void SetCameraLocalPosition(Engine::Vector3 value) override { camera = value; }
     void SetCameraGlobalOffset(Engine::Vector3 value) override
@@ -199,5 +226,17 @@ private:
     std::map<std::string, std::shared_ptr<RoomTouches>> touches;
     std::map<std::string, std::shared_ptr<std::function<void(const PQuestGiver&)>>> giverTouches;
 };
+
+inline Engine::Task<void> ScriptedRoomsDisplay::ShowTeamMember(std::string roomKind, std::shared_ptr<Game::Pet> pet,
+                                                               std::string effect, double firstPause,
+                                                               double secondPause, bool fightMode)
+{
+    calls.push_back(fmt::format("ShowTeamMember:{0},{1},{2},{3:.3f},{4:.3f},{5}", roomKind, pet->Kind(), effect,
+                                firstPause, secondPause, fightMode));
+    auto done = std::make_shared<Engine::TaskCompletionSource<>>();
+    members.push_back(done);
+    if (!holdTeam) done->TrySetResult();
+    return done->GetTask();
+}
 
 } // namespace TestSupport

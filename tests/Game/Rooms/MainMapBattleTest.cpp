@@ -1,0 +1,158 @@
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/GameData/GameDictionary.h"
+#include "Game/GamePlay/Rooms/RoomsController.h"
+#include "Game/Global/Translator.h"
+#include "Game/Model/Characters/Pet.h"
+#include "Game/Model/Characters/PetUtils.h"
+#include "Game/Model/User/ModelTime.h"
+#include "Game/Model/User/User.h"
+#include "Game/Model/User/UserHolder.h"
+#include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Net/Controllers/QuietQuestsController.h"
+#include "Game/Net/Server/GameServer.h"
+#include "Game/Presentation/Overlay/BattleUI.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.Player.h"
+#include "Game/Rooms/Map/MainMap.h"
+#include "Game/Rooms/Map/RoomMapStage.h"
+#include "Game/Rooms/RoomSceneFixture.h"
+#include "Support/LogCapture.h"
+
+namespace {
+
+using Game::Rooms::Map::MainMap;
+
+// The first quest's bandits in the second room, until a battle there is won.
+class BanditQuests final : public Game::QuietQuestsController {
+public:
+    int wins = 0;
+    QuestBattleEnemies GetEnemies(const std::string& roomKind) override
+    {
+        if (roomKind != "loc1room2" || wins > 0) return {};
+        return {{{"en_bandit_melee", 1, std::nullopt, 0, {}, {}, {}}}, "", 0, 0, 1};
+    }
+};
+
+class RecordingWindow final : public Game::SimpleInfoWindow::IBackend {
+public:
+    std::vector<std::string> messages;
+    void Show(std::shared_ptr<const Game::SimpleInfoWindow::Model> model) override
+    {
+        messages.push_back(model->Message);
+    }
+    bool IsShown() const override { return false; }
+    void CloseButton_Clicked() override {}
+};
+
+// The host on its stage over the first location with the shipped design data, a player with two pets, the
+// battle overlay and a rooms controller whose reports the test counts.
+class MainMapBattleTest : public TestSupport::RoomSceneTest {
+protected:
+    void SetUp() override
+    {
+        RoomSceneTest::SetUp();
+        {
+            TestSupport::LogCapture quiet;
+            Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(Game::GameDictionary::Parse()));
+        }
+        PUser record;
+        record.mutable_userbase()->set_id("me");
+        record.mutable_userbase()->set_level(4);
+        record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
+        record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
+        record.set_maplevel("city1_loc1");
+        for (const char* kind : {"un_bear", "un_dog"}) {
+            *record.add_pets() =
+                Game::PetUtils::Create(Game::ModelTime::Singleton().Now().Value(), kind, false)->ProtoData();
+            record.add_battlepets(kind);
+        }
+        Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
+        Game::GameControllers::SetQuests(quests);
+        previousWindow = Game::GameServer::Singleton().SimpleInfoWindow().SetBackend(window);
+        Game::Rooms::RoomsController::WorldFlow flow;
+        Game::Rooms::RoomsController::BattleFlow battle;
+        flow.send = [](std::shared_ptr<Game::IRequest>) {};
+        battle.startReport = [this](PBattleArgs, std::vector<std::string>, std::vector<PBattleEnemy>,
+                                    std::vector<std::string>) -> Engine::Task<void> {
+            ++starts;
+            co_return;
+        };
+        battle.finishReport = [this](PBattleArgs, PBattleResult result, std::vector<PBattlePetHP>,
+                                     std::vector<PBattlePetHP>, std::vector<PBattleOnyraCard>, int,
+                                     PBattleStats) -> Engine::Task<std::optional<PResponse>> {
+            if (result == PBattleResult_Win) ++quests->wins;
+            co_return std::nullopt;
+        };
+        controller = std::make_shared<Game::Rooms::RoomsController>(std::move(flow), std::move(battle));
+        Game::GameControllers::SetRooms(controller);
+        map = &Game::Rooms::Map::RoomMapStage::Build();
+        ASSERT_TRUE(Game::Rooms::Map::RoomMapStage::InstallBattles(*map));
+    }
+    void TearDown() override
+    {
+        Game::GameServer::Singleton().SimpleInfoWindow().SetBackend(previousWindow);
+        RoomSceneTest::TearDown();
+    }
+    void Settle(int frames = 200)
+    {
+        for (int i = 0; i < frames; ++i) Frame();
+    }
+    // Into the bandits' room, where the pre-battle waits for the player.
+    void EnterBattleRoom()
+    {
+        auto load = map->LoadMap("city1_loc1", "loc1room2");
+        Settle();
+        ASSERT_TRUE(load.IsCompleted());
+        load.GetResult();
+        ASSERT_TRUE(map->IsInPrebattle());
+    }
+
+    std::shared_ptr<BanditQuests> quests = std::make_shared<BanditQuests>();
+    std::shared_ptr<RecordingWindow> window = std::make_shared<RecordingWindow>();
+    std::shared_ptr<Game::SimpleInfoWindow::IBackend> previousWindow;
+    std::shared_ptr<Game::Rooms::RoomsController> controller;
+    MainMap* map = nullptr;
+    int starts = 0;
+};
+
+TEST_F(MainMapBattleTest, ARoomWithEnemiesOffersItsBattleAndASecondPressStartsNothing)
+{
+    EnterBattleRoom();
+    const Game::Presentation::BattleUI* overlay = map->Overlay.Get();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->CurrentPreBattleArgs().has_value());
+    EXPECT_EQ(overlay->CurrentPreBattleArgs()->CurrentWave, 1);
+    EXPECT_EQ(overlay->CurrentPreBattleArgs()->CountWave, 1);
+
+    map->PrebattleToBattle(PBattleResult_Win);
+    map->PrebattleToBattle(PBattleResult_Win);
+    Settle();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(quests->wins, 1);
+    EXPECT_FALSE(map->IsInPrebattle()) << "the won room offers no further wave";
+    EXPECT_FALSE(controller->IsBattleRunning());
+}
+
+TEST_F(MainMapBattleTest, SimulatingWithoutAFitPetStartsNothingAndSaysSo)
+{
+    EnterBattleRoom();
+    for (const char* kind : {"un_bear", "un_dog"})
+        Game::UserHolder::User()->GetPet(kind)->ChangeHealth(
+            Game::ProtoEntitiesExtensions::PRegenerableValue(0, 0, PRegenerableValueMode_Default));
+    map->PrebattleSimulate();
+    Settle(20);
+    EXPECT_EQ(starts, 0);
+    EXPECT_TRUE(map->IsInPrebattle());
+    EXPECT_EQ(window->messages, std::vector<std::string>{Game::Translator::Singleton().Translate("bad_team_is_empty")});
+}
+
+} // namespace
