@@ -11,6 +11,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/Text.h"
+#include "Game/Rooms/Dialogue/DialogueFile.h"
 #include "Game/Rooms/Edge/HomeLocationButton.h"
 #include "Game/Rooms/Edge/RunningText.h"
 #include "Game/Rooms/Lighting/DirectionLightController.h"
@@ -125,6 +126,7 @@ void ReadPart(TPart& part, const ComponentSettings& s)
 
 void Register(Engine::Runtime& runtime)
 {
+    Game::Quests::UI::DialogueSystem::RegisterConversationAssets(runtime);
     Engine::ComponentTypes& types = runtime.Types();
     types.Register<Location>("Location", ReadLocation);
     types.Register<Door>("LocationDoor", ReadPart<Door>);
