@@ -71,6 +71,8 @@ public:
     Engine::Task<void> UnloadMap();
     Engine::Task<std::shared_ptr<Presentation::Views::CharacterView>> CreatePlayerView(std::string kind);
     std::shared_ptr<Room> GetCurrentRoom() const;
+    // The view of the room shown; none before the first room.
+    Views::RoomView* CurrentView() const;
 
     bool IsActive() const { return isActive; }
     bool IsInitialized() const { return isInitialized; }
@@ -121,7 +123,6 @@ private:
     void BlockingUI(bool isBlock);
     void Subscribes();
     void Unsubscribes();
-    Views::RoomView* CurrentView() const;
     Engine::Vector3 CameraPosition() const;
     void SetCameraPosition(Engine::Vector3 value);
 
