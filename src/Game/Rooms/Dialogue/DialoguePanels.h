@@ -44,6 +44,7 @@ private:
 };
 
 // One answer of a branching line.
+// kept-name: ResponceButton, spelled so on purpose.
 class ResponceButton final : public Engine::Component {
 public:
     Engine::Ref<Engine::Text> label;
@@ -60,6 +61,7 @@ private:
 };
 
 // The answers of a branching line, one button each from the template, under `buttonsPanel`.
+// kept-name: ResponcePanel (and its OnSelectResponce, SelectResponce), spelled so on purpose.
 class ResponcePanel final : public Engine::Component {
 public:
     std::shared_ptr<const Engine::ObjectTemplate> responceButton;

@@ -31,6 +31,7 @@ public:
 
     Engine::Ref<SubtitlePanel> subtitlePanel;
     Engine::Ref<Engine::Button> nextButton;
+    // kept-name: responcePanel, spelled so on purpose.
     Engine::Ref<ResponcePanel> responcePanel;
 
     // `dialogFile` is the resource path of the file, as given.
@@ -39,6 +40,7 @@ public:
     Engine::Event<>& OnClose() { return closeDialogEvent; }
 
     void Next();
+    // kept-name: SelectResponce and ShowResponces, spelled so on purpose.
     void SelectResponce(const Dialogue::Choice& choice);
     void ShowSubtitle(const Dialogue::Choice& choice);
     void ShowResponces(const std::vector<Dialogue::Choice>& choices);
