@@ -41,9 +41,9 @@ Engine::Task<bool> RunCutscene(std::string cutscene, std::function<void(bool)> o
     }
 }
 
-class SceneQuestScreen final : public IQuestScreen {
+class SceneQuestScreen final : public QuestScreenOver {
 public:
-    explicit SceneQuestScreen(std::shared_ptr<IQuestScreen> rest) : rest(std::move(rest)) {}
+    using QuestScreenOver::QuestScreenOver;
 
     void ShowDialog(const std::string& file, const std::string& name) override
     {
@@ -65,26 +65,7 @@ public:
         return Quests::RunCutscene(std::move(cutscene), std::move(onStopped));
     }
 
-    void HideOverlay() override { rest->HideOverlay(); }
-    void BlockTouches() override { rest->BlockTouches(); }
-    bool HasDisplayedDialogs() override { return rest->HasDisplayedDialogs(); }
-    Engine::Observable<Engine::Unit> OnDialogsRefreshed() override { return rest->OnDialogsRefreshed(); }
-    void TryOpenUserBooster() override { rest->TryOpenUserBooster(); }
-    void TryShowLevelup() override { rest->TryShowLevelup(); }
-    void ShowAlert(const std::string& title, const std::string& message) override { rest->ShowAlert(title, message); }
-    bool IsRoomMapLoaded() override { return rest->IsRoomMapLoaded(); }
-    Engine::Observable<std::string> OnEnterInRoom() override { return rest->OnEnterInRoom(); }
-    void RefreshVisibleArrows() override { rest->RefreshVisibleArrows(); }
-    bool IsBattleRunning() override { return rest->IsBattleRunning(); }
-    bool WaitAutoExit() override { return rest->WaitAutoExit(); }
-    bool ShowBark(const std::string& questGiver, const std::string& barkKey, float height, float seconds) override
-    {
-        return rest->ShowBark(questGiver, barkKey, height, seconds);
-    }
-    void PlayQuestsButtonAnimation() override { rest->PlayQuestsButtonAnimation(); }
-
 private:
-    std::shared_ptr<IQuestScreen> rest;
     Engine::Subject<Engine::Unit> hided;
     Engine::Subscription hidedWatch;
 };
@@ -94,7 +75,7 @@ private:
 std::shared_ptr<IQuestScreen> QuestScreenOnScene(std::shared_ptr<IQuestScreen> rest)
 {
     CutscenesController::Singleton().Initialize();
-    return std::make_shared<SceneQuestScreen>(rest ? std::move(rest) : QuestScreenStandIn());
+    return std::make_shared<SceneQuestScreen>(std::move(rest));
 }
 
 QuestCutsceneServices::QuestCutsceneServices(std::shared_ptr<ICutsceneServices> rest)
