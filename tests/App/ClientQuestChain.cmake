@@ -1,7 +1,7 @@
 # The headless client on a new player plays the first quest to its end, in order: the quest waits for its giver, a
-# talk takes it, two won waves of its room complete it, a second talk closes it with its prize, experience and
-# level, and the next quest starts; the save file then holds the records. A second run on that save plays the
-# quest that started and still ends with 0.
+# talk takes it (and shows its first conversation), two won waves of its room complete it, a second talk closes it
+# with its prize, experience and level, and the next quest starts; the save file then holds the records. A second
+# run on that save plays the quest that started and still ends with 0.
 # cmake -DCLIENT=<hollowmere> -DDATA=<folder> -P ClientQuestChain.cmake
 file(REMOVE_RECURSE "${DATA}")
 set(ENV{HM_DATA_DIR} "${DATA}")
@@ -50,6 +50,15 @@ expect_in_order("${first}"
   "session: quests: started QCity1_Q2patrol: NeedGoToQuestGiver, 0/1, waits for ch_police\n"
   "session: save ("
   "session: the save holds quests QCity1_Q2patrol NeedGoToQuestGiver; closed QCity1_Q1\n")
+
+# Taking the quest shows its "Start" conversation and closing it its "Close" one; the conversation dialog logs the
+# lines (the key of each in brackets) until it is on screen.
+expect_in_order("${first}"
+  "(QCity1_Q1_conversationStart_entry1)"
+  "(QCity1_Q1_conversationStart_entry2)"
+  "(QCity1_Q1_conversationStart_entry3)"
+  "(QCity1_Q1_conversationClose_entry1)"
+  "(QCity1_Q1_conversationClose_entry2)")
 
 file(READ "${DATA}/LocalData/LocalData.json" content)
 expect_json(1 LENGTH User protoData Quests)

@@ -16,6 +16,7 @@
 #include "Game/GamePlay/Patrols/PatrolGenerate.h"
 #include "Game/GamePlay/Quests/QuestsController.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
+#include "Game/Rooms/QuestScreen/QuestScreenOnScene.h"
 #include "Game/LocalServer/Saves/GameLocalDataHelper.h"
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/Characters/Pet.h"
@@ -55,6 +56,8 @@ Engine::Task<> RunLocalStartUp()
     // The local init checks the saved quests against their definitions; the soft restart clears the
     // controllers, and runs this phase again.
     const auto quests = Game::Quests::QuestsController::Install();
+    // Conversations and cutscenes show on the scene; the rest of the quest screen is still to come.
+    quests->SetScreen(Game::Quests::QuestScreenOnScene(nullptr));
     Game::Rooms::RoomsController::Install();
     Game::Rooms::PatrolSceneSide::Install();
     Game::Dungeons::DungeonController::Install();

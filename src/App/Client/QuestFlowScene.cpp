@@ -117,35 +117,10 @@ QuestFlowBoard* FindBoard()
 }
 
 // The quest screen of the scene: the giver barks go to the board, everything else to the warning stand-in.
-class BoardScreen final : public Game::Quests::IQuestScreen {
+class BoardScreen final : public Game::Quests::QuestScreenOver {
 public:
-    explicit BoardScreen(Engine::Ref<QuestFlowBoard> board) : board(std::move(board)) {}
+    explicit BoardScreen(Engine::Ref<QuestFlowBoard> board) : QuestScreenOver(nullptr), board(std::move(board)) {}
 
-    void ShowDialog(const std::string& file, const std::string& name) override { rest->ShowDialog(file, name); }
-    bool ConversationsActive() override { return rest->ConversationsActive(); }
-    Engine::Observable<Conversation> OnShowConversation() override { return rest->OnShowConversation(); }
-    Engine::Observable<Conversation> OnCloseConversation() override { return rest->OnCloseConversation(); }
-    Engine::Observable<Engine::Unit> OnConversationDialogHidden() override
-    {
-        return rest->OnConversationDialogHidden();
-    }
-    bool HasRunningCutscene() override { return rest->HasRunningCutscene(); }
-    Engine::Task<bool> RunCutscene(std::string cutscene, std::function<void(bool completed)> onStopped) override
-    {
-        return rest->RunCutscene(std::move(cutscene), std::move(onStopped));
-    }
-    void HideOverlay() override { rest->HideOverlay(); }
-    void BlockTouches() override { rest->BlockTouches(); }
-    bool HasDisplayedDialogs() override { return rest->HasDisplayedDialogs(); }
-    Engine::Observable<Engine::Unit> OnDialogsRefreshed() override { return rest->OnDialogsRefreshed(); }
-    void TryOpenUserBooster() override { rest->TryOpenUserBooster(); }
-    void TryShowLevelup() override { rest->TryShowLevelup(); }
-    void ShowAlert(const std::string& title, const std::string& message) override { rest->ShowAlert(title, message); }
-    bool IsRoomMapLoaded() override { return rest->IsRoomMapLoaded(); }
-    Engine::Observable<std::string> OnEnterInRoom() override { return rest->OnEnterInRoom(); }
-    void RefreshVisibleArrows() override { rest->RefreshVisibleArrows(); }
-    bool IsBattleRunning() override { return rest->IsBattleRunning(); }
-    bool WaitAutoExit() override { return rest->WaitAutoExit(); }
     bool ShowBark(const std::string& questGiver, const std::string& barkKey, float height, float seconds) override
     {
         QuestFlowBoard* shown = board.Get();
@@ -155,11 +130,9 @@ public:
         const std::string text = translator.ExistKey(barkKey) ? translator.Translate(barkKey) : barkKey;
         return shown->ShowBark(questGiver, text, height, seconds);
     }
-    void PlayQuestsButtonAnimation() override { rest->PlayQuestsButtonAnimation(); }
 
 private:
     Engine::Ref<QuestFlowBoard> board;
-    std::shared_ptr<Game::Quests::IQuestScreen> rest = Game::Quests::QuestScreenStandIn();
 };
 
 // Puts the board's screen behind the quest events for the scene's run; false when the quests controller is not

@@ -11,6 +11,7 @@
 #include "Game/GamePlay/Patrols/PatrolController.h"
 #include "Game/GamePlay/Quests/QuestsController.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
+#include "Game/Rooms/QuestScreen/QuestScreenOnScene.h"
 #include "Game/Global/GameConfig.h"
 #include "Game/Global/Translator.h"
 #include "Game/Net/Server/GameServer.h"
@@ -22,6 +23,8 @@ namespace {
 Engine::Task<> StartUp(std::string url)
 {
     const auto quests = Game::Quests::QuestsController::Install();
+    // Conversations and cutscenes show on the scene; the rest of the quest screen is still to come.
+    quests->SetScreen(Game::Quests::QuestScreenOnScene(nullptr));
     Game::Rooms::RoomsController::Install();
     Game::Rooms::PatrolSceneSide::Install();
     Game::Dungeons::DungeonController::Install();

@@ -21,6 +21,7 @@
 #include "Game/Global/TranslatorKeysCollection.h"
 #include "Game/Cutscenes/SimpleCutscene/CutsceneServices.h"
 #include "Game/Main/CutsceneBattleTestMode.h"
+#include "Game/Rooms/QuestScreen/QuestScreenOnScene.h"
 #include "Game/Main/GameEventsTimer.h"
 #include "Game/Main/GameRestarter.h"
 #include "Game/Main/LoggerServer.h"
@@ -253,8 +254,9 @@ void Main::ZeroPhase()
         ui->Init();
         StartFlyingMessages();
     }
-    // The cutscenes' test start plays its battle on the battle performer.
-    Cutscenes::SimpleCutsceneLogic::CutsceneServices::Singleton().Install(std::make_shared<CutsceneBattleTestMode>());
+    // The cutscenes' test start plays its battle on the battle performer; their conversations are the quests'.
+    Cutscenes::SimpleCutsceneLogic::CutsceneServices::Singleton().Install(
+        std::make_shared<Quests::QuestCutsceneServices>(std::make_shared<CutsceneBattleTestMode>()));
     logger.Log(fmt::format("ZeroPhase: done, {0}={1}, {2}={3}", "IsMyAssertEnabled", BoolText(MyAssert::IsEnabled),
                            "ServerMode", ToString(GameConfig::ServerMode())));
 }

@@ -16,6 +16,7 @@
 #include "Game/Playables/Helper/PlayableDirectorHelper.h"
 #include "Game/Rooms/Chests/Chest.h"
 #include "Game/Rooms/Dungeons/DungeonLevelButton.h"
+#include "Game/Rooms/Dialogue/DialogueFile.h"
 #include "Game/Rooms/Edge/HomeLocationButton.h"
 #include "Game/Rooms/GlobalMap/GlobalMap.h"
 #include "Game/Rooms/GlobalMap/GlobalMapUI.h"
@@ -232,6 +233,7 @@ void RegisterGlobalMap(Engine::ComponentTypes& types)
 
 void Register(Engine::Runtime& runtime)
 {
+    Game::Quests::UI::DialogueSystem::RegisterConversationAssets(runtime);
     Engine::ComponentTypes& types = runtime.Types();
     RegisterGlobalMap(types);
     types.Register<Location>("Location", ReadLocation);

@@ -43,6 +43,7 @@
 #include "Game/Subsystems/Tickable/TickableManagerTimers.h"
 #include "Game/UI/Framework/Hints/ItemHintsContainer.h"
 #include "Game/UI/Framework/Root/MainUI.h"
+#include "Game/Rooms/QuestScreen/QuestScreenOnScene.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/MyAssert.h"
 #include "Support/EngineTestSupport.h"
@@ -231,9 +232,11 @@ TEST_F(MainTest, TheStartUpReadiesTheFloatingTextsThePreviewAndTheCutscenesTestB
     const auto previews = runtime->Scenes().FindObjectsOfTypeIncludingDisabled<Presentation::Preview::Simple3DView>();
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_FALSE(previews.front()->GetGameObject().ActiveSelf());
-    EXPECT_NE(dynamic_cast<CutsceneBattleTestMode*>(
-                  &Cutscenes::SimpleCutsceneLogic::CutsceneServices::Singleton().Services()),
-              nullptr);
+    // The cutscenes' conversations go to the quest conversations, their test battle to the battle performer.
+    auto* services = dynamic_cast<Quests::QuestCutsceneServices*>(
+        &Cutscenes::SimpleCutsceneLogic::CutsceneServices::Singleton().Services());
+    ASSERT_NE(services, nullptr);
+    EXPECT_NE(dynamic_cast<CutsceneBattleTestMode*>(&services->Rest()), nullptr);
 }
 
 TEST_F(MainTest, TheMainUIShowsTheItemHintOfAResourceAboveTheDialogs)

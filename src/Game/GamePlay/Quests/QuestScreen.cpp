@@ -74,4 +74,94 @@ std::shared_ptr<IQuestScreen> QuestScreenStandIn()
     return std::make_shared<QuestScreenStandInImpl>();
 }
 
+QuestScreenOver::QuestScreenOver(std::shared_ptr<IQuestScreen> rest)
+    : rest(rest ? std::move(rest) : QuestScreenStandIn())
+{
+}
+
+void QuestScreenOver::ShowDialog(const std::string& file, const std::string& name)
+{
+    rest->ShowDialog(file, name);
+}
+bool QuestScreenOver::ConversationsActive()
+{
+    return rest->ConversationsActive();
+}
+Engine::Observable<IQuestScreen::Conversation> QuestScreenOver::OnShowConversation()
+{
+    return rest->OnShowConversation();
+}
+Engine::Observable<IQuestScreen::Conversation> QuestScreenOver::OnCloseConversation()
+{
+    return rest->OnCloseConversation();
+}
+Engine::Observable<Engine::Unit> QuestScreenOver::OnConversationDialogHidden()
+{
+    return rest->OnConversationDialogHidden();
+}
+bool QuestScreenOver::HasRunningCutscene()
+{
+    return rest->HasRunningCutscene();
+}
+Engine::Task<bool> QuestScreenOver::RunCutscene(std::string cutscene, std::function<void(bool completed)> onStopped)
+{
+    return rest->RunCutscene(std::move(cutscene), std::move(onStopped));
+}
+void QuestScreenOver::HideOverlay()
+{
+    rest->HideOverlay();
+}
+void QuestScreenOver::BlockTouches()
+{
+    rest->BlockTouches();
+}
+bool QuestScreenOver::HasDisplayedDialogs()
+{
+    return rest->HasDisplayedDialogs();
+}
+Engine::Observable<Engine::Unit> QuestScreenOver::OnDialogsRefreshed()
+{
+    return rest->OnDialogsRefreshed();
+}
+void QuestScreenOver::TryOpenUserBooster()
+{
+    rest->TryOpenUserBooster();
+}
+void QuestScreenOver::TryShowLevelup()
+{
+    rest->TryShowLevelup();
+}
+void QuestScreenOver::ShowAlert(const std::string& title, const std::string& message)
+{
+    rest->ShowAlert(title, message);
+}
+bool QuestScreenOver::IsRoomMapLoaded()
+{
+    return rest->IsRoomMapLoaded();
+}
+Engine::Observable<std::string> QuestScreenOver::OnEnterInRoom()
+{
+    return rest->OnEnterInRoom();
+}
+void QuestScreenOver::RefreshVisibleArrows()
+{
+    rest->RefreshVisibleArrows();
+}
+bool QuestScreenOver::IsBattleRunning()
+{
+    return rest->IsBattleRunning();
+}
+bool QuestScreenOver::WaitAutoExit()
+{
+    return rest->WaitAutoExit();
+}
+bool QuestScreenOver::ShowBark(const std::string& questGiver, const std::string& barkKey, float height, float seconds)
+{
+    return rest->ShowBark(questGiver, barkKey, height, seconds);
+}
+void QuestScreenOver::PlayQuestsButtonAnimation()
+{
+    rest->PlayQuestsButtonAnimation();
+}
+
 } // namespace Game::Quests

@@ -62,4 +62,36 @@ public:
 // starts, no dialog is displayed and the room map counts as loaded.
 std::shared_ptr<IQuestScreen> QuestScreenStandIn();
 
+// A quest screen that hands every call on to another one (null: the stand-in); a screen that shows part of it
+// itself derives from it and overrides that part.
+class QuestScreenOver : public IQuestScreen {
+public:
+    explicit QuestScreenOver(std::shared_ptr<IQuestScreen> rest);
+
+    void ShowDialog(const std::string& file, const std::string& name) override;
+    bool ConversationsActive() override;
+    Engine::Observable<Conversation> OnShowConversation() override;
+    Engine::Observable<Conversation> OnCloseConversation() override;
+    Engine::Observable<Engine::Unit> OnConversationDialogHidden() override;
+    bool HasRunningCutscene() override;
+    Engine::Task<bool> RunCutscene(std::string cutscene, std::function<void(bool completed)> onStopped) override;
+    void HideOverlay() override;
+    void BlockTouches() override;
+    bool HasDisplayedDialogs() override;
+    Engine::Observable<Engine::Unit> OnDialogsRefreshed() override;
+    void TryOpenUserBooster() override;
+    void TryShowLevelup() override;
+    void ShowAlert(const std::string& title, const std::string& message) override;
+    bool IsRoomMapLoaded() override;
+    Engine::Observable<std::string> OnEnterInRoom() override;
+    void RefreshVisibleArrows() override;
+    bool IsBattleRunning() override;
+    bool WaitAutoExit() override;
+    bool ShowBark(const std::string& questGiver, const std::string& barkKey, float height, float seconds) override;
+    void PlayQuestsButtonAnimation() override;
+
+private:
+    std::shared_ptr<IQuestScreen> rest;
+};
+
 } // namespace Game::Quests

@@ -86,6 +86,8 @@ public:
     Engine::Task<void> UnloadMap();
     Engine::Task<std::shared_ptr<Presentation::Views::CharacterView>> CreatePlayerView(std::string kind);
     std::shared_ptr<Room> GetCurrentRoom() const;
+    // The view of the room shown; none before the first room.
+    Views::RoomView* CurrentView() const;
 
     bool IsActive() const { return isActive; }
     bool IsInitialized() const { return isInitialized; }
@@ -183,7 +185,6 @@ private:
     Engine::Task<void> OfferBattle(Direction fromDirection, bool showEnemies, bool storeRoom);
     void SetInputBlocked(bool blocked);
     Engine::Task<void> LoadGlobalMapInternal(std::function<void()> onLoadGlobalMap);
-    Views::RoomView* CurrentView() const;
     Engine::Vector3 CameraPosition() const;
     void SetCameraPosition(Engine::Vector3 value);
 
