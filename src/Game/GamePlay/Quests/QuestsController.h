@@ -141,6 +141,7 @@ public:
     void Clear();
     // Replaces what the events show on screen (the stand-in by default).
     void SetScreen(std::shared_ptr<IQuestScreen> newScreen);
+    IQuestScreen& Screen() const { return *screen; }
     void ShowAlert(const std::string& message) override;
     bool CutsceneRunning();
     Engine::Task<void> StartQuest(PQuest quest) override;
