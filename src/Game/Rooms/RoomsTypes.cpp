@@ -299,6 +299,12 @@ void Register(Engine::Runtime& runtime)
     });
     types.Register<QuestTouchObject>("QuestTouchObject", [](QuestTouchObject& quest, const ComponentSettings& s) {
         ReadHotPoint(quest, s);
+        quest.SetKind(s.String("kind", quest.Kind()));
+        quest.SetActionType(s.Enum("actionType", quest.ActionType(),
+                                   {{"ShowBark", QuestTouchObject::TypeAction::ShowBark},
+                                    {"PlayCutscene", QuestTouchObject::TypeAction::PlayCutscene}}));
+        quest.SetActionKind(s.String("actionKind", quest.ActionKind()));
+        quest.SetMustTouch(s.Bool("mustTouch", quest.MustTouch()));
         quest.SetBlocked(s.Bool("blocked", false));
     });
     types.Register<QuestGiverBehaviour>("QuestGiverBehaviour", ReadHotPoint);

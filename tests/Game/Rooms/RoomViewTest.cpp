@@ -16,6 +16,7 @@
 #include "Engine/Tasks/TaskCompletionSource.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/PointerEventData.h"
 #include "Engine/UI/Text.h"
 #include "Game/Camera/Hexes/HexGrid.h"
 #include "Game/Camera/Hexes/HexGridSingleton.h"
@@ -24,9 +25,13 @@
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Playables/PlayablesTypes.h"
 #include "Game/Presentation/PresentationTypes.h"
+#include "Game/Presentation/Status/CharacterStatus.h"
 #include "Game/Presentation/Status/StatusTypes.h"
+#include "Game/Presentation/Status/WorldCanvasCharacterStatus.h"
 #include "Game/Presentation/Views/CharacterView.h"
+#include "Game/Presentation/Views/CharacterViewModes.h"
 #include "Game/Rooms/Location/Location.h"
+#include "Game/Rooms/Quests/QuestGiverBehaviour.h"
 #include "Game/Rooms/Quests/QuestTouchObject.h"
 #include "Game/Rooms/RoomsTypes.h"
 #include "Game/Rooms/Touch/DoorArrow.h"
@@ -35,7 +40,9 @@
 #include "Game/Rooms/Views/IRoomAvatar.h"
 #include "Game/Rooms/Views/RoomAddresses.h"
 #include "Game/Rooms/Views/RoomView.h"
+#include "Game/UI/Elements/Cards/PointerRelay.h"
 #include "Game/UI/Elements/ElementTypes.h"
+#include "Game/UI/Elements/Speech/CharacterQuestIconPanel.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 #include "Support/ResourcesSupport.h"
@@ -323,6 +330,26 @@ TEST_F(RoomViewTest, AGiverWithoutItsCharacterIsSkippedNamingItsKind)
     ASSERT_EQ(view.QuestGiverViews().size(), 1u);
     EXPECT_EQ(view.QuestGiverViews()[0].first.kind(), "jess");
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Couldn't create the quest giver ghost"));
+}
+
+TEST_F(RoomViewTest, ATouchOnAGiversQuestIconReportsTheGiverAsATouchOnTheGiverDoes)
+{
+    room->givers = {Giver("jess", "ch_jess", 2, 2)};
+    RoomView& view = Built();
+    Frame();
+    ASSERT_EQ(view.QuestGiverBehaviours().size(), 1u);
+    Game::Rooms::QuestGiverBehaviour& behaviour = *view.QuestGiverBehaviours()[0];
+    std::vector<std::string> touched;
+    auto subscription =
+        behaviour.OnTouchQuestGiver().Subscribe([&](const PQuestGiver& giver) { touched.push_back(giver.kind()); });
+    Game::WorldCanvasCharacterStatus* status = view.QuestGiverViews()[0].second->QuestMode()->Status();
+    ASSERT_NE(status, nullptr);
+    status->SetQuestIcon("wait_finish_quest_icon.quests.ui");
+    Engine::GameObject& icon = status->characterStatus->questIconPanel->icon->GetGameObject();
+    icon.GetComponent<Game::Elements::PointerRelay>()->down();
+    Engine::PointerEventData click;
+    behaviour.OnPointerClick(click);
+    EXPECT_EQ(touched, (std::vector<std::string>{"jess", "jess"}));
 }
 
 TEST_F(RoomViewTest, AQuestObjectGoneBeforeTheWalkEndsIsNotActed)

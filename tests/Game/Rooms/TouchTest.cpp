@@ -122,7 +122,7 @@ TEST_F(TouchTest, TheCarsSelectionShowsItsEffectAndIsIgnoredWithoutOne)
     EXPECT_TRUE(effect->ActiveSelf());
 }
 
-TEST_F(TouchTest, ABlockedQuestObjectIgnoresTouchesAndItsActionOnlyWarns)
+TEST_F(TouchTest, AQuestObjectReportsItselfAlsoWhenBlockedForTheRoomToIgnore)
 {
     auto* quest = Engine::GameObject::Create("Box")->AddComponent<Game::Rooms::QuestTouchObject>();
     Frame();
@@ -133,15 +133,10 @@ TEST_F(TouchTest, ABlockedQuestObjectIgnoresTouchesAndItsActionOnlyWarns)
     });
     quest->SetBlocked(true);
     Click(*quest);
-    EXPECT_EQ(touches, 0);
+    EXPECT_EQ(touches, 1) << "the intro listens to blocked objects too";
     quest->SetBlocked(false);
     Click(*quest);
-    EXPECT_EQ(touches, 1);
-
-    LogCapture log;
-    auto action = quest->ActivateAction();
-    EXPECT_TRUE(action.IsCompleted());
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "has no action to run"));
+    EXPECT_EQ(touches, 2);
 }
 
 TEST_F(TouchTest, AQuestGiverReportsItsGiver)

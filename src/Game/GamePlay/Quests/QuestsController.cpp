@@ -328,11 +328,6 @@ std::vector<PQuest> QuestsController::CheckQuests_Local(const User& user, const 
     return QuestLocalRules::CheckQuests(user, dictionary);
 }
 
-IQuestsController::QuestBattleEnemies QuestsController::GetEnemies(const std::string&)
-{
-    return {};
-}
-
 } // namespace Game::Quests
 
 namespace Game::Quests {

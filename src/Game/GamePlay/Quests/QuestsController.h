@@ -8,6 +8,7 @@
 #include "Engine/Reactive/CompositeDisposable.h"
 #include "Engine/Reactive/Subject.h"
 #include "Engine/Reactive/Subscription.h"
+#include "Game/GamePlay/Quests/QuestEnemies.h"
 #include "Game/GamePlay/Quests/QuestLocalRules.h"
 #include "Game/GamePlay/Quests/QuestLocations.h"
 #include "Game/GamePlay/Quests/QuestRequests.h"
@@ -116,8 +117,12 @@ public:
     std::vector<PQuest> WinDungeon_Local(const std::string& dungeonKind) override;
     std::vector<std::string> GetCurrentLocations();
     std::vector<PQuest> CheckQuests_Local(const User& user, const GameDictionary& dictionary) override;
-    // Empty until the quest battles come.
-    QuestBattleEnemies GetEnemies(const std::string& roomKind) override;
+    QuestBattleEnemies GetEnemies(const std::string& roomKind) override { return enemies.GetEnemies(roomKind); }
+    static QuestBattleEnemies EnemyTeamForSubtask(const std::string& roomKind, const PQuestSubTask& subTask,
+                                                  const PQuestTaskHPEnemies* hpEnemies, int countWin)
+    {
+        return QuestEnemies::EnemyTeamForSubtask(roomKind, subTask, hpEnemies, countWin);
+    }
 
     // ---- Locations ----
     bool IsVisibleLocationForQuest(const std::string& locationKind) override;
@@ -136,6 +141,7 @@ public:
     void Clear();
     // Replaces what the events show on screen (the stand-in by default).
     void SetScreen(std::shared_ptr<IQuestScreen> newScreen);
+    IQuestScreen& Screen() const { return *screen; }
     void ShowAlert(const std::string& message) override;
     bool CutsceneRunning();
     Engine::Task<void> StartQuest(PQuest quest) override;
@@ -173,6 +179,7 @@ private:
     QuestRequests requests{tables};
     QuestLocations locations{tables};
     QuestTexts texts{tables};
+    QuestEnemies enemies{tables, rules};
     Engine::Subject<Engine::Unit> questsChangesEvent;
     Engine::Subject<std::string> questCloseEvent;
 

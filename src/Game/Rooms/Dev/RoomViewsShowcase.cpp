@@ -45,6 +45,7 @@
 #include "Game/Rooms/Lighting/FogStateController.h"
 #include "Game/Rooms/Location/Location.h"
 #include "Game/Rooms/QuestTasks/QuestTasksContoller.h"
+#include "Game/Rooms/Quests/QuestTouchObject.h"
 #include "Game/Rooms/Touch/DoorArrow.h"
 #include "Game/Rooms/Views/CloseDoorView.h"
 #include "Game/Rooms/Views/RoomView.h"
@@ -277,7 +278,8 @@ void RoomViewsShowcase::Build(Engine::Scene& scene)
     captionPanel.AddComponent<Engine::RectMask>();
     Engine::Text& caption = Label(captionPanel, "Text", {0, 0}, {1, 1}, 24);
     caption.SetWordWrapping(false);
-    caption.SetText("City 1, location 1: the first room of the first location, with its car and two quest givers");
+    caption.SetText(
+        "City 1, location 1: the first room of the first location, with its car, two quest givers and a quest object");
     caption.GetGameObject().AddComponent<Edge::RunningText>()->speed = 1.5f;
 
     // The edge button over the cube.
@@ -334,6 +336,29 @@ void RoomViewsShowcase::OnBuilt()
     const std::vector<Position> blocked{{1, 1}, {5, 2}};
     location->RefreshBlockingHexes(&blocked);
     location->HexesParent().GetGameObject().SetActive(true);
+    // A quest object on the floor, its icon shown: a touch says its bark once and puts the icon away.
+    GameObject* table = GameObject::Create("Table", location->GetTransform());
+    table->GetTransform().SetLocalPosition({-3.0f, 0.4f, 2.0f});
+    auto* tableShape = table->AddComponent<Engine::ShapeRenderer>();
+    tableShape->SetSize({1.2f, 0.8f, 0.8f});
+    tableShape->SetColor(*Engine::Color::FromHex("#8D6E63"));
+    table->AddComponent<Engine::BoxCollider>()->SetSize({1.2f, 0.8f, 0.8f});
+    auto* quest = table->AddComponent<QuestTouchObject>();
+    quest->SetKind("Table");
+    quest->SetActionKind("rs_gold");
+    quest->SetMustTouch(true);
+    QuestTouchObject::Stage stage;
+    const Engine::Ref<Engine::Transform> speaker(&table->GetTransform());
+    stage.avatar = [speaker] { return speaker.Get(); };
+    stage.speak = [this](Engine::Transform&, float, const std::string& text, float) {
+        ShowStatus("Dev/RoomViews: the table says \"" + text + "\"");
+    };
+    quest->SetStage(std::move(stage));
+    subscriptions.push_back(
+        quest->OnTouchQuestObject().Subscribe([](QuestTouchObject& touched) { touched.ActivateAction().Forget(); }));
+    subscriptions.push_back(quest->OnFinishAction().Subscribe(
+        [this](QuestTouchObject&) { ShowStatus("Dev/RoomViews: the table's action is done"); }));
+    touchObject = Engine::Ref<QuestTouchObject>(quest);
     if (closedDoor) {
         view->RegisterCloseDoor(Direction::East, *closedDoor);
         view->RefreshDoorsClosed();
@@ -368,6 +393,11 @@ void RoomViewsShowcase::Update()
             built = true;
             ShowStatus(std::string("Dev/RoomViews: the room failed: ") + error.what());
         }
+    }
+    // The object makes its icon when it starts, a frame after it was added.
+    if (QuestTouchObject* quest = touchObject.Get(); quest && !iconShown && quest->Icon()) {
+        quest->ShowIcon();
+        iconShown = true;
     }
     time += Engine::Time::DeltaTime();
     if (cube) {

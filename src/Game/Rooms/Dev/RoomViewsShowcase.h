@@ -31,6 +31,10 @@ namespace Game::Rooms::GlobalMap {
 class QuestTasksContoller;
 }
 
+namespace Game::Rooms {
+class QuestTouchObject;
+}
+
 namespace Game::Rooms::Views {
 class CloseDoorView;
 class RoomView;
@@ -39,10 +43,11 @@ class RoomView;
 namespace Game::Rooms::Dev {
 
 // The developers' scene "Dev/RoomViews": the first location's first room built by a room view with doors north
-// and east and walls south and west, its car, two quest givers and two blocked-hex markers; the east door needs
-// level 5 of a level-4 player. Dragging on the floor fills the east door's arrow, a tap prints its hex, F
-// switches the fog. Over it the global map's task list of three stand-in quests slides in, an edge button
-// follows a cube that swings off both sides of the screen, and a caption too wide for its panel runs.
+// and east and walls south and west, its car, two quest givers, a quest object (a table) with its quest icon and
+// two blocked-hex markers; the east door needs level 5 of a level-4 player. Touching the table says its bark once
+// and puts its icon away. Dragging on the floor fills the east door's arrow, a tap prints its hex, F switches the
+// fog. Over it the global map's task list of three stand-in quests slides in, an edge button follows a cube that
+// swings off both sides of the screen, and a caption too wide for its panel runs.
 class RoomViewsShowcase final : public Engine::Component {
 public:
     static constexpr std::string_view sceneName = "Dev/RoomViews";
@@ -56,6 +61,7 @@ public:
     Engine::Ref<Edge::HomeLocationButton> edgeButton;
     Engine::Ref<Engine::Transform> cube;
     Engine::Ref<Engine::Text> statusLabel;
+    Engine::Ref<QuestTouchObject> touchObject;
 
 protected:
     void Start() override;
@@ -73,6 +79,7 @@ private:
     std::optional<Engine::Task<void>> building;
     bool built = false;
     bool fogOn = true;
+    bool iconShown = false;
     float time = 0.0f;
     std::optional<float> middleX;
     std::vector<Engine::Subscription> subscriptions;
