@@ -75,8 +75,8 @@ std::string QuestTexts::GetTextForSubTask(const PQuestSubTask& subTask, const PQ
         const PQuestGiver* giver = tables.GetGiver(character);
         // A character who is no giver is named as it is, in no room.
         if (!giver)
-            logger.LogWarning(fmt::format("no quest giver '{0}' to talk with in quest {1}: shown in no room",
-                                          character, questInfo.kind()));
+            logger.LogWarning(fmt::format("no quest giver '{0}' to talk with in quest {1}: shown in no room", character,
+                                          questInfo.kind()));
         return T("TalkWithCharacter", {{"__QGIVER_KIND__", T(giver ? giver->kind() : character)},
                                        {"__ROOM__", giver ? T(giver->roomkind()) : std::string()}});
     }
