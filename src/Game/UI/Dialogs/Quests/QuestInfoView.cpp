@@ -166,7 +166,7 @@ void QuestInfoView::Refresh()
     GetGameObject().SetActive(true);
     IQuestsController& quests = GameControllers::Quests();
     if (auto* prize = parts.prizeButton.Get())
-        if (auto* caption = prize->GetGameObject().GetComponentInChildren<Engine::Text>())
+        if (auto* caption = prize->GetGameObject().GetComponentInChildren<Engine::Text>(true))
             caption->SetText(T("reward"));
     const PQuest& quest = *model->Quest;
     if (auto* name = parts.questName.Get()) name->SetText(quest.kind());

@@ -391,6 +391,9 @@ TEST_F(QuestsDialogViewTest, ThePrizeButtonFlipsTheQuestToItsPrizeAndBack)
     Frame();
     QuestInfoView& main = *dialog->MainQuestView();
     EXPECT_FALSE(Shown(main.GetParts().prizePanel.Get()));
+    // The caption is set when the view shows, in the language loaded by then.
+    EXPECT_EQ(main.GetParts().prizeButton->GetGameObject().GetComponentInChildren<Engine::Text>(true)->GetText(),
+              "Reward");
     main.GetParts().prizeButton->Click();
     EXPECT_TRUE(Shown(main.GetParts().prizePanel.Get()));
     EXPECT_EQ(Text(main.GetParts().questTitle), "Reward");
