@@ -150,6 +150,7 @@ void QuestInfoView::Start()
 
 void QuestInfoView::ShowPrize(bool show)
 {
+    prizeShown = show;
     SetActive(parts.prizePanel, show);
     if (auto* desc = parts.descContainer.Get()) SetSeen(desc->GetGameObject(), !show);
     if (auto* rows = parts.parentSubtask.Get()) SetSeen(rows->GetGameObject(), !show);
@@ -233,7 +234,11 @@ void QuestInfoView::Refresh()
     }
 
     const std::vector<std::string> newLocations = NewLocationsOf(quest.kind());
-    if (auto* panel = parts.prizePanel.Get()) panel->Display(info, newLocations);
+    if (auto* panel = parts.prizePanel.Get()) {
+        panel->Display(info, newLocations);
+        // Displaying shows the panel; it stays as the player last left it.
+        panel->GetGameObject().SetActive(prizeShown);
+    }
 
     // The rows of the current task; the old ones leave the container at once, so only the new ones count.
     rowSubscriptions.Clear();

@@ -109,6 +109,7 @@ private:
     std::function<void()> onDebugComplete;
     // The last title text, put back when the prize is flipped away.
     std::string commonQuestTitleName;
+    bool prizeShown = false;
     Elements::LatestSpriteRequest questIconRequest;
     Elements::LatestSpriteRequest locationIconRequest;
     Elements::LatestSpriteRequest backgroundRequest;

@@ -106,7 +106,8 @@ void QuestPrizePanel::InternalRefresh()
     AbstractView::InternalRefresh();
     const Model& model = CurrentModel();
     if (auto* back = parts.backButton.Get())
-        if (auto* caption = back->GetGameObject().GetComponentInChildren<Engine::Text>(true)) caption->SetText(T("back"));
+        if (auto* caption = back->GetGameObject().GetComponentInChildren<Engine::Text>(true))
+            caption->SetText(T("back"));
     currentPrize = PrizeOf(model.QuestInfo);
     ShowCube(model.QuestInfo);
     if (auto* list = parts.prizesList.Get()) {

@@ -401,6 +401,9 @@ TEST_F(QuestsDialogViewTest, ThePrizeButtonFlipsTheQuestToItsPrizeAndBack)
     main.GetParts().prizePanel->GetParts().backButton->Click();
     EXPECT_FALSE(Shown(main.GetParts().prizePanel.Get()));
     EXPECT_EQ(Text(main.GetParts().questTitle), "Bandits");
+    // A refresh leaves the quest as it was, not flipped.
+    dialog->Refresh();
+    EXPECT_FALSE(Shown(main.GetParts().prizePanel.Get()));
 }
 
 } // namespace
