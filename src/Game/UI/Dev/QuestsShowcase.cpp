@@ -53,7 +53,9 @@ void QuestsShowcase::Build(Engine::Scene& scene)
     UiBuild::Fill(root, "#1B2430");
     auto* showcase = root.AddComponent<QuestsShowcase>();
     showcase->previous = GameControllers::SetQuests(ShowcaseQuests());
-    QuestViews::QuestsDialog& dialog = QuestViews::QuestsDialogBuild::Build(root.GetTransform());
+    // Dialogs come to the front of their own container, under the overlays.
+    QuestViews::QuestsDialog& dialog =
+        QuestViews::QuestsDialogBuild::Build(UiBuild::Child(root, "Dialogs").GetTransform());
     QuestViews::NewExpPanel& panel = QuestViews::QuestsDialogBuild::BuildNewExpPanel(root.GetTransform());
     QuestViews::QuestsDialogBuild::BuildQuestCompleteBubble(root.GetTransform());
     dialog.Display();

@@ -111,8 +111,11 @@ void SubTaskView::Refresh()
     const std::string location = LocationOf(subTask, info);
 
     const std::string& icon = info.mainquest() ? info.bigicon() : info.smallicon();
-    if (auto* image = parts.iconQuest.Get(); image && !icon.empty())
-        iconRequest.Load(icon, Engine::Ref<Engine::Image>(image));
+    if (auto* image = parts.iconQuest.Get()) {
+        // A quest without an icon shows none rather than a blank square.
+        image->GetGameObject().SetActive(!icon.empty());
+        if (!icon.empty()) iconRequest.Load(icon, Engine::Ref<Engine::Image>(image));
+    }
 
     const bool showDebug = DebugConfig::Singleton().IsShowDebugInDialogs();
     if (auto* debug = parts.debugText.Get()) {
