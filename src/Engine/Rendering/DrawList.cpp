@@ -213,9 +213,12 @@ std::string DrawList::Dump() const
                 if (glyph.cornerColors)
                     for (const Color& corner : *glyph.cornerColors) mixed = mixed || !(corner == *color);
             }
-            line = "  glyphs " + Quoted(command.source) + " font=" + Quoted(run.font) + " size=" + Num(run.size) +
-                   (run.bold ? " bold" : "") + (run.italic ? " italic" : "") +
-                   (run.material.empty() ? "" : " material=" + run.material) + " text=" + Quoted(text);
+            line =
+                "  glyphs " + Quoted(command.source) + " font=" + Quoted(run.font) + " size=" + Num(run.size) +
+                (run.bold ? " bold" : "") + (run.italic ? " italic" : "") +
+                (run.material.empty() ? "" : " material=" + run.material) +
+                (run.outlineWidth > 0.0f ? " outline=" + run.outlineColor.ToHex() + "/" + Num(run.outlineWidth) : "") +
+                " text=" + Quoted(text);
             if (!run.glyphs.empty()) {
                 line += " bounds=" + Point(min) + "-" + Point(max);
                 line += mixed ? " color=mixed" : " color=" + color->ToHex();

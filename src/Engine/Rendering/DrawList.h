@@ -46,6 +46,9 @@ struct GlyphRun {
     bool italic = false;
     // The material the text is drawn with (outline, glow, ...), by name; empty for the plain one.
     std::string material;
+    // The line round each glyph (a width of 0: none), as a share of the glyph's size.
+    Color outlineColor;
+    float outlineWidth = 0.0f;
     std::vector<PlacedGlyph> glyphs;
 };
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "Engine/Debug/Debug.h"
 #include "Engine/Runtime/Runtime.h"
@@ -180,6 +183,13 @@ void Text::SetRichText(bool value)
     Changed();
 }
 
+void Text::SetOutlineWidth(float value)
+{
+    if (!(value >= 0.0f && value <= 1.0f))
+        throw std::invalid_argument(fmt::format("an outline width is from 0 to 1, not {0}", value));
+    outlineWidth = value;
+}
+
 void Text::Changed()
 {
     layoutValid = false;
@@ -309,6 +319,10 @@ void Text::Draw(GraphicPainter& painter) const
             run.bold = c.bold;
             run.italic = c.italic;
             run.material = Material();
+            if (outlineWidth > 0.0f) {
+                run.outlineColor = outlineColor;
+                run.outlineWidth = outlineWidth;
+            }
         }
         Color color = labelColor;
         if (c.style < info.styles.size())
@@ -349,6 +363,8 @@ void Text::CopyTextTo(Text& copy) const
     copy.richText = richText;
     copy.gradientOn = gradientOn;
     copy.gradient = gradient;
+    copy.outlineColor = outlineColor;
+    copy.outlineWidth = outlineWidth;
 }
 
 Component* Text::CopyTo(GameObject& target) const

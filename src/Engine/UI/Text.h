@@ -110,6 +110,13 @@ public:
     // The material the glyphs are drawn with (the graphic's material).
     const std::string& FontMaterial() const { return Material(); }
     void SetFontMaterial(std::string value) { SetMaterial(std::move(value)); }
+    // A line round each glyph: its colour and its width as a share of the glyph's size, 0 (none) to 1. It is
+    // kept in the draw list with the glyphs; a backend may leave it undrawn. A width outside 0..1 (or not a
+    // number) is refused with std::invalid_argument and changes nothing.
+    const Color& OutlineColor() const { return outlineColor; }
+    void SetOutlineColor(const Color& value) { outlineColor = value; }
+    float OutlineWidth() const { return outlineWidth; }
+    void SetOutlineWidth(float value);
 
     // The characters as laid out now, in the local space of the label's rectangle (its pivot at the origin).
     const TextLayoutResult& TextInfo() const;
@@ -157,6 +164,8 @@ private:
     bool richText = true;
     bool gradientOn = false;
     ColorGradient gradient;
+    Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float outlineWidth = 0.0f;
 
     // What the last layout was made from and what it gave.
     mutable std::shared_ptr<const Font> resolvedFont;

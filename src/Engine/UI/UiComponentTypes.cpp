@@ -145,6 +145,12 @@ void ReadText(Text& label, const ComponentSettings& s)
     label.SetLineSpacing(s.Float("lineSpacing", label.LineSpacing()));
     label.SetRichText(s.Bool("richText", label.RichText()));
     if (s.Has("fontMaterial")) label.SetFontMaterial(s.String("fontMaterial"));
+    label.SetOutlineColor(s.ColorValue("outlineColor", label.OutlineColor()));
+    if (s.Has("outlineWidth")) {
+        const float width = s.Float("outlineWidth", 0.0f);
+        if (!(width >= 0.0f && width <= 1.0f)) s.Fail("outlineWidth", "expected a width from 0 to 1");
+        label.SetOutlineWidth(width);
+    }
     label.SetEnableVertexGradient(s.Bool("enableVertexGradient", label.EnableVertexGradient()));
     if (const auto corners = s.Nested("colorGradient")) {
         ColorGradient gradient = label.Gradient();

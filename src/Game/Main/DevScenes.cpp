@@ -35,6 +35,7 @@
 #include "Game/Main/MainScene.h"
 #include "Game/Playables/Dev/PlayablesShowcase.h"
 #include "Game/UI/Dev/DialogsShowcase.h"
+#include "Game/UI/Dev/QuestsShowcase.h"
 #include "Game/UI/Dev/UiFrameworkShowcase.h"
 #include "Game/UI/Dev/UiElementsShowcase.h"
 #include "Game/UI/Dev/UiRowsShowcase.h"
@@ -73,6 +74,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Dev::TimelineShowcase::Register(scenes);
     Dev::WorldShowcase::Register(scenes);
     Dev::DialogsShowcase::Register(scenes);
+    Dev::QuestsShowcase::Register(scenes);
     Dev::UiFrameworkShowcase::Register(scenes);
     Playables::Dev::PlayablesShowcase::Register(scenes);
     Dev::UiElementsShowcase::Register(scenes);

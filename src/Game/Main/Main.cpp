@@ -43,6 +43,7 @@
 #include "Game/UI/Framework/Modes/UIModeHooks.h"
 #include "Game/UI/Framework/Root/MainUI.h"
 #include "Game/UI/HUD/HUD.h"
+#include "Game/UI/Dialogs/Quests/QuestOverlays.h"
 #include "Game/UI/HUD/HudBuild.h"
 #include "Game/Utils/DummyReactiveProperty.h"
 #include "Game/Utils/Exceptions.h"
@@ -350,6 +351,11 @@ Engine::Task<> Main::StartRoutine()
     token.ThrowIfCancellationRequested();
     // Stands for the finishing phase, which sets it once the services it initialises are there.
     isInitializedFinish = true;
+    // Of the finishing phase: from now on every experience change of the player shows the experience panel.
+    if (UserHolder::IsInitialized())
+        for (auto* panel :
+             Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<QuestViews::NewExpPanel>())
+            panel->Init();
     // Of the game mode's start, the watch of the server's end times: it needs a player model.
     if (UserHolder::IsInitialized()) GameEventsTimer::Singleton().Init();
     // Until a game mode shows the first screen, the room map's UI mode shows the HUD over the player.

@@ -22,6 +22,8 @@
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/Main.h"
 #include "Game/Presentation/Preview/Simple3DViewScene.h"
+#include "Game/UI/Dialogs/Quests/QuestsDialogBuild.h"
+#include "Game/UI/Dialogs/Quests/QuestsHudDialogs.h"
 #include "Game/UI/Elements/Boosters/BoosterHint.h"
 #include "Game/UI/Framework/FlyingMessages/FlyingMessageView.h"
 #include "Game/UI/Framework/Blocking/GlobalBlockingOverlay.h"
@@ -131,6 +133,11 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     parts.debugLocalModeLabel = &local;
     // Under the dialogs: the main screen's HUD, shown by the UI modes.
     HUD::HudBuild::Build(root.GetTransform());
+    // The quests dialog among the dialogs; above them the experience panel and the quest bubble.
+    QuestViews::QuestsDialogBuild::Build(*parts.dialogs.Get());
+    QuestViews::QuestsDialogBuild::BuildNewExpPanel(root.GetTransform());
+    QuestViews::QuestsDialogBuild::BuildQuestCompleteBubble(root.GetTransform());
+    QuestViews::QuestsHudDialogs::Install();
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
     Elements::BoosterHint::Build(BuildItemHints(root));
 

@@ -62,4 +62,42 @@ std::string Utf16Text::Prefix(std::string_view text, std::size_t units)
     return std::string(text.substr(0, at));
 }
 
+std::u16string Utf16Text::Units(std::string_view text)
+{
+    std::u16string units;
+    units.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Character c = At(text, at);
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (c.bytes == 1) {
+            units.push_back(static_cast<char16_t>(lead));
+        } else {
+            char32_t point = lead & (c.bytes == 2 ? 0x1F : c.bytes == 3 ? 0x0F : 0x07);
+            for (std::size_t i = 1; i < c.bytes; ++i)
+                point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+            if (point < 0x10000) {
+                units.push_back(static_cast<char16_t>(point));
+            } else {
+                point -= 0x10000;
+                units.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
+                units.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FF)));
+            }
+        }
+        at += c.bytes;
+    }
+    return units;
+}
+
+std::int32_t Utf16Text::StringHash32(std::string_view text)
+{
+    std::uint32_t first = 5381;
+    std::uint32_t second = 5381;
+    const std::u16string units = Units(text);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        std::uint32_t& accumulator = i % 2 == 0 ? first : second;
+        accumulator = (accumulator * 33U) ^ static_cast<std::uint32_t>(units[i]);
+    }
+    return static_cast<std::int32_t>(first + second * 1566083941U);
+}
+
 } // namespace Game

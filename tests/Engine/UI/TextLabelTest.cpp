@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "Engine/Scenes/ObjectCloner.h"
@@ -56,6 +58,34 @@ TEST_F(LabelTest, ColourTagsGradientsAndTheMaterialReachTheGlyphs)
     EXPECT_EQ((*run.glyphs[1].cornerColors)[3].ToHex(), "#00000080");
     EXPECT_EQ((*run.glyphs[0].cornerColors)[0].ToHex(), "#00FF0080");
     EXPECT_THAT(list.Dump(), HasSubstr("material=Outline text=\"ab\" bounds=(490,970)-(500,980) color=mixed"));
+}
+
+TEST_F(LabelTest, AnOutlineIsKeptWithEveryRunOfTheLabelAndInItsCopies)
+{
+    Text* label =
+        LoadLabel(R"({"text": "a<b>b</b>", "fontSize": 10, "outlineColor": "#000000", "outlineWidth": 0.15})");
+    const Engine::DrawList list = Draw();
+    ASSERT_EQ(list.GlyphRuns().size(), 2u);
+    for (const Engine::GlyphRun& run : list.GlyphRuns()) {
+        EXPECT_EQ(run.outlineColor.ToHex(), "#000000FF");
+        EXPECT_FLOAT_EQ(run.outlineWidth, 0.15f);
+    }
+    EXPECT_THAT(list.Dump(), HasSubstr("size=10 outline=#000000FF/0.15 text=\"a\""));
+
+    // A width that cannot be is refused and the outline stays as it was.
+    for (float width : {-0.1f, 1.5f, std::nanf("")}) EXPECT_THROW(label->SetOutlineWidth(width), std::invalid_argument);
+    EXPECT_FLOAT_EQ(label->OutlineWidth(), 0.15f);
+
+    Engine::GameObject& copy = Engine::ObjectCloner::Clone(*Engine::GameObject::Find("C"));
+    const Text* copied = copy.GetTransform().Find("L")->GetGameObject().GetComponent<Text>();
+    EXPECT_FLOAT_EQ(copied->OutlineWidth(), 0.15f);
+    EXPECT_EQ(copied->OutlineColor().ToHex(), "#000000FF");
+
+    // Without a width nothing of an outline reaches the list.
+    label->SetOutlineWidth(0.0f);
+    Engine::GameObject::Find("C")->SetActive(true);
+    copy.SetActive(false);
+    EXPECT_THAT(Draw().Dump(), ::testing::Not(HasSubstr("outline=")));
 }
 
 TEST_F(LabelTest, TextFromOtherPlayersShowsAsWritten)

@@ -38,5 +38,25 @@ TEST(Utf16TextTest, CountsUtf16UnitsAndCutsBetweenCharacters)
     }
 }
 
+TEST(Utf16TextTest, TheStringHashRunsOverUtf16UnitsInTwoAccumulators)
+{
+    struct Case {
+        std::string text;
+        std::int32_t hash;
+    };
+    // "": 5381 + 5381 x 1566083941 (mod 2^32); "a": the first accumulator becomes 5381 x 33 ^ 97 = 177604.
+    const Case cases[] = {
+        {"", 371857150},
+        {"a", 372029373},
+        {"ab", 1093630535},
+        {"QCity1_Q1", -546053852},
+        // Two-byte characters are one unit each; one outside the basic plane is two units.
+        {"Пр", -815646701},
+        {"😀", 1126268081},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utf16Text::StringHash32(c.text), c.hash) << c.text;
+    EXPECT_EQ(Utf16Text::Units("a😀"), (std::u16string{u'a', char16_t{0xD83D}, char16_t{0xDE00}}));
+}
+
 } // namespace
 } // namespace TestSupport

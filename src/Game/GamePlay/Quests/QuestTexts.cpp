@@ -2,14 +2,20 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "Game/GamePlay/Quests/QuestProgress.h"
 #include "Game/GamePlay/Quests/QuestTables.h"
 #include "Game/Global/Translator.h"
 #include "Game/Protocol/MessageText.h"
+#include "Game/UIBase/GlobalUIConstants/GlobalUIConstants.h"
+#include "Game/Utils/Logger.h"
 
 namespace Game::Quests {
 
 namespace {
+
+const Logger& logger = Logger::Create("QuestTexts");
 
 std::string T(const std::string& key, const Translator::Parameters& parameters = {})
 {
@@ -68,6 +74,9 @@ std::string QuestTexts::GetTextForSubTask(const PQuestSubTask& subTask, const PQ
         const std::string& character = type.talkwithcharactersubtask().characterkind();
         const PQuestGiver* giver = tables.GetGiver(character);
         // A character who is no giver is named as it is, in no room.
+        if (!giver)
+            logger.LogWarning(fmt::format("no quest giver '{0}' to talk with in quest {1}: shown in no room", character,
+                                          questInfo.kind()));
         return T("TalkWithCharacter", {{"__QGIVER_KIND__", T(giver ? giver->kind() : character)},
                                        {"__ROOM__", giver ? T(giver->roomkind()) : std::string()}});
     }
@@ -110,10 +119,7 @@ std::string QuestTexts::SmallIconForQuest(const PQuest& quest)
 
 std::string QuestTexts::IconForQuestItems(const std::string& itemKind)
 {
-    const std::size_t first = itemKind.find('_');
-    if (first == std::string::npos) return itemKind + ".quests.ui";
-    const std::size_t second = itemKind.find('_', first + 1);
-    return itemKind.substr(0, second) + ".quests.ui";
+    return GlobalUIConstants::GetQuestItemIconName(itemKind);
 }
 
 std::vector<std::pair<std::string, int>> QuestTexts::GetQuestItems()

@@ -165,8 +165,8 @@ public:
         return QuestTexts::IconForQuestItems(itemKind);
     }
     std::vector<std::pair<std::string, int>> GetQuestItems() { return texts.GetQuestItems(); }
-    int GetChapterProgress(int chapter) { return texts.GetChapterProgress(chapter); }
-    std::vector<PQuestInfo> NextQuest(const std::string& kind) { return texts.NextQuest(kind, UserLevel()); }
+    int GetChapterProgress(int chapter) override { return texts.GetChapterProgress(chapter); }
+    std::vector<PQuestInfo> NextQuest(const std::string& kind) override { return texts.NextQuest(kind, UserLevel()); }
 
 private:
     const PQuestInfo& DefinitionOf(const PQuest& quest);

@@ -228,6 +228,20 @@ public:
     virtual Engine::Observable<std::string> OnQuestClose() { return {}; }
     // Raised when the player's quests change; none: never.
     virtual Engine::Observable<Engine::Unit> OnQuestsChanged() { return {}; }
+
+    // ---- What the quests dialog reads (a controller without them: every chapter done, nothing to follow) ----
+    // The share of the chapter's main quests closed, in whole percent; 100 for a chapter without any.
+    virtual int GetChapterProgress(int chapter)
+    {
+        (void)chapter;
+        return 100;
+    }
+    // The definitions that become startable at the player's level once the quest is done, in design order.
+    virtual std::vector<PQuestInfo> NextQuest(const std::string& kind)
+    {
+        (void)kind;
+        return {};
+    }
 };
 
 } // namespace Game

@@ -236,19 +236,7 @@ Engine::Button& MakeButton(Engine::GameObject& parent, const std::string& name, 
 
 Engine::Ref<ClosePanel> MakeClosePanel(Engine::GameObject& dialog)
 {
-    Engine::GameObject& object =
-        Child(dialog, "ClosePanel", {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 40}, {420, 100}});
-    Engine::Image& face = Fill(object, "#8C3D3D", true);
-    auto* button = object.AddComponent<Engine::Button>();
-    button->SetTargetGraphic(&face);
-    auto text = Label(Child(object, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-60, 0}}), 38, "#FFFFFF");
-    auto icon = [&](const char* name, const char* color) {
-        Engine::GameObject& mark = Child(object, name, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {20, 0}, {50, 50}});
-        return Engine::Ref<Engine::Image>(&Fill(mark, color));
-    };
-    auto* panel = object.AddComponent<ClosePanel>();
-    panel->Bind({button, text, icon("Cross", "#FFFFFF"), icon("UpArrow", "#A5D6A7"), icon("DownArrow", "#90CAF9")});
-    return panel;
+    return &ClosePanel::BuildAt(dialog);
 }
 
 ShowcaseDialog& MakeDialog(Engine::GameObject& container, const std::string& name, const char* color,

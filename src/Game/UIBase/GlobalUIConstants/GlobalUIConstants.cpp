@@ -50,4 +50,11 @@ std::string GetStateIconName(std::string_view stateKind)
     return std::string(stateKind) + ".states.ui";
 }
 
+std::string GetQuestItemIconName(std::string_view itemKind)
+{
+    const std::size_t first = itemKind.find('_');
+    const std::size_t second = first == std::string_view::npos ? first : itemKind.find('_', first + 1);
+    return std::string(itemKind.substr(0, second)) + ".quests.ui";
+}
+
 } // namespace Game::GlobalUIConstants

@@ -32,5 +32,8 @@ std::string GetPassiveAbilityIconName(std::string_view characterKind, std::strin
 std::string GetSkillIconName(std::string_view kind);
 // kind + ".states.ui"; an empty kind is an ArgumentException "stateKind cannot be null or empty".
 std::string GetStateIconName(std::string_view stateKind);
+// The sprite of a quest item: the first two underscore-separated parts of its kind in the quests atlas
+// ("qi_bone_big" shows "qi_bone.quests.ui"); a kind of one part is taken whole.
+std::string GetQuestItemIconName(std::string_view itemKind);
 
 } // namespace Game::GlobalUIConstants

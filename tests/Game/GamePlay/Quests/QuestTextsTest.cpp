@@ -10,6 +10,7 @@
 #include "Game/Global/Translator.h"
 #include "Game/Protocol/MessageText.h"
 #include "QuestFixture.h"
+#include "Support/LogCapture.h"
 
 namespace {
 
@@ -122,6 +123,22 @@ TEST_F(QuestsTest, EachSubTaskKindHasItsLineAndOnlyCountingKindsShowTheCounter)
         EXPECT_EQ(quests->GetTextForSubTask(subTask, c.progress, info, false), c.without);
     }
     EXPECT_THAT(target, ::testing::HasSubstr("d_cave"));
+}
+
+TEST_F(QuestsTest, ATalkWithACharacterWhoIsNoGiverIsSaidOnceALineIsMade)
+{
+    PQuestInfo info;
+    info.set_kind("q_lost");
+    PQuestSubTask talk;
+    talk.mutable_typesubtask()->mutable_talkwithcharactersubtask()->set_characterkind("ch_nobody");
+    TestSupport::LogCapture log;
+    quests->GetTextForSubTask(talk, Count(0), info, false);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "'ch_nobody' to talk with in quest q_lost"));
+
+    talk.mutable_typesubtask()->mutable_talkwithcharactersubtask()->set_characterkind("ch_bob");
+    TestSupport::LogCapture quiet;
+    quests->GetTextForSubTask(talk, Count(0), info, false);
+    EXPECT_FALSE(quiet.Contains(Engine::LogType::Warning, "to talk with"));
 }
 
 TEST_F(QuestsTest, TheSmallIconFollowsTheFirstOpenSubTaskOfTheCurrentTask)

@@ -5,6 +5,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Scenes/ObjectCloner.h"
 #include "Game/Global/Translator.h"
+#include "Game/UIBase/GlobalUIConstants/GlobalUIConstants.h"
 #include "Game/Protocol/MessageText.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -17,9 +18,7 @@ Logger& logger = Logger::Create<RewardView>();
 
 std::string IconForQuestItems(std::string_view itemKind)
 {
-    const std::size_t first = itemKind.find('_');
-    const std::size_t second = first == std::string_view::npos ? first : itemKind.find('_', first + 1);
-    return std::string(itemKind.substr(0, second)) + ".quests.ui";
+    return GlobalUIConstants::GetQuestItemIconName(itemKind);
 }
 
 void RewardView::OnInitialization(bool fromCreation)

@@ -5,7 +5,9 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Engine/Objects/GameObject.h"
 #include "Game/UI/Framework/Panels/TextLabelExtension.h"
+#include "Game/UI/Framework/Root/UiBuild.h"
 
 namespace Game::ClosePanelTypes {
 
@@ -59,6 +61,26 @@ void ClosePanel::InternalRefresh()
     Show(parts.crossIcon, model->IconType == IconType::Cross);
     Show(parts.upArrowIcon, model->IconType == IconType::UpArrow);
     Show(parts.downArrowIcon, model->IconType == IconType::DownArrow);
+}
+
+ClosePanel& ClosePanel::BuildAt(Engine::GameObject& dialog)
+{
+    using UiBuild::Child;
+    using UiBuild::Fill;
+    using UiBuild::Label;
+    Engine::GameObject& object =
+        Child(dialog, "ClosePanel", {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 40}, {420, 100}});
+    Engine::Image& face = Fill(object, "#8C3D3D", true);
+    auto* button = object.AddComponent<Engine::Button>();
+    button->SetTargetGraphic(&face);
+    auto text = Label(Child(object, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-60, 0}}), 38, "#FFFFFF");
+    auto icon = [&](const char* name, const char* color) {
+        Engine::GameObject& mark = Child(object, name, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {20, 0}, {50, 50}});
+        return Engine::Ref<Engine::Image>(&Fill(mark, color));
+    };
+    auto* panel = object.AddComponent<ClosePanel>();
+    panel->Bind({button, text, icon("Cross", "#FFFFFF"), icon("UpArrow", "#A5D6A7"), icon("DownArrow", "#90CAF9")});
+    return *panel;
 }
 
 } // namespace Game

@@ -51,6 +51,9 @@ public:
     };
 
     void Bind(Parts value) { parts = std::move(value); }
+    // A close panel laid out in code at the bottom of the dialog's object: a button with its text and the three
+    // icons.
+    static ClosePanel& BuildAt(Engine::GameObject& dialog);
     // The same as a tap on the button.
     void Fire_Button_Clicked();
     Engine::Event<ClosePanel&, const EventArgs&>& Clicked() { return clicked; }
