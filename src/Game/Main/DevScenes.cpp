@@ -33,6 +33,7 @@
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/MainScene.h"
 #include "Game/Playables/Dev/PlayablesShowcase.h"
+#include "Game/UI/Dev/CardDialogsShowcase.h"
 #include "Game/UI/Dev/DialogsShowcase.h"
 #include "Game/UI/Dev/UiFrameworkShowcase.h"
 #include "Game/UI/Dev/UiElementsShowcase.h"
@@ -72,6 +73,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Dev::TimelineShowcase::Register(scenes);
     Dev::WorldShowcase::Register(scenes);
     Dev::DialogsShowcase::Register(scenes);
+    Dev::CardDialogsShowcase::Register(scenes);
     Dev::UiFrameworkShowcase::Register(scenes);
     Playables::Dev::PlayablesShowcase::Register(scenes);
     Dev::UiElementsShowcase::Register(scenes);

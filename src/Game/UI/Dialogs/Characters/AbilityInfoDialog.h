@@ -78,6 +78,7 @@ public:
     void DisplayForSkill(std::function<std::shared_ptr<Skill>()> cardGetter);
     // Refused: the dialog shows only what a getter gives (NotSupportedException).
     void Display(bool refresh) override;
+    void Display(std::shared_ptr<IModel> model) override;
 
     // The upgrade button's routine, not awaited by the click.
     Engine::Task<void> UpgradeButton_Clicked();
@@ -87,6 +88,7 @@ protected:
     void OnInitialization(bool fromCreation) override;
     void InternalRefresh() override;
     void OnDestroyInternal() override;
+    void StopExecutableInternal() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
@@ -94,6 +96,8 @@ private:
     Parts parts;
     Elements::LatestSpriteRequest iconSprite;
     std::vector<Engine::Subscription> buttons;
+    // Counts the displays that ended, so a routine resumed after its display ended can tell.
+    int endedDisplays = 0;
 };
 
 class AbilityInfoDialogSingleton final : public ComponentMonoSingleton<AbilityInfoDialogSingleton, AbilityInfoDialog> {

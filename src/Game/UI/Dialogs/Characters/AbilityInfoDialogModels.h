@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Game/Battle/BattleCommon/VariadicArgs.h"
+#include "Game/Battle/BattleLogic/AbilityEnums.h"
+#include "Game/Battle/BattleLogic/IFighterData.h"
 #include "Game/Model/CardEntities/BaseCard.h"
 #include "Game/UI/Descriptions/UIDescriptions.h"
 #include "Game/UI/Elements/Rewards/ResourceView.h"
@@ -20,11 +22,6 @@ class PetSlot;
 class Skill;
 struct FighterPassiveConfig;
 struct OnyraCardConfig;
-
-namespace BattleLogic {
-class IAbilityData;
-class IPassiveStateData;
-} // namespace BattleLogic
 
 namespace Dialogs {
 
@@ -57,7 +54,8 @@ public:
 class BaseAbilityInfoDialogAdapter : public IAbilityInfoModel {
 public:
     // A missing card is an ArgumentNullException of "card".
-    BaseAbilityInfoDialogAdapter(std::shared_ptr<BaseCard> card, std::shared_ptr<CharacterUIAdapter> characterUIAdapter);
+    BaseAbilityInfoDialogAdapter(std::shared_ptr<BaseCard> card,
+                                 std::shared_ptr<CharacterUIAdapter> characterUIAdapter);
 
     const std::shared_ptr<CharacterUIAdapter>& GetCharacterUIAdapter() const override { return characterUIAdapter; }
     const std::shared_ptr<BaseCard>& Card() const override { return card; }

@@ -30,8 +30,9 @@ enum class Mode : int { Level = 0, Stars = 1 };
 
 struct Model {
     // An empty kind or avatar is an ArgumentNullException naming it.
-    Model(CharacterStatsInfoTypes::Mode mode, std::shared_ptr<BaseCard> card, std::string kind, std::string avatar, int level,
-          SimpleProgressbarView::Model progress, std::shared_ptr<const Elements::ResourceViewTypes::IModel> upgradeCost,
+    Model(CharacterStatsInfoTypes::Mode mode, std::shared_ptr<BaseCard> card, std::string kind, std::string avatar,
+          int level, SimpleProgressbarView::Model progress,
+          std::shared_ptr<const Elements::ResourceViewTypes::IModel> upgradeCost,
           std::optional<PetCharacteristics> nextCharacteristics);
 
     CharacterStatsInfoTypes::Mode Mode;
@@ -91,8 +92,10 @@ public:
     void Display(Mode mode, const std::string& kind);
     // Refused: the dialog shows a mode and a pet (NotSupportedException).
     void Display(bool refresh) override;
+    void Display(std::shared_ptr<const Model> model) override;
 
     bool IsUpgradeSupported() const;
+    // NotSupportedException "Upgrade Not Supported" in the level mode.
     Engine::Task<void> UpgradeButton_Clicked();
 
 protected:
@@ -100,16 +103,20 @@ protected:
     void OnInitialization(bool fromCreation) override;
     void InternalRefresh() override;
     void OnDestroyInternal() override;
+    void StopExecutableInternal() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
+    Engine::Task<void> Upgrade();
     std::shared_ptr<Pet> GetPet() const;
     std::shared_ptr<BaseCard> GetCard() const;
 
     Parts parts;
     Elements::LatestSpriteRequest avatarSprite;
     std::vector<Engine::Subscription> buttons;
+    // Counts the displays that ended, so a routine resumed after its display ended can tell.
+    int endedDisplays = 0;
 };
 
 class CharacterStatsInfoDialogSingleton final

@@ -49,6 +49,7 @@ public:
     using Model = SkillDialogTypes::Model;
 
     struct Parts {
+        Engine::Ref<Engine::Button> closeButton;
         Engine::Ref<Engine::Animator> animator;
         Engine::Ref<Engine::GameObject> backgroundDecoration;
         Engine::Ref<Engine::GameObject> backgroundParticles;
@@ -76,9 +77,10 @@ public:
         Engine::Ref<Engine::Text> priceText;
         Engine::Color priceEnabled = Engine::Color::White();
         Engine::Color priceDisabled{1.0f, 0.35f, 0.35f, 1.0f};
-        std::string defaultUpgradeButtonIconName = "btn_green.common.ui";
+        // Sprite names; empty keeps the button's own image.
+        std::string defaultUpgradeButtonIconName;
         std::string defaultUpgradeButtonTextMaterial;
-        std::string disabledUpgradeButtonIconName = "btn_gray.common.ui";
+        std::string disabledUpgradeButtonIconName;
         std::string disabledUpgradeButtonTextMaterial = "locked";
     };
     Parts& GetParts() { return parts; }
@@ -91,8 +93,11 @@ public:
 
     // An empty kind is an ArgumentNullException of "kind".
     void Display(const std::string& kind);
+    // A literal would otherwise pick the refused Display(bool).
+    void Display(const char* kind) { Display(std::string(kind ? kind : "")); }
     // Refused: the dialog shows a kind (NotSupportedException).
     void Display(bool refresh) override;
+    void Display(std::shared_ptr<const Model> model) override;
 
     // -1 steps left, +1 right through the player's cards; another direction is an error.
     void RefreshForOtherSkill(int direction);
@@ -107,6 +112,7 @@ protected:
     void OnInitialization(bool fromCreation) override;
     void InternalRefresh() override;
     void OnDestroyInternal() override;
+    void StopExecutableInternal() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
@@ -121,6 +127,8 @@ private:
     std::string shownKind;
     Elements::LatestSpriteRequest buttonSprite;
     std::vector<Engine::Subscription> buttons;
+    // Counts the displays that ended, so a routine resumed after its display ended can tell.
+    int endedDisplays = 0;
 };
 
 class SkillDialogScriptSingleton final : public ComponentMonoSingleton<SkillDialogScriptSingleton, SkillDialogScript> {
