@@ -19,6 +19,8 @@ namespace {
 
 void ShowRow(const OnyraSkillHint::StatRow& row, const std::optional<int>& value)
 {
+    if (auto* title = row.titleText.Get(); title && !row.titleKey.empty())
+        TextLabelExtension::SetTextFixedTranslated(*title, row.titleKey);
     if (auto* panel = row.panel.Get()) panel->SetActive(value.has_value());
     if (auto* text = row.valueText.Get(); text && value) text->SetTextFixed(std::to_string(*value));
 }
@@ -65,6 +67,7 @@ void OnyraSkillHint::RefreshCustom(const CustomArgs& customArgs)
     ShowRow(application, stats.Application);
     ShowRow(energyPerCharge, stats.EnergyPerCharge);
     ShowRow(concentration, stats.Concentration);
+    ShowRow(chargesTitle, std::nullopt);
     if (auto* panel = chargesPanel.Get()) panel->SetActive(stats.Charges.has_value());
     if (stats.Charges) {
         if (auto* text = chargesValue1Text.Get()) text->SetTextFixed(std::to_string(stats.Charges->first));
@@ -89,10 +92,9 @@ OnyraSkillHint& OnyraSkillHint::Build(ItemHintsContainer& container)
         Engine::GameObject& panel = Child(*frame.texts, name);
         auto title = UiBuild::Label(Child(panel, "Title", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {}, {}}), 28, "#90A4AE",
                                     Engine::HorizontalTextAlignment::Left);
-        TextLabelExtension::SetTextFixedTranslated(*title.Get(), titleKey);
         auto value = UiBuild::Label(Child(panel, "Value", {{0.6f, 0}, {1, 1}, {0, 0.5f}, {}, {}}), 28, "#A5D6A7",
                                     Engine::HorizontalTextAlignment::Left);
-        return StatRow{Engine::Ref<Engine::GameObject>(&panel), value};
+        return StatRow{Engine::Ref<Engine::GameObject>(&panel), value, title, titleKey};
     };
     hint->strength = row("Strength", "damage");
     hint->healing = row("Healing", "healing");
@@ -100,6 +102,7 @@ OnyraSkillHint& OnyraSkillHint::Build(ItemHintsContainer& container)
     hint->energyPerCharge = row("EnergyPerCharge", "energy_per_charge");
     hint->concentration = row("Concentration", "concentration");
     const StatRow charges = row("Charges", "charges");
+    hint->chargesTitle = charges;
     hint->chargesPanel = charges.panel;
     hint->chargesValue1Text = charges.valueText;
     hint->chargesValue2Text = UiBuild::Label(Child(*charges.panel, "Max", {{0.8f, 0}, {1, 1}, {0, 0.5f}, {}, {}}), 28,
@@ -119,7 +122,11 @@ void OnyraSkillHint::RemapReferences(const Engine::CloneMap& map)
     for (StatRow* row : {&strength, &healing, &application, &energyPerCharge, &concentration}) {
         row->panel = map.Remap(row->panel);
         row->valueText = map.Remap(row->valueText);
+        row->titleText = map.Remap(row->titleText);
     }
+    chargesTitle.panel = map.Remap(chargesTitle.panel);
+    chargesTitle.valueText = map.Remap(chargesTitle.valueText);
+    chargesTitle.titleText = map.Remap(chargesTitle.titleText);
     chargesPanel = map.Remap(chargesPanel);
     chargesValue1Text = map.Remap(chargesValue1Text);
     chargesValue2Text = map.Remap(chargesValue2Text);
@@ -137,6 +144,7 @@ Engine::Component* OnyraSkillHint::CopyTo(Engine::GameObject& target) const
     copy->application = application;
     copy->energyPerCharge = energyPerCharge;
     copy->concentration = concentration;
+    copy->chargesTitle = chargesTitle;
     copy->chargesPanel = chargesPanel;
     copy->chargesValue1Text = chargesValue1Text;
     copy->chargesValue2Text = chargesValue2Text;

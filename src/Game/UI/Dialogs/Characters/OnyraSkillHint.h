@@ -35,6 +35,9 @@ public:
     struct StatRow {
         Engine::Ref<Engine::GameObject> panel;
         Engine::Ref<Engine::Text> valueText;
+        // Translated at each display: the hint is built before the texts are read.
+        Engine::Ref<Engine::Text> titleText;
+        std::string titleKey;
     };
 
     Engine::Ref<Engine::Text> nameText;
@@ -45,6 +48,8 @@ public:
     StatRow application;
     StatRow energyPerCharge;
     StatRow concentration;
+    // The charges row's title (its panel and value are the two below).
+    StatRow chargesTitle;
     Engine::Ref<Engine::GameObject> chargesPanel;
     Engine::Ref<Engine::Text> chargesValue1Text;
     Engine::Ref<Engine::Text> chargesValue2Text;

@@ -215,11 +215,6 @@ void SkillDialogScript::PlayAnimatorState(const std::string& stateName)
     Engine::Animator* animator = parts.animator.Get();
     if (!animator) return;
     constexpr int layer = 1;
-    if (!animator->HasState(layer, Engine::Animator::StringToHash(stateName))) {
-        DialogLogger().LogWarning(
-            fmt::format("stop because the animator has no state '{0}', {1}", stateName, ToString()));
-        return;
-    }
     if (animator->Speed() <= 0.0f) {
         DialogLogger().Log(
             fmt::format("set animator.speed from {0} to 1, {1}='{2}'", animator->Speed(), "stateName", stateName));
