@@ -34,6 +34,7 @@
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/MainScene.h"
 #include "Game/Playables/Dev/PlayablesShowcase.h"
+#include "Game/UI/Dev/CardDialogsShowcase.h"
 #include "Game/UI/Dev/DialogsShowcase.h"
 #include "Game/UI/Dev/QuestsShowcase.h"
 #include "Game/UI/Dev/UiFrameworkShowcase.h"
@@ -75,6 +76,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Dev::WorldShowcase::Register(scenes);
     Dev::DialogsShowcase::Register(scenes);
     Dev::QuestsShowcase::Register(scenes);
+    Dev::CardDialogsShowcase::Register(scenes);
     Dev::UiFrameworkShowcase::Register(scenes);
     Playables::Dev::PlayablesShowcase::Register(scenes);
     Dev::UiElementsShowcase::Register(scenes);

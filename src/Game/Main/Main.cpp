@@ -34,6 +34,7 @@
 #include "Game/Presentation/Messages/FlyingMessagesHook.h"
 #include "Game/Presentation/Messages/FlyingMessagesManager.h"
 #include "Game/Presentation/Preview/Simple3DView.h"
+#include "Game/UI/Descriptions/UIDescriptionsManager.h"
 #include "Game/UI/Framework/BackKey/BackButtonHandler.h"
 #include "Game/UI/Framework/Blocking/GlobalBlockingOverlay.h"
 #include "Game/UI/Framework/MessageBox/SceneSimpleInfoWindow.h"
@@ -142,7 +143,7 @@ void Main::LocalDataPhase(const std::shared_ptr<Engine::ReactiveProperty<float>>
     progress->SetValue(0.0f);
     InitBattleSettings();
     progress->SetValue(0.4f);
-    // The UI's description templates join here with the description manager.
+    UIDescriptionsManager::Singleton().Init();
     progress->SetValue(0.8f);
     progress->SetValue(1.0f);
 }

@@ -35,6 +35,8 @@
 #include "Game/UI/Framework/Root/LoadingView.h"
 #include "Game/UI/Framework/Root/MainUI.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
+#include "Game/UI/Dialogs/Characters/CharacterDialogsBuild.h"
+#include "Game/UI/Dialogs/Characters/OnyraSkillHint.h"
 #include "Game/UI/HUD/HudBuild.h"
 
 namespace Game {
@@ -115,7 +117,10 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     MainUI::Parts parts;
     parts.mainCanvas = root.GetComponent<Engine::Canvas>();
     parts.dialogs = &Child(root, "Dialogs").GetTransform();
-    parts.overlayDialogs = &Child(root, "OverlayDialogs").GetTransform();
+    Engine::GameObject& overlayDialogs = Child(root, "OverlayDialogs");
+    parts.overlayDialogs = &overlayDialogs.GetTransform();
+    // The card dialogs the others open by their holders: they never add the dialog themselves.
+    Dialogs::CharacterDialogsBuild::BuildAll(overlayDialogs);
 
     Engine::GameObject& waiting = Child(root, "LoadingView");
     Engine::GameObject& content =
@@ -139,7 +144,9 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     QuestViews::QuestsDialogBuild::BuildQuestCompleteBubble(root.GetTransform());
     QuestViews::QuestsHudDialogs::Install();
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
-    Elements::BoosterHint::Build(BuildItemHints(root));
+    ItemHintsContainer& hints = BuildItemHints(root);
+    Elements::BoosterHint::Build(hints);
+    Dialogs::OnyraSkillHint::Build(hints);
 
     // The floating texts fly over the whole main UI, on its own canvas.
     root.AddComponent<FlyingMessagesCanvas>()->Bind(Engine::Ref<Engine::Canvas>(parts.mainCanvas));

@@ -55,8 +55,9 @@ public:
     // `significantDigits` digits, then rounded to at most `maxDecimals` decimals with halves away from zero,
     // without a leading zero ("+.5") or trailing ones ("+1"); a value that rounds to zero is "0".
     static std::string FormatSigned(double value, int maxDecimals = 0, int significantDigits = 15);
-    // "N0" of en-US: thousands grouped with commas (1234567 -> "1,234,567").
-    static std::string FormatGrouped(std::int64_t value);
+    // "N0" of en-US: thousands grouped with commas (1234567 -> "1,234,567"); "#,0" of a culture whose group
+    // separator is a blank with " " (1234567 -> "1 234 567").
+    static std::string FormatGrouped(std::int64_t value, std::string_view separator = ",");
     // Fixed decimals, halves away from zero ("F1": 1.25 -> "1.3", 0.999 -> "1.0"); a result of zero has no sign.
     static std::string FormatFixed(double value, int decimals);
     // At least two digits ("00": 5 -> "05", -5 -> "-05", 125 -> "125").

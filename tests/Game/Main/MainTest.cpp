@@ -26,6 +26,10 @@
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Camera/Assets/AssetLoaderUi.h"
 #include "Game/Main/Main.h"
+#include "Game/UI/Descriptions/UIDescriptionsManager.h"
+#include "Game/UI/Dialogs/Characters/AbilityInfoDialog.h"
+#include "Game/UI/Dialogs/Characters/CharacterStatsInfoDialog.h"
+#include "Game/UI/Dialogs/Characters/SkillDialogScript.h"
 #include "Game/Main/GameTypes.h"
 #include "Game/Main/MobileAuth.h"
 #include "Game/Main/MobilePush.h"
@@ -207,6 +211,9 @@ TEST_F(MainTest, TheStartUpRunsItsPhasesOnTheLoadingScreenAndFinishes)
     ASSERT_TRUE(BattleLogic::BattleSettings::FightersPositions());
     EXPECT_FALSE(BattleLogic::BattleSettings::FightersPositions()->Player.empty());
     EXPECT_TRUE(GameDataCsvParser::LoadedQuests());
+    // And the description files of the card dialogs.
+    EXPECT_TRUE(UIDescriptionsManager::Singleton().IsInitialized());
+    EXPECT_GT(UIDescriptionsManager::Singleton().PetAbilityUIDescriptionBank().Count(), 0);
     EXPECT_EQ(FindMain()->localDataPhase_NormalizedProgressRP->Value(), 1.0f);
     EXPECT_TRUE(MobilePush::Singleton().Backend());
     EXPECT_FALSE(MobileAuth::Singleton().MarketUser()); // the stand-in's default: nobody signed in
@@ -254,6 +261,19 @@ TEST_F(MainTest, TheMainUIShowsTheItemHintOfAResourceAboveTheDialogs)
     EXPECT_TRUE(hint->GetGameObject().ActiveSelf());
     EXPECT_EQ(hint->CurElements()->TitleText()->GetText(), "Монеты");
     EXPECT_GT(container->GetTransform().GetSiblingIndex(), ui.GetParts().overlayDialogs->GetSiblingIndex());
+}
+
+// The card dialogs wait hidden in the main UI for their holders, beside the special card's item hint.
+TEST_F(MainTest, TheMainUIHoldsTheCardDialogsAndTheSpecialCardHint)
+{
+    StartUp();
+    EXPECT_FALSE(Dialogs::SkillDialogScriptSingleton::Component().GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Dialogs::AbilityInfoDialogSingleton::Component().GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Dialogs::CharacterStatsInfoDialogSingleton::Component().GetGameObject().ActiveSelf());
+    // The hint's texts need the player, which the fake server's start-up leaves out.
+    auto* container = MainUISingleton::GetItemHintsContainer();
+    ASSERT_NE(container, nullptr);
+    EXPECT_NE(container->GetOnyraSkillHint(), nullptr);
 }
 
 // The main scene's message box is the game server's window from the zero phase on: the start-up's checks show in it.

@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Resources/Resources.h"
 #include "Game/GameData/GameDictionary.h"
+#include "Game/UI/CharacterUI/CharacterUIAdapter.h"
 #include "Game/UIBase/GlobalUIConstants/GlobalUIColors.h"
 #include "Game/UIBase/GlobalUIConstants/GlobalUIFormats.h"
 #include "Game/Utils/Exceptions.h"
@@ -46,6 +48,36 @@ const Logger& UIDescriptionsManager::logger()
 UIDescriptionsManager::UIDescriptionsManager()
     : replaceVariablesRegex(R"((\w+)\.(\w+))"), formatRegex("__([A-Z]+)_([a-z0-9_]+)__")
 {
+}
+
+void UIDescriptionsManager::Init()
+{
+    isInitialized = false;
+    const bool abilities = LoadBank(petAbilityBank, petAbilitiesFolder, "No UIDescriptions configs for pet abilities");
+    const bool skills = LoadBank(onyraSkillBank, onyraSkillsFolder, "No UIDescriptions configs for OnyraSkills");
+    isInitialized = abilities && skills;
+}
+
+bool UIDescriptionsManager::LoadBank(AbilityUIDescriptionBank& bank, const char* folder, const char* emptyWarning)
+{
+    std::vector<AbilityUIDescriptionBank::Text> texts;
+    for (const std::string& path : Engine::Resources::List(folder)) {
+        if (auto text = Engine::Resources::LoadText(path)) texts.push_back({path, std::move(*text)});
+    }
+    if (texts.empty()) {
+        bank.Clear();
+        logger().LogWarning(emptyWarning);
+        return true;
+    }
+    const std::vector<std::string> errors = bank.Parse(texts);
+    for (const std::string& error : errors) logger().LogError(error);
+    return errors.empty();
+}
+
+BattleCommon::VariadicArgs UIDescriptionsManager::GetCharacterArgs(CharacterUIAdapter* adapter)
+{
+    if (!adapter) return {};
+    return adapter->AsArgs();
 }
 
 std::string UIDescriptionsManager::GetFormattedDescription(const Context& context, std::string_view description,

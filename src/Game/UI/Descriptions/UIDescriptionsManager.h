@@ -9,10 +9,12 @@
 #include "Engine/Text/NamedRegex.h"
 #include "Game/Battle/BattleCommon/VariadicArgs.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Game/UI/Descriptions/UIDescriptionBanks.h"
 #include "Game/UI/Descriptions/UIDescriptions.h"
 
 namespace Game {
 
+class CharacterUIAdapter;
 class GameDictionary;
 class Logger;
 
@@ -42,7 +44,25 @@ public:
         BattleCommon::VariadicArgs PetArgs;
     };
 
+    static constexpr const char* petAbilitiesFolder = "UIDescriptions/Abilities";
+    static constexpr const char* onyraSkillsFolder = "UIDescriptions/OnyraSkills";
+
     UIDescriptionsManager();
+
+    // Reads every description file of the two folders into their banks. A file that does not read is logged
+    // as an error naming it, the element and the field, and the other files are still read; the manager is
+    // then not initialized. An empty folder is a warning.
+    void Init();
+    bool IsInitialized() const { return isInitialized; }
+    // Pet abilities and passives.
+    const AbilityUIDescriptionBank& PetAbilityUIDescriptionBank() const { return petAbilityBank; }
+    // Special (skill) cards.
+    const AbilityUIDescriptionBank& OnyraSkillUIDescriptionBank() const { return onyraSkillBank; }
+    AbilityUIDescriptionBank& MutablePetAbilityUIDescriptionBank() { return petAbilityBank; }
+    AbilityUIDescriptionBank& MutableOnyraSkillUIDescriptionBank() { return onyraSkillBank; }
+
+    // The character's values the formulas read under "p"; empty without a character.
+    static BattleCommon::VariadicArgs GetCharacterArgs(CharacterUIAdapter* adapter);
 
     // The description with every placeholder replaced. A placeholder that cannot be worked out at all (a
     // formula index that is not there or not a number, no record, a formula ending in "#", a character value
@@ -60,6 +80,11 @@ private:
     std::string FillVariables(const Context& context, std::string_view formula) const;
     std::string Calculate(std::string_view formula, Formatter formatter);
 
+    static bool LoadBank(AbilityUIDescriptionBank& bank, const char* folder, const char* emptyWarning);
+
+    AbilityUIDescriptionBank petAbilityBank;
+    AbilityUIDescriptionBank onyraSkillBank;
+    bool isInitialized = false;
     Engine::NamedRegex replaceVariablesRegex;
     Engine::NamedRegex formatRegex;
     Engine::FormulaEvaluator evaluator;

@@ -17,6 +17,7 @@ Engine::Component* ItemHintsContainer::CopyTo(Engine::GameObject& target) const
     auto* copy = target.AddComponent<ItemHintsContainer>();
     copy->simple1ItemHint = simple1ItemHint;
     copy->boosterHint = boosterHint;
+    copy->onyraSkillHint = onyraSkillHint;
     return copy;
 }
 
@@ -24,6 +25,7 @@ void ItemHintsContainer::RemapReferences(const Engine::CloneMap& map)
 {
     simple1ItemHint = map.Remap(simple1ItemHint);
     boosterHint = map.Remap(boosterHint);
+    onyraSkillHint = map.Remap(onyraSkillHint);
 }
 
 ItemHintFrame BuildItemHintFrame(Engine::GameObject& parent, std::string name, float width)

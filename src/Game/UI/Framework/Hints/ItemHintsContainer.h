@@ -18,8 +18,7 @@ public:
                              float widthFactor, float heightFactor) = 0;
 };
 
-// The item popups of the main UI. The special-skill popup joins it with its screen; until then its kinds show
-// no hint.
+// The item popups of the main UI; the booster and special-card popups live above this part and join it.
 class ItemHintsContainer final : public Engine::Component {
 public:
     Simple1ItemHint* GetSimple1ItemHint() const { return simple1ItemHint.Get(); }
@@ -31,6 +30,13 @@ public:
     {
         boosterHint = Engine::Ref<AbstractItemHintBase>(value);
     }
+    // Null while no special-card popup has joined.
+    IKindItemHint* GetOnyraSkillHint() const { return dynamic_cast<IKindItemHint*>(onyraSkillHint.Get()); }
+    template <class THint>
+    void SetOnyraSkillHint(THint* value)
+    {
+        onyraSkillHint = Engine::Ref<AbstractItemHintBase>(value);
+    }
 
 protected:
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
@@ -39,6 +45,7 @@ protected:
 private:
     Engine::Ref<Simple1ItemHint> simple1ItemHint;
     Engine::Ref<AbstractItemHintBase> boosterHint;
+    Engine::Ref<AbstractItemHintBase> onyraSkillHint;
 };
 
 // The container must sit on the holder's object already.

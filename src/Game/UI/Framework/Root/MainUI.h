@@ -63,10 +63,10 @@ public:
 
     // Shows the hint of an item next to `rt`: the simple hint with `simpleHintArgs` when given (the kind is not
     // looked at), else by the kind's prefix: a resource ("rs_") gets the simple hint titled with the kind's
-    // translation and described by that of the kind + "_desc". False, with nothing shown or logged, for a
-    // missing or destroyed `rt`, an empty kind and a kind without a popup of its own (special cards and
-    // boosters until their popups come). Factors 0, 0 centre the hint on the item; a height factor of 0.5
-    // puts it above (below when flipped), mirrored when it would leave the screen.
+    // translation and described by that of the kind + "_desc", a booster ("cb_") and a special card ("oc_") their
+    // popups (a warning and false when the scene has none). False, with nothing shown or logged, for a missing or
+    // destroyed `rt`, an empty kind and a kind without a popup of its own. Factors 0, 0 centre the hint on the item; a
+    // height factor of 0.5 puts it above (below when flipped), mirrored when it would leave the screen.
     static bool TryShowItemHint(std::string_view kind, const Engine::Ref<Engine::RectTransform>& rt, float widthFactor,
                                 float heightFactor, bool flipX, bool flipY,
                                 const std::optional<Simple1ItemHint::CustomArgs>& simpleHintArgs = std::nullopt);

@@ -26,12 +26,17 @@ bool MainUISingleton::TryShowItemHint(std::string_view kind, const Engine::Ref<E
     const Engine::RectTransform* target = rt.Get();
     if (!target) return false;
     std::optional<Simple1ItemHint::CustomArgs> args = simpleHintArgs;
-    if (!args && kind.starts_with("cb_")) {
+    if (!args && (kind.starts_with("cb_") || kind.starts_with("oc_"))) {
+        const bool booster = kind.starts_with("cb_");
         ItemHintsContainer* container = GetItemHintsContainer();
-        IKindItemHint* hint = container ? container->GetBoosterHint() : nullptr;
+        IKindItemHint* hint = !container ? nullptr
+                              : booster  ? container->GetBoosterHint()
+                                         : container->GetOnyraSkillHint();
         if (!hint) {
-            Logger::Create<MainUISingleton>().LogWarning("stop because no booster hint in the scene, kind=" +
-                                                         std::string(kind));
+            Logger::Create<MainUISingleton>().LogWarning(
+                std::string(booster ? "stop because no booster hint in the scene, kind="
+                                    : "stop because no special card hint in the scene, kind=") +
+                std::string(kind));
             return false;
         }
         hint->DisplayKind(*target, kind, flipX, flipY, widthFactor, heightFactor);
@@ -39,7 +44,6 @@ bool MainUISingleton::TryShowItemHint(std::string_view kind, const Engine::Ref<E
     }
     if (!args) {
         if (kind.empty()) return false;
-        // The special-card popup comes with its screen; until then those kinds show nothing.
         if (!kind.starts_with("rs_")) return false;
         const Translator& translator = Translator::Singleton();
         const std::string key(kind);
