@@ -131,10 +131,15 @@ std::string NumberText::FormatSigned(double value, int maxDecimals, int signific
 
 std::string NumberText::FormatGrouped(std::int64_t value)
 {
+    return FormatGrouped(value, ',');
+}
+
+std::string NumberText::FormatGrouped(std::int64_t value, char separator)
+{
     const std::string digits = std::to_string(value < 0 ? -(value + 1) + 1ULL : static_cast<std::uint64_t>(value));
     std::string out = value < 0 ? "-" : "";
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
         out += digits[i];
     }
     return out;

@@ -57,6 +57,8 @@ public:
     static std::string FormatSigned(double value, int maxDecimals = 0, int significantDigits = 15);
     // "N0" of en-US: thousands grouped with commas (1234567 -> "1,234,567").
     static std::string FormatGrouped(std::int64_t value);
+    // "#,0" with another group separator (a blank: 1234567 -> "1 234 567").
+    static std::string FormatGrouped(std::int64_t value, char separator);
     // Fixed decimals, halves away from zero ("F1": 1.25 -> "1.3", 0.999 -> "1.0"); a result of zero has no sign.
     static std::string FormatFixed(double value, int decimals);
     // At least two digits ("00": 5 -> "05", -5 -> "-05", 125 -> "125").

@@ -72,6 +72,8 @@ TEST(NumberTextDisplayTest, GroupedFixedAndTwoDigitFormats)
     EXPECT_EQ(NumberText::FormatGrouped(0), "0");
     EXPECT_EQ(NumberText::FormatGrouped(-1500), "-1,500");
     EXPECT_EQ(NumberText::FormatGrouped(std::numeric_limits<std::int64_t>::min()), "-9,223,372,036,854,775,808");
+    EXPECT_EQ(NumberText::FormatGrouped(1234567, ' '), "1 234 567");
+    EXPECT_EQ(NumberText::FormatGrouped(-12345, ' '), "-12 345");
 
     EXPECT_EQ(NumberText::FormatFixed(1.5, 1), "1.5");
     EXPECT_EQ(NumberText::FormatFixed(0.999, 1), "1.0");
