@@ -34,6 +34,7 @@
 #include "Game/Main/MainScene.h"
 #include "Game/Playables/Dev/PlayablesShowcase.h"
 #include "Game/UI/Dev/DialogsShowcase.h"
+#include "Game/UI/Dev/PetDialogsShowcase.h"
 #include "Game/UI/Dev/UiFrameworkShowcase.h"
 #include "Game/UI/Dev/UiElementsShowcase.h"
 #include "Game/UI/Dev/UiRowsShowcase.h"
@@ -72,6 +73,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Dev::TimelineShowcase::Register(scenes);
     Dev::WorldShowcase::Register(scenes);
     Dev::DialogsShowcase::Register(scenes);
+    Dev::PetDialogsShowcase::Register(scenes);
     Dev::UiFrameworkShowcase::Register(scenes);
     Playables::Dev::PlayablesShowcase::Register(scenes);
     Dev::UiElementsShowcase::Register(scenes);

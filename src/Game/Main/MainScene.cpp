@@ -1,4 +1,5 @@
 #include "Game/Main/MainScene.h"
+#include "Game/Main/PetDialogsServicesInstall.h"
 
 #include <string>
 
@@ -131,6 +132,8 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     parts.debugLocalModeLabel = &local;
     // Under the dialogs: the main screen's HUD, shown by the UI modes.
     HUD::HudBuild::Build(root.GetTransform());
+    // The collection and the pet dialog, opened by the HUD's collection button.
+    PetDialogsServicesInstall::Install(*parts.dialogs);
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
     Elements::BoosterHint::Build(BuildItemHints(root));
 
