@@ -266,7 +266,8 @@ void CharacterInfoDialog::InternalRefresh()
     SetActive(parts.lockedDescText, false);
 
     SetText(parts.nameText, Tr(model->Kind));
-    SetText(parts.fighterWayText, Tr(model->Kind + "_fighter_way"));
+    // The fighting ways have no texts or icons in the content yet: the line stays empty rather than show a key.
+    SetActive(parts.fighterWayText, false);
     Engine::Ref<CharacterInfoDialog> self(this);
     displaySubscriptions.push_back(model->Stars->Subscribe([self](const int& stars) {
         if (auto* alive = self.Get()) SetText(alive->parts.starsText, std::to_string(stars));

@@ -15,6 +15,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
+#include "Game/Global/Translator.h"
 #include "Game/UI/Dialogs/Characters/CardsCollectionDialog.h"
 #include "Game/UI/Dialogs/Characters/CharacterInfoDialog.h"
 #include "Game/UI/Dialogs/Characters/PetDialogsClips.h"
@@ -75,18 +76,10 @@ CardViewPool& MakePool(Engine::GameObject& parent, const std::string& name, cons
 {
     Engine::GameObject& object = Child(parent, name, place);
     Engine::GameObject& items = Child(object, "Items");
-    if (grid) {
-        auto* layout = items.AddComponent<Engine::GridLayout>();
-        layout->SetCellSize({220, 300});
-        layout->SetSpacing({24, 24});
-        layout->SetChildAlignment(Engine::LayoutAlignment::UpperCenter);
-    } else {
-        auto* layout = items.AddComponent<Engine::HorizontalLayout>();
-        layout->SetSpacing(16);
-        layout->SetChildAlignment(Engine::LayoutAlignment::MiddleCenter);
-        layout->SetChildForceExpandWidth(false);
-        layout->SetChildForceExpandHeight(false);
-    }
+    auto* layout = items.AddComponent<Engine::GridLayout>();
+    layout->SetCellSize({220, 300});
+    layout->SetSpacing({24, 24});
+    layout->SetChildAlignment(grid ? Engine::LayoutAlignment::UpperCenter : Engine::LayoutAlignment::MiddleCenter);
     Elements::CardView* prototype = nullptr;
     try {
         if (auto tile = Engine::ObjectTemplate::Load(cardTileTemplate)) {
@@ -177,8 +170,8 @@ CardsCollectionDialog& PetDialogsBuild::BuildCollection(Engine::Transform& dialo
         MakeButton(object, "PetsTab", At(-230, -230, 420, 100, {0.5f, 1.0f}), "#3D6B8C", &petsTabText);
     Engine::Button& skillsTab =
         MakeButton(object, "SkillsTab", At(230, -230, 420, 100, {0.5f, 1.0f}), "#4E6A3D", &skillsTabText);
-    petsTabText->SetTextFixed("guards");
-    skillsTabText->SetTextFixed("spells");
+    petsTabText->SetTextFixed(Translator::Singleton().Translate("guards"));
+    skillsTabText->SetTextFixed(Translator::Singleton().Translate("spells"));
     Engine::Ref<CardsCollectionDialog> self(dialog);
     dialog->AddTabButtons(petsTab.AddListener([self] {
         if (self) self->SwitchTab(CardsCollectionDialog::TabType::Pets);
@@ -203,21 +196,21 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
     // The main page, and the stat-descriptions page to its right.
     Engine::GameObject& width = Child(object, "MainWidth", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
     p.mainWidthRT = width.GetComponent<Engine::RectTransform>();
-    Engine::GameObject& main = Child(object, "MainInfo", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1080}});
+    Engine::GameObject& main = Child(object, "MainInfo", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1110}});
     p.mainInfoContainer = main.GetComponent<Engine::RectTransform>();
-    p.nameText = Label(Child(main, "Name", At(0, -130, 800, 80, {0.5f, 1})), 60, "#FFFFFF");
+    p.nameText = Label(Child(main, "Name", At(0, -110, 800, 80, {0.5f, 1})), 60, "#FFFFFF");
     p.fighterWayText = Label(Child(main, "FighterWay", At(0, -200, 800, 50, {0.5f, 1})), 34, "#B0BEC5");
-    Engine::GameObject& stars = Child(main, "Stars", At(0, -260, 200, 60, {0.5f, 1}));
+    Engine::GameObject& stars = Child(main, "Stars", At(0, -190, 200, 60, {0.5f, 1}));
     Fill(stars, "#FFB30040");
     p.starsText = Label(stars, 44, "#FFD54F");
-    Engine::GameObject& preview = Child(main, "Preview", At(0, -560, 560, 520, {0.5f, 1}));
+    Engine::GameObject& preview = Child(main, "Preview", At(0, -440, 560, 400, {0.5f, 1}));
     p.avatarImage = &Fill(preview, "#0D141B", true);
     preview.AddComponent<CharacterDragRelay>();
     Label(Child(preview, "Hint", At(0, 0, 500, 60)), 30, "#455A64")->SetText("3D");
     auto arrow = [&](const char* name, float x, Engine::Ref<Engine::Button>& button,
                      Engine::Ref<Engine::GameObject>& glow) {
         Engine::Ref<Engine::Text> text;
-        button = &MakeButton(main, name, At(x, -560, 110, 160, {0.5f, 1}), "#3D6B8C", &text, 60);
+        button = &MakeButton(main, name, At(x, -440, 110, 160, {0.5f, 1}), "#3D6B8C", &text, 60);
         text->SetText(x < 0 ? "<" : ">");
         Engine::GameObject& light =
             Child(button->GetGameObject(), "Glow", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {12, 12}});
@@ -228,7 +221,7 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
     arrow("Prev", -400, p.prevButton, p.prevGlow);
     arrow("Next", 400, p.nextButton, p.nextGlow);
 
-    Engine::GameObject& level = Child(main, "Level", At(-270, -860, 480, 110, {0.5f, 1}));
+    Engine::GameObject& level = Child(main, "Level", At(-270, -710, 480, 110, {0.5f, 1}));
     Engine::Image& levelFace = Fill(level, "#22303D", true);
     p.levelPanelButton = level.AddComponent<Engine::Button>();
     p.levelPanelButton->SetTargetGraphic(&levelFace);
@@ -246,7 +239,7 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
     expBar->GetParts().text = Label(Child(bar, "Text"), 26, "#FFFFFF");
     p.experienceBar = expBar;
 
-    Engine::GameObject& star = Child(main, "StarProgress", At(270, -860, 480, 110, {0.5f, 1}));
+    Engine::GameObject& star = Child(main, "StarProgress", At(270, -710, 480, 110, {0.5f, 1}));
     Fill(star, "#22303D");
     p.starContainer = &star;
     Engine::GameObject& avatar = Child(star, "Avatar", At(-180, 0, 90, 90));
@@ -262,7 +255,7 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
     p.starProgressText = Label(Child(star, "Text", At(50, 22, 300, 40)), 30, "#FFFFFF");
 
     // Stats, the next star's gains beside them, and the page switch.
-    Engine::GameObject& stats = Child(main, "Stats", {{0, 0}, {0.6f, 0}, {0.5f, 0}, {0, 40}, {-60, 300}});
+    Engine::GameObject& stats = Child(main, "Stats", {{0, 0}, {0.6f, 0}, {0.5f, 0}, {0, 20}, {-60, 300}});
     p.statsContainer = &stats.GetTransform();
     for (int i = 0; i < CharacterInfoDialog::statsCount; ++i) {
         Engine::GameObject& row =
@@ -275,7 +268,7 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
     }
     p.statsHitArea = stats.AddComponent<Engine::Button>();
     p.statsHitArea->SetTargetGraphic(&Fill(stats, "#FFFFFF08", true));
-    Engine::GameObject& next = Child(main, "NextStar", {{0.6f, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-30, 300}});
+    Engine::GameObject& next = Child(main, "NextStar", {{0.6f, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-30, 300}});
     auto nextLabel = Label(Child(next, "Label", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {0, 40}}), 26, "#FFD54F");
     p.nextLevelLabels.push_back(nextLabel);
     for (int i = 0; i < CharacterInfoDialog::statsCount; ++i) {
@@ -288,7 +281,7 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
     }
     Engine::Ref<Engine::Text> switchText;
     p.statDescriptionsButton =
-        &MakeButton(main, "StatDescriptions", At(-400, 380, 200, 70, {0.5f, 0}), "#37474F", &switchText, 28);
+        &MakeButton(main, "StatDescriptions", At(-400, -190, 200, 70, {0.5f, 1}), "#37474F", &switchText, 28);
     p.statDescriptionsButtonText = switchText;
     Engine::GameObject& arrowIcon = Child(p.statDescriptionsButton->GetGameObject(), "Arrow", At(-80, 0, 30, 30));
     Fill(arrowIcon, "#90CAF9");
@@ -296,16 +289,16 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
     Engine::GameObject& question = Child(p.statDescriptionsButton->GetGameObject(), "Question", At(0, 0, 40, 40));
     Label(question, 36, "#FFD54F")->SetText("?");
     p.questionIcon = &question;
-    p.jumperText = Label(Child(main, "Jumper", At(0, 10, 400, 40, {0.5f, 0})), 28, "#78909C");
+    p.jumperText = Label(Child(main, "Jumper", At(300, -190, 300, 40, {0.5f, 1})), 28, "#78909C");
 
-    Engine::GameObject& locked = Child(main, "LockedPet", At(0, -860, 960, 120, {0.5f, 1}));
+    Engine::GameObject& locked = Child(main, "LockedPet", At(0, -710, 960, 120, {0.5f, 1}));
     Fill(locked, "#3E2723");
     p.lockedPetContainer = &locked;
     p.howGetText = Label(Child(locked, "HowGet"), 30, "#FFCC80");
     p.lockedDescText = Label(Child(locked, "Desc"), 26, "#FFFFFF");
 
     Engine::GameObject& descriptions =
-        Child(object, "StatDescriptions", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1080}});
+        Child(object, "StatDescriptions", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1110}});
     p.statDescriptionContainer = descriptions.GetComponent<Engine::RectTransform>();
     for (int i = 0; i < CharacterInfoDialog::statsCount; ++i)
         p.statDescriptionTexts[i] =
@@ -327,16 +320,16 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
     heights.SetActive(false);
     p.emptyBottomPanelHeightRT = Child(heights, "Empty", At(0, 0, 10, 160)).GetComponent<Engine::RectTransform>();
     p.abilitiesBottomPanelHeightRT =
-        Child(heights, "Abilities", At(0, 0, 10, 760)).GetComponent<Engine::RectTransform>();
+        Child(heights, "Abilities", At(0, 0, 10, 700)).GetComponent<Engine::RectTransform>();
     p.upgradeAbilityBottomPanelHeightRT =
         Child(heights, "Upgrade", At(0, 0, 10, 860)).GetComponent<Engine::RectTransform>();
-    Engine::GameObject& bottom = Child(object, "BottomPanel", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 760}});
+    Engine::GameObject& bottom = Child(object, "BottomPanel", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 700}});
     Fill(bottom, "#1E2A36", true);
     p.bottomPanel = bottom.GetComponent<Engine::RectTransform>();
     Engine::GameObject& mask = Child(bottom, "Mask");
     p.bottomPanelMask = &mask;
 
-    Engine::GameObject& abilitiesArea = Child(mask, "AbilitiesArea", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {0, 660}});
+    Engine::GameObject& abilitiesArea = Child(mask, "AbilitiesArea", {{0, 1}, {1, 1}, {0.5f, 0}, {0, -660}, {0, 660}});
     p.abilitiesPanelArea = abilitiesArea.GetComponent<Engine::RectTransform>();
     Engine::GameObject& abilities = Child(mask, "Abilities", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 640}});
     p.abilitiesPanel = abilities.GetComponent<Engine::RectTransform>();
@@ -345,9 +338,9 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
     p.passivePool = &MakePool(abilities, "PassivePool", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -330}, {0, 300}}, false);
 
     Engine::GameObject& enhanceArea =
-        Child(object, "EnhanceButtonArea", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 760}, {0, 130}});
+        Child(object, "EnhanceButtonArea", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 700}, {0, 110}});
     p.enhanceButtonArea = &enhanceArea;
-    Engine::GameObject& enhanceMove = Child(enhanceArea, "Move", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
+    Engine::GameObject& enhanceMove = Child(enhanceArea, "Move", {{0, 0}, {1, 1}, {0.5f, 0}, {}, {}});
     p.enhanceButtonMoveArea = enhanceMove.GetComponent<Engine::RectTransform>();
     Engine::Ref<Engine::Text> enhanceText;
     Engine::Button& enhance = MakeButton(enhanceArea, "Enhance", At(0, 0, 380, 100), "#2E7D32", &enhanceText, 40);
@@ -358,11 +351,16 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
     Fill(indicator, "#F44336");
     p.enhanceIndicator = &indicator;
 
-    auto upgradePanel = [&](const char* name, CharacterInfoDialog::UpgradePanel& u, float height) {
-        Engine::GameObject& area =
-            Child(bottom, fmt::format("{0}Area", name), {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, height}});
+    // The star panel rises from the dialog's bottom edge; the ability panel comes down into the grown bottom
+    // panel. Their areas' rectangles run from 0 (bottom) to their height (top) and from minus it to 0.
+    auto upgradePanel = [&](const char* name, CharacterInfoDialog::UpgradePanel& u, float height,
+                            bool fromDialogBottom) {
+        Engine::GameObject& parent = fromDialogBottom ? object : bottom;
+        const Place place = fromDialogBottom ? Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, height}}
+                                             : Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, height}};
+        Engine::GameObject& area = Child(parent, fmt::format("{0}Area", name), place);
         u.area = area.GetComponent<Engine::RectTransform>();
-        Engine::GameObject& panel = Child(bottom, name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, height}});
+        Engine::GameObject& panel = Child(parent, name, place);
         Fill(panel, "#263545", true);
         panel.SetActive(false);
         u.panel = panel.GetComponent<Engine::RectTransform>();
@@ -383,11 +381,11 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
         u.priceTextColors = PriceColors(priceLabel);
         return &panel;
     };
-    Engine::GameObject* starPanel = upgradePanel("StarPanel", p.starPanel, 600);
+    Engine::GameObject* starPanel = upgradePanel("StarPanel", p.starPanel, 600, true);
     p.starPanel.fromText = Label(Child(*starPanel, "From", At(-120, -330, 120, 80, {0.5f, 1})), 56, "#FFFFFF");
     Label(Child(*starPanel, "Arrow", At(0, -330, 80, 80, {0.5f, 1})), 56, "#FFD54F")->SetText("→");
     p.starPanel.toText = Label(Child(*starPanel, "To", At(120, -330, 120, 80, {0.5f, 1})), 56, "#A5D6A7");
-    Engine::GameObject* abilityPanel = upgradePanel("AbilityPanel", p.abilityPanel, 860);
+    Engine::GameObject* abilityPanel = upgradePanel("AbilityPanel", p.abilityPanel, 860, false);
     p.abilityPanel.levelLabelText =
         Label(Child(*abilityPanel, "LevelLabel", At(180, -60, 120, 60, {0.5f, 1})), 34, "#B0BEC5");
     p.abilityPanel.typeText =
