@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Game/Presentation/Preview/Simple3DView.h"
 #include "Game/Subsystems/Tickable/ITickable.h"
@@ -54,7 +55,13 @@ public:
     }
 
 private:
-    static Simple3DView* View() { return Simple3DView::HasSingleton() ? &Simple3DView::Singleton() : nullptr; }
+    static Simple3DView* View()
+    {
+        if (Simple3DView::HasSingleton()) return &Simple3DView::Singleton();
+        // Not asked for yet: the one of the preview's scene, if it is loaded.
+        auto found = Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Simple3DView>();
+        return found.empty() ? nullptr : found.front();
+    }
 };
 
 // The HUD's openers with the collection's own; the others go to the ones installed before.

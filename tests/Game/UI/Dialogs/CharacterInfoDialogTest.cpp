@@ -307,7 +307,7 @@ TEST_F(CharacterInfoDialogTest, AStarWithoutANewLevelShowsTheNoticeAndLocksForTh
     EXPECT_EQ(sent.names, (std::vector<std::string>{"UpgradeCardEntityRequest"}));
     EXPECT_EQ(dialog->CurrentBottomPanelMode(), Mode::Abilities);
     EXPECT_TRUE(P().upgradeNotice->GetGameObject().ActiveSelf());
-    EXPECT_EQ(P().upgradeNotice->GetGameObject().GetComponentInChildren<Engine::Text>()->GetText(), "новый ранг");
+    EXPECT_EQ(P().upgradeNotice->GetGameObject().GetComponentInChildren<Engine::Text>()->GetText(), "Новый ранг");
     EXPECT_TRUE(dialog->IsLockerOn());
     Run(0.9f);
     EXPECT_TRUE(dialog->IsLockerOn());

@@ -369,10 +369,10 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
         u.descriptionText =
             Label(Child(panel, "Description", At(0, -200, 960, 160, {0.5f, 1})), 30, "#CFD8DC", Left::Left);
         Engine::Ref<Engine::Text> buttonText;
-        u.button = &MakeButton(panel, "Upgrade", At(130, 90, 360, 100, {0.5f, 0}), "#2E7D32", &buttonText, 38);
+        u.button = &MakeButton(panel, "Upgrade", At(130, 190, 360, 100, {0.5f, 0}), "#2E7D32", &buttonText, 38);
         u.buttonText = buttonText;
         u.buttonImage = u.button->GetGameObject().GetComponent<Engine::Image>();
-        Engine::GameObject& price = Child(panel, "Price", At(-250, 90, 260, 80, {0.5f, 0}));
+        Engine::GameObject& price = Child(panel, "Price", At(-250, 190, 260, 80, {0.5f, 0}));
         Engine::GameObject& icon = Child(price, "Icon", At(-100, 0, 50, 50));
         u.priceIcon = &Fill(icon, "#FFD54F");
         u.priceIconColors = PriceColors(icon);

@@ -158,7 +158,7 @@ void SkillUnlockedScript::Awake()
 
 void SkillUnlockedScript::Display(const std::string& msg)
 {
-    if (auto* text = parts.messageText.Get()) text->SetText(msg);
+    if (auto* text = parts.messageText.Get()) text->SetTextFixed(msg);
     GetGameObject().SetActive(true);
     Engine::Animator* clips = parts.animator.Get();
     if (!clips || !Widgets::AnimatorStates::StateCallsMethod(*clips, showState, showEndEvent)) {
