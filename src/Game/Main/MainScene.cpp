@@ -1,4 +1,5 @@
 #include "Game/Main/MainScene.h"
+#include "Game/Main/PetDialogsServicesInstall.h"
 
 #include <string>
 
@@ -143,6 +144,8 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     QuestViews::QuestsDialogBuild::BuildNewExpPanel(root.GetTransform());
     QuestViews::QuestsDialogBuild::BuildQuestCompleteBubble(root.GetTransform());
     QuestViews::QuestsHudDialogs::Install();
+    // The collection and the pet dialog, opened by the HUD's collection button.
+    PetDialogsServicesInstall::Install(*parts.dialogs);
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
     ItemHintsContainer& hints = BuildItemHints(root);
     Elements::BoosterHint::Build(hints);

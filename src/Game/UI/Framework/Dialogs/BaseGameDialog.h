@@ -66,6 +66,15 @@ protected:
     static Game::SimpleInfoWindow& InfoWindow() { return GameServer::Singleton().SimpleInfoWindow(); }
     static Game::User* User() { return UserHolder::User(); }
 
+    // Shows the kind in the 3D preview on this dialog's behalf, or hides the preview if it is this dialog's.
+    Engine::Task<> TryRefreshSimple3DView(bool display, std::string kind)
+    {
+        IDialogPreview& preview = DialogServices::Preview();
+        if (display) return preview.Display(this, std::move(kind));
+        preview.TryHide(this);
+        return Engine::Task<>::CompletedTask();
+    }
+
     virtual bool RefreshOnPetsChanged() const { return true; }
     virtual bool RefreshOnSkillsChanged() const { return true; }
     virtual bool RefreshOnUserLevelChanged() const { return false; }
