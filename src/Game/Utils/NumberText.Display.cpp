@@ -131,11 +131,6 @@ std::string NumberText::FormatSigned(double value, int maxDecimals, int signific
 
 std::string NumberText::FormatGrouped(std::int64_t value, std::string_view separator)
 {
-    return FormatGrouped(value, ',');
-}
-
-std::string NumberText::FormatGrouped(std::int64_t value, char separator)
-{
     const std::string digits = std::to_string(value < 0 ? -(value + 1) + 1ULL : static_cast<std::uint64_t>(value));
     std::string out = value < 0 ? "-" : "";
     for (std::size_t i = 0; i < digits.size(); ++i) {

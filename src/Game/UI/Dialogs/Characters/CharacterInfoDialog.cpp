@@ -321,7 +321,7 @@ void CharacterInfoDialog::InternalRefresh()
     RefreshAbilityUpgradeMode(true);
 
     displaySubscriptions.push_back(model->UserCoins->Subscribe([self](const int& coins) {
-        if (auto* alive = self.Get()) SetText(alive->parts.userPanelText, NumberText::FormatGrouped(coins, ' '));
+        if (auto* alive = self.Get()) SetText(alive->parts.userPanelText, NumberText::FormatGrouped(coins, " "));
     }));
     SetActive(parts.prevGlow, false);
     SetActive(parts.nextGlow, false);
