@@ -27,7 +27,7 @@ struct FramePoolRelease {
         auto& lists = FramePool::lists;
         for (std::size_t i = 0; i < FramePool::Classes; ++i) {
             while (FramePool::FreeBlock* block = lists.heads[i]) {
-                FramePool::Unpoison(block, i);
+                FramePool::MarkKept(block, i, false);
                 lists.heads[i] = block->next;
                 ::operator delete(block, ClassSize(i));
             }
@@ -51,7 +51,7 @@ void* FramePool::AllocateSlow(std::size_t size)
     if (size > MaxPooledSize) return ::operator new(size);
     const std::size_t index = ClassOf(size);
     if (FreeBlock* block = lists.heads[index]) {
-        Unpoison(block, index);
+        MarkKept(block, index, false);
         lists.heads[index] = block->next;
         --lists.count;
         return block;
@@ -78,7 +78,7 @@ void FramePool::DeallocateSlow(void* block, std::size_t size) noexcept
     free->next = lists.heads[index];
     lists.heads[index] = free;
     ++lists.count;
-    Poison(block, index);
+    MarkKept(block, index, true);
 }
 
 std::size_t FramePool::FreeBlocks() noexcept

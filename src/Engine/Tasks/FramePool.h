@@ -29,7 +29,7 @@ public:
         if (size - 1 < MaxPooledSize) {
             const std::size_t index = (size - 1) / Granularity;
             if (FreeBlock* block = lists.heads[index]) {
-                Unpoison(block, index);
+                MarkKept(block, index, false);
                 lists.heads[index] = block->next;
                 --lists.count;
                 return block;
@@ -45,7 +45,7 @@ public:
             free->next = lists.heads[index];
             lists.heads[index] = free;
             ++lists.count;
-            Poison(block, index);
+            MarkKept(block, index, true);
             return;
         }
         DeallocateSlow(block, size);
@@ -74,22 +74,17 @@ private:
     static constinit thread_local FreeLists lists;
 
     // A kept block is out of bounds for the address sanitizer until it is handed out again.
-    static void Poison(void* block, std::size_t index) noexcept
+    static void MarkKept(void* block, std::size_t index, bool kept) noexcept
     {
 #if defined(__SANITIZE_ADDRESS__)
-        __asan_poison_memory_region(block, (index + 1) * Granularity);
+        if (kept)
+            __asan_poison_memory_region(block, (index + 1) * Granularity);
+        else
+            __asan_unpoison_memory_region(block, (index + 1) * Granularity);
 #else
         (void)block;
         (void)index;
-#endif
-    }
-    static void Unpoison(void* block, std::size_t index) noexcept
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        __asan_unpoison_memory_region(block, (index + 1) * Granularity);
-#else
-        (void)block;
-        (void)index;
+        (void)kept;
 #endif
     }
     static void* AllocateSlow(std::size_t size);
