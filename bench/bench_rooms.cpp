@@ -140,6 +140,23 @@ private:
     std::vector<PQuest> active;
 };
 
+// The room map's scene: the types the room views use, the asset catalogue, a main camera and a 7x7 room board.
+void RoomScene(Engine::Runtime& runtime)
+{
+    Game::Playables::RegisterPlayables(runtime);
+    Game::Presentation::PresentationTypes::Register(runtime);
+    Game::Elements::ElementTypes::Register(runtime.Types());
+    Game::Presentation::StatusTypes::Register(runtime.Types());
+    auto init = runtime.AssetsByAddress().InitializeAsync();
+    while (!init.IsDone()) Step(runtime);
+    Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>()->SetMainCamera(true);
+    auto* grid = Engine::GameObject::Create("Board")->AddComponent<Game::Camera::HexGrid>();
+    grid->SetHexGridSettings({0.86f, Game::Camera::HexGridKind::Flat, 3});
+    grid->SetRows(7);
+    grid->SetColumns(7);
+    Game::Camera::HexGridSingleton::SetBoard(grid);
+}
+
 void Player()
 {
     PUser record;
@@ -166,18 +183,7 @@ PQuestGiver Giver(const std::string& kind, const std::string& prefabKind, int x)
 void BM_RoomViewBuildWithFourSidesAndTwoGivers(benchmark::State& state)
 {
     auto runtime = MakeRuntime("hm-bench-rooms-view");
-    Game::Playables::RegisterPlayables(*runtime);
-    Game::Presentation::PresentationTypes::Register(*runtime);
-    Game::Elements::ElementTypes::Register(runtime->Types());
-    Game::Presentation::StatusTypes::Register(runtime->Types());
-    auto init = runtime->AssetsByAddress().InitializeAsync();
-    while (!init.IsDone()) Step(*runtime);
-    Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>()->SetMainCamera(true);
-    auto* grid = Engine::GameObject::Create("Board")->AddComponent<Game::Camera::HexGrid>();
-    grid->SetHexGridSettings({0.86f, Game::Camera::HexGridKind::Flat, 3});
-    grid->SetRows(7);
-    grid->SetColumns(7);
-    Game::Camera::HexGridSingleton::SetBoard(grid);
+    RoomScene(*runtime);
     Player();
     Game::GameControllers::SetRooms(std::make_shared<RoomsBehind>());
     auto room = std::make_shared<BenchRoom>();
@@ -422,25 +428,8 @@ void BM_RoomEntryLongestFrame(benchmark::State& state)
     auto runtime = MakeRuntime("hm-bench-rooms-entry");
     Game::Logger::LogEnabled = false;
     Game::Logger::WarningsEnabled = false;
-    Game::Playables::RegisterPlayables(*runtime);
-    Game::Presentation::PresentationTypes::Register(*runtime);
-    Game::Elements::ElementTypes::Register(runtime->Types());
-    Game::Presentation::StatusTypes::Register(runtime->Types());
-    auto init = runtime->AssetsByAddress().InitializeAsync();
-    for (int i = 0; i < 50 && !init.IsDone(); ++i) Step(*runtime);
-    Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>()->SetMainCamera(true);
-    auto* grid = Engine::GameObject::Create("Board")->AddComponent<Game::Camera::HexGrid>();
-    grid->SetHexGridSettings({0.86f, Game::Camera::HexGridKind::Flat, 3});
-    grid->SetRows(7);
-    grid->SetColumns(7);
-    Game::Camera::HexGridSingleton::SetBoard(grid);
-    PUser record;
-    record.mutable_userbase()->set_id("me");
-    record.mutable_userbase()->set_level(4);
-    record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
-    record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
-    record.set_maplevel("city1_loc1");
-    Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
+    RoomScene(*runtime);
+    Player();
     Game::GameControllers::SetQuests(std::make_shared<Game::QuietQuestsController>());
     Game::Rooms::RoomsController::WorldFlow flow;
     flow.send = [](std::shared_ptr<Game::IRequest>) {};
