@@ -3,7 +3,7 @@
 // from the copies the earlier ones changed, as the battle's answer runs them) and the whole answer of that battle; the
 // start rules over 1,000 definitions, with one quest that may start (a chain of 1,000 with its first 500 closed) and
 // with every one startable; five progress events through the controller, each of which writes the local save, beside
-// five saves alone.
+// five saves alone; the enemies of a room over 50 active quests.
 
 #include <filesystem>
 #include <map>
@@ -309,5 +309,25 @@ void BM_FiveSavesAlone(benchmark::State& state)
 BENCHMARK(BM_FiveSavesAlone)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The enemies of a room entered with 50 active quests, the room's battle the last quest's (Arg 1) or nobody's
+// (Arg 0): every quest is looked at, the first wave of ten is made once.
+void BM_GetEnemiesOverFiftyActiveQuests(benchmark::State& state)
+{
+    const bool lastFights = state.range(0) != 0;
+    std::vector<PQuestInfo> definitions = BattleQuests(0);
+    if (lastFights) definitions.back() = BattleQuest(ActiveQuests - 1);
+    World world(definitions, World::ActiveRecords(definitions), {});
+    world.user->SetMapLevel("loc1");
+    std::size_t enemies = 0;
+    for (auto _ : state) {
+        const auto found = world.quests->GetEnemies(Room);
+        enemies = found.EnemyTeam.size();
+        benchmark::DoNotOptimize(found);
+    }
+    if (enemies != (lastFights ? static_cast<std::size_t>(Kills) : 0u)) state.SkipWithError("unexpected enemies");
+    state.counters["quests"] = ActiveQuests;
+}
+BENCHMARK(BM_GetEnemiesOverFiftyActiveQuests)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,9 +1,13 @@
 // The room map: a room view built from the first location's template with four sides and two quest givers
 // while its assets are held; the lightmaps of 25 room views merged into the scene's list and pointed at; a tap
-// on the floor turned into its hex; the global map's task list rebuilt for ten quests.
+// on the floor turned into its hex; the global map's task list rebuilt for ten quests; the rooms controller's start
+// of a visit to a level of 100 rooms, and the enemies of five of its rooms, each the battle of an active quest; the
+// longest frame of an entry into the first location's next room through its door and back.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,6 +30,11 @@
 #include "Game/Camera/Hexes/HexGrid.h"
 #include "Game/Camera/Hexes/HexGridSingleton.h"
 #include "Game/Camera/Rig/TapSurface.h"
+#include "Game/GameData/GameDictionary.h"
+#include "Game/GamePlay/Quests/QuestsController.h"
+#include "Game/GamePlay/Rooms/Model/JsonLoader.h"
+#include "Game/GamePlay/Rooms/RoomsController.h"
+#include "Game/DesignDocuments/Quests/ProtoEntitiesExtensions.Quests.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Controllers/GameControllers.h"
@@ -34,11 +43,17 @@
 #include "Game/Presentation/Status/StatusTypes.h"
 #include "Game/Rooms/Input/FloorTouchController.h"
 #include "Game/Rooms/Lighting/PrefabLightmapData.h"
+#include "Game/Rooms/Map/MainMap.h"
+#include "Game/Rooms/Map/RoomMapStage.h"
 #include "Game/Rooms/QuestTasks/QuestTasksContoller.h"
 #include "Game/Rooms/RoomsTypes.h"
 #include "Game/Rooms/Views/RoomView.h"
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Game/Net/Controllers/QuietQuestsController.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.Arena.h"
+#include "Game/Subsystems/Singletons/ObjectSingleton.h"
+
+#include "ModelClock.h"
 
 namespace {
 
@@ -125,6 +140,23 @@ private:
     std::vector<PQuest> active;
 };
 
+// The room map's scene: the types the room views use, the asset catalogue, a main camera and a 7x7 room board.
+void RoomScene(Engine::Runtime& runtime)
+{
+    Game::Playables::RegisterPlayables(runtime);
+    Game::Presentation::PresentationTypes::Register(runtime);
+    Game::Elements::ElementTypes::Register(runtime.Types());
+    Game::Presentation::StatusTypes::Register(runtime.Types());
+    auto init = runtime.AssetsByAddress().InitializeAsync();
+    while (!init.IsDone()) Step(runtime);
+    Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>()->SetMainCamera(true);
+    auto* grid = Engine::GameObject::Create("Board")->AddComponent<Game::Camera::HexGrid>();
+    grid->SetHexGridSettings({0.86f, Game::Camera::HexGridKind::Flat, 3});
+    grid->SetRows(7);
+    grid->SetColumns(7);
+    Game::Camera::HexGridSingleton::SetBoard(grid);
+}
+
 void Player()
 {
     PUser record;
@@ -151,18 +183,7 @@ PQuestGiver Giver(const std::string& kind, const std::string& prefabKind, int x)
 void BM_RoomViewBuildWithFourSidesAndTwoGivers(benchmark::State& state)
 {
     auto runtime = MakeRuntime("hm-bench-rooms-view");
-    Game::Playables::RegisterPlayables(*runtime);
-    Game::Presentation::PresentationTypes::Register(*runtime);
-    Game::Elements::ElementTypes::Register(runtime->Types());
-    Game::Presentation::StatusTypes::Register(runtime->Types());
-    auto init = runtime->AssetsByAddress().InitializeAsync();
-    while (!init.IsDone()) Step(*runtime);
-    Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>()->SetMainCamera(true);
-    auto* grid = Engine::GameObject::Create("Board")->AddComponent<Game::Camera::HexGrid>();
-    grid->SetHexGridSettings({0.86f, Game::Camera::HexGridKind::Flat, 3});
-    grid->SetRows(7);
-    grid->SetColumns(7);
-    Game::Camera::HexGridSingleton::SetBoard(grid);
+    RoomScene(*runtime);
     Player();
     Game::GameControllers::SetRooms(std::make_shared<RoomsBehind>());
     auto room = std::make_shared<BenchRoom>();
@@ -282,6 +303,169 @@ void BM_TaskListOfTenQuestsRebuilt(benchmark::State& state)
     Game::ObjectSingletonsContainer::ClearAll();
 }
 BENCHMARK(BM_TaskListOfTenQuestsRebuilt)->Unit(benchmark::kMicrosecond);
+
+constexpr int GridSide = 10;
+constexpr int FightingRooms = 5;
+
+std::string GridRoom(int x, int y)
+{
+    return fmt::format("r{0}_{1}", x, y);
+}
+
+// A 10 by 10 grid of rooms, each with a door east and north where a room lies there.
+std::string HundredRooms()
+{
+    std::string rooms;
+    for (int y = 0; y < GridSide; ++y)
+        for (int x = 0; x < GridSide; ++x) {
+            std::string doors;
+            if (x + 1 < GridSide) doors += fmt::format(R"({{"Room": "{0}", "Direction": "East"}})", GridRoom(x + 1, y));
+            if (y + 1 < GridSide)
+                doors += fmt::format(R"({0}{{"Room": "{1}", "Direction": "North"}})", doors.empty() ? "" : ", ",
+                                     GridRoom(x, y + 1));
+            rooms += fmt::format(R"({0}{{"Kind": "{1}", "isStartRoom": {2}, "Doors": [{3}]}})",
+                                 rooms.empty() ? "" : ", ", GridRoom(x, y), x == 0 && y == 0 ? "true" : "false", doors);
+        }
+    return R"({"Rooms": [)" + rooms + R"(], "BakedIsWholly": false, "ToAsset": false})";
+}
+
+// The player in "city" with five active quests, the i-th fighting two wolves in room (i, 0), the quests
+// controller installed over the design data, the rooms controller visiting the level.
+class QuestRooms {
+public:
+    QuestRooms() : runtime(MakeRuntime("hm-bench-rooms-controller"))
+    {
+        Game::Logger::LogEnabled = false;
+        Game::Logger::WarningsEnabled = false;
+        PGameDictionary data;
+        PCharacterData* wolf = data.add_monsters();
+        wolf->set_kind("en_wolf");
+        wolf->set_level(1);
+        wolf->set_health(100);
+        PUser record;
+        record.mutable_userbase()->set_id("me");
+        record.mutable_userbase()->set_level(1);
+        record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
+        record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
+        record.set_maplevel("city");
+        for (int i = 0; i < FightingRooms; ++i) {
+            PQuestInfo* info = data.add_quests();
+            info->set_kind(fmt::format("q{0}", i));
+            info->set_location("city");
+            PQuestSubTask* kill = info->add_tasksqueue()->add_subtasks();
+            kill->mutable_typesubtask()->mutable_killenemysubtask()->set_enemykind("en_wolf");
+            kill->mutable_typesubtask()->mutable_killenemysubtask()->set_needcount(2);
+            PSubTaskBattleInfo* battle = kill->add_battleinfo();
+            battle->set_roomkind(GridRoom(i, 0));
+            PWaveBattleInfo* wave = battle->add_wavebattleinfo();
+            for (int e = 0; e < 2; ++e)
+                *wave->add_enemyteam() = Game::ProtoEntitiesExtensions::PBattleEnemy("en_wolf", 1, {}, 0);
+            PQuest quest = Game::ProtoEntitiesExtensions::Quest(*info);
+            quest.set_state(PQuestState_Processed);
+            *record.add_quests() = quest;
+        }
+        Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(data));
+        user = std::make_shared<Game::User>(std::move(record));
+        Game::UserHolder::ReplaceUser(user);
+        quests = Game::Quests::QuestsController::Install();
+        controller = std::make_shared<Game::Rooms::RoomsController>();
+        level = Game::Rooms::JsonLoader::Read(HundredRooms());
+        controller->Init(*level, "city");
+    }
+    ~QuestRooms()
+    {
+        controller->CleanMap();
+        controller.reset();
+        quests.reset();
+        Game::ObjectSingletonsContainer::ClearAll();
+        Game::UserHolder::ResetUser();
+    }
+
+    std::unique_ptr<Engine::Runtime> runtime;
+    Bench::ModelClock clock;
+    std::shared_ptr<Game::User> user;
+    std::shared_ptr<Game::Quests::QuestsController> quests;
+    std::shared_ptr<Game::Rooms::RoomsController> controller;
+    std::unique_ptr<Game::Rooms::Level> level;
+};
+
+void BM_RoomsControllerInitOfAHundredRooms(benchmark::State& state)
+{
+    QuestRooms world;
+    for (auto _ : state) {
+        world.controller->Init(*world.level, "city");
+        benchmark::DoNotOptimize(world.controller->Rooms().size());
+    }
+    if (world.controller->Rooms().size() != GridSide * GridSide) state.SkipWithError("not every room was read");
+    state.counters["rooms"] = static_cast<double>(world.controller->Rooms().size());
+}
+BENCHMARK(BM_RoomsControllerInitOfAHundredRooms)->Unit(benchmark::kMillisecond);
+
+void BM_RoomsControllerGetEnemiesOfFive(benchmark::State& state)
+{
+    QuestRooms world;
+    std::vector<std::shared_ptr<Game::Rooms::Room>> rooms;
+    for (int i = 0; i < FightingRooms; ++i) rooms.push_back(world.controller->GetRoom(GridRoom(i, 0)));
+    std::size_t monsters = 0;
+    for (auto _ : state) {
+        monsters = 0;
+        for (const auto& room : rooms) {
+            const Game::Rooms::RoomEnemies enemies = world.controller->GetEnemies(*room);
+            monsters += enemies.Enemies ? enemies.Enemies->size() : 0;
+        }
+        benchmark::DoNotOptimize(monsters);
+    }
+    if (monsters != 2u * FightingRooms) state.SkipWithError("a room lost its quest battle");
+    state.counters["monsters"] = static_cast<double>(monsters);
+}
+BENCHMARK(BM_RoomsControllerGetEnemiesOfFive)->Unit(benchmark::kMicrosecond);
+
+// The room map of the first location on its stage over the shipped content, the avatar in its start room; each
+// iteration enters the next room through the east door and comes back, and the longest frame of the two entries is
+// the figure (the frames are timed one by one; the benchmark's own time is the whole round).
+void BM_RoomEntryLongestFrame(benchmark::State& state)
+{
+    auto runtime = MakeRuntime("hm-bench-rooms-entry");
+    Game::Logger::LogEnabled = false;
+    Game::Logger::WarningsEnabled = false;
+    RoomScene(*runtime);
+    Player();
+    Game::GameControllers::SetQuests(std::make_shared<Game::QuietQuestsController>());
+    Game::Rooms::RoomsController::WorldFlow flow;
+    flow.send = [](std::shared_ptr<Game::IRequest>) {};
+    Game::GameControllers::SetRooms(std::make_shared<Game::Rooms::RoomsController>(std::move(flow)));
+    Game::Rooms::Map::MainMap& map = Game::Rooms::Map::RoomMapStage::Build();
+    const auto settle = [&](Engine::Task<void> task, double& longest) {
+        for (int i = 0; i < 600; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            Step(*runtime);
+            longest = std::max(
+                longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (task.IsCompleted() && i > 60) break;
+        }
+        if (!task.IsCompleted()) return false;
+        task.GetResult();
+        return true;
+    };
+    double ignored = 0;
+    if (!settle(map.LoadMap("city1_loc1", ""), ignored) || map.CurrentRoom() != "loc1room1")
+        state.SkipWithError("the location did not open");
+    double longest = 0;
+    for (auto _ : state) {
+        const bool there = settle(map.GoToRoom("loc1room2", false, Direction::West, true), longest) &&
+                           map.CurrentRoom() == "loc1room2";
+        const bool back = settle(map.GoToRoom("loc1room1", false, Direction::East, true), longest) &&
+                          map.CurrentRoom() == "loc1room1";
+        if (!there || !back) {
+            state.SkipWithError("an entry did not end in its room");
+            break;
+        }
+    }
+    state.counters["longest frame ms"] = longest;
+    Game::ObjectSingletonsContainer::ClearAll();
+    Game::UserHolder::ResetUser();
+}
+BENCHMARK(BM_RoomEntryLongestFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

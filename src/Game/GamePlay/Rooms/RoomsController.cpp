@@ -435,6 +435,8 @@ Engine::Task<bool> RoomsController::MakeRoomView(std::shared_ptr<Room> room, Pos
 {
     auto self = shared_from_this();
     const int started = visit;
+    // The view places the room's givers while it is built: they must be known before.
+    if (!IsDungeonActive() && room->QuestGivers().empty()) CollectQuestGivers(*room);
     const bool made = co_await display->CreateRoomView(room, RoomsLayout::RoomVector(position));
     if (started != visit) co_return false;
     pendingViews.erase(room->Kind);

@@ -89,6 +89,25 @@ protected:
     bool inArena = false;
 };
 
+TEST_F(RoomEntryTest, ARoomsGiversAreKnownBeforeItsViewIsBuilt)
+{
+    user->SetMapLevel("city");
+    PQuestGiver jess;
+    jess.set_kind("ch_jess");
+    jess.set_roomkind("r1");
+    jess.set_location("city");
+    quests->givers = {{"ch_jess", jess}};
+    display->holdViews = true;
+    auto shown = controller->ShowRoom("r1", std::nullopt, true, std::nullopt);
+    const auto& givers = controller->GetRoom("r1")->QuestGivers();
+    ASSERT_EQ(givers.size(), 1u) << "the view being built places them";
+    EXPECT_EQ(givers[0].kind(), "ch_jess");
+    display->FinishView("r1");
+    display->FinishView("r2");
+    for (int i = 0; i < 40; ++i) Tick(0.05f);
+    EXPECT_EQ(controller->GetRoom("r1")->QuestGivers().size(), 1u) << "and only once";
+}
+
 TEST_F(RoomEntryTest, TheFirstRoomJumpsAndIsEnteredBeforeItIsShownAndItsNeighboursViewsAreStarted)
 {
     display->calls.clear();
