@@ -142,6 +142,26 @@ TEST_F(MainMapBattleTest, ARoomWithEnemiesOffersItsBattleAndASecondPressStartsNo
     EXPECT_FALSE(controller->IsBattleRunning());
 }
 
+TEST_F(MainMapBattleTest, ALostBattleSetsThePlayerBackInTheRoomHeCameFrom)
+{
+    auto load = map->LoadMap("city1_loc1", "");
+    Settle();
+    ASSERT_TRUE(load.IsCompleted());
+    load.GetResult();
+    ASSERT_EQ(map->CurrentRoom(), "loc1room1");
+    map->TryGoToDirection(Game::Direction::East);
+    Settle(300);
+    ASSERT_EQ(map->CurrentRoom(), "loc1room2");
+    ASSERT_TRUE(map->IsInPrebattle());
+
+    map->PrebattleToBattle(PBattleResult_Lose);
+    Settle(300);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(map->CurrentRoom(), "loc1room1");
+    EXPECT_FALSE(map->IsInPrebattle());
+    EXPECT_FALSE(controller->IsBattleRunning());
+}
+
 TEST_F(MainMapBattleTest, SimulatingWithoutAFitPetStartsNothingAndSaysSo)
 {
     EnterBattleRoom();
