@@ -1,5 +1,6 @@
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/GameData/GameDictionary.h"
+#include "Game/GamePlay/Map/MapLevelsController.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/Global/Translator.h"
 #include "Game/Model/Characters/Pet.h"
@@ -102,6 +104,12 @@ protected:
         Game::GameServer::Singleton().SimpleInfoWindow().SetBackend(previousWindow);
         RoomSceneTest::TearDown();
     }
+    void Run(Engine::Task<void> task)
+    {
+        for (int i = 0; i < 200 && !task.IsCompleted(); ++i) Frame();
+        ASSERT_TRUE(task.IsCompleted());
+        task.GetResult();
+    }
     void Settle(int frames = 200)
     {
         for (int i = 0; i < frames; ++i) Frame();
@@ -160,6 +168,34 @@ TEST_F(MainMapBattleTest, ALostBattleSetsThePlayerBackInTheRoomHeCameFrom)
     EXPECT_EQ(map->CurrentRoom(), "loc1room1");
     EXPECT_FALSE(map->IsInPrebattle());
     EXPECT_FALSE(controller->IsBattleRunning());
+}
+
+TEST_F(MainMapBattleTest, TheWayBackToTheGlobalMapStaysOpenAfterItFailedAndWithoutAGlobalMapThePlayerStays)
+{
+    auto load = map->LoadMap("city1_loc1", "");
+    Settle();
+    ASSERT_TRUE(load.IsCompleted());
+    {
+        TestSupport::LogCapture log;
+        Run(map->LoadGlobalMap(false, {}, false));
+        EXPECT_TRUE(map->IsActive()) << "no global map: the location stays";
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "no global map yet"));
+    }
+    int calls = 0;
+    Game::Map::MapLevelsController::SceneSide scene;
+    scene.loadGlobalMap = [&calls](std::function<void()>) -> Engine::Task<void> {
+        ++calls;
+        throw std::runtime_error("no scene");
+    };
+    Game::Map::MapLevelsController::Install(std::move(scene));
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        auto back = map->LoadGlobalMap(false, {}, false);
+        Settle(20);
+        ASSERT_TRUE(back.IsCompleted());
+        EXPECT_THROW(back.GetResult(), std::runtime_error);
+        EXPECT_FALSE(map->IsLoadingGlobalMap());
+        EXPECT_EQ(calls, attempt) << "a later return is not refused";
+    }
 }
 
 TEST_F(MainMapBattleTest, SimulatingWithoutAFitPetStartsNothingAndSaysSo)
