@@ -24,6 +24,8 @@
 #include "Game/Net/Server/GameServer.h"
 #include "Game/Presentation/Overlay/BattleUI.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.Player.h"
+#include "Game/Camera/Rig/TapSurface.h"
+#include "Game/Rooms/Input/FloorTouchController.h"
 #include "Game/Rooms/Map/MainMap.h"
 #include "Game/Rooms/Map/RoomMapStage.h"
 #include "Game/Rooms/RoomSceneFixture.h"
@@ -86,6 +88,10 @@ protected:
         battle.startReport = [this](PBattleArgs, std::vector<std::string>, std::vector<PBattleEnemy>,
                                     std::vector<std::string>) -> Engine::Task<void> {
             ++starts;
+            if (failStarts > 0) {
+                --failStarts;
+                throw std::runtime_error("no server");
+            }
             co_return;
         };
         battle.finishReport = [this](PBattleArgs, PBattleResult result, std::vector<PBattlePetHP>,
@@ -130,6 +136,7 @@ protected:
     std::shared_ptr<Game::Rooms::RoomsController> controller;
     MainMap* map = nullptr;
     int starts = 0;
+    int failStarts = 0;
 };
 
 TEST_F(MainMapBattleTest, ARoomWithEnemiesOffersItsBattleAndASecondPressStartsNothing)
@@ -148,6 +155,26 @@ TEST_F(MainMapBattleTest, ARoomWithEnemiesOffersItsBattleAndASecondPressStartsNo
     EXPECT_EQ(quests->wins, 1);
     EXPECT_FALSE(map->IsInPrebattle()) << "the won room offers no further wave";
     EXPECT_FALSE(controller->IsBattleRunning());
+}
+
+TEST_F(MainMapBattleTest, AStartTheServerRefusedGivesTheMapBackAndOffersTheBattleAgain)
+{
+    EnterBattleRoom();
+    failStarts = 1;
+    {
+        TestSupport::LogCapture log;
+        map->PrebattleToBattle(PBattleResult_Win);
+        Settle();
+        EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "The start of the battle in loc1room2 failed"));
+    }
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(controller->IsBattleRunning());
+    EXPECT_FALSE(Game::Rooms::FloorTouchController::Singleton().Blocked());
+    ASSERT_TRUE(map->IsInPrebattle()) << "the battle is offered again";
+    map->PrebattleToBattle(PBattleResult_Win);
+    Settle();
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(quests->wins, 1);
 }
 
 TEST_F(MainMapBattleTest, ALostBattleSetsThePlayerBackInTheRoomHeCameFrom)
