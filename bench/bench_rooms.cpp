@@ -2,7 +2,8 @@
 // while its assets are held; the lightmaps of 25 room views merged into the scene's list and pointed at; a tap
 // on the floor turned into its hex; the global map's task list rebuilt for ten quests; the rooms controller's start
 // of a visit to a level of 100 rooms, and the enemies of five of its rooms, each the battle of an active quest; the
-// longest frame of an entry into the first location's next room through its door and back.
+// longest frame of an entry into the first location's next room through its door and back; a 5v5 battle of a room
+// computed headless at once (the preset `Unset`) from its start to its aftermath.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -54,6 +55,17 @@
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 
 #include "ModelClock.h"
+#include "Engine/Debug/Debug.h"
+#include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Battle/BattleLogic/FightersPositions.h"
+#include "Game/GameData/GameDictionary.h"
+#include "Game/GamePlay/Rooms/Model/JsonLoader.h"
+#include "Game/GamePlay/Rooms/Model/Room.h"
+#include "Game/GamePlay/Rooms/RoomsController.h"
+#include "Game/Model/Characters/Monster.h"
+#include "Game/Model/Characters/Pet.h"
+#include "Game/Model/Characters/PetUtils.h"
+#include "Game/Model/User/ModelTime.h"
 
 namespace {
 
@@ -466,7 +478,58 @@ void BM_RoomEntryLongestFrame(benchmark::State& state)
     Game::UserHolder::ResetUser();
 }
 BENCHMARK(BM_RoomEntryLongestFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+// The battle's warnings about the missing scene stay out of the figures.
+class QuietLog final : public Engine::ILogHandler {
+    void LogFormat(Engine::LogType, std::string_view) override {}
+    void LogException(const std::exception_ptr&) override {}
+    void BM_PresetUnsetRoomBattleFiveAgainstFive(benchmark::State& state) Engine::Resources::SetRoot(
+        HM_SHIPPED_RESOURCES_DIR);
+    QuietLog quiet;
+    Engine::ILogHandler* previous = Engine::Debug::SetHandler(&quiet);
+    Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(Game::GameDictionary::Parse()));
+    if (!Game::BattleLogic::BattleSettings::FightersPositions()) Game::BattleLogic::BattleSettings::InitFromResources();
+    PUser record;
+    record.mutable_userbase()->set_id("bench");
+    record.mutable_userbase()->set_level(10);
+    record.set_stage(static_cast<PStage>(100));
+    record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
+    record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
+    Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
+    Game::Rooms::RoomsController::BattleFlow battle;
+    battle.startReport = [](PBattleArgs, std::vector<std::string>, std::vector<PBattleEnemy>,
+                            std::vector<std::string>) -> Engine::Task<void> { co_return; };
+    battle.finishReport = [](PBattleArgs, PBattleResult, std::vector<PBattlePetHP>, std::vector<PBattlePetHP>,
+                             std::vector<PBattleOnyraCard>, int,
+                             PBattleStats) -> Engine::Task<std::optional<PResponse>> { co_return std::nullopt; };
+    auto controller = std::make_shared<Game::Rooms::RoomsController>(std::move(flow), std::move(battle));
+    controller->Init(*Game::Rooms::JsonLoader::Read(R"({"Rooms": [{"Kind": "arena", "Doors": []}]})"), "bench");
+    controller->SetCurrentRoom("arena");
+    const std::vector<std::string> petKinds{"un_bear", "un_sniper", "un_wolf", "un_pyromancer", "un_dog"};
+    const double now = Game::ModelTime::Singleton().Now().Value();
+    state.PauseTiming();
+    const auto room = controller->GetRoom("arena");
+    std::vector<std::shared_ptr<Game::Pet>> team;
+    std::vector<std::shared_ptr<Game::Character>> enemies;
+    std::vector<std::shared_ptr<Game::BattleLogic::IFighterData>> players;
+    std::vector<std::shared_ptr<Game::BattleLogic::IFighterData>> foes;
+    for (const std::string& kind : petKinds) {
+        team.push_back(Game::PetUtils::Create(now, kind, false));
+        players.push_back(team.back());
+        for (int i = 0; i < 5; ++i) {
+            enemies.push_back(Game::Monster::Create("en_bandit_melee", 1));
+            foes.push_back(enemies.back());
+            Game::BattleLogic::BattleSettings::FightersPositions()->ArrangeTeams(players, foes);
+            for (const auto& pet : team) room->AddCharacter(pet, false);
+            for (const auto& enemy : enemies) room->AddCharacter(enemy, true);
+            state.ResumeTiming();
+            auto battle = controller->StartBattle(PBattleType_Quest, team, enemies, 0, std::vector<std::string>{},
+                                                  PBattleResult_Unset, std::nullopt);
+            if (!battle.IsCompleted()) {
+                state.SkipWithError("the preset battle did not end in its call");
+                benchmark::DoNotOptimize(battle.GetResult());
+                Engine::Debug::SetHandler(previous);
+                BENCHMARK(BM_PresetUnsetRoomBattleFiveAgainstFive)->Unit(benchmark::kMillisecond);
 
-} // namespace
+            } // namespace
 
-BENCHMARK_MAIN();
+            BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/GameData/GameDictionary.h"
+#include "Game/GamePlay/Map/MapLevelsController.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/Global/Translator.h"
 #include "Game/Model/Characters/Pet.h"
@@ -22,6 +24,8 @@
 #include "Game/Net/Server/GameServer.h"
 #include "Game/Presentation/Overlay/BattleUI.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.Player.h"
+#include "Game/Camera/Rig/TapSurface.h"
+#include "Game/Rooms/Input/FloorTouchController.h"
 #include "Game/Rooms/Map/MainMap.h"
 #include "Game/Rooms/Map/RoomMapStage.h"
 #include "Game/Rooms/RoomSceneFixture.h"
@@ -84,6 +88,10 @@ protected:
         battle.startReport = [this](PBattleArgs, std::vector<std::string>, std::vector<PBattleEnemy>,
                                     std::vector<std::string>) -> Engine::Task<void> {
             ++starts;
+            if (failStarts > 0) {
+                --failStarts;
+                throw std::runtime_error("no server");
+            }
             co_return;
         };
         battle.finishReport = [this](PBattleArgs, PBattleResult result, std::vector<PBattlePetHP>,
@@ -101,6 +109,12 @@ protected:
     {
         Game::GameServer::Singleton().SimpleInfoWindow().SetBackend(previousWindow);
         RoomSceneTest::TearDown();
+    }
+    void Run(Engine::Task<void> task)
+    {
+        for (int i = 0; i < 200 && !task.IsCompleted(); ++i) Frame();
+        ASSERT_TRUE(task.IsCompleted());
+        task.GetResult();
     }
     void Settle(int frames = 200)
     {
@@ -122,6 +136,7 @@ protected:
     std::shared_ptr<Game::Rooms::RoomsController> controller;
     MainMap* map = nullptr;
     int starts = 0;
+    int failStarts = 0;
 };
 
 TEST_F(MainMapBattleTest, ARoomWithEnemiesOffersItsBattleAndASecondPressStartsNothing)
@@ -140,6 +155,74 @@ TEST_F(MainMapBattleTest, ARoomWithEnemiesOffersItsBattleAndASecondPressStartsNo
     EXPECT_EQ(quests->wins, 1);
     EXPECT_FALSE(map->IsInPrebattle()) << "the won room offers no further wave";
     EXPECT_FALSE(controller->IsBattleRunning());
+}
+
+TEST_F(MainMapBattleTest, AStartTheServerRefusedGivesTheMapBackAndOffersTheBattleAgain)
+{
+    EnterBattleRoom();
+    failStarts = 1;
+    {
+        TestSupport::LogCapture log;
+        map->PrebattleToBattle(PBattleResult_Win);
+        Settle();
+        EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "The start of the battle in loc1room2 failed"));
+    }
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(controller->IsBattleRunning());
+    EXPECT_FALSE(Game::Rooms::FloorTouchController::Singleton().Blocked());
+    ASSERT_TRUE(map->IsInPrebattle()) << "the battle is offered again";
+    map->PrebattleToBattle(PBattleResult_Win);
+    Settle();
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(quests->wins, 1);
+}
+
+TEST_F(MainMapBattleTest, ALostBattleSetsThePlayerBackInTheRoomHeCameFrom)
+{
+    auto load = map->LoadMap("city1_loc1", "");
+    Settle();
+    ASSERT_TRUE(load.IsCompleted());
+    load.GetResult();
+    ASSERT_EQ(map->CurrentRoom(), "loc1room1");
+    map->TryGoToDirection(Game::Direction::East);
+    Settle(300);
+    ASSERT_EQ(map->CurrentRoom(), "loc1room2");
+    ASSERT_TRUE(map->IsInPrebattle());
+
+    map->PrebattleToBattle(PBattleResult_Lose);
+    Settle(300);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(map->CurrentRoom(), "loc1room1");
+    EXPECT_FALSE(map->IsInPrebattle());
+    EXPECT_FALSE(controller->IsBattleRunning());
+}
+
+TEST_F(MainMapBattleTest, TheWayBackToTheGlobalMapStaysOpenAfterItFailedAndWithoutAGlobalMapThePlayerStays)
+{
+    auto load = map->LoadMap("city1_loc1", "");
+    Settle();
+    ASSERT_TRUE(load.IsCompleted());
+    {
+        TestSupport::LogCapture log;
+        Run(map->LoadGlobalMap(false, {}, false));
+        EXPECT_TRUE(map->IsActive()) << "no global map: the location stays";
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "no global map yet"));
+    }
+    int calls = 0;
+    Game::Map::MapLevelsController::SceneSide scene;
+    scene.loadGlobalMap = [&calls](std::function<void()>) -> Engine::Task<void> {
+        ++calls;
+        throw std::runtime_error("no scene");
+    };
+    Game::Map::MapLevelsController::Install(std::move(scene));
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        auto back = map->LoadGlobalMap(false, {}, false);
+        Settle(20);
+        ASSERT_TRUE(back.IsCompleted());
+        EXPECT_THROW(back.GetResult(), std::runtime_error);
+        EXPECT_FALSE(map->IsLoadingGlobalMap());
+        EXPECT_EQ(calls, attempt) << "a later return is not refused";
+    }
 }
 
 TEST_F(MainMapBattleTest, SimulatingWithoutAFitPetStartsNothingAndSaysSo)

@@ -158,15 +158,7 @@ Engine::Task<PBattleResult> RoomsController::StartBattle(PBattleType battleType,
     } catch (...) {
         startFailure = std::current_exception();
     }
-    if (startFailure) {
-        FailBattle(roomKind);
-        try {
-            std::rethrow_exception(startFailure);
-        } catch (const std::exception& error) {
-            throw BattleReportError(true,
-                                    fmt::format("The start of the battle in {0} failed: {1}", roomKind, error.what()));
-        }
-    }
+    if (startFailure) FailBattle(roomKind, true, startFailure);
     const auto startTime = std::chrono::steady_clock::now();
 
     std::shared_ptr<GameDictionary> dictionary = GameDictionaryHolder::SharedGameDictionary();
@@ -264,13 +256,7 @@ Engine::Task<PBattleResult> RoomsController::StartBattle(PBattleType battleType,
     if (finishFailure) {
         if (arena)
             for (const auto& [pet, health] : remembered) pet->ChangeHealth(health);
-        FailBattle(roomKind);
-        try {
-            std::rethrow_exception(finishFailure);
-        } catch (const std::exception& error) {
-            throw BattleReportError(false,
-                                    fmt::format("The finish of the battle in {0} failed: {1}", roomKind, error.what()));
-        }
+        FailBattle(roomKind, false, finishFailure);
     }
 
     if (arena)
@@ -344,6 +330,17 @@ void RoomsController::FailBattle(const std::string& roomKind)
 {
     isBattleRunning = false;
     if (const auto room = GetRoom(roomKind)) ClearCharacters(*room);
+}
+
+void RoomsController::FailBattle(const std::string& roomKind, bool atStart, std::exception_ptr failure)
+{
+    FailBattle(roomKind);
+    try {
+        std::rethrow_exception(std::move(failure));
+    } catch (const std::exception& error) {
+        throw BattleReportError(atStart, fmt::format("The {0} of the battle in {1} failed: {2}",
+                                                     atStart ? "start" : "finish", roomKind, error.what()));
+    }
 }
 
 std::shared_ptr<BattleLogic::IOnyraData> RoomsController::MakeDeck(const std::vector<std::string>& cards)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -305,6 +306,8 @@ private:
     std::shared_ptr<BattleLogic::IOnyraData> MakeDeck(const std::vector<std::string>& cards);
     // A report failed: the battle's flag and the room's fighters go.
     void FailBattle(const std::string& roomKind);
+    // ... and the failure goes on as the report's error.
+    [[noreturn]] void FailBattle(const std::string& roomKind, bool atStart, std::exception_ptr failure);
 
     WorldFlow flow;
     BattleFlow battleFlow;

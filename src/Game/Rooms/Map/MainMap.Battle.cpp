@@ -352,18 +352,19 @@ Engine::Task<void> MainMap::LoadGlobalMap(bool, std::function<void()> onLoadGlob
 Engine::Task<void> MainMap::LoadGlobalMapInternal(std::function<void()> onLoadGlobalMap)
 {
     if (isLoadingGlobalMap) co_return;
+    const auto* levels = dynamic_cast<const Game::Map::MapLevelsController*>(&GameControllers::MapLevels());
+    if (!levels || !levels->Scene().loadGlobalMap) {
+        // Without a global map to go to, the player stays in the location rather than on no map at all.
+        logger().LogWarning("stop because no global map yet: LoadGlobalMap");
+        co_return;
+    }
+    const auto loadGlobalMap = levels->Scene().loadGlobalMap;
     Engine::Ref<MainMap> self(this);
     isLoadingGlobalMap = true;
     std::exception_ptr failure;
     try {
         co_await UnloadMap();
-        const auto* levels = dynamic_cast<const Game::Map::MapLevelsController*>(&GameControllers::MapLevels());
-        if (levels && levels->Scene().loadGlobalMap) {
-            co_await levels->Scene().loadGlobalMap(std::move(onLoadGlobalMap));
-        } else {
-            logger().LogWarning("stop because no global map yet: LoadGlobalMap");
-            if (onLoadGlobalMap) onLoadGlobalMap();
-        }
+        co_await loadGlobalMap(std::move(onLoadGlobalMap));
     } catch (...) {
         failure = std::current_exception();
     }
