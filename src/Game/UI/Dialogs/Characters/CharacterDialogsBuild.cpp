@@ -5,6 +5,8 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Text.h"
 #include "Game/UI/Dialogs/Characters/AbilityInfoDialog.h"
 #include "Game/UI/Dialogs/Characters/CharacterStatsInfoDialog.h"
@@ -83,6 +85,10 @@ Engine::Ref<Widgets::OnyraSkillStatsPanel> Stats(Engine::GameObject& parent, con
 {
     Engine::GameObject& object = Child(parent, name, place);
     object.SetActive(false);
+    // The rows a card has stack from the top; a hidden row leaves no gap.
+    auto* column = object.AddComponent<Engine::VerticalLayout>();
+    column->SetChildForceExpandHeight(false);
+    column->SetChildAlignment(Engine::LayoutAlignment::UpperLeft);
     auto* panel = object.AddComponent<Widgets::OnyraSkillStatsPanel>();
     Widgets::OnyraSkillStatsPanel::StatRow* rows[] = {&panel->strength,      &panel->healing,
                                                       &panel->application,   &panel->energyPerCharge,
@@ -90,6 +96,7 @@ Engine::Ref<Widgets::OnyraSkillStatsPanel> Stats(Engine::GameObject& parent, con
     const char* names[] = {"Strength", "Healing", "Application", "EnergyPerCharge", "Concentration", "Charges"};
     for (int i = 0; i < 6; ++i) {
         Engine::GameObject& row = Child(object, names[i], At(0, 40.0f * static_cast<float>(i), place.size.x, 40));
+        row.AddComponent<Engine::LayoutElement>()->SetPreferredHeight(40);
         *rows[i] = {Engine::Ref<Engine::GameObject>(&row), Text(row, "Title", At(0, 0, 250, 40), 26, dimColor),
                     Text(row, "Value1", At(250, 0, 90, 40), 26, "#A5D6A7", H::Right),
                     Text(row, "Value2", At(350, 0, 100, 40), 26, dimColor)};
