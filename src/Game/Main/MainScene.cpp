@@ -133,7 +133,7 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     // Under the dialogs: the main screen's HUD, shown by the UI modes.
     HUD::HudBuild::Build(root.GetTransform());
     // The collection and the pet dialog, opened by the HUD's collection button.
-    PetDialogsServicesInstall::Install(*parts.dialogs);
+    PetDialogsServicesInstall::Build(*parts.dialogs);
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
     Elements::BoosterHint::Build(BuildItemHints(root));
 
