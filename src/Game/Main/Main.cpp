@@ -1,4 +1,5 @@
 #include "Game/Main/Main.h"
+#include "Game/Main/PetDialogsServicesInstall.h"
 
 #include <chrono>
 #include <cstdint>
@@ -384,6 +385,7 @@ void Main::ShowDefaultUIMode()
 {
     HUD::HUD* hud = mainUI ? mainUI->GetGameObject().GetComponentInChildren<HUD::HUD>(true) : nullptr;
     if (hud) HUD::HudBuild::InstallForModes(*hud);
+    PetDialogsServicesInstall::InstallServices();
     GlobalUIModeController::Singleton().ActivateDefault(false);
 }
 

@@ -145,7 +145,7 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     QuestViews::QuestsDialogBuild::BuildQuestCompleteBubble(root.GetTransform());
     QuestViews::QuestsHudDialogs::Install();
     // The collection and the pet dialog, opened by the HUD's collection button.
-    PetDialogsServicesInstall::Install(*parts.dialogs);
+    PetDialogsServicesInstall::Build(*parts.dialogs);
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
     ItemHintsContainer& hints = BuildItemHints(root);
     Elements::BoosterHint::Build(hints);

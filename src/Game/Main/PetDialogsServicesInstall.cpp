@@ -88,9 +88,13 @@ private:
 
 } // namespace
 
-void PetDialogsServicesInstall::Install(Engine::Transform& dialogs)
+void PetDialogsServicesInstall::Build(Engine::Transform& dialogs)
 {
     Dialogs::PetDialogsBuild::Build(dialogs);
+}
+
+void PetDialogsServicesInstall::InstallServices()
+{
     DialogServices::SetPreview(std::make_shared<Simple3DViewPreview>());
     auto previous = HUD::HudServices::SetDialogs(nullptr);
     HUD::HudServices::SetDialogs(std::make_shared<CollectionHudDialogs>(std::move(previous)));

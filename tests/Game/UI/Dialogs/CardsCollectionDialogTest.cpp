@@ -49,7 +49,7 @@ protected:
         petScroll = scroll("Pets");
         skillScroll = scroll("Skills");
         dialog->Bind({title, nullptr, animator, petScroll, &MakeCardPool(*object, "PetPool"), skillScroll,
-                      &MakeCardPool(*object, "SkillPool")});
+                      &MakeCardPool(*object, "SkillPool"), nullptr, nullptr});
         dialog->Configure({.closePanel = &MakeClosePanel(object->GetTransform())});
         return *dialog;
     }

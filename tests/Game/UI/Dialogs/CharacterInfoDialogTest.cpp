@@ -319,6 +319,20 @@ TEST_F(CharacterInfoDialogTest, AStarWithoutANewLevelShowsTheNoticeAndLocksForTh
     EXPECT_FLOAT_EQ(P().animator->GetCurrentAnimatorStateInfo(1).normalizedTime, 1.0f);
 }
 
+// An answer that changed nothing the dialog follows still leaves the dialog refreshed, with a warning.
+TEST_F(CharacterInfoDialogTest, AnAnswerWithoutARefreshIsFollowedByAManualOne)
+{
+    Open({"un_cat"}, "un_cat");
+    GiveStarCards(5);
+    LogCapture log;
+    dialog->StarUpgradeClicked();
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "manual refresh "), 1);
+    AnswerStarUpgrade(0, 1, 10);
+    dialog->StarUpgradeClicked();
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "manual refresh "), 1);
+    EXPECT_EQ(sent.names.size(), 2u);
+}
+
 // The star's own gains are in the "before", so the alert shows only what the new level added.
 TEST_F(CharacterInfoDialogTest, ANewLevelShowsTheOldValuesThenPlaysTheLevelUpAndItsAlert)
 {

@@ -229,6 +229,8 @@ void CardsCollectionDialog::InternalRefresh()
 {
     Base::InternalRefresh();
     if (auto* text = parts.titleText.Get()) text->SetTextFixed(Translator::Singleton().Translate("collection"));
+    if (auto* text = parts.petsTabText.Get()) text->SetTextFixed(Translator::Singleton().Translate("guards"));
+    if (auto* text = parts.skillsTabText.Get()) text->SetTextFixed(Translator::Singleton().Translate("spells"));
     if (auto* tabs = parts.tabsPanel.Get()) tabs->Refresh(CurrentModel()->TabsPanel);
     RefreshItems();
     Game::User* user = User();
@@ -387,6 +389,8 @@ void CardsCollectionDialog::RemapReferences(const Engine::CloneMap& map)
     parts.petCardViewPool = map.Remap(parts.petCardViewPool);
     parts.skillScrollRect = map.Remap(parts.skillScrollRect);
     parts.skillCardViewPool = map.Remap(parts.skillCardViewPool);
+    parts.petsTabText = map.Remap(parts.petsTabText);
+    parts.skillsTabText = map.Remap(parts.skillsTabText);
 }
 
 } // namespace Game::Dialogs

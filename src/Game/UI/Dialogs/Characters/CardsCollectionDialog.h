@@ -74,6 +74,9 @@ public:
         Engine::Ref<CardViewPool> petCardViewPool;
         Engine::Ref<Engine::ScrollRect> skillScrollRect;
         Engine::Ref<CardViewPool> skillCardViewPool;
+        // The titles of plain tab buttons, in a layout without the tabs panel.
+        Engine::Ref<Engine::Text> petsTabText;
+        Engine::Ref<Engine::Text> skillsTabText;
     };
     void Bind(Parts value) { parts = std::move(value); }
     const Parts& GetParts() const { return parts; }

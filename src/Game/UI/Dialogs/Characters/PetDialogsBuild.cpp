@@ -15,7 +15,6 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
-#include "Game/Global/Translator.h"
 #include "Game/UI/Dialogs/Characters/CardsCollectionDialog.h"
 #include "Game/UI/Dialogs/Characters/CharacterInfoDialog.h"
 #include "Game/UI/Dialogs/Characters/PetDialogsClips.h"
@@ -170,8 +169,6 @@ CardsCollectionDialog& PetDialogsBuild::BuildCollection(Engine::Transform& dialo
         MakeButton(object, "PetsTab", At(-230, -230, 420, 100, {0.5f, 1.0f}), "#3D6B8C", &petsTabText);
     Engine::Button& skillsTab =
         MakeButton(object, "SkillsTab", At(230, -230, 420, 100, {0.5f, 1.0f}), "#4E6A3D", &skillsTabText);
-    petsTabText->SetTextFixed(Translator::Singleton().Translate("guards"));
-    skillsTabText->SetTextFixed(Translator::Singleton().Translate("spells"));
     Engine::Ref<CardsCollectionDialog> self(dialog);
     dialog->AddTabButtons(petsTab.AddListener([self] {
         if (self) self->SwitchTab(CardsCollectionDialog::TabType::Pets);
@@ -180,7 +177,7 @@ CardsCollectionDialog& PetDialogsBuild::BuildCollection(Engine::Transform& dialo
                               if (self) self->SwitchTab(CardsCollectionDialog::TabType::Skills);
                           }));
     dialog->Bind({title, nullptr, animator, pets.GetComponent<Engine::ScrollRect>(), &petPool,
-                  skills.GetComponent<Engine::ScrollRect>(), &skillPool});
+                  skills.GetComponent<Engine::ScrollRect>(), &skillPool, petsTabText, skillsTabText});
     dialog->Configure({.closePanel = MakeClosePanel(object)});
     object.AddComponent<CardsCollectionDialogSingleton>();
     return *dialog;
