@@ -365,6 +365,10 @@ TEST_F(GlobalMapSceneTest, ThePatrolPointSaysItsTimeAtOnceAndAgainEveryHalfSecon
     EXPECT_EQ(label.patrolInfoLabel->GetColor().b, 204 / 255.0f);
     Seconds(1.1f);
     EXPECT_EQ(patrols->asked, 3);
+    // Selected, it opens the block of its time, not the block of a level it does not need.
+    label.SetSelected(TypeSelected::Selected);
+    EXPECT_TRUE(label.patrolInfoContainer->ActiveSelf());
+    EXPECT_FALSE(label.needLevelContainer->ActiveSelf());
 }
 
 // ---- In the game ----
