@@ -20,7 +20,7 @@
 #include "Game/Rooms/GlobalMap/MapItemLabel.h"
 #include "Game/Rooms/GlobalMap/MapItemView.h"
 #include "Game/Rooms/Input/GlobalParams.h"
-#include "Game/Rooms/Lighting/BakerUtils.h"
+#include "Game/Rooms/Lighting/DirectionLightController.h"
 #include "Game/Rooms/Map/MainMap.h"
 #include "Game/Rooms/QuestTasks/QuestTasksContoller.h"
 #include "Game/UI/Framework/Dialogs/DialogsManager.h"
@@ -147,6 +147,14 @@ std::shared_ptr<Game::Map::MapLevelsController> GlobalMapSceneSide::Install(Send
 {
     InstallModeWorld();
     GlobalMapHooks& hooks = GlobalMapHooks::Singleton();
+    // The shipped map has no baked lighting of its own: asking for it would be said as a failed load at every
+    // showing, so `setBakedMap` stays unset until the map ships its lightmaps.
+    if (!hooks.setDirectionLight)
+        hooks.setDirectionLight = [](bool active) {
+            for (DirectionLightController* light :
+                 Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<DirectionLightController>())
+                light->SetActive(active);
+        };
     if (!hooks.hideCurtain)
         hooks.hideCurtain = []() -> Engine::Task<void> {
             if (!IsInScenes<Widgets::ChangeScreenUISingleton>()) return Done();
