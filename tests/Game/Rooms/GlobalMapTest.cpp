@@ -37,6 +37,7 @@
 #include "Game/Global/Translator.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/UI/Framework/Modes/GlobalUIModeController.h"
+#include "Game/UI/HUD/HudServices.h"
 #include "Game/UIBase/GlobalUIConstants/GlobalUIFormats.h"
 #include "Support/LogCapture.h"
 #include "Support/ParamNames.h"
@@ -415,6 +416,8 @@ TEST_F(GlobalMapGameFlowTest, FromTheLocationToTheGlobalMapAndByItsPointBackInto
     back.GetResult();
     EXPECT_TRUE(GlobalMap::IsLoaded());
     EXPECT_FALSE(map->IsActive());
+    // The HUD's quests button now opens the map's own quest list.
+    EXPECT_TRUE(Game::HUD::HudServices::World().IsGlobalMapLoaded());
     ASSERT_EQ(controller->Items().size(), 4u);
     MapItem& city = *controller->GetItemByPointKind("city1_loc1");
     city.SelectCurrentPoint(true);
@@ -425,6 +428,7 @@ TEST_F(GlobalMapGameFlowTest, FromTheLocationToTheGlobalMapAndByItsPointBackInto
     EXPECT_TRUE(map->IsActive());
     EXPECT_EQ(map->CurrentMap(), "city1_loc1");
     EXPECT_EQ(Game::UserHolder::User()->MapLevel(), "city1_loc1");
+    EXPECT_FALSE(Game::HUD::HudServices::World().IsGlobalMapLoaded());
 }
 
 // ---- The UI mode ----
