@@ -54,6 +54,18 @@ bool OfEngineTypesOnly(const Engine::ComponentTypes& types, const std::string& p
     return OfEngineTypesOnly(types, Engine::ObjectDescription::Parse(node));
 }
 
+// A scene holding the game's own types is loaded by the game's catalogue test.
+bool SceneOfEngineTypesOnly(const Engine::ComponentTypes& types, const std::string& path)
+{
+    const auto file = Engine::Resources::Locate(path, ".json");
+    if (!file) return true;
+    std::ifstream in(*file);
+    const Engine::SceneDescription scene = Engine::SceneDescription::Parse(nlohmann::json::parse(in));
+    for (const auto& root : scene.objects)
+        if (!OfEngineTypesOnly(types, root)) return false;
+    return true;
+}
+
 TEST_F(ShippedCatalogTest, EveryAddressLoadsWithoutAnError)
 {
     LogCapture log;
@@ -65,6 +77,7 @@ TEST_F(ShippedCatalogTest, EveryAddressLoadsWithoutAnError)
         const std::string& type = location->ResourceType();
         Engine::AsyncOperationHandle<> handle;
         if (type == "scene") {
+            if (!SceneOfEngineTypesOnly(runtime->Types(), location->InternalId())) continue;
             handle = Assets().LoadSceneAsync(location->PrimaryKey(), Engine::LoadSceneMode::Additive);
         } else if (type == "object") {
             if (!OfEngineTypesOnly(runtime->Types(), location->InternalId())) continue;

@@ -1,7 +1,13 @@
+#include <memory>
+
 #include <gmock/gmock.h>
 
 #include "Engine/Addressables/AssetSystem.h"
 #include "Game/Main/GameTypes.h"
+#include "Game/Model/Support/ModelFixture.h"
+#include "Game/Model/User/User.h"
+#include "Game/Model/User/UserHolder.h"
+#include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 #include "Support/ResourcesSupport.h"
@@ -47,6 +53,33 @@ TEST_F(GameCatalogTest, EveryObjectAddressBuildsWithTheGamesTypes)
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty())
         << testing::PrintToString(log.Messages(Engine::LogType::Error));
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+}
+
+TEST_F(GameCatalogTest, EverySceneAddressLoadsWithTheGamesTypesForAPlayer)
+{
+    // The scenes of the play start for a player.
+    Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(TestSupport::FixtureUserRecord()));
+    TestSupport::LogCapture log;
+    Assets().Network().SetBytesPerFrame(64 * 1048576);
+    auto init = Assets().InitializeAsync();
+    Settle();
+    ASSERT_EQ(init.Status(), AsyncOperationStatus::Succeeded);
+    int loaded = 0;
+    for (const auto& location : init.Result()->Locations()) {
+        if (location->ResourceType() != "scene") continue;
+        auto handle = Assets().LoadSceneAsync(location->PrimaryKey(), Engine::LoadSceneMode::Additive);
+        Settle();
+        for (int i = 0; i < 3; ++i) Frame();
+        EXPECT_EQ(handle.Status(), AsyncOperationStatus::Succeeded) << location->PrimaryKey();
+        ++loaded;
+    }
+    EXPECT_GT(loaded, 0);
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty())
+        << testing::PrintToString(log.Messages(Engine::LogType::Error));
+    EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty())
+        << testing::PrintToString(log.Messages(Engine::LogType::Exception));
+    Game::UserHolder::ResetUser();
+    Game::ObjectSingletonsContainer::ClearAll();
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include "Game/Global/Translator.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/UI/Framework/Modes/GlobalUIModeController.h"
+#include "Game/UI/HUD/HudServices.h"
 #include "Game/UIBase/GlobalUIConstants/GlobalUIFormats.h"
 #include "Support/LogCapture.h"
 #include "Support/ParamNames.h"
@@ -365,6 +366,10 @@ TEST_F(GlobalMapSceneTest, ThePatrolPointSaysItsTimeAtOnceAndAgainEveryHalfSecon
     EXPECT_EQ(label.patrolInfoLabel->GetColor().b, 204 / 255.0f);
     Seconds(1.1f);
     EXPECT_EQ(patrols->asked, 3);
+    // Selected, it opens the block of its time, not the block of a level it does not need.
+    label.SetSelected(TypeSelected::Selected);
+    EXPECT_TRUE(label.patrolInfoContainer->ActiveSelf());
+    EXPECT_FALSE(label.needLevelContainer->ActiveSelf());
 }
 
 // ---- In the game ----
@@ -411,6 +416,8 @@ TEST_F(GlobalMapGameFlowTest, FromTheLocationToTheGlobalMapAndByItsPointBackInto
     back.GetResult();
     EXPECT_TRUE(GlobalMap::IsLoaded());
     EXPECT_FALSE(map->IsActive());
+    // The HUD's quests button now opens the map's own quest list.
+    EXPECT_TRUE(Game::HUD::HudServices::World().IsGlobalMapLoaded());
     ASSERT_EQ(controller->Items().size(), 4u);
     MapItem& city = *controller->GetItemByPointKind("city1_loc1");
     city.SelectCurrentPoint(true);
@@ -421,6 +428,7 @@ TEST_F(GlobalMapGameFlowTest, FromTheLocationToTheGlobalMapAndByItsPointBackInto
     EXPECT_TRUE(map->IsActive());
     EXPECT_EQ(map->CurrentMap(), "city1_loc1");
     EXPECT_EQ(Game::UserHolder::User()->MapLevel(), "city1_loc1");
+    EXPECT_FALSE(Game::HUD::HudServices::World().IsGlobalMapLoaded());
 }
 
 // ---- The UI mode ----

@@ -21,6 +21,8 @@
 #include "Game/Camera/Rig/FloorLayer.h"
 #include "Game/Camera/States/CameraStateData.h"
 #include "Game/GamePlay/Map/MapLevelsController.h"
+#include "Game/GamePlay/Patrols/PatrolController.h"
+#include "Game/Global/Translator.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
@@ -28,6 +30,7 @@
 #include "Game/Rooms/GlobalMap/GlobalMap.h"
 #include "Game/Rooms/GlobalMap/GlobalMapSceneSide.h"
 #include "Game/Rooms/Input/GlobalParams.h"
+#include "Game/Rooms/Patrols/PatrolSceneSide.h"
 
 namespace Game::Rooms::Dev {
 
@@ -76,6 +79,14 @@ void GlobalMapShowcase::Build(Engine::Scene&)
         patrol.set_kind("bandits_1");
         patrol.set_mapkind("patrol_bandits1");
         patrol.set_finihedtime(ModelTime::Singleton().Now().Value() + 86400.0 - 754.0);
+        // Its boss still stands: the patrol runs.
+        PPatrolRoom& boss = *patrol.add_rooms();
+        boss.set_kind("loc1room3");
+        boss.set_typeroom(PPatrolRoomType_Boss);
+        PPatrolEnemy& enemy = *boss.add_enemies();
+        enemy.set_kind("en_bandit_boss");
+        enemy.set_level(5);
+        enemy.set_health(100);
         UserHolder::ReplaceUser(std::make_shared<User>(record));
     }
     GameObject* events = GameObject::Create("EventSystem");
@@ -96,12 +107,17 @@ void GlobalMapShowcase::Start()
 
 Engine::Task<void> GlobalMapShowcase::Open()
 {
-    if (!dynamic_cast<Map::MapLevelsController*>(&GameControllers::MapLevels()))
+    if (Translator::Singleton().Lang().empty()) Translator::Singleton().Init(Translator::LangRU);
+    if (!dynamic_cast<Game::Map::MapLevelsController*>(&GameControllers::MapLevels()))
         GlobalMap::GlobalMapSceneSide::Install();
+    if (!dynamic_cast<Patrol::PatrolController*>(&GameControllers::Patrols())) PatrolSceneSide::Install();
     // The map shows itself rather than travelling on to the player's location.
     GlobalParams::Singleton().SetNeedCheckMap(false);
     try {
         co_await GlobalMap::GlobalMapSceneSide::ShowGlobalMap({});
+        // The patrol point selected, so that its time shows.
+        if (auto* points = dynamic_cast<Game::Map::MapLevelsController*>(&GameControllers::MapLevels()))
+            if (Game::Map::MapItem* patrol = points->GetItemByPointKind("patrol")) patrol->SelectCurrentPoint(true);
         Engine::Debug::Log("Dev/GlobalMap: the global map is shown");
     } catch (const std::exception& error) {
         Engine::Debug::LogError(fmt::format("Dev/GlobalMap: {0}", error.what()));

@@ -8,6 +8,7 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ObjectTemplate.h"
 #include "Engine/Scenes/SceneManager.h"
+#include "Engine/Reactive/Subject.h"
 #include "Engine/Tasks/FrameQueue.h"
 #include "Game/Camera/Rig/CameraController.h"
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
@@ -20,10 +21,11 @@
 #include "Game/Rooms/GlobalMap/MapItemLabel.h"
 #include "Game/Rooms/GlobalMap/MapItemView.h"
 #include "Game/Rooms/Input/GlobalParams.h"
-#include "Game/Rooms/Lighting/BakerUtils.h"
+#include "Game/Rooms/Lighting/DirectionLightController.h"
 #include "Game/Rooms/Map/MainMap.h"
 #include "Game/Rooms/QuestTasks/QuestTasksContoller.h"
 #include "Game/UI/Framework/Dialogs/DialogsManager.h"
+#include "Game/UI/HUD/HudServices.h"
 #include "Game/UI/Framework/Modes/UIModeHooks.h"
 #include "Game/UI/Widgets/Curtain/ChangeScreenUI.h"
 #include "Game/Utils/Logger.h"
@@ -76,8 +78,57 @@ private:
     std::shared_ptr<IModeWorld> inner;
 };
 
+// The HUD's world with the global map in it: whether it shows and its quest list; the rest goes on to the world it
+// wraps.
+class GlobalMapHudWorld final : public HUD::IHudWorld {
+public:
+    explicit GlobalMapHudWorld(std::shared_ptr<HUD::IHudWorld> inner) : inner(std::move(inner)) {}
+    bool IsGlobalMapLoaded() override { return GlobalMap::IsLoaded(); }
+    bool IsQuestTasksActive() override
+    {
+        QuestTasksContoller* tasks = Tasks();
+        return tasks && tasks->GetGameObject().ActiveSelf();
+    }
+    void DisplayQuestTasks(bool withAnimation) override
+    {
+        if (QuestTasksContoller* tasks = Tasks()) tasks->Display(withAnimation);
+    }
+    void HideQuestTasks(bool withAnimation) override
+    {
+        if (QuestTasksContoller* tasks = Tasks()) tasks->Hide(withAnimation);
+    }
+    Engine::Observable<Engine::Unit> QuestTasksHidden() override
+    {
+        Tasks();
+        return hidden.AsObservable();
+    }
+    void ScheduleRecoverEnergy(double timeRemain) override { inner->ScheduleRecoverEnergy(timeRemain); }
+
+private:
+    // The map UI's list, watched for its hides from the first time it is asked for.
+    QuestTasksContoller* Tasks()
+    {
+        GlobalMapUI* ui = IsInScenes<GlobalMapUISingleton>() ? &GlobalMapUISingleton::Component() : nullptr;
+        QuestTasksContoller* tasks = ui ? ui->QuestTasks() : nullptr;
+        if (tasks && watched.Get() != tasks) {
+            watched = Engine::Ref<QuestTasksContoller>(tasks);
+            tasksHidden = tasks->OnHide().Subscribe([this] { hidden.OnNext(Engine::Unit{}); });
+        }
+        return tasks;
+    }
+
+    std::shared_ptr<HUD::IHudWorld> inner;
+    Engine::Subject<Engine::Unit> hidden;
+    Engine::Ref<QuestTasksContoller> watched;
+    Engine::Subscription tasksHidden;
+};
+
 void InstallModeWorld()
 {
+    if (!dynamic_cast<GlobalMapHudWorld*>(&HUD::HudServices::World())) {
+        std::shared_ptr<HUD::IHudWorld> previous = HUD::HudServices::SetWorld(nullptr);
+        HUD::HudServices::SetWorld(std::make_shared<GlobalMapHudWorld>(std::move(previous)));
+    }
     if (dynamic_cast<GlobalMapModeWorld*>(&UIModeHooks::World())) return;
     std::shared_ptr<IModeWorld> previous = UIModeHooks::SetWorld(nullptr);
     UIModeHooks::SetWorld(std::make_shared<GlobalMapModeWorld>(std::move(previous)));
@@ -147,6 +198,14 @@ std::shared_ptr<Game::Map::MapLevelsController> GlobalMapSceneSide::Install(Send
 {
     InstallModeWorld();
     GlobalMapHooks& hooks = GlobalMapHooks::Singleton();
+    // The shipped map has no baked lighting of its own: asking for it would be said as a failed load at every
+    // showing, so `setBakedMap` stays unset until the map ships its lightmaps.
+    if (!hooks.setDirectionLight)
+        hooks.setDirectionLight = [](bool active) {
+            for (DirectionLightController* light :
+                 Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<DirectionLightController>())
+                light->SetActive(active);
+        };
     if (!hooks.hideCurtain)
         hooks.hideCurtain = []() -> Engine::Task<void> {
             if (!IsInScenes<Widgets::ChangeScreenUISingleton>()) return Done();

@@ -17,6 +17,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/GamePlay/Map/MapItem.h"
 #include "Game/GamePlay/Map/MapItemLabelLook.h"
 #include "Game/Rooms/GlobalMap/GlobalMapLooks.h"
@@ -196,8 +197,9 @@ void MapItemLabel::SetIsArena(bool value)
     User* user = UserHolder::User();
     if (!user) return;
     disposables.Add(user->ArenaPassedAttacksRP().Subscribe([this](const std::uint32_t&) {
+        // The attacks a day come from the design data: without it none are left to show.
         const User* now = UserHolder::User();
-        SetActive(indicator, now && now->ArenaRemainingAttacks() > 0);
+        SetActive(indicator, now && GameDictionaryHolder::GameDictionary() && now->ArenaRemainingAttacks() > 0);
     }));
 }
 
@@ -270,7 +272,11 @@ void MapItemLabel::SetSelected(TypeSelected selected)
         for (const auto& element : locationElements)
             if (MapItemLocationElement* alive = element.Get()) alive->GetGameObject().SetActive(false);
         if (selected == TypeSelected::Selected) {
-            Engine::GameObject* block = needLevelContainer ? needLevelContainer.Get() : patrolInfoContainer.Get();
+            // The patrol's time for the patrol point, the level needed for a locked one; either stands in for the
+            // other on a label without it.
+            Engine::GameObject* level = needLevelContainer.Get();
+            Engine::GameObject* patrol = patrolInfoContainer.Get();
+            Engine::GameObject* block = currentPatrol ? (patrol ? patrol : level) : (level ? level : patrol);
             if (block) {
                 block->SetActive(true);
                 Grow(*block);
