@@ -23,7 +23,6 @@
 #include "Game/Main/Main.h"
 #include "Game/Presentation/Preview/Simple3DViewScene.h"
 #include "Game/UI/Dialogs/Quests/QuestsDialogBuild.h"
-#include "Game/UI/Dialogs/Quests/QuestsHudDialogs.h"
 #include "Game/UI/Elements/Boosters/BoosterHint.h"
 #include "Game/UI/Framework/FlyingMessages/FlyingMessageView.h"
 #include "Game/UI/Framework/Blocking/GlobalBlockingOverlay.h"
@@ -137,7 +136,6 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     QuestViews::QuestsDialogBuild::Build(*parts.dialogs.Get());
     QuestViews::QuestsDialogBuild::BuildNewExpPanel(root.GetTransform());
     QuestViews::QuestsDialogBuild::BuildQuestCompleteBubble(root.GetTransform());
-    QuestViews::QuestsHudDialogs::Install();
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
     Elements::BoosterHint::Build(BuildItemHints(root));
 
