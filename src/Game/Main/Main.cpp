@@ -46,6 +46,7 @@
 #include "Game/UI/Framework/Root/MainUI.h"
 #include "Game/UI/HUD/HUD.h"
 #include "Game/UI/Dialogs/Quests/QuestOverlays.h"
+#include "Game/UI/Dialogs/Quests/QuestsHudDialogs.h"
 #include "Game/UI/HUD/HudBuild.h"
 #include "Game/Utils/DummyReactiveProperty.h"
 #include "Game/Utils/Exceptions.h"
@@ -386,6 +387,8 @@ void Main::ShowDefaultUIMode()
     HUD::HUD* hud = mainUI ? mainUI->GetGameObject().GetComponentInChildren<HUD::HUD>(true) : nullptr;
     if (hud) HUD::HudBuild::InstallForModes(*hud);
     PetDialogsServicesInstall::InstallServices();
+    // The HUD's quests button opens the scene's quests dialog.
+    QuestViews::QuestsHudDialogs::Install();
     GlobalUIModeController::Singleton().ActivateDefault(false);
 }
 

@@ -24,7 +24,6 @@
 #include "Game/Main/Main.h"
 #include "Game/Presentation/Preview/Simple3DViewScene.h"
 #include "Game/UI/Dialogs/Quests/QuestsDialogBuild.h"
-#include "Game/UI/Dialogs/Quests/QuestsHudDialogs.h"
 #include "Game/UI/Elements/Boosters/BoosterHint.h"
 #include "Game/UI/Framework/FlyingMessages/FlyingMessageView.h"
 #include "Game/UI/Framework/Blocking/GlobalBlockingOverlay.h"

@@ -263,7 +263,7 @@ void QuestInfoView::Refresh()
                                            Hex(current < need ? GlobalConst::WhiteColor : GlobalConst::YellowColor),
                                            current, need) +
                                progressText;
-                SubTaskView* row = parts.subTask ? parts.subTask(parent) : nullptr;
+                SubTaskView* row = parts.subTask ? parts.subTask(parent, j == count - 1) : nullptr;
                 if (!row) continue;
                 ++rows;
                 row->SetModel(

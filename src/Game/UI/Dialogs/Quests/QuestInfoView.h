@@ -57,8 +57,9 @@ public:
         Engine::Ref<Engine::Image> questIcon;
         Engine::Ref<Engine::Image> background;
         Engine::Ref<Engine::RectTransform> parentSubtask;
-        // Makes one row under `parentSubtask` (the template of the rows), and the template row's height.
-        std::function<SubTaskView*(Engine::Transform& parent)> subTask;
+        // Makes one row under `parentSubtask` (the template of the rows), and the template row's height. Only the
+        // last row can flip to the prize (its question button), so only it is asked for a prize panel.
+        std::function<SubTaskView*(Engine::Transform& parent, bool withPrize)> subTask;
         float subTaskHeight = 0.0f;
         float subTaskSpacing = 0.0f;
         Engine::Ref<Engine::RectTransform> topContainer;

@@ -91,7 +91,7 @@ QuestPrizePanel& MakePrizePanel(Engine::GameObject& parent, const Place& place)
     return *panel;
 }
 
-SubTaskView* MakeRow(Engine::Transform& at)
+SubTaskView* MakeRow(Engine::Transform& at, bool withPrize)
 {
     Engine::GameObject& row = Child(at.GetGameObject(), "SubTaskView", Top(0, rowHeight));
     SubTaskView::Parts parts;
@@ -108,7 +108,7 @@ SubTaskView* MakeRow(Engine::Transform& at)
     Engine::GameObject& mark = Child(row, "LocationIcon", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-84, 0}, {40, 40}});
     Fill(mark, "#66BB6A");
     parts.locationIcon = &mark;
-    parts.prizePanel = &MakePrizePanel(row, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 200}});
+    if (withPrize) parts.prizePanel = &MakePrizePanel(row, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 200}});
     auto* view = row.AddComponent<SubTaskView>();
     view->Bind(std::move(parts));
     return view;
