@@ -1,5 +1,4 @@
 #include "Game/Main/MainScene.h"
-#include "Game/Main/PetDialogsServicesInstall.h"
 
 #include <string>
 
@@ -22,7 +21,10 @@
 #include "Game/Global/GlobalConst.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/Main.h"
+#include "Game/Main/PetDialogsServicesInstall.h"
 #include "Game/Presentation/Preview/Simple3DViewScene.h"
+#include "Game/UI/Dialogs/Characters/CharacterDialogsBuild.h"
+#include "Game/UI/Dialogs/Characters/OnyraSkillHint.h"
 #include "Game/UI/Dialogs/Quests/QuestsDialogBuild.h"
 #include "Game/UI/Elements/Boosters/BoosterHint.h"
 #include "Game/UI/Framework/FlyingMessages/FlyingMessageView.h"
@@ -35,8 +37,6 @@
 #include "Game/UI/Framework/Root/LoadingView.h"
 #include "Game/UI/Framework/Root/MainUI.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
-#include "Game/UI/Dialogs/Characters/CharacterDialogsBuild.h"
-#include "Game/UI/Dialogs/Characters/OnyraSkillHint.h"
 #include "Game/UI/HUD/HudBuild.h"
 
 namespace Game {
@@ -142,7 +142,6 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     QuestViews::QuestsDialogBuild::Build(*parts.dialogs.Get());
     QuestViews::QuestsDialogBuild::BuildNewExpPanel(root.GetTransform());
     QuestViews::QuestsDialogBuild::BuildQuestCompleteBubble(root.GetTransform());
-    QuestViews::QuestsHudDialogs::Install();
     // The collection and the pet dialog, opened by the HUD's collection button.
     PetDialogsServicesInstall::Build(*parts.dialogs);
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
