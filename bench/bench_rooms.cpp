@@ -51,21 +51,18 @@
 #include "Game/Rooms/Views/RoomView.h"
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Game/Net/Controllers/QuietQuestsController.h"
-#include "Game/ProtoEntities/ProtoEntitiesExtensions.Arena.h"
-#include "Game/Subsystems/Singletons/ObjectSingleton.h"
-
-#include "ModelClock.h"
 #include "Engine/Debug/Debug.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/FightersPositions.h"
-#include "Game/GameData/GameDictionary.h"
-#include "Game/GamePlay/Rooms/Model/JsonLoader.h"
 #include "Game/GamePlay/Rooms/Model/Room.h"
-#include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/Model/Characters/Monster.h"
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/Characters/PetUtils.h"
 #include "Game/Model/User/ModelTime.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.Arena.h"
+#include "Game/Subsystems/Singletons/ObjectSingleton.h"
+
+#include "ModelClock.h"
 
 namespace {
 
@@ -478,12 +475,17 @@ void BM_RoomEntryLongestFrame(benchmark::State& state)
     Game::UserHolder::ResetUser();
 }
 BENCHMARK(BM_RoomEntryLongestFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The battle's warnings about the missing scene stay out of the figures.
 class QuietLog final : public Engine::ILogHandler {
+public:
     void LogFormat(Engine::LogType, std::string_view) override {}
     void LogException(const std::exception_ptr&) override {}
-    void BM_PresetUnsetRoomBattleFiveAgainstFive(benchmark::State& state) Engine::Resources::SetRoot(
-        HM_SHIPPED_RESOURCES_DIR);
+};
+
+void BM_PresetUnsetRoomBattleFiveAgainstFive(benchmark::State& state)
+{
+    Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
     QuietLog quiet;
     Engine::ILogHandler* previous = Engine::Debug::SetHandler(&quiet);
     Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(Game::GameDictionary::Parse()));
@@ -495,7 +497,9 @@ class QuietLog final : public Engine::ILogHandler {
     record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
     record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
     Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
+    Game::Rooms::RoomsController::WorldFlow flow;
     Game::Rooms::RoomsController::BattleFlow battle;
+    flow.send = [](std::shared_ptr<Game::IRequest>) {};
     battle.startReport = [](PBattleArgs, std::vector<std::string>, std::vector<PBattleEnemy>,
                             std::vector<std::string>) -> Engine::Task<void> { co_return; };
     battle.finishReport = [](PBattleArgs, PBattleResult, std::vector<PBattlePetHP>, std::vector<PBattlePetHP>,
@@ -506,30 +510,38 @@ class QuietLog final : public Engine::ILogHandler {
     controller->SetCurrentRoom("arena");
     const std::vector<std::string> petKinds{"un_bear", "un_sniper", "un_wolf", "un_pyromancer", "un_dog"};
     const double now = Game::ModelTime::Singleton().Now().Value();
-    state.PauseTiming();
-    const auto room = controller->GetRoom("arena");
-    std::vector<std::shared_ptr<Game::Pet>> team;
-    std::vector<std::shared_ptr<Game::Character>> enemies;
-    std::vector<std::shared_ptr<Game::BattleLogic::IFighterData>> players;
-    std::vector<std::shared_ptr<Game::BattleLogic::IFighterData>> foes;
-    for (const std::string& kind : petKinds) {
-        team.push_back(Game::PetUtils::Create(now, kind, false));
-        players.push_back(team.back());
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto room = controller->GetRoom("arena");
+        std::vector<std::shared_ptr<Game::Pet>> team;
+        std::vector<std::shared_ptr<Game::Character>> enemies;
+        std::vector<std::shared_ptr<Game::BattleLogic::IFighterData>> players;
+        std::vector<std::shared_ptr<Game::BattleLogic::IFighterData>> foes;
+        for (const std::string& kind : petKinds) {
+            team.push_back(Game::PetUtils::Create(now, kind, false));
+            players.push_back(team.back());
+        }
         for (int i = 0; i < 5; ++i) {
             enemies.push_back(Game::Monster::Create("en_bandit_melee", 1));
             foes.push_back(enemies.back());
-            Game::BattleLogic::BattleSettings::FightersPositions()->ArrangeTeams(players, foes);
-            for (const auto& pet : team) room->AddCharacter(pet, false);
-            for (const auto& enemy : enemies) room->AddCharacter(enemy, true);
-            state.ResumeTiming();
-            auto battle = controller->StartBattle(PBattleType_Quest, team, enemies, 0, std::vector<std::string>{},
-                                                  PBattleResult_Unset, std::nullopt);
-            if (!battle.IsCompleted()) {
-                state.SkipWithError("the preset battle did not end in its call");
-                benchmark::DoNotOptimize(battle.GetResult());
-                Engine::Debug::SetHandler(previous);
-                BENCHMARK(BM_PresetUnsetRoomBattleFiveAgainstFive)->Unit(benchmark::kMillisecond);
+        }
+        Game::BattleLogic::BattleSettings::FightersPositions()->ArrangeTeams(players, foes);
+        for (const auto& pet : team) room->AddCharacter(pet, false);
+        for (const auto& enemy : enemies) room->AddCharacter(enemy, true);
+        state.ResumeTiming();
+        auto battle = controller->StartBattle(PBattleType_Quest, team, enemies, 0, std::vector<std::string>{},
+                                              PBattleResult_Unset, std::nullopt);
+        if (!battle.IsCompleted()) {
+            state.SkipWithError("the preset battle did not end in its call");
+            break;
+        }
+        benchmark::DoNotOptimize(battle.GetResult());
+    }
+    Engine::Debug::SetHandler(previous);
+    Game::UserHolder::ResetUser();
+}
+BENCHMARK(BM_PresetUnsetRoomBattleFiveAgainstFive)->Unit(benchmark::kMillisecond);
 
-            } // namespace
+} // namespace
 
-            BENCHMARK_MAIN();
+BENCHMARK_MAIN();
