@@ -16,6 +16,7 @@
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Requests/IRequest.h"
 #include "Game/UI/Dialogs/Characters/CardsCollectionDialog.h"
+#include "Game/UI/Dialogs/Characters/CharacterDialogsBuild.h"
 #include "Game/UI/Dialogs/Characters/CharacterInfoDialog.h"
 #include "Game/UI/Dialogs/Characters/PetDialogsBuild.h"
 #include "Game/UI/Dialogs/Characters/PetDialogsServices.h"
@@ -87,6 +88,8 @@ public:
         Dialogs::PetDialogsServices::SetRequestSender(&AnswerUpgrade);
         Engine::GameObject& dialogs = Child(root, "Dialogs");
         const Dialogs::PetDialogsBuild::Built built = Dialogs::PetDialogsBuild::Build(dialogs.GetTransform());
+        // Above them the card dialogs the pet dialog opens beside itself.
+        Dialogs::CharacterDialogsBuild::BuildAll(dialogs);
         showcase->collection = built.collection;
         showcase->characterInfo = built.characterInfo;
         auto settings = built.characterInfo->GetSettings();

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "Game/Global/Translator.h"
+#include "Game/UI/Dialogs/Characters/AbilityInfoDialog.h"
+#include "Game/UI/Dialogs/Characters/AbilityInfoDialogModels.h"
+#include "Game/UI/Dialogs/Characters/SkillDialogScript.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/SceneManager.h"
 #include "Game/Net/Requests/IRequest.h"
 #include "Game/Net/Server/GameServer.h"
 #include "Game/Utils/Logger.h"
@@ -17,9 +21,21 @@ const Logger& OpenersLogger()
     return logger;
 }
 
-void Stop(std::string_view call)
+// A dialog missing from the scenes (no main UI) is said and opens nothing. Its holder is not asked then: asked
+// with no dialog built it would make an empty holder of its own, which would hide the dialog built later.
+template <class Holder, class Open>
+void TryOpen(std::string_view dialog, Open open)
 {
-    OpenersLogger().LogWarning(fmt::format("stop because no card dialogs yet: {0}", call));
+    if (!Holder::HasSingleton() &&
+        Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Holder>().empty()) {
+        OpenersLogger().LogError(fmt::format("the {0} does not open: there is none in the scenes", dialog));
+        return;
+    }
+    try {
+        open(Holder::Component());
+    } catch (const std::exception& e) {
+        OpenersLogger().LogError(fmt::format("the {0} does not open: {1}", dialog, e.what()));
+    }
 }
 
 Engine::Task<void> SendThroughGameServer(std::shared_ptr<IRequest> request)
@@ -29,38 +45,38 @@ Engine::Task<void> SendThroughGameServer(std::shared_ptr<IRequest> request)
 
 } // namespace
 
-void AbsentPetDialogsOpeners::DisplaySkillDialog(const std::string& kind)
+void CardDialogsOpeners::DisplaySkillDialog(const std::string& kind)
 {
-    Stop(fmt::format("DisplaySkillDialog({0})", kind));
+    TryOpen<SkillDialogScriptSingleton>("skill card dialog", [&](SkillDialogScript& dialog) { dialog.Display(kind); });
 }
 
-void AbsentPetDialogsOpeners::DisplayAbilityInfoDialog(std::function<std::shared_ptr<BaseCard>()> card,
+void CardDialogsOpeners::DisplayAbilityInfoDialog(std::function<std::shared_ptr<BaseCard>()> card,
+                                                  std::shared_ptr<CharacterUIAdapter> adapter)
+{
+    TryOpen<AbilityInfoDialogSingleton>(
+        "ability info dialog", [&](AbilityInfoDialog& dialog) { dialog.Display(std::move(card), std::move(adapter)); });
+}
+
+AbilityPanelInfo CardDialogsOpeners::CreateAbilityInfo(std::function<std::shared_ptr<BaseCard>()> card,
                                                        std::shared_ptr<CharacterUIAdapter> adapter)
 {
-    (void)adapter;
-    auto current = card ? card() : nullptr;
-    Stop(fmt::format("DisplayAbilityInfoDialog({0})", current ? current->Kind() : std::string("null")));
-}
-
-AbilityPanelInfo AbsentPetDialogsOpeners::CreateAbilityInfo(std::function<std::shared_ptr<BaseCard>()> card,
-                                                            std::shared_ptr<CharacterUIAdapter> adapter)
-{
-    (void)adapter;
     AbilityPanelInfo info;
-    auto current = card ? card() : nullptr;
-    if (!current) return info;
-    info.Name = Translator::Singleton().Translate(current->Kind());
-    info.Level = current->Level();
-    info.IsLocked = current->IsLocked();
-    info.IsPassive = current->Type() == PBaseCardType_Passive;
-    info.Description = Translator::Singleton().Translate(current->Kind() + "_desc");
-    if (const PUpgradeCost* cost = current->GetUpgradeCost(); cost && cost->resources_size() > 0)
-        info.UpgradeCostAmount = static_cast<int>(cost->resources(0).count());
+    if (!card || !card()) return info;
+    const std::shared_ptr<IAbilityInfoModel> model = AbilityInfoDialog::CreateModel(card, std::move(adapter));
+    info.Name = model->Name();
+    info.Level = model->Level();
+    info.IsLocked = model->IsLocked();
+    info.IsPassive = model->Card()->Type() == PBaseCardType_Passive;
+    info.CharacteristicsDescription = model->CharacteristicsDescription();
+    info.Description = model->Description();
+    info.WhatsNewDescription = model->WhatsNewDescription();
+    if (const auto& cost = model->UpgradeCost())
+        if (const auto amount = cost->GetAmount()) info.UpgradeCostAmount = amount->Value();
     return info;
 }
 
 PetDialogsServices::PetDialogsServices()
-    : openers(std::make_shared<AbsentPetDialogsOpeners>()), levelup(std::make_shared<AbsentLevelupDialogs>()),
+    : openers(std::make_shared<CardDialogsOpeners>()), levelup(std::make_shared<AbsentLevelupDialogs>()),
       sender(&SendThroughGameServer)
 {
 }
@@ -72,7 +88,7 @@ Engine::Task<void> PetDialogsServices::SendRequest(std::shared_ptr<IRequest> req
 
 std::shared_ptr<IPetDialogsOpeners> PetDialogsServices::SetOpeners(std::shared_ptr<IPetDialogsOpeners> value)
 {
-    if (!value) value = std::make_shared<AbsentPetDialogsOpeners>();
+    if (!value) value = std::make_shared<CardDialogsOpeners>();
     return std::exchange(Singleton().openers, std::move(value));
 }
 

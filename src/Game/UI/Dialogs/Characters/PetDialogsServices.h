@@ -30,8 +30,7 @@ struct AbilityPanelInfo {
 };
 
 // The dialogs the collection and the pet dialog open beside themselves, and the ability text model they show.
-// Until the card dialogs are installed a stand-in warns "stop because no card dialogs yet: <call>", and the
-// ability text is the card's own: its translated kind, its level and its first cost.
+// Tests put their own in place.
 class IPetDialogsOpeners {
 public:
     virtual ~IPetDialogsOpeners() = default;
@@ -43,7 +42,9 @@ public:
                                                std::shared_ptr<CharacterUIAdapter> adapter) = 0;
 };
 
-class AbsentPetDialogsOpeners : public IPetDialogsOpeners {
+// The card dialogs of the main UI (the skill card and ability info dialogs) and the ability info dialog's text
+// model. A dialog that is not there (a scene without the main UI) is an error naming it; nothing opens.
+class CardDialogsOpeners final : public IPetDialogsOpeners {
 public:
     void DisplaySkillDialog(const std::string& kind) override;
     void DisplayAbilityInfoDialog(std::function<std::shared_ptr<BaseCard>()> card,
@@ -74,7 +75,7 @@ public:
     static IPetDialogsOpeners& Openers() { return *Singleton().openers; }
     static ILevelupDialogs& LevelupDialogs() { return *Singleton().levelup; }
     static Engine::Task<void> SendRequest(std::shared_ptr<IRequest> request);
-    // Null puts the stand-in back; each returns the one replaced.
+    // Null puts the default back; each returns the one replaced.
     static std::shared_ptr<IPetDialogsOpeners> SetOpeners(std::shared_ptr<IPetDialogsOpeners> value);
     static std::shared_ptr<ILevelupDialogs> SetLevelupDialogs(std::shared_ptr<ILevelupDialogs> value);
     static RequestSender SetRequestSender(RequestSender value);
