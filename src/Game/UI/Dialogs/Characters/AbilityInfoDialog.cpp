@@ -165,7 +165,7 @@ Engine::Task<void> AbilityInfoDialog::UpgradeButton_Clicked()
         DialogLogger().LogWarning(fmt::format("stop because no card under upgrade, {0}", ToString()));
         co_return;
     }
-    const int display = endedDisplays;
+    const std::uint64_t display = EndedDisplays();
     Engine::Ref<AbilityInfoDialog> self(this);
     auto request = std::make_shared<UpgradeCardEntityRequest>(model->Card()->ProtoData(),
                                                               model->CharacterKind().value_or(std::string()));
@@ -177,7 +177,7 @@ Engine::Task<void> AbilityInfoDialog::UpgradeButton_Clicked()
         co_return;
     }
     AbilityInfoDialog* alive = self.Get();
-    if (!alive || alive->endedDisplays != display) {
+    if (!alive || alive->EndedDisplays() != display) {
         DialogLogger().LogWarning("stop because the display ended while the upgrade was sent");
         co_return;
     }
@@ -187,7 +187,6 @@ Engine::Task<void> AbilityInfoDialog::UpgradeButton_Clicked()
 void AbilityInfoDialog::StopExecutableInternal()
 {
     BaseGameDialog::StopExecutableInternal();
-    ++endedDisplays;
     iconSprite.Cancel();
 }
 

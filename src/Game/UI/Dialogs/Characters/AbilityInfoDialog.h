@@ -96,8 +96,6 @@ private:
     Parts parts;
     Elements::LatestSpriteRequest iconSprite;
     std::vector<Engine::Subscription> buttons;
-    // Counts the displays that ended, so a routine resumed after its display ended can tell.
-    int endedDisplays = 0;
 };
 
 class AbilityInfoDialogSingleton final : public ComponentMonoSingleton<AbilityInfoDialogSingleton, AbilityInfoDialog> {

@@ -205,7 +205,7 @@ Engine::Task<void> CharacterStatsInfoDialog::Upgrade()
         co_return;
     }
     const std::string kind = CurrentModel()->Kind;
-    const int display = endedDisplays;
+    const std::uint64_t display = EndedDisplays();
     Engine::Ref<CharacterStatsInfoDialog> self(this);
     auto request = std::make_shared<UpgradeCardEntityRequest>(card->ProtoData(), kind);
     try {
@@ -215,7 +215,7 @@ Engine::Task<void> CharacterStatsInfoDialog::Upgrade()
         co_return;
     }
     CharacterStatsInfoDialog* alive = self.Get();
-    if (!alive || alive->endedDisplays != display) {
+    if (!alive || alive->EndedDisplays() != display) {
         DialogLogger().LogWarning("stop because the display ended while the upgrade was sent");
         co_return;
     }
@@ -227,7 +227,6 @@ Engine::Task<void> CharacterStatsInfoDialog::Upgrade()
 void CharacterStatsInfoDialog::StopExecutableInternal()
 {
     BaseGameDialog::StopExecutableInternal();
-    ++endedDisplays;
     avatarSprite.Cancel();
 }
 

@@ -115,8 +115,6 @@ private:
     Parts parts;
     Elements::LatestSpriteRequest avatarSprite;
     std::vector<Engine::Subscription> buttons;
-    // Counts the displays that ended, so a routine resumed after its display ended can tell.
-    int endedDisplays = 0;
 };
 
 class CharacterStatsInfoDialogSingleton final

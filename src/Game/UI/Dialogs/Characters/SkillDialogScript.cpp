@@ -335,7 +335,7 @@ Engine::Task<void> SkillDialogScript::UpgradeButton_Clicked()
             fmt::format("UpgradeButton_Clicked: stop, because {0}={1}", "upgradeResultType", Game::ToString(type)));
         co_return;
     }
-    const int display = endedDisplays;
+    const std::uint64_t display = EndedDisplays();
     Engine::Ref<SkillDialogScript> self(this);
     // The pet-kind field carries the card's own kind.
     auto request = std::make_shared<UpgradeCardEntityRequest>(card->ProtoData(), model->SkillKind);
@@ -346,7 +346,7 @@ Engine::Task<void> SkillDialogScript::UpgradeButton_Clicked()
         co_return;
     }
     SkillDialogScript* alive = self.Get();
-    if (!alive || alive->endedDisplays != display) {
+    if (!alive || alive->EndedDisplays() != display) {
         DialogLogger().LogWarning("stop because the display ended while the upgrade was sent");
         co_return;
     }
@@ -356,7 +356,6 @@ Engine::Task<void> SkillDialogScript::UpgradeButton_Clicked()
 void SkillDialogScript::StopExecutableInternal()
 {
     BaseGameDialog::StopExecutableInternal();
-    ++endedDisplays;
     buttonSprite.Cancel();
 }
 

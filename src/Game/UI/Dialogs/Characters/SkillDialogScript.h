@@ -127,8 +127,6 @@ private:
     std::string shownKind;
     Elements::LatestSpriteRequest buttonSprite;
     std::vector<Engine::Subscription> buttons;
-    // Counts the displays that ended, so a routine resumed after its display ended can tell.
-    int endedDisplays = 0;
 };
 
 class SkillDialogScriptSingleton final : public ComponentMonoSingleton<SkillDialogScriptSingleton, SkillDialogScript> {

@@ -92,6 +92,7 @@ void AbstractViewBase::SetStateTypeToHiding()
 void AbstractViewBase::Hide()
 {
     TryCallInitialization(false);
+    ++endedDisplays;
     SetStateTypeToHiding();
     StopExecutable();
     curDisplayRefreshCount = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,6 +43,9 @@ public:
 
     AbstractViewStateType StateType() const { return stateType; }
     int CurDisplayRefreshCount() const { return curDisplayRefreshCount; }
+    // The displays that have ended (by a hide, not by a refresh): a routine that outlives the display it started in
+    // tells by a change of this count.
+    std::uint64_t EndedDisplays() const { return endedDisplays; }
 
     ViewEvent& Started() override { return started; }
     ViewEvent& Enabled() override { return enabled; }
@@ -96,6 +100,7 @@ private:
 
     AbstractViewStateType stateType = AbstractViewStateType::Unset;
     int curDisplayRefreshCount = 0;
+    std::uint64_t endedDisplays = 0;
     bool isInitializationCalled = false;
     bool isDestroyed = false;
     // Set while the stop walks down the listed children: a child list that leads back here ends the walk.

@@ -90,5 +90,17 @@ TEST_F(CharacterStatsInfoDialogTest, AnUpgradeAnsweredAfterItsDisplayEndedDoesNo
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "stop because the display ended while the upgrade was sent"));
 }
 
+// The upgrade's answer changes the player's pets, which refreshes the dialog before the routine resumes: a refresh
+// is no end of the display, so the routine goes on.
+TEST_F(CharacterStatsInfoDialogTest, ARefreshWhileTheUpgradeIsSentLeavesTheRoutineToGoOn)
+{
+    MakePlayer({}, 1, 60);
+    Dialog().Display(Mode::Stars, "un_cat");
+    Dialog().UpgradeButton_Clicked().Forget();
+    Dialog().Refresh();
+    performer->AnswerAll();
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "stop because the display ended while the upgrade was sent"));
+}
+
 } // namespace
 } // namespace TestSupport
