@@ -7,6 +7,11 @@
 # lacks them, the launcher adds them for this build's compiles and keeps the user's other settings. With gcc,
 # CMake includes the precompiled set by -include, which is what ccache needs to find the .gch it hashes; clang's
 # precompiled headers must leave their time stamp out to be cached.
+#
+# Checkouts share the cache: paths under the source root are hashed relative to the build folder (base_dir), and
+# the build folder itself is left out of the hash (no hash_dir), so a second clone or worktree of the same commit
+# compiles nothing again. Its cached objects then name the first checkout's folder in their debug information, which
+# only a debugger reading the sources of a removed checkout would notice. A base_dir in the user's configuration wins.
 
 option(HM_CCACHE "Compile through ccache when it is installed" ON)
 
@@ -20,19 +25,19 @@ if(HM_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER AND NOT DEFINED ENV{CMAKE_CXX_C
     endif()
     string(REPLACE " " "" sloppiness "${sloppiness}")
     string(REPLACE "," ";" sloppiness "${sloppiness}")
-    set(missing FALSE)
     foreach(needed pch_defines time_macros)
       if(NOT needed IN_LIST sloppiness)
         list(APPEND sloppiness ${needed})
-        set(missing TRUE)
       endif()
     endforeach()
-    if(missing)
-      list(JOIN sloppiness "," sloppiness)
-      set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=${sloppiness} ${HM_CCACHE_PROGRAM})
-    else()
-      set(CMAKE_CXX_COMPILER_LAUNCHER ${HM_CCACHE_PROGRAM})
+    list(JOIN sloppiness "," sloppiness)
+    set(settings CCACHE_SLOPPINESS=${sloppiness} CCACHE_NOHASHDIR=1)
+    execute_process(COMMAND ${HM_CCACHE_PROGRAM} --get-config base_dir
+      OUTPUT_VARIABLE base_dir OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(base_dir STREQUAL "")
+      list(APPEND settings CCACHE_BASEDIR=${CMAKE_SOURCE_DIR})
     endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${settings} ${HM_CCACHE_PROGRAM})
     message(STATUS "Compiling through ${HM_CCACHE_PROGRAM}")
   endif()
 endif()
