@@ -211,10 +211,12 @@ int main(int argc, char** argv)
     Game::Logger& logger = Game::Logger::Create("Client");
     // The shipped configuration is local mode: the loading screen's server phase is the local start-up on the
     // device's own server, followed by the scripted session, which ends the run itself. Any other run ends after
-    // the requested seconds; a window runs until it is closed and offscreen runs its frames, unless a time is given.
+    // the requested seconds; a window runs until it is closed and offscreen runs its frames, unless a time is given
+    // (the game's window too).
     if (options.scene.empty() && Game::GameConfig::IsLocalMode() && options.window) {
         // A window shows the game: the player's location once the start-up is done.
         Game::Main::SetServerLink({[](bool) { return Client::RunLocalStartUpAnd(Client::OpenPlayerLocation); }, {}});
+        if (options.secondsGiven) RunFor(options.seconds, options.snapshot).Forget();
     } else if (options.scene.empty() && Game::GameConfig::IsLocalMode()) {
         Game::Main::SetServerLink({[](bool) { return Client::RunLocalStartUpAndSession(); }, {}});
     } else if (questFlow && Game::GameConfig::IsLocalMode()) {
