@@ -156,7 +156,10 @@ protected:
 
 TEST_F(CharacterInfoDialogTest, AnOwnedPetShowsItsTextsGoldAndTheNextStarsGains)
 {
+    LogCapture log;
     Open({"un_cat", "un_dog"}, "un_cat", 1234567);
+    // The bars the build makes fill an image that can take a sprite by name.
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "Need ExImage"));
     EXPECT_TRUE(dialog->GetGameObject().ActiveSelf());
     EXPECT_EQ(TextOf(P().enhanceButtonText), "Ранг");
     EXPECT_EQ(TextOf(P().starPanel.buttonText), "Улучшить");
