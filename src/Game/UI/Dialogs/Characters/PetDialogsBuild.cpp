@@ -234,7 +234,7 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
     p.levelPanelButton = level.AddComponent<Engine::Button>();
     p.levelPanelButton->SetTargetGraphic(&levelFace);
     p.levelContainer = &level;
-    p.levelTitleText = Label(Child(level, "Title", At(-170, 25, 120, 50)), 30, "#B0BEC5");
+    p.levelTitleText = Label(Child(level, "Title", At(-165, 25, 140, 50)), 28, "#B0BEC5");
     p.levelValueText = Label(Child(level, "Value", At(-170, -20, 120, 50)), 42, "#FFFFFF");
     Engine::GameObject& bar = Child(level, "Bar", At(60, 0, 300, 40));
     Fill(bar, "#0D141B");
@@ -371,6 +371,8 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
     Engine::GameObject& indicator = Child(enhance.GetGameObject(), "Indicator", At(170, 40, 36, 36));
     Fill(indicator, "#F44336");
     p.enhanceIndicator = &indicator;
+    // The bottom panel grows over the enhance button when a card's upgrade shows: it draws above it.
+    enhanceArea.GetTransform().SetSiblingIndex(bottom.GetTransform().GetSiblingIndex());
 
     // The star panel rises from the dialog's bottom edge; the ability panel comes down into the grown bottom
     // panel. Their areas' rectangles run from 0 (bottom) to their height (top) and from minus it to 0.
@@ -411,7 +413,10 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
         Label(Child(*abilityPanel, "LevelLabel", At(180, -60, 120, 60, {0.5f, 1})), 34, "#B0BEC5");
     p.abilityPanel.typeText =
         Label(Child(*abilityPanel, "Type", At(-200, -120, 500, 40, {0.5f, 1})), 28, "#CE93D8", Left::Left);
-    Engine::GameObject& info = Child(*abilityPanel, "Info", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -300}, {-60, -480}});
+    // The texts scroll in a view below the title: their content goes back to the view's top at each card.
+    Engine::GameObject& infoView =
+        Child(*abilityPanel, "InfoView", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -300}, {-60, -480}});
+    Engine::GameObject& info = Child(infoView, "Info", {{0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
     p.abilityPanel.infoScrollContent = info.GetComponent<Engine::RectTransform>();
     p.abilityPanel.valuesText =
         Label(Child(info, "Values", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120}}), 30, "#FFFFFF", Left::Left);
