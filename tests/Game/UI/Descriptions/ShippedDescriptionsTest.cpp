@@ -85,5 +85,35 @@ TEST_F(ShippedDescriptionsTest, EveryShippedKindHasADescriptionWithTranslatedKey
         EXPECT_TRUE(lang.contains(key)) << key;
 }
 
+// A card tile reads its name from the card's own kind, the pet dialog's panel and the battle from "ab_" or
+// "passive_" + kind: every card of a shipped pet has both, and both say the same, so a card keeps one name
+// wherever it shows. Pets and special cards are named by their kinds.
+TEST_F(ShippedDescriptionsTest, EveryShippedCardHasOneNameOnItsTileAndInItsPanel)
+{
+    InstallParsedDesignData();
+    const auto lang = nlohmann::json::parse(*Engine::Resources::LoadText("Localization/LangRU"));
+    auto name = [&lang](const std::string& key) {
+        return lang.contains(key) ? lang[key].get<std::string>() : std::string("<none>");
+    };
+    int cards = 0;
+    for (const auto& pet : designData.petclassinfoitems()) {
+        if (!pet.kind().starts_with("un_")) continue;
+        EXPECT_TRUE(lang.contains(pet.kind())) << "no name of " << pet.kind();
+        for (const auto& ability : pet.abilities()) {
+            EXPECT_EQ(name(ability.abilitykind()), name("ab_" + ability.abilitykind())) << ability.abilitykind();
+            EXPECT_NE(name(ability.abilitykind()), "<none>") << ability.abilitykind();
+            ++cards;
+        }
+        for (const auto& passive : pet.passives()) {
+            EXPECT_EQ(name(passive.abilitykind()), name("passive_" + passive.abilitykind())) << passive.abilitykind();
+            EXPECT_NE(name(passive.abilitykind()), "<none>") << passive.abilitykind();
+            ++cards;
+        }
+    }
+    EXPECT_GT(cards, 40);
+    for (const auto& card : designData.onyraskillconfigs())
+        EXPECT_TRUE(lang.contains(card.kind())) << "no name of " << card.kind();
+}
+
 } // namespace
 } // namespace TestSupport

@@ -11,6 +11,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/Characters/Pet.h"
+#include "Game/UI/CharacterUI/CharacterUIAdapter.h"
 #include "Game/UI/Dialogs/Characters/CharacterInfoDialog.h"
 #include "Game/UI/Dialogs/Characters/PetDialogsBuild.h"
 #include "Game/UI/Dialogs/Characters/PetLevelUpAlert.h"
@@ -155,7 +156,10 @@ protected:
 
 TEST_F(CharacterInfoDialogTest, AnOwnedPetShowsItsTextsGoldAndTheNextStarsGains)
 {
+    LogCapture log;
     Open({"un_cat", "un_dog"}, "un_cat", 1234567);
+    // The bars the build makes fill an image that can take a sprite by name.
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "Need ExImage"));
     EXPECT_TRUE(dialog->GetGameObject().ActiveSelf());
     EXPECT_EQ(TextOf(P().enhanceButtonText), "Ранг");
     EXPECT_EQ(TextOf(P().starPanel.buttonText), "Улучшить");
@@ -259,6 +263,105 @@ TEST_F(CharacterInfoDialogTest, ASecondCardSwitchesThePanelAndMovesTheSelectionM
     EXPECT_EQ(dialog->CurrentBottomPanelMode(), Mode::Abilities);
     EXPECT_EQ(dialog->CurrentAbility(), nullptr);
     EXPECT_FLOAT_EQ(marks()[0].second, 1.0f);
+}
+
+// A debug panel that counts what its owners do with it.
+class CountingDebugPanel final : public Game::Elements::CardViewTypes::IDebugPetSlotPanel {
+public:
+    void Display(const std::string& kind, PBaseCardType type, State, const std::optional<std::string>&,
+                 std::optional<int>) override
+    {
+        shown.push_back(kind + ":" + std::to_string(static_cast<int>(type)));
+    }
+    void Hide() override { ++hides; }
+    void ClearEvents() override { ++clears; }
+    std::vector<std::string> shown;
+    int hides = 0;
+    int clears = 0;
+};
+
+// The real text model of a card, and the ability info dialogs asked for counted.
+class CountingOpeners final : public Game::Dialogs::IPetDialogsOpeners {
+public:
+    void DisplaySkillDialog(const std::string&) override {}
+    void DisplayAbilityInfoDialog(std::function<std::shared_ptr<Game::BaseCard>()> card,
+                                  std::shared_ptr<Game::CharacterUIAdapter>) override
+    {
+        abilityInfos.push_back(card ? card()->Kind() : std::string("<none>"));
+    }
+    Game::Dialogs::AbilityPanelInfo CreateAbilityInfo(std::function<std::shared_ptr<Game::BaseCard>()> card,
+                                                      std::shared_ptr<Game::CharacterUIAdapter> adapter) override
+    {
+        return Game::Dialogs::CardDialogsOpeners().CreateAbilityInfo(std::move(card), std::move(adapter));
+    }
+    std::vector<std::string> abilityInfos;
+};
+
+// The developer's switch, off at set-up, opens the ability info dialog beside the panel for the card clicked.
+TEST_F(CharacterInfoDialogTest, TheDebugSwitchAlsoOpensTheAbilityInfoOfTheCardClicked)
+{
+    auto openers = std::make_shared<CountingOpeners>();
+    auto previous = Game::Dialogs::PetDialogsServices::SetOpeners(openers);
+    Open({"un_cat"}, "un_cat");
+    EXPECT_FALSE(dialog->IsOpenAbilityInfoOnCardClick());
+    auto cards = dialog->ActiveCards();
+    ASSERT_GE(cards.size(), 2u);
+    dialog->CardClicked(cards[0]->CurrentModel());
+    EXPECT_TRUE(openers->abilityInfos.empty());
+    dialog->SetOpenAbilityInfoOnCardClick(true);
+    dialog->CardClicked(cards[1]->CurrentModel());
+    EXPECT_EQ(openers->abilityInfos, std::vector<std::string>{cards[1]->CurrentModel().Kind});
+    EXPECT_EQ(dialog->CurrentBottomPanelMode(), Mode::AbilityUpgrade);
+    Game::Dialogs::PetDialogsServices::SetOpeners(previous);
+}
+
+// The tiles show or hide their debug panels by the debug setting; the dialog only drops the handlers the previous
+// owner left on them. The star panel's debug panel follows the same setting, here off.
+TEST_F(CharacterInfoDialogTest, TheCardsKeepTheirDebugPanelsAndTheStarPanelRefreshesItsOwn)
+{
+    Open({"un_cat"}, "un_cat");
+    std::vector<std::shared_ptr<CountingDebugPanel>> panels;
+    for (auto* card : dialog->ActiveCards()) {
+        panels.push_back(std::make_shared<CountingDebugPanel>());
+        card->SetDebugPetSlotPanel(panels.back());
+    }
+    ASSERT_FALSE(panels.empty());
+    auto star = std::make_shared<CountingDebugPanel>();
+    CharacterInfoDialog::Parts parts = P();
+    parts.petDebugPanel = star;
+    dialog->Bind(std::move(parts));
+    dialog->Refresh();
+    for (const auto& panel : panels) {
+        EXPECT_EQ(panel->clears, 1);
+        EXPECT_EQ(panel->hides, 1);
+    }
+    const int before = star->hides;
+    dialog->EnhanceButton_Clicked();
+    EXPECT_EQ(star->hides, before + 1);
+    EXPECT_TRUE(star->shown.empty());
+}
+
+// The slot cards made from a character's battle data: ability i in slot i + 1, passive i in slot i + 4, with the
+// data's kind and level and no cards.
+TEST_F(CharacterInfoDialogTest, TheBattleDataOfACharacterBecomesItsSlotCards)
+{
+    UsePlayer({"un_cat"});
+    const auto pet = user->GetPet("un_cat");
+    const auto abilities = pet->Abilities();
+    const auto passives = pet->Passives();
+    ASSERT_GE(abilities.size(), 2u);
+    ASSERT_FALSE(passives.empty());
+    const auto ability = CharacterInfoDialog::AbilityToPetSlot(1, *abilities[1]);
+    EXPECT_EQ(ability->Type(), PBaseCardType_Ability);
+    EXPECT_EQ(ability->ProtoData().slotid().value(), 2);
+    EXPECT_EQ(ability->Kind(), abilities[1]->Kind());
+    EXPECT_EQ(ability->Level(), abilities[1]->Level());
+    EXPECT_EQ(ability->ProtoData().cards(), 0);
+    const auto passive = CharacterInfoDialog::PassiveStateToPetSlot(0, *passives[0]);
+    EXPECT_EQ(passive->Type(), PBaseCardType_Passive);
+    EXPECT_EQ(passive->ProtoData().slotid().value(), 4);
+    EXPECT_EQ(passive->Kind(), passives[0]->Kind());
+    EXPECT_EQ(passive->Level(), passives[0]->Level());
 }
 
 struct LookCase {

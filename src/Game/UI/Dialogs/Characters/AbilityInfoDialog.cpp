@@ -1,4 +1,5 @@
 #include "Game/UI/Dialogs/Characters/AbilityInfoDialog.h"
+#include "Game/UI/Dialogs/Characters/CardUpgradeRoutine.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +7,6 @@
 #include "Engine/Scenes/ObjectCloner.h"
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/CardEntities/Skill.h"
-#include "Game/Net/Requests/Cards/UpgradeCardEntityRequest.h"
 #include "Game/UI/CharacterUI/CharacterUIAdapter.h"
 #include "Game/UI/Elements/Cards/CardMappers.h"
 #include "Game/UI/Framework/Panels/TextLabelExtension.h"
@@ -145,7 +145,10 @@ void AbilityInfoDialog::InternalRefresh()
 
     const bool isFullMax = model->ProgressPanel().IsFullMax();
     if (auto* area = parts.upgradeArea.Get()) area->SetActive(!isFullMax);
-    if (isFullMax) return;
+    if (isFullMax) {
+        if (parts.debugPetSlotPanel) parts.debugPetSlotPanel->Hide();
+        return;
+    }
     SetTranslated(parts.upgradeCostTitleText, "upgrade_cost", ":");
     const auto& cost = model->UpgradeCost();
     std::string costText = "null";
@@ -156,6 +159,10 @@ void AbilityInfoDialog::InternalRefresh()
     if (auto* text = parts.upgradeCostText.Get()) text->SetTextFixed(costText, false);
     RefreshUpgradeArea(*model->Card(), parts.upgradeButtonImage.Get(), parts.upgradeButtonText.Get(),
                        parts.upgradeOkGradientImage.Get(), parts.locked2Material);
+    Elements::CardView::RefreshDebugPetSlotPanel(
+        parts.debugPetSlotPanel.get(),
+        Elements::BaseCardToCardViewModelMapper::Map(model->Card(), true, Elements::CharacterUIType::Pet,
+                                                     model->CharacterKind(), false));
 }
 
 Engine::Task<void> AbilityInfoDialog::UpgradeButton_Clicked()
@@ -165,23 +172,13 @@ Engine::Task<void> AbilityInfoDialog::UpgradeButton_Clicked()
         DialogLogger().LogWarning(fmt::format("stop because no card under upgrade, {0}", ToString()));
         co_return;
     }
-    const std::uint64_t display = EndedDisplays();
     Engine::Ref<AbilityInfoDialog> self(this);
-    auto request = std::make_shared<UpgradeCardEntityRequest>(model->Card()->ProtoData(),
-                                                              model->CharacterKind().value_or(std::string()));
-    try {
-        co_await GameServer::Singleton().SendRequest(request);
-    } catch (const std::exception& error) {
-        // The server client has shown its window; the dialog stays as it is.
-        DialogLogger().LogWarning(fmt::format("the upgrade was refused: {0}", error.what()));
-        co_return;
-    }
-    AbilityInfoDialog* alive = self.Get();
-    if (!alive || alive->EndedDisplays() != display) {
-        DialogLogger().LogWarning("stop because the display ended while the upgrade was sent");
-        co_return;
-    }
-    if (CalcUpgradeResultType(*model->Card()) != BaseCard::UpgradeResultType::Success) alive->PlayHide();
+    const std::optional<std::string> petKind = model->CharacterKind().value_or(std::string());
+    const CardUpgradeRoutine::DisplayCheck sameDisplay = CardUpgradeRoutine::SameDisplay(self);
+    // No check first: an upgrade that cannot be made is the game server's to refuse.
+    const bool answered = co_await CardUpgradeRoutine::Send(*model->Card(), petKind, sameDisplay, DialogLogger());
+    if (!answered) co_return;
+    if (CalcUpgradeResultType(*model->Card()) != BaseCard::UpgradeResultType::Success) self->PlayHide();
 }
 
 void AbilityInfoDialog::StopExecutableInternal()

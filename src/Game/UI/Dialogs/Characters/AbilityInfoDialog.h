@@ -13,6 +13,7 @@
 #include "Game/Model/CardEntities/BaseCard.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
 #include "Game/UI/Dialogs/Characters/AbilityInfoDialogModels.h"
+#include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Elements/Images/LatestSpriteRequest.h"
 #include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
 #include "Game/UI/Framework/Dialogs/BaseGameDialog.h"
@@ -48,6 +49,8 @@ public:
         Engine::Ref<Engine::Image> upgradeOkGradientImage;
         std::string lockedMaterial = "locked";
         std::string locked2Material = "locked2";
+        // Shown by the debug setting, over the card; none in a build without debug panels.
+        std::shared_ptr<Elements::CardViewTypes::IDebugPetSlotPanel> debugPetSlotPanel;
     };
     Parts& GetParts() { return parts; }
 

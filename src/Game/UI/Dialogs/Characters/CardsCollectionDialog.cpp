@@ -266,7 +266,7 @@ void CardsCollectionDialog::RefreshItems()
         tile->ClearEvents();
         tileClicks.push_back(tile->Clicked().Subscribe(
             [this](Elements::CardView&, const Elements::CardView::ClickedEventArgs& e) { CardView_Clicked(e.Model); }));
-        if (auto& panel = tile->DebugPetSlotPanel()) panel->Hide();
+        if (auto& panel = tile->DebugPetSlotPanel()) panel->ClearEvents();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "Game/UI/Dialogs/Characters/AbilityInfoDialog.h"
 #include "Game/UI/Dialogs/Characters/CharacterStatsInfoDialog.h"
 #include "Game/UI/Dialogs/Characters/SkillDialogScript.h"
+#include "Game/UI/Elements/Images/ExImage.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
 
 namespace Game::Dialogs::CharacterDialogsBuild {
@@ -75,7 +76,11 @@ Engine::Ref<Elements::SimpleProgressbarView> Bar(Engine::GameObject& parent, con
     Engine::GameObject& filler = Child(object, "Filler", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {}});
     auto* bar = object.AddComponent<Elements::SimpleProgressbarView>();
     auto& parts = bar->GetParts();
-    parts.filler = Engine::Ref<Engine::Image>(&Fill(filler, "#66BB6A"));
+    // An image that can take its sprite by name, as the bar expects of its filler.
+    auto* fill = filler.AddComponent<Elements::ExImage>();
+    fill->SetColor(*Engine::Color::FromHex("#66BB6A"));
+    fill->SetRaycastTarget(false);
+    parts.filler = Engine::Ref<Engine::Image>(fill);
     parts.hasText = true;
     parts.text = UiBuild::Label(Child(object, "Text"), 28, "#FFFFFF");
     return bar;

@@ -18,11 +18,12 @@
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/CardEntities/PetSlotUtils.h"
 #include "Game/Model/Characters/Pet.h"
-#include "Game/Net/Requests/Cards/UpgradeCardEntityRequest.h"
+#include "Game/UI/Dialogs/Characters/CardUpgradeRoutine.h"
 #include "Game/UI/Dialogs/Characters/CharacterInfoDialog.h"
 #include "Game/UI/Dialogs/Characters/CharacterInfoDialog.Shared.h"
 #include "Game/UI/Dialogs/Characters/PetDialogsServices.h"
 #include "Game/UI/Dialogs/Characters/PetLevelUpAlert.h"
+#include "Game/UI/Elements/Cards/CardMappers.h"
 #include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
 #include "Game/UI/Framework/Dialogs/DialogsManager.h"
 #include "Game/UI/Framework/Root/MainUI.h"
@@ -215,6 +216,8 @@ void CharacterInfoDialog::RefreshPetUpgradeMode(bool zeroDuration)
     SetValue(parts.starPanel.fromText, std::to_string(stars));
     SetValue(parts.starPanel.toText, std::to_string(stars + 1));
     RefreshUpgradeButton(*pet->StarsSlot());
+    Elements::CardView::RefreshDebugPetSlotPanel(
+        parts.petDebugPanel.get(), Elements::PetToCardViewModelMapper::Map(std::const_pointer_cast<Pet>(pet), false));
 }
 
 void CharacterInfoDialog::RefreshAbilityUpgradeMode(bool zeroDuration)
@@ -265,9 +268,8 @@ void CharacterInfoDialog::RefreshUpgradeButton(const BaseCard& card)
 {
     const bool star = card.Type() == PBaseCardType_Star;
     UpgradePanel& p = star ? parts.starPanel : parts.abilityPanel;
-    BaseCard::UpgradeResult result;
     bool enabled = false;
-    MainUISingleton::CalcUpgradeResult(card, result, enabled);
+    const BaseCard::UpgradeResult result = CardUpgradeRoutine::Check(card, enabled);
     (star ? starButtonSprite : abilityButtonSprite)
         .Load(enabled ? settings.defaultUpgradeButtonIconName : settings.disabledUpgradeButtonIconName, p.buttonImage);
     const std::string& material =
@@ -308,6 +310,7 @@ void CharacterInfoDialog::CardClicked(const Game::CardView::Model& model)
         return pet ? GetAbility(*pet, kind, slotId) : nullptr;
     };
     SetAndRefreshAbilityUpgradeMode(BottomPanelMode::AbilityUpgrade, getter, slotId, false);
+    if (isOpenAbilityInfoOnCardClick) PetDialogsServices::Openers().DisplayAbilityInfoDialog(getter, adapter);
 }
 
 void CharacterInfoDialog::SetAndRefreshAbilityUpgradeMode(BottomPanelMode mode,
@@ -429,21 +432,21 @@ Engine::Task<> CharacterInfoDialog::Upgrade(Engine::Ref<CharacterInfoDialog> sel
         co_return;
     }
     BaseCard::UpgradeResultType type = BaseCard::UpgradeResultType::Unset;
-    if (MainUISingleton::TryShowVisualIfCardUpgradeFailed(*card, type)) co_return;
+    if (!CardUpgradeRoutine::PreCheck(*card, type)) co_return;
     const int refreshes = self->CurDisplayRefreshCount();
     const std::uint64_t display = self->displays;
     self->FillOldPetData(isStar);
     std::optional<AbilityPanelInfo> info;
     if (!isStar) info = PetDialogsServices::Openers().CreateAbilityInfo(self->currentAbilityFunc, self->adapter);
-    auto request = std::make_shared<UpgradeCardEntityRequest>(card->ProtoData(), pet->Kind());
-    try {
-        co_await PetDialogsServices::SendRequest(request);
-    } catch (const std::exception&) {
-        // The game server has shown why; the panel stays as it was.
-        co_return;
-    }
-    // The dialog went away or showed again meanwhile: what follows belongs to a display that has ended.
-    if (!self || !self->IsSameDisplay(display)) co_return;
+    // A refusal leaves the panel as it was; a display that ended meanwhile (the dialog went away or showed
+    // again) gets nothing of what follows.
+    // The routine's own reference to the dialog lives across the wait.
+    const CardUpgradeRoutine::DisplayCheck sameDisplay = [&self, display] {
+        return self && self->IsSameDisplay(display);
+    };
+    const std::optional<std::string> petKind = pet->Kind();
+    const bool answered = co_await CardUpgradeRoutine::Send(*card, petKind, sameDisplay, DialogLogger());
+    if (!answered) co_return;
     if (self->CurDisplayRefreshCount() == refreshes) {
         DialogLogger().LogWarning(fmt::format("manual refresh {0}", self->ToString()));
         self->Refresh();

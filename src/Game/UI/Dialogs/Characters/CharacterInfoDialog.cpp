@@ -21,14 +21,16 @@
 #include "Engine/UI/PointerEventData.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Game/Battle/BattleLogic/IFighterData.h"
+#include "Game/Battle/BattleLogic/States/State.h"
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Global/Translator.h"
 #include "Game/Model/CardEntities/BaseCardUtils.h"
 #include "Game/Model/CardEntities/PetSlot.h"
+#include "Game/Model/CardEntities/PetSlotUtils.h"
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/Characters/PetUtils.h"
 #include "Game/Model/User/ModelTime.h"
-#include "Game/Net/Requests/Cards/UpgradeCardEntityRequest.h"
 #include "Game/UI/Dialogs/Characters/PetDialogsServices.h"
 #include "Game/UI/Dialogs/Characters/PetLevelUpAlert.h"
 #include "Game/UI/Elements/Cards/CardMappers.h"
@@ -39,6 +41,8 @@
 #include "Game/UI/Framework/Root/MainUIServices.h"
 #include "Game/UI/Widgets/Common/GroupTween.h"
 #include "Game/UIBase/Colors/ObjectColorsCollection.h"
+#include "Game/UIBase/ColorsBank/ColorsBankManager.h"
+#include "Game/UIBase/GlobalUIConstants/GlobalUIColors.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/NumberText.h"
@@ -172,6 +176,40 @@ CharacterInfoDialog::CreateStats(IntRP health, IntRP strength, IntRP endurance, 
             std::make_shared<const StatModel>(Tr("mana_capacity"), std::move(manaCapacity), std::nullopt)};
 }
 
+std::shared_ptr<PetSlot> CharacterInfoDialog::AbilityToPetSlot(int i, const BattleLogic::IAbilityData& ability)
+{
+    PBaseCard card;
+    card.set_type(PBaseCardType_Ability);
+    card.set_kind(ability.Kind());
+    card.set_level(ability.Level());
+    card.set_cards(0);
+    card.mutable_slotid()->set_value(i + PetSlotUtils::AbilitySlotMinIndex);
+    return std::make_shared<PetSlot>(std::move(card));
+}
+
+std::shared_ptr<PetSlot> CharacterInfoDialog::PassiveStateToPetSlot(int i,
+                                                                    const BattleLogic::IPassiveStateData& passive)
+{
+    PBaseCard card;
+    card.set_type(PBaseCardType_Passive);
+    card.set_kind(passive.Kind());
+    card.set_level(passive.Level());
+    card.set_cards(0);
+    card.mutable_slotid()->set_value(i + PetSlotUtils::PassiveSlotMinIndex);
+    return std::make_shared<PetSlot>(std::move(card));
+}
+
+std::shared_ptr<const Elements::CharacterInfoDialogStateView::Model>
+CharacterInfoDialog::ConvertStateToViewModel(const BattleLogic::State& state)
+{
+    const std::string kind(BattleLogic::StateKindName(state.Kind));
+    Engine::Color color = Engine::Color::White();
+    if (!ColorsBankManager::Bank().TryGet(std::string(GlobalUIConstants::StateColorsBankPrefix) + kind, color))
+        color = Engine::Color::White();
+    return std::make_shared<const Elements::CharacterInfoDialogStateView::Model>(
+        kind, std::nullopt, std::string(), fmt::format("Duration: {0}", state.Duration.value_or(0)), color);
+}
+
 std::shared_ptr<const Pet> CharacterInfoDialog::CurrentPet() const
 {
     auto* petAdapter = dynamic_cast<PetUIAdapter*>(adapter.get());
@@ -189,6 +227,7 @@ bool CharacterInfoDialog::IsPetLocked() const
 void CharacterInfoDialog::OnInitialization(bool fromCreation)
 {
     Base::OnInitialization(fromCreation);
+    isOpenAbilityInfoOnCardClick = false;
     tweens = std::make_unique<Tweens>();
     auto& calls = Engine::Runtime::Current().Calls().For<CharacterInfoDialog>();
     calls.Add("Call_RefreshProgress", &CharacterInfoDialog::Call_RefreshProgress);
@@ -287,7 +326,7 @@ void CharacterInfoDialog::InternalRefresh()
                 view->Clicked().Subscribe([self](Elements::CardView&, const Elements::CardView::ClickedEventArgs& e) {
                     if (auto* alive = self.Get()) alive->CardClicked(e.Model);
                 }));
-            if (auto& panel = view->DebugPetSlotPanel()) panel->Hide();
+            if (auto& panel = view->DebugPetSlotPanel()) panel->ClearEvents();
         };
         for (const auto& card : model->AbilitiesPanel->Abilities) take(parts.abilityPool.Get(), card);
         for (const auto& card : model->AbilitiesPanel->Passives) take(parts.passivePool.Get(), card);

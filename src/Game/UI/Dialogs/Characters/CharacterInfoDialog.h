@@ -36,6 +36,12 @@ class Text;
 namespace Game {
 class ObjectColorsCollection;
 class Pet;
+class PetSlot;
+namespace BattleLogic {
+class IAbilityData;
+class IPassiveStateData;
+class State;
+} // namespace BattleLogic
 namespace Elements {
 class SimpleProgressbarView;
 }
@@ -208,6 +214,9 @@ public:
         // The player's gold.
         Engine::Ref<Engine::Button> userPanelButton;
         Engine::Ref<Engine::Text> userPanelText;
+        // Shown by the debug setting, over the pet's card in the star panel; none in a build without debug
+        // panels.
+        std::shared_ptr<Elements::CardViewTypes::IDebugPetSlotPanel> petDebugPanel;
     };
 
     void Bind(Parts value) { parts = std::move(value); }
@@ -252,6 +261,19 @@ public:
     void SwitchPet(int dir);
     void StarUpgradeClicked();
     void AbilityUpgradeClicked();
+
+    // A developer's switch, off at every set-up: a card click also opens the ability info dialog for the card.
+    bool IsOpenAbilityInfoOnCardClick() const { return isOpenAbilityInfoOnCardClick; }
+    void SetOpenAbilityInfoOnCardClick(bool value) { isOpenAbilityInfoOnCardClick = value; }
+
+    // Slot cards of a character's battle data (kind and level from the data, no cards): ability i has the slot
+    // id i + 1, passive i the slot id i + 4.
+    static std::shared_ptr<PetSlot> AbilityToPetSlot(int i, const BattleLogic::IAbilityData& ability);
+    static std::shared_ptr<PetSlot> PassiveStateToPetSlot(int i, const BattleLogic::IPassiveStateData& passive);
+    // A state row: the state's kind, its colour of the colours bank ("state_" + kind, white without one) and
+    // "Duration: " + its duration (0 without one).
+    static std::shared_ptr<const Elements::CharacterInfoDialogStateView::Model>
+    ConvertStateToViewModel(const BattleLogic::State& state);
 
     // The pets the arrows step through: the collection's sorted unlocked pets.
     static std::vector<std::string> NavigationKinds();
@@ -346,6 +368,7 @@ private:
     float bottomPanelFromHeight = 0.0f;
     float bottomPanelToHeight = 0.0f;
     bool isShowStatDescriptionsMode = false;
+    bool isOpenAbilityInfoOnCardClick = false;
     std::function<std::shared_ptr<BaseCard>()> currentAbilityFunc;
     std::optional<int> currentAbilitySlotId;
     std::optional<PetData> oldPetData;

@@ -7,8 +7,9 @@
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Model/CardEntities/PetSlot.h"
 #include "Game/Model/Characters/Pet.h"
-#include "Game/Net/Requests/Cards/UpgradeCardEntityRequest.h"
 #include "Game/UI/Dialogs/Characters/AbilityInfoDialog.h"
+#include "Game/UI/Dialogs/Characters/CardUpgradeRoutine.h"
+#include "Game/UI/Elements/Cards/CardMappers.h"
 #include "Game/UI/Elements/Progress/CharacterProgressProvider.h"
 #include "Game/UI/Framework/Panels/TextLabelExtension.h"
 #include "Game/UIBase/GlobalUIConstants/GlobalUIConstants.h"
@@ -178,7 +179,7 @@ void CharacterStatsInfoDialog::InternalRefresh()
     const bool supported = model->Mode == Mode::Stars;
     if (auto* panel = parts.upgradePanel.Get()) panel->SetActive(supported);
     if (!supported) {
-        if (auto* panel = parts.debugPetSlotPanel.Get()) panel->SetActive(false);
+        if (parts.debugPetSlotPanel) parts.debugPetSlotPanel->Hide();
         return;
     }
     translated(parts.upgradeTitleText, "upgrade_cost", ":");
@@ -188,6 +189,10 @@ void CharacterStatsInfoDialog::InternalRefresh()
         AbilityInfoDialog::RefreshUpgradeArea(*model->Card, parts.upgradeButtonImage.Get(),
                                               parts.upgradeButtonText.Get(), parts.upgradeGradientImage.Get(),
                                               parts.lockedMaterial);
+    const Game::User* user = UserHolder::User();
+    if (const std::shared_ptr<Pet> pet = user ? user->GetPet(model->Kind) : nullptr)
+        Elements::CardView::RefreshDebugPetSlotPanel(parts.debugPetSlotPanel.get(),
+                                                     Elements::PetToCardViewModelMapper::Map(pet, false));
 }
 
 Engine::Task<void> CharacterStatsInfoDialog::UpgradeButton_Clicked()
@@ -204,24 +209,14 @@ Engine::Task<void> CharacterStatsInfoDialog::Upgrade()
         DialogLogger().LogWarning(fmt::format("stop because no card under upgrade, {0}", ToString()));
         co_return;
     }
-    const std::string kind = CurrentModel()->Kind;
-    const std::uint64_t display = EndedDisplays();
     Engine::Ref<CharacterStatsInfoDialog> self(this);
-    auto request = std::make_shared<UpgradeCardEntityRequest>(card->ProtoData(), kind);
-    try {
-        co_await GameServer::Singleton().SendRequest(request);
-    } catch (const std::exception& error) {
-        DialogLogger().LogWarning(fmt::format("the upgrade was refused: {0}", error.what()));
-        co_return;
-    }
-    CharacterStatsInfoDialog* alive = self.Get();
-    if (!alive || alive->EndedDisplays() != display) {
-        DialogLogger().LogWarning("stop because the display ended while the upgrade was sent");
-        co_return;
-    }
-    const std::shared_ptr<BaseCard> now = alive->GetCard();
+    const std::optional<std::string> petKind = CurrentModel()->Kind;
+    const CardUpgradeRoutine::DisplayCheck sameDisplay = CardUpgradeRoutine::SameDisplay(self);
+    const bool answered = co_await CardUpgradeRoutine::Send(*card, petKind, sameDisplay, DialogLogger());
+    if (!answered) co_return;
+    const std::shared_ptr<BaseCard> now = self->GetCard();
     if (!now || AbilityInfoDialog::CalcUpgradeResultType(*now) != BaseCard::UpgradeResultType::Success)
-        alive->PlayHide();
+        self->PlayHide();
 }
 
 void CharacterStatsInfoDialog::StopExecutableInternal()
@@ -257,7 +252,6 @@ void CharacterStatsInfoDialog::RemapReferences(const Engine::CloneMap& map)
     parts.upgradeButton = map.Remap(parts.upgradeButton);
     parts.progressbar = map.Remap(parts.progressbar);
     parts.upgradePanel = map.Remap(parts.upgradePanel);
-    parts.debugPetSlotPanel = map.Remap(parts.debugPetSlotPanel);
 }
 
 } // namespace Game::Dialogs

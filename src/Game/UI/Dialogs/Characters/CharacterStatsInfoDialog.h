@@ -14,6 +14,7 @@
 #include "Game/GameData/FnPetsCardsInfo.h"
 #include "Game/Model/CardEntities/BaseCard.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
+#include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Elements/Images/LatestSpriteRequest.h"
 #include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
 #include "Game/UI/Elements/Rewards/ResourceView.h"
@@ -79,7 +80,8 @@ public:
         Engine::Ref<Engine::Image> upgradeButtonImage;
         Engine::Ref<Engine::Text> upgradeButtonText;
         std::string lockedMaterial = "locked";
-        Engine::Ref<Engine::GameObject> debugPetSlotPanel;
+        // Shown by the debug setting, over the pet's card; none in a build without debug panels.
+        std::shared_ptr<Elements::CardViewTypes::IDebugPetSlotPanel> debugPetSlotPanel;
     };
     Parts& GetParts() { return parts; }
 

@@ -11,6 +11,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/GridLayout.h"
+#include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
@@ -19,6 +20,7 @@
 #include "Game/UI/Dialogs/Characters/CharacterInfoDialog.h"
 #include "Game/UI/Dialogs/Characters/PetDialogsClips.h"
 #include "Game/UI/Dialogs/Characters/PetLevelUpAlert.h"
+#include "Game/UI/Elements/Images/ExImage.h"
 #include "Game/UI/Elements/Progress/SimpleProgressbarView.h"
 #include "Game/UI/Elements/Stats/CharacterInfoDialogRows.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
@@ -36,6 +38,15 @@ using Left = Engine::HorizontalTextAlignment;
 namespace {
 
 constexpr const char* cardTileTemplate = "UI/Elements/CardTile";
+
+// A bar's filler is an image that can take its sprite by name, as the bar expects of it.
+Engine::Image& FillerImage(Engine::GameObject& object, const char* color)
+{
+    auto* image = object.AddComponent<Elements::ExImage>();
+    image->SetColor(*Engine::Color::FromHex(color));
+    image->SetRaycastTarget(false);
+    return *image;
+}
 
 Place At(float x, float y, float w, float h, Engine::Vector2 anchor = {0.5f, 0.5f})
 {
@@ -223,12 +234,12 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
     p.levelPanelButton = level.AddComponent<Engine::Button>();
     p.levelPanelButton->SetTargetGraphic(&levelFace);
     p.levelContainer = &level;
-    p.levelTitleText = Label(Child(level, "Title", At(-170, 25, 120, 50)), 30, "#B0BEC5");
+    p.levelTitleText = Label(Child(level, "Title", At(-165, 25, 140, 50)), 28, "#B0BEC5");
     p.levelValueText = Label(Child(level, "Value", At(-170, -20, 120, 50)), 42, "#FFFFFF");
     Engine::GameObject& bar = Child(level, "Bar", At(60, 0, 300, 40));
     Fill(bar, "#0D141B");
     Engine::GameObject& filler = Child(bar, "Filler");
-    Engine::Image& fill = Fill(filler, "#4FC3F7");
+    Engine::Image& fill = FillerImage(filler, "#4FC3F7");
     fill.SetType(Engine::Image::Type::Filled);
     fill.SetFillMethod(Engine::Image::FillMethod::Horizontal);
     auto* expBar = bar.AddComponent<Elements::SimpleProgressbarView>();
@@ -268,13 +279,26 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
     Engine::GameObject& next = Child(main, "NextStar", {{0.6f, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-30, 300}});
     auto nextLabel = Label(Child(next, "Label", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {0, 40}}), 26, "#FFD54F");
     p.nextLevelLabels.push_back(nextLabel);
+    // Titles and values in two columns that stack from the top: a gain the star lacks hides its title and its
+    // value, and the rows below move up in both columns alike.
+    auto column = [&next](const char* name, const Place& place) -> Engine::GameObject& {
+        Engine::GameObject& object = Child(next, name, place);
+        auto* layout = object.AddComponent<Engine::VerticalLayout>();
+        layout->SetChildForceExpandHeight(false);
+        layout->SetChildAlignment(Engine::LayoutAlignment::UpperLeft);
+        layout->SetSpacing(6);
+        return object;
+    };
+    Engine::GameObject& titles = column("Titles", {{0, 0}, {0.65f, 1}, {0, 1}, {10, -70}, {-10, -70}});
+    Engine::GameObject& values = column("Values", {{0.65f, 0}, {1, 1}, {0.5f, 1}, {0, -70}, {0, -70}});
+    auto row = [](Engine::GameObject& parent, const std::string& name) -> Engine::GameObject& {
+        Engine::GameObject& object = Child(parent, name.c_str());
+        object.AddComponent<Engine::LayoutElement>()->SetPreferredHeight(40);
+        return object;
+    };
     for (int i = 0; i < CharacterInfoDialog::statsCount; ++i) {
-        const float y = -70.0f - 46.0f * static_cast<float>(i);
-        p.nextStatTitleTexts[i] =
-            Label(Child(next, fmt::format("Title{0}", i), {{0, 1}, {0.65f, 1}, {0, 1}, {10, y}, {0, 40}}), 26,
-                  "#B0BEC5", Left::Left);
-        p.nextStatValueTexts[i] = Label(
-            Child(next, fmt::format("Value{0}", i), {{0.65f, 1}, {1, 1}, {0.5f, 1}, {0, y}, {0, 40}}), 28, "#A5D6A7");
+        p.nextStatTitleTexts[i] = Label(row(titles, fmt::format("Title{0}", i)), 26, "#B0BEC5", Left::Left);
+        p.nextStatValueTexts[i] = Label(row(values, fmt::format("Value{0}", i)), 28, "#A5D6A7");
     }
     Engine::Ref<Engine::Text> switchText;
     p.statDescriptionsButton =
@@ -347,6 +371,8 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
     Engine::GameObject& indicator = Child(enhance.GetGameObject(), "Indicator", At(170, 40, 36, 36));
     Fill(indicator, "#F44336");
     p.enhanceIndicator = &indicator;
+    // The bottom panel grows over the enhance button when a card's upgrade shows: it draws above it.
+    enhanceArea.GetTransform().SetSiblingIndex(bottom.GetTransform().GetSiblingIndex());
 
     // The star panel rises from the dialog's bottom edge; the ability panel comes down into the grown bottom
     // panel. Their areas' rectangles run from 0 (bottom) to their height (top) and from minus it to 0.
@@ -387,7 +413,10 @@ CharacterInfoDialog& PetDialogsBuild::BuildCharacterInfo(Engine::Transform& dial
         Label(Child(*abilityPanel, "LevelLabel", At(180, -60, 120, 60, {0.5f, 1})), 34, "#B0BEC5");
     p.abilityPanel.typeText =
         Label(Child(*abilityPanel, "Type", At(-200, -120, 500, 40, {0.5f, 1})), 28, "#CE93D8", Left::Left);
-    Engine::GameObject& info = Child(*abilityPanel, "Info", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -300}, {-60, -480}});
+    // The texts scroll in a view below the title: their content goes back to the view's top at each card.
+    Engine::GameObject& infoView =
+        Child(*abilityPanel, "InfoView", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -300}, {-60, -480}});
+    Engine::GameObject& info = Child(infoView, "Info", {{0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
     p.abilityPanel.infoScrollContent = info.GetComponent<Engine::RectTransform>();
     p.abilityPanel.valuesText =
         Label(Child(info, "Values", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120}}), 30, "#FFFFFF", Left::Left);

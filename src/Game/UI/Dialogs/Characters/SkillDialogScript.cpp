@@ -8,7 +8,7 @@
 #include "Game/Model/CardEntities/ProtoEntitiesExtensions.CardEntities.h"
 #include "Game/Model/CardEntities/Skill.h"
 #include "Game/Model/Characters/OnyraCardData.h"
-#include "Game/Net/Requests/Cards/UpgradeCardEntityRequest.h"
+#include "Game/UI/Dialogs/Characters/CardUpgradeRoutine.h"
 #include "Game/UI/Framework/Panels/TextLabelExtension.h"
 #include "Game/UI/Framework/Root/MainUI.h"
 #include "Game/Utils/Exceptions.h"
@@ -305,9 +305,8 @@ void SkillDialogScript::RefreshUpgradeButton(const Model& model)
     const bool locked = model.IsLocked();
     if (auto* text = parts.upgradeButtonText.Get())
         TextLabelExtension::SetTextFixedTranslated(*text, locked ? "open" : "upgrade");
-    BaseCard::UpgradeResult result;
     bool enabled = false;
-    MainUISingleton::CalcUpgradeResult(card, result, enabled);
+    const BaseCard::UpgradeResult result = CardUpgradeRoutine::Check(card, enabled);
     const std::string& iconName = enabled ? parts.defaultUpgradeButtonIconName : parts.disabledUpgradeButtonIconName;
     const std::string& material =
         enabled ? parts.defaultUpgradeButtonTextMaterial : parts.disabledUpgradeButtonTextMaterial;
@@ -330,27 +329,18 @@ Engine::Task<void> SkillDialogScript::UpgradeButton_Clicked()
     }
     const std::shared_ptr<BaseCard> card = model->SkillAdapter->Card();
     BaseCard::UpgradeResultType type = BaseCard::UpgradeResultType::Unset;
-    if (MainUISingleton::TryShowVisualIfCardUpgradeFailed(*card, type)) {
+    if (!CardUpgradeRoutine::PreCheck(*card, type)) {
         DialogLogger().LogWarning(
             fmt::format("UpgradeButton_Clicked: stop, because {0}={1}", "upgradeResultType", Game::ToString(type)));
         co_return;
     }
-    const std::uint64_t display = EndedDisplays();
     Engine::Ref<SkillDialogScript> self(this);
     // The pet-kind field carries the card's own kind.
-    auto request = std::make_shared<UpgradeCardEntityRequest>(card->ProtoData(), model->SkillKind);
-    try {
-        co_await GameServer::Singleton().SendRequest(request);
-    } catch (const std::exception& error) {
-        DialogLogger().LogWarning(fmt::format("the upgrade was refused: {0}", error.what()));
-        co_return;
-    }
-    SkillDialogScript* alive = self.Get();
-    if (!alive || alive->EndedDisplays() != display) {
-        DialogLogger().LogWarning("stop because the display ended while the upgrade was sent");
-        co_return;
-    }
-    alive->PlayAnimatorState("upgrade");
+    const std::optional<std::string> petKind = model->SkillKind;
+    const CardUpgradeRoutine::DisplayCheck sameDisplay = CardUpgradeRoutine::SameDisplay(self);
+    const bool answered = co_await CardUpgradeRoutine::Send(*card, petKind, sameDisplay, DialogLogger());
+    if (!answered) co_return;
+    self->PlayAnimatorState("upgrade");
 }
 
 void SkillDialogScript::StopExecutableInternal()

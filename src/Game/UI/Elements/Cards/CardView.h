@@ -63,6 +63,9 @@ public:
     virtual void Display(const std::string& kind, PBaseCardType cardType, State state,
                          const std::optional<std::string>& characterKind, std::optional<int> slotId) = 0;
     virtual void Hide() = 0;
+    // Drops the handlers of its completed actions: a dialog that takes a tile from a pool drops the previous
+    // owner's. A panel that raises nothing has nothing to drop.
+    virtual void ClearEvents() {}
 };
 
 } // namespace CardViewTypes

@@ -11,6 +11,7 @@
 #include "Game/UI/Dialogs/Characters/AbilityInfoDialog.h"
 #include "Game/UI/Dialogs/Characters/CardDialogsFixture.h"
 #include "Game/UI/Dialogs/Characters/CharacterDialogsBuild.h"
+#include "Game/UI/Framework/Root/MainUI.h"
 #include "Support/ParamNames.h"
 
 namespace TestSupport {
@@ -188,6 +189,42 @@ TEST_F(AbilityInfoModelsTest, TheUpgradeCheckTellsTheMaximumBeforeAnythingElseAn
     ASSERT_EQ(result.RequiredResources()->size(), 1u);
     EXPECT_EQ(result.RequiredResources()->front().kind(), "rs_gold");
     EXPECT_EQ(result.RequiredResources()->front().count(), 50);
+}
+
+// The main UI's check, which the upgrade buttons of other dialogs read, gives the very result of the dialogs' one
+// check, for every outcome and without a player too.
+TEST_F(AbilityInfoModelsTest, TheMainUIsUpgradeCheckAgreesWithTheDialogsOne)
+{
+    using Type = Game::BaseCard::UpgradeResultType;
+    struct Case {
+        const char* name;
+        int level;
+        int cards;
+        int gold;
+        Type expected;
+    };
+    for (const Case& c :
+         {Case{"Success", 1, 5, 100, Type::Success}, Case{"NotEnoughGold", 1, 5, 10, Type::Err_NotEnoughResources},
+          Case{"NotEnoughCards", 1, 0, 100, Type::Err_NotEnoughCards},
+          Case{"MaxLevel", 3, 100, 100, Type::Err_MaxLevel}}) {
+        MakePlayer({FixtureSkillRecord("oc_fire", c.level, c.cards, 0)}, 1, c.gold);
+        auto agree = [&c](const Game::BaseCard& card, const char* where) {
+            const auto dialogs = AbilityInfoDialog::CalcUpgradeResult(card);
+            Game::BaseCard::UpgradeResult mainUI;
+            bool enabled = false;
+            Game::MainUISingleton::CalcUpgradeResult(card, mainUI, enabled);
+            EXPECT_EQ(mainUI.Type(), dialogs.Type()) << c.name << where;
+            EXPECT_EQ(mainUI.ToString(), dialogs.ToString()) << c.name << where;
+            EXPECT_EQ(enabled, dialogs.Type() == Type::Success || dialogs.Type() == Type::Err_NotEnoughResources)
+                << c.name << where;
+        };
+        const auto skill = user->GetSkill("oc_fire");
+        EXPECT_EQ(AbilityInfoDialog::CalcUpgradeResultType(*skill), c.expected) << c.name;
+        agree(*skill, "");
+        agree(*user->GetPet("un_cat")->StarsSlot(), " (stars)");
+        Game::UserHolder::ResetUser();
+        agree(*skill, " (no player)");
+    }
 }
 
 TEST_F(AbilityInfoModelsTest, TheModelOfACardFollowsItsType)
