@@ -9,6 +9,7 @@
 
 #include "Engine/Addressables/AssetSystem.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Rendering/DrawList.h"
@@ -19,7 +20,9 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasDrawing.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/InputModule.h"
 #include "Engine/UI/PointerEventData.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
@@ -383,8 +386,11 @@ std::optional<Drawn> DrawnBy(const Engine::DrawList& list, const std::string& so
     return std::nullopt;
 }
 
-TEST_F(RoomViewTest, AGiversQuestIconStandsOverItsHeadOnTheScreenAndTheStatusIsOfACharactersSize)
+TEST_F(RoomViewTest, AGiversQuestIconStandsOverItsHeadOnTheScreenTakesTapsAndTheStatusIsOfACharactersSize)
 {
+    Engine::GameObject& events = *Engine::GameObject::Create("Events");
+    events.AddComponent<Engine::EventSystem>();
+    events.AddComponent<Engine::InputModule>();
     PQuest processed = RoomQuests::Quest("q1", PQuestState_Processed);
     quests->ofGiver["jess"] = processed;
     room->givers = {Giver("jess", "ch_jess", 2, 2)};
@@ -411,6 +417,15 @@ TEST_F(RoomViewTest, AGiversQuestIconStandsOverItsHeadOnTheScreenAndTheStatusIsO
     EXPECT_GT(head.y, eye.WorldToScreenPoint(giver->Transform()->Position()).y) << "over the giver";
     EXPECT_GT(drawn->min.x, 0.0f);
     EXPECT_LT(drawn->max.x, static_cast<float>(eye.PixelWidth()));
+    // A tap on the icon on the screen reports the giver.
+    std::vector<std::string> touched;
+    auto subscription = view.QuestGiverBehaviours()[0]->OnTouchQuestGiver().Subscribe(
+        [&](const PQuestGiver& touchedGiver) { touched.push_back(touchedGiver.kind()); });
+    Engine::Input::Queue().PointerDown(0, drawn->Centre());
+    Frame();
+    Engine::Input::Queue().PointerUp(0, drawn->Centre());
+    Frame();
+    EXPECT_EQ(touched, std::vector<std::string>{"jess"});
     // The status is a character's width in the room (its health bar of 150 points a metre and a half).
     const float width = status->GetGameObject().GetComponent<Engine::RectTransform>()->GetRect().width *
                         status->GetTransform().LossyScale().x;
