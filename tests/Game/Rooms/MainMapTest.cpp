@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -8,6 +9,9 @@
 
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/GamePlay/Map/MapLevelsController.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/Camera/Rig/TapSurface.h"
 #include "Game/Model/User/User.h"
@@ -20,8 +24,11 @@
 #include "Game/Rooms/Map/MainMap.h"
 #include "Game/Rooms/Map/Player.h"
 #include "Game/Rooms/Map/RoomMapStage.h"
+#include "Game/Rooms/QuestScreen/QuestsDialogTravel.h"
 #include "Game/Rooms/RoomQuests.h"
 #include "Game/Rooms/RoomSceneFixture.h"
+#include "Game/UI/Dialogs/Quests/QuestsDialog.h"
+#include "Game/UI/Dialogs/Quests/QuestsDialogBuild.h"
 #include "Support/LogCapture.h"
 #include "Support/ParamNames.h"
 
@@ -38,7 +45,7 @@ protected:
     void SetUp() override
     {
         RoomSceneTest::SetUp();
-        Game::GameControllers::SetQuests(std::make_shared<TestSupport::RoomQuests>());
+        Game::GameControllers::SetQuests(quests);
         Game::Rooms::RoomsController::WorldFlow flow;
         flow.send = [this](std::shared_ptr<Game::IRequest> request) {
             if (sendFails) throw std::runtime_error("no connection");
@@ -75,6 +82,7 @@ protected:
         map->DragEnd();
     }
 
+    std::shared_ptr<TestSupport::RoomQuests> quests = std::make_shared<TestSupport::RoomQuests>();
     std::shared_ptr<Game::Rooms::RoomsController> controller;
     MainMap* map = nullptr;
     std::vector<bool> overlay;
@@ -242,6 +250,55 @@ TEST_F(MainMapTest, UnloadingClosesTheMapAndDropsTheFloorsSubscriptions)
     EXPECT_TRUE(controller->CurrentMap().empty());
     FloorTouchController::Singleton().OnHexTap().Raise({1, 1});
     EXPECT_FALSE(Game::Rooms::Map::Player::Singleton().MovingToHex()) << "the floor no longer reaches the avatar";
+}
+
+// The quests dialog over the loaded location, its help sending the player through the flags of the world flow,
+// and a global map whose loads the test counts.
+TEST_F(MainMapTest, AHelpToAnotherLocationTakesThePlayerToTheGlobalMapWithItsTargetAndOneHereStays)
+{
+    Engine::GameObject& canvas = *Engine::GameObject::Create("Canvas");
+    canvas.AddComponent<Engine::RectTransform>();
+    canvas.AddComponent<Engine::Canvas>();
+    Game::QuestViews::QuestsDialog& dialog = Game::QuestViews::QuestsDialogBuild::Build(canvas.GetTransform());
+    Game::Quests::QuestsDialogTravel::Install();
+    int loads = 0;
+    Game::Map::MapLevelsController::SceneSide scene;
+    scene.loadGlobalMap = [&loads](std::function<void()>) -> Engine::Task<void> {
+        ++loads;
+        co_return;
+    };
+    Game::Map::MapLevelsController::Install(std::move(scene));
+    for (const char* kind : {"q_here", "q_far"}) {
+        PQuestInfo& info = quests->infos[kind];
+        info.set_kind(kind);
+        info.set_location(std::string(kind) == "q_far" ? "city1_loc2" : "city1_loc1");
+        quests->active.push_back(TestSupport::RoomQuests::Quest(kind, PQuestState_Processed));
+    }
+    Run(map->LoadMap("city1_loc1", ""));
+    GlobalParams& params = GlobalParams::Singleton();
+
+    dialog.Display();
+    dialog.Help(quests->active[0], {});
+    Settle(20);
+    EXPECT_EQ(loads, 0) << "the sub-task is done here";
+    EXPECT_TRUE(map->IsActive());
+    EXPECT_TRUE(params.LocationName().empty());
+
+    Settle(60);
+    dialog.Display();
+    dialog.Help(quests->active[1], {});
+    Settle(20);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(map->IsActive()) << "the location is left for the global map";
+    EXPECT_EQ(params.LocationName(), "city1_loc2");
+    EXPECT_EQ(params.QuestName(), "q_far");
+
+    // The map left, a help from the dialog over the global map leaves the room map where it is.
+    Settle(60);
+    dialog.Display();
+    dialog.Help(quests->active[1], {});
+    Settle(20);
+    EXPECT_EQ(loads, 1);
 }
 
 } // namespace

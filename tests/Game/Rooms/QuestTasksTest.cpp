@@ -7,6 +7,8 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Net/Controllers/GameControllers.h"
@@ -14,6 +16,8 @@
 #include "Game/Rooms/QuestTasks/QuestTasksContoller.h"
 #include "Game/Rooms/RoomsTypes.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
+#include "Game/UI/Dialogs/Quests/QuestsDialog.h"
+#include "Game/UI/Dialogs/Quests/QuestsDialogBuild.h"
 #include "Game/Utils/Exceptions.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
@@ -49,6 +53,9 @@ protected:
         panel->firstColor = First;
         panel->secondColor = Second;
         panel->thirdColor = Third;
+        Engine::GameObject* more = Engine::GameObject::Create("More", object->GetTransform());
+        more->AddComponent<Engine::RectTransform>();
+        panel->btMore = more->AddComponent<Engine::Button>();
         Frame();
     }
     void TearDown() override
@@ -168,6 +175,26 @@ TEST_F(QuestTasksTest, TappingARowReportsItsQuestAndHidesThePanel)
     EXPECT_EQ(tapped, std::vector<std::string>{"a"});
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(panel->CurrentSelection(), panel->GetTask(0));
+}
+
+TEST_F(QuestTasksTest, TheMoreButtonHidesTheListAndOpensTheQuestsDialogOnceTheSceneHasOne)
+{
+    Quest("a", {"jess"});
+    int hides = 0;
+    auto hide = panel->OnHide().Subscribe([&] { ++hides; });
+    {
+        LogCapture log;
+        panel->BtMore()->Click();
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "no quests dialog"));
+    }
+    EXPECT_EQ(hides, 1);
+    Engine::GameObject& canvas = *Engine::GameObject::Create("Canvas");
+    canvas.AddComponent<Engine::RectTransform>();
+    canvas.AddComponent<Engine::Canvas>();
+    Game::QuestViews::QuestsDialog& dialog = Game::QuestViews::QuestsDialogBuild::Build(canvas.GetTransform());
+    panel->BtMore()->Click();
+    EXPECT_EQ(hides, 2);
+    EXPECT_TRUE(dialog.GetGameObject().ActiveSelf());
 }
 
 TEST_F(QuestTasksTest, HidingSaysSoAtOnceAndSwitchesOffOnlyAfterTheDuration)

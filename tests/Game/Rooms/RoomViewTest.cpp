@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -8,15 +9,22 @@
 
 #include "Engine/Addressables/AssetSystem.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
+#include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasDrawing.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/InputModule.h"
 #include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Camera/Hexes/HexGrid.h"
 #include "Game/Camera/Hexes/HexGridSingleton.h"
@@ -350,6 +358,79 @@ TEST_F(RoomViewTest, ATouchOnAGiversQuestIconReportsTheGiverAsATouchOnTheGiverDo
     Engine::PointerEventData click;
     behaviour.OnPointerClick(click);
     EXPECT_EQ(touched, (std::vector<std::string>{"jess", "jess"}));
+}
+
+// The screen box of what an object drew, from the draw list; none when it drew nothing.
+struct Drawn {
+    std::string mode;
+    Engine::Vector2 min{1e9f, 1e9f};
+    Engine::Vector2 max{-1e9f, -1e9f};
+    Engine::Vector2 Centre() const { return {(min.x + max.x) / 2, (min.y + max.y) / 2}; }
+};
+
+std::optional<Drawn> DrawnBy(const Engine::DrawList& list, const std::string& sourceEnd)
+{
+    for (const Engine::DrawList::Section& section : list.Sections())
+        for (std::size_t c = section.firstCommand; c < section.firstCommand + section.commandCount; ++c) {
+            const Engine::DrawList::Command& command = list.Commands()[c];
+            if (command.kind != Engine::DrawList::CommandKind::Triangles || !command.source.ends_with(sourceEnd))
+                continue;
+            Drawn drawn{section.mode};
+            for (std::uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+                const Engine::Vector2 at = list.Vertices()[list.Indices()[i]].position;
+                drawn.min = {std::min(drawn.min.x, at.x), std::min(drawn.min.y, at.y)};
+                drawn.max = {std::max(drawn.max.x, at.x), std::max(drawn.max.y, at.y)};
+            }
+            return drawn;
+        }
+    return std::nullopt;
+}
+
+TEST_F(RoomViewTest, AGiversQuestIconStandsOverItsHeadOnTheScreenTakesTapsAndTheStatusIsOfACharactersSize)
+{
+    Engine::GameObject& events = *Engine::GameObject::Create("Events");
+    events.AddComponent<Engine::EventSystem>();
+    events.AddComponent<Engine::InputModule>();
+    PQuest processed = RoomQuests::Quest("q1", PQuestState_Processed);
+    quests->ofGiver["jess"] = processed;
+    room->givers = {Giver("jess", "ch_jess", 2, 2)};
+    Engine::Camera& eye = *Engine::Camera::Main();
+    eye.GetTransform().SetPosition({0, 14, -12});
+    RoomView& view = Built();
+    const std::shared_ptr<Game::Presentation::Views::CharacterView> giver = view.QuestGiverViews()[0].second;
+    eye.GetTransform().LookAt(giver->Transform()->Position());
+    for (int i = 0; i < 10; ++i) Frame();
+
+    Game::WorldCanvasCharacterStatus* status = giver->QuestMode()->Status();
+    ASSERT_NE(status, nullptr);
+    Engine::Image& icon = *status->characterStatus->questIconPanel->icon;
+    ASSERT_TRUE(icon.GetGameObject().ActiveInHierarchy());
+    Engine::Canvas::ForceUpdateCanvases();
+    Engine::DrawList list;
+    Engine::CanvasDrawing::Append(list, *runtime);
+    const std::optional<Drawn> drawn = DrawnBy(list, "Quest/Icon");
+    ASSERT_TRUE(drawn.has_value());
+    EXPECT_EQ(drawn->mode, "world") << "seen through the camera, not laid over the screen";
+    const Engine::Vector3 head = eye.WorldToScreenPoint(icon.GetTransform().Position());
+    EXPECT_NEAR(drawn->Centre().x, head.x, 2.0f);
+    EXPECT_NEAR(drawn->Centre().y, head.y, 2.0f);
+    EXPECT_GT(head.y, eye.WorldToScreenPoint(giver->Transform()->Position()).y) << "over the giver";
+    EXPECT_GT(drawn->min.x, 0.0f);
+    EXPECT_LT(drawn->max.x, static_cast<float>(eye.PixelWidth()));
+    // A tap on the icon on the screen reports the giver.
+    std::vector<std::string> touched;
+    auto subscription = view.QuestGiverBehaviours()[0]->OnTouchQuestGiver().Subscribe(
+        [&](const PQuestGiver& touchedGiver) { touched.push_back(touchedGiver.kind()); });
+    Engine::Input::Queue().PointerDown(0, drawn->Centre());
+    Frame();
+    Engine::Input::Queue().PointerUp(0, drawn->Centre());
+    Frame();
+    EXPECT_EQ(touched, std::vector<std::string>{"jess"});
+    // The status is a character's width in the room (its health bar of 150 points a metre and a half).
+    const float width = status->GetGameObject().GetComponent<Engine::RectTransform>()->GetRect().width *
+                        status->GetTransform().LossyScale().x;
+    EXPECT_GT(width, 1.0f);
+    EXPECT_LT(width, 3.0f);
 }
 
 TEST_F(RoomViewTest, AQuestObjectGoneBeforeTheWalkEndsIsNotActed)

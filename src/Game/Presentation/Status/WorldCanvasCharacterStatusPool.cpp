@@ -2,6 +2,7 @@
 
 #include "Engine/Objects/GameObject.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasRaycaster.h"
 
 namespace Game::Presentation {
 
@@ -11,6 +12,8 @@ Subsystems::Pools::ComponentInternalPool<WorldCanvasCharacterStatus>& WorldCanva
         auto* canvas = GetGameObject().GetOrAddComponent<Engine::Canvas>();
         canvas->SetRenderMode(Engine::Canvas::RenderMode::World);
         canvas->SetEnabled(true);
+        // Taps reach the panels' graphics only through a raycaster: without one a giver's quest icon took none.
+        GetGameObject().GetOrAddComponent<Engine::CanvasRaycaster>();
         pool = std::make_unique<Subsystems::Pools::ComponentInternalPool<WorldCanvasCharacterStatus>>(PrefabName,
                                                                                                       &GetTransform());
     }

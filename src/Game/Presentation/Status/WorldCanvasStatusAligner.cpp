@@ -3,6 +3,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/UI/Canvas.h"
 #include "Game/Extensions/TransformExtension.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Utils/Exceptions.h"
@@ -99,6 +100,7 @@ void WorldCanvasStatusAligner::Display()
 {
     if (!initArgs) throw InvalidOperationException("WorldCanvasStatusAligner.Display: no arguments, Init first");
     EndAlignment();
+    SeeThroughCamera();
     if (initArgs->Mode) {
         following = initArgs->Mode->TargetObservable.Subscribe([this](const Engine::Vector3& at) { Refresh(at); });
     } else {
@@ -113,6 +115,18 @@ void WorldCanvasStatusAligner::EndAlignment()
     following.Dispose();
     following = {};
     item.reset();
+}
+
+// A world canvas is drawn through its camera. Without one it draws as an overlay: every panel at its world
+// position read as screen pixels, in a corner of the screen, where nobody saw the givers' quest icons.
+void WorldCanvasStatusAligner::SeeThroughCamera()
+{
+    Engine::Camera* looking = camera.Get();
+    const auto* own = GetComponent<Engine::Canvas>();
+    Engine::Canvas* root = own ? own->RootCanvas() : nullptr;
+    if (!looking || !root || root->GetRenderMode() != Engine::Canvas::RenderMode::World || !root->DrawsAsOverlay())
+        return;
+    root->SetWorldCamera(looking);
 }
 
 void WorldCanvasStatusAligner::Hide()

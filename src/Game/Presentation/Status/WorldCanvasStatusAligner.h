@@ -65,6 +65,7 @@ private:
 
     void SetInitArgs(std::shared_ptr<const InitArgs> args);
     void EndAlignment();
+    void SeeThroughCamera();
 
     Engine::Ref<Engine::Transform> target;
     Engine::Vector3 offset{};

@@ -34,6 +34,7 @@
 #include "Game/Rooms/Input/GlobalParams.h"
 #include "Game/Rooms/Lighting/FogStateController.h"
 #include "Game/Rooms/QuestTasks/QuestTasksContoller.h"
+#include "Game/UI/Dialogs/Quests/QuestsDialog.h"
 #include "Game/UI/Framework/Modes/GlobalUIModeController.h"
 #include "Game/UI/Framework/Modes/UIModeHooks.h"
 #include "Game/UI/Widgets/Common/GroupTween.h"
@@ -204,6 +205,10 @@ void GlobalMap::Start()
             back->GetGameObject().SetActive(false);
         }
     }
+    // The quests dialog's help, opened over the map, shows the location it named.
+    if (IsInScenes<QuestViews::QuestsDialogSingleton>())
+        disposables.Add(QuestViews::QuestsDialogSingleton::Component().OnReturnToMap().Subscribe(
+            [this](const Engine::Unit&) { ShowLocation(); }));
     Game::Map::MapLevelsController* controller = Points();
     if (controller) {
         std::vector<std::shared_ptr<Game::Map::MapItem>> items;

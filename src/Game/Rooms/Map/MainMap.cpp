@@ -30,7 +30,9 @@
 #include "Game/Rooms/Map/RoomMapDisplay.h"
 #include "Game/Rooms/Touch/DoorArrow.h"
 #include "Game/Rooms/Location/Location.h"
+#include "Game/Rooms/SceneSingletons.h"
 #include "Game/Rooms/Views/RoomView.h"
+#include "Game/UI/Dialogs/Quests/QuestsDialog.h"
 #include "Game/UI/Framework/Modes/GlobalUIModeController.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -452,6 +454,12 @@ void MainMap::Subscribes()
     }
     disposables.push_back(GameControllers::Quests().OnQuestClose().Subscribe(
         [this](const std::string& questKind) { TryExitFromQuestLocation(questKind); }));
+    // The quests dialog's help sends the player to another location by way of the global map.
+    if (IsInScenes<QuestViews::QuestsDialogSingleton>())
+        disposables.push_back(
+            QuestViews::QuestsDialogSingleton::Component().OnReturnToMap().Subscribe([this](const Engine::Unit&) {
+                if (isActive) TryLoadGlobalMap(false, false);
+            }));
 }
 
 void MainMap::Unsubscribes()

@@ -8,6 +8,7 @@
 
 #include "Engine/Reactive/Subject.h"
 #include "Game/Rooms/QuestScreen/CutscenesController.h"
+#include "Game/Rooms/QuestScreen/QuestsDialogTravel.h"
 #include "Game/Rooms/QuestScreen/QuestsDialogsController.h"
 #include "Game/Utils/Logger.h"
 
@@ -75,6 +76,7 @@ private:
 std::shared_ptr<IQuestScreen> QuestScreenOnScene(std::shared_ptr<IQuestScreen> rest)
 {
     CutscenesController::Singleton().Initialize();
+    QuestsDialogTravel::Install();
     return std::make_shared<SceneQuestScreen>(std::move(rest));
 }
 

@@ -10,6 +10,8 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Rooms/SceneSingletons.h"
+#include "Game/UI/Dialogs/Quests/QuestsDialog.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 
@@ -34,6 +36,17 @@ void QuestTasksContoller::Start()
 {
     // The subscription ends with the panel, so a change after its end rebuilds nothing.
     questsChanged = GameControllers::Quests().OnQuestsChanged().Subscribe([this](const Engine::Unit&) { Refresh(); });
+    if (btMore) moreClicks = btMore->AddListener([this] { More(); });
+}
+
+void QuestTasksContoller::More()
+{
+    Hide(true);
+    if (!IsInScenes<QuestViews::QuestsDialogSingleton>()) {
+        Log().LogWarning("stop because no quests dialog in the scenes");
+        return;
+    }
+    QuestViews::QuestsDialogSingleton::Component().Display();
 }
 
 void QuestTasksContoller::OnDestroy()
@@ -41,6 +54,7 @@ void QuestTasksContoller::OnDestroy()
     questsChanged.Dispose();
     StopAnimations();
     Clear();
+    moreClicks.Dispose();
     if (btMore) btMore->RemoveAllListeners();
 }
 

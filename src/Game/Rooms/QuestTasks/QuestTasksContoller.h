@@ -44,6 +44,7 @@ public:
     void Help(QuestTask& questTask, const QuestTask::Model& model);
     // kept-empty: SetSelectionQuest the list marks no quest of its own.
     void SetSelectionQuest(const std::string& questKind) { (void)questKind; }
+    // Its click hides the list and opens the quests dialog.
     Engine::Button* BtMore() const { return btMore.Get(); }
     QuestTask* CurrentSelection() const { return currentSelecion.Get(); }
 
@@ -66,6 +67,7 @@ protected:
 
 private:
     void Clear();
+    void More();
     void StopAnimations();
     void Animate(AnimationType type, std::function<void()> onFinish);
     void Place(float scaleY, Engine::Vector2 position);
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<Widgets::GroupTween> animDisposibleScale;
     std::unique_ptr<Widgets::GroupTween> animDisposibleMove;
     Engine::Subscription questsChanged;
+    Engine::Subscription moreClicks;
 };
 
 } // namespace Game::Rooms::GlobalMap

@@ -14,6 +14,7 @@
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Net/Requests/Cheats/AdminFinishQuestRequest.h"
 #include "Game/Net/Server/GameServer.h"
+#include "Game/UI/Dialogs/Quests/ReusedChildren.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/Utf16Text.h"
 
@@ -240,37 +241,40 @@ void QuestInfoView::Refresh()
         panel->GetGameObject().SetActive(prizeShown);
     }
 
-    // The rows of the current task; the old ones leave the container at once, so only the new ones count.
+    // The rows of the current task. Only the last one has a prize panel, so a row is kept for a place of its kind.
     rowSubscriptions.Clear();
     int rows = 0;
     std::string progressText;
     if (auto* container = parts.parentSubtask.Get()) {
         Engine::Transform& parent = container->GetGameObject().GetTransform();
-        while (parent.ChildCount() > 0) {
-            Engine::Transform* child = parent.GetChild(parent.ChildCount() - 1);
-            Engine::GameObject& old = child->GetGameObject();
-            child->SetParent(nullptr, false);
-            Engine::Object::Destroy(&old);
+        const int count = task && progress ? std::min(task->subtasks_size(), progress->subtasksprogess_size()) : 0;
+        const auto isLast = [count](std::size_t index) { return static_cast<int>(index) == count - 1; };
+        const std::vector<SubTaskView*> views = ReusedChildren<SubTaskView>::Take(
+            parent, static_cast<std::size_t>(count),
+            [&isLast](const SubTaskView& row, std::size_t index) { return row.HasPrizePanel() == isLast(index); },
+            [this, &isLast](Engine::Transform& at, std::size_t index) -> SubTaskView* {
+                return parts.subTask ? parts.subTask(at, isLast(index)) : nullptr;
+            });
+        for (int j = 0; j < count; ++j) {
+            const PQuestSubTask& subTask = task->subtasks(j);
+            const PQuestSubTaskProgess& entry = progress->subtasksprogess(j);
+            const int current = quests.GetCurrentCountSubTaskProgress(entry, subTask.typesubtask());
+            const int need = quests.GetNeedCountSubTaskProgress(subTask);
+            progressText =
+                fmt::format("<color=#{0}>{1}/{2}</color> ",
+                            Hex(current < need ? GlobalConst::WhiteColor : GlobalConst::YellowColor), current, need) +
+                progressText;
         }
-        if (task && progress) {
-            const int count = std::min(task->subtasks_size(), progress->subtasksprogess_size());
-            for (int j = 0; j < count; ++j) {
-                const PQuestSubTask& subTask = task->subtasks(j);
-                const PQuestSubTaskProgess& entry = progress->subtasksprogess(j);
-                const int current = quests.GetCurrentCountSubTaskProgress(entry, subTask.typesubtask());
-                const int need = quests.GetNeedCountSubTaskProgress(subTask);
-                progressText = fmt::format("<color=#{0}>{1}/{2}</color> ",
-                                           Hex(current < need ? GlobalConst::WhiteColor : GlobalConst::YellowColor),
-                                           current, need) +
-                               progressText;
-                SubTaskView* row = parts.subTask ? parts.subTask(parent, j == count - 1) : nullptr;
-                if (!row) continue;
-                ++rows;
-                row->SetModel(
-                    SubTaskView::Model{subTask, quest.state(), entry, info, false, j == count - 1, model->CurrentMap});
-                rowSubscriptions.Add(
-                    row->OnHelp().Subscribe([this](const HelpRequest& request) { helpEvent.OnNext(request); }));
-            }
+        for (std::size_t j = 0; j < views.size(); ++j) {
+            SubTaskView* row = views[j];
+            if (!row) continue;
+            ++rows;
+            row->HidePrize();
+            row->SetModel(SubTaskView::Model{task->subtasks(static_cast<int>(j)), quest.state(),
+                                             progress->subtasksprogess(static_cast<int>(j)), info, false, isLast(j),
+                                             model->CurrentMap});
+            rowSubscriptions.Add(
+                row->OnHelp().Subscribe([this](const HelpRequest& request) { helpEvent.OnNext(request); }));
         }
     }
     if (auto* label = parts.progressText.Get()) label->SetText(progressText);

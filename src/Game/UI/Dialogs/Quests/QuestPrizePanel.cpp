@@ -8,6 +8,7 @@
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Global/Translator.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
+#include "Game/UI/Dialogs/Quests/ReusedChildren.h"
 #include "Game/UI/Framework/Root/MainUI.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -21,17 +22,6 @@ const Logger& logger = Logger::Create("QuestPrizePanel");
 std::string T(const std::string& key)
 {
     return Translator::Singleton().Translate(key);
-}
-
-// Old lines leave the list at once, so nothing that counts the list's children sees them until they go.
-void ClearChildren(Engine::Transform& parent)
-{
-    while (parent.ChildCount() > 0) {
-        Engine::Transform* child = parent.GetChild(parent.ChildCount() - 1);
-        Engine::GameObject& object = child->GetGameObject();
-        child->SetParent(nullptr, false);
-        Engine::Object::Destroy(&object);
-    }
 }
 
 } // namespace
@@ -111,12 +101,13 @@ void QuestPrizePanel::InternalRefresh()
     currentPrize = PrizeOf(model.QuestInfo);
     ShowCube(model.QuestInfo);
     if (auto* list = parts.prizesList.Get()) {
-        ClearChildren(*list);
-        if (parts.element) {
-            if (QuestPrizeElement* exp = parts.element(*list)) exp->DisplayExp(model.QuestInfo.exp());
-            for (const std::string& location : model.NewLocations)
-                if (QuestPrizeElement* line = parts.element(*list)) line->DisplayLocation(location);
-        }
+        // The experience first, then a line for each location.
+        const std::vector<QuestPrizeElement*> lines = ReusedChildren<QuestPrizeElement>::Take(
+            *list, model.NewLocations.size() + 1, nullptr,
+            [this](Engine::Transform& at, std::size_t) { return parts.element ? parts.element(at) : nullptr; });
+        if (lines[0]) lines[0]->DisplayExp(model.QuestInfo.exp());
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            if (lines[i]) lines[i]->DisplayLocation(model.NewLocations[i - 1]);
     }
 }
 

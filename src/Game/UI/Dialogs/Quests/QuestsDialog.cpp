@@ -13,6 +13,7 @@
 #include "Game/Net/Requests/Profile/MarkHUDButtonAsViewedRequest.h"
 #include "Game/Net/Server/GameServer.h"
 #include "Game/Protocol/MessageText.h"
+#include "Game/UI/Dialogs/Quests/ReusedChildren.h"
 #include "Game/DesignDocuments/Quests/ProtoEntitiesExtensions.Quests.h"
 #include "Game/Utils/Logger.h"
 
@@ -150,16 +151,6 @@ void QuestsDialog::InternalRefresh()
             std::make_shared<const QuestInfoView::Model>(QuestInfoView::Model{mainRecord, 0, model.CurrentMap}));
 
     Engine::RectTransform* container = parts.commonQuestParent.Get();
-    if (container) {
-        // Old views leave the container at once, so the scroll height below counts only the new ones.
-        Engine::Transform& parent = container->GetGameObject().GetTransform();
-        while (parent.ChildCount() > 0) {
-            Engine::Transform* child = parent.GetChild(parent.ChildCount() - 1);
-            Engine::GameObject& old = child->GetGameObject();
-            child->SetParent(nullptr, false);
-            Engine::Object::Destroy(&old);
-        }
-    }
 
     if (auto* bg = parts.commonQuestsBg.Get()) {
         float top = 0.0f;
@@ -175,12 +166,21 @@ void QuestsDialog::InternalRefresh()
 
     disposablesCommonQuests.Clear();
     IQuestsController& quests = GameControllers::Quests();
-    int n = 0;
-    if (container && parts.commonQuest) {
-        for (const PQuest& quest : model.Quests) {
-            if (&quest == main || quests.IsFakeQuest(quest)) continue;
-            QuestInfoView* view = parts.commonQuest(container->GetGameObject().GetTransform());
+    std::vector<const PQuest*> common;
+    for (const PQuest& quest : model.Quests)
+        if (&quest != main && !quests.IsFakeQuest(quest)) common.push_back(&quest);
+    if (container) {
+        // The views of the last refresh show the quests of this one; those left over go at once, so the scroll
+        // height below counts only the ones shown.
+        const std::vector<QuestInfoView*> views = ReusedChildren<QuestInfoView>::Take(
+            container->GetGameObject().GetTransform(), parts.commonQuest ? common.size() : 0, nullptr,
+            [this](Engine::Transform& at, std::size_t) { return parts.commonQuest(at); });
+        int n = 0;
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            QuestInfoView* view = views[i];
             if (!view) continue;
+            const PQuest& quest = *common[i];
+            view->ShowPrize(false);
             view->SetOnDebugComplete([this] { Hide(); });
             view->SetModel(
                 std::make_shared<const QuestInfoView::Model>(QuestInfoView::Model{quest, n, model.CurrentMap}));

@@ -67,6 +67,13 @@ public:
     Engine::Observable<HelpRequest> OnHelp() { return helpEvent.AsObservable(); }
     Engine::Button* HelpButton() const { return parts.helpBt.Get(); }
     bool PrizeVisible() const { return prizeVisible; }
+    bool HasPrizePanel() const { return static_cast<bool>(parts.prizePanel); }
+    // Back to the sub-task's text, as a row starts.
+    void HidePrize()
+    {
+        prizeVisible = false;
+        ShowPrizePart();
+    }
 
     // The place of the sub-task: its giver's location for a talk, else its own, else the quest's.
     static std::string LocationOf(const PQuestSubTask& subTask, const PQuestInfo& info);

@@ -171,6 +171,56 @@ TEST_F(QuestsDialogViewTest, ARefreshSizesTheScrollByTheNewViewsAndATaskWithoutR
     EXPECT_FLOAT_EQ(dialog->GetParts().commonQuestsBg->OffsetMax().y, -150.0f - 210.0f - 120.0f);
 }
 
+TEST_F(QuestsDialogViewTest, ARefreshShowsTheNewQuestsAndSubTasksOnTheViewsOfTheLastWithThePrizeOnTheLastRowOnly)
+{
+    AddQuests();
+    dialog->Display();
+    Frame();
+    const std::vector<QuestInfoView*> before = dialog->CommonQuestViews();
+    ASSERT_EQ(before.size(), 2u);
+    const std::vector<SubTaskView*> rowsBefore = Rows(*before[0]);
+    ASSERT_EQ(rowsBefore.size(), 2u);
+    // The player left a row and a quest flipped to the prize.
+    rowsBefore[1]->GetParts().questionBt->Click();
+    before[1]->ShowPrize(true);
+
+    // q_side grows a third sub-task, q_more goes and q_new comes.
+    quests->records.erase(quests->records.begin() + 3);
+    PQuestInfo& side = quests->infos["q_side"];
+    *side.mutable_tasksqueue(0)->add_subtasks() = Kill("en_rat", 4);
+    quests->records[1].mutable_tasksprogress(0)->add_subtasksprogess();
+    quests->Add("q_new", {Kill("en_wolf", 1)}, false, "loc1");
+    dialog->Refresh();
+    Frame();
+    const std::vector<QuestInfoView*> after = dialog->CommonQuestViews();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after, before) << "the views of the last refresh show the quests of this one";
+    EXPECT_EQ(after[0]->CurrentModel()->Quest->kind(), "q_side");
+    EXPECT_EQ(after[1]->CurrentModel()->Quest->kind(), "q_new");
+    EXPECT_FALSE(Shown(after[1]->GetParts().prizePanel.Get())) << "a refresh shows a quest unflipped";
+    const std::vector<SubTaskView*> rows = Rows(*after[0]);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], rowsBefore[0]);
+    EXPECT_EQ(Text(rows[2]->GetParts().targetText), "Defeat: <b>en_rat</b>");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(static_cast<bool>(rows[i]->GetParts().prizePanel), i == 2) << "only the last row flips";
+        EXPECT_FALSE(rows[i]->PrizeVisible());
+        EXPECT_EQ(Shown(rows[i]->GetParts().questionBt.Get()), i == 2);
+    }
+    EXPECT_EQ(Text(after[0]->GetParts().progressText),
+              "<color=#FFFFFFFF>0/4</color> <color=#FFFFFFFF>0/3</color> <color=#FFAD28FF>2/2</color> ");
+
+    // Back to one sub-task: the rows left over go at once, the one left is the last and flips.
+    side.mutable_tasksqueue(0)->mutable_subtasks()->DeleteSubrange(1, 2);
+    quests->records[1].mutable_tasksprogress(0)->mutable_subtasksprogess()->DeleteSubrange(1, 2);
+    dialog->Refresh();
+    const std::vector<SubTaskView*> one = Rows(*after[0]);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_TRUE(static_cast<bool>(one[0]->GetParts().prizePanel));
+    EXPECT_EQ(Text(one[0]->GetParts().targetText), "Defeat: <b>en_wolf</b>");
+}
+
 TEST_F(QuestsDialogViewTest, AFadeInOfTheCommonQuestsGivesWayToTheNextShowOrHide)
 {
     AddQuests();
