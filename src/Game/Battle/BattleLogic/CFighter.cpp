@@ -76,11 +76,11 @@ void CheckFighterData(const IFighterData& data, const std::vector<std::shared_pt
 CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team& team, bool boardReplace,
                    Fighter* summoner)
     : Fighter(team), data(std::move(fighterData)), id(data->ID()), kind(data->Kind()),
-      identificator(std::to_string(id) + ':' + kind), tags(data->Tags()), strength(data->Strength()),
-      enduranceRP(data->Endurance()), manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0),
-      realHealthRP(0), healthRP(0), maxEndurance(data->Endurance()), enduranceRefillTime(data->EnduranceRefillTime()),
+      identificator(std::to_string(id) + ':' + kind), tags(data->Tags()), enduranceRP(data->Endurance()),
+      manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0), realHealthRP(0), healthRP(0),
+      maxEndurance(data->Endurance()), enduranceRefillTime(data->EnduranceRefillTime()),
       defaultIntelligence(data->Intelligence()), defaultLucky(data->Lucky()),
-      enduranceAutoRecoveryValue(data->EnduranceAutoRecovery()), summoner(summoner)
+      enduranceAutoRecoveryValue(data->EnduranceAutoRecovery()), strength(data->Strength()), summoner(summoner)
 {
     const auto abilities = data->Abilities();
     CheckFighterData(*data, abilities);
@@ -115,6 +115,9 @@ CFighter::~CFighter()
 {
     for (auto& passive : passives)
         if (!Passives::IsDispose(passive->CurrentPState)) passive->Finalise();
+    // Every fighter that dies waits to rise until the battle ends. Its wait ended with its life, so nobody reads
+    // the answer; answering spares the exception object an abandoned source makes for each such fighter.
+    if (resurrectCompletionSource) resurrectCompletionSource->TrySetResult(ResurectData{});
 }
 
 // ---- Fighter ----

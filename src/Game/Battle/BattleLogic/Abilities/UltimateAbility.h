@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Reactive/Subscription.h"
@@ -77,12 +78,13 @@ private:
     void CooldownFinished();
     void PauseCooldown();
     void ContinueCooldown();
+    std::string_view CooldownText();
 
     std::optional<Disablers> disablers;
     std::int64_t currentCooldown = 0;
     std::int64_t restCooldownTime = 0;
     int cooldownFrozenCounter = 0;
-    std::string debugInfo;
+    std::string cooldownText;
     std::shared_ptr<ITimeDisposable> cooldownTimer;
 };
 
