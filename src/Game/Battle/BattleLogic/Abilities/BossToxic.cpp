@@ -126,7 +126,7 @@ bool BossToxicAOEAbility::SelectTargets(TargetsProvider& targetsProvider, std::v
     return false;
 }
 
-Engine::Task<bool> BossToxicAOEAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> BossToxicAOEAbility::Attack(const std::vector<CFighter*>& targets,
                                                Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
@@ -156,7 +156,8 @@ bool BosttToxicKillAbility::SelectTargets(TargetsProvider&, std::vector<CFighter
     return true;
 }
 
-Engine::Task<bool> BosttToxicKillAbility::Attack(std::vector<CFighter*>, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> BosttToxicKillAbility::Attack(const std::vector<CFighter*>&,
+                                                 Engine::CancellationToken cancellationToken)
 {
     return Owner().SelfShot(
         "buff_kill", [this] { ApplyKillState(); }, std::move(cancellationToken));

@@ -83,7 +83,7 @@ bool BanditBullStunAbility::SelectTargets(TargetsProvider& targetsProvider, std:
     return SelectAdjacentEnemyTargets(targetsProvider, targets);
 }
 
-Engine::Task<bool> BanditBullStunAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> BanditBullStunAbility::Attack(const std::vector<CFighter*>& targets,
                                                  Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
@@ -182,7 +182,8 @@ bool DronBurstAbility::SelectTargets(TargetsProvider& targetsProvider, std::vect
     return true;
 }
 
-Engine::Task<bool> DronBurstAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> DronBurstAbility::Attack(const std::vector<CFighter*>& targets,
+                                            Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
@@ -232,7 +233,7 @@ bool AlienFlashAbility::SelectTargets(TargetsProvider& targetsProvider, std::vec
     return true;
 }
 
-Engine::Task<bool> AlienFlashAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> AlienFlashAbility::Attack(const std::vector<CFighter*>& targets,
                                              Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
@@ -287,7 +288,7 @@ bool FloozyUndercutAbility::SelectTargets(TargetsProvider& targetsProvider, std:
     return !targets.empty();
 }
 
-Engine::Task<bool> FloozyUndercutAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> FloozyUndercutAbility::Attack(const std::vector<CFighter*>& targets,
                                                  Engine::CancellationToken cancellationToken)
 {
     CFighter& target = *SelectEnemyTarget(targets);

@@ -102,7 +102,7 @@ bool BanditToxicImpaleAbility::SelectTargets(TargetsProvider& targetsProvider, s
     return !targets.empty();
 }
 
-Engine::Task<bool> BanditToxicImpaleAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> BanditToxicImpaleAbility::Attack(const std::vector<CFighter*>& targets,
                                                     Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
@@ -127,7 +127,7 @@ bool BanditMeleeAOEAbility::SelectTargets(TargetsProvider& targetsProvider, std:
     return true;
 }
 
-Engine::Task<bool> BanditMeleeAOEAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> BanditMeleeAOEAbility::Attack(const std::vector<CFighter*>& targets,
                                                  Engine::CancellationToken cancellationToken)
 {
     return Owner().MultiShot(
@@ -155,7 +155,7 @@ bool BanditToxicSledgeHammerAbility::SelectTargets(TargetsProvider& targetsProvi
     return SelectAdjacentEnemyTargets(targetsProvider, targets);
 }
 
-Engine::Task<bool> BanditToxicSledgeHammerAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> BanditToxicSledgeHammerAbility::Attack(const std::vector<CFighter*>& targets,
                                                           Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
@@ -179,7 +179,8 @@ bool FloozyToxicScreamAbility::SelectTargets(TargetsProvider&, std::vector<CFigh
     return true;
 }
 
-Engine::Task<bool> FloozyToxicScreamAbility::Attack(std::vector<CFighter*>, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> FloozyToxicScreamAbility::Attack(const std::vector<CFighter*>&,
+                                                    Engine::CancellationToken cancellationToken)
 {
     // The scream is aimed at the floozy herself; its landing slows the enemies around.
     return Owner().OneShot(

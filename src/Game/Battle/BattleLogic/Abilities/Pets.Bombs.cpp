@@ -133,7 +133,8 @@ bool FireBombAbility::SelectTargets(TargetsProvider& targetsProvider, std::vecto
     return group.has_value();
 }
 
-Engine::Task<bool> FireBombAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> FireBombAbility::Attack(const std::vector<CFighter*>& targets,
+                                           Engine::CancellationToken cancellationToken)
 {
     return Owner().ChainShot(
         Kind(), *targets.front(), false, [this](FighterProjectile& projectile) { DoDamage(projectile); },
@@ -171,7 +172,8 @@ bool FlashBombAbility::SelectTargets(TargetsProvider& targetsProvider, std::vect
     return true;
 }
 
-Engine::Task<bool> FlashBombAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> FlashBombAbility::Attack(const std::vector<CFighter*>& targets,
+                                            Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
         Kind(), *targets.front(), false,
@@ -198,7 +200,7 @@ BattleCommon::Tags ArmorpiercingBulletsAbility::DamageTags() const
     return UltimateAbility::DamageTags().Add(Tag::bullet);
 }
 
-Engine::Task<bool> ArmorpiercingBulletsAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> ArmorpiercingBulletsAbility::Attack(const std::vector<CFighter*>& targets,
                                                        Engine::CancellationToken cancellationToken)
 {
     ProjectileTrack projectiles;

@@ -42,7 +42,8 @@ bool CrushAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<C
     return true;
 }
 
-Engine::Task<bool> CrushAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> CrushAbility::Attack(const std::vector<CFighter*>& targets,
+                                        Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
         Kind(), *targets.front(), true, [this](FighterProjectile& projectile) { DoDamage(projectile); },
@@ -69,7 +70,8 @@ bool HeadshotAbility::SelectTargets(TargetsProvider& targetsProvider, std::vecto
     return true;
 }
 
-Engine::Task<bool> HeadshotAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> HeadshotAbility::Attack(const std::vector<CFighter*>& targets,
+                                           Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     auto self = owner.shared_from_this();
@@ -102,7 +104,8 @@ bool KickButtAbility::SelectTargets(TargetsProvider& targetsProvider, std::vecto
     return !targets.empty();
 }
 
-Engine::Task<bool> KickButtAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> KickButtAbility::Attack(const std::vector<CFighter*>& targets,
+                                           Engine::CancellationToken cancellationToken)
 {
     CFighter* target = SelectEnemyTarget(targets);
     const auto strike = [this](float multiplier) {
@@ -146,7 +149,8 @@ bool FatalityAbility::SelectTargets(TargetsProvider& targetsProvider, std::vecto
     return true;
 }
 
-Engine::Task<bool> FatalityAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> FatalityAbility::Attack(const std::vector<CFighter*>& targets,
+                                           Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     if (auto* superFatality = owner.TryGetPassive<Passives::SuperFatality>()) {
@@ -182,7 +186,7 @@ bool CyberneticBatAbility::SelectTargets(TargetsProvider& targetsProvider, std::
     return true;
 }
 
-Engine::Task<bool> CyberneticBatAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> CyberneticBatAbility::Attack(const std::vector<CFighter*>& targets,
                                                 Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
@@ -205,7 +209,8 @@ bool DischargeAbility::SelectTargets(TargetsProvider& targetsProvider, std::vect
     return !targets.empty();
 }
 
-Engine::Task<bool> DischargeAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> DischargeAbility::Attack(const std::vector<CFighter*>& targets,
+                                            Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
         Kind(), *targets.front(), false, [this](FighterProjectile& projectile) { DoDamage(projectile); },
@@ -229,7 +234,7 @@ bool PetrificationAbility::SelectTargets(TargetsProvider& targetsProvider, std::
     return !targets.empty();
 }
 
-Engine::Task<bool> PetrificationAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> PetrificationAbility::Attack(const std::vector<CFighter*>& targets,
                                                 Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
@@ -255,7 +260,7 @@ bool AnesthesiaAbility::SelectTargets(TargetsProvider& targetsProvider, std::vec
     return true;
 }
 
-Engine::Task<bool> AnesthesiaAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> AnesthesiaAbility::Attack(const std::vector<CFighter*>& targets,
                                              Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(

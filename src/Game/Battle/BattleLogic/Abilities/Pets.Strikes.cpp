@@ -81,7 +81,7 @@ bool TortoiseShellAbility::SelectTargets(TargetsProvider& targetsProvider, std::
     return true;
 }
 
-Engine::Task<bool> TortoiseShellAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> TortoiseShellAbility::Attack(const std::vector<CFighter*>& targets,
                                                 Engine::CancellationToken cancellationToken)
 {
     return Owner().MultiShot(
@@ -103,7 +103,8 @@ bool TauntAbility::SelectTargets(TargetsProvider&, std::vector<CFighter*>& targe
     return true;
 }
 
-Engine::Task<bool> TauntAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> TauntAbility::Attack(const std::vector<CFighter*>& targets,
+                                        Engine::CancellationToken cancellationToken)
 {
     return Owner().MultiShot(
         Kind(), targets, true, [this](FighterProjectile&) { OnHit(); }, std::move(cancellationToken), false);
@@ -130,7 +131,8 @@ bool UppercutAbility::SelectTargets(TargetsProvider& targetsProvider, std::vecto
     return !targets.empty();
 }
 
-Engine::Task<bool> UppercutAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> UppercutAbility::Attack(const std::vector<CFighter*>& targets,
+                                           Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     CFighter& target = *SelectEnemyTarget(targets);
@@ -168,7 +170,8 @@ bool QuakeAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<C
     return !targets.empty();
 }
 
-Engine::Task<bool> QuakeAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> QuakeAbility::Attack(const std::vector<CFighter*>& targets,
+                                        Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     ProjectileTrack projectiles;
@@ -196,7 +199,7 @@ bool FascinationAbility::SelectTargets(TargetsProvider& targetsProvider, std::ve
     return !targets.empty();
 }
 
-Engine::Task<bool> FascinationAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> FascinationAbility::Attack(const std::vector<CFighter*>& targets,
                                               Engine::CancellationToken cancellationToken)
 {
     return Owner().MultiShot(

@@ -231,7 +231,7 @@ bool EmptyUltimate::SelectTargets(TargetsProvider&, std::vector<CFighter*>& targ
     return false;
 }
 
-Engine::Task<bool> EmptyUltimate::Attack(std::vector<CFighter*>, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> EmptyUltimate::Attack(const std::vector<CFighter*>&, Engine::CancellationToken cancellationToken)
 {
     co_return co_await Wait(1000, std::move(cancellationToken));
 }
