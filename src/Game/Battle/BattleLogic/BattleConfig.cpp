@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleCommon/VariadicArgsJsonConverter.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/FightersPositions.h"
@@ -143,8 +144,9 @@ void BattleConfig::Dump::RecordTeams(const IBattleRoom& room)
 {
     PlayerTeam.clear();
     EnemyTeam.clear();
-    for (const auto& data : room.PlayerTeam()) PlayerTeam.push_back(std::make_shared<DFighterData>(*data));
-    for (const auto& data : room.EnemyTeam()) EnemyTeam.push_back(std::make_shared<DFighterData>(*data));
+    // Every recorded battle copies its ten fighters: from the frame pool, as the battle's own parts.
+    for (const auto& data : room.PlayerTeam()) PlayerTeam.push_back(Engine::MakePooled<DFighterData>(*data));
+    for (const auto& data : room.EnemyTeam()) EnemyTeam.push_back(Engine::MakePooled<DFighterData>(*data));
 }
 
 BattleConfig::Dump::Dump(int randomSeed, std::vector<std::shared_ptr<DFighterData>> playerTeam,

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleCommon/JsonStyle.h"
 #include "Game/Battle/BattleCommon/TagsJsonConverter.h"
 #include "Game/Battle/BattleCommon/VariadicArgsJsonConverter.h"
@@ -225,10 +226,11 @@ DFighterData::DFighterData(const IFighterData& other)
         if (!text.empty()) prefabName = std::move(text);
         if (other.HasBoardHexes()) boardHexes = other.BoardHexes();
     }
+    // Made for every fighter of every recorded battle: from the frame pool.
     for (const auto& ability : other.Abilities())
-        if (ability && ability->Level() > 0) abilities.push_back(std::make_shared<DAbilityData>(*ability));
+        if (ability && ability->Level() > 0) abilities.push_back(Engine::MakePooled<DAbilityData>(*ability));
     for (const auto& passive : other.Passives())
-        if (passive && passive->Level() > 0) passives.push_back(std::make_shared<DPassiveData>(*passive));
+        if (passive && passive->Level() > 0) passives.push_back(Engine::MakePooled<DPassiveData>(*passive));
 }
 
 bool DFighterData::IsMelee() const
