@@ -1,5 +1,6 @@
 #include "Game/Battle/BattleLogic/Abilities/BossToxic.h"
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Damage.h"
@@ -167,7 +168,7 @@ void BosttToxicKillAbility::ApplyKillState()
 {
     const int wait = Args().GetInt("kill_wait");
     const float factor = Args().GetFloat("damage_factor");
-    std::make_shared<States::BossToxicKill>(Owner(), Owner(), wait, factor)->Apply();
+    Engine::MakePooled<States::BossToxicKill>(Owner(), Owner(), wait, factor)->Apply();
 }
 
 // ---- factories ----

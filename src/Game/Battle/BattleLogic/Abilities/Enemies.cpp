@@ -1,5 +1,6 @@
 #include "Game/Battle/BattleLogic/Abilities/Enemies.h"
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Damage.h"
@@ -152,7 +153,7 @@ void RobospiderAbility::DoSleepDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
-    std::make_shared<States::Sleep>(Owner(), target, Args().GetInt("sleep_duration"))->Apply();
+    Engine::MakePooled<States::Sleep>(Owner(), target, Args().GetInt("sleep_duration"))->Apply();
 }
 
 // ---- DronAbility ----
@@ -202,7 +203,7 @@ void DronBurstAbility::DoDamage(FighterProjectile& projectile)
     if (!Owner().CanApplyState(target, Args().GetFloat("vulnerability_probability"))) return;
     const int duration = Args().GetInt("vulnerability_duration");
     const float factor = Args().GetFloat("vulnerability_factor");
-    std::make_shared<States::Vulnerability>(Owner(), target, duration, factor)->Apply();
+    Engine::MakePooled<States::Vulnerability>(Owner(), target, duration, factor)->Apply();
 }
 
 // ---- AlienAbility ----

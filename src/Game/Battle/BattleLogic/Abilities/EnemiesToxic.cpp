@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Damage.h"
@@ -168,7 +169,7 @@ void BanditToxicSledgeHammerAbility::DoDamage(FighterProjectile& projectile)
     CFighter& target = projectile.GetTarget();
     if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
     States::PlayAnimation::Fall(Owner(), target, std::nullopt)->Apply();
-    std::make_shared<States::Disorientation>(Owner(), target)->Apply();
+    Engine::MakePooled<States::Disorientation>(Owner(), target)->Apply();
 }
 
 // ---- FloozyToxicScreamAbility ----

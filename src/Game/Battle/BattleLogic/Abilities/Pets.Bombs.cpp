@@ -85,7 +85,7 @@ void BowShotAbility::DoDamage(FighterProjectile& projectile)
     if (!Damage::Create(Owner(), target, damageTags(), factor, Args().TryGetInt("damage"), 0.05f).Apply()) return;
     const auto probability = Args().TryGetFloat("mana_lock_probability");
     if (probability && Owner().CanApplyState(target, *probability))
-        std::make_shared<States::ManaLock>(Owner(), target, Args().GetInt("mana_lock_duration"))->Apply();
+        Engine::MakePooled<States::ManaLock>(Owner(), target, Args().GetInt("mana_lock_duration"))->Apply();
 }
 
 // ---- AutomaticTurnAbility ----
@@ -218,7 +218,7 @@ void ArmorpiercingBulletsAbility::DoDamage(FighterProjectile& projectile)
     const auto probability = Args().TryGetFloat("dullness_probability");
     if (!probability || !Owner().CanApplyState(target, *probability)) return;
     const float factor = Args().GetFloat("dullness_factor");
-    std::make_shared<States::Dullness>(Owner(), target, factor, Args().GetInt("dullness_duration"))->Apply();
+    Engine::MakePooled<States::Dullness>(Owner(), target, factor, Args().GetInt("dullness_duration"))->Apply();
 }
 
 // ---- factories ----

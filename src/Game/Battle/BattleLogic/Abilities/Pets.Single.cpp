@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Abilities/Pets.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/Battle.h"
@@ -223,7 +224,7 @@ void DischargeAbility::DoDamage(FighterProjectile& projectile)
     if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
     const auto probability = Args().TryGetFloat("disorientation_probability");
     if (probability && Owner().CanApplyState(target, *probability))
-        std::make_shared<States::Disorientation>(Owner(), target)->Apply();
+        Engine::MakePooled<States::Disorientation>(Owner(), target)->Apply();
 }
 
 // ---- PetrificationAbility ----
@@ -242,7 +243,7 @@ Engine::Task<bool> PetrificationAbility::Attack(const std::vector<CFighter*>& ta
         [this](FighterProjectile& projectile) {
             const int duration = Args().GetInt("petrification_duration");
             const float shieldFactor = Args().GetFloat("shield_factor");
-            std::make_shared<States::Petrification>(Owner(), projectile.GetTarget(), duration, shieldFactor)->Apply();
+            Engine::MakePooled<States::Petrification>(Owner(), projectile.GetTarget(), duration, shieldFactor)->Apply();
         },
         std::move(cancellationToken));
 }
@@ -266,7 +267,8 @@ Engine::Task<bool> AnesthesiaAbility::Attack(const std::vector<CFighter*>& targe
     return Owner().OneShot(
         Kind(), *targets.front(), false,
         [this](FighterProjectile& projectile) {
-            std::make_shared<States::Sleep>(Owner(), projectile.GetTarget(), Args().GetInt("sleep_duration"))->Apply();
+            Engine::MakePooled<States::Sleep>(Owner(), projectile.GetTarget(), Args().GetInt("sleep_duration"))
+                ->Apply();
         },
         std::move(cancellationToken));
 }

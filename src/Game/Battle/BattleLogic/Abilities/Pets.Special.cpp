@@ -187,7 +187,7 @@ Engine::Task<bool> TrueAppearenceAbility::Attack(const std::vector<CFighter*>&,
     auto self = owner.shared_from_this();
     if (!co_await owner.PlayAnimationAsync("true_appearence", cancellationToken, true)) co_return false;
     co_await owner.Performer().ReplaceFighterView(self, "un_vampire_mutant");
-    std::make_shared<States::VampireMutant>(owner, owner, *this)->Apply();
+    Engine::MakePooled<States::VampireMutant>(owner, owner, *this)->Apply();
     co_return co_await owner.PlayAnimationAsync("stand", std::move(cancellationToken), true);
 }
 
