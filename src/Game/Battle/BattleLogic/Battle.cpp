@@ -42,6 +42,8 @@ Battle::Battle(std::shared_ptr<BattleConfig> battleConfig) : config(std::move(ba
     enemyTeam = std::move(enemy);
     playerTeam->Reserve(config->BattleRoom().PlayerTeam().size());
     enemyTeam->Reserve(config->BattleRoom().EnemyTeam().size());
+    // Most battles end with one team dead: room for every fighter at once rather than growing death by death.
+    deadFighters.reserve(config->BattleRoom().PlayerTeam().size() + config->BattleRoom().EnemyTeam().size());
     // Ten fighters a battle, by the thousand in a series: each with its counts is one block of the pool.
     for (const auto& data : config->BattleRoom().PlayerTeam())
         playerTeam->Add(Engine::MakePooled<CFighter>(data, *playerTeam, true, nullptr));

@@ -13,6 +13,7 @@
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
+#include "Game/Battle/BattleLogic/KeptBuffers.h"
 #include "Game/Battle/BattleLogic/Message.h"
 #include "Game/Battle/BattleLogic/Passives/PassiveState.h"
 #include "Game/Battle/BattleLogic/States/RefillEndurance.h"
@@ -118,6 +119,8 @@ CFighter::~CFighter()
     // Every fighter that dies waits to rise until the battle ends. Its wait ended with its life, so nobody reads
     // the answer; answering spares the exception object an abandoned source makes for each such fighter.
     if (resurrectCompletionSource) resurrectCompletionSource->TrySetResult(ResurectData{});
+    // Only an empty list goes back: the states still held go with the fighter's members, as they always did.
+    if (states.empty()) KeptBuffers<std::shared_ptr<State>>::GiveBack(states);
 }
 
 // ---- Fighter ----
@@ -643,8 +646,12 @@ TargetPriority CFighter::CalcMyTargetPriority(CFighter& enemy, TargetPriority pr
 
 void CFighter::AddState(State& state)
 {
-    // Most fighters that get a state get several in a battle: room for a few at once rather than growing by one.
-    if (states.capacity() == 0) states.reserve(StatesCapacity);
+    // Most fighters that get a state get several in a battle: room for a few at once rather than growing by one,
+    // and the room an earlier fighter of the thread left.
+    if (states.capacity() == 0) {
+        states = KeptBuffers<std::shared_ptr<State>>::Take();
+        states.reserve(StatesCapacity);
+    }
     states.push_back(state.shared_from_this());
     Performer().AddState(*this, state);
     if (auto* controlling = state.AsControlling()) AddControllingState(*controlling);
@@ -685,7 +692,9 @@ void CFighter::RemoveState(State& state)
 
 void CFighter::ClearStates()
 {
-    const auto snapshot = states;
+    // Every death clears the states: the copy the cancellations run over comes from the frame pool.
+    const std::vector<std::shared_ptr<State>, Engine::Detail::FramePoolAllocator<std::shared_ptr<State>>> snapshot(
+        states.begin(), states.end());
     for (const auto& state : snapshot) state->TryCancel();
     Logger::Assert(states.empty());
 }

@@ -6,8 +6,8 @@
 
 namespace Game::BattleLogic {
 
-// Lists a fighter's parts fill again and again during its battle (the targeting's answers) and drop with it: per
-// thread, the lists given back keep their room for the next fighter that takes one, so that the battles of a
+// Lists a fighter's parts fill again and again during its battle (the targeting's answers, its states) and drop with
+// it: per thread, the lists given back keep their room for the next fighter that takes one, so that the battles of a
 // series after the first make none. Each thread's lists are freed when it ends.
 template <class T>
 class KeptBuffers {
