@@ -359,6 +359,9 @@ private:
     Engine::Task<> ProcessResurrection(Engine::CancellationToken lifeToken);
     Engine::Task<> DebugAction(TargetsProvider& targetsProvider, Engine::CancellationToken token);
     void EndLoop();
+    // The checks, the health and the abilities and passives, from the data's own lists or from copies of them.
+    template <class Abilities, class PassiveList>
+    void SetUpParts(const Abilities& abilities, const PassiveList& passiveData);
     void SetRealHealth(int value);
     void SetArmor(int value);
     void SetEndurance(int value);
