@@ -52,8 +52,9 @@ BattleConfig::FromTeams(Team playerTeam, Team enemyTeam, GetMonsterDataFunc getM
                         std::shared_ptr<const IOnyraData> onyraData, bool createDump, std::shared_ptr<BRandom> random)
 {
     auto room = std::make_unique<Room>(std::move(playerTeam), std::move(enemyTeam), std::move(blockedHexes));
-    return std::make_shared<BattleConfig>(std::move(random), std::move(room), std::move(getMonsterData),
-                                          std::move(getStateConfig), std::move(onyraData), true, nullptr, createDump);
+    // One a battle, by the thousand in a series: from the frame pool.
+    return Engine::MakePooled<BattleConfig>(std::move(random), std::move(room), std::move(getMonsterData),
+                                            std::move(getStateConfig), std::move(onyraData), true, nullptr, createDump);
 }
 
 BattleConfig::BattleConfig(std::shared_ptr<Dump> replay, bool createDump)
