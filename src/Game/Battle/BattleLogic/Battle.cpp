@@ -42,10 +42,13 @@ Battle::Battle(std::shared_ptr<BattleConfig> battleConfig) : config(std::move(ba
     enemyTeam = std::move(enemy);
     playerTeam->Reserve(config->BattleRoom().PlayerTeam().size());
     enemyTeam->Reserve(config->BattleRoom().EnemyTeam().size());
+    // Most battles end with one team dead: room for every fighter at once rather than growing death by death.
+    deadFighters.reserve(config->BattleRoom().PlayerTeam().size() + config->BattleRoom().EnemyTeam().size());
+    // Ten fighters a battle, by the thousand in a series: each with its counts is one block of the pool.
     for (const auto& data : config->BattleRoom().PlayerTeam())
-        playerTeam->Add(std::make_shared<CFighter>(data, *playerTeam, true, nullptr));
+        playerTeam->Add(Engine::MakePooled<CFighter>(data, *playerTeam, true, nullptr));
     for (const auto& data : config->BattleRoom().EnemyTeam())
-        enemyTeam->Add(std::make_shared<CFighter>(data, *enemyTeam, true, nullptr));
+        enemyTeam->Add(Engine::MakePooled<CFighter>(data, *enemyTeam, true, nullptr));
     // Only the player's team has a deck; the configuration's enemy deck is not played.
     if (config->OnyraData) playerTeam->SetOnyra(std::make_unique<Onyra>(config->OnyraData, *playerTeam));
 }
@@ -318,7 +321,7 @@ std::shared_ptr<CFighter> Battle::CreateMonster(const std::string& kind, int lev
     auto data = config->GetMonsterData(kind, level, health, position);
     if (!data) throw ArgumentException(fmt::format("no monster data for {0}:{1}", kind, level));
     data->SetHexPosition(position);
-    return std::make_shared<CFighter>(std::move(data), team, false, summoner);
+    return Engine::MakePooled<CFighter>(std::move(data), team, false, summoner);
 }
 
 std::shared_ptr<CFighter> Battle::SpawnFighter(Fighter& applier, const std::string& kind, int level,

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleCommon/VariadicArgsJsonConverter.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/FightersPositions.h"
@@ -51,8 +52,9 @@ BattleConfig::FromTeams(Team playerTeam, Team enemyTeam, GetMonsterDataFunc getM
                         std::shared_ptr<const IOnyraData> onyraData, bool createDump, std::shared_ptr<BRandom> random)
 {
     auto room = std::make_unique<Room>(std::move(playerTeam), std::move(enemyTeam), std::move(blockedHexes));
-    return std::make_shared<BattleConfig>(std::move(random), std::move(room), std::move(getMonsterData),
-                                          std::move(getStateConfig), std::move(onyraData), true, nullptr, createDump);
+    // One a battle, by the thousand in a series: from the frame pool.
+    return Engine::MakePooled<BattleConfig>(std::move(random), std::move(room), std::move(getMonsterData),
+                                            std::move(getStateConfig), std::move(onyraData), true, nullptr, createDump);
 }
 
 BattleConfig::BattleConfig(std::shared_ptr<Dump> replay, bool createDump)
@@ -143,8 +145,9 @@ void BattleConfig::Dump::RecordTeams(const IBattleRoom& room)
 {
     PlayerTeam.clear();
     EnemyTeam.clear();
-    for (const auto& data : room.PlayerTeam()) PlayerTeam.push_back(std::make_shared<DFighterData>(*data));
-    for (const auto& data : room.EnemyTeam()) EnemyTeam.push_back(std::make_shared<DFighterData>(*data));
+    // Every recorded battle copies its ten fighters: from the frame pool, as the battle's own parts.
+    for (const auto& data : room.PlayerTeam()) PlayerTeam.push_back(Engine::MakePooled<DFighterData>(*data));
+    for (const auto& data : room.EnemyTeam()) EnemyTeam.push_back(Engine::MakePooled<DFighterData>(*data));
 }
 
 BattleConfig::Dump::Dump(int randomSeed, std::vector<std::shared_ptr<DFighterData>> playerTeam,

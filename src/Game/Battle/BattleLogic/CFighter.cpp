@@ -12,7 +12,9 @@
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Battle/BattleLogic/DumpData.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
+#include "Game/Battle/BattleLogic/KeptBuffers.h"
 #include "Game/Battle/BattleLogic/Message.h"
 #include "Game/Battle/BattleLogic/Passives/PassiveState.h"
 #include "Game/Battle/BattleLogic/States/RefillEndurance.h"
@@ -58,7 +60,8 @@ std::string_view BusyStateName(CFighter::BusyState state)
 }
 
 // A fighter that cannot fight is refused at set-up, before any of its parts is made.
-void CheckFighterData(const IFighterData& data, const std::vector<std::shared_ptr<const IAbilityData>>& abilities)
+template <class Abilities>
+void CheckFighterData(const IFighterData& data, const Abilities& abilities)
 {
     const auto refuse = [&](std::string_view why) {
         throw ArgumentException(fmt::format("fighter {0}:{1} cannot fight: {2}", data.ID(), data.Kind(), why));
@@ -73,16 +76,9 @@ void CheckFighterData(const IFighterData& data, const std::vector<std::shared_pt
 
 } // namespace
 
-CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team& team, bool boardReplace,
-                   Fighter* summoner)
-    : Fighter(team), data(std::move(fighterData)), id(data->ID()), kind(data->Kind()),
-      identificator(std::to_string(id) + ':' + kind), tags(data->Tags()), strength(data->Strength()),
-      enduranceRP(data->Endurance()), manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0),
-      realHealthRP(0), healthRP(0), maxEndurance(data->Endurance()), enduranceRefillTime(data->EnduranceRefillTime()),
-      defaultIntelligence(data->Intelligence()), defaultLucky(data->Lucky()),
-      enduranceAutoRecoveryValue(data->EnduranceAutoRecovery()), summoner(summoner)
+template <class Abilities, class PassiveList>
+void CFighter::SetUpParts(const Abilities& abilities, const PassiveList& passiveData)
 {
-    const auto abilities = data->Abilities();
     CheckFighterData(*data, abilities);
 
     MaxHealth = data->MaxHealth();
@@ -98,11 +94,25 @@ CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team&
     for (std::size_t i = 1; i < abilities.size(); ++i)
         if (abilities[i] && abilities[i]->Level() > 0)
             ultimates.push_back(AbilityCreator::CreateUltimate(abilities[i], *this, index++));
-    const auto passiveData = data->Passives();
     passives.reserve(passiveData.size());
     index = 0;
     for (const auto& passive : passiveData)
         if (passive && passive->Level() > 0) passives.push_back(PassiveStateCreator::Create(passive, *this, index++));
+}
+
+CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team& team, bool boardReplace,
+                   Fighter* summoner)
+    : Fighter(team), data(std::move(fighterData)), id(data->ID()), kind(data->Kind()),
+      identificator(std::to_string(id) + ':' + kind), tags(data->Tags()), enduranceRP(data->Endurance()),
+      manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0), realHealthRP(0), healthRP(0),
+      maxEndurance(data->Endurance()), enduranceRefillTime(data->EnduranceRefillTime()),
+      defaultIntelligence(data->Intelligence()), defaultLucky(data->Lucky()),
+      enduranceAutoRecoveryValue(data->EnduranceAutoRecovery()), strength(data->Strength()), summoner(summoner)
+{
+    if (const DFighterData* stored = data->AsStored())
+        SetUpParts(stored->abilities, stored->passives);
+    else
+        SetUpParts(data->Abilities(), data->Passives());
 
     HexBoard& board = Board();
     const bool placed = boardReplace ? board.ReplaceOccupant(*this) : board.AddOccupant(*this);
@@ -115,6 +125,11 @@ CFighter::~CFighter()
 {
     for (auto& passive : passives)
         if (!Passives::IsDispose(passive->CurrentPState)) passive->Finalise();
+    // Every fighter that dies waits to rise until the battle ends. Its wait ended with its life, so nobody reads
+    // the answer; answering spares the exception object an abandoned source makes for each such fighter.
+    if (resurrectCompletionSource) resurrectCompletionSource->TrySetResult(ResurectData{});
+    // Only an empty list goes back: the states still held go with the fighter's members, as they always did.
+    if (states.empty()) KeptBuffers<std::shared_ptr<State>>::GiveBack(states);
 }
 
 // ---- Fighter ----
@@ -640,8 +655,12 @@ TargetPriority CFighter::CalcMyTargetPriority(CFighter& enemy, TargetPriority pr
 
 void CFighter::AddState(State& state)
 {
-    // Most fighters that get a state get several in a battle: room for a few at once rather than growing by one.
-    if (states.capacity() == 0) states.reserve(StatesCapacity);
+    // Most fighters that get a state get several in a battle: room for a few at once rather than growing by one,
+    // and the room an earlier fighter of the thread left.
+    if (states.capacity() == 0) {
+        states = KeptBuffers<std::shared_ptr<State>>::Take();
+        states.reserve(StatesCapacity);
+    }
     states.push_back(state.shared_from_this());
     Performer().AddState(*this, state);
     if (auto* controlling = state.AsControlling()) AddControllingState(*controlling);
@@ -682,7 +701,9 @@ void CFighter::RemoveState(State& state)
 
 void CFighter::ClearStates()
 {
-    const auto snapshot = states;
+    // Every death clears the states: the copy the cancellations run over comes from the frame pool.
+    const std::vector<std::shared_ptr<State>, Engine::Detail::FramePoolAllocator<std::shared_ptr<State>>> snapshot(
+        states.begin(), states.end());
     for (const auto& state : snapshot) state->TryCancel();
     Logger::Assert(states.empty());
 }

@@ -359,19 +359,24 @@ private:
     Engine::Task<> ProcessResurrection(Engine::CancellationToken lifeToken);
     Engine::Task<> DebugAction(TargetsProvider& targetsProvider, Engine::CancellationToken token);
     void EndLoop();
+    // The checks, the health and the abilities and passives, from the data's own lists or from copies of them.
+    template <class Abilities, class PassiveList>
+    void SetUpParts(const Abilities& abilities, const PassiveList& passiveData);
     void SetRealHealth(int value);
     void SetArmor(int value);
     void SetEndurance(int value);
     FloatModifiersList& FloatList(std::unique_ptr<FloatModifiersList>& list, float defaultValue, float minValue);
 
+    // The members are ordered so that no padding sits between them: a fighter with its counts fits a block of
+    // the frame pool (see Battle's fighters), and a larger one would come from the heap.
     std::shared_ptr<IFighterData> data;
     int id;
+    int paused = 0;
     std::string kind;
     std::string identificator;
     BattleCommon::Tags tags;
 
     std::unique_ptr<std::vector<std::shared_ptr<ITimer>>> timers;
-    int paused = 0;
     PriorityEvent<ITargetsProvider&> lifeCycleEvent;
     PriorityEvent<HealCalcEvent&> healCalcEvent;
     PriorityEvent<BattleLogic::Heal&> getHealEvent;
@@ -403,7 +408,6 @@ private:
     // In place: a fighter is put under control again and again.
     std::optional<WhenAllRunnerPromise<std::shared_ptr<ControllingState>>> controllingStatePromise;
 
-    int strength;
     std::unique_ptr<FloatModifiersList> speedModifiers;
     std::unique_ptr<FloatModifiersList> enduranceModifiers;
     std::unique_ptr<FloatModifiersList> manaModifiers;
@@ -421,6 +425,7 @@ private:
     int defaultIntelligence;
     int defaultLucky;
     int enduranceAutoRecoveryValue;
+    int strength;
 
     std::vector<std::unique_ptr<Passives::PassiveState>> passives;
     std::vector<std::unique_ptr<UltimateAbility>> ultimates;
@@ -432,9 +437,9 @@ private:
     LifeState lifeState = LifeState::Alive;
     BusyState busyState = BusyState::NotStarted;
     bool debugMode = false;
+    bool loopRunning = false;
     CFighter* currentTarget = nullptr;
     Position hexPositionVisual;
-    bool loopRunning = false;
 };
 
 } // namespace Game::BattleLogic

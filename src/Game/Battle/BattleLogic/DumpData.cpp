@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleCommon/JsonStyle.h"
 #include "Game/Battle/BattleCommon/TagsJsonConverter.h"
 #include "Game/Battle/BattleCommon/VariadicArgsJsonConverter.h"
@@ -214,21 +215,27 @@ DFighterData::DFighterData(const IFighterData& other)
       level(other.Level()), tags(other.Tags()), health(other.Health()), maxHealth(other.MaxHealth()),
       hexPosition(other.HexPosition())
 {
-    if (auto* stored = dynamic_cast<const DFighterData*>(&other)) {
+    // Made for every fighter of every recorded battle: the copies from the frame pool, and stored lists read in
+    // place (a stored ability or passive copied member by member is the same as one read through its interface).
+    const auto copyParts = [this](const auto& abilityList, const auto& passiveList) {
+        for (const auto& ability : abilityList)
+            if (ability && ability->Level() > 0) abilities.push_back(Engine::MakePooled<DAbilityData>(*ability));
+        for (const auto& passive : passiveList)
+            if (passive && passive->Level() > 0) passives.push_back(Engine::MakePooled<DPassiveData>(*passive));
+    };
+    if (const DFighterData* stored = other.AsStored()) {
         race = stored->race;
         prefabName = stored->prefabName;
         boardHexes = stored->boardHexes;
+        copyParts(stored->abilities, stored->passives);
     } else {
         std::string text = other.Race();
         if (!text.empty()) race = std::move(text);
         text = other.PrefabName();
         if (!text.empty()) prefabName = std::move(text);
         if (other.HasBoardHexes()) boardHexes = other.BoardHexes();
+        copyParts(other.Abilities(), other.Passives());
     }
-    for (const auto& ability : other.Abilities())
-        if (ability && ability->Level() > 0) abilities.push_back(std::make_shared<DAbilityData>(*ability));
-    for (const auto& passive : other.Passives())
-        if (passive && passive->Level() > 0) passives.push_back(std::make_shared<DPassiveData>(*passive));
 }
 
 bool DFighterData::IsMelee() const

@@ -108,6 +108,7 @@ public:
     std::optional<int> ExtrapolatedHealthOptional() const override { return std::nullopt; }
     std::vector<std::shared_ptr<const IAbilityData>> Abilities() const override;
     std::vector<std::shared_ptr<const IPassiveStateData>> Passives() const override;
+    const DFighterData* AsStored() const override { return this; }
 
     nlohmann::ordered_json ToJson() const;
     static std::shared_ptr<DFighterData> FromJson(const nlohmann::ordered_json& json);

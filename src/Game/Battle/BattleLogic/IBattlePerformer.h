@@ -47,6 +47,8 @@ public:
     virtual std::int64_t Time() const = 0;
     // The timed calls' debug texts name the caller for logs; a performer reads them during the call only, so a
     // caller's kept name goes in without a copy.
+    // False when the performer never reads them, so that a caller may leave out a text it would have to build.
+    virtual bool ReadsDebugTexts() const { return true; }
     // Calls onTick on every tick with the tick's step in seconds until disposed; estimateFinish (0: none)
     // tells a virtual-time performer how long the caller expects to need ticks.
     virtual Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string_view debugInfo) = 0;

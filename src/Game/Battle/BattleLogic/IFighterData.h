@@ -12,6 +12,8 @@
 
 namespace Game::BattleLogic {
 
+class DFighterData;
+
 // One ability of a fighter at its level, as the battle reads it.
 class IAbilityData {
 public:
@@ -79,6 +81,9 @@ public:
     // The first is the basic attack, the others ultimates.
     virtual std::vector<std::shared_ptr<const IAbilityData>> Abilities() const = 0;
     virtual std::vector<std::shared_ptr<const IPassiveStateData>> Passives() const = 0;
+    // The stored form when this is one: a fighter made from it reads its abilities and passives in place instead
+    // of through the copies above (a series makes ten fighters a battle from stored data).
+    virtual const DFighterData* AsStored() const { return nullptr; }
 };
 
 } // namespace Game::BattleLogic

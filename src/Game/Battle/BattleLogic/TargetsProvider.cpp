@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/KeptBuffers.h"
 #include "Game/Battle/BattleLogic/States/State.h"
 #include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Common/Hexes/HexBoard.h"
@@ -48,6 +49,19 @@ std::vector<FighterDistance>& WithDistances(std::vector<FighterDistance>& result
 std::string FighterDistance::ToString() const
 {
     return fmt::format("{0}:{1}", Fighter ? Fighter->ToString() : std::string(), Distance);
+}
+
+TargetsProvider::TargetsProvider(CFighter& owner)
+    : owner(owner), cachedEnemies(KeptBuffers<CFighter*>::Take()), cachedAllies(KeptBuffers<CFighter*>::Take()),
+      sorted(KeptBuffers<FighterDistance>::Take())
+{
+}
+
+TargetsProvider::~TargetsProvider()
+{
+    KeptBuffers<CFighter*>::GiveBack(cachedEnemies);
+    KeptBuffers<CFighter*>::GiveBack(cachedAllies);
+    KeptBuffers<FighterDistance>::GiveBack(sorted);
 }
 
 const std::vector<CFighter*>& TargetsProvider::Empty()
@@ -126,6 +140,19 @@ const std::vector<FighterDistance>& TargetsProvider::SortEnemies(AbilityTargetPr
         throw ArgumentOutOfRangeException("priority", fmt::format("{}", static_cast<int>(priority)));
     }
     return result;
+}
+
+ControllingTargetsProvider::ControllingTargetsProvider(CFighter& owner)
+    : owner(owner), cachedEnemies(KeptBuffers<CFighter*>::Take()), cachedAllies(KeptBuffers<CFighter*>::Take()),
+      sorted(KeptBuffers<FighterDistance>::Take())
+{
+}
+
+ControllingTargetsProvider::~ControllingTargetsProvider()
+{
+    KeptBuffers<CFighter*>::GiveBack(cachedEnemies);
+    KeptBuffers<CFighter*>::GiveBack(cachedAllies);
+    KeptBuffers<FighterDistance>::GiveBack(sorted);
 }
 
 const std::vector<CFighter*>& ControllingTargetsProvider::Enemies()

@@ -40,7 +40,10 @@ public:
 // The provider of a fighter's own loop: only the enemies of the highest target priority present are targets.
 class TargetsProvider final : public ITargetsProvider {
 public:
-    explicit TargetsProvider(CFighter& owner) : owner(owner) {}
+    explicit TargetsProvider(CFighter& owner);
+    ~TargetsProvider() override;
+    TargetsProvider(const TargetsProvider&) = delete;
+    TargetsProvider& operator=(const TargetsProvider&) = delete;
 
     // The shared empty answer of abilities that find no targets.
     static const std::vector<CFighter*>& Empty();
@@ -61,6 +64,7 @@ private:
     std::vector<std::pair<CFighter*, TargetPriority>,
                 Engine::Detail::FramePoolAllocator<std::pair<CFighter*, TargetPriority>>>
         candidates;
+    // The answers' lists are the thread's kept ones (`KeptBuffers`), given back when the loop ends.
     std::vector<CFighter*> cachedEnemies;
     bool hasEnemies = false;
     TargetPriority enemyPriority = TargetPriority::Low;
@@ -73,7 +77,10 @@ private:
 // enemies and the other team its allies.
 class ControllingTargetsProvider final : public ITargetsProvider {
 public:
-    explicit ControllingTargetsProvider(CFighter& owner) : owner(owner) {}
+    explicit ControllingTargetsProvider(CFighter& owner);
+    ~ControllingTargetsProvider() override;
+    ControllingTargetsProvider(const ControllingTargetsProvider&) = delete;
+    ControllingTargetsProvider& operator=(const ControllingTargetsProvider&) = delete;
 
     const std::vector<FighterDistance>& SortEnemies(AbilityTargetPriority priority) override;
     const std::vector<CFighter*>& Enemies() override;

@@ -49,6 +49,8 @@ public:
     BattleLogic::Battle* Battle() const override { return battle; }
     std::int64_t Ticks() const override { return simulator->Ticks(); }
     std::int64_t Time() const override { return simulator->CurrentTime(); }
+    // Its views and its simulator keep no names.
+    bool ReadsDebugTexts() const override { return false; }
     Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string_view debugInfo) override;
     // kept-name: miliseconds, spelled so on purpose.
     Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) override;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/Exceptions.h"
 #include "Game/Battle/BattleLogic/FightersPositions.h"
@@ -71,7 +72,7 @@ std::shared_ptr<BattleConfig> FastSimulationRunner::CreateBattleConfig(const Set
     const DrawLog kept = createDump ? DrawLog::Full : DrawLog::CountOnly;
     return BattleConfig::FromTeams(
         std::move(player), std::move(enemy), fighters->Summons(), fighters->StateConfigs(), {}, nullptr, createDump,
-        settings.seed ? std::make_shared<BRandom>(*settings.seed, kept) : std::make_shared<BRandom>(kept));
+        settings.seed ? Engine::MakePooled<BRandom>(*settings.seed, kept) : Engine::MakePooled<BRandom>(kept));
 }
 
 std::vector<std::string> FastSimulationRunner::CheckTimings(const std::vector<std::shared_ptr<IFighterData>>& fighters)

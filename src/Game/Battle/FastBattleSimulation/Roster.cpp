@@ -1,5 +1,6 @@
 #include "Game/Battle/FastBattleSimulation/Roster.h"
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleCommon/VariadicArgsJsonConverter.h"
 #include "Game/Battle/BattleLogic/StateConfigJson.h"
 #include "Game/Utils/Exceptions.h"
@@ -50,7 +51,8 @@ std::shared_ptr<DFighterData> Roster::Fighter(const std::string& kind, int id, P
 {
     auto it = fighters.find(kind);
     if (it == fighters.end()) throw KeyNotFoundException("the roster has no fighter of the kind " + kind);
-    auto copy = std::make_shared<DFighterData>(*it->second);
+    // A copy per fighter and battle: from the frame pool, as the battle's own parts.
+    auto copy = Engine::MakePooled<DFighterData>(*it->second);
     copy->id = id;
     copy->hexPosition = hex;
     return copy;
@@ -63,7 +65,7 @@ BattleConfig::GetMonsterDataFunc Roster::MonsterLookup(int firstId) const
                                           std::optional<Position> hex) -> std::shared_ptr<IFighterData> {
         auto it = table->find(kind);
         if (it == table->end()) throw KeyNotFoundException("the roster has no monster of the kind " + kind);
-        auto copy = std::make_shared<DFighterData>(*it->second);
+        auto copy = Engine::MakePooled<DFighterData>(*it->second);
         copy->id = (*next)++;
         copy->level = level;
         copy->health = health;

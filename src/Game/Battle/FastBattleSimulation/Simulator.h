@@ -12,6 +12,7 @@
 #include "Engine/Reactive/IDisposable.h"
 #include "Engine/Tasks/Awaitable.h"
 #include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/FramePool.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Subsystems/Tickable/ITimer.h"
 #include "Game/Subsystems/Tickable/TimersQueue.h"
@@ -210,8 +211,10 @@ public:
     bool GetResult() override { return AsyncEvent::GetResult(); }
 
 private:
+    using StoppedEntry = std::pair<std::size_t, StoppedHanlder>;
     std::size_t nextHandlerId = 1;
-    std::vector<std::pair<std::size_t, StoppedHanlder>> stopped;
+    // Nearly every wait of a fighter has one, and its end copies them: from the frame pool, as the timer.
+    std::vector<StoppedEntry, Engine::Detail::FramePoolAllocator<StoppedEntry>> stopped;
 };
 
 // The tick the simulator raises whenever its clock advances, with the step in seconds. Handlers run by

@@ -38,7 +38,7 @@ public:
     int attacks = 0;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*>, Engine::CancellationToken) override
+    Engine::Task<bool> Attack(const std::vector<CFighter*>&, Engine::CancellationToken) override
     {
         ++attacks;
         if (fail) throw std::runtime_error("attack failed");

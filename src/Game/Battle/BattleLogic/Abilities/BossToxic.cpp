@@ -1,5 +1,6 @@
 #include "Game/Battle/BattleLogic/Abilities/BossToxic.h"
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Damage.h"
@@ -126,7 +127,7 @@ bool BossToxicAOEAbility::SelectTargets(TargetsProvider& targetsProvider, std::v
     return false;
 }
 
-Engine::Task<bool> BossToxicAOEAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> BossToxicAOEAbility::Attack(const std::vector<CFighter*>& targets,
                                                Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
@@ -156,7 +157,8 @@ bool BosttToxicKillAbility::SelectTargets(TargetsProvider&, std::vector<CFighter
     return true;
 }
 
-Engine::Task<bool> BosttToxicKillAbility::Attack(std::vector<CFighter*>, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> BosttToxicKillAbility::Attack(const std::vector<CFighter*>&,
+                                                 Engine::CancellationToken cancellationToken)
 {
     return Owner().SelfShot(
         "buff_kill", [this] { ApplyKillState(); }, std::move(cancellationToken));
@@ -166,7 +168,7 @@ void BosttToxicKillAbility::ApplyKillState()
 {
     const int wait = Args().GetInt("kill_wait");
     const float factor = Args().GetFloat("damage_factor");
-    std::make_shared<States::BossToxicKill>(Owner(), Owner(), wait, factor)->Apply();
+    Engine::MakePooled<States::BossToxicKill>(Owner(), Owner(), wait, factor)->Apply();
 }
 
 // ---- factories ----

@@ -59,7 +59,8 @@ public:
 
 protected:
     bool NeedRotate() const override { return false; }
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 
 private:
     void DoDamage(FighterProjectile& projectile);
@@ -78,7 +79,8 @@ public:
     bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) override;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 
 private:
     void ApplyKillState();

@@ -1,5 +1,6 @@
 #include "Game/Battle/BattleLogic/Abilities/Enemies.h"
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Damage.h"
@@ -83,7 +84,7 @@ bool BanditBullStunAbility::SelectTargets(TargetsProvider& targetsProvider, std:
     return SelectAdjacentEnemyTargets(targetsProvider, targets);
 }
 
-Engine::Task<bool> BanditBullStunAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> BanditBullStunAbility::Attack(const std::vector<CFighter*>& targets,
                                                  Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
@@ -152,7 +153,7 @@ void RobospiderAbility::DoSleepDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
-    std::make_shared<States::Sleep>(Owner(), target, Args().GetInt("sleep_duration"))->Apply();
+    Engine::MakePooled<States::Sleep>(Owner(), target, Args().GetInt("sleep_duration"))->Apply();
 }
 
 // ---- DronAbility ----
@@ -182,7 +183,8 @@ bool DronBurstAbility::SelectTargets(TargetsProvider& targetsProvider, std::vect
     return true;
 }
 
-Engine::Task<bool> DronBurstAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> DronBurstAbility::Attack(const std::vector<CFighter*>& targets,
+                                            Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
@@ -201,7 +203,7 @@ void DronBurstAbility::DoDamage(FighterProjectile& projectile)
     if (!Owner().CanApplyState(target, Args().GetFloat("vulnerability_probability"))) return;
     const int duration = Args().GetInt("vulnerability_duration");
     const float factor = Args().GetFloat("vulnerability_factor");
-    std::make_shared<States::Vulnerability>(Owner(), target, duration, factor)->Apply();
+    Engine::MakePooled<States::Vulnerability>(Owner(), target, duration, factor)->Apply();
 }
 
 // ---- AlienAbility ----
@@ -232,7 +234,7 @@ bool AlienFlashAbility::SelectTargets(TargetsProvider& targetsProvider, std::vec
     return true;
 }
 
-Engine::Task<bool> AlienFlashAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> AlienFlashAbility::Attack(const std::vector<CFighter*>& targets,
                                              Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
@@ -287,7 +289,7 @@ bool FloozyUndercutAbility::SelectTargets(TargetsProvider& targetsProvider, std:
     return !targets.empty();
 }
 
-Engine::Task<bool> FloozyUndercutAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> FloozyUndercutAbility::Attack(const std::vector<CFighter*>& targets,
                                                  Engine::CancellationToken cancellationToken)
 {
     CFighter& target = *SelectEnemyTarget(targets);

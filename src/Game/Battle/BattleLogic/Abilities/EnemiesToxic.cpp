@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Damage.h"
@@ -102,7 +103,7 @@ bool BanditToxicImpaleAbility::SelectTargets(TargetsProvider& targetsProvider, s
     return !targets.empty();
 }
 
-Engine::Task<bool> BanditToxicImpaleAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> BanditToxicImpaleAbility::Attack(const std::vector<CFighter*>& targets,
                                                     Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
@@ -127,7 +128,7 @@ bool BanditMeleeAOEAbility::SelectTargets(TargetsProvider& targetsProvider, std:
     return true;
 }
 
-Engine::Task<bool> BanditMeleeAOEAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> BanditMeleeAOEAbility::Attack(const std::vector<CFighter*>& targets,
                                                  Engine::CancellationToken cancellationToken)
 {
     return Owner().MultiShot(
@@ -155,7 +156,7 @@ bool BanditToxicSledgeHammerAbility::SelectTargets(TargetsProvider& targetsProvi
     return SelectAdjacentEnemyTargets(targetsProvider, targets);
 }
 
-Engine::Task<bool> BanditToxicSledgeHammerAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> BanditToxicSledgeHammerAbility::Attack(const std::vector<CFighter*>& targets,
                                                           Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
@@ -168,7 +169,7 @@ void BanditToxicSledgeHammerAbility::DoDamage(FighterProjectile& projectile)
     CFighter& target = projectile.GetTarget();
     if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
     States::PlayAnimation::Fall(Owner(), target, std::nullopt)->Apply();
-    std::make_shared<States::Disorientation>(Owner(), target)->Apply();
+    Engine::MakePooled<States::Disorientation>(Owner(), target)->Apply();
 }
 
 // ---- FloozyToxicScreamAbility ----
@@ -179,7 +180,8 @@ bool FloozyToxicScreamAbility::SelectTargets(TargetsProvider&, std::vector<CFigh
     return true;
 }
 
-Engine::Task<bool> FloozyToxicScreamAbility::Attack(std::vector<CFighter*>, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> FloozyToxicScreamAbility::Attack(const std::vector<CFighter*>&,
+                                                    Engine::CancellationToken cancellationToken)
 {
     // The scream is aimed at the floozy herself; its landing slows the enemies around.
     return Owner().OneShot(

@@ -35,7 +35,8 @@ bool AirStrikeAbility::SelectTargets(TargetsProvider& targetsProvider, std::vect
     return true;
 }
 
-Engine::Task<bool> AirStrikeAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> AirStrikeAbility::Attack(const std::vector<CFighter*>& targets,
+                                            Engine::CancellationToken cancellationToken)
 {
     auto bomb = GetBattle().CreateHexProjectile(
         Board().CenterPosition, [this](HexProjectile& projectile) { OnHit(projectile); }, std::move(targets),
@@ -70,7 +71,7 @@ bool BallLightningAbility::SelectTargets(TargetsProvider& targetsProvider, std::
     return targets.size() >= 2;
 }
 
-Engine::Task<bool> BallLightningAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> BallLightningAbility::Attack(const std::vector<CFighter*>& targets,
                                                 Engine::CancellationToken cancellationToken)
 {
     return Owner().MultiShot(
@@ -100,7 +101,8 @@ bool FirePurgeAbility::SelectTargets(TargetsProvider& targetsProvider, std::vect
     return targets.size() >= 2;
 }
 
-Engine::Task<bool> FirePurgeAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> FirePurgeAbility::Attack(const std::vector<CFighter*>& targets,
+                                            Engine::CancellationToken cancellationToken)
 {
     return Owner().MultiShot(
         Kind(), targets, true, [this](FighterProjectile& projectile) { OnHit(projectile); },
@@ -136,7 +138,7 @@ bool LuckyWhirlwindAbility::SelectTargets(TargetsProvider&, std::vector<CFighter
     return targets.size() >= 2;
 }
 
-Engine::Task<bool> LuckyWhirlwindAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> LuckyWhirlwindAbility::Attack(const std::vector<CFighter*>& targets,
                                                  Engine::CancellationToken cancellationToken)
 {
     return Owner().MultiShot(
@@ -167,7 +169,7 @@ bool PoisonCloudAbility::SelectTargets(TargetsProvider& targetsProvider, std::ve
     return group.has_value();
 }
 
-Engine::Task<bool> PoisonCloudAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> PoisonCloudAbility::Attack(const std::vector<CFighter*>& targets,
                                               Engine::CancellationToken cancellationToken)
 {
     return Owner().ChainShot(
@@ -218,7 +220,7 @@ bool PunishingRazorsAbility::SelectTargets(TargetsProvider& targetsProvider, std
     return !targets.empty();
 }
 
-Engine::Task<bool> PunishingRazorsAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> PunishingRazorsAbility::Attack(const std::vector<CFighter*>& targets,
                                                   Engine::CancellationToken cancellationToken)
 {
     return Owner().MultiShot(
@@ -240,7 +242,7 @@ bool RazorVortexAbility::SelectTargets(TargetsProvider& targetsProvider, std::ve
     return !targets.empty();
 }
 
-Engine::Task<bool> RazorVortexAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> RazorVortexAbility::Attack(const std::vector<CFighter*>& targets,
                                               Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();

@@ -85,7 +85,7 @@ void BowShotAbility::DoDamage(FighterProjectile& projectile)
     if (!Damage::Create(Owner(), target, damageTags(), factor, Args().TryGetInt("damage"), 0.05f).Apply()) return;
     const auto probability = Args().TryGetFloat("mana_lock_probability");
     if (probability && Owner().CanApplyState(target, *probability))
-        std::make_shared<States::ManaLock>(Owner(), target, Args().GetInt("mana_lock_duration"))->Apply();
+        Engine::MakePooled<States::ManaLock>(Owner(), target, Args().GetInt("mana_lock_duration"))->Apply();
 }
 
 // ---- AutomaticTurnAbility ----
@@ -133,7 +133,8 @@ bool FireBombAbility::SelectTargets(TargetsProvider& targetsProvider, std::vecto
     return group.has_value();
 }
 
-Engine::Task<bool> FireBombAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> FireBombAbility::Attack(const std::vector<CFighter*>& targets,
+                                           Engine::CancellationToken cancellationToken)
 {
     return Owner().ChainShot(
         Kind(), *targets.front(), false, [this](FighterProjectile& projectile) { DoDamage(projectile); },
@@ -171,7 +172,8 @@ bool FlashBombAbility::SelectTargets(TargetsProvider& targetsProvider, std::vect
     return true;
 }
 
-Engine::Task<bool> FlashBombAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> FlashBombAbility::Attack(const std::vector<CFighter*>& targets,
+                                            Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
         Kind(), *targets.front(), false,
@@ -198,7 +200,7 @@ BattleCommon::Tags ArmorpiercingBulletsAbility::DamageTags() const
     return UltimateAbility::DamageTags().Add(Tag::bullet);
 }
 
-Engine::Task<bool> ArmorpiercingBulletsAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> ArmorpiercingBulletsAbility::Attack(const std::vector<CFighter*>& targets,
                                                        Engine::CancellationToken cancellationToken)
 {
     ProjectileTrack projectiles;
@@ -216,7 +218,7 @@ void ArmorpiercingBulletsAbility::DoDamage(FighterProjectile& projectile)
     const auto probability = Args().TryGetFloat("dullness_probability");
     if (!probability || !Owner().CanApplyState(target, *probability)) return;
     const float factor = Args().GetFloat("dullness_factor");
-    std::make_shared<States::Dullness>(Owner(), target, factor, Args().GetInt("dullness_duration"))->Apply();
+    Engine::MakePooled<States::Dullness>(Owner(), target, factor, Args().GetInt("dullness_duration"))->Apply();
 }
 
 // ---- factories ----

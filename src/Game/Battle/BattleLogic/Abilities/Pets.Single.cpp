@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Abilities/Pets.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/Battle.h"
@@ -42,7 +43,8 @@ bool CrushAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<C
     return true;
 }
 
-Engine::Task<bool> CrushAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> CrushAbility::Attack(const std::vector<CFighter*>& targets,
+                                        Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
         Kind(), *targets.front(), true, [this](FighterProjectile& projectile) { DoDamage(projectile); },
@@ -69,7 +71,8 @@ bool HeadshotAbility::SelectTargets(TargetsProvider& targetsProvider, std::vecto
     return true;
 }
 
-Engine::Task<bool> HeadshotAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> HeadshotAbility::Attack(const std::vector<CFighter*>& targets,
+                                           Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     auto self = owner.shared_from_this();
@@ -102,7 +105,8 @@ bool KickButtAbility::SelectTargets(TargetsProvider& targetsProvider, std::vecto
     return !targets.empty();
 }
 
-Engine::Task<bool> KickButtAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> KickButtAbility::Attack(const std::vector<CFighter*>& targets,
+                                           Engine::CancellationToken cancellationToken)
 {
     CFighter* target = SelectEnemyTarget(targets);
     const auto strike = [this](float multiplier) {
@@ -146,7 +150,8 @@ bool FatalityAbility::SelectTargets(TargetsProvider& targetsProvider, std::vecto
     return true;
 }
 
-Engine::Task<bool> FatalityAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> FatalityAbility::Attack(const std::vector<CFighter*>& targets,
+                                           Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     if (auto* superFatality = owner.TryGetPassive<Passives::SuperFatality>()) {
@@ -182,7 +187,7 @@ bool CyberneticBatAbility::SelectTargets(TargetsProvider& targetsProvider, std::
     return true;
 }
 
-Engine::Task<bool> CyberneticBatAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> CyberneticBatAbility::Attack(const std::vector<CFighter*>& targets,
                                                 Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
@@ -205,7 +210,8 @@ bool DischargeAbility::SelectTargets(TargetsProvider& targetsProvider, std::vect
     return !targets.empty();
 }
 
-Engine::Task<bool> DischargeAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> DischargeAbility::Attack(const std::vector<CFighter*>& targets,
+                                            Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
         Kind(), *targets.front(), false, [this](FighterProjectile& projectile) { DoDamage(projectile); },
@@ -218,7 +224,7 @@ void DischargeAbility::DoDamage(FighterProjectile& projectile)
     if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
     const auto probability = Args().TryGetFloat("disorientation_probability");
     if (probability && Owner().CanApplyState(target, *probability))
-        std::make_shared<States::Disorientation>(Owner(), target)->Apply();
+        Engine::MakePooled<States::Disorientation>(Owner(), target)->Apply();
 }
 
 // ---- PetrificationAbility ----
@@ -229,7 +235,7 @@ bool PetrificationAbility::SelectTargets(TargetsProvider& targetsProvider, std::
     return !targets.empty();
 }
 
-Engine::Task<bool> PetrificationAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> PetrificationAbility::Attack(const std::vector<CFighter*>& targets,
                                                 Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
@@ -237,7 +243,7 @@ Engine::Task<bool> PetrificationAbility::Attack(std::vector<CFighter*> targets,
         [this](FighterProjectile& projectile) {
             const int duration = Args().GetInt("petrification_duration");
             const float shieldFactor = Args().GetFloat("shield_factor");
-            std::make_shared<States::Petrification>(Owner(), projectile.GetTarget(), duration, shieldFactor)->Apply();
+            Engine::MakePooled<States::Petrification>(Owner(), projectile.GetTarget(), duration, shieldFactor)->Apply();
         },
         std::move(cancellationToken));
 }
@@ -255,13 +261,14 @@ bool AnesthesiaAbility::SelectTargets(TargetsProvider& targetsProvider, std::vec
     return true;
 }
 
-Engine::Task<bool> AnesthesiaAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> AnesthesiaAbility::Attack(const std::vector<CFighter*>& targets,
                                              Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(
         Kind(), *targets.front(), false,
         [this](FighterProjectile& projectile) {
-            std::make_shared<States::Sleep>(Owner(), projectile.GetTarget(), Args().GetInt("sleep_duration"))->Apply();
+            Engine::MakePooled<States::Sleep>(Owner(), projectile.GetTarget(), Args().GetInt("sleep_duration"))
+                ->Apply();
         },
         std::move(cancellationToken));
 }

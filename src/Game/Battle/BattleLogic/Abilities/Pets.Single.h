@@ -15,7 +15,8 @@ public:
     bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) override;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 
 private:
     void DoDamage(FighterProjectile& projectile);
@@ -29,7 +30,8 @@ public:
     bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) override;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 
 private:
     void DoDamage(FighterProjectile& projectile);
@@ -43,7 +45,8 @@ public:
     bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) override;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 };
 
 // A shot at the enemy with the lowest health share (the first of equal ones), tagged `fatality`; a landed one
@@ -60,7 +63,8 @@ public:
 
 protected:
     BattleCommon::Tags DamageTags() const override;
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 
 private:
     void DoDamage(FighterProjectile& projectile);
@@ -73,7 +77,8 @@ public:
     bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) override;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 
 private:
     void DoDamage(FighterProjectile& projectile);
@@ -86,7 +91,8 @@ public:
     bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) override;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 
 private:
     void DoDamage(FighterProjectile& projectile);
@@ -99,7 +105,8 @@ public:
     bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) override;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 };
 
 // Puts to sleep ("sleep_duration"), always, an enemy with a state that is neither a control nor a stun,
@@ -110,7 +117,8 @@ public:
     bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) override;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 };
 
 } // namespace Game::BattleLogic::Pets

@@ -51,7 +51,8 @@ bool FirstAidAbility::SelectTargets(TargetsProvider& targetsProvider, std::vecto
     return true;
 }
 
-Engine::Task<bool> FirstAidAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> FirstAidAbility::Attack(const std::vector<CFighter*>& targets,
+                                           Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     auto self = owner.shared_from_this();
@@ -98,7 +99,7 @@ bool HandyLizardAbility::SelectTargets(TargetsProvider&, std::vector<CFighter*>&
     return true;
 }
 
-Engine::Task<bool> HandyLizardAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> HandyLizardAbility::Attack(const std::vector<CFighter*>& targets,
                                               Engine::CancellationToken cancellationToken)
 {
     if (targets.empty())
@@ -140,7 +141,7 @@ bool FlyingHammerAbility::SelectTargets(TargetsProvider& targetsProvider, std::v
     return true;
 }
 
-Engine::Task<bool> FlyingHammerAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> FlyingHammerAbility::Attack(const std::vector<CFighter*>& targets,
                                                Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
@@ -179,13 +180,14 @@ bool TrueAppearenceAbility::SelectTargets(TargetsProvider&, std::vector<CFighter
     return true;
 }
 
-Engine::Task<bool> TrueAppearenceAbility::Attack(std::vector<CFighter*>, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> TrueAppearenceAbility::Attack(const std::vector<CFighter*>&,
+                                                 Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     auto self = owner.shared_from_this();
     if (!co_await owner.PlayAnimationAsync("true_appearence", cancellationToken, true)) co_return false;
     co_await owner.Performer().ReplaceFighterView(self, "un_vampire_mutant");
-    std::make_shared<States::VampireMutant>(owner, owner, *this)->Apply();
+    Engine::MakePooled<States::VampireMutant>(owner, owner, *this)->Apply();
     co_return co_await owner.PlayAnimationAsync("stand", std::move(cancellationToken), true);
 }
 

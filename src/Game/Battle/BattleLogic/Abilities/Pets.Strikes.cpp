@@ -1,5 +1,6 @@
 #include "Game/Battle/BattleLogic/Abilities/Pets.Strikes.h"
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Abilities/Pets.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/Battle.h"
@@ -29,7 +30,7 @@ void TurtleStrikeAbility::DoDamage(FighterProjectile& projectile)
     if (!Damage::Create(Owner(), target, damageTags(), factor, Args().TryGetInt("damage"), 0.05f).Apply()) return;
     const auto probability = Args().TryGetFloat("insult_probability");
     if (probability && Owner().CanApplyState(target, *probability))
-        std::make_shared<States::Insult>(Owner(), target, Args().GetInt("insult_duration"))->Apply();
+        Engine::MakePooled<States::Insult>(Owner(), target, Args().GetInt("insult_duration"))->Apply();
 }
 
 // ---- DjebAbility ----
@@ -81,14 +82,14 @@ bool TortoiseShellAbility::SelectTargets(TargetsProvider& targetsProvider, std::
     return true;
 }
 
-Engine::Task<bool> TortoiseShellAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> TortoiseShellAbility::Attack(const std::vector<CFighter*>& targets,
                                                 Engine::CancellationToken cancellationToken)
 {
     return Owner().MultiShot(
         Kind(), targets, true,
         [this](FighterProjectile& projectile) {
             const int capacity = Args().GetInt("shield_active_capacity");
-            std::make_shared<States::ShieldActive>(Owner(), projectile.GetTarget(), capacity)->Apply();
+            Engine::MakePooled<States::ShieldActive>(Owner(), projectile.GetTarget(), capacity)->Apply();
         },
         std::move(cancellationToken), false);
 }
@@ -103,7 +104,8 @@ bool TauntAbility::SelectTargets(TargetsProvider&, std::vector<CFighter*>& targe
     return true;
 }
 
-Engine::Task<bool> TauntAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> TauntAbility::Attack(const std::vector<CFighter*>& targets,
+                                        Engine::CancellationToken cancellationToken)
 {
     return Owner().MultiShot(
         Kind(), targets, true, [this](FighterProjectile&) { OnHit(); }, std::move(cancellationToken), false);
@@ -113,7 +115,7 @@ void TauntAbility::OnHit()
 {
     CFighter& owner = Owner();
     if (const auto duration = Args().TryGetInt("taunt_duration"))
-        std::make_shared<States::Taunt>(owner, owner, *duration)->Apply();
+        Engine::MakePooled<States::Taunt>(owner, owner, *duration)->Apply();
     if (Args().TryGetInt("shield_passive_damage")) StateUtils::CreateShieldPassiveState(owner, owner, Args())->Apply();
 }
 
@@ -130,7 +132,8 @@ bool UppercutAbility::SelectTargets(TargetsProvider& targetsProvider, std::vecto
     return !targets.empty();
 }
 
-Engine::Task<bool> UppercutAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> UppercutAbility::Attack(const std::vector<CFighter*>& targets,
+                                           Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     CFighter& target = *SelectEnemyTarget(targets);
@@ -168,7 +171,8 @@ bool QuakeAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<C
     return !targets.empty();
 }
 
-Engine::Task<bool> QuakeAbility::Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> QuakeAbility::Attack(const std::vector<CFighter*>& targets,
+                                        Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     ProjectileTrack projectiles;
@@ -176,7 +180,7 @@ Engine::Task<bool> QuakeAbility::Attack(std::vector<CFighter*> targets, Engine::
         projectiles.push_back(GetBattle().CreateFighterProjectile(
             *target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, {}, nullptr, nullptr));
     projectiles.push_back(GetBattle().CreateSelfProjectile(
-        [this] { std::make_shared<States::Taunt>(Owner(), Owner(), Args().GetInt("taunt_duration"))->Apply(); }));
+        [this] { Engine::MakePooled<States::Taunt>(Owner(), Owner(), Args().GetInt("taunt_duration"))->Apply(); }));
     return owner.MultiShot(Kind(), std::move(projectiles), std::move(cancellationToken));
 }
 
@@ -196,14 +200,14 @@ bool FascinationAbility::SelectTargets(TargetsProvider& targetsProvider, std::ve
     return !targets.empty();
 }
 
-Engine::Task<bool> FascinationAbility::Attack(std::vector<CFighter*> targets,
+Engine::Task<bool> FascinationAbility::Attack(const std::vector<CFighter*>& targets,
                                               Engine::CancellationToken cancellationToken)
 {
     return Owner().MultiShot(
         Kind(), {targets.front()}, false,
         [this](FighterProjectile& projectile) {
             const int duration = Args().GetInt("fascination_duration");
-            std::make_shared<States::Fascinated>(Owner(), projectile.GetTarget(), duration)->Apply();
+            Engine::MakePooled<States::Fascinated>(Owner(), projectile.GetTarget(), duration)->Apply();
         },
         std::move(cancellationToken), false);
 }

@@ -43,7 +43,8 @@ public:
     bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) override;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 };
 
 // While it has no passive shield the pet taunts ("taunt_duration") and shields itself ("shield_passive_damage").
@@ -53,7 +54,8 @@ public:
     bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) override;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 
 private:
     void OnHit();
@@ -68,7 +70,8 @@ public:
     bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) override;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 
 private:
     void DoLittleDamage(FighterProjectile& projectile);
@@ -85,7 +88,8 @@ public:
     bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) override;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 
 private:
     void DoDamage(FighterProjectile& projectile);
@@ -98,7 +102,8 @@ public:
     bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) override;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 };
 
 } // namespace Game::BattleLogic::Pets

@@ -85,7 +85,8 @@ bool RandomMovementAbility::SelectTargets(TargetsProvider&, std::vector<CFighter
     return true;
 }
 
-Engine::Task<bool> RandomMovementAbility::Attack(std::vector<CFighter*>, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> RandomMovementAbility::Attack(const std::vector<CFighter*>&,
+                                                 Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     auto self = owner.shared_from_this();

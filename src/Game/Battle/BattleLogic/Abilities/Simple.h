@@ -58,7 +58,8 @@ public:
     bool SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets) override;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 };
 
 std::unique_ptr<UltimateAbility> RandomMovement(std::shared_ptr<const IAbilityData> data, CFighter& owner, int index);

@@ -14,9 +14,7 @@
 namespace Game::BattleLogic {
 
 UltimateAbility::UltimateAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner, int index)
-    : Ability(std::move(data), owner), Index(index),
-      // Written at once: a chain of `+` makes a text for every step.
-      debugInfo(fmt::format("cooldown:{0}:{1}", owner.IdentificatorRef(), Kind()))
+    : Ability(std::move(data), owner), Index(index)
 {
 }
 
@@ -34,7 +32,7 @@ void UltimateAbility::Start(bool init)
     if (currentCooldown == 0) return;
     if (cooldownFrozenCounter < 1)
         cooldownTimer = Owner().Performer().DelayWithTime(
-            currentCooldown, [this] { CooldownFinished(); }, debugInfo);
+            currentCooldown, [this] { CooldownFinished(); }, CooldownText());
     else
         restCooldownTime = currentCooldown;
 }
@@ -61,7 +59,16 @@ void UltimateAbility::ContinueCooldown()
 {
     if (currentCooldown == 0 || cooldownFrozenCounter > 0) return;
     cooldownTimer = Owner().Performer().DelayWithTime(
-        restCooldownTime, [this] { CooldownFinished(); }, debugInfo);
+        restCooldownTime, [this] { CooldownFinished(); }, CooldownText());
+}
+
+std::string_view UltimateAbility::CooldownText()
+{
+    // Made at the first cooldown a performer reads it for: a headless series never does.
+    if (!Owner().Performer().ReadsDebugTexts()) return {};
+    // Written at once: a chain of `+` makes a text for every step.
+    if (cooldownText.empty()) cooldownText = fmt::format("cooldown:{0}:{1}", Owner().IdentificatorRef(), Kind());
+    return cooldownText;
 }
 
 void UltimateAbility::FreezeCooldown()
@@ -224,7 +231,7 @@ bool EmptyUltimate::SelectTargets(TargetsProvider&, std::vector<CFighter*>& targ
     return false;
 }
 
-Engine::Task<bool> EmptyUltimate::Attack(std::vector<CFighter*>, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> EmptyUltimate::Attack(const std::vector<CFighter*>&, Engine::CancellationToken cancellationToken)
 {
     co_return co_await Wait(1000, std::move(cancellationToken));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Reactive/Subscription.h"
@@ -51,7 +52,10 @@ public:
     void Dispose();
 
 protected:
-    virtual Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) = 0;
+    // The targets are the executing use's own list, which lives until the attack ends and is read again after it:
+    // an attack that needs a list of its own copies it.
+    virtual Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                                      Engine::CancellationToken cancellationToken) = 0;
 
     // The owner's current target when a candidate, else a random one of those attacking the owner, else a
     // random candidate. The candidates must not be empty.
@@ -77,12 +81,13 @@ private:
     void CooldownFinished();
     void PauseCooldown();
     void ContinueCooldown();
+    std::string_view CooldownText();
 
     std::optional<Disablers> disablers;
     std::int64_t currentCooldown = 0;
     std::int64_t restCooldownTime = 0;
     int cooldownFrozenCounter = 0;
-    std::string debugInfo;
+    std::string cooldownText;
     std::shared_ptr<ITimeDisposable> cooldownTimer;
 };
 
@@ -94,7 +99,8 @@ public:
     bool SelectTargets(TargetsProvider&, std::vector<CFighter*>& targets) override;
 
 protected:
-    Engine::Task<bool> Attack(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> Attack(const std::vector<CFighter*>& targets,
+                              Engine::CancellationToken cancellationToken) override;
 };
 
 } // namespace Game::BattleLogic

@@ -22,8 +22,8 @@ Logger& logger = Logger::Create("BattleLogic.Debug.Performer");
 
 class BattleDebugPerformerBase::DebugProjectile final : public IProjectile {
 public:
-    DebugProjectile(BattleDebugPerformerBase& parent, std::shared_ptr<IProjectile> projectile, std::string from)
-        : parent(&parent), projectile(std::move(projectile)), from(std::move(from))
+    DebugProjectile(BattleDebugPerformerBase& parent, std::shared_ptr<IProjectile> projectile, std::string_view from)
+        : parent(&parent), projectile(std::move(projectile)), from(from)
     {
     }
     std::int64_t Id() const override { return projectile->Id(); }
@@ -43,13 +43,14 @@ public:
 private:
     BattleDebugPerformerBase* parent;
     std::shared_ptr<IProjectile> projectile;
-    std::string from;
+    // The shooter's identificator, for every projectile of every shot: in place, as a snapshot's texts.
+    BattleLogs::SnapshotText from;
 };
 
 class BattleDebugPerformerBase::DebugProjectiles final : public IProjectiles {
 public:
-    DebugProjectiles(BattleDebugPerformerBase& parent, std::shared_ptr<IProjectiles> projectiles, std::string from)
-        : parent(&parent), projectiles(std::move(projectiles)), from(std::move(from))
+    DebugProjectiles(BattleDebugPerformerBase& parent, std::shared_ptr<IProjectiles> projectiles, std::string_view from)
+        : parent(&parent), projectiles(std::move(projectiles)), from(from)
     {
     }
     int Count() const override { return projectiles->Count(); }
@@ -77,7 +78,7 @@ public:
 private:
     BattleDebugPerformerBase* parent;
     std::shared_ptr<IProjectiles> projectiles;
-    std::string from;
+    BattleLogs::SnapshotText from;
     mutable std::vector<std::optional<ProjectileTrack>,
                         Engine::Detail::FramePoolAllocator<std::optional<ProjectileTrack>>>
         wrapped;
@@ -181,7 +182,7 @@ Engine::Task<bool> BattleDebugPerformerBase::DelayAsync(std::int64_t miliseconds
                                                         Engine::CancellationToken cancellationToken,
                                                         std::string_view debugInfo)
 {
-    auto log = Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Async, std::string(debugInfo));
+    auto log = Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Async, debugInfo);
     const std::uint32_t timerId = log->TimerId;
     AddLog(std::move(log));
     return FinishDelay(performer->DelayAsync(miliseconds, std::move(cancellationToken), debugInfo), timerId);
@@ -191,14 +192,14 @@ std::shared_ptr<ITimer> BattleDebugPerformerBase::StartTimer(std::int64_t milise
                                                              Engine::CancellationToken cancellationToken,
                                                              std::string_view debugInfo)
 {
-    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Async, std::string(debugInfo)));
+    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Async, debugInfo));
     return performer->StartTimer(miliseconds, std::move(cancellationToken), {});
 }
 
 IBattlePerformer::Disposable BattleDebugPerformerBase::Delay(std::int64_t miliseconds, std::function<void()> onDelay,
                                                              std::string_view debugInfo)
 {
-    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Simple, std::string(debugInfo)));
+    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Simple, debugInfo));
     return performer->Delay(miliseconds, std::move(onDelay), debugInfo);
 }
 
@@ -206,7 +207,7 @@ std::shared_ptr<ITimeDisposable> BattleDebugPerformerBase::DelayWithTime(std::in
                                                                          std::function<void()> onDelay,
                                                                          std::string_view debugInfo)
 {
-    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::WithTime, std::string(debugInfo)));
+    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::WithTime, debugInfo));
     return performer->DelayWithTime(miliseconds, std::move(onDelay), debugInfo);
 }
 
@@ -319,7 +320,7 @@ Engine::Task<bool> BattleDebugPerformerBase::ShootAsync(std::shared_ptr<CFighter
                                         LProjectiles::Create(projectiles.get(), snapshots), false));
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
-        wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles), fighter->Identificator());
+        wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles), fighter->IdentificatorRef());
     return performer->ShootAsync(std::move(fighter), std::move(animation), std::move(wrapped),
                                  std::move(cancellationToken));
 }

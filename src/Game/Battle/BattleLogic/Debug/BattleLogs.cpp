@@ -493,15 +493,14 @@ std::int32_t ProjectileHitLog::HashOwn(std::int32_t h) const
     return Fold(h, HashOf(ProjectileId));
 }
 
-std::shared_ptr<ProjectileStartLog> ProjectileStartLog::Create(std::string from, const IProjectile& projectile,
+std::shared_ptr<ProjectileStartLog> ProjectileStartLog::Create(std::string_view from, const IProjectile& projectile,
                                                                const ShootEventArgs& eventArgs)
 {
     if (!eventArgs.TrajectoryInfo)
-        return Engine::MakePooled<ProjectileStartLog>(std::move(from), projectile.Id(), std::nullopt, std::nullopt,
-                                                      std::nullopt);
+        return Engine::MakePooled<ProjectileStartLog>(from, projectile.Id(), std::nullopt, std::nullopt, std::nullopt);
     const auto& trajectory = *eventArgs.TrajectoryInfo;
-    return Engine::MakePooled<ProjectileStartLog>(std::move(from), projectile.Id(), trajectory.duration,
-                                                  trajectory.startPosition, trajectory.targetPosition);
+    return Engine::MakePooled<ProjectileStartLog>(from, projectile.Id(), trajectory.duration, trajectory.startPosition,
+                                                  trajectory.targetPosition);
 }
 
 bool ProjectileStartLog::FlyDurationsEqual(std::optional<float> a, std::optional<float> b)

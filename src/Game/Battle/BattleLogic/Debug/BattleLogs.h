@@ -420,21 +420,21 @@ public:
 
     // kept-name: miliseconds (and the field Miliseconds, a key of the stored form), spelled so on purpose.
     // A new timer id from the process-wide counter.
-    DelayLog(std::int64_t miliseconds, Kind kind, std::string reason)
-        : DelayLog(NextTimerId(), miliseconds, kind, std::move(reason))
+    DelayLog(std::int64_t miliseconds, Kind kind, std::string_view reason)
+        : DelayLog(NextTimerId(), miliseconds, kind, reason)
     {
     }
     // A record read back keeps its id.
-    DelayLog(std::uint32_t timerId, std::int64_t miliseconds, Kind kind, std::string reason)
-        : BattleLog(LogCommand::Delay), TimerId(timerId), Miliseconds(miliseconds), DelayKind(kind),
-          Reason(std::move(reason))
+    DelayLog(std::uint32_t timerId, std::int64_t miliseconds, Kind kind, std::string_view reason)
+        : BattleLog(LogCommand::Delay), TimerId(timerId), Miliseconds(miliseconds), DelayKind(kind), Reason(reason)
     {
     }
     HM_BATTLE_LOG_CLASS(DelayLog)
     const std::uint32_t TimerId;
     const std::int64_t Miliseconds;
     const Kind DelayKind;
-    const std::string Reason;
+    // A caller's name, such as an ultimate's cooldown: in place, as a snapshot's texts.
+    const SnapshotText Reason;
 
     // Read then increased; shared by every performer of the process, so it is atomic.
     static std::uint32_t NextTimerId();
@@ -562,17 +562,18 @@ protected:
 
 class ProjectileStartLog final : public BattleLog {
 public:
-    ProjectileStartLog(std::string from, std::int64_t projectileId, std::optional<float> flyDuration,
+    ProjectileStartLog(std::string_view from, std::int64_t projectileId, std::optional<float> flyDuration,
                        std::optional<Engine::Vector3> startPosition, std::optional<Engine::Vector3> targetPosition)
-        : BattleLog(LogCommand::ProjectileStart), From(std::move(from)), ProjectileId(projectileId),
-          FlyDuration(flyDuration), StartPosition(startPosition), TargetPosition(targetPosition)
+        : BattleLog(LogCommand::ProjectileStart), From(from), ProjectileId(projectileId), FlyDuration(flyDuration),
+          StartPosition(startPosition), TargetPosition(targetPosition)
     {
     }
     // From the shot's event arguments: the trajectory's positions and duration when it has one.
-    static std::shared_ptr<ProjectileStartLog> Create(std::string from, const IProjectile& projectile,
+    static std::shared_ptr<ProjectileStartLog> Create(std::string_view from, const IProjectile& projectile,
                                                       const ShootEventArgs& eventArgs);
     HM_BATTLE_LOG_CLASS(ProjectileStartLog)
-    const std::string From;
+    // The shooter's identificator, in place.
+    const SnapshotText From;
     const std::int64_t ProjectileId;
     const std::optional<float> FlyDuration;
     const std::optional<Engine::Vector3> StartPosition;

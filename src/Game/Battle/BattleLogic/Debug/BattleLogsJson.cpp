@@ -487,7 +487,7 @@ void DelayLog::WriteOwn(Json& json) const
     json["TimerId"] = TimerId;
     json["Miliseconds"] = Miliseconds;
     json["DelayKind"] = DelayKindName(DelayKind);
-    json["Reason"] = Reason;
+    json["Reason"] = Reason.Str();
 }
 
 void DelayFinishLog::WriteOwn(Json& json) const
@@ -525,7 +525,7 @@ void ProjectileHitLog::WriteOwn(Json& json) const
 
 void ProjectileStartLog::WriteOwn(Json& json) const
 {
-    json["From"] = From;
+    json["From"] = From.Str();
     json["ProjectileId"] = ProjectileId;
     if (FlyDuration) json["FlyDuration"] = JR::FloatValue(*FlyDuration);
     if (StartPosition) json["StartPosition"] = Write(*StartPosition);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Damage.h"
@@ -98,7 +99,7 @@ OnyraCardApplicationResult Disorientation::InternalExecute()
 
 void Disorientation::Apply(FighterProjectile& projectile)
 {
-    std::make_shared<BattleLogic::States::Disorientation>(*this, projectile.GetTarget())->Apply();
+    Engine::MakePooled<BattleLogic::States::Disorientation>(*this, projectile.GetTarget())->Apply();
 }
 
 // ---- Weakness ----
@@ -183,7 +184,7 @@ void Rage::Apply(FighterProjectile& projectile)
     if (target.IsDied()) return;
     const int duration = Args().GetInt("rage_duration");
     const float factor = Args().GetFloat("rage_factor");
-    std::make_shared<BattleLogic::States::Rage>(*this, target, duration, factor)->Apply();
+    Engine::MakePooled<BattleLogic::States::Rage>(*this, target, duration, factor)->Apply();
 }
 
 // ---- Speedup ----

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Damage.h"
@@ -189,7 +190,7 @@ Engine::Task<> EnduranceRecovery::Recover(CFighter* ally, Engine::CancellationTo
             const int period = Args().GetInt("recovery_period");
             const int periodsNumber = Args().GetInt("recovery_periods_number");
             const int value = Args().GetInt("recovery_value");
-            std::make_shared<States::EnduranceRecovery>(Owner(), projectile.GetTarget(), period, periodsNumber, value)
+            Engine::MakePooled<States::EnduranceRecovery>(Owner(), projectile.GetTarget(), period, periodsNumber, value)
                 ->Apply();
         },
         std::move(cancellationToken));
@@ -227,7 +228,7 @@ Engine::Task<> Guardian::Taunt(Engine::CancellationToken cancellationToken)
     Executed();
     co_await owner.SelfShot(
         "guardian",
-        [this] { std::make_shared<States::Taunt>(Owner(), Owner(), Args().GetInt("taunt_duration"))->Apply(); },
+        [this] { Engine::MakePooled<States::Taunt>(Owner(), Owner(), Args().GetInt("taunt_duration"))->Apply(); },
         std::move(cancellationToken));
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Battle/BattleLogic/Passives/DeathPassives.h"
 
 #include "Engine/Reactive/Disposable.h"
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleCommon/Utils.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/Battle.h"
@@ -93,7 +94,7 @@ Engine::Task<> DeadlyExplosion::Explode(Engine::CancellationToken cancellationTo
     StateUtils::CreateLightnessState(owner, owner, Args())->Apply();
     const int manaBoostDuration = Args().GetInt("mana_boost_duration");
     const float manaBoostFactor = Args().GetFloat("mana_boost_factor");
-    std::make_shared<States::ManaBoost>(owner, owner, manaBoostDuration, manaBoostFactor)->Apply();
+    Engine::MakePooled<States::ManaBoost>(owner, owner, manaBoostDuration, manaBoostFactor)->Apply();
     StateUtils::CreateSpeedState(owner, owner, Args())->Apply();
     scheduled = false;
     Executed();
@@ -143,7 +144,7 @@ void Diversion::SpawnDecoy()
         diversionLogger.LogWarning("no free hex for a decoy of " + owner.ToString());
         return;
     }
-    std::make_shared<States::Invisible>(owner, owner, *decoy)->Apply();
+    Engine::MakePooled<States::Invisible>(owner, owner, *decoy)->Apply();
     GetBattle().SpawnedFighterStart(decoy, owner.StopToken()).Forget();
     --count;
 }
@@ -200,7 +201,7 @@ BanditBullTaunt::BanditBullTaunt(std::shared_ptr<const IPassiveStateData> data, 
 void BanditBullTaunt::OnActivate()
 {
     CFighter& owner = Owner();
-    auto taunt = std::make_shared<States::Taunt>(owner, owner);
+    auto taunt = Engine::MakePooled<States::Taunt>(owner, owner);
     taunt->Apply();
     disposable = std::make_unique<Engine::CompositeDisposable>();
     disposable->Add(std::make_shared<Engine::Disposable>([taunt] { taunt->TryCancel(); }));

@@ -1,5 +1,6 @@
 #include "Game/Battle/BattleLogic/Passives/FighterPassives.h"
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleCommon/Utils.h"
 #include "Game/Battle/BattleLogic/Abilities/Pets.Single.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
@@ -102,7 +103,7 @@ void Silence::Apply(CFighter& target)
 {
     if (target.HasState(StateKind::silence)) return;
     if (!Owner().CanApplyState(target, Args().GetFloat("probability"))) return;
-    std::make_shared<States::Silence>(Owner(), target, Args().GetInt("silence_duration"))->Apply();
+    Engine::MakePooled<States::Silence>(Owner(), target, Args().GetInt("silence_duration"))->Apply();
     Executed();
 }
 
@@ -134,7 +135,7 @@ SlowingPoison::SlowingPoison(std::shared_ptr<const IPassiveStateData> data, CFig
 void SlowingPoison::TryApply(States::Poison& poison)
 {
     if (!Random().Check(probability)) return;
-    auto slowdown = std::make_shared<States::Slowdown>(Owner(), poison.Owner(), Args().GetFloat("slowdown_factor"));
+    auto slowdown = Engine::MakePooled<States::Slowdown>(Owner(), poison.Owner(), Args().GetFloat("slowdown_factor"));
     poison.AddDependState(slowdown);
     slowdown->Apply();
     Executed();

@@ -1,5 +1,6 @@
 #include "Game/Battle/BattleLogic/Passives/GuardPassives.h"
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
@@ -90,7 +91,7 @@ void Pyromanie::OnActivate()
         const int period = Args().GetInt("self_fire_period");
         const int periodsNumber = Args().GetInt("self_fire_periods_number");
         const int damageValue = Args().GetInt("self_fire_damage");
-        std::make_shared<States::SelfFire>(Owner(), Owner(), period, periodsNumber, damageValue)->Apply();
+        Engine::MakePooled<States::SelfFire>(Owner(), Owner(), period, periodsNumber, damageValue)->Apply();
         Executed();
     });
 }
@@ -165,7 +166,7 @@ void FireImmunity::OnActivate()
         const int heal = Args().GetInt("heal");
         const int period = Args().GetInt("healing_period");
         const int periodsNumber = Args().GetInt("healing_periods_number");
-        std::make_shared<States::Healing>(Owner(), Owner(), period, periodsNumber, heal)->Apply();
+        Engine::MakePooled<States::Healing>(Owner(), Owner(), period, periodsNumber, heal)->Apply();
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
@@ -187,12 +188,12 @@ PlayAnimation::PlayAnimation(Fighter& applier, CFighter& target, std::string ani
 
 std::shared_ptr<PlayAnimation> PlayAnimation::Fall(Fighter& applier, CFighter& target, std::optional<Position> pushBack)
 {
-    return std::make_shared<PlayAnimation>(applier, target, FallAnimation, pushBack);
+    return Engine::MakePooled<PlayAnimation>(applier, target, FallAnimation, pushBack);
 }
 
 std::shared_ptr<PlayAnimation> PlayAnimation::Hit(Fighter& applier, CFighter& target, std::optional<Position> pushBack)
 {
-    return std::make_shared<PlayAnimation>(applier, target, HitAnimation, pushBack);
+    return Engine::MakePooled<PlayAnimation>(applier, target, HitAnimation, pushBack);
 }
 
 void PlayAnimation::Start()

@@ -1,5 +1,6 @@
 #include "Game/Battle/BattleLogic/States/StateUtils.h"
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/States/ControllingStates.h"
@@ -31,6 +32,9 @@ Periodic ReadPeriodic(const VariadicArgs& args, const char* periodsNumberKey, co
     return p;
 }
 
+// States come and go by the dozen in a battle: every one, here and where abilities and passives make their
+// own, is one block of the frame pool with its counts.
+
 // A duration read before its factor.
 template <class T>
 std::shared_ptr<T> DurationThenFactor(Fighter& applier, CFighter& target, const VariadicArgs& args,
@@ -38,7 +42,7 @@ std::shared_ptr<T> DurationThenFactor(Fighter& applier, CFighter& target, const 
 {
     const int duration = args.GetInt(durationKey);
     const float factor = args.GetFloat(factorKey);
-    return std::make_shared<T>(applier, target, duration, factor);
+    return Engine::MakePooled<T>(applier, target, duration, factor);
 }
 
 // A factor read before its duration, for states constructed (duration, factor).
@@ -48,7 +52,7 @@ std::shared_ptr<T> FactorThenDuration(Fighter& applier, CFighter& target, const 
 {
     const float factor = args.GetFloat(factorKey);
     const int duration = args.GetInt(durationKey);
-    return std::make_shared<T>(applier, target, duration, factor);
+    return Engine::MakePooled<T>(applier, target, duration, factor);
 }
 
 } // namespace
@@ -57,7 +61,7 @@ std::shared_ptr<States::Bleeding> StateUtils::CreateBleedingState(Fighter& appli
                                                                   const VariadicArgs& args)
 {
     const auto p = ReadPeriodic(args, "bleeding_periods_number", "bleeding_period", "bleeding_damage");
-    return std::make_shared<States::Bleeding>(applier, target, p.period, p.periodsNumber, p.value);
+    return Engine::MakePooled<States::Bleeding>(applier, target, p.period, p.periodsNumber, p.value);
 }
 
 std::shared_ptr<States::Distraction> StateUtils::CreateDistractionState(Fighter& applier, CFighter& target,
@@ -69,26 +73,26 @@ std::shared_ptr<States::Distraction> StateUtils::CreateDistractionState(Fighter&
 std::shared_ptr<States::Fire> StateUtils::CreateFireState(Fighter& applier, CFighter& target, const VariadicArgs& args)
 {
     const auto p = ReadPeriodic(args, "fire_periods_number", "fire_period", "fire_damage");
-    return std::make_shared<States::Fire>(applier, target, p.period, p.periodsNumber, p.value);
+    return Engine::MakePooled<States::Fire>(applier, target, p.period, p.periodsNumber, p.value);
 }
 
 std::shared_ptr<States::Poison> StateUtils::CreatePoisonState(Fighter& applier, CFighter& target,
                                                               const VariadicArgs& args)
 {
     const auto p = ReadPeriodic(args, "poison_periods_number", "poison_period", "poison_damage");
-    return std::make_shared<States::Poison>(applier, target, p.period, p.periodsNumber, p.value);
+    return Engine::MakePooled<States::Poison>(applier, target, p.period, p.periodsNumber, p.value);
 }
 
 std::shared_ptr<States::Injury> StateUtils::CreateInjuryState(Fighter& applier, CFighter& target,
                                                               const VariadicArgs& args)
 {
     const auto p = ReadPeriodic(args, "injury_periods_number", "injury_period", "injury_value");
-    return std::make_shared<States::Injury>(applier, target, p.period, p.periodsNumber, p.value);
+    return Engine::MakePooled<States::Injury>(applier, target, p.period, p.periodsNumber, p.value);
 }
 
 std::shared_ptr<States::Stun> StateUtils::CreateStunState(Fighter& applier, CFighter& target, const VariadicArgs& args)
 {
-    return std::make_shared<States::Stun>(applier, target, args.GetInt("stun_duration"));
+    return Engine::MakePooled<States::Stun>(applier, target, args.GetInt("stun_duration"));
 }
 
 std::shared_ptr<States::Electrified> StateUtils::CreateElectrifiedState(Fighter& applier, CFighter& target,
@@ -97,14 +101,14 @@ std::shared_ptr<States::Electrified> StateUtils::CreateElectrifiedState(Fighter&
     const int period = args.GetInt("electrified_period");
     const int periodsNumber = args.GetInt("electrified_periods_number");
     const int damage = args.GetInt("electrified_damage");
-    return std::make_shared<States::Electrified>(applier, target, period, periodsNumber, damage);
+    return Engine::MakePooled<States::Electrified>(applier, target, period, periodsNumber, damage);
 }
 
 std::shared_ptr<States::Healing> StateUtils::CreateHealingState(Fighter& applier, CFighter& target,
                                                                 const VariadicArgs& args)
 {
     const auto p = ReadPeriodic(args, "healing_periods_number", "healing_period", "healing_heal");
-    return std::make_shared<States::Healing>(applier, target, p.period, p.periodsNumber, p.value);
+    return Engine::MakePooled<States::Healing>(applier, target, p.period, p.periodsNumber, p.value);
 }
 
 std::shared_ptr<States::CritChance> StateUtils::CreateCritChanceState(Fighter& applier, CFighter& target,
@@ -148,8 +152,8 @@ std::shared_ptr<States::ShieldPassive> StateUtils::CreateShieldPassiveState(Figh
     const int damage = args.GetInt("shield_passive_damage");
     const float minDamagePct = args.GetFloat("shield_passive_min_damage_pct");
     if (const auto duration = args.TryGetInt("shield_passive_duration"))
-        return std::make_shared<States::ShieldPassive>(applier, target, *duration, damage, minDamagePct);
-    return std::make_shared<States::ShieldPassive>(applier, target, damage, minDamagePct);
+        return Engine::MakePooled<States::ShieldPassive>(applier, target, *duration, damage, minDamagePct);
+    return Engine::MakePooled<States::ShieldPassive>(applier, target, damage, minDamagePct);
 }
 
 std::shared_ptr<States::Lightness> StateUtils::CreateLightnessState(Fighter& applier, CFighter& target,
@@ -167,7 +171,7 @@ std::shared_ptr<States::Speed> StateUtils::CreateSpeedState(Fighter& applier, CF
 std::shared_ptr<States::HealBlock> StateUtils::CreateHealBlockState(Fighter& applier, CFighter& target,
                                                                     const VariadicArgs& args)
 {
-    return std::make_shared<States::HealBlock>(applier, target, args.GetInt("heal_block_duration"));
+    return Engine::MakePooled<States::HealBlock>(applier, target, args.GetInt("heal_block_duration"));
 }
 
 std::shared_ptr<States::Vulnerability> StateUtils::CreateVulnerabilityState(Fighter& applier, CFighter& target,
@@ -188,7 +192,7 @@ std::shared_ptr<States::Slowdown> StateUtils::CreateSlowdownState(Fighter& appli
 {
     const int duration = args.GetInt("slowdown_duration");
     const float factor = args.GetFloat("slowdown_factor");
-    return std::make_shared<States::Slowdown>(applier, target, duration, factor);
+    return Engine::MakePooled<States::Slowdown>(applier, target, duration, factor);
 }
 
 std::shared_ptr<States::Tiredness> StateUtils::CreateTirednessState(Fighter& applier, CFighter& target,
@@ -196,7 +200,7 @@ std::shared_ptr<States::Tiredness> StateUtils::CreateTirednessState(Fighter& app
 {
     const float factor = args.GetFloat("tiredness_factor");
     const int duration = args.GetInt("tiredness_duration");
-    return std::make_shared<States::Tiredness>(applier, target, factor, duration);
+    return Engine::MakePooled<States::Tiredness>(applier, target, factor, duration);
 }
 
 void StateUtils::CancelStatesWithTag(CFighter& owner, BattleCommon::Tag tag)

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <thread>
+#include <vector>
+
+#include "Game/Battle/BattleLogic/KeptBuffers.h"
+
+using Game::BattleLogic::KeptBuffers;
+
+namespace {
+
+// A type of its own, so that no other part of the battle shares these lists with the test.
+struct Probe {
+    int value = 0;
+};
+using Kept = KeptBuffers<Probe>;
+
+void Drain()
+{
+    while (Kept::Count() > 0) Kept::Take();
+}
+
+} // namespace
+
+TEST(KeptBuffersTest, AListGivenBackComesAgainEmptyWithItsRoom)
+{
+    Drain();
+    std::vector<Probe> first = Kept::Take();
+    EXPECT_EQ(first.capacity(), 0u) << "nothing kept yet";
+    first.assign(7, Probe{3});
+    const std::size_t room = first.capacity();
+    const Probe* storage = first.data();
+    Kept::GiveBack(first);
+    EXPECT_EQ(Kept::Count(), 1u);
+
+    // The next taker must not see the earlier fighter's answers.
+    const std::vector<Probe> second = Kept::Take();
+    EXPECT_TRUE(second.empty());
+    EXPECT_EQ(second.capacity(), room);
+    EXPECT_EQ(second.data(), storage);
+    EXPECT_EQ(Kept::Count(), 0u);
+}
+
+TEST(KeptBuffersTest, AListWithoutRoomIsNotKeptAndTheBoundHoldsTheRest)
+{
+    Drain();
+    std::vector<Probe> none;
+    Kept::GiveBack(none);
+    EXPECT_EQ(Kept::Count(), 0u);
+
+    for (int i = 0; i < 1000; ++i) {
+        std::vector<Probe> list(1);
+        Kept::GiveBack(list);
+    }
+    EXPECT_LT(Kept::Count(), 1000u);
+    EXPECT_GT(Kept::Count(), 0u);
+    Drain();
+}
+
+TEST(KeptBuffersTest, EachThreadKeepsItsOwnLists)
+{
+    Drain();
+    std::vector<Probe> list(4);
+    Kept::GiveBack(list);
+    std::size_t seenElsewhere = 1;
+    std::thread other([&] { seenElsewhere = Kept::Count(); });
+    other.join();
+    EXPECT_EQ(seenElsewhere, 0u);
+    EXPECT_EQ(Kept::Count(), 1u);
+    Drain();
+}
