@@ -1,4 +1,5 @@
 #include "Game/Main/Main.h"
+#include "Game/Main/BoosterDialogsInstall.h"
 #include "Game/Main/PetDialogsServicesInstall.h"
 
 #include <chrono>
@@ -387,6 +388,7 @@ void Main::ShowDefaultUIMode()
     HUD::HUD* hud = mainUI ? mainUI->GetGameObject().GetComponentInChildren<HUD::HUD>(true) : nullptr;
     if (hud) HUD::HudBuild::InstallForModes(*hud);
     PetDialogsServicesInstall::InstallServices();
+    BoosterDialogsInstall::InstallServices();
     // The HUD's quests button opens the scene's quests dialog.
     QuestViews::QuestsHudDialogs::Install();
     GlobalUIModeController::Singleton().ActivateDefault(false);
