@@ -153,7 +153,8 @@ void BoosterActivationDialog::ChargeFlyingEffectStarted(int index)
     }
     const auto& model = CurrentModel();
     if (auto* button = parts.userChargesButton.Get(); button && model)
-        button->Display(Elements::BoosterChargesButton::Model{std::max(0, model->UserCharges() - (index + 1))});
+        // A refresh, not a display: a display would grow the button in again and start the flights anew.
+        button->Refresh(Elements::BoosterChargesButton::Model{std::max(0, model->UserCharges() - (index + 1))});
 }
 
 void BoosterActivationDialog::ChargeFlyingEffectCompleted()

@@ -91,7 +91,8 @@ int Model::FreeCardsCount() const
 
 int Model::OpenableCardsCount() const
 {
-    return FreeCardsCount() + (IsOpened() ? StartedAdditionalCharges : 0);
+    // The charges counted now, not when the model was made: those spent on this booster since are gone.
+    return FreeCardsCount() + (IsOpened() ? CalcStartedAdditionalCharges(*Booster, UserCharges()) : 0);
 }
 
 std::string Model::BoosterKind() const

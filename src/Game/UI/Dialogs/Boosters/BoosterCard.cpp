@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Runtime/Time.h"
 #include "Engine/Tasks/FrameQueue.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -43,9 +44,8 @@ void BoosterCard::OnInitialization(bool fromCreation)
     subscriptions.clear();
     for (Timeline timeline : {WaitingTimeline, OpeningTimeline}) {
         if (Engine::Director* director = TimelineDirector(timeline))
-            subscriptions.push_back(director->Stopped().Subscribe([this, timeline](Engine::Director&) {
-                OnTimelineStopped(timeline, !stoppingOwnTimelines);
-            }));
+            subscriptions.push_back(
+                director->Stopped().Subscribe([this, timeline](Engine::Director&) { OnTimelineStopped(timeline); }));
     }
     if (auto* button = parts.button.Get())
         subscriptions.push_back(button->AddListener([this] {
@@ -149,7 +149,20 @@ void BoosterCard::PlayCurrentStateAnimation()
         CardLogger().LogError(fmt::format("unexpected CurrentModel.State={0}", static_cast<int>(state)));
         return;
     }
-    if (Engine::Director* director = TimelineDirector(timeline)) director->Play();
+    if (Engine::Director* director = TimelineDirector(timeline)) {
+        playedAt[static_cast<std::size_t>(timeline)] = Engine::Time::SinceStart();
+        director->Play();
+    }
+}
+
+bool BoosterCard::HasRunItsLength(Timeline timeline) const
+{
+    const Engine::Director* director = TimelineDirector(timeline);
+    if (!director) return false;
+    // The director also moved on in the frame it was played in.
+    const double run = Engine::Time::SinceStart() - playedAt[static_cast<std::size_t>(timeline)] +
+                       static_cast<double>(Engine::Time::DeltaTime());
+    return run + 1e-6 >= director->Duration();
 }
 
 void BoosterCard::SetState(State state, bool isPlayAnimation)
@@ -160,8 +173,9 @@ void BoosterCard::SetState(State state, bool isPlayAnimation)
     if (isPlayAnimation) PlayCurrentStateAnimation();
 }
 
-void BoosterCard::OnTimelineStopped(Timeline timeline, bool completed)
+void BoosterCard::OnTimelineStopped(Timeline timeline)
 {
+    const bool completed = !stoppingOwnTimelines && HasRunItsLength(timeline);
     if (timeline == WaitingTimeline) {
         // Its own stops (a refresh, a change of state) are not the wait's end.
         if (!completed) return;

@@ -39,7 +39,8 @@ struct EventArgs {
 // which the view moves on in place.
 //
 // A timeline is a director whose stops the card tells apart: one the card asked for itself (a refresh, a change
-// of state) is not its end.
+// of state), or one that comes before the timeline's length of game time has passed since it played, is not its
+// end.
 class BoosterCard final : public AbstractView<std::shared_ptr<BoosterCardTypes::Model>> {
 public:
     using State = BoosterCardTypes::State;
@@ -90,7 +91,8 @@ private:
     void RefreshFrontSide(const Model& model);
     void PlayCurrentStateAnimation();
     void StopAllTimelines();
-    void OnTimelineStopped(Timeline timeline, bool completed);
+    void OnTimelineStopped(Timeline timeline);
+    bool HasRunItsLength(Timeline timeline) const;
     void ReplayOnNextFrame();
     static Engine::Task<void> ReplayLater(Engine::Ref<BoosterCard> self, std::uint64_t generation);
     Engine::Director* TimelineDirector(Timeline timeline) const;
@@ -101,6 +103,8 @@ private:
     std::uint64_t generation = 0;
     // While the card stops its own timelines, their stops are not their ends.
     bool stoppingOwnTimelines = false;
+    // The game time at which each timeline was played.
+    std::array<double, 4> playedAt{};
     std::vector<Engine::Subscription> subscriptions;
     Engine::Event<BoosterCard&, const EventArgs&> clicked;
 };

@@ -50,14 +50,14 @@ std::shared_ptr<Engine::AnimatorController> Controller(std::initializer_list<std
     return controller;
 }
 
-// The flight of a charge: it sets off at once and lands at 0.6 s; its trail fades out by 0.8 s.
+// The flight of a charge: it sets off after a frame and lands at 0.6 s; its trail fades out by 0.8 s.
 std::shared_ptr<Engine::AnimatorController> ChargeFlight()
 {
     auto controller = std::make_shared<Engine::AnimatorController>();
     auto& layer = controller->AddLayer("Base");
     controller->AddState(
         layer, Elements::FlyingObject::LifeCycleState,
-        Clip("life_cycle", 0.8f, {{0.0f, "Call_StartMove"}, {0.6f, "Call_FinishMove"}, {0.8f, "Call_FinishLifeCycle"}}),
+        Clip("life_cycle", 0.8f, {{0.05f, "Call_StartMove"}, {0.6f, "Call_FinishMove"}, {0.8f, "Call_FinishLifeCycle"}}),
         false);
     return controller;
 }

@@ -180,7 +180,7 @@ TEST_F(BoosterDialogTest, WithNoOpeningLeftATapOffersChargesAndSendsNothing)
     CardView(4).GetParts().button->Click();
     EXPECT_TRUE(sent.names.empty());
     ASSERT_EQ(window->models.size(), 1u);
-    EXPECT_EQ(window->models[0]->Title, "No charges");
+    EXPECT_EQ(window->models[0]->Title, "no charges");
     EXPECT_EQ(window->models[0]->YesText, "buy");
     window->models[0]->YesCallback();
     EXPECT_THAT(world->shopOpenings, ElementsAre("booster_charges_"));
@@ -224,41 +224,45 @@ TEST_F(BoosterDialogTest, OpenAllFliesFromTheLitSlotsOfTheMomentAndTheRestGetNon
     EXPECT_EQ(dialog->CurrentForwardButtonState(), Forward::TakeBooster);
 }
 
-TEST_F(BoosterDialogTest, ChargesFlyInOneAfterAnotherCountingDownTheButton)
+// The button grows in with the cards in 0.4 s; then a charge leaves it every second. Shown with a card opened,
+// the booster lights every usable slot at once, so the charges that land light nothing more.
+TEST_F(BoosterDialogTest, ChargesFlyInOneAfterAnotherOnceTheButtonHasGrownIn)
 {
     UseCharges(2);
-    dialog->Display(AddBooster());
-    dialog->OpenBooster();
-    Seconds(1.2f);
+    dialog->Display(AddBooster(1));
     auto& button = *dialog->GetParts().userChargesButton;
-    ASSERT_EQ(button.CurrentModel().ChargesCount, 2);
-    EXPECT_THAT(LitSlots(), ElementsAre(true, true, true, false, false));
-    dialog->UserChargesButton_Appeared();
-    EXPECT_EQ(button.CurrentModel().ChargesCount, 1) << "the first leaves at once";
-    EXPECT_EQ(dialog->GetParts().flyingChargePool->InUseCount(), 1);
-    Seconds(0.7f);
-    EXPECT_THAT(LitSlots(), ElementsAre(true, true, true, true, false)) << "the first landed";
-    Seconds(0.4f);
+    auto& flying = *dialog->GetParts().flyingChargePool;
+    EXPECT_THAT(LitSlots(), ElementsAre(true, true, true, true, false));
+    Seconds(0.3f);
+    EXPECT_EQ(button.CurrentModel().ChargesCount, 2);
+    EXPECT_EQ(flying.InUseCount(), 0);
+    Seconds(0.2f);
+    EXPECT_EQ(button.CurrentModel().ChargesCount, 1) << "the first has left";
+    EXPECT_EQ(flying.InUseCount(), 1);
+    Seconds(0.6f);
+    EXPECT_EQ(button.CurrentModel().ChargesCount, 1) << "the second leaves a second after the first";
+    Seconds(0.5f);
     EXPECT_EQ(button.CurrentModel().ChargesCount, 0);
-    Seconds(0.7f);
-    EXPECT_THAT(LitSlots(), ElementsAre(true, true, true, true, true));
-    EXPECT_EQ(dialog->GetParts().flyingChargePool->InUseCount(), 0);
+    Seconds(1.0f);
+    EXPECT_EQ(flying.InUseCount(), 0);
+    EXPECT_THAT(LitSlots(), ElementsAre(true, true, true, true, false));
 }
 
-TEST_F(BoosterDialogTest, ARefreshCancelsTheFlightsStillQueued)
+TEST_F(BoosterDialogTest, ARefreshCancelsTheFlightsAndTheNextDisplayOfTheButtonStartsAFreshRun)
 {
     UseCharges(2);
-    auto booster = AddBooster(1);
-    dialog->Display(booster);
-    dialog->UserChargesButton_Appeared();
-    ASSERT_EQ(dialog->QueuedFlights(), 1);
-    LogCapture log;
+    dialog->Display(AddBooster(1));
+    Seconds(0.5f);
+    auto& button = *dialog->GetParts().userChargesButton;
+    ASSERT_TRUE(dialog->HasFlightRun());
+    ASSERT_EQ(button.CurrentModel().ChargesCount, 1);
     dialog->Refresh();
-    EXPECT_EQ(dialog->QueuedFlights(), 0);
+    EXPECT_FALSE(dialog->HasFlightRun());
     EXPECT_EQ(dialog->GetParts().flyingChargePool->InUseCount(), 0);
-    Seconds(2.0f);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Log, "CANCELED ChargeFlyingEffects"));
-    EXPECT_EQ(dialog->GetParts().flyingChargePool->InUseCount(), 0);
+    EXPECT_EQ(button.CurrentModel().ChargesCount, 2);
+    Seconds(1.0f);
+    EXPECT_TRUE(dialog->HasFlightRun());
+    EXPECT_EQ(button.CurrentModel().ChargesCount, 1) << "counted down once, by the fresh run";
 }
 
 TEST_F(BoosterDialogTest, TakingDropsTheBoosterAndHidesTheDialogUnlessRefused)
