@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
@@ -14,6 +16,8 @@
 #include "Game/UI/Dialogs/Boosters/BoosterActivationDialog.h"
 #include "Game/UI/Dialogs/Boosters/BoosterDialogsBuild.h"
 #include "Game/UI/Dialogs/Boosters/BoosterDialogsServices.h"
+#include "Game/UI/Dialogs/Progression/LevelupDialog.h"
+#include "Game/UI/Dialogs/Progression/LevelupDialogBuild.h"
 #include "Game/UI/Framework/Modes/UIModeHooks.h"
 #include "Game/UI/Framework/Root/MainUIServices.h"
 #include "Game/Utils/Logger.h"
@@ -39,6 +43,12 @@ public:
             .Log("the shop opens on its consumables tab, the item '" + itemPrefix + "' not picked out");
         MainUIServices::ShopDialog().Display(PShopTabType_Consumables, false);
     }
+    void SetTutorialStage(PStage stage) override
+    {
+        // The tutorial controller has no stage setter yet.
+        Logger::Create("BoosterDialogsInstall")
+            .LogWarning(fmt::format("stop because no tutorial stage setter yet: SetStage({0})", static_cast<int>(stage)));
+    }
 };
 
 // The modes' world with the booster dialog's offer; everything else goes on to the world it wraps.
@@ -63,13 +73,20 @@ private:
 void BoosterDialogsInstall::Build(Engine::Transform& dialogs)
 {
     Dialogs::BoosterDialogsBuild::BuildBoosterActivationDialog(dialogs.GetGameObject());
+    Dialogs::LevelupDialogBuild::Build(dialogs.GetGameObject());
 }
 
 void BoosterDialogsInstall::InstallServices()
 {
     Dialogs::BoosterDialogsServices::SetWorld(std::make_shared<SceneBoosterWorld>());
+    Dialogs::PetDialogsServices::SetLevelupDialogs(std::make_shared<Dialogs::HeldLevelupDialogs>());
     std::shared_ptr<IModeWorld> previous = UIModeHooks::SetWorld(nullptr);
     UIModeHooks::SetWorld(std::make_shared<BoosterModeWorld>(std::move(previous)));
+}
+
+void BoosterDialogsInstall::InitLevelupQueue()
+{
+    Dialogs::LevelupDialogSingleton::Init();
 }
 
 } // namespace Game

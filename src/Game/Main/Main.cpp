@@ -361,7 +361,10 @@ Engine::Task<> Main::StartRoutine()
              Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<QuestViews::NewExpPanel>())
             panel->Init();
     // Of the game mode's start, the watch of the server's end times: it needs a player model.
-    if (UserHolder::IsInitialized()) GameEventsTimer::Singleton().Init();
+    if (UserHolder::IsInitialized()) {
+        GameEventsTimer::Singleton().Init();
+        BoosterDialogsInstall::InitLevelupQueue();
+    }
     // Until a game mode shows the first screen, the room map's UI mode shows the HUD over the player.
     if (UserHolder::IsInitialized()) ShowDefaultUIMode();
     co_await LoadSimple3DView(token);

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "game_proto.user.pb.h"
 
 namespace Game::Dialogs {
 
-// What the booster dialog asks of the world around the UI: whether the screen is busy with a cutscene, a
-// quest conversation or a battle, the 3D world's fog behind it, and the shop's consumables for more charges.
+// What the booster and level-up dialogs ask of the world around the UI: whether the screen is busy with a
+// cutscene, a quest conversation or a battle, the 3D world's fog behind them, the shop's consumables for more
+// charges, and the tutorial's stage.
 class IBoosterDialogsWorld {
 public:
     virtual ~IBoosterDialogsWorld() = default;
@@ -20,6 +22,7 @@ public:
     virtual void SetFogActive(bool active) = 0;
     // The shop on its consumables tab, scrolled to the first item whose kind begins with the prefix.
     virtual void ShowConsumablesShop(const std::string& itemPrefix) = 0;
+    virtual void SetTutorialStage(PStage stage) = 0;
 };
 
 // Until the scene installs its own: nothing runs, the fog flag and the shop's openings are only remembered.
@@ -30,12 +33,14 @@ public:
     bool IsBattleRunning() const override { return battleRunning; }
     void SetFogActive(bool active) override { fogActive = active; }
     void ShowConsumablesShop(const std::string& itemPrefix) override { shopOpenings.push_back(itemPrefix); }
+    void SetTutorialStage(PStage stage) override { stages.push_back(stage); }
 
     bool cutsceneRunning = false;
     bool conversationActive = false;
     bool battleRunning = false;
     bool fogActive = true;
     std::vector<std::string> shopOpenings;
+    std::vector<PStage> stages;
 };
 
 class BoosterDialogsServices final : public ObjectSingleton<BoosterDialogsServices> {
