@@ -8,8 +8,7 @@
 
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
-#include "Game/GamePlay/Rooms/RoomsController.h"
-#include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Main/GameEventsTimer.h"
 #include "Game/Rooms/Lighting/FogStateController.h"
 #include "Game/Rooms/QuestScreen/CutscenesController.h"
 #include "Game/Rooms/QuestScreen/QuestsDialogsController.h"
@@ -30,11 +29,7 @@ class SceneBoosterWorld final : public Dialogs::IBoosterDialogsWorld {
 public:
     bool HasRunningCutscene() const override { return Quests::CutscenesController::Singleton().HasRunningCutscene(); }
     bool IsQuestsConversationActive() const override { return Quests::QuestsDialogsController::Singleton().IsActive(); }
-    bool IsBattleRunning() const override
-    {
-        const auto* rooms = dynamic_cast<const Rooms::RoomsController*>(&GameControllers::Rooms());
-        return rooms && rooms->IsBattleRunning();
-    }
+    bool IsBattleRunning() const override { return GameEventsTimer::IsBattleRunning(); }
     void SetFogActive(bool active) override { Rooms::FogStateController::Singleton().SetFogActive(active); }
     void ShowConsumablesShop(const std::string& itemPrefix) override
     {
@@ -47,7 +42,8 @@ public:
     {
         // The tutorial controller has no stage setter yet.
         Logger::Create("BoosterDialogsInstall")
-            .LogWarning(fmt::format("stop because no tutorial stage setter yet: SetStage({0})", static_cast<int>(stage)));
+            .LogWarning(
+                fmt::format("stop because no tutorial stage setter yet: SetStage({0})", static_cast<int>(stage)));
     }
 };
 

@@ -45,7 +45,8 @@ Engine::Vector3 CentreOf(const Engine::Ref<Engine::Transform>& place)
 
 } // namespace
 
-BoosterActivationDialog::DeathEffectsType BoosterActivationDialog::GetDeathEffectsType(const BoosterCardTypes::Model& card)
+BoosterActivationDialog::DeathEffectsType
+BoosterActivationDialog::GetDeathEffectsType(const BoosterCardTypes::Model& card)
 {
     if (!card.FrontSide) return DeathEffectsType::Turquoise;
     if (dynamic_cast<const Elements::OnyraSkillBoosterCardFrontSideTypes::Model*>(card.FrontSide.get()))
@@ -58,8 +59,7 @@ BoosterActivationDialog::DeathEffectsType BoosterActivationDialog::GetDeathEffec
 BoosterCard* BoosterActivationDialog::GetCardView(int id) const
 {
     for (const auto& card : cardViews)
-        if (BoosterCard* view = card.Get(); view && view->CurrentModel() && view->CurrentModel()->Id == id)
-            return view;
+        if (BoosterCard* view = card.Get(); view && view->CurrentModel() && view->CurrentModel()->Id == id) return view;
     HandlersLogger().LogError(fmt::format("not found {0}, {1}={2}, {3}", "cardView", "id", id, Debug_GetInfo()));
     return nullptr;
 }
@@ -207,10 +207,9 @@ void BoosterActivationDialog::OpenCard(int id, std::shared_ptr<BoosterCardTypes:
 {
     BoosterCard* view = GetCardView(id);
     if (!view)
-        throw NullReferenceException(
-            fmt::format("not found cardView for id = {0}; newModel.id = {1}; newModel = {2}; debugInfo = {3} ", id,
-                        newModel ? newModel->Id : -1, newModel ? newModel->Kind : std::string("null"),
-                        Debug_GetInfo()));
+        throw NullReferenceException(fmt::format(
+            "not found cardView for id = {0}; newModel.id = {1}; newModel = {2}; debugInfo = {3} ", id,
+            newModel ? newModel->Id : -1, newModel ? newModel->Kind : std::string("null"), Debug_GetInfo()));
     const DeathEffectsType effects = GetDeathEffectsType(*newModel);
     view->Open(newModel);
     const auto lit = ChargeSlots(true);
@@ -225,8 +224,8 @@ void BoosterActivationDialog::OpenCard(int id, std::shared_ptr<BoosterCardTypes:
     Engine::Ref<Engine::Transform> to(&view->GetTransform());
     if (from && to) {
         if (Elements::FlyingCharge* charge = TakeCharge())
-            charge->ShowAndPlayLifeCycle([from] { return CentreOf(from); }, [to] { return CentreOf(to); },
-                                         chargeIndex, effects);
+            charge->ShowAndPlayLifeCycle([from] { return CentreOf(from); }, [to] { return CentreOf(to); }, chargeIndex,
+                                         effects);
     } else {
         HandlersLogger().LogWarning(fmt::format("null value, from='{0}', to='{1}'",
                                                 from ? from->GetGameObject().Name() : std::string("null"),

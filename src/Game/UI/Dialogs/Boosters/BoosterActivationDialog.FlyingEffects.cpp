@@ -124,9 +124,10 @@ void BoosterActivationDialog::FlyCharge(int index)
         if (auto* effect = chargeEffects[static_cast<std::size_t>(index)].Get()) effect->SetActive(true);
     const Handle self = handle;
     FlightWiring& wired = flights.back();
-    wired.handlers.push_back(charge->LifeCycleStarted().Subscribe([self, index](const Elements::FlyingObjectEventArgs&) {
-        if (auto* dialog = Alive(self)) dialog->ChargeFlyingEffectStarted(index);
-    }));
+    wired.handlers.push_back(
+        charge->LifeCycleStarted().Subscribe([self, index](const Elements::FlyingObjectEventArgs&) {
+            if (auto* dialog = Alive(self)) dialog->ChargeFlyingEffectStarted(index);
+        }));
     wired.handlers.push_back(charge->MoveFinished().Subscribe([self](const Elements::FlyingObjectEventArgs&) {
         if (auto* dialog = Alive(self)) dialog->ChargeFlyingEffectCompleted();
     }));

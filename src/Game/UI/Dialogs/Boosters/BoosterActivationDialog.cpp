@@ -57,8 +57,7 @@ std::string SourceTypeName(PBoosterSourceType type)
 
 namespace BoosterActivationDialogTypes {
 
-Model::Model(std::shared_ptr<Game::Booster> booster, std::function<int()> userChargesFunc,
-             int startedAdditionalCharges)
+Model::Model(std::shared_ptr<Game::Booster> booster, std::function<int()> userChargesFunc, int startedAdditionalCharges)
     : Booster(std::move(booster)), userChargesFunc(std::move(userChargesFunc)),
       StartedAdditionalCharges(startedAdditionalCharges)
 {
@@ -164,7 +163,10 @@ bool BoosterActivationDialog::TryOpenUserBooster()
     if (!booster) return false;
     // Asked with no dialog built, the holder would make an empty one of its own that hides the one built later.
     if (!BoosterActivationDialogSingleton::HasComponent() &&
-        Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<BoosterActivationDialogSingleton>().empty()) {
+        Engine::Runtime::Current()
+            .Scenes()
+            .FindObjectsOfTypeIncludingDisabled<BoosterActivationDialogSingleton>()
+            .empty()) {
         DialogLogger().LogWarning("stop because no booster dialog in the scenes");
         return false;
     }
@@ -565,8 +567,7 @@ void BoosterActivationDialog::RefreshForwardButton()
         label = Tr("pick_up");
         break;
     default:
-        DialogLogger().LogError(
-            fmt::format("unexpected {0}={1}", "forwardButtonState", static_cast<int>(state)));
+        DialogLogger().LogError(fmt::format("unexpected {0}={1}", "forwardButtonState", static_cast<int>(state)));
         label = fmt::format("?{0}", static_cast<int>(state));
         break;
     }

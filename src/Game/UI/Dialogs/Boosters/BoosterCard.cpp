@@ -20,7 +20,8 @@ const Logger& CardLogger()
 }
 
 template <class TView, class TModel>
-bool TryShowFront(const Engine::Ref<TView>& view, const std::shared_ptr<const Elements::IBoosterCardFrontSideModel>& front)
+bool TryShowFront(const Engine::Ref<TView>& view,
+                  const std::shared_ptr<const Elements::IBoosterCardFrontSideModel>& front)
 {
     auto model = std::dynamic_pointer_cast<const TModel>(front);
     if (!model) return false;

@@ -18,7 +18,8 @@ void SetNotification(const Engine::Ref<Engine::GameObject>& icon, bool visible)
     if (auto* object = icon.Get()) object->SetActive(visible);
 }
 
-void LoadSprite(Elements::LatestSpriteRequest& request, const std::string& name, const Engine::Ref<Engine::Image>& image)
+void LoadSprite(Elements::LatestSpriteRequest& request, const std::string& name,
+                const Engine::Ref<Engine::Image>& image)
 {
     // An empty name (a pet the player lacks) loads nothing: the image keeps its look.
     if (!name.empty() && image) request.Load(name, image);

@@ -55,10 +55,10 @@ std::shared_ptr<Engine::AnimatorController> ChargeFlight()
 {
     auto controller = std::make_shared<Engine::AnimatorController>();
     auto& layer = controller->AddLayer("Base");
-    controller->AddState(
-        layer, Elements::FlyingObject::LifeCycleState,
-        Clip("life_cycle", 0.8f, {{0.05f, "Call_StartMove"}, {0.6f, "Call_FinishMove"}, {0.8f, "Call_FinishLifeCycle"}}),
-        false);
+    controller->AddState(layer, Elements::FlyingObject::LifeCycleState,
+                         Clip("life_cycle", 0.8f,
+                              {{0.05f, "Call_StartMove"}, {0.6f, "Call_FinishMove"}, {0.8f, "Call_FinishLifeCycle"}}),
+                         false);
     return controller;
 }
 
@@ -213,7 +213,7 @@ Elements::FlyingCharge& ChargePrototype(Engine::GameObject& parent)
 
 const std::vector<std::string>& FigureViews()
 {
-    static const std::vector<std::string> views = {"pack_levelup", "pack_quest",  "pack_daily", "pack_shop",
+    static const std::vector<std::string> views = {"pack_levelup", "pack_quest", "pack_daily", "pack_shop",
                                                    "pack_supply",  "pack_arena", "pack_patrol"};
     return views;
 }

@@ -125,7 +125,8 @@ void LevelupReward::OnInitialization(bool fromCreation)
             const LevelupTypes::Reward& model = CurrentModel();
             if (model.Kind && MainUISingleton::TryShowItemHint(*model.Kind, RectOf(*this), 0.0f, 0.5f, false, false))
                 return;
-            LevelupLogger().Log(fmt::format("the hint of the reward: {0}: {1}", model.HintArgs.Name, model.HintArgs.Desc));
+            LevelupLogger().Log(
+                fmt::format("the hint of the reward: {0}: {1}", model.HintArgs.Name, model.HintArgs.Desc));
         });
 }
 
@@ -165,7 +166,8 @@ void LevelupDialog::OnInitialization(bool fromCreation)
         for (auto* view : container->GetGameObject().GetComponentsInChildren<LevelupReward>(true))
             rewards.emplace_back(view);
     wiring.clear();
-    if (auto* button = parts.closeButton.Get()) wiring.push_back(button->AddListener([this] { CloseButton_Clicked(); }));
+    if (auto* button = parts.closeButton.Get())
+        wiring.push_back(button->AddListener([this] { CloseButton_Clicked(); }));
     if (auto* strip = parts.levelItemsScrollRect.Get()) {
         strip->SetMovementType(Engine::ScrollRect::MovementType::Unrestricted);
         stripListener = strip->OnValueChanged().AddListener([this](Engine::Vector2) { ClampStrip(); });

@@ -71,12 +71,18 @@ std::vector<Reward> CreateRewards(int level, int maxLevel)
     }
     const RewardsContent content = RewardsContent::Create(level);
     const std::string capacity = Tr("elixir_capacity");
-    rewards.push_back({std::nullopt, fmt::format("{0} +{1}", capacity, content.ElixirCapacityDelta.value_or(0)),
-                       "elixir_bottle.common.ui", false, {capacity, Tr("elixir_capacity_desc")}});
+    rewards.push_back({std::nullopt,
+                       fmt::format("{0} +{1}", capacity, content.ElixirCapacityDelta.value_or(0)),
+                       "elixir_bottle.common.ui",
+                       false,
+                       {capacity, Tr("elixir_capacity_desc")}});
     if (!content.PetKind.empty()) {
         const std::string name = Tr(content.PetKind);
-        rewards.push_back({content.PetKind, name, GlobalUIConstants::GetCharacterAvatarName_Normal(content.PetKind),
-                           true, {name, Tr("levelup_pet_desc")}});
+        rewards.push_back({content.PetKind,
+                           name,
+                           GlobalUIConstants::GetCharacterAvatarName_Normal(content.PetKind),
+                           true,
+                           {name, Tr("levelup_pet_desc")}});
     }
     if (!content.ChestKind.empty()) {
         const std::string view = PackView(content.ChestKind);

@@ -97,10 +97,7 @@ protected:
     {
         for (int i = 0; i < count; ++i) Frame(delta);
     }
-    void Seconds(float seconds)
-    {
-        Frames(static_cast<int>(seconds / 0.02f) + 1);
-    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.02f) + 1); }
     Game::Dialogs::BoosterCard& CardView(int index) { return *dialog->CardViews()[static_cast<std::size_t>(index)]; }
     std::vector<bool> LitSlots() const
     {
