@@ -103,6 +103,8 @@ std::shared_ptr<User> BoosterDialogsShowcase::MakePlayer()
     record.mutable_userbase()->set_level(1);
     record.set_nickname("Booster dialogs");
     record.set_stage(PStage_FinishOnyraCardTutorial);
+    record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
+    record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
     auto* charges = record.add_resources();
     charges->set_kind(std::string(ProtoEntitiesExtensions::BoosterChargesKind));
     charges->set_count(2);
