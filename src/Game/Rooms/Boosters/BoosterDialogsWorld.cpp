@@ -7,6 +7,7 @@
 #include "Game/Rooms/Lighting/FogStateController.h"
 #include "Game/Rooms/QuestScreen/CutscenesController.h"
 #include "Game/Rooms/QuestScreen/QuestsDialogsController.h"
+#include "Game/UI/Dialogs/Boosters/BoosterActivationDialog.h"
 #include "Game/UI/Framework/Root/MainUIServices.h"
 #include "Game/Utils/Logger.h"
 
@@ -54,6 +55,15 @@ void BoosterDialogsWorld::SetTutorialStage(PStage stage)
 {
     WorldLogger().LogWarning(
         fmt::format("stop because no tutorial stage setter yet: SetStage({0})", static_cast<int>(stage)));
+}
+
+Dungeons::DungeonController::SceneSide BoosterDungeonSide()
+{
+    Dungeons::DungeonController::SceneSide side;
+    side.tryOpenUserBooster = [] { return Dialogs::BoosterActivationDialogSingleton::TryOpenUserBooster(); };
+    // Asked once the dialog opened: it is there then.
+    side.dialogHidden = [] { return Dialogs::BoosterActivationDialogSingleton::Component().HidedStream(); };
+    return side;
 }
 
 } // namespace Game::Rooms

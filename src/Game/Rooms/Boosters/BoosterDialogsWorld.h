@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Game/GamePlay/Dungeons/DungeonController.h"
 #include "Game/UI/Dialogs/Boosters/BoosterDialogsServices.h"
 
 namespace Game::Rooms {
@@ -17,5 +18,8 @@ public:
     void ShowConsumablesShop(const std::string& itemPrefix) override;
     void SetTutorialStage(PStage stage) override;
 };
+
+// What the dungeon asks of the booster dialog: to open the player's first booster, and its hides.
+Dungeons::DungeonController::SceneSide BoosterDungeonSide();
 
 } // namespace Game::Rooms

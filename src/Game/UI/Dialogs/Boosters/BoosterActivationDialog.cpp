@@ -366,6 +366,7 @@ void BoosterActivationDialog::PostHide()
 {
     BaseGameDialog::PostHide();
     BoosterDialogsServices::World().SetFogActive(true);
+    hided.OnNext(Engine::Unit{});
 }
 
 void BoosterActivationDialog::OnDestroyInternal()

@@ -10,7 +10,9 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Objects/Ref.h"
+#include "Engine/Reactive/Subject.h"
 #include "Engine/Reactive/Subscription.h"
+#include "Engine/Reactive/Unit.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/UI/Button.h"
@@ -163,6 +165,8 @@ public:
     // The slots in use, in the pool's order.
     std::vector<Engine::Ref<Elements::BoosterChargeView>> ChargeSlots() const;
     bool HasFlightRun() const { return flightRun != nullptr; }
+    // Raised after each hide, once the fog is back.
+    Engine::Observable<Engine::Unit> HidedStream() const { return hided.AsObservable(); }
     int QueuedFlights() const { return static_cast<int>(flightQueue.size()); }
 
 protected:
@@ -231,6 +235,7 @@ private:
     std::vector<FlightWiring> flights;
     bool cardsDescriptionsActive = false;
     std::vector<Engine::Subscription> wiring;
+    Engine::Subject<Engine::Unit> hided;
 };
 
 class BoosterActivationDialogSingleton final
