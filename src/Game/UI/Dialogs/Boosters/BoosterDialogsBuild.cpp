@@ -23,8 +23,10 @@ using UiBuild::Child;
 using UiBuild::Fill;
 using UiBuild::Place;
 
-constexpr int CardViewsCount = 5;
-constexpr int ChargeEffectsCount = 5;
+// Two rows of five: the largest booster the design may make.
+constexpr int CardViewsCount = 10;
+constexpr int CardsPerRow = 5;
+constexpr int ChargeEffectsCount = 10;
 
 Place Centred(float x, float y, float width, float height)
 {
@@ -107,9 +109,12 @@ Engine::Ref<Engine::GameObject> Mark(Engine::GameObject& parent)
 BoosterCard& Card(Engine::GameObject& row, int index)
 {
     const float width = 190.0f;
+    const int column = index % CardsPerRow;
+    // The second row under the charge slots.
+    const float y = index < CardsPerRow ? 0.0f : -340.0f;
     Engine::GameObject& object =
         Child(row, "Card" + std::to_string(index),
-              Centred((static_cast<float>(index) - 2.0f) * (width + 14.0f), 0.0f, width, 270.0f));
+              Centred((static_cast<float>(column) - 2.0f) * (width + 14.0f), y, width, 270.0f));
     Engine::Image& face = Fill(object, "#00000000", true);
     auto* button = object.AddComponent<Engine::Button>();
     button->SetTargetGraphic(&face);
@@ -260,7 +265,7 @@ BoosterActivationDialog& BuildBoosterActivationDialog(Engine::GameObject& parent
     for (int i = 0; i < CardViewsCount; ++i) Card(row, i);
 
     // The charge slots under the cards, one a card, alternating up and down.
-    Engine::GameObject& slots = Child(cards, "ChargeSlots", Centred(0, -150, 400, 50));
+    Engine::GameObject& slots = Child(cards, "ChargeSlots", Centred(0, -150, 800, 50));
     Engine::GameObject& slotItems = Child(slots, "Items");
     auto* slotsRow = slotItems.AddComponent<Engine::HorizontalLayout>();
     slotsRow->SetSpacing(12);
