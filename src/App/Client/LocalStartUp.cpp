@@ -8,6 +8,7 @@
 
 #include "Engine/Addressables/TextAsset.h"
 #include "Engine/Runtime/Application.h"
+#include "Game/Rooms/Boosters/BoosterDialogsWorld.h"
 #include "Game/Camera/Assets/AddressablesLoader.h"
 #include "Game/GamePlay/Dungeons/DungeonController.h"
 #include "Game/Rooms/GlobalMap/GlobalMapSceneSide.h"
@@ -60,7 +61,8 @@ Engine::Task<> RunLocalStartUp()
     quests->SetScreen(Game::Quests::QuestScreenOnScene(nullptr));
     Game::Rooms::RoomsController::Install();
     Game::Rooms::PatrolSceneSide::Install();
-    Game::Dungeons::DungeonController::Install();
+    // The boosters a finished run leaves open one after another in the booster dialog.
+    Game::Dungeons::DungeonController::Install(Game::Rooms::BoosterDungeonSide());
     // Travel between the maps goes through the running scenes.
     Game::Rooms::GlobalMap::GlobalMapSceneSide::Install();
     // The local server makes the player's patrol while it initialises, from the patrol documents; they load

@@ -5,6 +5,7 @@
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Rooms/Boosters/BoosterDialogsWorld.h"
 #include "Game/GamePlay/Dungeons/DungeonController.h"
 #include "Game/Rooms/GlobalMap/GlobalMapSceneSide.h"
 #include "Game/Rooms/Patrols/PatrolSceneSide.h"
@@ -27,7 +28,8 @@ Engine::Task<> StartUp(std::string url)
     quests->SetScreen(Game::Quests::QuestScreenOnScene(nullptr));
     Game::Rooms::RoomsController::Install();
     Game::Rooms::PatrolSceneSide::Install();
-    Game::Dungeons::DungeonController::Install();
+    // The boosters a finished run leaves open one after another in the booster dialog.
+    Game::Dungeons::DungeonController::Install(Game::Rooms::BoosterDungeonSide());
     // Travel between the maps goes through the running scenes.
     Game::Rooms::GlobalMap::GlobalMapSceneSide::Install();
     auto& server = Game::GameServer::Singleton();

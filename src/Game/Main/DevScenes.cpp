@@ -37,6 +37,7 @@
 #include "Game/UI/Dev/CardDialogsShowcase.h"
 #include "Game/UI/Dev/DialogsShowcase.h"
 #include "Game/UI/Dev/QuestsShowcase.h"
+#include "Game/UI/Dev/BoosterDialogsShowcase.h"
 #include "Game/UI/Dev/PetDialogsShowcase.h"
 #include "Game/UI/Dev/UiFrameworkShowcase.h"
 #include "Game/UI/Dev/UiElementsShowcase.h"
@@ -79,6 +80,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Dev::QuestsShowcase::Register(scenes);
     Dev::CardDialogsShowcase::Register(scenes);
     Dev::PetDialogsShowcase::Register(scenes);
+    Dev::BoosterDialogsShowcase::Register(scenes);
     Dev::UiFrameworkShowcase::Register(scenes);
     Playables::Dev::PlayablesShowcase::Register(scenes);
     Dev::UiElementsShowcase::Register(scenes);

@@ -1,4 +1,5 @@
 #include "Game/Main/Main.h"
+#include "Game/Main/BoosterDialogsInstall.h"
 #include "Game/Main/PetDialogsServicesInstall.h"
 
 #include <chrono>
@@ -360,7 +361,10 @@ Engine::Task<> Main::StartRoutine()
              Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<QuestViews::NewExpPanel>())
             panel->Init();
     // Of the game mode's start, the watch of the server's end times: it needs a player model.
-    if (UserHolder::IsInitialized()) GameEventsTimer::Singleton().Init();
+    if (UserHolder::IsInitialized()) {
+        GameEventsTimer::Singleton().Init();
+        BoosterDialogsInstall::InitLevelupQueue();
+    }
     // Until a game mode shows the first screen, the room map's UI mode shows the HUD over the player.
     if (UserHolder::IsInitialized()) ShowDefaultUIMode();
     co_await LoadSimple3DView(token);
@@ -387,6 +391,7 @@ void Main::ShowDefaultUIMode()
     HUD::HUD* hud = mainUI ? mainUI->GetGameObject().GetComponentInChildren<HUD::HUD>(true) : nullptr;
     if (hud) HUD::HudBuild::InstallForModes(*hud);
     PetDialogsServicesInstall::InstallServices();
+    BoosterDialogsInstall::InstallServices();
     // The HUD's quests button opens the scene's quests dialog.
     QuestViews::QuestsHudDialogs::Install();
     GlobalUIModeController::Singleton().ActivateDefault(false);

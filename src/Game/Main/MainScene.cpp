@@ -21,6 +21,7 @@
 #include "Game/Global/GlobalConst.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/Main.h"
+#include "Game/Main/BoosterDialogsInstall.h"
 #include "Game/Main/PetDialogsServicesInstall.h"
 #include "Game/Presentation/Preview/Simple3DViewScene.h"
 #include "Game/UI/Dialogs/Characters/CharacterDialogsBuild.h"
@@ -144,6 +145,8 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     QuestViews::QuestsDialogBuild::BuildQuestCompleteBubble(root.GetTransform());
     // The collection and the pet dialog, opened by the HUD's collection button.
     PetDialogsServicesInstall::Build(*parts.dialogs);
+    // The booster dialog, opened on the player's first booster whenever the screen is free.
+    BoosterDialogsInstall::Build(*parts.dialogs);
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
     ItemHintsContainer& hints = BuildItemHints(root);
     Elements::BoosterHint::Build(hints);

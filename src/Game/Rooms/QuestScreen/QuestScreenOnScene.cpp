@@ -1,3 +1,5 @@
+#include "Game/UI/Dialogs/Boosters/BoosterActivationDialog.h"
+#include "Game/UI/Dialogs/Characters/PetDialogsServices.h"
 #include "Game/Rooms/QuestScreen/QuestScreenOnScene.h"
 
 #include <exception>
@@ -61,6 +63,8 @@ public:
     }
 
     bool HasRunningCutscene() override { return CutscenesController::Singleton().HasRunningCutscene(); }
+    void TryOpenUserBooster() override { Dialogs::BoosterActivationDialogSingleton::TryOpenUserBooster(); }
+    void TryShowLevelup() override { Dialogs::PetDialogsServices::LevelupDialogs().TryShowLevelup(); }
     Engine::Task<bool> RunCutscene(std::string cutscene, std::function<void(bool completed)> onStopped) override
     {
         return Quests::RunCutscene(std::move(cutscene), std::move(onStopped));

@@ -19,6 +19,7 @@
 #include "Game/Rooms/QuestScreen/CutscenesController.h"
 #include "Game/Rooms/QuestScreen/RoomScene.h"
 #include "Game/Rooms/Views/RoomView.h"
+#include "Game/UI/Dialogs/Boosters/BoosterActivationDialog.h"
 #include "Game/UI/Framework/Dialogs/DialogsManager.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -72,10 +73,7 @@ std::string QuestsDialogsController::GetMessageLangKey(const std::string& dialog
 QuestsDialogsController::Scene QuestsDialogsController::GameScene()
 {
     Scene scene;
-    scene.tryOpenUserBooster = [] {
-        logger().LogWarning("stop because no booster dialog yet: TryOpenUserBooster");
-        return false;
-    };
+    scene.tryOpenUserBooster = [] { return Dialogs::BoosterActivationDialogSingleton::TryOpenUserBooster(); };
     scene.isArena = [] { return Rooms::GlobalParams::Singleton().IsArena(); };
     scene.isBattleRunning = [] {
         const auto* rooms = dynamic_cast<const Rooms::RoomsController*>(&GameControllers::Rooms());

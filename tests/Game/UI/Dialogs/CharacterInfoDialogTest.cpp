@@ -46,6 +46,7 @@ bool Shown(const Engine::Ref<Engine::GameObject>& object)
 class WaitingLevel final : public Game::Dialogs::ILevelupDialogs {
 public:
     bool ExistLevelToShow() const override { return true; }
+    bool TryShowLevelup() override { return false; }
 };
 
 // A preview whose displays complete when the test says so.

@@ -53,16 +53,20 @@ public:
                                        std::shared_ptr<CharacterUIAdapter> adapter) override;
 };
 
-// The player's level-up dialog queue, as the pet dialog asks it whether a level waits (none until it comes).
+// The player's level-up dialog queue, as the pet and booster dialogs ask it whether a level waits and tell it
+// to show one (none until it comes).
 class ILevelupDialogs {
 public:
     virtual ~ILevelupDialogs() = default;
     virtual bool ExistLevelToShow() const = 0;
+    // Shows the oldest waiting level when the screen is free; true when it showed one.
+    virtual bool TryShowLevelup() = 0;
 };
 
 class AbsentLevelupDialogs final : public ILevelupDialogs {
 public:
     bool ExistLevelToShow() const override { return false; }
+    bool TryShowLevelup() override { return false; }
 };
 
 class PetDialogsServices final : public ObjectSingleton<PetDialogsServices> {

@@ -1,0 +1,59 @@
+#include "Game/Main/BoosterDialogsInstall.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/Transform.h"
+#include "Game/Rooms/Boosters/BoosterDialogsWorld.h"
+#include "Game/UI/Dialogs/Boosters/BoosterActivationDialog.h"
+#include "Game/UI/Dialogs/Boosters/BoosterDialogsBuild.h"
+#include "Game/UI/Dialogs/Boosters/BoosterDialogsServices.h"
+#include "Game/UI/Dialogs/Progression/LevelupDialog.h"
+#include "Game/UI/Dialogs/Progression/LevelupDialogBuild.h"
+#include "Game/UI/Framework/Modes/UIModeHooks.h"
+
+namespace Game {
+
+namespace {
+
+// The modes' world with the booster dialog's offer; everything else goes on to the world it wraps.
+class BoosterModeWorld final : public IModeWorld {
+public:
+    explicit BoosterModeWorld(std::shared_ptr<IModeWorld> inner) : inner(std::move(inner)) {}
+    bool IsCutsceneRunning() const override { return inner->IsCutsceneRunning(); }
+    bool IsBattleOverlayActive() const override { return inner->IsBattleOverlayActive(); }
+    Engine::Observable<Engine::Unit> BattleOverlayEnabled() const override { return inner->BattleOverlayEnabled(); }
+    bool IsQuestCompleteBubbleActive() const override { return inner->IsQuestCompleteBubbleActive(); }
+    void TryOpenUserBooster() override { Dialogs::BoosterActivationDialogSingleton::TryOpenUserBooster(); }
+    void DisplayGlobalMapUI() override { inner->DisplayGlobalMapUI(); }
+    void HideGlobalMapUI() override { inner->HideGlobalMapUI(); }
+    void RefreshGlobalMapQuestTasks() override { inner->RefreshGlobalMapQuestTasks(); }
+
+private:
+    std::shared_ptr<IModeWorld> inner;
+};
+
+} // namespace
+
+void BoosterDialogsInstall::Build(Engine::Transform& dialogs)
+{
+    Dialogs::BoosterDialogsBuild::BuildBoosterActivationDialog(dialogs.GetGameObject());
+    Dialogs::LevelupDialogBuild::Build(dialogs.GetGameObject());
+}
+
+void BoosterDialogsInstall::InstallServices()
+{
+    Dialogs::BoosterDialogsServices::SetWorld(std::make_shared<Rooms::BoosterDialogsWorld>());
+    Dialogs::PetDialogsServices::SetLevelupDialogs(std::make_shared<Dialogs::HeldLevelupDialogs>());
+    std::shared_ptr<IModeWorld> previous = UIModeHooks::SetWorld(nullptr);
+    UIModeHooks::SetWorld(std::make_shared<BoosterModeWorld>(std::move(previous)));
+}
+
+void BoosterDialogsInstall::InitLevelupQueue()
+{
+    Dialogs::LevelupDialogSingleton::Init();
+}
+
+} // namespace Game

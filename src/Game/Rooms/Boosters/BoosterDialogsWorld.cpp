@@ -1,0 +1,69 @@
+#include "Game/Rooms/Boosters/BoosterDialogsWorld.h"
+
+#include <fmt/format.h>
+
+#include "Game/GamePlay/Rooms/RoomsController.h"
+#include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Rooms/Lighting/FogStateController.h"
+#include "Game/Rooms/QuestScreen/CutscenesController.h"
+#include "Game/Rooms/QuestScreen/QuestsDialogsController.h"
+#include "Game/UI/Dialogs/Boosters/BoosterActivationDialog.h"
+#include "Game/UI/Framework/Root/MainUIServices.h"
+#include "Game/Utils/Logger.h"
+
+namespace Game::Rooms {
+
+namespace {
+
+const Logger& WorldLogger()
+{
+    static const Logger& logger = Logger::Create("BoosterDialogsWorld");
+    return logger;
+}
+
+} // namespace
+
+bool BoosterDialogsWorld::HasRunningCutscene() const
+{
+    return Quests::CutscenesController::Singleton().HasRunningCutscene();
+}
+
+bool BoosterDialogsWorld::IsQuestsConversationActive() const
+{
+    return Quests::QuestsDialogsController::Singleton().IsActive();
+}
+
+bool BoosterDialogsWorld::IsBattleRunning() const
+{
+    const auto* rooms = dynamic_cast<const RoomsController*>(&GameControllers::Rooms());
+    return rooms && rooms->IsBattleRunning();
+}
+
+void BoosterDialogsWorld::SetFogActive(bool active)
+{
+    FogStateController::Singleton().SetFogActive(active);
+}
+
+void BoosterDialogsWorld::ShowConsumablesShop(const std::string& itemPrefix)
+{
+    // The shop's opener has no scroll to an item yet: the tab alone.
+    WorldLogger().Log("the shop opens on its consumables tab, the item '" + itemPrefix + "' not picked out");
+    MainUIServices::ShopDialog().Display(PShopTabType_Consumables, false);
+}
+
+void BoosterDialogsWorld::SetTutorialStage(PStage stage)
+{
+    WorldLogger().LogWarning(
+        fmt::format("stop because no tutorial stage setter yet: SetStage({0})", static_cast<int>(stage)));
+}
+
+Dungeons::DungeonController::SceneSide BoosterDungeonSide()
+{
+    Dungeons::DungeonController::SceneSide side;
+    side.tryOpenUserBooster = [] { return Dialogs::BoosterActivationDialogSingleton::TryOpenUserBooster(); };
+    // Asked once the dialog opened: it is there then.
+    side.dialogHidden = [] { return Dialogs::BoosterActivationDialogSingleton::Component().HidedStream(); };
+    return side;
+}
+
+} // namespace Game::Rooms

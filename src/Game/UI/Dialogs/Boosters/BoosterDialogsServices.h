@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "game_proto.user.pb.h"
+
+namespace Game::Dialogs {
+
+// What the booster and level-up dialogs ask of the world around the UI: whether the screen is busy with a
+// cutscene, a quest conversation or a battle, the 3D world's fog behind them, the shop's consumables for more
+// charges, and the tutorial's stage.
+class IBoosterDialogsWorld {
+public:
+    virtual ~IBoosterDialogsWorld() = default;
+    virtual bool HasRunningCutscene() const = 0;
+    virtual bool IsQuestsConversationActive() const = 0;
+    virtual bool IsBattleRunning() const = 0;
+    virtual void SetFogActive(bool active) = 0;
+    // The shop on its consumables tab, scrolled to the first item whose kind begins with the prefix.
+    virtual void ShowConsumablesShop(const std::string& itemPrefix) = 0;
+    virtual void SetTutorialStage(PStage stage) = 0;
+};
+
+// Until the scene installs its own: nothing runs, the fog flag and the shop's openings are only remembered.
+class AbsentBoosterDialogsWorld final : public IBoosterDialogsWorld {
+public:
+    bool HasRunningCutscene() const override { return cutsceneRunning; }
+    bool IsQuestsConversationActive() const override { return conversationActive; }
+    bool IsBattleRunning() const override { return battleRunning; }
+    void SetFogActive(bool active) override { fogActive = active; }
+    void ShowConsumablesShop(const std::string& itemPrefix) override { shopOpenings.push_back(itemPrefix); }
+    void SetTutorialStage(PStage stage) override { stages.push_back(stage); }
+
+    bool cutsceneRunning = false;
+    bool conversationActive = false;
+    bool battleRunning = false;
+    bool fogActive = true;
+    std::vector<std::string> shopOpenings;
+    std::vector<PStage> stages;
+};
+
+class BoosterDialogsServices final : public ObjectSingleton<BoosterDialogsServices> {
+public:
+    BoosterDialogsServices() : world(std::make_shared<AbsentBoosterDialogsWorld>()) {}
+
+    static IBoosterDialogsWorld& World() { return *Singleton().world; }
+    // Null puts the stand-in back; returns the one replaced.
+    static std::shared_ptr<IBoosterDialogsWorld> SetWorld(std::shared_ptr<IBoosterDialogsWorld> value)
+    {
+        if (!value) value = std::make_shared<AbsentBoosterDialogsWorld>();
+        return std::exchange(Singleton().world, std::move(value));
+    }
+
+private:
+    std::shared_ptr<IBoosterDialogsWorld> world;
+};
+
+} // namespace Game::Dialogs
