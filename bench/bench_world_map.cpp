@@ -1,8 +1,12 @@
 // The world map's patrols: generating one patrol of a 20-room level (start, twelve battle rooms of every kind, six
 // supply rooms, the boss) from tables with variants and weighted prizes, the level's rooms given, as the local
 // server does at each level-up and quest start. The global map's points: the visibility of 30 points looked at
-// again, as at every change of the quests, with two active quests of two sub-tasks each.
+// again, as at every change of the quests, with two active quests of two sub-tasks each. A frame of the global map
+// scene with 30 points while the player turns the camera: every screen label follows its point.
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,15 +14,30 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include "Engine/Addressables/AssetSystem.h"
+#include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Math/Random.h"
+#include "Engine/Resources/Resources.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/Scenes/SceneDescription.h"
+#include "Game/Camera/Rig/CameraController.h"
+#include "Game/Camera/Rig/CameraRigBuild.h"
+#include "Game/Camera/States/CameraStateData.h"
 #include "Game/GamePlay/Map/MapLevelsController.h"
+#include "Game/Global/Translator.h"
 #include "Game/GamePlay/Patrols/PatrolGenerate.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Net/Controllers/QuietQuestsController.h"
+#include "Game/Rooms/GlobalMap/GlobalMapSceneSide.h"
+#include "Game/Rooms/Input/GlobalParams.h"
+#include "Game/Rooms/RoomsTypes.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Game/UI/Elements/ElementTypes.h"
 
 namespace {
 
@@ -146,6 +165,81 @@ void RefreshThirtyPoints(benchmark::State& state)
     Game::ObjectSingletonsContainer::ClearAll();
 }
 BENCHMARK(RefreshThirtyPoints)->Unit(benchmark::kMicrosecond);
+
+// The shipped map scene's root with its four points and 26 more on a ring around them, each a location of its own.
+nlohmann::json MapWithThirtyPoints()
+{
+    std::ifstream file(std::filesystem::path(HM_SHIPPED_RESOURCES_DIR) / "Scenes" / "GlobalMap.json");
+    nlohmann::json root = nlohmann::json::parse(file).at("objects").at(0);
+    for (nlohmann::json& child : root.at("children")) {
+        if (child.at("name") != "Points") continue;
+        const nlohmann::json model = child.at("children").at(0);
+        for (int i = 0; i < 26; ++i) {
+            nlohmann::json point = model;
+            const std::string kind = fmt::format("bench_loc{0}", i);
+            const double angle = i * 2.0 * 3.14159265358979 / 26.0;
+            point["name"] = kind;
+            point["position"] = {7.0 * std::cos(angle), 0.0, 7.0 * std::sin(angle)};
+            for (nlohmann::json& component : point.at("components"))
+                if (component.at("type") == "MapItem") {
+                    component["settings"]["pointKind"] = kind;
+                    component["settings"]["mapKinds"] = {kind};
+                }
+            child["children"].push_back(std::move(point));
+        }
+    }
+    return root;
+}
+
+void MapFrameWithThirtyLabels(benchmark::State& state)
+{
+    Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
+    Engine::RuntimeSettings settings;
+    settings.dataPath = std::filesystem::temp_directory_path() / "hm-bench-world-map-frame";
+    auto runtime = std::make_unique<Engine::Runtime>(settings);
+    auto& backend = static_cast<Engine::HeadlessBackend&>(runtime->GetBackend());
+    Game::Rooms::RoomsTypes::Register(*runtime);
+    Game::Elements::ElementTypes::Register(runtime->Types());
+    Game::Translator::Singleton().Init(std::string(Game::Translator::LangRU));
+    auto init = runtime->AssetsByAddress().InitializeAsync();
+    while (!init.IsDone()) backend.Step(1.0f / 60.0f);
+    PUser record;
+    record.mutable_userbase()->set_id("bench");
+    record.mutable_userbase()->set_level(10);
+    record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
+    record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
+    record.set_maplevel("city1_loc1");
+    Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
+    Game::GameControllers::SetQuests(std::make_shared<Game::QuietQuestsController>());
+    Game::Camera::CameraRigSettings rig;
+    rig.states = std::make_shared<Game::Camera::CameraStateDataBank>(Game::Camera::CameraPose(50, {0, 24, -17}, 55),
+                                                                     Game::Camera::CameraPose(48, {0, 9.5f, -5}, 48),
+                                                                     Game::Camera::CameraPose(50, {0, 11, -11}, 45));
+    Game::Camera::CameraController& camera = Game::Camera::BuildCameraRig(rig);
+    Game::Rooms::GlobalMap::GlobalMapSceneSide::EnsureGlobalMapUI();
+    Game::Map::MapLevelsController::Install({});
+    // The map shows itself rather than travelling on to the player's location.
+    Game::Rooms::GlobalParams::Singleton().SetNeedCheckMap(false);
+    auto map =
+        std::make_shared<Engine::ObjectTemplate>("bench", Engine::ObjectDescription::Parse(MapWithThirtyPoints()));
+    map->Instantiate();
+    for (int i = 0; i < 3; ++i) backend.Step(1.0f / 60.0f);
+    const auto* points = dynamic_cast<Game::Map::MapLevelsController*>(&Game::GameControllers::MapLevels());
+    if (!points || points->Items().size() != 30) {
+        state.SkipWithError("the map's 30 points were not handed over");
+        return;
+    }
+    float yaw = 0.0f;
+    for (auto _ : state) {
+        yaw += 0.5f;
+        camera.SetLocalAngles({0.0f, yaw, 0.0f});
+        backend.Step(1.0f / 60.0f);
+    }
+    runtime.reset();
+    Game::UserHolder::ResetUser();
+    Game::ObjectSingletonsContainer::ClearAll();
+}
+BENCHMARK(MapFrameWithThirtyLabels)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -6,18 +7,26 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/Scenes/SceneDescription.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/PointerEventData.h"
 #include "Engine/UI/Text.h"
 #include "Engine/World/WorldSystem.h"
 #include "Game/Camera/Rig/CameraController.h"
+#include "Game/Camera/Hexes/HexGrid.h"
+#include "Game/Camera/Rig/CameraControllerSingleton.h"
 #include "Game/Camera/Rig/CameraRigBuild.h"
+#include "Game/Camera/Rig/TapSurface.h"
 #include "Game/Camera/States/CameraStateData.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/GamePlay/Map/MapLevelsController.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
@@ -31,14 +40,19 @@
 #include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/Rooms/Input/GlobalParams.h"
 #include "Game/Rooms/Map/MainMap.h"
+#include "Game/Presentation/Views/CharacterView.h"
+#include "Game/Rooms/Map/Player.h"
 #include "Game/Rooms/Map/RoomMapStage.h"
 #include "Game/Rooms/RoomQuests.h"
 #include "Game/Rooms/RoomSceneFixture.h"
 #include "Game/Global/Translator.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/UI/Framework/Modes/GlobalUIModeController.h"
+#include "Game/UI/HUD/HUD.h"
 #include "Game/UI/HUD/HudServices.h"
+#include "Game/UI/HUD/HudTypes.h"
 #include "Game/UIBase/GlobalUIConstants/GlobalUIFormats.h"
+#include "Game/Model/Support/ModelFixture.h"
 #include "Support/LogCapture.h"
 #include "Support/ParamNames.h"
 
@@ -402,8 +416,44 @@ protected:
         for (int i = 0; i < frames && !done(); ++i) Frame();
     }
 
+    // The main UI's HUD from its shipped template, shown as the room map's mode shows it.
+    Game::HUD::HUD& Hud()
+    {
+        Game::HUD::HudTypes::Register(runtime->Types());
+        Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(TestSupport::FixtureDesignData()));
+        std::ifstream file(TestSupport::ShippedResources() / "UI/HUD/MainHud.json");
+        nlohmann::json json = nlohmann::json::parse(file);
+        json.erase("kind");
+        hudTemplate =
+            std::make_shared<Engine::ObjectTemplate>("hud", Engine::ObjectDescription::Parse(json, "MainHud"));
+        auto* hud = hudTemplate->Instantiate().GetComponent<Game::HUD::HUD>();
+        hud->Display();
+        return *hud;
+    }
+    static Game::Camera::CameraController& Rig() { return Game::Camera::CameraControllerSingleton::Component(); }
+    // Whether the point stands within the main camera's picture.
+    static bool InPicture(Engine::Vector3 world)
+    {
+        const Engine::Vector3 at = Engine::Camera::Main()->WorldToViewportPoint(world);
+        return at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+    }
+    // A tap on the room floor at the screen point where the main camera sees the hex.
+    static void TapFloorAt(Game::Position hex)
+    {
+        const Engine::Vector3 world = Game::Rooms::GlobalParams::HexGrid()->HexToPoint(hex);
+        const Engine::Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(world);
+        for (auto* surface :
+             Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Game::Camera::TapSurface>())
+            if (surface->GetGameObject().Name() == "Floor") {
+                Engine::PointerEventData data({screen.x, screen.y});
+                surface->OnPointerDown(data);
+                surface->OnPointerUp(data);
+            }
+    }
+
     Game::Rooms::Map::MainMap* map = nullptr;
     std::shared_ptr<MapLevelsController> controller;
+    std::shared_ptr<Engine::ObjectTemplate> hudTemplate;
 };
 
 TEST_F(GlobalMapGameFlowTest, FromTheLocationToTheGlobalMapAndByItsPointBackIntoTheLocation)
@@ -429,6 +479,57 @@ TEST_F(GlobalMapGameFlowTest, FromTheLocationToTheGlobalMapAndByItsPointBackInto
     EXPECT_EQ(map->CurrentMap(), "city1_loc1");
     EXPECT_EQ(Game::UserHolder::User()->MapLevel(), "city1_loc1");
     EXPECT_FALSE(Game::HUD::HudServices::World().IsGlobalMapLoaded());
+}
+
+TEST_F(GlobalMapGameFlowTest, TheMinimapHandsTheScreenAndTheCameraToTheMapAndTheWayBackGivesThemToTheRooms)
+{
+    Game::UserHolder::User()->SetStage(PStage_FinishGlobalMap);
+    Game::HUD::HUD& hud = Hud();
+    auto open = map->LoadMap("city1_loc1", "");
+    Until([&open] { return open.IsCompleted(); });
+    ASSERT_TRUE(map->IsActive());
+    Engine::GameObject& rooms = map->RoomsBg->GetGameObject();
+    Game::Rooms::Map::Player& avatar = Game::Rooms::Map::Player::Singleton();
+    ASSERT_TRUE(avatar.View());
+    EXPECT_TRUE(InPicture(avatar.WorldPosition()));
+
+    hud.GetMiniMapButton()->GetGameObject().GetComponent<Engine::Button>()->OnClick().Invoke();
+    Until([this] { return GlobalMap::IsLoaded() && controller->Items().size() == 4; });
+    ASSERT_TRUE(GlobalMap::IsLoaded()) << "the minimap leads to the global map";
+    EXPECT_FALSE(map->IsActive());
+    EXPECT_FALSE(rooms.ActiveInHierarchy()) << "the rooms and the avatar leave the picture with the location";
+    EXPECT_NE(dynamic_cast<const Game::GlobalMapUIModeController*>(Game::GlobalUIModeController::Singleton().Current()),
+              nullptr);
+    EXPECT_EQ(Rig().GetRotationType(), Game::Camera::RotationType::FingerScreen);
+    GlobalMap* shown = Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<GlobalMap>().front();
+    int pictured = 0;
+    for (const auto& point : controller->Items())
+        if (point->IsVisible()) {
+            EXPECT_TRUE(InPicture(shown->ViewOf(point->PointKind())->GetTransform().Position()))
+                << point->PointKind() << " is out of the picture";
+            ++pictured;
+        }
+    EXPECT_GT(pictured, 0);
+
+    MapItem& city = *controller->GetItemByPointKind("city1_loc1");
+    city.SelectCurrentPoint(true);
+    Frame();
+    city.SelectCurrentPoint(true);
+    Until([this] { return !GlobalMap::IsLoaded() && map->IsActive() && map->IsInitialized(); });
+    Frame();
+    ASSERT_TRUE(map->IsActive());
+    EXPECT_TRUE(rooms.ActiveInHierarchy());
+    EXPECT_TRUE(avatar.View()->Transform()->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(InPicture(avatar.WorldPosition()));
+    EXPECT_EQ(Rig().StatesController().States().size(), 1u) << "the map's pose is gone from the camera";
+    EXPECT_EQ(Rig().GetRotationType(), Game::Camera::RotationType::Block);
+    EXPECT_NE(dynamic_cast<const Game::DefaultUIModeController*>(Game::GlobalUIModeController::Singleton().Current()),
+              nullptr);
+    // The floor answers taps again: the avatar sets out for the tapped hex.
+    const Game::Position target = avatar.Hex() == Game::Position{3, 3} ? Game::Position{2, 3} : Game::Position{3, 3};
+    TapFloorAt(target);
+    Frame();
+    EXPECT_EQ(avatar.MovingToHex(), std::optional<Game::Position>(target));
 }
 
 // ---- The UI mode ----

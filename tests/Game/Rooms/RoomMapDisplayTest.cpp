@@ -7,11 +7,15 @@
 #include "Engine/Addressables/AssetSystem.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/UI/PointerEventData.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/World/WorldSystem.h"
 #include "Game/Camera/Hexes/HexGrid.h"
 #include "Game/Camera/Hexes/HexGridSingleton.h"
+#include "Game/Camera/Rig/FloorLayer.h"
+#include "Game/Camera/Rig/TapSurface.h"
 #include "Game/GamePlay/Rooms/Model/JsonLoader.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/Model/User/User.h"
@@ -20,6 +24,8 @@
 #include "Game/Playables/PlayablesTypes.h"
 #include "Game/Presentation/PresentationTypes.h"
 #include "Game/Presentation/Status/StatusTypes.h"
+#include "Game/Rooms/Input/FloorPressRelay.h"
+#include "Game/Rooms/Input/FloorTouchController.h"
 #include "Game/Rooms/Map/RoomMapDisplay.h"
 #include "Game/Rooms/RoomsTypes.h"
 #include "Game/UI/Elements/ElementTypes.h"
@@ -114,6 +120,34 @@ TEST_F(RoomMapViewsTest, ARoomWhoseTemplateIsMissingLeavesNoViewBehind)
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "no_such_room"));
     EXPECT_FALSE(display->HasView("loc1room3"));
     EXPECT_EQ(parent->GetTransform().ChildCount(), 0u);
+}
+
+TEST_F(RoomMapViewsTest, PressesOnARoomsOwnFloorGoOnToTheRoomMapsFloor)
+{
+    // The room's floor lies on the floor layer above the room map's floor: the pointer lands on it first.
+    Engine::GameObject* stage = Engine::GameObject::Create("Floor");
+    auto* floor = stage->AddComponent<Game::Camera::TapSurface>();
+    Game::Rooms::FloorTouchController::Singleton().Init(*floor);
+    // The floor's controller stays out of it: what reaches the surface is the question here.
+    Game::Rooms::FloorTouchController::Singleton().SetBlocked(true);
+    std::vector<std::string> reached;
+    auto down = floor->PointerDown().Subscribe([&reached](const auto&) { reached.emplace_back("down"); });
+    auto up = floor->PointerUp().Subscribe([&reached](const auto&) { reached.emplace_back("up"); });
+    auto drag = floor->Drag().Subscribe([&reached](const auto&) { reached.emplace_back("drag"); });
+    ASSERT_TRUE(Run(display->CreateRoomView(controller->GetRoom("loc1room1"), {})));
+    std::vector<Game::Rooms::FloorPressRelay*> relays;
+    for (auto* collider : parent->GetComponentsInChildren<Engine::BoxCollider>(true)) {
+        auto* relay = collider->GetGameObject().GetComponent<Game::Rooms::FloorPressRelay>();
+        EXPECT_EQ(relay != nullptr, collider->GetGameObject().Layer() == Game::Camera::FloorLayer::Layer)
+            << collider->GetGameObject().Name() << ": only the floor passes presses on";
+        if (relay) relays.push_back(relay);
+    }
+    ASSERT_FALSE(relays.empty()) << "the room's template has a floor on the floor layer";
+    Engine::PointerEventData data({100, 200});
+    relays.front()->OnPointerDown(data);
+    relays.front()->OnDrag(data);
+    relays.front()->OnPointerUp(data);
+    EXPECT_EQ(reached, (std::vector<std::string>{"down", "drag", "up"}));
 }
 
 } // namespace

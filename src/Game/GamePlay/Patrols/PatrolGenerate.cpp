@@ -1,6 +1,8 @@
 #include "Game/GamePlay/Patrols/PatrolGenerate.h"
 
 #include <algorithm>
+#include <fstream>
+#include <system_error>
 #include <utility>
 
 #include "Engine/Addressables/Addressables.h"
@@ -247,6 +249,31 @@ PatrolInfo PatrolGenerate::GeneratePatrol(const PatrolSetting& pinfo)
 std::string PatrolGenerate::GetChest(const std::optional<std::string>& chestGroup)
 {
     return PatrolGenerator(Tables(), nullptr).GetChest(chestGroup);
+}
+
+std::vector<std::filesystem::path> PatrolGenerate::Generate(const std::filesystem::path& folder)
+{
+    if (!IsInit()) throw InvalidOperationException("The patrol documents are not loaded: nothing to generate");
+    const std::vector<PatrolSetting>& settings = Tables().patrolSettings;
+    // The documents name the files: a kind must not lead the writes out of the folder.
+    for (const PatrolSetting& setting : settings) {
+        const std::string& kind = setting.Kind();
+        if (kind.empty() || kind.front() == '.' || kind.find_first_of("/\\:") != std::string::npos)
+            throw ArgumentException(SettingName(setting) + ": the kind is not a plain file name");
+    }
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) throw IOException("The folder " + folder.string() + " cannot be made: " + made.message());
+    std::vector<std::filesystem::path> written;
+    for (const PatrolSetting& setting : settings) {
+        const std::string text = PatrolDocuments::Write(GeneratePatrol(setting), 4);
+        const std::filesystem::path file = folder / (setting.Kind() + ".json");
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) throw IOException("The patrol " + setting.Kind() + " cannot be written to " + file.string());
+        written.push_back(file);
+    }
+    return written;
 }
 
 void PatrolGenerate::Unload()

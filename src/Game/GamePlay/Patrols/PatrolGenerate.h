@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -76,6 +77,12 @@ public:
     static const PatrolSetting& GetPatrolInfo(int index);
     static PatrolInfo GeneratePatrol(const PatrolSetting& pinfo);
     static std::string GetChest(const std::optional<std::string>& chestGroup);
+    // A development aid that nothing in the game calls: one patrol drawn per loaded setting, each written as
+    // indented JSON to "<folder>/<kind>.json" (the folder made when missing); the files written, in the settings'
+    // order. The kinds become file names, so a kind that is not a plain name (empty, a separator, a dot first)
+    // is an ArgumentException naming the setting, raised before anything is drawn or written; without documents
+    // an InvalidOperationException; a file that cannot be written an IOException naming it.
+    static std::vector<std::filesystem::path> Generate(const std::filesystem::path& folder);
 
     // Forgets the tables (the game loads them once; tests start afresh).
     static void Unload();

@@ -237,10 +237,11 @@ void GlobalMapSceneSide::EnsureGlobalMapUI()
 
 Engine::Task<void> GlobalMapSceneSide::ShowGlobalMap(std::function<void()> onLoaded)
 {
-    if (Map::MainMap* map = RoomMap(); map && map->IsActive()) {
-        // The start has shown a location already: the map's first showing has nothing to check.
+    if (Map::MainMap* map = RoomMap(); map && map->IsInitialized()) {
+        // The start has shown a location already (the room map's own way out has closed it before it gets here):
+        // the map's first showing has nothing to check.
         GlobalParams::Singleton().SetNeedCheckMap(false);
-        co_await map->UnloadMap();
+        if (map->IsActive()) co_await map->UnloadMap();
     }
     EnsureGlobalMapUI();
     if (!GlobalMap::IsLoaded()) {

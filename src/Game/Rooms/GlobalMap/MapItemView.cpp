@@ -56,13 +56,22 @@ void MapItemView::Awake()
 
 void MapItemView::Start()
 {
-    if (Camera::CameraController* rig = Rig())
-        disposables.Add(rig->OnRotateCamera().Subscribe([this](const Engine::Vector3&) {
-            if (label3D)
+    if (Camera::CameraController* rig = Rig()) {
+        const Engine::Ref<Camera::CameraController> turned(rig);
+        disposables.Add(rig->OnRotateCamera().Subscribe([this, turned](const Engine::Vector3&) {
+            if (label3D) {
                 TurnLabel3D();
+                return;
+            }
+            // Every turn moves every label: the rig's own eye, when it is the main camera, spares each label a
+            // search of the scenes for it.
+            const Engine::Camera* eye = turned ? turned->CameraMain() : nullptr;
+            if (eye && eye->IsMainCamera() && eye->IsActiveAndEnabled())
+                RefreshPositionLabel(*eye);
             else
                 RefreshPositionLabel();
         }));
+    }
     if (GlobalMapUI* ui = Ui())
         if (Engine::Canvas* canvas = ui->ParentCanvas())
             canvasRect =
@@ -163,14 +172,18 @@ void MapItemView::Apply()
 
 void MapItemView::RefreshPositionLabel()
 {
+    if (!label || label3D) return;
+    if (const Engine::Camera* camera = Engine::Camera::Main()) RefreshPositionLabel(*camera);
+}
+
+void MapItemView::RefreshPositionLabel(const Engine::Camera& camera)
+{
     MapItemLabel* shown = label.Get();
     if (!shown || label3D) return;
     Engine::Vector3 anchor = GetTransform().Position();
     if (auto* renderer = GetGameObject().GetComponentInChildren<Engine::Renderer>(true))
         anchor.y += renderer->GetBounds().Size().y;
-    const Engine::Camera* camera = Engine::Camera::Main();
-    if (!camera) return;
-    const Engine::Vector3 viewport = camera->WorldToViewportPoint(anchor);
+    const Engine::Vector3 viewport = camera.WorldToViewportPoint(anchor);
     shown->GetGameObject().SetActive(model->IsVisible() && viewport.z > 0.0f);
     auto* rect = shown->GetGameObject().GetComponent<Engine::RectTransform>();
     Engine::RectTransform* canvas = canvasRect.Get();

@@ -9,8 +9,9 @@
 #include "Game/GamePlay/Map/MapItem.h"
 
 namespace Engine {
+class Camera;
 class RectTransform;
-}
+} // namespace Engine
 
 namespace Game::Rooms::GlobalMap {
 
@@ -34,6 +35,7 @@ public:
     void RefreshLocations();
     // Puts the screen label over the point, hidden while the point is behind the camera.
     void RefreshPositionLabel();
+    void RefreshPositionLabel(const Engine::Camera& camera);
     MapItemLabel* Label();
     MapItemLabel3D* Label3D() const { return label3D.Get(); }
 

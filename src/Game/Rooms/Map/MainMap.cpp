@@ -25,15 +25,19 @@
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
 #include "Game/Rooms/Input/FloorTouchController.h"
 #include "Game/Rooms/Input/GlobalParams.h"
+#include "Game/Rooms/Lighting/DirectionLightController.h"
 #include "Game/Rooms/Lighting/FogStateController.h"
 #include "Game/Rooms/Map/Player.h"
 #include "Game/Rooms/Map/RoomMapDisplay.h"
+#include "Game/Rooms/SceneSingletons.h"
 #include "Game/Rooms/Touch/DoorArrow.h"
 #include "Game/Rooms/Location/Location.h"
 #include "Game/Rooms/SceneSingletons.h"
 #include "Game/Rooms/Views/RoomView.h"
 #include "Game/UI/Dialogs/Quests/QuestsDialog.h"
 #include "Game/UI/Framework/Modes/GlobalUIModeController.h"
+#include "Game/UI/HUD/HUD.h"
+#include "Game/UI/Widgets/Curtain/ChangeScreenUI.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 
@@ -51,6 +55,19 @@ const Logger& logger()
 constexpr Position LookHex{3, 0};
 // The avatar comes in through a door at this speed.
 constexpr int EnterSpeed = 10;
+
+RoomMapDisplay::Scene DisplayScene()
+{
+    // The main UI's HUD carries the minimap button, the way out to the global map; the scenes hold one of each.
+    Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
+    RoomMapDisplay::Scene scene;
+    if (const auto huds = scenes.FindObjectsOfTypeIncludingDisabled<HUD::HUD>(); !huds.empty())
+        scene.hud = huds.front();
+    if (const auto lights = scenes.FindObjectsOfTypeIncludingDisabled<DirectionLightController>(); !lights.empty())
+        scene.directionLight = lights.front();
+    if (IsInScenes<Widgets::ChangeScreenUISingleton>()) scene.curtain = &Widgets::ChangeScreenUISingleton::Component();
+    return scene;
+}
 
 } // namespace
 
@@ -85,6 +102,8 @@ Engine::Component* MainMap::CopyTo(Engine::GameObject& target) const
 Engine::Task<void> MainMap::LoadMap(std::string mapKind, std::string roomKind)
 {
     GetGameObject().SetActive(true);
+    // The rooms' parent went dark with the last unload: the avatar stood over whatever was shown meanwhile.
+    if (Engine::Transform* rooms = RoomsBg.Get()) rooms->GetGameObject().SetActive(true);
     co_await Init(std::move(mapKind), std::move(roomKind));
     isActive = true;
     loadMap.OnNext(Engine::Unit{});
@@ -168,7 +187,7 @@ Engine::Task<void> MainMap::ShowMap(std::string mapKind, std::string roomKind, b
         roomsController = installed ? installed->shared_from_this() : RoomsController::Install();
     }
     if (!display && RoomsBg) {
-        display = std::make_shared<RoomMapDisplay>(*RoomsBg, RoomMapDisplay::Scene{});
+        display = std::make_shared<RoomMapDisplay>(*RoomsBg, DisplayScene());
         roomsController->SetDisplay(display);
     }
     roomsController->Init(*level, mapKind);
@@ -423,6 +442,8 @@ Engine::Task<void> MainMap::UnloadMap()
     currentEntry.reset();
     GetGameObject().SetActive(false);
     if (roomsController) roomsController->CleanMap();
+    // The avatar outlives the visit under the rooms' parent: it must not stand in the scene shown next.
+    if (Engine::Transform* rooms = RoomsBg.Get()) rooms->GetGameObject().SetActive(false);
     co_await Engine::DelayFrameTime(0.001);
     isActive = false;
 }

@@ -9,7 +9,9 @@
 #include "Engine/World/WorldSystem.h"
 #include "Game/Camera/Rig/CameraController.h"
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
+#include "Game/Camera/Rig/TapSurface.h"
 #include "Game/GamePlay/Rooms/Model/Room.h"
+#include "Game/Rooms/Input/FloorPressRelay.h"
 #include "Game/Rooms/Input/FloorTouchController.h"
 #include "Game/Rooms/Lighting/DirectionLightController.h"
 #include "Game/Rooms/Location/Location.h"
@@ -107,6 +109,8 @@ Engine::Task<bool> RoomMapDisplay::CreateRoomView(std::shared_ptr<Room> room, En
         co_return false;
     }
     view->GetTransform().SetParent(parentRooms.Get(), false);
+    if (Camera::TapSurface* floor = FloorTouchController::Singleton().Floor())
+        FloorPressRelay::RelayFloors(view->GetGameObject(), *floor);
     views[kind] = view;
     co_return true;
 }

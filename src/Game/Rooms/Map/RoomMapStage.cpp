@@ -57,15 +57,17 @@ void BuildRig()
     eye.GetTransform().SetLocalEulerAngles({55.0f, 0, 0});
 }
 
-// The floor under every room: a wide flat box on the floor layer, so that a press anywhere reaches the floor's
-// controller.
+// The floor under every room and under the global map: a wide flat box on the floor layer, so that a press
+// anywhere reaches the floor's controller, and a drag on the map turns the camera.
 void BuildFloor()
 {
     GameObject* object = GameObject::Create("Floor");
     object->SetLayer(Camera::FloorLayer::Layer);
     auto* collider = object->AddComponent<Engine::BoxCollider>();
     collider->SetSize({400.0f, 0.02f, 400.0f});
-    FloorTouchController::Singleton().Init(*object->AddComponent<Camera::TapSurface>());
+    auto* floor = object->AddComponent<Camera::FloorLayer>();
+    object->AddComponent<Camera::FloorLayerSingleton>();
+    FloorTouchController::Singleton().Init(*floor);
 }
 
 } // namespace

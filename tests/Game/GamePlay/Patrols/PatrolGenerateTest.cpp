@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Engine/Math/Random.h"
 #include "Game/GamePlay/Patrols/PatrolGenerate.h"
 #include "Game/Utils/Exceptions.h"
+#include "Support/EngineTestSupport.h"
 #include "Support/ErrorText.h"
 
 namespace {
@@ -301,6 +303,23 @@ TEST_F(PatrolDocumentsTest, SettingsAreFoundByKindAndByAClampedIndex)
     EXPECT_EQ(PatrolGenerate::GetPatrolInfo("z"), nullptr);
     for (const auto& [index, kind] : std::vector<std::pair<int, std::string>>{{7, "c"}, {-1, "a"}, {1, "b"}})
         EXPECT_EQ(PatrolGenerate::GetPatrolInfo(index).Kind(), kind) << index;
+}
+
+TEST_F(PatrolDocumentsTest, TheGenerateToolWritesNothingForAKindThatIsNoPlainFileName)
+{
+    const TestSupport::TempFolder temp;
+    EXPECT_THROW(PatrolGenerate::Generate(temp.Path()), Game::InvalidOperationException) << "no documents yet";
+    for (const char* kind : {"../escape", "sub/dir", "back\\slash", ".hidden", ""}) {
+        SCOPED_TRACE(kind);
+        PatrolGenerate::Unload();
+        documents["Configs/Patrols/patrols_settings.json"] =
+            nlohmann::json::array({{{"patrol_kind", "fine"}}, {{"patrol_kind", kind}}}).dump();
+        PatrolGenerate::Init().GetResult();
+        EXPECT_THAT(
+            [&temp] { PatrolGenerate::Generate(temp.Path() / "out"); },
+            testing::ThrowsMessage<Game::ArgumentException>(testing::HasSubstr("the kind is not a plain file name")));
+        EXPECT_FALSE(std::filesystem::exists(temp.Path() / "out")) << "nothing drawn or written before the check";
+    }
 }
 
 TEST_F(PatrolDocumentsTest, AFailedInitKeepsNothingAndARetryReadsEverythingAgain)

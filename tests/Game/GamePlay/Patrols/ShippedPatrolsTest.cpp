@@ -1,7 +1,11 @@
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Addressables/TextAsset.h"
 #include "Engine/Addressables/AssetSystem.h"
@@ -91,6 +95,27 @@ TEST_F(ShippedPatrolAddressesTest, TheDocumentsLoadByTheirAddresses)
     init.GetResult();
     EXPECT_TRUE(PatrolGenerate::IsInit());
     EXPECT_GE(PatrolGenerate::GetIndexPatrolInfo("bandits_1"), 0);
+}
+
+TEST_F(ShippedPatrolsTest, TheGenerateToolWritesOneIndentedPatrolPerSettingIntoItsFolder)
+{
+    PatrolGenerate::Init().GetResult();
+    const auto& settings = PatrolGenerate::Tables().patrolSettings;
+    const TestSupport::TempFolder temp;
+    const std::filesystem::path folder = temp.Path() / "Patrols";
+    Engine::Random::InitState(3);
+    const std::vector<std::filesystem::path> written = PatrolGenerate::Generate(folder);
+    ASSERT_EQ(written.size(), settings.size());
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        SCOPED_TRACE(settings[i].Kind());
+        EXPECT_EQ(written[i], folder / (settings[i].Kind() + ".json"));
+        std::ifstream file(written[i]);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("\n    \"patrol_kind\""), std::string::npos) << "indented";
+        const nlohmann::json patrol = nlohmann::json::parse(text);
+        EXPECT_EQ(patrol.at("patrol_kind"), settings[i].Kind());
+        EXPECT_FALSE(patrol.at("patrol_rooms").empty());
+    }
 }
 
 } // namespace
