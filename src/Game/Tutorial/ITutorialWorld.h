@@ -73,7 +73,8 @@ public:
     virtual void HideAllSpeeches() = 0;
     // The overlay pointing at the HUD's minimap button, touches free; false when there is no such button.
     virtual bool PointAtMinimap() = 0;
-    virtual void HidePanel() = 0;
+    // Hides the overlay only while it shows the pointer `PointAtMinimap` put up: the barks leave a lesson's alone.
+    virtual void HideMinimapPointer() = 0;
     // After a lesson failed: the overlay, the floor and camera blocks, the floor layer, the car's selection and
     // the speech bubbles go back to their free state.
     virtual void ReleaseAfterFailedLesson() = 0;
