@@ -132,7 +132,8 @@ bool TutorialController::NoDialogNoCutscene() const
 Engine::Task<void> TutorialController::Run()
 {
     const auto self = shared_from_this();
-    if (cleared || !world->IsDefaultGameMode()) co_return;
+    // Before `Init` there are no lessons to choose from.
+    if (cleared || !lessons.tutorialIntro || !world->IsDefaultGameMode()) co_return;
     if (IsFinished()) {
         Finish();
         co_return;

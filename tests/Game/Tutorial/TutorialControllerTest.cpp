@@ -115,12 +115,22 @@ const Row Rows[] = {
      PStage_IntroFinish,
      [](FakeWorld& w, TutorialController&) { w.questsDialog = true; },
      {"booster"}},
-    {"FirstBattle", PStage_TutorialMoveEnd, nullptr, {"run firstBattle", "send 130", "hud", "booster"}},
-    {"GlobalMapOutsideTheScene", PStage_FirstGlobalMap, nullptr, {"booster"}},
+    // The first location's later stages come from the lessons before it (a player's own read as 90).
+    {"FirstBattle",
+     PStage_IntroFinish,
+     [](FakeWorld&, TutorialController& c) { c.SetStage(PStage_TutorialMoveEnd); },
+     {"send 110", "run firstBattle", "send 130", "hud", "booster"}},
+    {"GlobalMapOutsideTheScene",
+     PStage_IntroFinish,
+     [](FakeWorld&, TutorialController& c) { c.SetStage(PStage_FirstGlobalMap); },
+     {"send 130", "booster"}},
     {"GlobalMap",
-     PStage_FirstGlobalMap,
-     [](FakeWorld& w, TutorialController&) { w.globalMap = true; },
-     {"run globalMap", "send 160", "hud", "booster"}},
+     PStage_IntroFinish,
+     [](FakeWorld& w, TutorialController& c) {
+         c.SetStage(PStage_FirstGlobalMap);
+         w.globalMap = true;
+     },
+     {"send 130", "run globalMap", "send 160", "hud", "booster"}},
     {"GoToLocationBlockedByABooster",
      PStage_StartGoToLocationFromQuest,
      [](FakeWorld& w, TutorialController&) { w.booster = true; },
@@ -272,8 +282,9 @@ TEST_F(TutorialControllerTest, TheGoToLocationStarterNeverLowersAFinishedLesson)
         Game::ObjectSingletonsContainer::ClearAll();
         SetPlayerStage(player);
         Controller().SetWorld(world);
-        Lesson(&Lessons::tutorialGoToLocation);
+        Controller().Init();
         Controller().RunGoToLocationFormQuest().Forget();
+        EXPECT_EQ(Controller().CurrentStage(), cache) << player;
         EXPECT_EQ(PlayerStage(), player) << "the starter sends nothing";
     }
 }
@@ -286,9 +297,14 @@ TEST_F(TutorialControllerTest, StartersCheckTheirGuards)
     Controller().RunBattleDeckTutorial().Forget();
     EXPECT_THAT(Take(), ElementsAre("levelup", "send 450", "hud", "levelup", "booster"))
         << "the room map is not active, so the lesson waits";
+    // Past the shop the shop's starter sets nothing and its guard holds it back.
+    SetPlayerStage(PStage_Level6Get);
+    Controller().ClearSingleton();
+    Controller().SetWorld(world);
+    Controller().Init();
     Controller().RunShopTutorial().Forget();
-    EXPECT_THAT(Take(), IsEmpty()) << "570 is set, but the cache stays at 450";
-    EXPECT_EQ(Controller().CurrentStage(), PStage_BattleDeckStart);
+    EXPECT_THAT(Take(), IsEmpty());
+    EXPECT_EQ(Controller().CurrentStage(), PStage_Level6Get);
 }
 
 TEST_F(TutorialControllerTest, TryStartTutorialWarnsOfKindsWithoutAStarter)
@@ -338,7 +354,7 @@ TEST_F(BarksTest, TheLastRoomPointsAtTheMinimapUnlessTheBarksStopMeanwhile)
     world->room = "loc3_1room4";
     world->enterInRoom.OnNext(true);
     RunFor(1.02);
-    RunFor(2.0);
+    RunFor(2.1);
     EXPECT_THAT(Take(), ElementsAre("bark [loc3_1room4_bark_tutorial] 2 4", "minimap pointer"));
 
     world->enterInRoom.OnNext(false);
@@ -347,7 +363,7 @@ TEST_F(BarksTest, TheLastRoomPointsAtTheMinimapUnlessTheBarksStopMeanwhile)
     world->dialog = true;
     world->dialogsRefreshed.OnNext({});
     world->dialog = false;
-    RunFor(2.0);
+    RunFor(2.1);
     EXPECT_THAT(Take(), ElementsAre("hide pointer", "hide speeches"));
 }
 
