@@ -11,6 +11,7 @@
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Presentation/Views/CharacterView.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Tutorial/ITutorialWorld.h"
 #include "Game/Tutorial/TutorialWorld.h"
@@ -72,6 +73,21 @@ void TutorialController::Init()
     lessons = MakeTutorialLessons(*this);
     InitSubscribes();
     GameControllers::SetTutorial(shared_from_this());
+}
+
+void TutorialController::StartGame()
+{
+    Init();
+    if (!UserHolder::User()) return;
+    SetStage(PStage_EndFinishStaffPhase);
+    if (UserStage() < PStage_IntroFinish) world->SetMapLevel(std::string(IntroLocation));
+    world->BindTutorialCharacters([self = weak_from_this()] {
+        std::vector<Playables::ObjectAnimations*> animations;
+        if (const auto controller = self.lock())
+            for (const auto& view : controller->CharacterViews())
+                if (view && view->Animations()) animations.push_back(view->Animations());
+        return animations;
+    });
 }
 
 void TutorialController::DestroyLessons()

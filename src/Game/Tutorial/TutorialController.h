@@ -39,6 +39,9 @@ public:
     // Makes the fifteen lessons (a second call destroys the running ones first), subscribes, and installs the
     // controller behind `GameControllers::Tutorial()`.
     void Init();
+    // The start-up's step: `Init`, then stage 50; a player still in the intro goes to the intro's map, and the
+    // cutscenes bind the characters the lessons place.
+    void StartGame();
     // What the controller asks of the game's screens; the real one unless a test gives its own.
     void SetWorld(std::shared_ptr<ITutorialWorld> world);
     ITutorialWorld& World() const { return *world; }

@@ -283,6 +283,13 @@ void TutorialWorld::HideMinimapPointer()
     minimapPointer.reset();
 }
 
+void TutorialWorld::BindTutorialCharacters(std::function<std::vector<Playables::ObjectAnimations*>()> characters)
+{
+    Quests::CutscenesController::Scene scene = Quests::CutscenesController::GameScene();
+    scene.tutorialCharacters = std::move(characters);
+    Quests::CutscenesController::Singleton().SetScene(std::move(scene));
+}
+
 void TutorialWorld::ReleaseAfterFailedLesson()
 {
     if (TutorialPanel* panel = TutorialPanel::Find(); panel && panel->IsActive()) panel->Hide();

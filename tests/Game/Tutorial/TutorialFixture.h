@@ -115,6 +115,12 @@ public:
     }
     void HideMinimapPointer() override { journal.push_back("hide pointer"); }
     void ReleaseAfterFailedLesson() override { journal.push_back("release"); }
+    void BindTutorialCharacters(std::function<std::vector<Game::Playables::ObjectAnimations*>()> characters) override
+    {
+        journal.push_back("bind characters");
+        boundCharacters = std::move(characters);
+    }
+    std::function<std::vector<Game::Playables::ObjectAnimations*>()> boundCharacters;
 
     Engine::Subject<Engine::Unit> dialogsRefreshed, loadMap, levelupHidden;
     Engine::Subject<bool> enterInRoom, startMoveToRoom;
