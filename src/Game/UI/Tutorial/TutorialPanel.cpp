@@ -111,7 +111,7 @@ float TutorialPanel::DefaultOffsetY()
 void TutorialPanel::RefreshPositionText(const Engine::RectTransform* targetRect)
 {
     Engine::RectTransform* box = textTransform.Get();
-    if (!box || !box->GetGameObject().ActiveInHierarchy()) return;
+    if (!box || !box->GetGameObject().ActiveSelf()) return;
     const TutorialPanelModelPtr& model = CurrentModel();
     const TutorialAlignMessage align = model ? model->AlignMessage : TutorialAlignMessage::Top;
     const float d = model ? model->OffsetY.value_or(0.0f) : 0.0f;
