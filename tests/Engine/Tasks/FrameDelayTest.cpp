@@ -48,7 +48,7 @@ Engine::Task<void> Milliseconds(std::int64_t ms, Engine::CancellationToken token
     ++done;
 }
 
-Engine::Task<void> Frames(int frames, int& done)
+Engine::Task<void> AfterFrames(int frames, int& done)
 {
     co_await Engine::WaitFrames(frames);
     ++done;
@@ -71,8 +71,8 @@ TEST_F(FrameDelayTest, MillisecondsCountGameTimeAndFramesCountUpdates)
     EXPECT_EQ(ms, 1);
 
     int frames = 0, none = 0;
-    auto three = Frames(3, frames);
-    auto zero = Frames(0, none);
+    auto three = AfterFrames(3, frames);
+    auto zero = AfterFrames(0, none);
     EXPECT_EQ(none, 0) << "even no frames yields once";
     Frame();
     EXPECT_EQ(none, 1);
