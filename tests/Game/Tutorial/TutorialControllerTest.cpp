@@ -228,6 +228,19 @@ TEST_F(TutorialControllerTest, EventsStartPassesWhileSubscribed)
     EXPECT_THAT(Take(), IsEmpty());
 }
 
+TEST_F(TutorialControllerTest, TheStartRaisesTheStageTo50AndSendsANewPlayerToTheIntro)
+{
+    SetPlayerStage(PStage_StartFinishStaffPhase);
+    Controller().StartGame();
+    EXPECT_THAT(Take(), ElementsAre("send 50", "map level intro_location", "bind characters"));
+    ASSERT_TRUE(world->boundCharacters);
+    EXPECT_THAT(world->boundCharacters(), IsEmpty());
+
+    SetPlayerStage(PStage_FinishHeal);
+    Controller().StartGame();
+    EXPECT_THAT(Take(), ElementsAre("bind characters")) << "a player past the intro keeps its map";
+}
+
 // ---- the mends ----
 
 TEST_F(TutorialControllerTest, AThrowingLessonIsLoggedDestroyedAndReleasedAndThePassEnds)
