@@ -37,6 +37,9 @@ public:
         runtime = std::make_unique<Engine::Runtime>(std::move(settings));
         runtime->EmplaceBackend<Engine::HeadlessBackend>();
         PUser record;
+        record.mutable_userbase()->set_id("bench");
+        record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
+        record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
         record.set_stage(stage);
         Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
         TutorialController::Singleton().Init();
