@@ -7,6 +7,7 @@
 
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Rooms/Map/MainMap.h"
 #include "Game/Rooms/Map/RoomMapStage.h"
 #include "Game/Utils/Logger.h"
@@ -28,12 +29,27 @@ Engine::Task<> OpenPlayerLocation()
     const std::string location = stored.empty() ? std::string(FirstLocation) : stored;
     Game::Rooms::Map::MainMap& map = Game::Rooms::Map::RoomMapStage::Build();
     Game::Rooms::Map::RoomMapStage::InstallBattles(map);
+    bool shown = false;
     try {
         co_await map.LoadMap(location, "");
-        fmt::print("the room map shows {}, room {}\n", location, map.CurrentRoom());
+        shown = true;
     } catch (const std::exception& error) {
         logger.LogError("the location " + location + " cannot be opened: " + error.what());
     }
+    // A stored location that is gone (content of an older or newer build) still leaves the player a map.
+    if (!shown && location != FirstLocation) {
+        if (Game::User* player = Game::UserHolder::User()) player->SetMapLevel(FirstLocation);
+        try {
+            co_await map.LoadMap(FirstLocation, "");
+            shown = true;
+        } catch (const std::exception& error) {
+            logger.LogError(std::string("the location ") + FirstLocation + " cannot be opened: " + error.what());
+        }
+    }
+    if (!shown) co_return;
+    fmt::print("the room map shows {}, room {}\n", map.CurrentMap(), map.CurrentRoom());
+    // The map came after the tutorial subscribed to map loads: its first lesson is looked for here.
+    Game::GameControllers::Tutorial().Run().Forget();
 }
 
 } // namespace Client

@@ -39,6 +39,7 @@
 #include "Game/UI/Dev/QuestsShowcase.h"
 #include "Game/UI/Dev/BoosterDialogsShowcase.h"
 #include "Game/UI/Dev/PetDialogsShowcase.h"
+#include "Game/UI/Dev/TutorialShowcase.h"
 #include "Game/UI/Dev/UiFrameworkShowcase.h"
 #include "Game/UI/Dev/UiElementsShowcase.h"
 #include "Game/UI/Dev/UiRowsShowcase.h"
@@ -82,6 +83,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Dev::PetDialogsShowcase::Register(scenes);
     Dev::BoosterDialogsShowcase::Register(scenes);
     Dev::UiFrameworkShowcase::Register(scenes);
+    Dev::TutorialShowcase::Register(scenes);
     Playables::Dev::PlayablesShowcase::Register(scenes);
     Dev::UiElementsShowcase::Register(scenes);
     Dev::UiRowsShowcase::Register(scenes);

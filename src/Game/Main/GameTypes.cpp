@@ -10,6 +10,7 @@
 #include "Game/Rooms/RoomsTypes.h"
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Game/UI/HUD/HudTypes.h"
+#include "Game/UI/Tutorial/TutorialTypes.h"
 #include "Game/UI/Widgets/WidgetTypes.h"
 
 namespace Game::GameTypes {
@@ -19,6 +20,7 @@ void Register(Engine::Runtime& runtime)
     Elements::ElementTypes::Register(runtime.Types());
     Widgets::WidgetTypes::Register(runtime.Types());
     HUD::HudTypes::Register(runtime.Types());
+    Tutorial::TutorialTypes::Register(runtime.Types());
     Camera::CameraComponentTypes::Register(runtime.Types());
     Playables::RegisterPlayables(runtime);
     Presentation::PresentationTypes::Register(runtime);
