@@ -124,13 +124,14 @@ public:
 };
 
 // Frames and game time of the headless runtime, stepped by the test.
-class LessonTest : public TestSupport::RuntimeTest {
+template <class Base>
+class LessonTestOf : public Base {
 protected:
     static constexpr float Step = 0.02f;
 
     void Frames(int count)
     {
-        for (int i = 0; i < count; ++i) Frame(Step);
+        for (int i = 0; i < count; ++i) this->Frame(Step);
     }
     // Enough frames for `milliseconds` of game time to pass.
     void Milliseconds(int milliseconds) { Frames(milliseconds / 20 + 1); }
@@ -140,5 +141,7 @@ protected:
         return run.IsCompleted() && !run.IsFaulted() && run.GetResult() == result;
     }
 };
+
+using LessonTest = LessonTestOf<TestSupport::RuntimeTest>;
 
 } // namespace TutorialTest
