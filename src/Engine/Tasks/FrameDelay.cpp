@@ -11,4 +11,15 @@ Task<void> DelayFrameTime(double seconds, CancellationToken token)
     co_await WaitUntil([due] { return Time::SinceStart() >= due; }, token);
 }
 
+Task<void> DelayMilliseconds(std::int64_t milliseconds, CancellationToken token)
+{
+    co_await DelayFrameTime(static_cast<double>(milliseconds) / 1000.0, std::move(token));
+}
+
+Task<void> WaitFrames(int frames, CancellationToken token)
+{
+    int left = frames < 1 ? 1 : frames;
+    while (left-- > 0) co_await NextFrame(token);
+}
+
 } // namespace Engine

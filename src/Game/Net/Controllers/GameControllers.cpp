@@ -474,6 +474,28 @@ public:
         Stop("tutorial controller",
              "TryStartTutorial(tutorialKind=" + ProtoEntitiesExtensions::EnumName(tutorialKind) + ")");
     }
+    void SetStage(PStage newStage) override
+    {
+        Stop("tutorial controller", "SetStage(newStage=" + ProtoEntitiesExtensions::EnumName(newStage) + ")");
+    }
+    Engine::Task<void> Run() override { return Skip("Run"); }
+    Engine::Task<void> RunBattleDeckTutorial() override { return Skip("RunBattleDeckTutorial"); }
+    Engine::Task<void> RunPoliceOrdersTutorial() override { return Skip("RunPoliceOrdersTutorial"); }
+    Engine::Task<void> RunArenaTutorial() override { return Skip("RunArenaTutorial"); }
+    Engine::Task<void> RunPatrolTutorial() override { return Skip("RunPatrolTutorial"); }
+    Engine::Task<void> TryRunPatrolSupplyTutorial() override { return Skip("TryRunPatrolSupplyTutorial"); }
+    Engine::Task<void> TryRunPatrolBossTutorial() override { return Skip("TryRunPatrolBossTutorial"); }
+    Engine::Task<void> ShowBarkLoc3(bool isEnterInLocation) override
+    {
+        return Skip(std::string("ShowBarkLoc3(isEnterInLocation=") + (isEnterInLocation ? "true" : "false") + ")");
+    }
+
+private:
+    static Engine::Task<void> Skip(const std::string& call)
+    {
+        Stop("tutorial controller", call);
+        return Done();
+    }
 };
 
 class DefaultBattleResultDialog final : public IBattleResultDialog {

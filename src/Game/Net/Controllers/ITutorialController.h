@@ -42,6 +42,27 @@ public:
     virtual Engine::Task<void> RunHealTutorial();
     // At a battle's start: the lesson on the special cards, when it is due in that map (none without tutorials).
     virtual Engine::Task<void> TryRunOnyraCardTutorial(std::string currentMap, BattleLogic::Battle& battle);
+
+    // The members below do nothing by default (the player's own stage for `CurrentStage`), so a test's stand-in
+    // writes only what it records.
+    // The stage the lessons go by: the player's, cached and only ever raised; a player's stage from 90 to 159
+    // reads as 90 at its first read, so the first location's lessons replay from their start after a restart.
+    virtual PStage CurrentStage();
+    // Raises the cached stage and, when the player's is below, the player's; only then the server hears of it.
+    virtual void SetStage(PStage newStage);
+    // One pass of the dispatcher: runs the lesson the stage calls for, if any and if its screen is there. Callers
+    // start it and do not wait (the global map at its start, the room map after a load).
+    virtual Engine::Task<void> Run();
+    // The starters of the lessons that the stage alone does not start; each checks its own guard.
+    virtual Engine::Task<void> RunBattleDeckTutorial();
+    virtual Engine::Task<void> RunPoliceOrdersTutorial();
+    virtual Engine::Task<void> RunArenaTutorial();
+    virtual Engine::Task<void> RunPatrolTutorial();
+    // On every room entry: the patrol's first supply room and first boss room, once per player.
+    virtual Engine::Task<void> TryRunPatrolSupplyTutorial();
+    virtual Engine::Task<void> TryRunPatrolBossTutorial();
+    // The barks of the bark location's current room.
+    virtual Engine::Task<void> ShowBarkLoc3(bool isEnterInLocation);
 };
 
 } // namespace Game
