@@ -10,6 +10,7 @@
 #include "Game/Camera/Rig/CameraController.h"
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
 #include "Game/GamePlay/Rooms/Model/Room.h"
+#include "Game/Net/Controllers/IBattleTeamDialog.h"
 #include "Game/Rooms/Input/FloorTouchController.h"
 #include "Game/Rooms/Lighting/DirectionLightController.h"
 #include "Game/Rooms/Location/Location.h"
@@ -350,6 +351,10 @@ void RoomMapDisplay::DeactivateUIMode()
 
 void RoomMapDisplay::OpenBattleTeamDialog(bool skillsTab)
 {
+    if (IBattleTeamDialog* dialog = BattleTeamDialogs::Dialog()) {
+        dialog->Display(skillsTab ? IBattleTeamDialog::Tab::Skills : IBattleTeamDialog::Tab::Pets);
+        return;
+    }
     logger().LogWarning(std::string("stop because no battle team dialog yet: ") + (skillsTab ? "skills" : "pets"));
 }
 
