@@ -53,7 +53,8 @@ public:
     std::string Translate(const std::string& key) override { return "T:" + key; }
     void ShowAvatarSpeech(const std::string& text, float offsetY, std::optional<float> seconds) override
     {
-        Note(seconds ? fmt::format("say {0} {1} {2}s", text, offsetY, *seconds) : fmt::format("say {0} {1}", text, offsetY));
+        Note(seconds ? fmt::format("say {0} {1} {2}s", text, offsetY, *seconds)
+                     : fmt::format("say {0} {1}", text, offsetY));
     }
     void HideAvatarSpeech() override { Note("unsay"); }
 

@@ -93,8 +93,7 @@ TEST_F(TutorialContentTest, TheConversationPointsAndTextsAreThere)
 {
     bool entry = false;
     const nlohmann::json dialogue = Json(std::string("Quests/Dialogs/") + TutorialGoToRoom::DialogFile);
-    for (const auto& e : dialogue.at("entries"))
-        entry = entry || e.at("id") == TutorialGoToRoom::DialogKind;
+    for (const auto& e : dialogue.at("entries")) entry = entry || e.at("id") == TutorialGoToRoom::DialogKind;
     EXPECT_TRUE(entry);
 
     std::vector<std::string> points;

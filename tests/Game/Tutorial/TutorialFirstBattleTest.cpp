@@ -101,8 +101,8 @@ TEST_F(TutorialFirstBattleTest, TheBanditStepsInHiddenThenTheCutsceneThenTheCar)
     EXPECT_FALSE(EnemyShown());
     Milliseconds(200);
     EXPECT_TRUE(EnemyShown());
-    EXPECT_EQ(stage->Take(), (Strings{"camera blocked", "drags blocked", "block",
-                                      "cutscene MeetingWithBanditCutscene", "arrows"}));
+    EXPECT_EQ(stage->Take(),
+              (Strings{"camera blocked", "drags blocked", "block", "cutscene MeetingWithBanditCutscene", "arrows"}));
     stage->stopCutscene();
     EXPECT_EQ(stage->Take(), (Strings{"stage 120", "hide", "arrows"}));
 

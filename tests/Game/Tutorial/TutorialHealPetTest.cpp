@@ -70,8 +70,7 @@ TEST_F(TutorialHealPetTest, AMemberIsHurtWhenItsCardShowsLessThanItsMaximum)
         bool hurt;
     };
     const TutorialHealPet::TeamMember withoutProgress{};
-    for (const Case& c : {Case{"no members", {}, false},
-                          Case{"all full", {Card(10, 10), Card(7, 7)}, false},
+    for (const Case& c : {Case{"no members", {}, false}, Case{"all full", {Card(10, 10), Card(7, 7)}, false},
                           Case{"one hurt", {Card(10, 10), Card(3, 7)}, true},
                           Case{"empty places skipped", {std::nullopt, Card(5, 5), std::nullopt}, false},
                           Case{"a card without progress is not hurt", {Member(withoutProgress)}, false}}) {

@@ -36,7 +36,10 @@ public:
     void AddTutorialCharacter(std::shared_ptr<CharacterView> view) override { Note("add " + view->Kind()); }
     void KeepOnlyTutorialCharacter(std::shared_ptr<CharacterView> view) override { Note("keep " + view->Kind()); }
     void ClearTutorialCharacters() override { Note("clear characters"); }
-    Engine::Subscription OnStartedComics(LessonHandler handler) override { return comics.Subscribe(std::move(handler)); }
+    Engine::Subscription OnStartedComics(LessonHandler handler) override
+    {
+        return comics.Subscribe(std::move(handler));
+    }
     std::vector<TutorialIntro::TouchObjectRef> TouchObjects() override { return objects; }
     std::shared_ptr<CharacterView> AvatarView() override { return avatar; }
     void InitAvatar(std::shared_ptr<CharacterView> view) override
@@ -61,7 +64,10 @@ public:
     {
         Note("play " + name + (force ? " forced" : ""));
     }
-    Engine::Subscription OnCancelMove(LessonHandler handler) override { return cancelMove.Subscribe(std::move(handler)); }
+    Engine::Subscription OnCancelMove(LessonHandler handler) override
+    {
+        return cancelMove.Subscribe(std::move(handler));
+    }
     Engine::Task<void> RunCutscene(const std::string& name, LessonHandler onStopped) override
     {
         Note("cutscene " + name);
@@ -117,7 +123,8 @@ protected:
                           [this, kind](Engine::Transform&, float, const std::string&, float) {
                               stage->Note(std::string("bark of ") + kind);
                           },
-                          {}, {}});
+                          {},
+                          {}});
         stage->objects.emplace_back(object);
         return object;
     }
@@ -174,10 +181,10 @@ TEST_F(TutorialIntroTest, FromTheEntryCutsceneThroughTheObjectsToTheFinalCutscen
     EXPECT_TRUE(stage->Take().empty()) << "the first touch ends the repeating bark";
 
     TouchAndFinish(*table);
-    EXPECT_EQ(stage->Take(),
-              (Strings{"block", "floor blocked", "stage 80", "walk 2,2", "bark of Table", "face point",
-                       "play look_about_introRoom forced", "keep ch_onyra_no_eclipse", "avatar ch_onyra", "hide", "floor free",
-                       "block", "walk 3,3", "face 3,0 forced", "hide", "block", "cutscene IntroFinalCutscene"}));
+    EXPECT_EQ(stage->Take(), (Strings{"block", "floor blocked", "stage 80", "walk 2,2", "bark of Table", "face point",
+                                      "play look_about_introRoom forced", "keep ch_onyra_no_eclipse", "avatar ch_onyra",
+                                      "hide", "floor free", "block", "walk 3,3", "face 3,0 forced", "hide", "block",
+                                      "cutscene IntroFinalCutscene"}));
     stage->stopCutscene();
     Frames(1);
     EXPECT_EQ(stage->Take(), (Strings{"hide", "request 90", "drags free", "clear characters", "idle idle"}));
@@ -185,9 +192,9 @@ TEST_F(TutorialIntroTest, FromTheEntryCutsceneThroughTheObjectsToTheFinalCutscen
     Frames(2);
     EXPECT_TRUE(Ended(run, true));
     EXPECT_EQ(stage->avatar, stage->storyView) << "the avatar keeps the story character's view";
-    EXPECT_EQ(stage->stages, (std::vector<PStage>{PStage_IntroStart, PStage_IntroCutsceneEnd,
-                                                  PStage_IntroFirstInteractiveObjectClick,
-                                                  PStage_IntroFirstInteractiveObjectClick}));
+    EXPECT_EQ(stage->stages,
+              (std::vector<PStage>{PStage_IntroStart, PStage_IntroCutsceneEnd, PStage_IntroFirstInteractiveObjectClick,
+                                   PStage_IntroFirstInteractiveObjectClick}));
 }
 
 TEST_F(TutorialIntroTest, TheFirstComicSwapsInTheStoryCharacterFifteenFramesLater)
@@ -209,8 +216,8 @@ TEST_F(TutorialIntroTest, AnObjectWhoseActionFailsCountsAsDoneAndGivesTheInputBa
 {
     TestSupport::LogCapture logs;
     table->SetActionType(QuestTouchObject::TypeAction::PlayCutscene);
-    table->SetStage({{}, {}, [](std::string, std::function<void(bool)>) { return Engine::Task<bool>::FromResult(false); },
-                     {}});
+    table->SetStage(
+        {{}, {}, [](std::string, std::function<void(bool)>) { return Engine::Task<bool>::FromResult(false); }, {}});
     Engine::Task<bool> run = lesson.Run();
     ToTheObjects();
     stage->Take();
@@ -219,8 +226,9 @@ TEST_F(TutorialIntroTest, AnObjectWhoseActionFailsCountsAsDoneAndGivesTheInputBa
     Frames(2);
     EXPECT_TRUE(logs.Contains(Engine::LogType::Error, "The action of the quest object Table did not finish"));
     const Strings journal = stage->Take();
-    const Strings expectedStart{"block", "floor blocked", "stage 80", "walk 2,2", "hide", "floor free",
-                                "face point", "play look_about_introRoom forced", "block", "walk 3,3"};
+    const Strings expectedStart{"block", "floor blocked", "stage 80",   "walk 2,2",
+                                "hide",  "floor free",    "face point", "play look_about_introRoom forced",
+                                "block", "walk 3,3"};
     ASSERT_GE(journal.size(), expectedStart.size());
     EXPECT_EQ(Strings(journal.begin(), journal.begin() + static_cast<long>(expectedStart.size())), expectedStart);
     EXPECT_FALSE(run.IsCompleted());

@@ -73,7 +73,8 @@ TEST_F(TutorialGlobalMapTest, FromTheQuestsButtonToTheQuestRowToTheLocationLabel
     EXPECT_EQ(stage->Take(), (Strings{"block"})) << "waits, all blocked, for the HUD's show animation";
     stage->hudShowed = true;
     Frames(1);
-    EXPECT_EQ(stage->Take(), (Strings{"enable quests", "panel Selection QuestsButton Top 200 45 'T:tutorial_quest_bt'"}));
+    EXPECT_EQ(stage->Take(),
+              (Strings{"enable quests", "panel Selection QuestsButton Top 200 45 'T:tutorial_quest_bt'"}));
 
     stage->questClicks.Raise();
     EXPECT_EQ(stage->Take(), (Strings{"stage 140"}));
@@ -111,10 +112,9 @@ TEST_F(TutorialGlobalMapTest, AnEmptyQuestListGoesStraightToTheLabelOfTheMapButt
     Frames(4);
     const Strings journal = stage->Take();
     ASSERT_FALSE(journal.empty());
-    EXPECT_EQ(journal.back(),
-              "panel SelectionInWorldCanvas Element Bottom 200 -135 'T:tutorial_touch_label_location'");
-    EXPECT_EQ(stage->stages, (std::vector<PStage>{PStage_MapTutorialMissionsButtonClick,
-                                                  PStage_MapTutorialMissionsListClick}));
+    EXPECT_EQ(journal.back(), "panel SelectionInWorldCanvas Element Bottom 200 -135 'T:tutorial_touch_label_location'");
+    EXPECT_EQ(stage->stages,
+              (std::vector<PStage>{PStage_MapTutorialMissionsButtonClick, PStage_MapTutorialMissionsListClick}));
     EXPECT_FALSE(run.IsCompleted());
 }
 
@@ -127,7 +127,8 @@ TEST_F(TutorialGlobalMapTest, AMissingPointFailsTheLessonAndDestroyGivesTheFloor
     stage->questClicks.Raise();
     Milliseconds(1000);
     ASSERT_TRUE(run.IsFaulted());
-    EXPECT_EQ(TestSupport::ErrorText<Game::NullReferenceException>([&run] { run.GetResult(); }), "Not fount point for city1_loc2");
+    EXPECT_EQ(TestSupport::ErrorText<Game::NullReferenceException>([&run] { run.GetResult(); }),
+              "Not fount point for city1_loc2");
     EXPECT_FALSE(lesson.Run().GetResult()) << "a failed lesson stays flagged until it is destroyed";
     stage->Take();
     lesson.Destroy();

@@ -22,7 +22,6 @@ using LessonHandler = std::function<void()>;
 // Each lesson grows it by what it alone drives; the game's side is `LessonStagesOnGame`, tests give fakes.
 class LessonStage {
 public:
-
     virtual ~LessonStage() = default;
 
     // Raises the player's stage through the tutorial controller (never lowers it).

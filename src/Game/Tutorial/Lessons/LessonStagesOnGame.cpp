@@ -60,8 +60,7 @@ public:
     {
         if (!cached) {
             Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
-            const auto found =
-                runtime ? runtime->Scenes().FindObjectsOfTypeIncludingDisabled<T>() : std::vector<T*>{};
+            const auto found = runtime ? runtime->Scenes().FindObjectsOfTypeIncludingDisabled<T>() : std::vector<T*>{};
             if (!found.empty()) cached = Engine::Ref<T>(found.front());
         }
         return cached.Get();
@@ -304,8 +303,7 @@ public:
     }
     Engine::Subscription OnStartMoveToRoom(LessonHandler handler) override
     {
-        return Map().OnStartMoveToRoom().Subscribe(
-            [handler = std::move(handler)](const std::string&) { handler(); });
+        return Map().OnStartMoveToRoom().Subscribe([handler = std::move(handler)](const std::string&) { handler(); });
     }
 };
 

@@ -18,8 +18,7 @@ Engine::Transform& PointTarget(MapPointsStage& points, const std::string& pointK
     const bool onElement = points.CountMaps(pointKind) >= 2;
     if (onElement || elementRequired) {
         Engine::Transform* element = points.LocationElement(pointKind, elementKind);
-        if (!element)
-            throw NullReferenceException("Not found element for " + pointKind + " by name " + elementKind);
+        if (!element) throw NullReferenceException("Not found element for " + pointKind + " by name " + elementKind);
         if (onElement) return *element;
     }
     return Required(points.Label(pointKind), "label of " + pointKind);

@@ -19,8 +19,9 @@ void CancelSource(std::unique_ptr<Engine::CancellationTokenSource>& source)
 } // namespace
 
 TutorialFirstBattle::TutorialFirstBattle(std::shared_ptr<Stage> stage)
-    : TutorialScript("TutorialFirstBattle"), stage(std::move(stage)),
-      enemyBase{"en_bandit_melee", 1, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt}
+    : TutorialScript("TutorialFirstBattle"),
+      stage(std::move(stage)), enemyBase{"en_bandit_melee", 1,           std::nullopt, 0, std::nullopt,
+                                         std::nullopt,      std::nullopt}
 {
 }
 
@@ -101,15 +102,12 @@ Engine::Task<void> TutorialFirstBattle::DoMain()
     cutsceneStopped = false;
     stage->BlockTouches();
     const Engine::CancellationToken token = Token();
-    Engine::Task<void> started = Engine::WithCancellation(stage->RunCutscene(CutsceneName,
-                                                                              [this, token] {
-                                                                                  // A lesson destroyed meanwhile
-                                                                                  // sets no stage.
-                                                                                  if (token.IsCancellationRequested())
-                                                                                      return;
-                                                                                  OnCutsceneStopped();
-                                                                              }),
-                                                          token);
+    // A lesson destroyed meanwhile sets no stage.
+    LessonHandler onStopped = [this, token] {
+        if (!token.IsCancellationRequested()) OnCutsceneStopped();
+    };
+    Engine::Task<void> started =
+        Engine::WithCancellation(stage->RunCutscene(CutsceneName, std::move(onStopped)), token);
     co_await started;
     stage->RefreshVisibleArrows();
     co_await WaitUntil([this] { return cutsceneStopped; });

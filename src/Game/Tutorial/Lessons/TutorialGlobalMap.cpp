@@ -4,8 +4,10 @@
 
 namespace Game::Tutorial {
 
-
-TutorialGlobalMap::TutorialGlobalMap(std::shared_ptr<Stage> stage) : TutorialScript("TutorialGlobalMap"), stage(std::move(stage)) {}
+TutorialGlobalMap::TutorialGlobalMap(std::shared_ptr<Stage> stage)
+    : TutorialScript("TutorialGlobalMap"), stage(std::move(stage))
+{
+}
 
 Engine::Task<bool> TutorialGlobalMap::Steps()
 {
@@ -34,8 +36,8 @@ Engine::Task<void> TutorialGlobalMap::ShowQuestButton()
     co_await WaitUntil([this] { return stage->IsHudShowed(); });
     // The HUD keeps the button disabled below the stage that unlocks it; the lesson needs it now.
     Engine::Transform& button = Required(stage->EnableQuestButton(), "HUD quests button");
-    stage->DisplayPanel(TutorialPanelModel(stage->Translate(QuestButtonKey), false, TutorialTypeBlock::Selection, &button,
-                                   TutorialAlignMessage::Top, 200.0f, 45.0f, true));
+    stage->DisplayPanel(TutorialPanelModel(stage->Translate(QuestButtonKey), false, TutorialTypeBlock::Selection,
+                                           &button, TutorialAlignMessage::Top, 200.0f, 45.0f, true));
     clicked = false;
     questButtonClick = stage->OnQuestButtonClicked([this] {
         stage->SetStage(PStage_MapTutorialMissionsButtonClick);
@@ -57,7 +59,7 @@ Engine::Task<void> TutorialGlobalMap::ShowTutorialPanel()
     // An empty list has nothing to point at: straight on to the location, the overlay still blocking.
     if (!row) co_return;
     stage->DisplayPanel(TutorialPanelModel(stage->Translate(SelectTaskKey), false, TutorialTypeBlock::Selection, row,
-                                   TutorialAlignMessage::Top, 200.0f, 45.0f, true));
+                                           TutorialAlignMessage::Top, 200.0f, 45.0f, true));
     disposables.push_back(stage->OnQuestTap([this] { clicked = true; }));
     co_await WaitUntil([this] { return clicked; });
 }
@@ -69,8 +71,9 @@ Engine::Task<void> TutorialGlobalMap::ShowSelectPoint()
     co_await Delay(200);
     clicked = false;
     Engine::Transform& target = PointTarget(*stage, PointKind, PointKind);
-    stage->DisplayPanel(TutorialPanelModel(stage->Translate(TouchLabelKey), false, TutorialTypeBlock::SelectionInWorldCanvas, &target,
-                                   TutorialAlignMessage::Bottom, 200.0f, -135.0f, true));
+    stage->DisplayPanel(TutorialPanelModel(stage->Translate(TouchLabelKey), false,
+                                           TutorialTypeBlock::SelectionInWorldCanvas, &target,
+                                           TutorialAlignMessage::Bottom, 200.0f, -135.0f, true));
     disposables.push_back(stage->OnSelectMap(PointKind, [this] { clicked = true; }));
     co_await WaitUntil([this] { return clicked; });
 }

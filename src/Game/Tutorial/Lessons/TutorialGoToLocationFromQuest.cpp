@@ -4,8 +4,10 @@
 
 namespace Game::Tutorial {
 
-
-TutorialGoToLocationFromQuest::TutorialGoToLocationFromQuest(std::shared_ptr<Stage> stage) : TutorialScript("TutorialGoToLocationFromQuest"), stage(std::move(stage)) {}
+TutorialGoToLocationFromQuest::TutorialGoToLocationFromQuest(std::shared_ptr<Stage> stage)
+    : TutorialScript("TutorialGoToLocationFromQuest"), stage(std::move(stage))
+{
+}
 
 Engine::Task<bool> TutorialGoToLocationFromQuest::Steps()
 {
@@ -38,8 +40,8 @@ Engine::Task<void> TutorialGoToLocationFromQuest::ShowQuestButton()
     co_await WaitFrames(2);
     co_await WaitUntil([this] { return stage->IsHudShowed(); });
     Engine::Transform& button = Required(stage->EnableQuestButton(), "HUD quests button");
-    stage->DisplayPanel(
-        TutorialPanelModel("", false, TutorialTypeBlock::Selection, &button, TutorialAlignMessage::Top, 500.0f, 45.0f, true));
+    stage->DisplayPanel(TutorialPanelModel("", false, TutorialTypeBlock::Selection, &button, TutorialAlignMessage::Top,
+                                           500.0f, 45.0f, true));
     clicked = false;
     // The same click opens the quests dialog through the HUD's own handler.
     buttonClick = stage->OnQuestButtonClicked([this] {
@@ -54,7 +56,8 @@ Engine::Task<void> TutorialGoToLocationFromQuest::ShowHelpButton()
     stage->SetStage(PStage_FirstQuestListOpen);
     co_await Delay(500);
     Engine::Transform& help = Required(stage->MainQuestHelpButton(), "help button of the main quest");
-    stage->DisplayPanel(TutorialPanelModel("", false, TutorialTypeBlock::Selection, &help, TutorialAlignMessage::Top, 500.0f, 45.0f, true));
+    stage->DisplayPanel(TutorialPanelModel("", false, TutorialTypeBlock::Selection, &help, TutorialAlignMessage::Top,
+                                           500.0f, 45.0f, true));
     clicked = false;
     buttonClick = stage->OnMainQuestHelpClicked([this] {
         clicked = true;
@@ -76,8 +79,8 @@ Engine::Task<void> TutorialGoToLocationFromQuest::ShowSelectPoint()
     stage->HidePanel();
     clicked = false;
     Engine::Transform& target = PointTarget(*stage, PointKind, ElementKind, true);
-    stage->DisplayPanel(
-        TutorialPanelModel("", false, TutorialTypeBlock::SelectionInWorldCanvas, &target, TutorialAlignMessage::Top, 450.0f, 45.0f, true));
+    stage->DisplayPanel(TutorialPanelModel("", false, TutorialTypeBlock::SelectionInWorldCanvas, &target,
+                                           TutorialAlignMessage::Top, 450.0f, 45.0f, true));
     disposables.push_back(stage->OnSelectMap(PointKind, [this] { clicked = true; }));
     co_await WaitClicked();
 }

@@ -6,7 +6,6 @@
 
 namespace Game::Tutorial {
 
-
 bool TutorialHealPet::AnyMemberHurt(const std::vector<std::optional<TeamMember>>& members)
 {
     return std::any_of(members.begin(), members.end(), [](const std::optional<TeamMember>& member) {
@@ -14,7 +13,10 @@ bool TutorialHealPet::AnyMemberHurt(const std::vector<std::optional<TeamMember>>
     });
 }
 
-TutorialHealPet::TutorialHealPet(std::shared_ptr<Stage> stage) : TutorialScript("TutorialHealPet"), stage(std::move(stage)) {}
+TutorialHealPet::TutorialHealPet(std::shared_ptr<Stage> stage)
+    : TutorialScript("TutorialHealPet"), stage(std::move(stage))
+{
+}
 
 Engine::Task<bool> TutorialHealPet::Steps()
 {
@@ -55,7 +57,8 @@ Engine::Task<void> TutorialHealPet::ShowTeamButton()
     co_await WaitUntil([this] { return stage->IsHudShowed(); });
     clicked = false;
     Engine::Transform& button = Required(stage->BattleButton(), "HUD battle button");
-    stage->DisplayPanel(TutorialPanelModel("", false, TutorialTypeBlock::Selection, &button, TutorialAlignMessage::Top, 200.0f, 45.0f, true));
+    stage->DisplayPanel(TutorialPanelModel("", false, TutorialTypeBlock::Selection, &button, TutorialAlignMessage::Top,
+                                           200.0f, 45.0f, true));
     // The same click opens the battle team dialog through the HUD's own handler.
     buttonClick = stage->OnBattleButtonClicked([this] {
         clicked = true;
@@ -76,7 +79,7 @@ Engine::Task<void> TutorialHealPet::ShowHealButton()
     if (!hurt) co_return;
     Engine::Transform& healAll = Required(stage->HealAllButton(), "heal-all button of the battle team dialog");
     stage->DisplayPanel(TutorialPanelModel(stage->Translate(HealNowKey), false, TutorialTypeBlock::Selection, &healAll,
-                                   TutorialAlignMessage::Top, 250.0f, 45.0f, true));
+                                           TutorialAlignMessage::Top, 250.0f, 45.0f, true));
     clicked = false;
     buttonClick = stage->OnHealAllClicked([this] {
         clicked = true;
@@ -92,7 +95,7 @@ Engine::Task<void> TutorialHealPet::ShowExit()
     co_await WaitFrames(1);
     Engine::Transform& close = Required(stage->ClosePanel(), "close panel of the battle team dialog");
     stage->DisplayPanel(TutorialPanelModel(stage->Translate(ReturnKey), false, TutorialTypeBlock::Selection, &close,
-                                   TutorialAlignMessage::Top, 280.0f, 45.0f, true));
+                                           TutorialAlignMessage::Top, 280.0f, 45.0f, true));
     buttonClick = stage->OnClosePanelClicked([this] {
         buttonClick = {};
         clicked = true;

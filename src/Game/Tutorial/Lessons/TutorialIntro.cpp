@@ -25,9 +25,7 @@ const Logger& log()
 
 } // namespace
 
-TutorialIntro::TutorialIntro(std::shared_ptr<Stage> stage) : TutorialScript("TutorialIntro"), stage(std::move(stage))
-{
-}
+TutorialIntro::TutorialIntro(std::shared_ptr<Stage> stage) : TutorialScript("TutorialIntro"), stage(std::move(stage)) {}
 
 Engine::Task<bool> TutorialIntro::Steps()
 {
@@ -108,14 +106,12 @@ Engine::Task<void> TutorialIntro::PlayCutscene(std::string sceneName)
     CancelBark();
     stage->BlockTouches();
     const Engine::CancellationToken token = Token();
-    Engine::Task<void> started = Engine::WithCancellation(stage->RunCutscene(sceneName,
-                                                                              [this, token] {
-                                                                                  if (token.IsCancellationRequested())
-                                                                                      return;
-                                                                                  cutsceneFinished = true;
-                                                                                  stage->HidePanel();
-                                                                              }),
-                                                          token);
+    LessonHandler onStopped = [this, token] {
+        if (token.IsCancellationRequested()) return;
+        cutsceneFinished = true;
+        stage->HidePanel();
+    };
+    Engine::Task<void> started = Engine::WithCancellation(stage->RunCutscene(sceneName, std::move(onStopped)), token);
     co_await started;
     co_await WaitUntil([this] { return cutsceneFinished; });
 }
@@ -166,8 +162,7 @@ bool TutorialIntro::AllTouched() const
     return std::all_of(objects.begin(), objects.end(), [this](const TouchObjectRef& object) {
         // An object gone with its room waits for nothing any more.
         if (!object) return true;
-        const bool failed =
-            std::find(failedObjects.begin(), failedObjects.end(), object.Get()) != failedObjects.end();
+        const bool failed = std::find(failedObjects.begin(), failedObjects.end(), object.Get()) != failedObjects.end();
         return !object->MustTouch() || object->IsActivate() || failed;
     });
 }
