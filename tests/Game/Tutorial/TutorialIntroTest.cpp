@@ -268,5 +268,20 @@ TEST_F(TutorialIntroTest, DestroyedAmongTheObjectsItGivesEverythingBack)
     EXPECT_FALSE(box->IsActivate());
 }
 
+TEST_F(TutorialIntroTest, DestroyedInTheEntryCutsceneItTakesItsBlockerAway)
+{
+    Engine::Task<bool> run = lesson.Run();
+    stage->Take();
+    lesson.Destroy();
+    EXPECT_TRUE(Ended(run, false));
+    EXPECT_EQ(stage->Take(), (Strings{"drags free", "hide"}));
+    stage->stopCutscene();
+    Frames(2);
+    EXPECT_TRUE(stage->Take().empty()) << "a cutscene that stops later reaches no destroyed lesson";
+    TutorialIntro unused{stage};
+    unused.Destroy();
+    EXPECT_TRUE(stage->Take().empty()) << "a lesson that never ran leaves the overlay alone";
+}
+
 } // namespace
 } // namespace TutorialTest

@@ -1,5 +1,7 @@
 #include "Game/Tutorial/Lessons/TutorialFirstBattle.h"
 
+#include <utility>
+
 #include "Engine/Tasks/FrameDelay.h"
 #include "Engine/Tasks/WithCancellation.h"
 #include "Game/Presentation/Views/CharacterView.h"
@@ -28,6 +30,7 @@ TutorialFirstBattle::TutorialFirstBattle(std::shared_ptr<Stage> stage)
 Engine::Task<bool> TutorialFirstBattle::Steps()
 {
     isFinished = false;
+    started = true;
     co_await SetEnemy();
     co_await DoMain();
     co_await DoAfterMain();
@@ -37,7 +40,6 @@ Engine::Task<bool> TutorialFirstBattle::Steps()
 
 void TutorialFirstBattle::OnDestroy()
 {
-    const bool held = blocksSet || carSelected || speaking || IsRunning();
     CancelPending();
     carTouch = {};
     if (blocksSet) SetBlocks(false);
@@ -49,7 +51,8 @@ void TutorialFirstBattle::OnDestroy()
         speaking = false;
         stage->HideAvatarSpeech();
     }
-    if (held) stage->HidePanel();
+    // Only a lesson that ran holds the overlay: the controller destroys the others too.
+    if (std::exchange(started, false)) stage->HidePanel();
 }
 
 void TutorialFirstBattle::CancelPending()
@@ -165,6 +168,7 @@ Engine::Task<void> TutorialFirstBattle::ShowArrowForCar()
 
 void TutorialFirstBattle::Finish()
 {
+    started = false;
     CancelPending();
     // Later touches of the same car have nothing to tell the lesson.
     carTouch = {};

@@ -91,6 +91,7 @@ private:
     bool cutsceneStopped = false;
     bool carTouched = false;
     // What the lesson holds of the game, given back by a Destroy that ends it early.
+    bool started = false;
     bool blocksSet = false;
     bool carSelected = false;
     bool speaking = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -33,6 +34,7 @@ Engine::Task<bool> TutorialIntro::Steps()
     timeToNextBark = FirstBarkMilliseconds;
     failedObjects.clear();
     activated.clear();
+    started = true;
     co_await EnterInRoom();
     co_await WaitTouchObject();
     co_await ShowFinalCutscene();
@@ -42,9 +44,9 @@ Engine::Task<bool> TutorialIntro::Steps()
 
 void TutorialIntro::OnDestroy()
 {
-    const bool held = IsRunning() || floorBlocked;
     Release();
-    if (held) stage->HidePanel();
+    // Only a lesson that ran holds the overlay: the controller destroys the others too.
+    if (std::exchange(started, false)) stage->HidePanel();
 }
 
 void TutorialIntro::Release()
@@ -290,6 +292,7 @@ Engine::Task<void> TutorialIntro::Finish()
 {
     stage->SendStageRequest(PStage_IntroFinish);
     Release();
+    started = false;
     stage->ClearTutorialCharacters();
     stage->SetAvatarCustomIdle(DefaultIdle);
     co_await WaitFrames(1);

@@ -120,6 +120,7 @@ private:
     // Objects whose action failed: they count as done, or the lesson would never end.
     std::vector<const Rooms::QuestTouchObject*> failedObjects;
     std::vector<const Rooms::QuestTouchObject*> activated;
+    bool started = false;
     bool isFinal = false;
     bool isShowRecursive = false;
     int timeToNextBark = FirstBarkMilliseconds;
