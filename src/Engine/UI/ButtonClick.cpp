@@ -14,7 +14,9 @@ Task<void> NextClick(Button& button, CancellationToken token)
     // The listener only notes the click: the waiter resumes in the frame loop, never inside the button's call list.
     const auto clicked = std::make_shared<bool>(false);
     const Subscription listener = button.AddListener([clicked] { *clicked = true; });
-    co_await WaitUntil([clicked, alive] { return *clicked || !alive; }, token);
+    // A named awaiter: the compiler destroys a temporary of the await expression twice, and this one holds a share.
+    auto wait = WaitUntil([clicked, alive] { return *clicked || !alive; }, token);
+    co_await wait;
     if (!*clicked) throw MissingReferenceException("The button was destroyed before its next click");
 }
 

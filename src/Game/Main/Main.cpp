@@ -11,6 +11,7 @@
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/SceneManager.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/Tasks/FrameQueue.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Camera/Assets/AssetLoaderUi.h"
@@ -48,6 +49,9 @@
 #include "Game/UI/Dialogs/Quests/QuestOverlays.h"
 #include "Game/UI/Dialogs/Quests/QuestsHudDialogs.h"
 #include "Game/UI/HUD/HudBuild.h"
+#include "Game/UI/Tutorial/TutorialPanel.h"
+#include "Game/UI/Tutorial/TutorialPanelBuild.h"
+#include "Game/Tutorial/TutorialController.h"
 #include "Game/Utils/DummyReactiveProperty.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -257,6 +261,13 @@ void Main::ZeroPhase()
     if (auto* ui = mainUI.Get()) {
         ui->Init();
         StartFlyingMessages();
+        // The lessons' overlay over everything of the main UI (a scene that brings its own keeps it).
+        if (!Tutorial::TutorialPanel::Find()) {
+            const MainUI::Parts& parts = ui->GetParts();
+            Engine::Component* top = parts.topCanvas.Get();
+            if (!top) top = parts.mainCanvas.Get();
+            if (top) Tutorial::TutorialPanelBuild::Create(top->GetGameObject());
+        }
     }
     // The cutscenes' test start plays its battle on the battle performer; their conversations are the quests'.
     Cutscenes::SimpleCutsceneLogic::CutsceneServices::Singleton().Install(
@@ -363,6 +374,8 @@ Engine::Task<> Main::StartRoutine()
     if (UserHolder::IsInitialized()) GameEventsTimer::Singleton().Init();
     // Until a game mode shows the first screen, the room map's UI mode shows the HUD over the player.
     if (UserHolder::IsInitialized()) ShowDefaultUIMode();
+    // Of the finishing phase: the tutorial takes over the player's stage from here.
+    if (UserHolder::IsInitialized()) Tutorial::TutorialController::Singleton().StartGame();
     co_await LoadSimple3DView(token);
     co_await Engine::NextFrame(token);
     logger.Log(fmt::format("Main -> start-up finished; no game mode runs yet, {0}:{1}", "mode",

@@ -2,11 +2,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Engine/Reactive/Subscription.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Battle/BattleLogic/BattleResult.h"
 #include "game_proto.pb.h"
+
+namespace Game::Playables {
+class ObjectAnimations;
+}
 
 namespace Game::Tutorial {
 
@@ -73,7 +78,10 @@ public:
     virtual void HideAllSpeeches() = 0;
     // The overlay pointing at the HUD's minimap button, touches free; false when there is no such button.
     virtual bool PointAtMinimap() = 0;
-    virtual void HidePanel() = 0;
+    // Hides the overlay only while it shows the pointer `PointAtMinimap` put up: the barks leave a lesson's alone.
+    virtual void HideMinimapPointer() = 0;
+    // The cutscenes bind what `characters` gives at each start, after the avatar.
+    virtual void BindTutorialCharacters(std::function<std::vector<Playables::ObjectAnimations*>()> characters) = 0;
     // After a lesson failed: the overlay, the floor and camera blocks, the floor layer, the car's selection and
     // the speech bubbles go back to their free state.
     virtual void ReleaseAfterFailedLesson() = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ public:
     // Makes the fifteen lessons (a second call destroys the running ones first), subscribes, and installs the
     // controller behind `GameControllers::Tutorial()`.
     void Init();
+    // The start-up's step: `Init`, then stage 50; a player still in the intro goes to the intro's map, and the
+    // cutscenes bind the characters the lessons place.
+    void StartGame();
     // What the controller asks of the game's screens; the real one unless a test gives its own.
     void SetWorld(std::shared_ptr<ITutorialWorld> world);
     ITutorialWorld& World() const { return *world; }
@@ -94,10 +98,15 @@ public:
     static constexpr float timeShowBark = 4.0f;
 
 private:
-    class Pass;
-
-    Engine::Task<void> StartPass();
+    // One lesson of a row: awaited, and on a throw logged, destroyed and released (false then).
+    Engine::Task<bool> RunLesson(ITutorial& lesson, std::string_view name, bool* requestFlag);
+    Engine::Task<void> Dispatch(bool boosterPending);
+    Engine::Task<void> CompleteIntro();
+    Engine::Task<void> AwaitPass();
     void DestroyLessons();
+    bool NoDialog() const;
+    bool NoDialogNoCutscene() const;
+    Engine::CancellationToken Lifetime() const { return lifetime->Token(); }
 
     Logger logger{"TutorialController"};
     std::shared_ptr<ITutorialWorld> world;
@@ -119,6 +128,11 @@ private:
     std::unique_ptr<Engine::CancellationTokenSource> cancellation;
     std::unique_ptr<Engine::CancellationTokenSource> delayCancellation;
     TutorialCharacterViews characters;
+    // Cancelled by `ClearSingleton`: a cleared controller's routines end without reaching any singleton.
+    std::unique_ptr<Engine::CancellationTokenSource> lifetime;
+    bool cleared = false;
+    // Counts `CancelRecursiveBark` calls: the minimap pointer shows only when no cancel came meanwhile.
+    std::uint64_t barkCancels = 0;
 };
 
 } // namespace Game::Tutorial

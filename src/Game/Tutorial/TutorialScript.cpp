@@ -59,8 +59,9 @@ Engine::Task<void> TutorialScript::WaitFrames(int frames)
 
 Engine::Task<void> TutorialScript::WaitUntil(std::function<bool()> predicate)
 {
-    const Engine::CancellationToken token = Token();
-    co_await Engine::WaitUntil(std::move(predicate), token);
+    // A named awaiter: the compiler destroys a temporary of the await expression twice.
+    auto wait = Engine::WaitUntil(std::move(predicate), Token());
+    co_await wait;
 }
 
 Engine::Task<void> TutorialScript::WaitClick(Engine::Button& button)

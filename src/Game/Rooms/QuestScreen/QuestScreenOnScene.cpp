@@ -9,6 +9,7 @@
 #include "Engine/Reactive/Subject.h"
 #include "Game/Rooms/QuestScreen/CutscenesController.h"
 #include "Game/Rooms/QuestScreen/QuestsDialogsController.h"
+#include "Game/UI/Tutorial/Comics.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game::Quests {
@@ -110,6 +111,12 @@ bool QuestCutsceneServices::DisplayConversation(const std::string& dialogFile, c
         return false;
     }
     watches.push_back(watch);
+    return true;
+}
+
+bool QuestCutsceneServices::RunComic(const std::string& name, Callback onClosed)
+{
+    Tutorial::Comics::RunNew(name, std::move(onClosed));
     return true;
 }
 

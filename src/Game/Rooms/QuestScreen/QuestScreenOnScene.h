@@ -15,7 +15,8 @@ namespace Game::Quests {
 std::shared_ptr<IQuestScreen> QuestScreenOnScene(std::shared_ptr<IQuestScreen> rest);
 
 // The cutscenes' conversation step on the quest conversations: the conversation is shown at once and the
-// cutscene goes on when the conversation dialog hides. The other services are `rest`'s.
+// cutscene goes on when the conversation dialog hides; their comics are the tutorial's. The other services are
+// `rest`'s.
 class QuestCutsceneServices final : public Cutscenes::SimpleCutsceneLogic::ICutsceneServices {
 public:
     explicit QuestCutsceneServices(std::shared_ptr<ICutsceneServices> rest);
@@ -33,7 +34,8 @@ public:
     }
     bool DisplayConversation(const std::string& dialogFile, const std::string& dialogKind,
                              const std::vector<Playables::ObjectAnimations*>& characters, Callback onHidden) override;
-    bool RunComic(const std::string& name, Callback onClosed) override { return rest->RunComic(name, onClosed); }
+    // The comic over the main UI; a comic that does not exist throws, and the cutscene goes on without it.
+    bool RunComic(const std::string& name, Callback onClosed) override;
     ICutsceneServices& Rest() const { return *rest; }
 
 private:

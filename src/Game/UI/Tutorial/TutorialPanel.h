@@ -26,6 +26,9 @@ public:
     using TypeBlock = TutorialTypeBlock;
     using AlignMessage = TutorialAlignMessage;
 
+    // The scene's overlay, or null when the scene has none (headless runs without the main UI).
+    static TutorialPanel* Find();
+
     using AbstractView<TutorialPanelModelPtr>::Display;
     void Display(Model model) { Display(std::make_shared<const Model>(std::move(model))); }
 

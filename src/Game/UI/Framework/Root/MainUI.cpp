@@ -41,6 +41,7 @@ void MainUI::RemapReferences(const Engine::CloneMap& map)
     parts.mainCanvasCamera = map.Remap(parts.mainCanvasCamera);
     parts.debugLocalModeLabel = map.Remap(parts.debugLocalModeLabel);
     parts.debugDazadurorModeLabel = map.Remap(parts.debugDazadurorModeLabel);
+    parts.comicsContainer = map.Remap(parts.comicsContainer);
 }
 
 } // namespace Game

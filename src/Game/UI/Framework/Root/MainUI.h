@@ -33,6 +33,8 @@ public:
         Engine::Ref<Engine::Camera> mainCanvasCamera;
         Engine::Ref<Engine::GameObject> debugLocalModeLabel;
         Engine::Ref<Engine::GameObject> debugDazadurorModeLabel;
+        // Where comics show; unset, they show over the main canvas.
+        Engine::Ref<Engine::Transform> comicsContainer;
     };
 
     void Bind(Parts value) { parts = std::move(value); }

@@ -1,0 +1,180 @@
+#include <stdexcept>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Engine/Objects/GameObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Game/UI/Framework/Root/UiBuild.h"
+#include "Game/UI/Tutorial/Comics.h"
+#include "Game/UI/Tutorial/TutorialPanel.h"
+#include "Game/UI/Tutorial/TutorialPanelBuild.h"
+#include "Support/EngineTestSupport.h"
+#include "Support/LogCapture.h"
+
+namespace {
+
+using Game::Tutorial::TutorialPanel;
+using Model = TutorialPanel::Model;
+using TypeBlock = TutorialPanel::TypeBlock;
+using Align = TutorialPanel::AlignMessage;
+
+// The overlay as the game builds it over a screen canvas, and a 200 x 100 control whose centre stands 100 right
+// of and 300 above the canvas's centre.
+class TutorialPanelTest : public TestSupport::RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        Engine::GameObject& root = *Engine::GameObject::Create("Canvas");
+        root.AddComponent<Engine::RectTransform>();
+        root.AddComponent<Engine::Canvas>();
+        canvas = root.GetComponent<Engine::RectTransform>();
+        panel = &Game::Tutorial::TutorialPanelBuild::Create(root);
+        Engine::GameObject& control = Game::UiBuild::Child(
+            root, "Control", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100.0f, 300.0f}, {200.0f, 100.0f}});
+        target = &control.GetTransform();
+        Frame();
+        W = canvas->GetRect().width;
+        H = canvas->GetRect().height;
+    }
+
+    Game::Tutorial::TutorialBlackoutTarget& Blackout() { return *panel->blackoutTarget; }
+    Engine::RectTransform& Box() { return *panel->textTransform; }
+    static bool Active(const Engine::RectTransform& rect) { return rect.GetGameObject().ActiveSelf(); }
+
+    Engine::RectTransform* canvas = nullptr;
+    TutorialPanel* panel = nullptr;
+    Engine::Transform* target = nullptr;
+    float W = 0.0f;
+    float H = 0.0f;
+};
+
+TEST_F(TutorialPanelTest, ASelectionFramesTheControlExactlyAndPutsTheMessageAboveIt)
+{
+    ASSERT_GT(W, 400.0f);
+    ASSERT_GT(H, 800.0f);
+    panel->Display(Model("Tap here", false, TypeBlock::Selection, target, Align::Top, 200.0f, 135.0f, true));
+    const float l = W / 2 + 0.0f, t = H / 2 - 350.0f, r = W - 200.0f - l, b = H - t - 100.0f;
+    Game::Tutorial::TutorialBlackoutTarget& blackout = Blackout();
+    EXPECT_FLOAT_EQ(blackout.center->OffsetMin().x, l);
+    EXPECT_FLOAT_EQ(blackout.center->OffsetMin().y, b);
+    EXPECT_FLOAT_EQ(blackout.center->OffsetMax().x, -r);
+    EXPECT_FLOAT_EQ(blackout.center->OffsetMax().y, -t);
+    EXPECT_FLOAT_EQ(blackout.left->SizeDelta().x, l);
+    EXPECT_FLOAT_EQ(blackout.right->SizeDelta().x, r);
+    EXPECT_FLOAT_EQ(blackout.top->SizeDelta().y, t);
+    EXPECT_FLOAT_EQ(blackout.bottom->SizeDelta().y, b);
+    for (auto* side : {blackout.left.Get(), blackout.right.Get(), blackout.top.Get(), blackout.bottom.Get()})
+        EXPECT_TRUE(Active(*side));
+    EXPECT_TRUE(blackout.arrow->ActiveSelf());
+    EXPECT_NEAR(blackout.arrow->GetTransform().LocalEulerAngles().z, 135.0f, 0.01f);
+    // The box's lower edge stands 200 above the hole.
+    EXPECT_TRUE(Active(Box()));
+    EXPECT_FLOAT_EQ(Box().AnchorMin().y, 0.0f);
+    EXPECT_FLOAT_EQ(Box().AnchoredPosition().y, 200.0f + 100.0f + b);
+    EXPECT_EQ(panel->message->GetText(), "Tap here");
+
+    panel->Display(Model("Below", false, TypeBlock::Selection, target, Align::Bottom, 50.0f, 45.0f, true));
+    EXPECT_FLOAT_EQ(Box().AnchorMin().y, 1.0f);
+    EXPECT_FLOAT_EQ(Box().AnchoredPosition().y, -t - 50.0f - 100.0f);
+}
+
+TEST_F(TutorialPanelTest, FreeTouchesLeaveTheDarkOffAndNoTargetKeepsTheHole)
+{
+    panel->Display(Model("", false, TypeBlock::Selection, target, Align::Top, 200.0f, 45.0f, false));
+    Game::Tutorial::TutorialBlackoutTarget& blackout = Blackout();
+    EXPECT_FALSE(Active(*blackout.left));
+    EXPECT_FALSE(Active(Box())) << "an empty message hides the box";
+    const Engine::Vector2 hole = blackout.center->OffsetMin();
+    panel->Display(Model("", false, TypeBlock::Selection, nullptr));
+    EXPECT_FALSE(blackout.arrow->ActiveSelf());
+    EXPECT_FLOAT_EQ(blackout.center->OffsetMin().x, hole.x);
+    EXPECT_FLOAT_EQ(blackout.center->OffsetMin().y, hole.y);
+}
+
+TEST_F(TutorialPanelTest, EachKindShowsItsOwnBlocker)
+{
+    struct Case {
+        TypeBlock kind;
+        bool all, hud, blackout;
+    };
+    const Case cases[] = {{TypeBlock::None, false, false, false},
+                          {TypeBlock::All, true, false, false},
+                          {TypeBlock::Hud, false, true, false},
+                          {TypeBlock::Selection, false, false, true}};
+    for (const Case& c : cases) {
+        panel->Display(Model("m", true, c.kind, target));
+        EXPECT_EQ(panel->AllBlock->ActiveSelf(), c.all) << static_cast<int>(c.kind);
+        EXPECT_EQ(panel->HudBlock->ActiveSelf(), c.hud) << static_cast<int>(c.kind);
+        EXPECT_EQ(Blackout().GetGameObject().ActiveSelf(), c.blackout) << static_cast<int>(c.kind);
+        EXPECT_TRUE(panel->arrowAnimation->ActiveSelf());
+    }
+    panel->BlockTouches();
+    EXPECT_TRUE(panel->AllBlock->ActiveSelf());
+    EXPECT_FALSE(panel->arrowAnimation->ActiveSelf());
+}
+
+TEST_F(TutorialPanelTest, TheMessageStandsAtTheEdgeWithoutATarget)
+{
+    panel->Display(Model("Top", false, TypeBlock::All, nullptr, Align::Top, 120.0f));
+    EXPECT_FLOAT_EQ(Box().AnchorMax().y, 1.0f);
+    EXPECT_FLOAT_EQ(Box().AnchoredPosition().y, -120.0f);
+    panel->Display(Model("Bottom", false, TypeBlock::None, nullptr, Align::Bottom, std::nullopt));
+    EXPECT_FLOAT_EQ(Box().AnchorMax().y, 0.0f);
+    EXPECT_FLOAT_EQ(Box().AnchoredPosition().y, 0.0f) << "an unset offset counts as 0";
+    EXPECT_THROW(
+        {
+            try {
+                panel->Display(Model("x", false, TypeBlock::None, nullptr, static_cast<Align>(7)));
+            } catch (const std::out_of_range& e) {
+                EXPECT_STREQ(e.what(), "Unknown aligment : 7");
+                throw;
+            }
+        },
+        std::out_of_range);
+}
+
+TEST_F(TutorialPanelTest, ATargetOfTheWrongSortIsAnErrorWithTouchesFree)
+{
+    TestSupport::LogCapture log;
+    Engine::GameObject& plain = *Engine::GameObject::Create("Crate");
+    panel->Display(Model("", false, TypeBlock::Selection3D, &plain.GetTransform()));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "'Crate' has no renderer"));
+    EXPECT_FALSE(Blackout().GetGameObject().ActiveSelf());
+    EXPECT_FALSE(panel->AllBlock->ActiveSelf());
+}
+
+TEST_F(TutorialPanelTest, ForceHideKeepsTheShownModelOnlyAndReturnLastModelShowsItOnce)
+{
+    panel->ForceHide();
+    panel->ReturnLastModel();
+    EXPECT_FALSE(panel->IsActive()) << "nothing was shown, nothing comes back";
+    auto model = std::make_shared<const Model>("Kept", false, TypeBlock::Hud, nullptr);
+    panel->Display(model);
+    panel->ForceHide();
+    EXPECT_FALSE(panel->IsActive());
+    panel->ForceHide();
+    EXPECT_TRUE(panel->HasLastModel()) << "a hidden panel's second ForceHide keeps the first model";
+    panel->ReturnLastModel();
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_EQ(panel->CurrentModel(), model);
+    EXPECT_TRUE(panel->HudBlock->ActiveSelf());
+    EXPECT_FALSE(panel->HasLastModel());
+}
+
+TEST_F(TutorialPanelTest, AMissingComicIsAnErrorAndLeavesTheOverlayAlone)
+{
+    panel->BlockTouches();
+    try {
+        Game::Tutorial::Comics::RunNew("no_such_comic", [] {});
+        FAIL() << "no throw";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "null comicsPrefab, path='Comics/no_such_comic'");
+    }
+    EXPECT_TRUE(panel->IsActive());
+}
+
+} // namespace
