@@ -58,7 +58,6 @@ public:
     static constexpr int BarkMaxMilliseconds = 8000;
 
     explicit TutorialFirstBattle(std::shared_ptr<Stage> stage);
-    ~TutorialFirstBattle() override { Destroy(); }
 
     const BattleEnemyModel& EnemyBase() const { return enemyBase; }
 

@@ -30,7 +30,6 @@ public:
     static constexpr const char* TouchLabelKey = "tutorial_touch_label_location";
 
     explicit TutorialGlobalMap(std::shared_ptr<Stage> stage);
-    ~TutorialGlobalMap() override { Destroy(); }
 
 protected:
     Engine::Task<bool> Steps() override;

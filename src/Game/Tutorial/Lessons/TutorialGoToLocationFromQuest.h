@@ -33,7 +33,6 @@ public:
     static constexpr const char* ElementKind = "city1_loc3_1";
 
     explicit TutorialGoToLocationFromQuest(std::shared_ptr<Stage> stage);
-    ~TutorialGoToLocationFromQuest() override { Destroy(); }
 
 protected:
     Engine::Task<bool> Steps() override;

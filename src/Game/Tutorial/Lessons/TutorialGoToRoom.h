@@ -30,7 +30,6 @@ public:
     static constexpr float MessageOffsetY = 300;
 
     explicit TutorialGoToRoom(std::shared_ptr<Stage> stage);
-    ~TutorialGoToRoom() override { Destroy(); }
 
 protected:
     Engine::Task<bool> Steps() override;

@@ -42,7 +42,6 @@ public:
     static constexpr const char* ReturnKey = "tutorial_heal_return_to_search";
 
     explicit TutorialHealPet(std::shared_ptr<Stage> stage);
-    ~TutorialHealPet() override { Destroy(); }
 
     // A member needs healing: a present card whose progress is below its maximum. A card without its health
     // progress is not taken for hurt.

@@ -79,7 +79,6 @@ public:
     static constexpr Position FinalLookHex{3, 0};
 
     explicit TutorialIntro(std::shared_ptr<Stage> stage);
-    ~TutorialIntro() override { Destroy(); }
 
     const std::shared_ptr<CharacterView>& NewPlayerView() const { return newPlayerView; }
 
