@@ -9,6 +9,7 @@
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Rooms/Map/MainMap.h"
 #include "Game/Rooms/Map/RoomMapStage.h"
+#include "Game/Tutorial/TutorialController.h"
 #include "Game/Utils/Logger.h"
 
 namespace Client {
@@ -28,6 +29,11 @@ Engine::Task<> OpenPlayerLocation()
     const std::string location = stored.empty() ? std::string(FirstLocation) : stored;
     Game::Rooms::Map::MainMap& map = Game::Rooms::Map::RoomMapStage::Build();
     Game::Rooms::Map::RoomMapStage::InstallBattles(map);
+    // The tutorial subscribed at start-up, before there was a room map to listen to: it listens to this one.
+    if (auto* tutorial = Game::Tutorial::TutorialController::TryGetSinglton()) {
+        tutorial->Finish();
+        tutorial->InitSubscribes();
+    }
     try {
         co_await map.LoadMap(location, "");
         fmt::print("the room map shows {}, room {}\n", location, map.CurrentRoom());
