@@ -10,6 +10,7 @@
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Rooms/Map/MainMap.h"
 #include "Game/Rooms/Map/RoomMapStage.h"
+#include "Game/Tutorial/TutorialController.h"
 #include "Game/Utils/Logger.h"
 
 namespace Client {
@@ -29,6 +30,11 @@ Engine::Task<> OpenPlayerLocation()
     const std::string location = stored.empty() ? std::string(FirstLocation) : stored;
     Game::Rooms::Map::MainMap& map = Game::Rooms::Map::RoomMapStage::Build();
     Game::Rooms::Map::RoomMapStage::InstallBattles(map);
+    // The tutorial subscribed at start-up, before there was a room map to listen to: it listens to this one.
+    if (auto* tutorial = Game::Tutorial::TutorialController::TryGetSinglton()) {
+        tutorial->Finish();
+        tutorial->InitSubscribes();
+    }
     bool shown = false;
     try {
         co_await map.LoadMap(location, "");
@@ -48,7 +54,7 @@ Engine::Task<> OpenPlayerLocation()
     }
     if (!shown) co_return;
     fmt::print("the room map shows {}, room {}\n", map.CurrentMap(), map.CurrentRoom());
-    // The map came after the tutorial subscribed to map loads: its first lesson is looked for here.
+    // A pass once the map shows, for a lesson that no event of the load starts (a pass while one runs does nothing).
     Game::GameControllers::Tutorial().Run().Forget();
 }
 

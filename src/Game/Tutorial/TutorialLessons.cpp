@@ -1,5 +1,7 @@
 #include "Game/Tutorial/TutorialLessons.h"
 
+#include "Game/Tutorial/Lessons/LessonStagesOnGame.h"
+
 namespace Game::Tutorial {
 
 Engine::Task<bool> PendingTutorial::Run()
@@ -10,19 +12,18 @@ Engine::Task<bool> PendingTutorial::Run()
 // One line a lesson: a lesson that is built replaces its `PendingTutorial` here.
 TutorialLessons MakeTutorialLessons(ITutorialLessonHost& host)
 {
-    (void)host;
     TutorialLessons lessons;
-    lessons.tutorialIntro = std::make_unique<PendingTutorial>();
-    lessons.firstTutorial = std::make_unique<PendingTutorial>();
-    lessons.firstBattle = std::make_unique<PendingTutorial>();
-    lessons.firstGlobalMap = std::make_unique<PendingTutorial>();
-    lessons.firstHeal = std::make_unique<PendingTutorial>();
+    lessons.tutorialIntro = std::make_unique<TutorialIntro>(MakeIntroStage(host));
+    lessons.firstTutorial = std::make_unique<TutorialGoToRoom>(MakeGoToRoomStage(host));
+    lessons.firstBattle = std::make_unique<TutorialFirstBattle>(MakeFirstBattleStage(host));
+    lessons.firstGlobalMap = std::make_unique<TutorialGlobalMap>(MakeGlobalMapStage(host));
+    lessons.firstHeal = std::make_unique<TutorialHealPet>(MakeHealPetStage(host));
     lessons.firstUpgrade = std::make_unique<PendingTutorial>();
     lessons.tutorialShop = std::make_unique<PendingTutorial>();
     lessons.tutorialBattleDeck = std::make_unique<PendingTutorial>();
     lessons.tutorialPoliceOrders = std::make_unique<PendingTutorial>();
     lessons.tutorialOnyraCard = std::make_unique<PendingTutorial>();
-    lessons.tutorialGoToLocation = std::make_unique<PendingTutorial>();
+    lessons.tutorialGoToLocation = std::make_unique<TutorialGoToLocationFromQuest>(MakeGoToLocationStage(host));
     lessons.tutorialArena = std::make_unique<PendingTutorial>();
     lessons.tutorialPatrolStart = std::make_unique<PendingTutorial>();
     lessons.tutorialPatrolFirstSupply = std::make_unique<PendingTutorial>();

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Addressables/AssetSystem.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Rendering/Camera.h"
 #include "Game/Main/GameTypes.h"
 #include "Game/Model/Support/ModelFixture.h"
 #include "Game/Model/User/User.h"
@@ -24,6 +26,8 @@ protected:
     {
         RuntimeTest::SetUp();
         Game::GameTypes::Register(*runtime);
+        // The rooms' quest objects lean their icons toward the main camera, as in the game.
+        Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>()->SetMainCamera(true);
     }
     Engine::AssetSystem& Assets() { return runtime->AssetsByAddress(); }
     void Settle()

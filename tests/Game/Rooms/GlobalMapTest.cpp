@@ -168,10 +168,10 @@ protected:
 TEST_F(GlobalMapSceneTest, TheShippedMapHandsItsPointsOverWithTheirLabelsAndShowsOnlyWhatThePlayerMaySee)
 {
     Open();
-    ASSERT_EQ(controller->Items().size(), 4u);
+    ASSERT_EQ(controller->Items().size(), 6u);
     // Without a patrol the patrol point stays hidden; the others are open to a player of level 4.
     EXPECT_FALSE(controller->GetItemByPointKind("patrol")->IsVisible());
-    for (const char* kind : {"city1_loc1", "arena", "black_market"}) {
+    for (const char* kind : {"city1_loc1", "city1_loc2", "point1_loc3", "arena", "black_market"}) {
         SCOPED_TRACE(kind);
         EXPECT_TRUE(controller->GetItemByPointKind(kind)->IsVisible());
         ASSERT_NE(View(kind)->Label(), nullptr);
@@ -468,7 +468,7 @@ TEST_F(GlobalMapGameFlowTest, FromTheLocationToTheGlobalMapAndByItsPointBackInto
     EXPECT_FALSE(map->IsActive());
     // The HUD's quests button now opens the map's own quest list.
     EXPECT_TRUE(Game::HUD::HudServices::World().IsGlobalMapLoaded());
-    ASSERT_EQ(controller->Items().size(), 4u);
+    ASSERT_EQ(controller->Items().size(), 6u);
     MapItem& city = *controller->GetItemByPointKind("city1_loc1");
     city.SelectCurrentPoint(true);
     Frame();

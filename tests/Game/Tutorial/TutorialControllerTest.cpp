@@ -296,6 +296,10 @@ TEST_F(TutorialControllerTest, TheGoToLocationStarterNeverLowersAFinishedLesson)
         SetPlayerStage(player);
         Controller().SetWorld(world);
         Controller().Init();
+        // The starter is the question here, not the lesson the pass runs after it: one that completes nothing.
+        auto refusing = std::make_unique<FakeLesson>("goToLocation", journal);
+        refusing->end = FakeLesson::End::Refuse;
+        Controller().Lessons().tutorialGoToLocation = std::move(refusing);
         Controller().RunGoToLocationFormQuest().Forget();
         EXPECT_EQ(Controller().CurrentStage(), cache) << player;
         EXPECT_EQ(PlayerStage(), player) << "the starter sends nothing";

@@ -11,6 +11,7 @@
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
 #include "Game/Camera/Rig/TapSurface.h"
 #include "Game/GamePlay/Rooms/Model/Room.h"
+#include "Game/Net/Controllers/IBattleTeamDialog.h"
 #include "Game/Rooms/Input/FloorPressRelay.h"
 #include "Game/Rooms/Input/FloorTouchController.h"
 #include "Game/Rooms/Lighting/DirectionLightController.h"
@@ -354,6 +355,10 @@ void RoomMapDisplay::DeactivateUIMode()
 
 void RoomMapDisplay::OpenBattleTeamDialog(bool skillsTab)
 {
+    if (IBattleTeamDialog* dialog = BattleTeamDialogs::Dialog()) {
+        dialog->Display(skillsTab ? IBattleTeamDialog::Tab::Skills : IBattleTeamDialog::Tab::Pets);
+        return;
+    }
     logger().LogWarning(std::string("stop because no battle team dialog yet: ") + (skillsTab ? "skills" : "pets"));
 }
 

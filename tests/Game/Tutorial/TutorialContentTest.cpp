@@ -1,0 +1,114 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Resources/Resources.h"
+#include "Engine/Scenes/ObjectTemplate.h"
+#include "Game/Cutscenes/CutscenesTypes.h"
+#include "Game/Cutscenes/SimpleCutscene/SimpleCutscene.h"
+#include "Game/Playables/PlayablesTypes.h"
+#include "Game/Rooms/Location/Location.h"
+#include "Game/Rooms/Quests/QuestTouchObject.h"
+#include "Game/Rooms/RoomsTypes.h"
+#include "Game/Tutorial/Lessons/TutorialFirstBattle.h"
+#include "Game/Tutorial/Lessons/TutorialGlobalMap.h"
+#include "Game/Tutorial/Lessons/TutorialGoToLocationFromQuest.h"
+#include "Game/Tutorial/Lessons/TutorialGoToRoom.h"
+#include "Game/Tutorial/Lessons/TutorialHealPet.h"
+#include "Game/Tutorial/Lessons/TutorialIntro.h"
+#include "Support/EngineTestSupport.h"
+#include "Support/ResourcesSupport.h"
+
+namespace TutorialTest {
+namespace {
+
+using namespace Game::Tutorial;
+
+// What the first location's lessons name must ship: the rooms, cutscenes, conversation, points and texts.
+class TutorialContentTest : public TestSupport::RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        Game::Rooms::RoomsTypes::Register(*runtime);
+        Game::Cutscenes::RegisterCutscenes(*runtime);
+        Game::Playables::RegisterPlayables(*runtime);
+    }
+    static nlohmann::json Json(const std::string& path)
+    {
+        const auto text = Engine::Resources::LoadText(path);
+        EXPECT_TRUE(text.has_value()) << path;
+        return text ? nlohmann::json::parse(*text) : nlohmann::json{};
+    }
+    static Engine::GameObject* Make(const std::string& path)
+    {
+        const auto made = Engine::ObjectTemplate::Load(path);
+        return made ? &made->Instantiate() : nullptr;
+    }
+
+    TestSupport::ScopedResourcesRoot shipped{TestSupport::ShippedResources()};
+};
+
+TEST_F(TutorialContentTest, TheIntroRoomHasTheTableToTouchAndOneObjectMore)
+{
+    const nlohmann::json level = Json("Levels/intro_location");
+    ASSERT_EQ(level.at("Rooms").size(), 1u);
+    const std::string prefab = level.at("Rooms")[0].at("LocationPrefab");
+    Engine::GameObject* room = Make("Locations/intro_location/" + prefab);
+    ASSERT_NE(room, nullptr);
+    const auto& objects = room->GetComponent<Game::Rooms::LocationConstructor::Location>()->QuestTouchObjects();
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]->Kind(), TutorialIntro::TableKind);
+    EXPECT_TRUE(objects[0]->MustTouch());
+    EXPECT_FALSE(objects[1]->MustTouch());
+}
+
+TEST_F(TutorialContentTest, TheBarkLocationHasItsFourRoomsInARow)
+{
+    const nlohmann::json level = Json("Levels/city1_loc3_1");
+    ASSERT_EQ(level.at("Rooms").size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        const nlohmann::json& room = level.at("Rooms")[static_cast<std::size_t>(i)];
+        EXPECT_EQ(room.at("Kind"), "loc3_1room" + std::to_string(i + 1));
+        EXPECT_NE(Make("Locations/city1_loc3_1/" + room.at("LocationPrefab").get<std::string>()), nullptr);
+    }
+}
+
+TEST_F(TutorialContentTest, TheLessonsCutscenesAreCutscenes)
+{
+    for (const char* name :
+         {TutorialIntro::EnterCutscene, TutorialIntro::FinalCutscene, TutorialFirstBattle::CutsceneName}) {
+        SCOPED_TRACE(name);
+        Engine::GameObject* made = Make(std::string("Cutscenes/") + name);
+        ASSERT_NE(made, nullptr);
+        EXPECT_NE(made->GetComponent<Game::Cutscenes::SimpleCutsceneLogic::SimpleCutscene>(), nullptr);
+    }
+}
+
+TEST_F(TutorialContentTest, TheConversationPointsAndTextsAreThere)
+{
+    bool entry = false;
+    const nlohmann::json dialogue = Json(std::string("Quests/Dialogs/") + TutorialGoToRoom::DialogFile);
+    for (const auto& e : dialogue.at("entries")) entry = entry || e.at("id") == TutorialGoToRoom::DialogKind;
+    EXPECT_TRUE(entry);
+
+    std::vector<std::string> points;
+    const nlohmann::json items = Json("map_items");
+    for (const auto& item : items) points.push_back(item.at("PointKind"));
+    for (const char* kind : {TutorialGlobalMap::PointKind, TutorialGoToLocationFromQuest::PointKind})
+        EXPECT_NE(std::find(points.begin(), points.end(), kind), points.end()) << kind;
+
+    const nlohmann::json texts = Json("Localization/LangRU");
+    for (const char* key : {TutorialIntro::LoopBarkKey, TutorialGoToRoom::MessageKey, TutorialFirstBattle::MyCarKey,
+                            TutorialFirstBattle::FasterKey, TutorialGlobalMap::QuestButtonKey,
+                            TutorialGlobalMap::SelectTaskKey, TutorialGlobalMap::TouchLabelKey,
+                            TutorialHealPet::NeedHealKey, TutorialHealPet::HealNowKey, TutorialHealPet::ReturnKey})
+        EXPECT_TRUE(texts.contains(key)) << key;
+}
+
+} // namespace
+} // namespace TutorialTest
