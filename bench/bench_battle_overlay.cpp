@@ -149,6 +149,8 @@ void BM_InitAndDisplayFromPooledEffects(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         fixture.Row().CloseAndHide();
+        // The close's containers go at the end of its frame, as in the game, where a row is never shown twice in one.
+        fixture.Step();
         state.ResumeTiming();
         auto shown = fixture.Row().InitAndDisplay(model, true);
         if (!shown.IsCompleted() || fixture.Row().SkillCards().size() != Cards) {
