@@ -13,6 +13,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/GameData/GameDictionary.h"
 #include "Game/GamePlay/Map/MapLevelsController.h"
+#include "Game/GamePlay/Patrols/PatrolController.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/Global/Translator.h"
 #include "Game/Model/Characters/Pet.h"
@@ -216,6 +217,30 @@ TEST_F(MainMapBattleTest, APlayedBattleFramesTheWholeBoardBetweenTheCardRowAndTh
     // The battle is played out, as a player would: its loops end with it.
     for (int i = 0; i < 20000 && controller->IsBattleRunning(); ++i) Frame(0.05f);
     EXPECT_FALSE(controller->IsBattleRunning());
+}
+
+TEST_F(MainMapBattleTest, APatrolsTeamIsItsPetsStillStandingInThePatrolEachAtItsPatrolHealth)
+{
+    // The bear is down in the patrol, the dog has 1 left of it; the player's own pets keep their health.
+    PUser record = Game::UserHolder::User()->ProtoData();
+    for (const auto& [kind, health] : {std::pair{"un_bear", 0}, std::pair{"un_dog", 1}}) {
+        PPatrolPetHealth& pet = *record.mutable_currentpatrol()->add_pets();
+        pet.set_kind(kind);
+        pet.set_health(health);
+    }
+    Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
+    const auto previous = Game::GameControllers::SetPatrols(std::make_shared<Game::Patrol::PatrolController>());
+    Game::Rooms::GlobalParams::Singleton().SetIsPatrol(true);
+    const auto team = map->GetMyBattleTeam(true);
+    Game::Rooms::GlobalParams::Singleton().SetIsPatrol(false);
+    Game::GameControllers::SetPatrols(previous);
+
+    ASSERT_EQ(team.size(), 1u);
+    EXPECT_EQ(team[0]->Kind(), "un_dog");
+    EXPECT_EQ(team[0]->Health(), 1);
+    const auto own = Game::UserHolder::User()->GetPet("un_dog");
+    EXPECT_NE(team[0], own) << "the battle takes a copy";
+    EXPECT_EQ(own->Health(), own->MaxHealth());
 }
 
 TEST_F(MainMapBattleTest, AStartTheServerRefusedGivesTheMapBackAndOffersTheBattleAgain)
