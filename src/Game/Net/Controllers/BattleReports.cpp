@@ -46,4 +46,14 @@ Engine::Task<void> ITutorialController::TryRunOnyraCardTutorial(std::string, Bat
     co_return;
 }
 
+Engine::Task<void> ITutorialController::TryRunPatrolSupplyTutorial()
+{
+    co_return;
+}
+
+Engine::Task<void> ITutorialController::TryRunPatrolBossTutorial()
+{
+    co_return;
+}
+
 } // namespace Game

@@ -42,6 +42,10 @@ public:
     virtual Engine::Task<void> RunHealTutorial();
     // At a battle's start: the lesson on the special cards, when it is due in that map (none without tutorials).
     virtual Engine::Task<void> TryRunOnyraCardTutorial(std::string currentMap, BattleLogic::Battle& battle);
+    // On every arrival in a room: the lessons of a patrol's supply room and of its boss, when they are due (none
+    // without tutorials); started without waiting.
+    virtual Engine::Task<void> TryRunPatrolSupplyTutorial();
+    virtual Engine::Task<void> TryRunPatrolBossTutorial();
 };
 
 } // namespace Game
