@@ -24,6 +24,7 @@
 #include "Game/Cutscenes/Dev/CameraShowcaseCutscene.h"
 #include "Game/Presentation/Dev/BattleShowcase.h"
 #include "Game/Rooms/Dev/GlobalMapShowcase.h"
+#include "Game/Rooms/Dev/RoomMapShowcase.h"
 #include "Game/Rooms/Dev/RoomViewsShowcase.h"
 #include "Game/Presentation/Preview/Dev/CharacterPreviewShowcase.h"
 #include "Game/Dev/TimelineShowcase.h"
@@ -92,6 +93,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Presentation::Dev::BattleShowcase::Register(scenes);
     Rooms::Dev::RoomViewsShowcase::Register(scenes);
     Rooms::Dev::GlobalMapShowcase::Register(scenes);
+    Rooms::Dev::RoomMapShowcase::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)

@@ -15,6 +15,7 @@
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Engine/UI/Text.h"
+#include "Game/Global/GameConfig.h"
 #include "Game/Playables/CastEffects/OnyraCardEffect.h"
 #include "Game/Presentation/Battle/BattlePerformer.h"
 #include "Game/Presentation/Overlay/BattleUI.h"
@@ -129,6 +130,25 @@ TEST_F(BattleUIModeTest, BelowStage605TheBattleRowIsDisabled)
         EXPECT_EQ(Row().Disabled, stage < 605);
         Game::GlobalUIModeController::Singleton().DeactivateCurrent();
         ui->Hide();
+    }
+}
+
+TEST_F(BattleUIModeTest, OutsideTheDefaultGameModeARefreshOfTheRowStartsItAfresh)
+{
+    for (const Game::GameMode gameMode : {Game::GameMode::Default, Game::GameMode::StandaloneBattle}) {
+        SCOPED_TRACE(static_cast<int>(gameMode));
+        Game::GameConfig::SetGameMode(gameMode);
+        StartAndShow();
+        Game::Presentation::SkillCardsPanel& row = *ui->SkillCardsPanel();
+        row.SetIsIgnoreBattlePaused(true); // a tutorial's, within this showing
+        ui->Call_RefreshBattleMode_Cards();
+        ASSERT_TRUE(row.CurModel());
+        EXPECT_EQ(row.CurModel()->Cards.size(), Deck().Cards().size());
+        // The default game keeps the row and what was done to it; any other closes it and shows it anew.
+        EXPECT_EQ(row.IsIgnoreBattlePaused(), gameMode == Game::GameMode::Default);
+        Game::GlobalUIModeController::Singleton().DeactivateCurrent();
+        ui->Hide();
+        Game::GameConfig::SetGameMode(Game::GameMode::Default);
     }
 }
 

@@ -24,6 +24,8 @@
 #include "Engine/Scenes/ObjectTemplate.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Presentation/Overlay/BattleUI.h"
+#include "Game/Presentation/Overlay/BattleTeamHealthProgressbar.h"
+#include "Game/Presentation/Overlay/SkillCardsPanel.h"
 #include "Game/Presentation/Overlay/BossPanel.h"
 #include "Game/Presentation/Overlay/ToBattleButton.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
@@ -355,6 +357,67 @@ TEST_F(BattleUITest, HidingStopsTheCardsAutoScroll)
     ui->OnBeforeStartBattle();
     for (int i = 0; i < 50; ++i) Frame(0.02f);
     EXPECT_FALSE(ui->IsCardsAutoScrolling()) << "it ends after 5/6 s";
+}
+
+TEST_F(BattleUITest, ThePatrolsTeamHealthIsThePatrolsRecordAndAPetWithoutOneCountsInFull)
+{
+    PUser record = TestSupport::FixtureUserRecord();
+    record.set_stage(static_cast<PStage>(610));
+    for (const char* kind : {"un_cat", "un_dog"}) {
+        PPet& pet = *record.add_pets() = TestSupport::FixturePetRecord(kind);
+        pet.set_maxhealth(100);
+        pet.mutable_health()->set_value(30);
+        pet.mutable_health()->set_valuemode(PRegenerableValueMode_Default);
+        record.add_battlepets(kind);
+    }
+    PPatrolPetHealth& cat = *record.mutable_currentpatrol()->add_pets();
+    cat.set_kind("un_cat");
+    cat.set_health(45);
+    Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
+    struct Case {
+        bool patrol;
+        int current;
+    };
+    // In a patrol the cat has its patrol's 45 and the dog, without a record, its full 100; elsewhere both their 30.
+    for (const Case& c : {Case{true, 145}, Case{false, 60}}) {
+        SCOPED_TRACE(c.patrol);
+        ui->DisplayPreBattleMode(BattleUI::PreBattleArgs(PBattleType_Patrol, false, 1, 1, c.patrol));
+        ASSERT_TRUE(RunTo(State::PreBattle));
+        const Game::CurMaxProgress& health = ui->teamHealthProgressbar->CurrentModel().Progress;
+        EXPECT_EQ(health.Cur(), c.current);
+        EXPECT_EQ(health.Max(), 200);
+        ui->Hide();
+    }
+}
+
+TEST_F(BattleUITest, AScreenOpenedWithoutARowOfItsOwnShowsTheReadyCardsAndTheStartPlacesThemWithoutComplaint)
+{
+    struct Case {
+        const char* name;
+        PBattleType type;
+        std::size_t cards; // the pre-battle row's cards; none for a row that is hidden
+        int nullModelWarnings;
+    };
+    for (const Case& c : {Case{"quest", PBattleType_Quest, 1, 0}, Case{"arena", PBattleType_ArenaPVP, 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        Player(610, {{"oc_fire", 60}}, {"oc_fire"});
+        TestSupport::LogCapture log;
+        ui->DisplayPreBattleMode(Args(1, 1, c.type));
+        ASSERT_TRUE(RunTo(State::PreBattle));
+        const auto& row = ui->SkillCardsPanel()->CurModel();
+        if (c.cards > 0) {
+            ASSERT_TRUE(row);
+            EXPECT_TRUE(row->IsPrebattle);
+            ASSERT_EQ(row->Cards.size(), c.cards);
+            EXPECT_EQ(row->Cards.front()->Kind, "oc_fire");
+        } else {
+            EXPECT_FALSE(row) << "the arena shows no row";
+        }
+        ui->OnBeforeStartBattle();
+        for (int i = 0; i < 50; ++i) Frame(0.02f);
+        EXPECT_EQ(log.Count(Engine::LogType::Warning, "stop, null model"), c.nullModelWarnings);
+        ui->Hide();
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/GameData/GameDictionary.h"
 #include "Game/GamePlay/Map/MapLevelsController.h"
+#include "Game/GamePlay/Patrols/PatrolController.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/Global/Translator.h"
 #include "Game/Model/Characters/Pet.h"
@@ -24,10 +26,18 @@
 #include "Game/Net/Server/GameServer.h"
 #include "Game/Presentation/Overlay/BattleUI.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.Player.h"
+#include "Game/Camera/Hexes/HexGrid.h"
+#include "Game/Camera/Rig/CameraController.h"
+#include "Game/Camera/Rig/CameraControllerSingleton.h"
 #include "Game/Camera/Rig/TapSurface.h"
+#include "Game/Rooms/Input/GlobalParams.h"
+#include "Engine/Rendering/Camera.h"
 #include "Game/Rooms/Input/FloorTouchController.h"
 #include "Game/Rooms/Map/MainMap.h"
 #include "Game/Rooms/Map/RoomMapStage.h"
+#include "Game/Presentation/Views/CharacterViewsContainer.h"
+#include "Game/Presentation/Views/CharacterView.h"
+#include "Game/Rooms/Views/RoomView.h"
 #include "Game/Rooms/RoomSceneFixture.h"
 #include "Support/LogCapture.h"
 
@@ -155,6 +165,82 @@ TEST_F(MainMapBattleTest, ARoomWithEnemiesOffersItsBattleAndASecondPressStartsNo
     EXPECT_EQ(quests->wins, 1);
     EXPECT_FALSE(map->IsInPrebattle()) << "the won room offers no further wave";
     EXPECT_FALSE(controller->IsBattleRunning());
+}
+
+TEST_F(MainMapBattleTest, APlayedBattleFramesTheWholeBoardBetweenTheCardRowAndTheBossPanel)
+{
+    EnterBattleRoom();
+    Game::Camera::CameraController& rig = Game::Camera::CameraControllerSingleton::Component();
+    map->PrebattleToBattle(std::nullopt);
+    // The battle's pose is pushed once the camera has arrived there.
+    for (int i = 0; i < 300 && rig.StatesController().States().size() < 2; ++i) Frame();
+    ASSERT_EQ(rig.StatesController().States().size(), 2u);
+    ASSERT_TRUE(controller->IsBattleRunning());
+
+    // Every hex, from the floor to above a fighter's status panel, on the portrait screen: clear of its sides,
+    // above the card row and the mana bar, below the boss panel; the board as wide as the screen lets it be.
+    const Engine::Camera& eye = *rig.CameraMain();
+    Game::Camera::HexGrid& board = *Game::Rooms::GlobalParams::HexGrid();
+    const Engine::Transform& room = board.GetTransform();
+    float left = 1.0f;
+    float right = 0.0f;
+    for (int x = 0; x < board.Columns(); ++x)
+        for (int y = 0; y < board.Rows(); ++y)
+            for (float height : {0.0f, 2.5f}) {
+                const Engine::Vector3 local = board.HexToLocalPoint({x, y}) + Engine::Vector3{0, height, 0};
+                const Engine::Vector3 at = eye.WorldToViewportPoint(room.TransformPoint(local));
+                SCOPED_TRACE(testing::Message() << "hex " << x << "," << y << " at " << height);
+                EXPECT_GT(at.z, 0.0f);
+                EXPECT_GE(at.x, 0.05f);
+                EXPECT_LE(at.x, 0.95f);
+                EXPECT_GE(at.y, 0.22f);
+                EXPECT_LE(at.y, 0.86f);
+                left = std::min(left, at.x);
+                right = std::max(right, at.x);
+            }
+    EXPECT_GT(right - left, 0.75f) << "the board fills the width of the screen";
+
+    // And the fighters where they stand: two pets and the bandit.
+    const Game::Rooms::Views::RoomView* view = map->CurrentView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->CharacterViewsContainer(), nullptr);
+    int fighters = 0;
+    for (const auto& [id, fighter] : view->CharacterViewsContainer()->All()) {
+        if (!fighter || !fighter->Transform() || !fighter->Transform()->GetGameObject().ActiveInHierarchy()) continue;
+        ++fighters;
+        const Engine::Vector3 at = eye.WorldToViewportPoint(fighter->Transform()->Position());
+        SCOPED_TRACE(testing::Message() << "fighter " << id);
+        EXPECT_TRUE(at.x > 0.05f && at.x < 0.95f && at.y > 0.22f && at.y < 0.86f) << at.x << ", " << at.y;
+    }
+    EXPECT_GE(fighters, 3);
+
+    // The battle is played out, as a player would: its loops end with it.
+    for (int i = 0; i < 20000 && controller->IsBattleRunning(); ++i) Frame(0.05f);
+    EXPECT_FALSE(controller->IsBattleRunning());
+}
+
+TEST_F(MainMapBattleTest, APatrolsTeamIsItsPetsStillStandingInThePatrolEachAtItsPatrolHealth)
+{
+    // The bear is down in the patrol, the dog has 1 left of it; the player's own pets keep their health.
+    PUser record = Game::UserHolder::User()->ProtoData();
+    for (const auto& [kind, health] : {std::pair{"un_bear", 0}, std::pair{"un_dog", 1}}) {
+        PPatrolPetHealth& pet = *record.mutable_currentpatrol()->add_pets();
+        pet.set_kind(kind);
+        pet.set_health(health);
+    }
+    Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
+    const auto previous = Game::GameControllers::SetPatrols(std::make_shared<Game::Patrol::PatrolController>());
+    Game::Rooms::GlobalParams::Singleton().SetIsPatrol(true);
+    const auto team = map->GetMyBattleTeam(true);
+    Game::Rooms::GlobalParams::Singleton().SetIsPatrol(false);
+    Game::GameControllers::SetPatrols(previous);
+
+    ASSERT_EQ(team.size(), 1u);
+    EXPECT_EQ(team[0]->Kind(), "un_dog");
+    EXPECT_EQ(team[0]->Health(), 1);
+    const auto own = Game::UserHolder::User()->GetPet("un_dog");
+    EXPECT_NE(team[0], own) << "the battle takes a copy";
+    EXPECT_EQ(own->Health(), own->MaxHealth());
 }
 
 TEST_F(MainMapBattleTest, AStartTheServerRefusedGivesTheMapBackAndOffersTheBattleAgain)

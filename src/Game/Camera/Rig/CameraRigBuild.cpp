@@ -41,10 +41,11 @@ CameraController& BuildCameraRig(const CameraRigSettings& settings)
     return *rig;
 }
 
-std::shared_ptr<CameraStateData> CameraPose(float fieldOfView, Engine::Vector3 cameraAt, float pitch, float pivotYaw)
+std::shared_ptr<CameraStateData> CameraPose(float fieldOfView, Engine::Vector3 cameraAt, float pitch, float pivotYaw,
+                                            Engine::Vector3 pivotAt)
 {
     return std::make_shared<CameraStateData>(fieldOfView, TransformBaseData(cameraAt, {pitch, 0, 0}, {1, 1, 1}),
-                                             TransformBaseData({}, {0, pivotYaw, 0}, {1, 1, 1}));
+                                             TransformBaseData(pivotAt, {0, pivotYaw, 0}, {1, 1, 1}));
 }
 
 } // namespace Game::Camera

@@ -27,8 +27,9 @@ struct CameraRigSettings {
 
 CameraController& BuildCameraRig(const CameraRigSettings& settings);
 
-// A camera pose: the eye at `cameraAt` from the pivot, pitched down by `pitch`, the pivot turned by `pivotYaw`.
+// A camera pose: the eye at `cameraAt` from the pivot, pitched down by `pitch`, the pivot turned by `pivotYaw`
+// and standing at `pivotAt` (of the room shown, when the rig follows rooms).
 std::shared_ptr<CameraStateData> CameraPose(float fieldOfView, Engine::Vector3 cameraAt, float pitch,
-                                            float pivotYaw = 0.0f);
+                                            float pivotYaw = 0.0f, Engine::Vector3 pivotAt = {});
 
 } // namespace Game::Camera

@@ -18,6 +18,7 @@
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Net/Controllers/ITutorialController.h"
 #include "Game/Net/Controllers/IQuestsController.h"
 #include "Game/Net/Server/GameServer.h"
 #include "Game/Net/Requests/Map/SetCurrentRoomRequest.h"
@@ -529,6 +530,9 @@ void RoomsController::CancelPosition()
 void RoomsController::EnterInRoom(bool isEnterInLocation)
 {
     isLoaded = true;
+    ITutorialController& tutorial = GameControllers::Tutorial();
+    tutorial.TryRunPatrolSupplyTutorial().Forget();
+    tutorial.TryRunPatrolBossTutorial().Forget();
     enterInRoom.OnNext(isEnterInLocation);
 }
 

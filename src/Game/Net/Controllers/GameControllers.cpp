@@ -483,8 +483,9 @@ public:
     Engine::Task<void> RunPoliceOrdersTutorial() override { return Skip("RunPoliceOrdersTutorial"); }
     Engine::Task<void> RunArenaTutorial() override { return Skip("RunArenaTutorial"); }
     Engine::Task<void> RunPatrolTutorial() override { return Skip("RunPatrolTutorial"); }
-    Engine::Task<void> TryRunPatrolSupplyTutorial() override { return Skip("TryRunPatrolSupplyTutorial"); }
-    Engine::Task<void> TryRunPatrolBossTutorial() override { return Skip("TryRunPatrolBossTutorial"); }
+    // Asked at every arrival in a room: without a tutorial there is nothing to say each time.
+    Engine::Task<void> TryRunPatrolSupplyTutorial() override { return Done(); }
+    Engine::Task<void> TryRunPatrolBossTutorial() override { return Done(); }
     Engine::Task<void> ShowBarkLoc3(bool isEnterInLocation) override
     {
         return Skip(std::string("ShowBarkLoc3(isEnterInLocation=") + (isEnterInLocation ? "true" : "false") + ")");

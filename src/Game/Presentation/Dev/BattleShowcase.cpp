@@ -1,5 +1,9 @@
 #include "Game/Presentation/Dev/BattleShowcase.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "Engine/Debug/Debug.h"
@@ -123,22 +127,31 @@ BattleUI& BuildOverlay()
     return *prefab->Instantiate(&screen->GetTransform()).GetComponent<BattleUI>();
 }
 
-// The three shipped special cards, two charges each.
-std::shared_ptr<const BattleLogic::IOnyraData> ShippedDeck()
+// The shipped special cards of the deck, in its order, two charges each.
+std::shared_ptr<const BattleLogic::IOnyraData> ShippedDeck(const std::vector<std::string>& kinds)
 {
-    auto card = [](const char* kind, nlohmann::ordered_json args) {
-        return nlohmann::ordered_json{
-            {"Kind", kind},       {"Level", 1},   {"RequiredMana", 2},       {"Tags", nlohmann::ordered_json::array()},
-            {"Strength", 30},     {"Energy", 20}, {"MaxCharges", 2},         {"EnergyInCharge", 10},
-            {"Intelligence", 10}, {"Lucky", 0},   {"CritProbability", 0.05}, {"Args", std::move(args)}};
-    };
-    const nlohmann::ordered_json deck{
-        {"ID", 1},
-        {"Level", 1},
-        {"MaxMana", 10},
-        {"Cards",
-         {card("oc_first_aid", {{"heal", 40}}), card("oc_healing", {{"count", 3}, {"heal", 25}}),
-          card("oc_rage", {{"rage_duration", 3000}, {"rage_factor", 0.3}})}}};
+    const std::map<std::string, nlohmann::ordered_json> args{
+        {"oc_first_aid", {{"heal", 40}}},
+        {"oc_healing", {{"count", 3}, {"heal", 25}}},
+        {"oc_rage", {{"rage_duration", 3000}, {"rage_factor", 0.3}}}};
+    nlohmann::ordered_json cards = nlohmann::ordered_json::array();
+    for (const std::string& kind : kinds) {
+        const auto found = args.find(kind);
+        if (found == args.end()) throw ArgumentException("Dev/Battle: no shipped special card " + kind);
+        cards.push_back({{"Kind", kind},
+                         {"Level", 1},
+                         {"RequiredMana", 2},
+                         {"Tags", nlohmann::ordered_json::array()},
+                         {"Strength", 30},
+                         {"Energy", 20},
+                         {"MaxCharges", 2},
+                         {"EnergyInCharge", 10},
+                         {"Intelligence", 10},
+                         {"Lucky", 0},
+                         {"CritProbability", 0.05},
+                         {"Args", found->second}});
+    }
+    const nlohmann::ordered_json deck{{"ID", 1}, {"Level", 1}, {"MaxMana", 10}, {"Cards", std::move(cards)}};
     return BattleLogic::DOnyraData::FromJson(deck);
 }
 
@@ -170,6 +183,12 @@ void EnsureStatusPanelDesign()
 const std::vector<std::string>& BattleShowcase::PlayerKinds()
 {
     static const std::vector<std::string> kinds{"un_wolf", "un_bear", "un_sniper"};
+    return kinds;
+}
+
+const std::vector<std::string>& BattleShowcase::CardKinds()
+{
+    static const std::vector<std::string> kinds{"oc_first_aid", "oc_healing", "oc_rage"};
     return kinds;
 }
 
@@ -250,7 +269,7 @@ void BattleShowcase::StartFight()
         enemy.push_back(fighter(enemyKinds[i], static_cast<int>(i) + 101));
     BattleLogic::BattleSettings::FightersPositions()->ArrangeTeams(player, enemy);
     auto config = BattleLogic::BattleConfig::FromTeams(std::move(player), std::move(enemy), roster.MonsterLookup(),
-                                                       roster.StateLookup(), {}, ShippedDeck(), false,
+                                                       roster.StateLookup(), {}, ShippedDeck(cardKinds), false,
                                                        std::make_shared<BattleLogic::BRandom>(seed));
     container = std::make_unique<Views::CharacterViewsContainer>(board.Get(), characters.Get());
     performer = std::make_unique<BattlePerformer>(*container, PBattleType_Quest);
@@ -331,6 +350,7 @@ Engine::Component* BattleShowcase::CopyTo(Engine::GameObject& target) const
     copy->statusLabel = statusLabel;
     copy->playerKinds = playerKinds;
     copy->enemyKinds = enemyKinds;
+    copy->cardKinds = cardKinds;
     copy->overlay = overlay;
     return copy;
 }

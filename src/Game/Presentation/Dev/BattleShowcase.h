@@ -59,6 +59,7 @@ public:
 
     static const std::vector<std::string>& PlayerKinds();
     static const std::vector<std::string>& EnemyKinds();
+    static const std::vector<std::string>& CardKinds();
 
     static void Register(Engine::SceneManager& scenes);
     static void Build(Engine::Scene& scene);
@@ -69,10 +70,14 @@ public:
     // The teams, settable until the battle starts (a benchmark's bigger ones).
     std::vector<std::string> playerKinds = PlayerKinds();
     std::vector<std::string> enemyKinds = EnemyKinds();
+    // The player's deck: kinds of the shipped special cards, a kind as often as wanted.
+    std::vector<std::string> cardKinds = CardKinds();
     Engine::Ref<BattleUI> overlay;
 
     // None while the battle goes on, or when it failed.
     std::optional<BattleLogic::BattleResult> Result() const { return result; }
+    // The battle once the fight has started; none before.
+    BattleLogic::Battle* CurrentBattle() const { return battle.get(); }
     std::string StatusText() const;
 
 protected:

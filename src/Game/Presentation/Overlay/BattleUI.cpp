@@ -25,6 +25,7 @@
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Presentation/Overlay/BattleTeamHealthProgressbar.h"
+#include "Game/Presentation/Overlay/BattleUIModeController.h"
 #include "Game/Presentation/Overlay/BossPanel.h"
 #include "Game/Presentation/Overlay/ManaProgressbar.h"
 #include "Game/Presentation/Overlay/SkillCardsPanel.h"
@@ -343,6 +344,9 @@ void BattleUI::RefreshCardsPreBattle()
     if (preBattleArgs && preBattleArgs->RefreshCards) {
         const std::function<void()> refresh = preBattleArgs->RefreshCards;
         refresh();
+    } else if (preBattleArgs) {
+        // Whoever opened the screen without a row of its own gets the player's ready cards.
+        BattleUIModeController::RefreshPrebattleCards(*preBattleArgs, skillCardsPanel.Get());
     }
     AfterCards_RefreshNoSkillsText(prebattle_noSkillsTextPanel.Get(), prebattle_noSkillsText.Get(),
                                    prebattle_dischargedSkillsTextPanel.Get(), prebattle_dischargedSkillsText.Get());
@@ -613,6 +617,9 @@ void BattleUI::StartCardsAutoScroll()
 {
     StopCardsAutoScroll();
     ResetCardsScroll();
+    // A row with nothing to place (no cards shown) says so once, not on every frame of the scroll.
+    const Presentation::SkillCardsPanel* panel = skillCardsPanel.Get();
+    if (!panel || !panel->CurModel()) return;
     cardsAutoScrollLeft = CardsAutoScrollSeconds;
 }
 

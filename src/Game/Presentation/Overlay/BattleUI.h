@@ -62,6 +62,7 @@ public:
 
     PBattleType BattleType;
     std::function<std::vector<std::shared_ptr<Pet>>()> MyBattleTeam;
+    // Fills the pre-battle card row; none: the player's ready cards.
     std::function<void()> RefreshCards;
     bool IsStub;
     int CurrentWave;

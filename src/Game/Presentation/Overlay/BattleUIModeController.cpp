@@ -246,7 +246,11 @@ void BattleUIModeController::RefreshCards()
 
 void BattleUIModeController::prebattle_refreshCards(const BattleUI::PreBattleArgs& args)
 {
-    (void)args;
+    RefreshPrebattleCards(args, Overlay().SkillCardsPanel());
+}
+
+void BattleUIModeController::RefreshPrebattleCards(const BattleUI::PreBattleArgs& args, SkillCardsPanel* panel)
+{
     const std::shared_ptr<User> user = UserHolder::SharedUser();
     const GameDictionary* dictionary = GameDictionaryHolder::GameDictionary();
     std::vector<CardModelPtr> cards;
@@ -277,7 +281,6 @@ void BattleUIModeController::prebattle_refreshCards(const BattleUI::PreBattleArg
     auto model = std::make_shared<const SkillCardsPanel::Model>(
         std::move(cards), ShowCardHint, [] { return BattleLogic::BattleResult::None; }, false, [] { return false; },
         true);
-    SkillCardsPanel* panel = Overlay().SkillCardsPanel();
     if (!panel) return;
     if (args.IsForceHideCards())
         panel->Hide();

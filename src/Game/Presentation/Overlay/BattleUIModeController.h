@@ -43,6 +43,8 @@ public:
 
     // The pre-battle card row for these arguments: the player's ready cards, a tap shows the card's hint.
     static void prebattle_refreshCards(const BattleUI::PreBattleArgs& args);
+    // The same row on a given overlay's panel (none: nothing to fill).
+    static void RefreshPrebattleCards(const BattleUI::PreBattleArgs& args, SkillCardsPanel* panel);
 
     // Whether the dialog rule holds the world paused now.
     bool IsWorldPausedByDialogs() const { return worldPausedByDialogs; }

@@ -1,5 +1,6 @@
 #include "Game/Rooms/Map/RoomMapStage.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Engine/Math/Color.h"
@@ -33,7 +34,7 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-void BuildBoard()
+Camera::HexGrid& BuildBoard()
 {
     GameObject* object = GameObject::Create("HexGrid");
     auto* grid = object->AddComponent<Camera::HexGrid>();
@@ -41,14 +42,31 @@ void BuildBoard()
     grid->SetRows(7);
     grid->SetColumns(7);
     Camera::HexGridSingleton::SetBoard(grid);
+    return *grid;
 }
 
-void BuildRig()
+// The middle of the hexes the fighters stand on, in a room's own space, at floor level.
+Vector3 BoardMiddle(Camera::HexGrid& grid)
+{
+    Vector3 low = grid.HexToLocalPoint({0, 0});
+    Vector3 high = low;
+    for (int x = 0; x < grid.Columns(); ++x)
+        for (int y = 0; y < grid.Rows(); ++y) {
+            const Vector3 at = grid.HexToLocalPoint({x, y});
+            low = {std::min(low.x, at.x), 0.0f, std::min(low.z, at.z)};
+            high = {std::max(high.x, at.x), 0.0f, std::max(high.z, at.z)};
+        }
+    return {(low.x + high.x) * 0.5f, 0.0f, (low.z + high.z) * 0.5f};
+}
+
+void BuildRig(Vector3 boardMiddle)
 {
     Camera::CameraRigSettings rig;
-    rig.states = std::make_shared<Camera::CameraStateDataBank>(Camera::CameraPose(50, {0, 24.0f, -17.0f}, 55),
-                                                               Camera::CameraPose(48, {0, 9.5f, -5.0f}, 48),
-                                                               Camera::CameraPose(58, {0, 14, -3}, 70));
+    // The battle's pose looks at the middle of the board and sees the whole of it, both teams and their panels, as
+    // wide as a portrait screen lets it be, in the band between the card row below and the boss panel above.
+    rig.states = std::make_shared<Camera::CameraStateDataBank>(
+        Camera::CameraPose(50, {0, 24.0f, -17.0f}, 55), Camera::CameraPose(45, {0, 23.4f, -13.5f}, 60, 0, boardMiddle),
+        Camera::CameraPose(58, {0, 14, -3}, 70));
     rig.background = *Engine::Color::FromHex("#10161D");
     rig.picksFloor = true;
     Engine::Camera& eye = *Camera::BuildCameraRig(rig).CameraMain();
@@ -77,8 +95,7 @@ MainMap& RoomMapStage::Build()
     GameObject* sun = GameObject::Create("DirectionLight");
     sun->GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     sun->AddComponent<Engine::Light>();
-    BuildBoard();
-    BuildRig();
+    BuildRig(BoardMiddle(BuildBoard()));
     BuildFloor();
     GameObject* rooms = GameObject::Create("RoomsBg");
     GameObject* host = GameObject::Create("MainMap");

@@ -2,11 +2,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Battle/BattleLogic/Debug/BattleDump.h"
+#include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/FightersPositions.h"
 #include "Game/GamePlay/Rooms/Model/JsonLoader.h"
 #include "Game/GamePlay/Rooms/Model/Room.h"
@@ -240,6 +243,57 @@ TEST_F(RoomBattleTest, APresetWinIsReportedWithTheEnemiesDownAndPlacesTheAvatar)
     ASSERT_EQ(dialog->shown.size(), 1u);
     EXPECT_TRUE(dialog->shown[0].isWin);
     EXPECT_EQ(dialog->shown[0].pets, (std::vector<std::string>{"un_bear", "un_dog"}));
+}
+
+TEST_F(RoomBattleTest, TheLastBattleIsTheLastOneTheEngineComputedAndItsDumpIsMadeFromIt)
+{
+    EXPECT_EQ(controller->LastBattle(), nullptr);
+    EXPECT_EQ(controller->LastBattleDump(), nullptr) << "no battle, no dump";
+
+    {
+        // The computed battle times the fighters by the shipped animations.
+        TestSupport::ScopedResourcesRoot shipped(TestSupport::ShippedResources());
+        Run(PBattleType_Quest, Team(), PBattleResult_Unset);
+    }
+    const Game::BattleLogic::Battle* computed = controller->LastBattle();
+    ASSERT_NE(computed, nullptr);
+    const auto dump = controller->LastBattleDump();
+    ASSERT_NE(dump, nullptr);
+    EXPECT_EQ(dump->Mode, Game::BattleLogic::Debug::BattleDump::DumpMode::FastSimulation);
+    EXPECT_EQ(dump->PlayerTeam.size(), 2u);
+    EXPECT_EQ(dump->EnemyTeam.size(), 2u);
+    EXPECT_NE(controller->LastBattleDump(), dump) << "each read makes its own";
+
+    // A settled battle never ran: the one before stays the last.
+    Run(PBattleType_Quest, Team(), PBattleResult_Win);
+    EXPECT_EQ(controller->LastBattle(), computed);
+}
+
+TEST_F(RoomBattleTest, ACharactersDebugTextListsAPetsCardsAndNamesAnyOtherCharacter)
+{
+    PPet record = TestSupport::FixturePetRecord("un_bear");
+    record.set_level(3);
+    // The stars' slot stays; the cards are the test's.
+    auto& slots = *record.mutable_slots();
+    for (int i = slots.size() - 1; i >= 0; --i)
+        if (slots[i].type() == PBaseCardType_Ability || slots[i].type() == PBaseCardType_Passive)
+            slots.DeleteSubrange(i, 1);
+    for (const auto& [type, kind, level] :
+         {std::tuple{PBaseCardType_Ability, "ab_bite", 2}, std::tuple{PBaseCardType_Passive, "ps_thick", 4},
+          std::tuple{PBaseCardType_Ability, "ab_roar", 1}}) {
+        PBaseCard& slot = *record.add_slots();
+        slot.set_type(type);
+        slot.set_kind(kind);
+        slot.set_level(level);
+    }
+    const Pet pet(record);
+    EXPECT_EQ(
+        RoomsController::GetCharacterStr("team", pet),
+        fmt::format("team: kind: un_bear, level: 3, stars: {0},\n abi: 'ab_bite:2; ab_roar:1'\n pas: 'ps_thick:4'",
+                    pet.StarsRP().Value()));
+
+    const auto wolf = Game::Monster::Create("en_bandit_melee", 1);
+    EXPECT_EQ(RoomsController::GetCharacterStr("enemy", *wolf), "enemy: not pet, character='" + wolf->ToString() + "'");
 }
 
 TEST_F(RoomBattleTest, APresetLoseEmptiesTheTeamButAnArenaGivesEveryPetItsHealthBack)

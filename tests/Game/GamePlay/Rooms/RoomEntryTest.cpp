@@ -9,6 +9,8 @@
 #include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/GamePlay/Rooms/ScriptedRoomsDisplay.h"
 #include "Game/LocalServer/LocalAnswerTestSupport.h"
+#include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Net/Controllers/ITutorialController.h"
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Model/Characters/Character.h"
 #include "Game/Model/Characters/Monster.h"
@@ -22,6 +24,30 @@
 namespace {
 
 using Game::Direction;
+
+// A tutorial whose patrol checks say when they were started, in the room display's list of calls.
+class PatrolChecks final : public Game::ITutorialController {
+public:
+    explicit PatrolChecks(std::vector<std::string>& calls) : calls(calls) {}
+    Engine::Task<void> RunGoToLocationFormQuest() override { co_return; }
+    Engine::Task<void> RunShopTutorial() override { co_return; }
+    Engine::Task<void> RunUpgradeTutorial() override { co_return; }
+    void TryStartTutorial(PTutorialKind) override {}
+    bool IsRun() const override { return false; }
+    Engine::Task<void> TryRunPatrolSupplyTutorial() override
+    {
+        calls.push_back("TryRunPatrolSupplyTutorial");
+        co_return;
+    }
+    Engine::Task<void> TryRunPatrolBossTutorial() override
+    {
+        calls.push_back("TryRunPatrolBossTutorial");
+        co_return;
+    }
+
+private:
+    std::vector<std::string>& calls;
+};
 using Game::Rooms::JsonLoader;
 using Game::Rooms::RoomsController;
 
@@ -155,6 +181,25 @@ TEST_F(RoomEntryTest, ThroughADoorTheCameraGlidesEasingOutAndTheRoomLeftHidesOnA
     controller->CancelPosition();
     EXPECT_EQ(CallsStartingWith("OnEnterInRoom"), std::vector<std::string>{"OnEnterInRoom"})
         << "back at the room at once";
+}
+
+TEST_F(RoomEntryTest, EveryArrivalStartsTheTutorialsPatrolChecksBeforeItIsAnnounced)
+{
+    const auto previous = Game::GameControllers::SetTutorial(std::make_shared<PatrolChecks>(display->calls));
+    Enter("r1", std::nullopt);
+    Enter("r2", Direction::West);
+    controller->CancelPosition();
+    Game::GameControllers::SetTutorial(previous);
+    std::vector<std::string> order;
+    for (const auto& call : display->calls)
+        if (call.starts_with("TryRun") || call.starts_with("OnEnterInRoom")) order.push_back(call);
+    const std::vector<std::string> arrival{"TryRunPatrolSupplyTutorial", "TryRunPatrolBossTutorial"};
+    std::vector<std::string> expected;
+    for (const char* entered : {"OnEnterInRoom:first", "OnEnterInRoom", "OnEnterInRoom"}) {
+        expected.insert(expected.end(), arrival.begin(), arrival.end());
+        expected.push_back(entered);
+    }
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(RoomEntryTest, OnlyThe3x3CellsAroundTheRoomStayOnAndTheirBakedLightmapsFollowTheOrderOfTheViews)
