@@ -13,6 +13,8 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/GamePlay/Map/MapLevelsController.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
+#include "Game/Camera/Hexes/HexGrid.h"
+#include "Game/Camera/Hexes/HexGridMath.h"
 #include "Game/Camera/Rig/TapSurface.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
@@ -110,6 +112,24 @@ TEST_F(MainMapTest, OpeningTheLocationEntersItsStartRoomWithTheAvatarAndGivesThe
     EXPECT_TRUE(overlay.front());
     EXPECT_FALSE(overlay.back());
     EXPECT_EQ(stored, std::vector<std::string>{"loc1room1"}) << "the room is stored once";
+}
+
+// The stage's board is added before its settings are given: it must compute itself again from them, or the room's
+// hexes, the avatar and the taps on the floor are placed by a board of the default size without a sub-grid.
+TEST_F(MainMapTest, TheBoardIsTheRoomsSoTheAvatarStandsOnItsHexAndCanWalkSmoothly)
+{
+    Run(map->LoadMap("city1_loc1", ""));
+    Game::Camera::HexGrid* board = GlobalParams::HexGrid();
+    ASSERT_NE(board, nullptr);
+    Game::Camera::HexGridMath room(Game::Camera::HexGridSettings(0.86f, Game::Camera::HexGridKind::Flat, 3), 7, 7);
+    room.Init();
+    EXPECT_NO_THROW(board->SubGridPointToPoint({3.0f, 3.0f})) << "the smooth walk's points";
+    auto& avatar = Game::Rooms::Map::Player::Singleton();
+    ASSERT_TRUE(avatar.View());
+    const Engine::Vector3 expected = room.HexToLocalPoint(avatar.View()->CurrentHex());
+    const Engine::Vector3 actual = avatar.View()->LocalPosition();
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
 struct StartCase {

@@ -41,6 +41,8 @@ Camera::HexGrid& BuildBoard()
     grid->SetHexGridSettings({0.86f, Camera::HexGridKind::Flat, 3});
     grid->SetRows(7);
     grid->SetColumns(7);
+    // The component computed its board when it was added, from the default settings.
+    grid->Initialize(true);
     Camera::HexGridSingleton::SetBoard(grid);
     return *grid;
 }
@@ -65,7 +67,7 @@ void BuildRig(Vector3 boardMiddle)
     // The battle's pose looks at the middle of the board and sees the whole of it, both teams and their panels, as
     // wide as a portrait screen lets it be, in the band between the card row below and the boss panel above.
     rig.states = std::make_shared<Camera::CameraStateDataBank>(
-        Camera::CameraPose(50, {0, 24.0f, -17.0f}, 55), Camera::CameraPose(45, {0, 23.4f, -13.5f}, 60, 0, boardMiddle),
+        Camera::CameraPose(50, {0, 24.0f, -17.0f}, 55), Camera::CameraPose(45, {0, 21.3f, -12.3f}, 60, 0, boardMiddle),
         Camera::CameraPose(58, {0, 14, -3}, 70));
     rig.background = *Engine::Color::FromHex("#10161D");
     rig.picksFloor = true;
