@@ -38,6 +38,8 @@
 #include "Game/UI/Framework/Root/LoadingView.h"
 #include "Game/UI/Framework/Root/MainUI.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
+#include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
+#include "Game/UI/Elements/Speech/SpeechLayerBuild.h"
 #include "Game/UI/HUD/HudBuild.h"
 
 namespace Game {
@@ -137,8 +139,10 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     Label(local, 28, "#FFD54F", Engine::HorizontalTextAlignment::Left)->SetText("LOCAL");
     local.SetActive(false);
     parts.debugLocalModeLabel = &local;
-    // Under the dialogs: the main screen's HUD, shown by the UI modes.
+    // Under the dialogs: the main screen's HUD, shown by the UI modes, and under it the bubbles over the
+    // characters (the barks of the rooms, the lessons and the battles).
     HUD::HudBuild::Build(root.GetTransform());
+    Elements::SpeechLayerBuild::Build(root).GetTransform().SetAsFirstSibling();
     // The quests dialog among the dialogs; above them the experience panel and the quest bubble.
     QuestViews::QuestsDialogBuild::Build(*parts.dialogs.Get());
     QuestViews::QuestsDialogBuild::BuildNewExpPanel(root.GetTransform());

@@ -82,7 +82,7 @@ TEST_F(PlayablesShowcaseTest, TheGrowlIsABubbleOfTheSpeechManager)
     ASSERT_EQ(pool.InUseCount(), 1);
     Game::Elements::CharacterSpeechPanel* bubble = pool.InUse().ToVector().front().Get();
     EXPECT_EQ(bubble->text->GetText(), "Grr! Mind the cube!");
-    EXPECT_EQ(bubble->GetTransform().Parent(), &Engine::GameObject::Find("Canvas/Bubbles")->GetTransform());
+    EXPECT_EQ(bubble->GetTransform().Parent(), &Engine::GameObject::Find("Canvas/Speech/Bubbles")->GetTransform());
     for (int i = 0; i < 150; ++i) Frame(1.0f / 60.0f);
     EXPECT_EQ(manager.ActiveSpeechesCount(), 0u);
     EXPECT_FALSE(bubble->GetGameObject().ActiveSelf());

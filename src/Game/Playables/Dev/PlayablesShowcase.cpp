@@ -30,6 +30,7 @@
 #include "Game/Playables/Dev/PlayablesShooter.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
 #include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
+#include "Game/UI/Elements/Speech/SpeechLayerBuild.h"
 
 namespace Game::Playables::Dev {
 
@@ -282,25 +283,7 @@ void PlayablesShowcase::Build(Engine::Scene& scene)
     if (Engine::Transform* status = standIn->GetTransform().Find("status"))
         animations->statusTarget = Engine::Ref<Engine::Transform>(status);
     // Its bubbles come from the game's speech manager, over a pool on the screen canvas.
-    Engine::GameObject& bubbles = UiChild(canvas, "Bubbles", {0.0f, 0.0f}, {1.0f, 1.0f});
-    Engine::GameObject& prototypes = UiChild(canvas, "BubblePrototypes", {0.0f, 0.0f}, {1.0f, 1.0f});
-    prototypes.SetActive(false);
-    Engine::GameObject& bubble = *Engine::GameObject::Create("Bubble", prototypes.GetTransform());
-    auto* bubbleRect = bubble.AddComponent<Engine::RectTransform>();
-    bubbleRect->SetSizeDelta({440.0f, 76.0f});
-    bubbleRect->SetPivot({0.5f, 0.0f});
-    bubble.AddComponent<Engine::Image>()->SetColor(Engine::Color::FromBytes(250, 240, 214));
-    auto* bubblePanel = bubble.AddComponent<Elements::CharacterSpeechPanel>();
-    Engine::Text& words = Label(UiChild(bubble, "Words", {0.04f, 0.0f}, {0.96f, 1.0f}), 28.0f);
-    words.SetColor(Engine::Color::FromBytes(40, 32, 24));
-    words.SetHorizontalAlignment(Engine::HorizontalTextAlignment::Center);
-    words.SetVerticalAlignment(Engine::VerticalTextAlignment::Middle);
-    bubblePanel->text = Engine::Ref<Engine::Text>(&words);
-    auto* bubblePool = canvas.AddComponent<Elements::CharacterSpeechPanelPool>();
-    bubblePool->prototype = Engine::Ref<Elements::CharacterSpeechPanel>(bubblePanel);
-    bubblePool->itemsContainer = Engine::Ref<Engine::Transform>(&bubbles.GetTransform());
-    canvas.AddComponent<Elements::ObjectSpeechManager>()->characterSpeechPanelPool =
-        Engine::Ref<Elements::CharacterSpeechPanelPool>(bubblePool);
+    Elements::SpeechLayerBuild::Build(canvas);
     auto speech = ManagedObjectSpeech::Install();
 
     Engine::GameObject& burst = *scene.CreateGameObject("Burst");
