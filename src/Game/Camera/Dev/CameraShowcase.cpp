@@ -96,7 +96,7 @@ CameraController& BuildRig()
                                               CameraPose(44, {0, 8, -8}, 45, 30), CameraPose(58, {0, 17, -6}, 70, -30));
     rig.rotationType = RotationType::Finger;
     rig.background = *Color::FromHex("#1B2430");
-    rig.picksFloor = true;
+    rig.pickedLayers = FloorLayer::LayerMask;
     rig.hears = true;
     return BuildCameraRig(rig);
 }

@@ -24,7 +24,7 @@ CameraController& BuildCameraRig(const CameraRigSettings& settings)
     camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(settings.background);
     if (settings.hears) eye->AddComponent<Engine::AudioListener>();
-    if (settings.picksFloor) eye->AddComponent<Engine::WorldRaycaster>()->SetEventMask(FloorLayer::LayerMask);
+    if (settings.pickedLayers != 0) eye->AddComponent<Engine::WorldRaycaster>()->SetEventMask(settings.pickedLayers);
     auto* inertia = rigObject->AddComponent<InertiaMoveProvider>();
     auto* rig = rigObject->AddComponent<CameraController>();
     rigObject->AddComponent<CameraControllerSingleton>();

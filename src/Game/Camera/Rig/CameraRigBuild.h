@@ -19,8 +19,9 @@ struct CameraRigSettings {
     RotationType rotationType = RotationType::Block;
     Engine::Color background;
     Engine::Vector3 position;
-    // The eye picks what lies on the floor layer, so that presses reach the floor.
-    bool picksFloor = false;
+    // The layers whose colliders the eye picks for presses (a mask; none by default): the floor layer, so that
+    // presses reach the floor, or every layer where the scene's objects take touches of their own.
+    int pickedLayers = 0;
     // The eye is the scene's ear.
     bool hears = false;
 };

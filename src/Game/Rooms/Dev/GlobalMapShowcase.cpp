@@ -45,7 +45,7 @@ void BuildRig()
                                                                Camera::CameraPose(48, {0, 9.5f, -5.0f}, 48),
                                                                Camera::CameraPose(50, {0, 11.0f, -11.0f}, 45));
     rig.background = *Engine::Color::FromHex("#101C2C");
-    rig.picksFloor = true;
+    rig.pickedLayers = Camera::FloorLayer::LayerMask;
     Camera::BuildCameraRig(rig);
 }
 

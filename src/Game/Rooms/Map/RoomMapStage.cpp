@@ -70,7 +70,9 @@ void BuildRig(Vector3 boardMiddle)
         Camera::CameraPose(50, {0, 24.0f, -17.0f}, 55), Camera::CameraPose(45, {0, 21.3f, -12.3f}, 60, 0, boardMiddle),
         Camera::CameraPose(58, {0, 14, -3}, 70));
     rig.background = *Engine::Color::FromHex("#10161D");
-    rig.picksFloor = true;
+    // Every layer: the quest objects, the car and the doors take their own touches, the givers theirs on their layer,
+    // and what lies on none of them goes to the floor under it.
+    rig.pickedLayers = ~0;
     Engine::Camera& eye = *Camera::BuildCameraRig(rig).CameraMain();
     // The default pose from the start: high above the room, looking down at it.
     eye.GetTransform().SetLocalPosition({0, 24.0f, -17.0f});
