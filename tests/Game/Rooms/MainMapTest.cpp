@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Physics/WorldRaycaster.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
@@ -15,6 +17,9 @@
 #include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/Camera/Hexes/HexGrid.h"
 #include "Game/Camera/Hexes/HexGridMath.h"
+#include "Game/Camera/Rig/CameraController.h"
+#include "Game/Camera/Rig/CameraControllerSingleton.h"
+#include "Game/Camera/Rig/FloorLayer.h"
 #include "Game/Camera/Rig/TapSurface.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
@@ -28,6 +33,7 @@
 #include "Game/Rooms/Map/RoomMapStage.h"
 #include "Game/Rooms/QuestScreen/QuestsDialogTravel.h"
 #include "Game/Rooms/RoomQuests.h"
+#include "Game/Rooms/Views/RoomView.h"
 #include "Game/Rooms/RoomSceneFixture.h"
 #include "Game/UI/Dialogs/Quests/QuestsDialog.h"
 #include "Game/UI/Dialogs/Quests/QuestsDialogBuild.h"
@@ -130,6 +136,18 @@ TEST_F(MainMapTest, TheBoardIsTheRoomsSoTheAvatarStandsOnItsHexAndCanWalkSmoothl
     const Engine::Vector3 actual = avatar.View()->LocalPosition();
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+// The eye's presses reach whatever takes touches in a room: the quest objects, the car and the doors on the default
+// layer, the givers on theirs, and the floor under the rest.
+TEST_F(MainMapTest, TheEyePicksTheTouchablesTheGiversAndTheFloor)
+{
+    Engine::Camera* eye = Game::Camera::CameraControllerSingleton::Component().CameraMain();
+    ASSERT_NE(eye, nullptr);
+    const auto* picks = eye->GetComponent<Engine::WorldRaycaster>();
+    ASSERT_NE(picks, nullptr);
+    for (const int layer : {0, Game::Camera::FloorLayer::Layer, Game::Rooms::Views::RoomView::QuestGiverLayer})
+        EXPECT_NE(picks->EventMask() & (1 << layer), 0) << "layer " << layer;
 }
 
 struct StartCase {
