@@ -4,7 +4,6 @@
 #include "Engine/Physics/WorldRaycaster.h"
 #include "Engine/Rendering/Camera.h"
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
-#include "Game/Camera/Rig/FloorLayer.h"
 #include "Game/Camera/Rig/InertiaMoveProvider.h"
 #include "Game/Camera/States/CameraStateData.h"
 
