@@ -222,4 +222,15 @@ void AnimationClip::RegisterKind(Runtime& runtime)
     });
 }
 
+std::vector<float> AnimationClip::EventTimes(std::string_view method, int argument) const
+{
+    std::vector<float> times;
+    for (const Event& event : events) {
+        if (event.method != method || !event.argument) continue;
+        const double* value = std::get_if<double>(&*event.argument);
+        if (value && static_cast<int>(*value) == argument) times.push_back(event.time);
+    }
+    return times;
+}
+
 } // namespace Engine

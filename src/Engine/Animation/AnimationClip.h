@@ -73,6 +73,8 @@ public:
     const std::vector<SpriteCurve>& SpriteCurves() const { return spriteCurves; }
     // In time order.
     const std::vector<Event>& Events() const { return events; }
+    // The times of the events that call `method` with the whole number `argument`, in the clip's order.
+    std::vector<float> EventTimes(std::string_view method, int argument) const;
     void AddCurve(std::string path, AnimatedProperty property, AnimationCurve curve);
     void AddSpriteCurve(std::string path, std::vector<SpriteKey> keys);
     void AddEvent(Event event);

@@ -121,6 +121,14 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const
     return Info(static_cast<std::size_t>(layer));
 }
 
+const AnimationClip* Animator::CurrentClip(int layer) const
+{
+    if (layer < 0 || !controller || static_cast<std::size_t>(layer) >= controller->Layers().size()) return nullptr;
+    const auto& states = controller->Layers()[static_cast<std::size_t>(layer)];
+    const int index = states.Find(GetCurrentAnimatorStateInfo(layer).name);
+    return index < 0 ? nullptr : states.states[static_cast<std::size_t>(index)].clip.get();
+}
+
 void Animator::RemoveDriver()
 {
     drivers = drivers > 0 ? drivers - 1 : 0;

@@ -80,6 +80,9 @@ public:
     // While a timeline's animation track drives the animator, every layer it has (at least the first) reports
     // the clip the track plays, under the clip's name, and how far into it the track is.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // The clip of the controller's state a layer is in, found by that state's name; null without a controller, a
+    // state or a clip.
+    const AnimationClip* CurrentClip(int layer) const;
 
     static int StringToHash(std::string_view name) { return StateNameHash(name); }
 

@@ -243,31 +243,15 @@ void BattleUI::Call_PauseAnimator(int stateType)
     Engine::Animator* anim = animator.Get();
     if (!anim) return;
     // The pause lands exactly on its event, whatever frame step passed it.
-    const Engine::AnimatorStateInfo info = anim->GetCurrentAnimatorStateInfo(0);
-    const Engine::AnimationClip* clip = nullptr;
-    if (const auto& controller = anim->Controller(); controller && !controller->Layers().empty()) {
-        const auto& layer = controller->Layers()[0];
-        const int index = layer.Find(info.name);
-        if (index >= 0) clip = layer.states[static_cast<std::size_t>(index)].clip.get();
-    }
-    std::optional<float> eventTime;
-    int found = 0;
-    if (clip) {
-        for (const Engine::AnimationClip::Event& event : clip->Events()) {
-            if (event.method != "Call_PauseAnimator" || !event.argument) continue;
-            const double* value = std::get_if<double>(&*event.argument);
-            if (!value || static_cast<int>(*value) != stateType) continue;
-            ++found;
-            eventTime = event.time;
-        }
-    }
-    if (found != 1 || !clip || clip->Length() <= 0.0f) {
+    const Engine::AnimationClip* clip = anim->CurrentClip(0);
+    const std::vector<float> times = clip ? clip->EventTimes("Call_PauseAnimator", stateType) : std::vector<float>{};
+    if (times.size() != 1 || clip->Length() <= 0.0f) {
         Log().LogError(
             fmt::format("Call_PauseAnimator: the clip of '{0}' needs exactly one pause event of {1}, has {2}",
-                        info.name, stateType, found));
+                        anim->GetCurrentAnimatorStateInfo(0).name, stateType, times.size()));
         return;
     }
-    anim->Play(defaultState, 0, *eventTime / clip->Length());
+    anim->Play(defaultState, 0, times.front() / clip->Length());
     anim->SetSpeed(0.0f);
     if (state == StateType::PreBattle && preBattleOnPauseCallback) {
         const std::function<void()> callback = preBattleOnPauseCallback;

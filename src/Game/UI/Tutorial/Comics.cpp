@@ -1,13 +1,12 @@
 #include "Game/UI/Tutorial/Comics.h"
 
-#include <optional>
 #include <stdexcept>
-#include <variant>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Animation/AnimationClip.h"
 #include "Engine/Calls/NamedCalls.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Runtime/Runtime.h"
@@ -122,29 +121,13 @@ void Comics::PlayFromCurEv()
 {
     Engine::Animator* anim = animator.Get();
     if (!anim) return;
-    const Engine::AnimatorStateInfo info = anim->GetCurrentAnimatorStateInfo(0);
-    const Engine::AnimationClip* clip = nullptr;
-    if (const auto& controller = anim->Controller(); controller && !controller->Layers().empty()) {
-        const auto& layer = controller->Layers()[0];
-        const int index = layer.Find(info.name);
-        if (index >= 0) clip = layer.states[static_cast<std::size_t>(index)].clip.get();
-    }
-    std::optional<double> eventTime;
-    int found = 0;
-    if (clip) {
-        for (const Engine::AnimationClip::Event& event : clip->Events()) {
-            if (event.method != PauseCall || !event.argument) continue;
-            const double* value = std::get_if<double>(&*event.argument);
-            if (!value || static_cast<int>(*value) != stateOnPause) continue;
-            ++found;
-            eventTime = event.time;
-        }
-    }
+    const Engine::AnimationClip* clip = anim->CurrentClip(0);
+    const std::vector<float> times = clip ? clip->EventTimes(PauseCall, stateOnPause) : std::vector<float>{};
     // Without exactly one event of this pause the comic cannot hold its frame; it must not stop on a wrong one.
-    if (found != 1 || !clip || clip->Length() <= 0.0f)
+    if (times.size() != 1 || clip->Length() <= 0.0f)
         throw std::logic_error(fmt::format("the comic '{0}' needs exactly one pause event {1}, has {2}",
-                                           GetGameObject().Name(), stateOnPause, found));
-    anim->Play(MainState, 0, static_cast<float>(*eventTime / clip->Length()));
+                                           GetGameObject().Name(), stateOnPause, times.size()));
+    anim->Play(MainState, 0, times.front() / clip->Length());
 }
 
 void Comics::OnCompleted(const ComicsEventArgs& e)

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/EasedStream.h"
 #include "Engine/Calls/NamedCalls.h"
 #include "Engine/Math/Random.h"
@@ -92,11 +92,7 @@ FlyingObject::GetAnimationCurve(const std::vector<Engine::AnimationCurve>& anima
 std::optional<FlyingObject::EventTime> FlyingObject::GetEventTime(const std::string& functionName) const
 {
     const Engine::Animator* playing = animator.Get();
-    const auto* controller = playing ? playing->Controller().get() : nullptr;
-    if (!controller || controller->Layers().empty()) return std::nullopt;
-    const auto& layer = controller->Layers()[0];
-    const int state = layer.Find(playing->GetCurrentAnimatorStateInfo(0).name);
-    const Engine::AnimationClip* clip = state < 0 ? nullptr : layer.states[static_cast<std::size_t>(state)].clip.get();
+    const Engine::AnimationClip* clip = playing ? playing->CurrentClip(0) : nullptr;
     if (!clip) return std::nullopt;
     const Engine::AnimationClip::Event* found = nullptr;
     int count = 0;
