@@ -5,7 +5,6 @@
 // close gave back to the pool (under 1 ms).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -29,6 +28,7 @@
 #include "Game/Subsystems/Tickable/TickableManager.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/UI/Elements/ElementTypes.h"
+#include "HeadlessRuntime.h"
 
 namespace {
 
@@ -44,10 +44,7 @@ public:
     Fixture()
     {
         Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
-        Engine::RuntimeSettings settings;
-        settings.dataPath = std::filesystem::temp_directory_path() / "hm-bench-battle-overlay";
-        runtime = std::make_unique<Engine::Runtime>(std::move(settings));
-        runtime->EmplaceBackend<Engine::HeadlessBackend>();
+        runtime = Bench::HeadlessRuntime("battle-overlay");
         Game::Playables::RegisterPlayables(*runtime);
         Game::Elements::ElementTypes::Register(runtime->Types());
         Game::Presentation::StatusTypes::Register(runtime->Types());

@@ -3,7 +3,6 @@
 // answered at once to the last card shown, animations aside (10 ms), and a frame with 5 charges flying (0.2 ms).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,6 +26,7 @@
 #include "Game/UI/Dialogs/Boosters/BoosterDialogsBuild.h"
 #include "Game/UI/Dialogs/Characters/PetDialogsServices.h"
 #include "Game/Utils/Logger.h"
+#include "HeadlessRuntime.h"
 
 namespace {
 
@@ -60,10 +60,7 @@ public:
         Game::Logger::LogEnabled = false;
         Game::Logger::WarningsEnabled = false;
         Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
-        Engine::RuntimeSettings settings;
-        settings.dataPath = std::filesystem::temp_directory_path() / "hm-bench-booster-dialogs";
-        runtime = std::make_unique<Engine::Runtime>(std::move(settings));
-        runtime->EmplaceBackend<Engine::HeadlessBackend>();
+        runtime = Bench::HeadlessRuntime("booster-dialogs");
         PGameDictionary data = Game::GameDictionary::Parse().ProtoData();
         auto* info = data.add_boosterinfoitems();
         info->set_kind("cb_bench");

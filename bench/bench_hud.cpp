@@ -4,7 +4,6 @@
 // notification pass alone (under 50 us).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,6 +26,7 @@
 #include "Game/UI/HUD/HudBuild.h"
 #include "Game/UI/HUD/HudServices.h"
 #include "Game/Utils/Logger.h"
+#include "HeadlessRuntime.h"
 
 namespace {
 
@@ -54,10 +54,7 @@ public:
         Game::Logger::LogEnabled = false;
         Game::Logger::WarningsEnabled = false;
         Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
-        Engine::RuntimeSettings settings;
-        settings.dataPath = std::filesystem::temp_directory_path() / "hm-bench-hud";
-        runtime = std::make_unique<Engine::Runtime>(std::move(settings));
-        runtime->EmplaceBackend<Engine::HeadlessBackend>();
+        runtime = Bench::HeadlessRuntime("hud");
         Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(Game::GameDictionary::Parse()));
         Game::Translator::Singleton().Init("RU");
         // The model clock follows the frames, so the once-a-second tick comes every 60 frames.

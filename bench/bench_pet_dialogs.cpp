@@ -3,7 +3,6 @@
 // pet dialog without its 3D preview (under 1 ms).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,6 +24,7 @@
 #include "Game/UI/Dialogs/Characters/PetDialogsBuild.h"
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Game/Utils/Logger.h"
+#include "HeadlessRuntime.h"
 
 namespace {
 
@@ -41,10 +41,7 @@ public:
         Game::Logger::LogEnabled = false;
         Game::Logger::WarningsEnabled = false;
         Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
-        Engine::RuntimeSettings settings;
-        settings.dataPath = std::filesystem::temp_directory_path() / "hm-bench-pet-dialogs";
-        runtime = std::make_unique<Engine::Runtime>(std::move(settings));
-        runtime->EmplaceBackend<Engine::HeadlessBackend>();
+        runtime = Bench::HeadlessRuntime("pet-dialogs");
         // The card tile's template names the elements' types.
         Game::Elements::ElementTypes::Register(runtime->Types());
         PGameDictionary data = Game::GameDictionary::Parse().ProtoData();

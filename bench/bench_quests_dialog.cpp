@@ -2,7 +2,6 @@
 // refresh with its layout and draw list (aim: under 4 ms in a release build), and the refresh alone.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "Game/UI/Dialogs/Quests/QuestsDialog.h"
 #include "Game/UI/Dialogs/Quests/QuestsDialogBuild.h"
 #include "Game/Utils/Logger.h"
+#include "HeadlessRuntime.h"
 
 namespace {
 
@@ -48,10 +48,7 @@ public:
         Game::Logger::LogEnabled = false;
         Game::Logger::WarningsEnabled = false;
         Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
-        Engine::RuntimeSettings settings;
-        settings.dataPath = std::filesystem::temp_directory_path() / "hm-bench-quests-dialog";
-        runtime = std::make_unique<Engine::Runtime>(std::move(settings));
-        runtime->EmplaceBackend<Engine::HeadlessBackend>();
+        runtime = Bench::HeadlessRuntime("quests-dialog");
         Game::Translator::Singleton().Init("RU");
         Game::GameControllers::SetQuests(BenchQuests());
         Engine::GameObject& canvas = *Engine::GameObject::Create("Canvas");

@@ -3,7 +3,6 @@
 // round a control (under 50 us).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "Engine/Backends/HeadlessBackend.h"
@@ -19,6 +18,7 @@
 #include "Game/UI/Tutorial/TutorialPanel.h"
 #include "Game/UI/Tutorial/TutorialPanelBuild.h"
 #include "Game/Utils/Logger.h"
+#include "HeadlessRuntime.h"
 
 namespace {
 
@@ -32,10 +32,7 @@ public:
         // The seams' stand-ins warn at each pass: the figures are the controller's, not the console's.
         Game::Logger::LogEnabled = false;
         Game::Logger::WarningsEnabled = false;
-        Engine::RuntimeSettings settings;
-        settings.dataPath = std::filesystem::temp_directory_path() / "hm-bench-tutorial";
-        runtime = std::make_unique<Engine::Runtime>(std::move(settings));
-        runtime->EmplaceBackend<Engine::HeadlessBackend>();
+        runtime = Bench::HeadlessRuntime("tutorial");
         PUser record;
         record.mutable_userbase()->set_id("bench");
         record.mutable_elixirbottle()->set_type(PBottleType_Elixir);

@@ -5,7 +5,6 @@
 // every frame (under 0.2 ms).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +34,7 @@
 #include "Engine/Reactive/ReactiveProperty.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Image.h"
+#include "HeadlessRuntime.h"
 
 namespace {
 
@@ -50,10 +50,7 @@ public:
     Fixture()
     {
         Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
-        Engine::RuntimeSettings settings;
-        settings.dataPath = std::filesystem::temp_directory_path() / "hm-bench-ui-elements";
-        runtime = std::make_unique<Engine::Runtime>(std::move(settings));
-        runtime->EmplaceBackend<Engine::HeadlessBackend>();
+        runtime = Bench::HeadlessRuntime("ui-elements");
         Game::Elements::ElementTypes::Register(runtime->Types());
         Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(Game::GameDictionary::Parse()));
         Game::Translator::Singleton().Init("RU");

@@ -2,12 +2,10 @@
 // the next slot each time so that every move hit-tests the slots and moves an item aside (aim: under 30 us).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/UI/Canvas.h"
@@ -16,6 +14,7 @@
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
 #include "Game/UI/Widgets/DragAndDrop/DragAndDropPanels.h"
+#include "HeadlessRuntime.h"
 
 namespace {
 
@@ -29,10 +28,7 @@ class Fixture {
 public:
     Fixture()
     {
-        Engine::RuntimeSettings settings;
-        settings.dataPath = std::filesystem::temp_directory_path() / "hm-bench-ui-widgets";
-        runtime = std::make_unique<Engine::Runtime>(std::move(settings));
-        runtime->EmplaceBackend<Engine::HeadlessBackend>();
+        runtime = Bench::HeadlessRuntime("ui-widgets");
         Engine::GameObject& root = *Engine::GameObject::Create("Canvas");
         root.AddComponent<Engine::RectTransform>();
         auto* canvas = root.AddComponent<Engine::Canvas>();
