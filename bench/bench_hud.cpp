@@ -22,9 +22,11 @@
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Game/UI/Elements/ElementTypes.h"
 #include "Game/UI/HUD/HUD.h"
 #include "Game/UI/HUD/HudBuild.h"
 #include "Game/UI/HUD/HudServices.h"
+#include "Game/UI/HUD/HudTypes.h"
 #include "Game/Utils/Logger.h"
 #include "HeadlessRuntime.h"
 
@@ -55,6 +57,9 @@ public:
         Game::Logger::WarningsEnabled = false;
         Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
         runtime = Bench::HeadlessRuntime("hud");
+        // The HUD's template names the elements' types and its own.
+        Game::Elements::ElementTypes::Register(runtime->Types());
+        Game::HUD::HudTypes::Register(runtime->Types());
         Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(Game::GameDictionary::Parse()));
         Game::Translator::Singleton().Init("RU");
         // The model clock follows the frames, so the once-a-second tick comes every 60 frames.
