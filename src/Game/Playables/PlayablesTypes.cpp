@@ -29,6 +29,7 @@
 #include "Game/Playables/Clips/TransformClips.h"
 #include "Game/Playables/Effects/EffectsManager.h"
 #include "Game/Playables/Effects/MoveFromOffsetToStartAnimation.h"
+#include "Game/Playables/Effects/RaceEffect.h"
 #include "Game/Playables/Effects/TimelinePlayer.h"
 #include "Game/Playables/Helper/PlayableDirectorHelper.h"
 #include "Game/Playables/Projectiles/Muzzle.h"
@@ -97,6 +98,7 @@ void RegisterPlayables(Engine::Runtime& runtime)
     runtime.Types().Register<Effect>("Effect", &Effect::Read);
     runtime.Types().Register<MoveFromOffsetToStartAnimation>("MoveFromOffsetToStartAnimation",
                                                              &MoveFromOffsetToStartAnimation::Read);
+    runtime.Types().Register<RaceEffect>("RaceEffect");
     // The cast effects carry their whole card, which is made of the UI's elements.
     Elements::ElementTypes::Register(runtime.Types());
     runtime.Types().Register<SkillCard>("SkillCard", &SkillCard::Read);
