@@ -44,6 +44,7 @@
 #include "Game/UI/Dev/UiFrameworkShowcase.h"
 #include "Game/UI/Dev/UiElementsShowcase.h"
 #include "Game/UI/Dev/UiRowsShowcase.h"
+#include "Game/UI/Widgets/DragAndDrop/Tests/TestDragAndDropItemsPanel.h"
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/Exceptions.h"
 
@@ -88,6 +89,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Playables::Dev::PlayablesShowcase::Register(scenes);
     Dev::UiElementsShowcase::Register(scenes);
     Dev::UiRowsShowcase::Register(scenes);
+    Subsystems::DragAndDropItemsPanel::Tests::TestDragAndDropItemsPanelEntryPoint::Register(scenes);
     scenes.RegisterBuilder(std::string(Camera::Dev::CameraShowcase::sceneName), &DevScenes::BuildCameraShowcase);
     Presentation::Preview::Dev::CharacterPreviewShowcase::Register(scenes);
     Presentation::Dev::BattleShowcase::Register(scenes);
