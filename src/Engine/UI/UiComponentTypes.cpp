@@ -15,6 +15,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/CanvasRaycaster.h"
+#include "Engine/UI/Dropdown.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/InputModule.h"
 #include "Engine/UI/Button.h"
@@ -393,11 +394,29 @@ void RegisterUiComponentTypes(Runtime& runtime)
         group.SetAllowSwitchOff(s.Bool("allowSwitchOff", group.AllowSwitchOff()));
     });
     types.Register<Slider>("Slider", ReadSlider);
+    // {"options": ["A", "B"], "value": 1, "captionText": {...}, "template": {...}, "onValueChanged": [...]}
+    types.Register<Dropdown>("Dropdown", [](Dropdown& dropdown, const ComponentSettings& s) {
+        ReadSelectable(dropdown, s);
+        if (const nlohmann::json* list = s.Find("options")) {
+            std::vector<std::string> texts;
+            if (!list->is_array()) s.Fail("options", "expected a list of texts");
+            for (const nlohmann::json& text : *list) {
+                if (!text.is_string()) s.Fail("options", "expected a list of texts");
+                texts.push_back(text.get<std::string>());
+            }
+            dropdown.AddOptions(texts);
+        }
+        if (s.Has("captionText")) dropdown.SetCaptionText(s.ComponentRef<Text>("captionText"));
+        if (s.Has("template")) dropdown.SetTemplate(s.ComponentRef<RectTransform>("template"));
+        dropdown.SetValueWithoutNotify(s.Int("value", dropdown.Value()));
+        dropdown.OnValueChanged().PersistentCalls() = CallList::Read(s, "onValueChanged");
+    });
     types.Register<ScrollRect>("ScrollRect", ReadScrollRect);
     calls.For<Button>().Add("Click", &Button::Click);
     calls.For<Selectable>().Add("SetInteractable", &Selectable::SetInteractable);
     calls.For<Toggle>().Add("SetIsOn", &Toggle::SetIsOn);
     calls.For<Slider>().Add("SetValue", &Slider::SetValue);
+    calls.For<Dropdown>().Add("SetValue", &Dropdown::SetValue);
     calls.For<ScrollRect>()
         .Add("StopMovement", &ScrollRect::StopMovement)
         .Add("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)

@@ -5,18 +5,22 @@
 #include "Engine/Scenes/ComponentTypes.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Dropdown.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Slider.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/UiTestSupport.h"
+#include "Support/LogCapture.h"
 
 namespace TestSupport {
 namespace {
 
 using Engine::Vector2;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 // Counts what content calls on it.
 class Counter : public Engine::Component {
@@ -302,6 +306,104 @@ TEST_F(ScrollTest, TheWheelScrolls)
     Queue().Scroll({0, 5});
     Frame();
     EXPECT_FLOAT_EQ(ListTop(), 0);
+}
+
+// A dropdown 300 wide at (0, 400) with its caption; its list template below it holds one 60-high item, whose
+// rows come at canvas heights 300, 240, 180, ... (screen 1260, 1200, 1140, ...).
+class DropdownTest : public WidgetsTest {
+protected:
+    void LoadDropdown(const std::string& settings)
+    {
+        LoadWidgets(R"({"name": "Choice", "components": [)" + RectAt(0, 400, 300, 80) + R"(, "Image",
+            {"type": "Dropdown", "settings": )" +
+                    settings + R"(}],
+            "children": [{"name": "Caption", "components": [)" +
+                    std::string(stretch) + R"(, "Text"]},
+              {"name": "Template", "components": [)" +
+                    RectAt(0, -150, 300, 200) + R"(, "Image"],
+               "children": [{"name": "Item", "components": [)" +
+                    RectAt(0, 50, 300, 60) + R"(, "Image", "Button"],
+                 "children": [{"name": "Label", "components": [)" +
+                    std::string(stretch) + R"(, "Text"]}]}]}]})");
+        dropdown = Get<Engine::Dropdown>("Ui/Choice");
+        dropdown->OnValueChanged().AddListener([this](int value) { changes.push_back(value); });
+    }
+    std::string Caption() const { return dropdown->CaptionText()->GetText(); }
+    static constexpr Vector2 onDropdown{540, 1360};
+    static Vector2 Row(int index) { return {540, 1260.0f - 60.0f * static_cast<float>(index)}; }
+
+    Engine::Dropdown* dropdown = nullptr;
+    std::vector<int> changes;
+};
+
+// The value is held to the options and the event fires only for a change; the caption follows, with or without
+// the event; no options leave 0 and an empty caption.
+TEST_F(DropdownTest, TheValueIsHeldToTheOptionsAndOnlyAChangeIsTold)
+{
+    LoadDropdown(R"({"options": ["Bear", "Dog", "Wolf"], "value": 1,
+        "captionText": {"ref": "Caption", "component": "Text"}, "template": {"ref": "Template", "component": "RectTransform"}})");
+    EXPECT_EQ(dropdown->Value(), 1);
+    EXPECT_EQ(Caption(), "Dog");
+    EXPECT_FALSE(dropdown->Template()->GetGameObject().ActiveSelf()) << "the template is only copied";
+
+    dropdown->SetValue(2);
+    dropdown->SetValue(2);
+    dropdown->SetValue(9);
+    EXPECT_EQ(dropdown->Value(), 2);
+    dropdown->SetValue(-4);
+    dropdown->SetValueWithoutNotify(1);
+    EXPECT_EQ(Caption(), "Dog");
+    EXPECT_THAT(changes, ElementsAre(2, 0));
+
+    dropdown->ClearOptions();
+    EXPECT_EQ(dropdown->Value(), 0);
+    EXPECT_EQ(Caption(), "");
+    dropdown->AddOptions(std::vector<std::string>{"Owl"});
+    EXPECT_EQ(Caption(), "Owl");
+    EXPECT_THAT(changes, ElementsAre(2, 0));
+}
+
+// A tap opens the list of the options over a blocker; a tap on a row chooses it and closes the list, a tap on the
+// chosen one again changes nothing, a tap beside the list closes it without a choice; a locked dropdown stays shut.
+TEST_F(DropdownTest, ATapOpensTheListARowChoosesAndATapOutsideClosesWithoutAChoice)
+{
+    LoadDropdown(R"({"options": ["Bear", "Dog", "Wolf"],
+        "captionText": {"ref": "Caption", "component": "Text"}, "template": {"ref": "Template", "component": "RectTransform"}})");
+    Tap(onDropdown);
+    ASSERT_TRUE(dropdown->IsExpanded());
+    EXPECT_NE(Engine::GameObject::Find("Ui/Dropdown List"), nullptr);
+    EXPECT_NE(Engine::GameObject::Find("Ui/Blocker"), nullptr);
+    EXPECT_EQ(std::string(Get<Engine::Text>("Ui/Dropdown List/Item 2: Wolf/Label")->GetText()), "Wolf");
+
+    Tap(Row(2));
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(Caption(), "Wolf");
+    EXPECT_EQ(Engine::GameObject::Find("Ui/Dropdown List"), nullptr);
+    EXPECT_EQ(Engine::GameObject::Find("Ui/Blocker"), nullptr);
+
+    Tap(onDropdown);
+    Tap(Row(2));
+    Tap(onDropdown);
+    Tap({100, 200});
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->Value(), 2);
+    EXPECT_THAT(changes, ElementsAre(2));
+
+    dropdown->SetInteractable(false);
+    Tap(onDropdown);
+    EXPECT_FALSE(dropdown->IsExpanded());
+}
+
+TEST_F(DropdownTest, AListWithoutTemplateOrItemIsAnErrorAndNothingOpens)
+{
+    LoadDropdown(R"({"options": ["Bear"]})");
+    LogCapture log;
+    dropdown->Show();
+    dropdown->SetTemplate(Get<Engine::RectTransform>("Ui/Choice/Caption"));
+    dropdown->Show();
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_THAT(log.Messages(Engine::LogType::Error),
+                ElementsAre(HasSubstr("template is not assigned: Choice"), HasSubstr("no item with a button: Choice")));
 }
 
 } // namespace
