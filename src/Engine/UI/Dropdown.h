@@ -7,13 +7,13 @@
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reactive/Subscription.h"
 #include "Engine/UI/EventHandlers.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
+#include "Engine/UI/Text.h"
 
 namespace Engine {
 
 class GameObject;
-class RectTransform;
-class Text;
 
 // A choice of one among text options, by index. The caption shows the chosen option's text. A tap (while
 // interactable) opens the list: a copy of the template (an inactive object, usually a child of the dropdown),

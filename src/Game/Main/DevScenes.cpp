@@ -27,6 +27,7 @@
 #include "Game/Rooms/Dev/RoomMapShowcase.h"
 #include "Game/Rooms/Dev/RoomViewsShowcase.h"
 #include "Game/Presentation/Preview/Dev/CharacterPreviewShowcase.h"
+#include "Game/Presentation/Dev/Tests/MyScript.h"
 #include "Game/Dev/TimelineShowcase.h"
 #include "Game/Dev/WorldShowcase.h"
 #include "Game/Camera/Downloads/ResourcesDownloader.h"
@@ -93,6 +94,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     scenes.RegisterBuilder(std::string(Camera::Dev::CameraShowcase::sceneName), &DevScenes::BuildCameraShowcase);
     Presentation::Preview::Dev::CharacterPreviewShowcase::Register(scenes);
     Presentation::Dev::BattleShowcase::Register(scenes);
+    Tests::MyScript::Register(scenes);
     Rooms::Dev::RoomViewsShowcase::Register(scenes);
     Rooms::Dev::GlobalMapShowcase::Register(scenes);
     Rooms::Dev::RoomMapShowcase::Register(scenes);
