@@ -28,6 +28,7 @@
 #include "Game/Rooms/Dev/RoomViewsShowcase.h"
 #include "Game/Presentation/Preview/Dev/CharacterPreviewShowcase.h"
 #include "Game/Presentation/Dev/Tests/MyScript.h"
+#include "Game/Presentation/Dev/Tests/SmallTestScripts.h"
 #include "Game/Dev/TimelineShowcase.h"
 #include "Game/Dev/WorldShowcase.h"
 #include "Game/Camera/Downloads/ResourcesDownloader.h"
@@ -95,6 +96,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Presentation::Preview::Dev::CharacterPreviewShowcase::Register(scenes);
     Presentation::Dev::BattleShowcase::Register(scenes);
     Tests::MyScript::Register(scenes);
+    Tests::TestScriptsScene::Register(scenes);
     Rooms::Dev::RoomViewsShowcase::Register(scenes);
     Rooms::Dev::GlobalMapShowcase::Register(scenes);
     Rooms::Dev::RoomMapShowcase::Register(scenes);
