@@ -13,7 +13,7 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
-#include "Game/UI/Widgets/DragAndDrop/DragAndDropPanels.h"
+#include "Game/UI/Widgets/DragAndDrop/Tests/TestDragAndDropItemsPanel.h"
 #include "HeadlessRuntime.h"
 
 namespace {
@@ -35,27 +35,28 @@ public:
         auto* scroll = Child(root, "Scroll").AddComponent<Engine::ScrollRect>();
         Engine::GameObject& slots = Child(root, "Slots", {{0, 0}, {0, 0}, {0, 0}, {}, {900, 100}});
         Engine::GameObject& prototype = Child(root, "Slot", {{0, 0}, {0, 0}, {0, 0}, {}, {slotWidth, 100}});
-        auto* slot = prototype.AddComponent<TextItemContainer>();
+        auto* slot = prototype.AddComponent<Tests::TestItemContainer>();
         slot->itemContainer = Engine::Ref<Engine::Transform>(&prototype.GetTransform());
         prototype.SetActive(false);
         Engine::GameObject& defaults = Child(root, "Defaults");
         Engine::GameObject& panelObject = Child(root, "Panel");
-        auto* pool = panelObject.AddComponent<TextItemContainerPool>();
-        pool->prototype = Engine::Ref<TextItemContainer>(slot);
+        auto* pool = panelObject.AddComponent<Tests::TestItemContainerPool>();
+        pool->prototype = Engine::Ref<Tests::TestItemContainer>(slot);
         pool->itemsContainer = Engine::Ref<Engine::Transform>(&slots.GetTransform());
-        panel = panelObject.AddComponent<TextItemsPanel>();
-        panel->itemContainerPool = Engine::Ref<TextItemContainerPool>(pool);
+        panel = panelObject.AddComponent<Tests::TestDragAndDropItemsPanel>();
+        panel->itemContainerPool = Engine::Ref<Tests::TestItemContainerPool>(pool);
         panel->draggableContainer = Engine::Ref<Engine::Transform>(&Child(root, "Carrier").GetTransform());
         // Every first move lifts the item: no press-to-move time makes a scroll.
         panel->scrollMaxTime = -1.0f;
-        std::vector<TextItemsPanel::Args> args;
+        std::vector<Tests::TestDragAndDropItemsPanel::Args> args;
         for (int i = 0; i < slotCount; ++i)
-            args.emplace_back(Engine::Ref<TextItem>(Child(root, "Item").AddComponent<TextItem>()), std::to_string(i));
-        panel->Refresh(TextItemsPanel::Model(std::move(args), Engine::Ref<Engine::Transform>(&defaults.GetTransform()),
-                                             Engine::Ref<Engine::Canvas>(canvas),
-                                             Engine::Ref<Engine::ScrollRect>(scroll)));
+            args.emplace_back(Engine::Ref<Tests::TestItem>(Child(root, "Item").AddComponent<Tests::TestItem>()),
+                              Tests::TestItemContainerData{std::to_string(i)});
+        panel->Refresh(Tests::TestDragAndDropItemsPanel::Model(
+            std::move(args), Engine::Ref<Engine::Transform>(&defaults.GetTransform()),
+            Engine::Ref<Engine::Canvas>(canvas), Engine::Ref<Engine::ScrollRect>(scroll)));
         float x = 0.0f;
-        for (TextItemContainer* each : panel->ItemContainerArr()) {
+        for (Tests::TestItemContainer* each : panel->ItemContainerArr()) {
             each->RectTransform()->SetAnchoredPosition({x, 0.0f});
             x += slotWidth;
         }
@@ -80,8 +81,8 @@ public:
 
 private:
     std::unique_ptr<Engine::Runtime> runtime;
-    TextItemsPanel* panel = nullptr;
-    TextItemContainer* first = nullptr;
+    Tests::TestDragAndDropItemsPanel* panel = nullptr;
+    Tests::TestItemContainer* first = nullptr;
     Engine::PointerEventData data;
     int next = 0;
 };

@@ -20,7 +20,7 @@
 #include "Game/Global/Translator.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
 #include "Game/UI/Widgets/Curtain/ChangeScreenUI.h"
-#include "Game/UI/Widgets/DragAndDrop/DragAndDropPanels.h"
+#include "Game/UI/Widgets/DragAndDrop/Tests/TestDragAndDropItemsPanel.h"
 #include "Game/UI/Widgets/Hints/CommonHint.h"
 #include "Game/UI/Widgets/Rows/ArenaRows.h"
 #include "Game/UI/Widgets/Rows/DailyTask.h"
@@ -150,9 +150,9 @@ void BuildDragPanel(Engine::GameObject& root)
 
     Engine::GameObject& prototype = Child(section, "SlotPrototype", AtLeft(0, 180, 180));
     Fill(prototype, "#3A4350", true);
-    auto* slot = prototype.AddComponent<TextItemContainer>();
+    auto* slot = prototype.AddComponent<Tests::TestItemContainer>();
     slot->itemContainer = Engine::Ref<Engine::Transform>(&Child(prototype, "Holder").GetTransform());
-    slot->dataText =
+    slot->text =
         Text(prototype, "Data", {{0, 0}, {1, 0}, {0.5f, 0}, {0, -4}, {0, 30}}, 22, Horizontal::Center, "#9AA5B1");
     prototype.SetActive(false);
 
@@ -160,11 +160,11 @@ void BuildDragPanel(Engine::GameObject& root)
     parked.SetActive(false);
     Engine::GameObject& panelObject = Child(section, "Panel");
     panelObject.SetActive(false);
-    auto* pool = panelObject.AddComponent<TextItemContainerPool>();
-    pool->prototype = Engine::Ref<TextItemContainer>(slot);
+    auto* pool = panelObject.AddComponent<Tests::TestItemContainerPool>();
+    pool->prototype = Engine::Ref<Tests::TestItemContainer>(slot);
     pool->itemsContainer = Engine::Ref<Engine::Transform>(&slots.GetTransform());
-    auto* panel = panelObject.AddComponent<TextItemsPanel>();
-    panel->itemContainerPool = Engine::Ref<TextItemContainerPool>(pool);
+    auto* panel = panelObject.AddComponent<Tests::TestDragAndDropItemsPanel>();
+    panel->itemContainerPool = Engine::Ref<Tests::TestItemContainerPool>(pool);
     // Over everything else of the scene, so a lifted tile draws on top.
     panel->draggableContainer = Engine::Ref<Engine::Transform>(
         &Child(root, "Carrier", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {0, 0}}).GetTransform());
@@ -172,25 +172,25 @@ void BuildDragPanel(Engine::GameObject& root)
 
     const char* colors[] = {"#C0504D", "#9BBB59", "#8064A2", "#F79646"};
     const char* names[] = {"Fox", "Bear", "Owl", "Wolf"};
-    std::vector<TextItemsPanel::Args> args;
+    std::vector<Tests::TestDragAndDropItemsPanel::Args> args;
     for (int i = 0; i < 6; ++i) {
-        Engine::Ref<TextItem> item;
+        Engine::Ref<Tests::TestItem> item;
         if (i < 4) {
             Engine::GameObject& tile =
                 Child(parked, names[i], {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {150, 130}});
             Fill(tile, colors[i]);
-            auto* text = tile.AddComponent<TextItem>();
+            auto* text = tile.AddComponent<Tests::TestItem>();
             text->text = Text(tile, "Name", UiBuild::stretch, 32, Horizontal::Center);
             text->text->SetText(names[i]);
-            item = Engine::Ref<TextItem>(text);
+            item = Engine::Ref<Tests::TestItem>(text);
         }
-        args.emplace_back(item, "slot " + std::to_string(i + 1));
+        args.emplace_back(item, Tests::TestItemContainerData{"slot " + std::to_string(i + 1)});
     }
-    panel->Refresh(TextItemsPanel::Model(std::move(args), Engine::Ref<Engine::Transform>(&parked.GetTransform()),
-                                         Engine::Ref<Engine::Canvas>(root.GetComponent<Engine::Canvas>()),
-                                         Engine::Ref<Engine::ScrollRect>(scroll)));
+    panel->Refresh(Tests::TestDragAndDropItemsPanel::Model(
+        std::move(args), Engine::Ref<Engine::Transform>(&parked.GetTransform()),
+        Engine::Ref<Engine::Canvas>(root.GetComponent<Engine::Canvas>()), Engine::Ref<Engine::ScrollRect>(scroll)));
     float x = 10.0f;
-    for (TextItemContainer* each : panel->ItemContainerArr()) {
+    for (Tests::TestItemContainer* each : panel->ItemContainerArr()) {
         UiBuild::PlaceAt(each->GetGameObject(), AtLeft(x, 180, 180));
         x += 200.0f;
     }

@@ -6,6 +6,7 @@
 #include "Engine/UI/LayoutGroup.h"
 #include "Game/UI/Widgets/Curtain/ChangeScreenUI.h"
 #include "Game/UI/Widgets/DragAndDrop/DragAndDropPanels.h"
+#include "Game/UI/Widgets/DragAndDrop/Tests/TestDragAndDropItemsPanel.h"
 #include "Game/UI/Widgets/Hints/CommonHint.h"
 #include "Game/UI/Widgets/Input/DraggableItem.h"
 #include "Game/UI/Widgets/Rows/ArenaRows.h"
@@ -199,13 +200,15 @@ void ReadCommonHint(CommonHint& hint, const ComponentSettings& s)
 void Register(Engine::ComponentTypes& types)
 {
     types.Register<DraggableItem>("DraggableItem");
-    types.Register<TextItem>("TextItem",
-                             [](TextItem& item, const ComponentSettings& s) { item.text = Label(s, "text"); });
-    types.Register<TextItemContainer>("TextItemContainer", [](TextItemContainer& slot, const ComponentSettings& s) {
-        slot.itemContainer = TransformOf(s, "itemContainer", required);
-        slot.dataText = Label(s, "dataText", optional);
-    });
-    RegisterPanel<TextItemsPanel, TextItemContainerPool>(types, "TextItemsPanel", "TextItemContainerPool");
+    types.Register<Tests::TestItem>(
+        "TestItem", [](Tests::TestItem& item, const ComponentSettings& s) { item.text = Label(s, "text"); });
+    types.Register<Tests::TestItemContainer>("TestItemContainer",
+                                             [](Tests::TestItemContainer& slot, const ComponentSettings& s) {
+                                                 slot.itemContainer = TransformOf(s, "itemContainer", required);
+                                                 slot.text = Label(s, "text", optional);
+                                             });
+    RegisterPanel<Tests::TestDragAndDropItemsPanel, Tests::TestItemContainerPool>(types, "TestDragAndDropItemsPanel",
+                                                                                  "TestItemContainerPool");
     types.Register<CardItemContainer>("CardItemContainer", [](CardItemContainer& slot, const ComponentSettings& s) {
         slot.itemContainer = TransformOf(s, "itemContainer", required);
         slot.emptyText = Label(s, "emptyText", optional);

@@ -12,7 +12,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
-#include "Game/UI/Widgets/DragAndDrop/DragAndDropPanels.h"
+#include "Game/UI/Widgets/DragAndDrop/Tests/TestDragAndDropItemsPanel.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 using namespace Game::Subsystems::DragAndDropItemsPanel;
 using Engine::Vector2;
-using Panel = TextItemsPanel;
+using Panel = Tests::TestDragAndDropItemsPanel;
 
 // Notes what the scroll view is sent.
 class ScrollSpy final : public Engine::Component,
@@ -55,21 +55,21 @@ protected:
         // Outside the slots' container, so the pool never hands the prototype itself out.
         Engine::GameObject& prototype = Game::UiBuild::Child(root, "Slot", {{0, 0}, {0, 0}, {0, 0}, {}, {200, 200}});
         Game::UiBuild::Fill(prototype, "#808080", true);
-        auto* slot = prototype.AddComponent<TextItemContainer>();
+        auto* slot = prototype.AddComponent<Tests::TestItemContainer>();
         slot->itemContainer = Engine::Ref<Engine::Transform>(&prototype.GetTransform());
         prototype.SetActive(false);
         defaults = &Game::UiBuild::Child(root, "Defaults").GetTransform();
         Engine::GameObject& carrier = Game::UiBuild::Child(root, "Carrier");
         Engine::GameObject& panelObject = Game::UiBuild::Child(root, "Panel");
-        pool = panelObject.AddComponent<TextItemContainerPool>();
-        pool->prototype = Engine::Ref<TextItemContainer>(slot);
+        pool = panelObject.AddComponent<Tests::TestItemContainerPool>();
+        pool->prototype = Engine::Ref<Tests::TestItemContainer>(slot);
         pool->itemsContainer = Engine::Ref<Engine::Transform>(&slots.GetTransform());
         panel = panelObject.AddComponent<Panel>();
-        panel->itemContainerPool = Engine::Ref<TextItemContainerPool>(pool);
+        panel->itemContainerPool = Engine::Ref<Tests::TestItemContainerPool>(pool);
         panel->draggableContainer = Engine::Ref<Engine::Transform>(&carrier.GetTransform());
         for (const char* name : {"X", "Y", "Z"})
-            items.emplace_back(Game::UiBuild::Child(root, name).AddComponent<TextItem>());
-        Refresh({items[0], items[1], items[2], Engine::Ref<TextItem>()});
+            items.emplace_back(Game::UiBuild::Child(root, name).AddComponent<Tests::TestItem>());
+        Refresh({items[0], items[1], items[2], Engine::Ref<Tests::TestItem>()});
         subscriptions.push_back(panel->ItemContainerClicked().Subscribe(
             [this](auto&, const Panel::PointerEventArgs& e) { journal.push_back("clicked " + DataOf(e.Sender)); }));
         subscriptions.push_back(panel->ItemContainerDragEnded().Subscribe(
@@ -77,27 +77,31 @@ protected:
         Frame(0.05f);
     }
 
-    void Refresh(const std::vector<Engine::Ref<TextItem>>& held)
+    void Refresh(const std::vector<Engine::Ref<Tests::TestItem>>& held)
     {
         std::vector<Panel::Args> args;
         const char* names[] = {"A", "B", "C", "D"};
-        for (std::size_t i = 0; i < held.size(); ++i) args.emplace_back(held[i], names[i]);
+        for (std::size_t i = 0; i < held.size(); ++i)
+            args.emplace_back(held[i], Tests::TestItemContainerData{names[i]});
         panel->Refresh(Panel::Model(std::move(args), Engine::Ref<Engine::Transform>(defaults),
                                     Engine::Ref<Engine::Canvas>(canvas), Engine::Ref<Engine::ScrollRect>(scroll)));
         float x = 0.0f;
-        for (TextItemContainer* each : panel->ItemContainerArr()) {
+        for (Tests::TestItemContainer* each : panel->ItemContainerArr()) {
             each->RectTransform()->SetAnchoredPosition({x, 0.0f});
             x += 200.0f;
         }
     }
 
-    static std::string DataOf(const ItemContainer<TextItem, std::string>* slot) { return slot->CurArgs().Data; }
-    TextItemContainer& Slot(int index) { return *panel->ItemContainerArr().at(index); }
+    static std::string DataOf(const ItemContainer<Tests::TestItem, Tests::TestItemContainerData>* slot)
+    {
+        return slot->CurArgs().Data.Text;
+    }
+    Tests::TestItemContainer& Slot(int index) { return *panel->ItemContainerArr().at(index); }
     // Each slot's item, "-" for none: "X Y Z -".
     std::string Arrangement()
     {
         std::string text;
-        for (TextItemContainer* slot : panel->ItemContainerArr()) {
+        for (Tests::TestItemContainer* slot : panel->ItemContainerArr()) {
             if (!text.empty()) text += " ";
             text += slot->Item() ? std::string(slot->Item()->GetGameObject().Name()) : std::string("-");
         }
@@ -135,20 +139,20 @@ protected:
     Engine::Canvas* canvas = nullptr;
     Engine::ScrollRect* scroll = nullptr;
     Engine::Transform* defaults = nullptr;
-    TextItemContainerPool* pool = nullptr;
+    Tests::TestItemContainerPool* pool = nullptr;
     Panel* panel = nullptr;
-    std::vector<Engine::Ref<TextItem>> items;
+    std::vector<Engine::Ref<Tests::TestItem>> items;
     std::vector<std::string> journal;
     std::vector<Engine::Subscription> subscriptions;
     Engine::PointerEventData data[2];
-    TextItemContainer* pressed[2] = {nullptr, nullptr};
+    Tests::TestItemContainer* pressed[2] = {nullptr, nullptr};
 };
 
 TEST_F(DragAndDropItemsPanelTest, TheSlotsFollowTheModelsOrder)
 {
     EXPECT_EQ(Arrangement(), "X Y Z -");
     EXPECT_EQ(DataOf(&Slot(3)), "D");
-    Refresh({items[2], Engine::Ref<TextItem>(), items[0]});
+    Refresh({items[2], Engine::Ref<Tests::TestItem>(), items[0]});
     EXPECT_EQ(Arrangement(), "Z - X");
     EXPECT_EQ(items[1]->GetTransform().Parent(), defaults);
 }
@@ -191,7 +195,7 @@ TEST_F(DragAndDropItemsPanelTest, DragGesturesRearrangeTheItems)
         {"on the far edge of the row", 0, {{800, 100}}, "X Y Z -"},
     };
     for (const Case& c : cases) {
-        Refresh({items[0], items[1], items[2], Engine::Ref<TextItem>()});
+        Refresh({items[0], items[1], items[2], Engine::Ref<Tests::TestItem>()});
         journal.clear();
         Press(c.from);
         Frame(0.2f);
@@ -215,7 +219,7 @@ TEST_F(DragAndDropItemsPanelTest, ANewModelDuringADragEndsTheDrag)
 {
     DragOver(0, {On(1)});
     // The model leaves the lifted item out: it goes under the default container, in no slot.
-    Refresh({items[1], items[2], Engine::Ref<TextItem>()});
+    Refresh({items[1], items[2], Engine::Ref<Tests::TestItem>()});
     EXPECT_EQ(Arrangement(), "Y Z -");
     EXPECT_EQ(items[0]->GetTransform().Parent(), defaults);
     Move(On(2));

@@ -56,45 +56,4 @@ Engine::Component* CardItemsPanel::CopyTo(Engine::GameObject& target) const
     return CopyPanel(*this, target);
 }
 
-Engine::Component* TextItem::CopyTo(Engine::GameObject& target) const
-{
-    auto* copy = target.AddComponent<TextItem>();
-    copy->text = text;
-    return copy;
-}
-
-void TextItem::RemapReferences(const Engine::CloneMap& map)
-{
-    text = map.Remap(text);
-}
-
-void TextItemContainer::Refresh(Args newArgs)
-{
-    ItemContainer::Refresh(std::move(newArgs));
-    if (Engine::Text* label = dataText.Get()) label->SetText(CurArgs().Data);
-}
-
-Engine::Component* TextItemContainer::CopyTo(Engine::GameObject& target) const
-{
-    auto* copy = target.AddComponent<TextItemContainer>();
-    CopyItemContainerTo(*copy);
-    copy->dataText = dataText;
-    return copy;
-}
-
-void TextItemContainer::RemapReferences(const Engine::CloneMap& map)
-{
-    ItemContainer::RemapReferences(map);
-    dataText = map.Remap(dataText);
-}
-
-Engine::Component* TextItemContainerPool::CopyTo(Engine::GameObject& target) const
-{
-    return CopyPool(*this, target);
-}
-Engine::Component* TextItemsPanel::CopyTo(Engine::GameObject& target) const
-{
-    return CopyPanel(*this, target);
-}
-
 } // namespace Game::Subsystems::DragAndDropItemsPanel

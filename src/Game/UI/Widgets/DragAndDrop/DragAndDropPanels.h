@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "Engine/UI/Text.h"
 #include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Widgets/DragAndDrop/DragAndDropItemsPanel.h"
 
-// The panels the game makes of the generic one: card tiles in slots without data of their own, and text items
-// in slots that show a text of their own (the panel's developers' scene).
+// The panel the game makes of the generic one: card tiles in slots without data of their own. (The panel's
+// developers' scene has its own, of text items: Tests/TestDragAndDropItemsPanel.h.)
 namespace Game::Subsystems::DragAndDropItemsPanel {
 
 struct NoData {};
@@ -30,38 +28,6 @@ protected:
 
 class CardItemsPanel final
     : public DragAndDropItemsPanel<Elements::CardView, CardItemContainer, CardItemContainerPool, NoData> {
-protected:
-    Engine::Component* CopyTo(Engine::GameObject& target) const override;
-};
-
-// An item that is a text label.
-class TextItem final : public Engine::Component {
-public:
-    Engine::Ref<Engine::Text> text;
-
-protected:
-    Engine::Component* CopyTo(Engine::GameObject& target) const override;
-    void RemapReferences(const Engine::CloneMap& map) override;
-};
-
-class TextItemContainer final : public ItemContainer<TextItem, std::string> {
-public:
-    // Set in the scene: shows the slot's own data.
-    Engine::Ref<Engine::Text> dataText;
-    void Refresh(Args newArgs) override;
-
-protected:
-    Engine::Component* CopyTo(Engine::GameObject& target) const override;
-    void RemapReferences(const Engine::CloneMap& map) override;
-};
-
-class TextItemContainerPool final : public ItemContainerPool<TextItem, TextItemContainer, std::string> {
-protected:
-    Engine::Component* CopyTo(Engine::GameObject& target) const override;
-};
-
-class TextItemsPanel final
-    : public DragAndDropItemsPanel<TextItem, TextItemContainer, TextItemContainerPool, std::string> {
 protected:
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
 };
