@@ -21,6 +21,12 @@ namespace Game {
 // Astar serves every search of its board. One search at a time.
 class Astar {
 public:
+    // Room the heap and the node store take at once: a battle board's searches rarely need more, and a board
+    // lives for one battle, so growing from nothing cost each battle a handful of allocations.
+    static constexpr std::size_t InitialNodes = 128;
+
+    Astar() { nodes.reserve(InitialNodes); }
+
     struct Node {
         Position state;
         float path_cost = 0.0f;
@@ -80,7 +86,7 @@ public:
         void SiftDown(Node moving);
 
         int size = 0;
-        std::vector<Node> array = std::vector<Node>(2);
+        std::vector<Node> array = std::vector<Node>(InitialNodes);
     };
 
     using GetNeighbours = std::function<std::vector<Position>(Position)>;
