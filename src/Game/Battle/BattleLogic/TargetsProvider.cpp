@@ -41,7 +41,11 @@ std::vector<FighterDistance>& WithDistances(std::vector<FighterDistance>& result
     // The first sort, with every enemy still standing, sizes the buffer for the rest of the battle.
     result.reserve(enemies.size());
     const Position from = owner.HexPosition();
-    for (CFighter* enemy : enemies) result.emplace_back(enemy, HexBoard::HexDistance(from, *enemy));
+    // A single-hex enemy's distance is read through the fighter's own type: the board's query would ask its
+    // shape and position through the holder's virtual calls, for every enemy of every sort.
+    for (CFighter* enemy : enemies)
+        result.emplace_back(enemy, enemy->HasBoardHexes() ? HexBoard::HexDistance(from, *enemy)
+                                                          : HexBoard::HexDistance(from, enemy->HexPosition()));
     return result;
 }
 
