@@ -17,7 +17,7 @@ BattleStats::BattleStats(Battle& battle)
         subscriptions.Add(fighter->OnAfterGetDamage(
             [this](Damage& damage) {
                 if (!damage.IsDamage()) return;
-                auto* applier = dynamic_cast<CFighter*>(&damage.Applier());
+                auto* applier = damage.Applier().AsCFighter();
                 if (applier && !applier->IsSummoned() && applier->IsEnemy(damage.Target()))
                     appliedDamage[applier->Id()] += damage.Value();
                 if (!damage.Target().IsSummoned()) receivedDamage[damage.Target().Id()] += damage.PureValue();
@@ -26,13 +26,13 @@ BattleStats::BattleStats(Battle& battle)
         subscriptions.Add(fighter->OnGetState(
             [this](State& state) {
                 if (state.IsRejected()) return;
-                if (auto* applier = dynamic_cast<CFighter*>(&state.Applier())) ++appliedStates[applier->Id()];
+                if (auto* applier = state.Applier().AsCFighter()) ++appliedStates[applier->Id()];
             },
             AcceptedPriority));
         subscriptions.Add(fighter->OnGetHeal(
             [this](Heal& heal) {
                 if (heal.IsRejected()) return;
-                if (auto* applier = dynamic_cast<CFighter*>(&heal.Applier())) appliedHeal[applier->Id()] += heal.Value;
+                if (auto* applier = heal.Applier().AsCFighter()) appliedHeal[applier->Id()] += heal.Value;
             },
             AcceptedPriority));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <typeinfo>
 
 #include <fmt/format.h>
 
@@ -40,7 +41,11 @@ std::vector<FighterDistance>& WithDistances(std::vector<FighterDistance>& result
     // The first sort, with every enemy still standing, sizes the buffer for the rest of the battle.
     result.reserve(enemies.size());
     const Position from = owner.HexPosition();
-    for (CFighter* enemy : enemies) result.emplace_back(enemy, HexBoard::HexDistance(from, *enemy));
+    // A single-hex enemy's distance is read through the fighter's own type: the board's query would ask its
+    // shape and position through the holder's virtual calls, for every enemy of every sort.
+    for (CFighter* enemy : enemies)
+        result.emplace_back(enemy, enemy->HasBoardHexes() ? HexBoard::HexDistance(from, *enemy)
+                                                          : HexBoard::HexDistance(from, enemy->HexPosition()));
     return result;
 }
 
@@ -229,6 +234,13 @@ bool Filters::NotSummoned(const CFighter& fighter)
 
 namespace {
 
+// The fighter standing on a hex, if the occupant is one. CFighter is final, so its exact type answers what a
+// dynamic cast would, without walking the type's bases for every hex of every neighbour query.
+CFighter* OccupantFighter(IHexPositionHolder& occupant)
+{
+    return typeid(occupant) == typeid(CFighter) ? static_cast<CFighter*>(&occupant) : nullptr;
+}
+
 // The fighters around `fighter` that `keep` accepts, each once, in the order of the hexes around it. Around a
 // single-hex fighter they are read off its six neighbour hexes at once: the lazy enumerations of the board
 // would cost an allocation per stage, and nothing here changes the board while the list is built.
@@ -249,7 +261,7 @@ std::vector<CFighter*> NeighbourFighters(const HexBoard& board, const CFighter& 
         const auto seenEnd = seen.begin() + static_cast<std::ptrdiff_t>(seenCount);
         if (!occupant || std::find(seen.begin(), seenEnd, occupant) != seenEnd) continue;
         seen[seenCount++] = occupant;
-        auto* other = dynamic_cast<CFighter*>(occupant);
+        CFighter* other = OccupantFighter(*occupant);
         if (!other || !keep(*other)) continue;
         // Room for every neighbour and for the fighter itself, which several callers add: one block at most.
         if (result.empty()) result.reserve(HexMath::NeighboursCount + 1);

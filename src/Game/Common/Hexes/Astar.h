@@ -21,6 +21,12 @@ namespace Game {
 // Astar serves every search of its board. One search at a time.
 class Astar {
 public:
+    // Room the heap and the node store take at once: a battle board's searches rarely need more, and a board
+    // lives for one battle, so growing from nothing cost each battle a handful of allocations.
+    static constexpr std::size_t InitialNodes = 128;
+
+    Astar() { nodes.reserve(InitialNodes); }
+
     struct Node {
         Position state;
         float path_cost = 0.0f;
@@ -42,14 +48,45 @@ public:
         }
 
         void Clear() { size = 0; }
-        void Push(const Node& node);
+        // Here, as PopInto, so that a search's loop inlines them.
+        void Push(const Node& node)
+        {
+            if (static_cast<int>(array.size()) < size + 1) array.resize(2 * static_cast<std::size_t>(size + 1));
+            int index = size;
+            while (index != 0) {
+                const int parent = (index + 1) / 2 - 1;
+                if (!Less(node, array[parent])) break;
+                array[index] = array[parent];
+                index = parent;
+            }
+            array[index] = node;
+            ++size;
+        }
         // The least node, or none when the heap is empty.
-        std::optional<Node> Pop();
+        std::optional<Node> Pop()
+        {
+            Node node;
+            if (!PopInto(node)) return std::nullopt;
+            return node;
+        }
+        // Pop without the copy into an optional: false, leaving `out` as it was, when the heap is empty.
+        bool PopInto(Node& out)
+        {
+            if (size == 0) return false;
+            out = array[0];
+            --size;
+            if (size == 0) return true;
+            SiftDown(array[size]);
+            return true;
+        }
         int Size() const { return size; }
 
     private:
+        // Puts `moving` (the former last entry) into the hole the root left.
+        void SiftDown(Node moving);
+
         int size = 0;
-        std::vector<Node> array = std::vector<Node>(2);
+        std::vector<Node> array = std::vector<Node>(InitialNodes);
     };
 
     using GetNeighbours = std::function<std::vector<Position>(Position)>;
@@ -126,7 +163,20 @@ private:
     };
 
     void Start(Position fromState, float estimate);
-    void Generate(const Node& from, Position state, float estimate);
+    // Asked for every new neighbour of every node: here, so that it is inlined.
+    void Generate(const Node& from, Position state, float estimate)
+    {
+        Node node;
+        node.state = state;
+        node.path_cost = from.path_cost + 1.0f;
+        node.remaining_cost = estimate;
+        node.total_cost = node.path_cost + node.remaining_cost;
+        node.parent = from.index;
+        node.index = static_cast<int>(nodes.size());
+        nodes.push_back(node);
+        usedStates.Insert(state);
+        heap.Push(node);
+    }
     std::vector<Position> PathTo(const Node& node) const;
     std::optional<Position> FirstStepTo(const Node& node) const;
     // The goal node reached, or none.
@@ -152,9 +202,7 @@ std::optional<Astar::Node> Astar::Search(Neighbours&& getNeighbours, Estimate&& 
             if (usedStates.Contains(next)) continue;
             Generate(current, next, estimateCost(next, toState));
         }
-        std::optional<Node> popped = heap.Pop();
-        if (!popped) return std::nullopt;
-        current = *popped;
+        if (!heap.PopInto(current)) return std::nullopt;
     }
 }
 

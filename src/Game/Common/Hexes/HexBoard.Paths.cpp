@@ -6,6 +6,7 @@
 
 #include "Game/Common/Hexes/Astar.h"
 #include "Game/Common/Hexes/HexBoard.h"
+#include "Game/Common/Hexes/HexMath.h"
 #include "Game/Common/Hexes/PathFindBoard.h"
 #include "Game/Utils/Exceptions.h"
 
@@ -18,17 +19,25 @@ namespace {
 struct ReachEstimate {
     std::span<const Game::Position> covered; // empty: the anchor alone
     int distance;                            // 0: next to
+    // The search asks every estimate towards the same anchor: its centre is worked out once.
+    Game::Position anchor;
+    Engine::Vector2 anchorPoint = HexMath::Flat::ToPoint(anchor);
 
     bool Reaches(Game::Position p, Game::Position q) const
     {
         return distance == 0 ? HexBoard::IsNeighbour(p, q) : HexBoard::HexDistance(p, q) <= distance;
     }
+    float Distance(Game::Position p, Game::Position t) const
+    {
+        return Engine::Vector2::Distance(HexMath::Flat::ToPoint(p),
+                                         t == anchor ? anchorPoint : HexMath::Flat::ToPoint(t));
+    }
     float operator()(Game::Position p, Game::Position t) const
     {
-        if (covered.empty()) return Reaches(p, t) ? 0.0f : HexBoard::Distance(p, t);
+        if (covered.empty()) return Reaches(p, t) ? 0.0f : Distance(p, t);
         for (Game::Position q : covered)
             if (Reaches(p, q)) return 0.0f;
-        return HexBoard::Distance(p, t);
+        return Distance(p, t);
     }
 };
 
@@ -41,14 +50,14 @@ std::vector<Game::Position> CoveredHexes(const IHexPositionHolder& target)
 
 float HexBoard::findPathToNeighbourEstimateCost(Game::Position p, Game::Position t)
 {
-    return ReachEstimate{{}, 0}(p, t);
+    return ReachEstimate{{}, 0, t}(p, t);
 }
 
 template <class Result>
 Result HexBoard::SearchTowards(Game::Position from, const IHexPositionHolder* target, Game::Position to, int distance)
 {
     const std::vector<Game::Position> covered = target ? CoveredHexes(*target) : std::vector<Game::Position>{};
-    const ReachEstimate estimate{covered, distance};
+    const ReachEstimate estimate{covered, distance, to};
     const auto neighbours = [this](Game::Position p) { return FreeNeighbourPositions(p); };
     if constexpr (std::is_same_v<Result, std::optional<Game::Position>>)
         return PathFinder().FindFirstStep(neighbours, estimate, from, to);

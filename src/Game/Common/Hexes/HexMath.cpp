@@ -33,25 +33,9 @@ int Wrap(std::int64_t value)
     return static_cast<int>(static_cast<std::uint32_t>(value));
 }
 
-// The row part of HexDiff, exactly.
-std::int64_t HexDiffY(Position p1, Position p2)
-{
-    const std::int64_t x1 = p1.X;
-    const std::int64_t x2 = p2.X;
-    return x2 / 2 + x2 % 2 + std::int64_t{p1.Y} - p2.Y - (x2 + x1 % 2) / 2;
-}
-
 } // namespace
 
 // ---- Flat ----
-
-Engine::Vector2 HexMath::Flat::ToPoint(Position p)
-{
-    const float x = HexQuarterWidth * static_cast<float>(3LL * p.X) + HexHalfWidth;
-    float y = HexHeight * static_cast<float>(p.Y);
-    if (!IsOdd(p.X)) y += HexHalfHeight;
-    return {x, y};
-}
 
 Position HexMath::Flat::PointToHex(Engine::Vector2 point)
 {
@@ -78,34 +62,10 @@ Position HexMath::Flat::PointToHex(Engine::Vector2 point)
     return {c, r};
 }
 
-Position HexMath::Flat::HexDiff(Position p1, Position p2)
+void HexMath::Flat::ThrowDistanceOverflow(Position p1, Position p2)
 {
-    return {Wrap(std::int64_t{p1.X} - p2.X), Wrap(HexDiffY(p1, p2))};
-}
-
-int HexMath::Flat::HexDistance(Position p1, Position p2)
-{
-    const Position& a = p1.Y >= p2.Y ? p1 : p2;
-    const Position& b = p1.Y >= p2.Y ? p2 : p1;
-    // Exactly, in 64 bits: the same number as the 32-bit formula wherever that one does not overflow.
-    const std::int64_t dx = std::llabs(std::int64_t{a.X} - b.X);
-    const std::int64_t dy = std::llabs(HexDiffY(a, b));
-    const std::int64_t distance = std::max(dy + dx / 2, dx);
-    if (distance > INT_MAX)
-        throw OverflowException("HexDistance: the distance from " + p1.ToString() + " to " + p2.ToString() +
-                                " does not fit in an int");
-    return static_cast<int>(distance);
-}
-
-bool HexMath::Flat::IsNeighbours(Position p1, Position p2)
-{
-    const Position d = HexDiff(p2, p1);
-    return std::find(_evenNeighbours.begin(), _evenNeighbours.end(), d) != _evenNeighbours.end();
-}
-
-float HexMath::Flat::PointsDistance(Position p1, Position p2)
-{
-    return Engine::Vector2::Distance(ToPoint(p1), ToPoint(p2));
+    throw OverflowException("HexDistance: the distance from " + p1.ToString() + " to " + p2.ToString() +
+                            " does not fit in an int");
 }
 
 Position HexMath::Flat::NeighbourFromVector(Position pos, Engine::Vector2 v)

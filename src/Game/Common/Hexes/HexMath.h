@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <span>
 
 #include "Engine/Math/Vector2.h"
@@ -33,6 +37,17 @@ public:
         static constexpr Offsets6 _oddNeighbours{{{0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}}};
         static constexpr Offsets6 _evenNeighbours{{{0, 1}, {1, 1}, {1, 0}, {0, -1}, {-1, 0}, {-1, 1}}};
 
+        // A coordinate worked out exactly, kept as Position keeps its sums: wrapped to 32 bits.
+        static int Wrap(std::int64_t value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
+        // The row part of HexDiff, exactly.
+        static std::int64_t HexDiffY(Position p1, Position p2)
+        {
+            const std::int64_t x1 = p1.X;
+            const std::int64_t x2 = p2.X;
+            return x2 / 2 + x2 % 2 + std::int64_t{p1.Y} - p2.Y - (x2 + x1 % 2) / 2;
+        }
+        [[noreturn]] static void ThrowDistanceOverflow(Position p1, Position p2);
+
     public:
         static constexpr float HexWidth = 2.0f;
         static constexpr float HexHeight = 1.7320508f;
@@ -51,18 +66,47 @@ public:
         static Position LeftDownHex(Position p) { return p + NeighbourOffsets(p.X)[4]; }
         static Position LeftUpHex(Position p) { return p + NeighbourOffsets(p.X)[5]; }
 
-        // The hex centre.
-        static Engine::Vector2 ToPoint(Position p);
+        // The hex centre, the distances and the neighbourhood test are asked for every candidate of a targeting
+        // and every node of a path search: defined here, so that they are inlined.
+        static Engine::Vector2 ToPoint(Position p)
+        {
+            const float x = HexQuarterWidth * static_cast<float>(3LL * p.X) + HexHalfWidth;
+            float y = HexHeight * static_cast<float>(p.Y);
+            if (!IsOdd(p.X)) y += HexHalfHeight;
+            return {x, y};
+        }
         // The hex holding a point; every hex centre maps back to its own hex.
         static Position PointToHex(Engine::Vector2 point);
 
-        static Position HexDiff(Position p1, Position p2);
+        static Position HexDiff(Position p1, Position p2)
+        {
+            return {Wrap(std::int64_t{p1.X} - p2.X), Wrap(HexDiffY(p1, p2))};
+        }
         // Steps between two hexes (for non-negative coordinates); symmetric.
-        static int HexDistance(Position p1, Position p2);
+        static int HexDistance(Position p1, Position p2)
+        {
+            const Position& a = p1.Y >= p2.Y ? p1 : p2;
+            const Position& b = p1.Y >= p2.Y ? p2 : p1;
+            // Exactly, in 64 bits: the same number as the 32-bit formula wherever that one does not overflow.
+            const std::int64_t dx = std::llabs(std::int64_t{a.X} - b.X);
+            const std::int64_t dy = std::llabs(HexDiffY(a, b));
+            const std::int64_t distance = std::max(dy + dx / 2, dx);
+            if (distance > INT_MAX) ThrowDistanceOverflow(p1, p2);
+            return static_cast<int>(distance);
+        }
         // Whether p2 is one of the six neighbours of p1 (for non-negative coordinates; never for p1 = p2).
-        static bool IsNeighbours(Position p1, Position p2);
+        static bool IsNeighbours(Position p1, Position p2)
+        {
+            const Position d = HexDiff(p2, p1);
+            for (Position offset : _evenNeighbours)
+                if (offset == d) return true;
+            return false;
+        }
         // Euclidean distance between the two hex centres.
-        static float PointsDistance(Position p1, Position p2);
+        static float PointsDistance(Position p1, Position p2)
+        {
+            return Engine::Vector2::Distance(ToPoint(p1), ToPoint(p2));
+        }
 
         // The neighbour of pos lying in the direction of v. The sector borders lie at 45 degrees from the
         // horizontal; a vector without a direction (zero, or not a number) gives the Down neighbour.

@@ -52,6 +52,27 @@ protected:
     std::size_t draws = 0;
 };
 
+// A beat that counts what it deals, started by hand, so that a test can drop it while its timers still run.
+class ProbeDot final : public States::Dot {
+public:
+    ProbeDot(Fighter& applier, CFighter& target, int& dealt)
+        : States::Dot(StateKind::poison, applier, target, 1000, 0, "poison_fx"), dealt(dealt)
+    {
+    }
+    using States::Dot::Start;
+    int CalcValuePerTick(CFighter&) override { return 1; }
+
+protected:
+    bool ApplyValueInternal(CFighter&, int value) override
+    {
+        dealt += value;
+        return true;
+    }
+
+private:
+    int& dealt;
+};
+
 } // namespace
 
 TEST_F(PeriodicStatesTest, APoisonTicksOnePeriodAfterTheStartAndEndsAtItsCount)
@@ -219,4 +240,21 @@ TEST_F(PeriodicStatesTest, HealingEnduranceAndTheirTypes)
     EXPECT_EQ(enemy.Endurance(), 28);
     EXPECT_TRUE(b->Performer.Contains({"6500 Additional 2 recovery_fx"}));
     EXPECT_TRUE(recovery->IsDisposed());
+}
+
+TEST_F(PeriodicStatesTest, AStateDroppedBeforeItsEndTakesItsBeatAndItsDurationWithIt)
+{
+    auto b = Prepare();
+    int dealt = 0;
+    auto dot = std::make_shared<ProbeDot>(b->Fighter(2), b->Fighter(1), dealt);
+    dot->Start();
+    dot->StartTime(1500);
+    b->Performer.Advance(1000);
+    EXPECT_EQ(dealt, 1);
+    // As a battle torn down mid-fight drops its states. The beat and the duration reach the state by plain
+    // pointers: had either outlived it, it would run on a freed state (the sanitizers' report), and the end of
+    // the duration of a state never applied would fail its check.
+    dot.reset();
+    EXPECT_NO_THROW(b->Performer.Advance(3000));
+    EXPECT_EQ(dealt, 1);
 }

@@ -3,6 +3,8 @@
 #include <climits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/TargetsProvider.h"
@@ -20,16 +22,19 @@ public:
 };
 
 // Walks the enemies in priority order: one in reach is the target; a farther one with a path makes the owner
-// step one hex along it and start over; one without a path is skipped.
+// step one hex along it and start over; one without a path is skipped. The first round reads the order the
+// caller sorted.
 template <class InReach, class FirstStep>
 Engine::Task<CFighter*> WalkToTarget(DefaultAbility& ability, CFighter& owner, ITargetsProvider& targetsProvider,
-                                     Engine::CancellationToken cancellationToken, InReach inReach, FirstStep firstStep)
+                                     Engine::CancellationToken cancellationToken, InReach inReach, FirstStep firstStep,
+                                     const std::vector<FighterDistance>* firstSorted)
 {
     auto self = owner.shared_from_this();
     int step = 1;
     while (true) {
         // The provider's buffer: read before the move below, which may sort again.
-        const auto& sorted = targetsProvider.SortEnemies(ability.Data().TargetPriority());
+        const auto& sorted = firstSorted ? *std::exchange(firstSorted, nullptr)
+                                         : targetsProvider.SortEnemies(ability.Data().TargetPriority());
         // Only the first hex of a path is walked before the search starts over, so only it is asked for.
         std::optional<Position> next;
         for (const FighterDistance& entry : sorted) {
@@ -43,6 +48,18 @@ Engine::Task<CFighter*> WalkToTarget(DefaultAbility& ability, CFighter& owner, I
         targetsProvider.Reset();
         if (++step == INT_MAX) throw StackOverflowException("DoTargeting cycle");
     }
+}
+
+// Nearly every turn finds the first enemy of the order in reach, or no enemy: that answer is ready at once,
+// without the walk's routine, which starts only when there is a walk to make.
+template <class InReach, class FirstStep>
+Engine::Task<CFighter*> ChooseTarget(DefaultAbility& ability, CFighter& owner, ITargetsProvider& targetsProvider,
+                                     Engine::CancellationToken cancellationToken, InReach inReach, FirstStep firstStep)
+{
+    const auto& sorted = targetsProvider.SortEnemies(ability.Data().TargetPriority());
+    if (sorted.empty()) return Engine::Task<CFighter*>::FromResult(static_cast<CFighter*>(nullptr));
+    if (inReach(sorted.front())) return Engine::Task<CFighter*>::FromResult(sorted.front().Fighter);
+    return WalkToTarget(ability, owner, targetsProvider, std::move(cancellationToken), inReach, firstStep, &sorted);
 }
 
 } // namespace
@@ -64,7 +81,7 @@ Engine::Task<CFighter*> MeleeAbility::DoTargeting(ITargetsProvider& targetsProvi
                                                   Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
-    return WalkToTarget(
+    return ChooseTarget(
         *this, owner, targetsProvider, std::move(cancellationToken),
         [](const FighterDistance& entry) { return entry.Distance == 1; },
         [&owner](CFighter& enemy) { return owner.Board().FirstStepToNeighbour(owner.HexPosition(), enemy); });
@@ -128,7 +145,7 @@ Engine::Task<CFighter*> RangeAbility::DoTargeting(ITargetsProvider& targetsProvi
 {
     CFighter& owner = Owner();
     const int radius = Data().Radius();
-    return WalkToTarget(
+    return ChooseTarget(
         *this, owner, targetsProvider, std::move(cancellationToken),
         [radius](const FighterDistance& entry) { return entry.Distance <= radius; },
         [&owner, radius](CFighter& enemy) {

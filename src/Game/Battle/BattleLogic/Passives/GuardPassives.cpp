@@ -136,7 +136,7 @@ void ElectroShield::OnActivate()
 {
     disposable = Owner().OnAfterGetDamage([this](Damage& damage) {
         if (!damage.IsApplied() || !damage.IsCritial()) return;
-        auto* applier = dynamic_cast<CFighter*>(&damage.Applier());
+        auto* applier = damage.Applier().AsCFighter();
         if (!applier || !applier->IsEnemy(Owner())) return;
         const float probability = Args().GetFloat("probability");
         if (!(Random().Range() < static_cast<double>(probability))) return;

@@ -119,7 +119,7 @@ void Insult::Start()
 {
     Logger::Assert(!disposable);
     disposable = std::make_unique<Engine::CompositeDisposable>();
-    auto* applier = dynamic_cast<CFighter*>(&Applier());
+    auto* applier = Applier().AsCFighter();
     if (applier) disposable->Add(applier->OnDied(CancelOnEvent(*this)));
     disposable->Add(Owner().OnCalcEnemyTargetPriority([applier](TargetPriorityEvent& e) {
         if (applier && e.Enemy == applier) e.Priority = TargetPriority::High;
@@ -161,7 +161,7 @@ void Protected::Divert(Damage& damage)
 {
     if (!damage.IsDamage() || damage.Diverted) return;
     // Only a fighter can take a share; protection given by anything else keeps the hit whole.
-    auto* protector = dynamic_cast<CFighter*>(&Applier());
+    auto* protector = Applier().AsCFighter();
     if (!protector) return;
     auto keep = shared_from_this();
     const int value = damage.Value();

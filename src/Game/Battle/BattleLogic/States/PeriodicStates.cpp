@@ -32,10 +32,14 @@ bool Dot::ApplyValue(CFighter& target, int value)
 
 void Dot::Start()
 {
-    std::weak_ptr<State> weak = weak_from_this();
-    stop = Owner().Performer().OnTick(period, [weak](std::int64_t) {
-        if (auto self = weak.lock()) static_cast<Dot&>(*self).OnTick();
-    });
+    // Reached by a plain pointer, held in place by the tick's action: the tick ends with the state (Stop, or
+    // the destructor for a state dropped while applied), as the duration timer does.
+    stop = Owner().Performer().OnTick(period, [this](std::int64_t) { OnTick(); });
+}
+
+Dot::~Dot()
+{
+    if (stop) stop->Dispose();
 }
 
 void Dot::Stop()

@@ -34,6 +34,8 @@ public:
     int Period() const { return period; }
     const std::string& Animation() const { return animation; }
 
+    ~Dot() override;
+
 protected:
     Dot(StateKind kind, Fighter& applier, CFighter& target, int period, int periodsNumber, std::string animation);
 

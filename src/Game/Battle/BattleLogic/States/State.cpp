@@ -55,7 +55,14 @@ State::State(StateKind kind, Fighter& applier, CFighter& target, std::optional<i
     if (!config) Logger::Assert(false, fmt::format("no configuration for the state {0}", StateKindName(kind)));
 }
 
-State::~State() = default;
+State::~State()
+{
+    // The duration timer reaches this state by a plain pointer, so it must not outlive it. Every end of an
+    // applied state ends the timer first (Dispose); only a state dropped while applied, with its battle torn
+    // down, still holds one here. A performer's timer handle may be disposed after its clock is gone: the
+    // simulator lets go of its events when it goes, and the tick groups' handles find no group.
+    if (timeDisposable) timeDisposable->Dispose();
+}
 
 std::string State::ToString() const
 {
@@ -85,10 +92,12 @@ BattleCommon::VariadicArgs& State::storage()
 
 void State::StartTime(int miliseconds)
 {
-    std::weak_ptr<State> weak = weak_from_this();
+    // A plain pointer is small enough for the action to be held in place (a weak reference would cost a heap
+    // block per timed state); the destructor ends the timer, so the pointer is live whenever the action runs.
     timeDisposable = owner->Performer().Delay(miliseconds,
-                                              [weak] {
-                                                  if (auto self = weak.lock()) self->DisposeByTime();
+                                              [this] {
+                                                  const auto self = shared_from_this();
+                                                  DisposeByTime();
                                               },
                                               {});
 }
