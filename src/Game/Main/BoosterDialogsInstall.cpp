@@ -12,6 +12,7 @@
 #include "Game/UI/Dialogs/Boosters/BoosterDialogsServices.h"
 #include "Game/UI/Dialogs/Progression/LevelupDialog.h"
 #include "Game/UI/Dialogs/Progression/LevelupDialogBuild.h"
+#include "Game/UI/Dialogs/Progression/LevelupDialogV1Build.h"
 #include "Game/UI/Framework/Modes/UIModeHooks.h"
 
 namespace Game {
@@ -41,6 +42,9 @@ void BoosterDialogsInstall::Build(Engine::Transform& dialogs)
 {
     Dialogs::BoosterDialogsBuild::BuildBoosterActivationDialog(dialogs.GetGameObject());
     Dialogs::LevelupDialogBuild::Build(dialogs.GetGameObject());
+    Dialogs::v1::LevelupDialogV1Build::Build(dialogs.GetGameObject());
+    // After the track, so that it opens over it.
+    Dialogs::v1::LevelupDialogV1Build::BuildInfo(dialogs.GetGameObject());
 }
 
 void BoosterDialogsInstall::InstallServices()
