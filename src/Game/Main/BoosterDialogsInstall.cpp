@@ -15,6 +15,8 @@
 #include "Game/UI/Dialogs/Progression/LevelupDialog.h"
 #include "Game/UI/Dialogs/Progression/LevelupDialogBuild.h"
 #include "Game/UI/Dialogs/Progression/LevelupDialogV1Build.h"
+#include "Game/UI/Dialogs/Progression/QuestItemDialog.h"
+#include "Game/UI/Dialogs/Progression/QuestItemDialogBuild.h"
 #include "Game/UI/Framework/Modes/UIModeHooks.h"
 #include "Game/UI/HUD/HudServices.h"
 
@@ -63,6 +65,7 @@ void BoosterDialogsInstall::Build(Engine::Transform& dialogs)
     // After the track, so that it opens over it.
     Dialogs::v1::LevelupDialogV1Build::BuildInfo(dialogs.GetGameObject());
     Dialogs::DailyTasksDialogBuild::Build(dialogs.GetGameObject());
+    Dialogs::QuestItemDialogBuild::Build(dialogs.GetGameObject());
 }
 
 void BoosterDialogsInstall::InstallServices()
@@ -82,6 +85,7 @@ void BoosterDialogsInstall::InstallServices()
 void BoosterDialogsInstall::InitLevelupQueue()
 {
     Dialogs::LevelupDialogSingleton::Init();
+    Dialogs::QuestItemDialogSingleton::Init();
 }
 
 } // namespace Game
