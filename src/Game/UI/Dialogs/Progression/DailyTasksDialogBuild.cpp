@@ -72,9 +72,9 @@ std::shared_ptr<Engine::AnimatorController> RowStates()
     return controller;
 }
 
-Engine::Ref<Engine::Image> RewardIcon(Engine::GameObject& parent, float x)
+Engine::Ref<Engine::Image> RewardIcon(Engine::GameObject& parent, float x, float y = 0.0f)
 {
-    Engine::GameObject& icon = Child(parent, "RewardIcon", AtLeft(x, 56, 56));
+    Engine::GameObject& icon = Child(parent, "RewardIcon", AtLeft(x, 56, 56, y));
     return Engine::Ref<Engine::Image>(&Fill(icon, "#F2C94C"));
 }
 
@@ -111,8 +111,8 @@ Widgets::DailyTask& Row(Engine::GameObject& parent)
     row.titleText_TakeReward = Text(take, "Title", AtLeft(24, 560, 50, 30), 32);
     row.rewardLabelText_TakeReward =
         Text(take, "RewardLabel", AtLeft(24, 130, 40, -35), 26, Horizontal::Left, "#9AA5B1");
-    row.rewardIcon_TakeReward = RewardIcon(take, 160);
-    row.rewardCountText_TakeReward = Text(take, "Reward", AtLeft(225, 120, 40, -35), 30, Horizontal::Left, "#F2C94C");
+    row.rewardIcon_TakeReward = RewardIcon(take, 190, -35);
+    row.rewardCountText_TakeReward = Text(take, "Reward", AtLeft(255, 120, 40, -35), 30, Horizontal::Left, "#F2C94C");
     Engine::GameObject& button = Child(take, "Take", AtLeft(730, 200, 96));
     row.takeButton_TakeReward = ButtonOn(button, "#43A047");
     row.takeButtonText_TakeReward = Text(button, "Text", UiBuild::stretch, 32, Horizontal::Center);
