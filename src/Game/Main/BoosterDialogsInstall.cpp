@@ -19,6 +19,8 @@
 #include "Game/UI/Dialogs/Progression/QuestItemDialogBuild.h"
 #include "Game/UI/Framework/Modes/UIModeHooks.h"
 #include "Game/UI/HUD/HudServices.h"
+#include "Game/UI/Widgets/Hints/CommonHint.h"
+#include "Game/UI/Widgets/Hints/CommonHintBuild.h"
 
 namespace Game {
 
@@ -66,6 +68,9 @@ void BoosterDialogsInstall::Build(Engine::Transform& dialogs)
     Dialogs::v1::LevelupDialogV1Build::BuildInfo(dialogs.GetGameObject());
     Dialogs::DailyTasksDialogBuild::Build(dialogs.GetGameObject());
     Dialogs::QuestItemDialogBuild::Build(dialogs.GetGameObject());
+    // The hint of an opened card and of a level's reward, over the dialogs; one for the whole UI.
+    if (!Widgets::CommonHintBuild::Shared())
+        Widgets::CommonHintBuild::Build(dialogs.GetGameObject()).GetGameObject().AddComponent<Widgets::CommonHintSingleton>();
 }
 
 void BoosterDialogsInstall::InstallServices()

@@ -13,6 +13,8 @@
 #include "Game/UI/Framework/Dialogs/DialogsManager.h"
 #include "Game/UI/Framework/Panels/TextLabelExtension.h"
 #include "Game/UI/Framework/Root/MainUI.h"
+#include "Game/UI/Widgets/Hints/CommonHint.h"
+#include "Game/UI/Widgets/Hints/CommonHintBuild.h"
 #include "Game/UIBase/GlobalUIConstants/GlobalUIFormats.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -125,6 +127,12 @@ void LevelupReward::OnInitialization(bool fromCreation)
             const LevelupTypes::Reward& model = CurrentModel();
             if (model.Kind && MainUISingleton::TryShowItemHint(*model.Kind, RectOf(*this), 0.0f, 0.5f, false, false))
                 return;
+            if (Widgets::CommonHint* hint = Widgets::CommonHintBuild::Shared()) {
+                hint->Display(
+                    std::make_shared<const Widgets::CommonHint::DefaultArgs>(model.HintArgs.Name, model.HintArgs.Desc),
+                    GetTransform());
+                return;
+            }
             LevelupLogger().Log(
                 fmt::format("the hint of the reward: {0}: {1}", model.HintArgs.Name, model.HintArgs.Desc));
         });
