@@ -70,7 +70,9 @@ void BoosterDialogsInstall::Build(Engine::Transform& dialogs)
     Dialogs::QuestItemDialogBuild::Build(dialogs.GetGameObject());
     // The hint of an opened card and of a level's reward, over the dialogs; one for the whole UI.
     if (!Widgets::CommonHintBuild::Shared())
-        Widgets::CommonHintBuild::Build(dialogs.GetGameObject()).GetGameObject().AddComponent<Widgets::CommonHintSingleton>();
+        Widgets::CommonHintBuild::Build(dialogs.GetGameObject())
+            .GetGameObject()
+            .AddComponent<Widgets::CommonHintSingleton>();
 }
 
 void BoosterDialogsInstall::InstallServices()

@@ -127,7 +127,8 @@ void DailyTasksDialog::RefreshRows()
     pool->ReleaseAll();
     Game::User* user = User();
     if (!user) return;
-    for (const PDailyTask& task : DailyTasksDialogTypes::SortedTasks({user->DailyTasks().begin(), user->DailyTasks().end()})) {
+    for (const PDailyTask& task :
+         DailyTasksDialogTypes::SortedTasks({user->DailyTasks().begin(), user->DailyTasks().end()})) {
         Engine::Ref<Widgets::DailyTask> row = pool->Get();
         if (!row) continue;
         row->ClearEvents();

@@ -80,7 +80,8 @@ Engine::Ref<Engine::Image> RewardIcon(Engine::GameObject& parent, float x, float
 
 Widgets::DailyTask& Row(Engine::GameObject& parent)
 {
-    Engine::GameObject& object = Child(parent, "DailyTask", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {}, {RowWidth, RowHeight}});
+    Engine::GameObject& object =
+        Child(parent, "DailyTask", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {}, {RowWidth, RowHeight}});
     object.AddComponent<Engine::LayoutElement>()->SetPreferredHeight(RowHeight);
     object.AddComponent<Engine::CanvasGroup>();
     auto& row = *object.AddComponent<Widgets::DailyTask>();
@@ -95,8 +96,7 @@ Widgets::DailyTask& Row(Engine::GameObject& parent)
     row.rewardLabelText_InProgress =
         Text(progress, "RewardLabel", AtLeft(640, 130, 40, 30), 26, Horizontal::Right, "#9AA5B1");
     row.rewardIcon_InProgress = RewardIcon(progress, 780);
-    row.rewardCountText_InProgress =
-        Text(progress, "Reward", AtLeft(845, 100, 40, 0), 30, Horizontal::Left, "#F2C94C");
+    row.rewardCountText_InProgress = Text(progress, "Reward", AtLeft(845, 100, 40, 0), 30, Horizontal::Left, "#F2C94C");
     Fill(Child(progress, "FillerBg", AtLeft(24, 600, 18, -35)), "#1E232B");
     Engine::GameObject& fill = Child(progress, "Filler", AtLeft(24, 600, 18, -35));
     Engine::Image& filler = Fill(fill, "#6CCB5F");
@@ -152,15 +152,16 @@ Elements::AnimationRewards& Burst(Engine::GameObject& root)
         for (int i = 0; i < BurstIcons; ++i) {
             const std::string path = "Content/Icon" + std::to_string(i);
             const float x = i < number ? static_cast<float>(i - (number - 1) / 2) * 90.0f : 0.0f;
-            clip->AddCurve(path, Engine::AnimatedProperty::AnchoredPositionX, Engine::AnimationCurve::Linear(0, 0, 1, x));
+            clip->AddCurve(path, Engine::AnimatedProperty::AnchoredPositionX,
+                           Engine::AnimationCurve::Linear(0, 0, 1, x));
             clip->AddCurve(path, Engine::AnimatedProperty::AnchoredPositionY,
                            Engine::AnimationCurve::EaseInOut(0, 0, 1, i < number ? 260.0f : 0.0f));
             clip->AddCurve(path, Engine::AnimatedProperty::Active,
                            Engine::AnimationCurve::Constant(0, 1, i < number ? 1.0f : 0.0f));
         }
         clip->AddCurve("Content", Engine::AnimatedProperty::CanvasGroupAlpha,
-                       Engine::AnimationCurve({Engine::Keyframe{0.0f, 1.0f}, Engine::Keyframe{0.7f, 1.0f},
-                                               Engine::Keyframe{1.0f, 0.0f}}));
+                       Engine::AnimationCurve(
+                           {Engine::Keyframe{0.0f, 1.0f}, Engine::Keyframe{0.7f, 1.0f}, Engine::Keyframe{1.0f, 0.0f}}));
         controller->AddState(layer, state, clip, false);
         rewards->animInfoArr.push_back({number, 1});
     }
@@ -180,8 +181,8 @@ DailyTasksDialog& Build(Engine::GameObject& parent)
     Engine::GameObject& panel = Child(root, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 1300}});
     Fill(panel, "#1F2A36", true);
     DailyTasksDialog::Parts parts;
-    parts.titleText = Text(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-40, 80}}, 48, Horizontal::Center,
-                           "#FFE082");
+    parts.titleText =
+        Text(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-40, 80}}, 48, Horizontal::Center, "#FFE082");
     parts.endTimeLabelText =
         Text(panel, "EndTimeLabel", {{0, 1}, {0.5f, 1}, {0, 1}, {30, -110}, {0, 60}}, 30, Horizontal::Left, "#9AA5B1");
     parts.endTimeValueText =

@@ -100,7 +100,8 @@ void LevelItemView::InternalRefresh()
                          });
     SetText(levelText, std::to_string(model.Level));
     SetActive(markIcon, model.IsActive);
-    if (auto* element = layoutElement.Get()) element->SetPreferredHeight(model.IsActive ? activeHeight : inactiveHeight);
+    if (auto* element = layoutElement.Get())
+        element->SetPreferredHeight(model.IsActive ? activeHeight : inactiveHeight);
     const std::string material = model.IsActive ? std::string() : rewardDisabledMaterial;
     if (auto* icon = mainRewardIcon.Get()) {
         icon->SetMaterial(material);
@@ -158,8 +159,8 @@ void RewardsContent::OnInitialization(bool fromCreation)
 {
     AbstractView::OnInitialization(fromCreation);
     rewardContainers.clear();
-    for (const auto* container : {&chestRewardContainer, &elixirRestoredRewardContainer,
-                                  &elixirCapacityRewardContainer, &petRewardContainer})
+    for (const auto* container :
+         {&chestRewardContainer, &elixirRestoredRewardContainer, &elixirCapacityRewardContainer, &petRewardContainer})
         if (container->Get()) rewardContainers.push_back(*container);
     std::ranges::sort(rewardContainers, [](const auto& a, const auto& b) {
         return a->GetTransform().GetSiblingIndex() < b->GetTransform().GetSiblingIndex();
@@ -348,8 +349,7 @@ void LevelupDialog::InternalRefresh()
     const LevelModel* model = ShownLevel();
     if (!model) return;
     SetTranslated(parts.closeButtonText, "ok");
-    if (auto* header = parts.headerPanel.Get())
-        header->Display(DialogHeaderPanel::Model(Tr("received_new_level")));
+    if (auto* header = parts.headerPanel.Get()) header->Display(DialogHeaderPanel::Model(Tr("received_new_level")));
     RefreshLevelsProgress(*model);
     SetTranslated(parts.levelTitleText, "level", ":");
     SetText(parts.levelValueText, std::to_string(model->Level));
@@ -403,16 +403,14 @@ void LevelupDialog::RefreshLevelsProgress(const LevelModel& model)
         if (!row) continue;
         row->Display(item);
         row->Clicked().Clear();
-        rowClicks.push_back(row->Clicked().Subscribe([](const LevelItemModel& clicked) {
-            LevelupInfoDialogSingleton::Component().Display(clicked.Level);
-        }));
+        rowClicks.push_back(row->Clicked().Subscribe(
+            [](const LevelItemModel& clicked) { LevelupInfoDialogSingleton::Component().Display(clicked.Level); }));
     }
     if (auto* marker = parts.playerItemViewContainer.Get()) {
         int index = model.MaxLevel - model.Level;
         if (model.Level > model.MaxLevel || model.Level < 1) {
-            V1Logger().LogWarning(
-                fmt::format("level={0} outside the track of {1} levels: the marker is held on it", model.Level,
-                            model.MaxLevel));
+            V1Logger().LogWarning(fmt::format("level={0} outside the track of {1} levels: the marker is held on it",
+                                              model.Level, model.MaxLevel));
             index = std::clamp(index, 0, std::max(0, model.MaxLevel));
         }
         marker->SetSiblingIndex(static_cast<std::size_t>(index));

@@ -241,8 +241,7 @@ private:
     mutable IAbstractView* children[1] = {nullptr};
 };
 
-class LevelupInfoDialogSingleton final
-    : public ComponentMonoSingleton<LevelupInfoDialogSingleton, LevelupInfoDialog> {
+class LevelupInfoDialogSingleton final : public ComponentMonoSingleton<LevelupInfoDialogSingleton, LevelupInfoDialog> {
 public:
     bool IsAddComponentSupported() const override { return false; }
 

@@ -34,7 +34,8 @@ Engine::Transform& Ring(Engine::GameObject& parent, const char* name, float radi
     for (int i = 0; i < 4; ++i) {
         const float x = i == 0 ? radius : i == 2 ? -radius : 0.0f;
         const float y = i == 1 ? radius : i == 3 ? -radius : 0.0f;
-        Fill(Child(ring, "Bar" + std::to_string(i), Centred(x, y, i % 2 ? 90.0f : 18.0f, i % 2 ? 18.0f : 90.0f)), color);
+        Fill(Child(ring, "Bar" + std::to_string(i), Centred(x, y, i % 2 ? 90.0f : 18.0f, i % 2 ? 18.0f : 90.0f)),
+             color);
     }
     return ring.GetTransform();
 }

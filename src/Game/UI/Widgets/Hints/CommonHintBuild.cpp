@@ -26,20 +26,18 @@ CommonHint& Build(Engine::GameObject& parent)
 {
     Engine::GameObject& object = UiBuild::Child(parent, "Hint");
     object.SetActive(false);
-    Engine::GameObject& box =
-        UiBuild::Child(object, "Box", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {700, 320}});
+    Engine::GameObject& box = UiBuild::Child(object, "Box", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {700, 320}});
     UiBuild::Fill(box, "#101418", true);
     auto& hint = *object.AddComponent<CommonHint>();
     Engine::GameObject& item = UiBuild::Child(box, "Default");
     hint.defaultContent = Engine::Ref<Engine::GameObject>(&item);
     hint.nameText_Default =
         UiBuild::Label(UiBuild::Child(item, "Name", FromTop(30, 640, 50)), 40, "#FFFFFF", Horizontal::Center);
-    hint.descriptionText_Default = UiBuild::Label(UiBuild::Child(item, "Description", FromTop(100, 640, 120)), 30,
-                                                  "#9AA5B1", Horizontal::Center);
+    hint.descriptionText_Default =
+        UiBuild::Label(UiBuild::Child(item, "Description", FromTop(100, 640, 120)), 30, "#9AA5B1", Horizontal::Center);
     hint.descriptionText_Default->SetWordWrapping(true);
     hint.fighterContent = Engine::Ref<Engine::GameObject>(&UiBuild::Child(box, "Fighter"));
-    Engine::GameObject& close =
-        UiBuild::Child(box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {200, 60}});
+    Engine::GameObject& close = UiBuild::Child(box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {200, 60}});
     Engine::Image& face = UiBuild::Fill(close, "#4FA3E0", true);
     auto* button = close.AddComponent<Engine::Button>();
     button->SetTargetGraphic(&face);

@@ -153,7 +153,8 @@ TEST_F(DailyTasksDialogTest, ATapOnAnUnfinishedTaskHidesTheDialogAndJumps)
     EXPECT_TRUE(tasks->IsVisibleState());
     LogCapture log;
     tasks->DailyTask_PanelClicked(RowOf("dailyquest_unheard_of"));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "DailyTask_PanelClicked: unexpected kind='dailyquest_unheard_of'"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Error, "DailyTask_PanelClicked: unexpected kind='dailyquest_unheard_of'"));
     EXPECT_TRUE(tasks->IsVisibleState());
     EXPECT_TRUE(hud->opened.empty());
 

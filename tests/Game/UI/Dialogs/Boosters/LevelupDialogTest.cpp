@@ -157,8 +157,9 @@ TEST_F(LevelupDialogTest, APackShowsItsRankAndItsCellTheMaskNamedAfterItsIcon)
     ASSERT_TRUE(LevelupDialogSingleton::TryShowLevelup(2));
     std::vector<bool> ranked;
     std::vector<std::string> ranks;
-    for (auto* reward :
-         levelup->GetParts().rewardsContainer->GetGameObject().GetComponentsInChildren<Game::Dialogs::LevelupReward>()) {
+    for (auto* reward : levelup->GetParts()
+                            .rewardsContainer->GetGameObject()
+                            .GetComponentsInChildren<Game::Dialogs::LevelupReward>()) {
         ranked.push_back(reward->boosterRankPanel->ActiveSelf());
         if (ranked.back()) ranks.push_back(reward->boosterRankValueText->GetText());
     }
