@@ -134,7 +134,8 @@ std::shared_ptr<User> BoosterDialogsShowcase::MakePlayer()
     *record.add_dailytasks() = DevTask("dailyquest_heal_pet", 1, 3, 50);
     *record.add_dailytasks() = DevTask("dailyquest_card_open", 2, 2, 3);
     *record.add_dailytasks() = DevTask("dailyquest_arena_battle", 0, 5, 100);
-    record.set_dailytasksendtime(ModelTime::CalcNowUnixTime() + 5 * 3600);
+    // Five hours on the model's clock, whether or not it runs in the scene.
+    record.set_dailytasksendtime(ModelTime::Singleton().Now().Value() + 5 * 3600);
     auto* charges = record.add_resources();
     charges->set_kind(std::string(ProtoEntitiesExtensions::BoosterChargesKind));
     charges->set_count(2);

@@ -52,7 +52,9 @@ QuestItemDialog& Build(Engine::GameObject& parent)
     bg.AddComponent<Engine::RectMask>();
     parts.bgContainer = Engine::Ref<Engine::GameObject>(&bg);
     Engine::GameObject& digits = Child(bg, "Digits", Centred(0, 0, 1080, 120));
-    UiBuild::Label(digits, 90, "#FFFFFF22")->SetTextFixed("0110 1001 0111 0010 1101");
+    Engine::Ref<Engine::Text> strip = UiBuild::Label(digits, 90, "#FFFFFF22");
+    strip->SetWordWrapping(false);
+    strip->SetTextFixed("0110 1001 0111 0010");
     parts.bgDigitsImage = Engine::Ref<Engine::RectTransform>(digits.GetComponent<Engine::RectTransform>());
     parts.circle1 = Engine::Ref<Engine::Transform>(&Ring(root, "Circle1", 230, "#FFD54F66"));
     parts.circle2 = Engine::Ref<Engine::Transform>(&Ring(root, "Circle2", 170, "#4FC3F766"));
