@@ -95,11 +95,6 @@ std::vector<Widgets::DailyTask*> DailyTasksDialog::Rows() const
     return rows;
 }
 
-void DailyTasksDialog::OnInitialization(bool fromCreation)
-{
-    BaseGameDialog::OnInitialization(fromCreation);
-}
-
 void DailyTasksDialog::InternalRefresh()
 {
     BaseGameDialog::InternalRefresh();

@@ -69,7 +69,6 @@ public:
 protected:
     bool IsDefaultModelSupported() const override { return true; }
     std::shared_ptr<const Model> DefaultModel() const override { return std::make_shared<const Model>(); }
-    void OnInitialization(bool fromCreation) override;
     void InternalRefresh() override;
     void PostDisplay(bool refresh) override;
     void PostHide() override;
