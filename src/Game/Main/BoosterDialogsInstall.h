@@ -14,7 +14,7 @@ class BoosterDialogsInstall {
 public:
     static void Build(Engine::Transform& dialogs);
     static void InstallServices();
-    // The level-up queue follows the player's level from here on.
+    // The level-up queue follows the player's level, and the quest item dialog the items found, from here on.
     static void InitLevelupQueue();
 };
 

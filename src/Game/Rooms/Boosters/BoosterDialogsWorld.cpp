@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "Game/GamePlay/Map/MapLevelsController.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Rooms/GlobalMap/GlobalMap.h"
 #include "Game/Rooms/Lighting/FogStateController.h"
 #include "Game/Rooms/QuestScreen/CutscenesController.h"
 #include "Game/Rooms/QuestScreen/QuestsDialogsController.h"
@@ -55,6 +57,36 @@ void BoosterDialogsWorld::SetTutorialStage(PStage stage)
 {
     WorldLogger().LogWarning(
         fmt::format("stop because no tutorial stage setter yet: SetStage({0})", static_cast<int>(stage)));
+}
+
+bool BoosterDialogsWorld::IsGlobalMapLoaded() const
+{
+    return GlobalMap::GlobalMap::IsLoaded();
+}
+
+void BoosterDialogsWorld::SelectMapPoint(Dialogs::MapPoint point, bool loadMap)
+{
+    const auto type = static_cast<Map::TypeItem>(point);
+    auto select = [type] {
+        // Asked again once the map is there: the controller may have been replaced meanwhile.
+        auto* points = dynamic_cast<Map::MapLevelsController*>(&GameControllers::MapLevels());
+        if (!points) {
+            WorldLogger().LogWarning("stop because no map levels controller: SelectItem");
+            return;
+        }
+        points->SelectItem(type, {}, {}, false, true).Forget();
+    };
+    if (GlobalMap::GlobalMap::IsLoaded()) {
+        select();
+        return;
+    }
+    if (!loadMap) return;
+    auto* points = dynamic_cast<Map::MapLevelsController*>(&GameControllers::MapLevels());
+    if (!points) {
+        WorldLogger().LogWarning("stop because no map levels controller: LoadGlobalMap");
+        return;
+    }
+    points->LoadGlobalMap(select).Forget();
 }
 
 Dungeons::DungeonController::SceneSide BoosterDungeonSide()

@@ -9,6 +9,7 @@
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Global/Translator.h"
 #include "Game/Model/Booster/Booster.h"
+#include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Requests/IRequest.h"
@@ -16,7 +17,10 @@
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/UI/Dialogs/Boosters/BoosterDialogsBuild.h"
 #include "Game/UI/Dialogs/Characters/PetDialogsServices.h"
+#include "Game/UI/Dialogs/Progression/DailyTasksDialogBuild.h"
 #include "Game/UI/Dialogs/Progression/LevelupDialogBuild.h"
+#include "Game/UI/Dialogs/Progression/LevelupDialogV1Build.h"
+#include "Game/UI/Dialogs/Progression/QuestItemDialogBuild.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
 
 namespace Game::Dev {
@@ -27,11 +31,18 @@ constexpr int CardsCount = 5;
 constexpr int FreeCards = 3;
 
 // The scene's answer: an opened card gives gold and, beyond the booster's own openings, takes a charge; a take
-// drops the booster.
+// drops the booster; a daily task's reward is marked taken.
 Engine::Task<void> Answer(std::shared_ptr<IRequest> request)
 {
     const PRequest& proto = request->ProtoRequest();
     User* user = UserHolder::User();
+    if (user && proto.has_takedailytaskrewardrequest()) {
+        std::vector<PDailyTask> tasks(user->DailyTasks().begin(), user->DailyTasks().end());
+        for (auto& task : tasks)
+            if (task.kind() == proto.takedailytaskrewardrequest().dailytaskkind()) task.set_isrewardtaken(true);
+        user->SetNewDailyTasks(std::move(tasks));
+        return Engine::Task<void>::CompletedTask();
+    }
     std::shared_ptr<Game::Booster> booster = user ? user->GetFirstBoosterOrDefault(false) : nullptr;
     if (!booster) return Engine::Task<void>::CompletedTask();
     if (proto.has_dropboosterrequest()) {
@@ -82,8 +93,23 @@ public:
             &Dialogs::BoosterDialogsBuild::BuildBoosterActivationDialog(dialogs));
         showcase->levelup = Engine::Ref<Dialogs::LevelupDialog>(&Dialogs::LevelupDialogBuild::Build(dialogs));
         Dialogs::LevelupDialogSingleton::Init();
+        showcase->track = Engine::Ref<Dialogs::v1::LevelupDialog>(&Dialogs::v1::LevelupDialogV1Build::Build(dialogs));
+        Dialogs::v1::LevelupDialogV1Build::BuildInfo(dialogs);
+        showcase->tasks = Engine::Ref<Dialogs::DailyTasksDialog>(&Dialogs::DailyTasksDialogBuild::Build(dialogs));
+        showcase->item = Engine::Ref<Dialogs::QuestItemDialog>(&Dialogs::QuestItemDialogBuild::Build(dialogs));
     }
 };
+
+PDailyTask DevTask(const char* kind, int current, int required, int reward)
+{
+    PDailyTask task;
+    task.set_kind(kind);
+    task.set_countcurrent(current);
+    task.set_countrequired(required);
+    task.mutable_reward()->set_kind("rs_gold");
+    task.mutable_reward()->set_count(reward);
+    return task;
+}
 
 std::shared_ptr<User> BoosterDialogsShowcase::MakePlayer()
 {
@@ -105,6 +131,11 @@ std::shared_ptr<User> BoosterDialogsShowcase::MakePlayer()
     record.set_stage(PStage_FinishOnyraCardTutorial);
     record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
     record.mutable_energycrystalbottle()->set_type(PBottleType_EnergyCrystal);
+    *record.add_dailytasks() = DevTask("dailyquest_heal_pet", 1, 3, 50);
+    *record.add_dailytasks() = DevTask("dailyquest_card_open", 2, 2, 3);
+    *record.add_dailytasks() = DevTask("dailyquest_arena_battle", 0, 5, 100);
+    // Five hours on the model's clock, whether or not it runs in the scene.
+    record.set_dailytasksendtime(ModelTime::Singleton().Now().Value() + 5 * 3600);
     auto* charges = record.add_resources();
     charges->set_kind(std::string(ProtoEntitiesExtensions::BoosterChargesKind));
     charges->set_count(2);
@@ -159,6 +190,30 @@ void BoosterDialogsShowcase::Update()
     } else if ((step == 5 && now >= 8.0) || (step == 6 && now >= 9.5)) {
         ++step;
         if (auto* shown = levelup.Get()) shown->CloseButton_Clicked();
+    } else if (step == 7 && now >= 10.0) {
+        ++step;
+        if (auto* shown = track.Get()) shown->Display(2);
+    } else if (step == 8 && now >= 14.0) {
+        ++step;
+        if (auto* shown = track.Get()) shown->CloseButton_Clicked();
+        if (auto* shown = tasks.Get()) shown->Display();
+    } else if (step == 9 && now >= 15.5) {
+        ++step;
+        // The finished task's reward.
+        if (auto* shown = tasks.Get())
+            for (auto* row : shown->Rows())
+                if (row->CurState() == Widgets::DailyTask::State::TakeReward) shown->DailyTask_TakeRewardClicked(*row);
+    } else if (step == 10 && now >= 17.5) {
+        ++step;
+        if (auto* shown = tasks.Get()) shown->Hide();
+        if (auto* shown = item.Get()) {
+            shown->Display("qi_badge_gold", 1);
+            shown->Display("qi_key_red", 2);
+            shown->Display("qi_map_old", 3);
+        }
+    } else if ((step == 11 && now >= 19.0) || (step == 12 && now >= 20.5) || (step == 13 && now >= 22.0)) {
+        ++step;
+        if (auto* shown = item.Get()) shown->CloseButton_Clicked();
     }
 }
 

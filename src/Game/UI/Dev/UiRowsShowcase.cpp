@@ -19,6 +19,7 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Game/Global/Translator.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
+#include "Game/UI/Widgets/Hints/CommonHintBuild.h"
 #include "Game/UI/Widgets/Curtain/ChangeScreenUI.h"
 #include "Game/UI/Widgets/DragAndDrop/Tests/TestDragAndDropItemsPanel.h"
 #include "Game/UI/Widgets/Hints/CommonHint.h"
@@ -355,26 +356,6 @@ void BuildProfileRows(UiRowsShowcase& showcase, Engine::GameObject& root)
     item.Display(UserItemView::Model("qi_bone_big", 3));
 }
 
-CommonHint& BuildHint(Engine::GameObject& root)
-{
-    Engine::GameObject& object = Child(root, "Hint");
-    object.SetActive(false);
-    Engine::GameObject& box = Child(object, "Box", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {700, 320}});
-    Fill(box, "#101418");
-    auto& hint = *object.AddComponent<CommonHint>();
-    Engine::GameObject& item = Child(box, "Default");
-    hint.defaultContent = Engine::Ref<Engine::GameObject>(&item);
-    hint.nameText_Default = Text(item, "Name", Row(30, 640, 50), 40, Horizontal::Center);
-    hint.descriptionText_Default = Text(item, "Description", Row(100, 640, 120), 30, Horizontal::Center, "#9AA5B1");
-    hint.descriptionText_Default->SetWordWrapping(true);
-    hint.fighterContent = Engine::Ref<Engine::GameObject>(&Child(box, "Fighter"));
-    hint.defaultCloseButton = Button(box, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {200, 60}}, "OK");
-    hint.fighterCloseButton = hint.defaultCloseButton;
-    object.SetActive(true);
-    object.SetActive(false);
-    return hint;
-}
-
 ChangeScreenUI& BuildCurtain(Engine::GameObject& root)
 {
     Engine::GameObject& object = Child(root, "Curtain");
@@ -448,7 +429,7 @@ void UiRowsShowcase::Build(Engine::Scene& scene)
     showcase.subscriptions.push_back(curtainButton->AddListener([self] {
         if (UiRowsShowcase* alive = self.Get()) alive->RunCurtain();
     }));
-    showcase.hint = Engine::Ref<CommonHint>(&BuildHint(root));
+    showcase.hint = Engine::Ref<CommonHint>(&CommonHintBuild::Build(root));
     showcase.curtain = Engine::Ref<ChangeScreenUI>(&BuildCurtain(root));
 }
 

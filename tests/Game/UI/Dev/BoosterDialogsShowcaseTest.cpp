@@ -61,5 +61,33 @@ TEST_F(BoosterDialogsShowcaseTest, TheScriptedPlayerOpensTheBoosterTakesItAndSee
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty()) << log.Messages(Engine::LogType::Exception).front();
 }
 
+// After the level-ups: the track version once, the daily tasks with one reward taken, three quest items in turn.
+TEST_F(BoosterDialogsShowcaseTest, TheTrackTheTasksAndTheQuestItemsFollowTheLevelUps)
+{
+    LogCapture log;
+    ASSERT_TRUE(runtime->Scenes().LoadScene(BoosterDialogsShowcase::sceneName));
+    auto* showcase = Engine::GameObject::Find("BoosterDialogsShowcase")->GetComponent<BoosterDialogsShowcase>();
+    ASSERT_NE(showcase, nullptr);
+    for (int i = 0; i < 220; ++i) Frame(0.05f);
+    ASSERT_TRUE(showcase->Track()->IsVisibleState());
+    EXPECT_EQ(showcase->Track()->ShownLevel()->Level, 2);
+    for (int i = 0; i < 62; ++i) Frame(0.05f);
+    EXPECT_FALSE(showcase->Track()->IsVisibleState());
+    ASSERT_TRUE(showcase->Tasks()->IsVisibleState());
+    EXPECT_EQ(showcase->Tasks()->Rows().size(), 3u);
+    for (int i = 0; i < 48; ++i) Frame(0.05f);
+    const auto& tasks = Game::UserHolder::User()->DailyTasks();
+    EXPECT_EQ(std::ranges::count_if(tasks, [](const PDailyTask& task) { return task.isrewardtaken(); }), 1);
+    EXPECT_EQ(showcase->Tasks()->Rows().front()->CurState(), Game::Widgets::DailyTask::State::Completed);
+    for (int i = 0; i < 30; ++i) Frame(0.05f);
+    ASSERT_TRUE(showcase->Item()->IsVisibleState());
+    EXPECT_EQ(showcase->Item()->ShownItem()->Kind, "qi_badge_gold");
+    for (int i = 0; i < 30; ++i) Frame(0.05f);
+    EXPECT_EQ(showcase->Item()->ShownItem()->Kind, "qi_key_red");
+    for (int i = 0; i < 60; ++i) Frame(0.05f);
+    EXPECT_FALSE(showcase->Item()->IsVisibleState());
+    EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty()) << log.Messages(Engine::LogType::Exception).front();
+}
+
 } // namespace
 } // namespace TestSupport

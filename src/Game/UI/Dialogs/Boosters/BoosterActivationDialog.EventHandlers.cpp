@@ -9,6 +9,7 @@
 #include "Game/UI/Dialogs/Boosters/BoosterDialogsServices.h"
 #include "Game/UI/Dialogs/Characters/PetDialogsServices.h"
 #include "Game/UI/Elements/Boosters/BoosterCardToViewModelMapper.Map.h"
+#include "Game/UI/Widgets/Hints/CommonHintBuild.h"
 #include "Game/UIBase/GlobalUIConstants/GlobalUIFormats.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -70,6 +71,8 @@ Engine::Task<void> BoosterActivationDialog::CardView_Clicked(BoosterCard& sender
     if (state == State::Waiting || state == State::Opening) co_return;
     if (state == State::IdleOpened) {
         Widgets::CommonHint* hint = parts.hint.Get();
+        // Without one of its own the dialog shows the main UI's.
+        if (!hint) hint = Widgets::CommonHintBuild::Shared();
         if (!hint || !e.Model->FrontSide) {
             HandlersLogger().LogWarning("stop because no hint for the opened card");
             co_return;

@@ -10,9 +10,12 @@
 
 namespace Game::Dialogs {
 
-// What the booster and level-up dialogs ask of the world around the UI: whether the screen is busy with a
-// cutscene, a quest conversation or a battle, the 3D world's fog behind them, the shop's consumables for more
-// charges, and the tutorial's stage.
+// The global map's points the dialogs lead to.
+enum class MapPoint { BlackMarket = 2, Arena = 3 };
+
+// What the booster, level-up and daily tasks dialogs ask of the world around the UI: whether the screen is busy
+// with a cutscene, a quest conversation or a battle, the 3D world's fog behind them, the shop's consumables for
+// more charges, the tutorial's stage and the global map's points.
 class IBoosterDialogsWorld {
 public:
     virtual ~IBoosterDialogsWorld() = default;
@@ -23,6 +26,10 @@ public:
     // The shop on its consumables tab, scrolled to the first item whose kind begins with the prefix.
     virtual void ShowConsumablesShop(const std::string& itemPrefix) = 0;
     virtual void SetTutorialStage(PStage stage) = 0;
+    virtual bool IsGlobalMapLoaded() const = 0;
+    // Selects the point on the global map (with its animation, not entering it); from elsewhere, when asked, the
+    // global map is loaded first, else nothing happens.
+    virtual void SelectMapPoint(MapPoint point, bool loadMap) = 0;
 };
 
 // Until the scene installs its own: nothing runs, the fog flag and the shop's openings are only remembered.
@@ -34,12 +41,20 @@ public:
     void SetFogActive(bool active) override { fogActive = active; }
     void ShowConsumablesShop(const std::string& itemPrefix) override { shopOpenings.push_back(itemPrefix); }
     void SetTutorialStage(PStage stage) override { stages.push_back(stage); }
+    bool IsGlobalMapLoaded() const override { return globalMapLoaded; }
+    void SelectMapPoint(MapPoint point, bool loadMap) override
+    {
+        if (globalMapLoaded || loadMap) selectedPoints.emplace_back(point, !globalMapLoaded);
+    }
 
     bool cutsceneRunning = false;
     bool conversationActive = false;
     bool battleRunning = false;
     bool fogActive = true;
+    bool globalMapLoaded = false;
     std::vector<std::string> shopOpenings;
+    // Each selected point, and whether the global map was loaded for it.
+    std::vector<std::pair<MapPoint, bool>> selectedPoints;
     std::vector<PStage> stages;
 };
 

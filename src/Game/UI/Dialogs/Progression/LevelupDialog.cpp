@@ -9,10 +9,13 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Game/UI/Dialogs/Boosters/BoosterActivationDialog.h"
 #include "Game/UI/Dialogs/Boosters/BoosterDialogsServices.h"
 #include "Game/UI/Framework/Dialogs/DialogsManager.h"
 #include "Game/UI/Framework/Panels/TextLabelExtension.h"
 #include "Game/UI/Framework/Root/MainUI.h"
+#include "Game/UI/Widgets/Hints/CommonHint.h"
+#include "Game/UI/Widgets/Hints/CommonHintBuild.h"
 #include "Game/UIBase/GlobalUIConstants/GlobalUIFormats.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -66,8 +69,16 @@ void LevelupItem::InternalRefresh()
     SetActive(defaultIconContainer, hasIcon && !model.IsPetIcon);
     SetActive(petIconContainer, hasIcon && model.IsPetIcon);
     SetActive(markIcon, hasIcon);
+    SetActive(markIconChild, hasIcon);
     if (hasIcon) sprite.Load(*model.Icon, model.IsPetIcon ? petIcon : defaultIcon);
+    if (hasIcon && !model.IsPetIcon && defaultIconBlackoutMaskImage)
+        mask.Load(MaskSpriteName(*model.Icon), defaultIconBlackoutMaskImage);
     if (IsActiveInHierarchy()) PlayAnimatorState();
+}
+
+std::string LevelupItem::MaskSpriteName(const std::string& iconName)
+{
+    return iconName.substr(0, iconName.rfind('_')) + "_mask.shop.ui";
 }
 
 void LevelupItem::OnEnableInternal()
@@ -96,10 +107,12 @@ Engine::Component* LevelupItem::CopyTo(Engine::GameObject& target) const
     copy->button = button;
     copy->levelText = levelText;
     copy->defaultIconContainer = defaultIconContainer;
+    copy->defaultIconBlackoutMaskImage = defaultIconBlackoutMaskImage;
     copy->defaultIcon = defaultIcon;
     copy->petIconContainer = petIconContainer;
     copy->petIcon = petIcon;
     copy->markIcon = markIcon;
+    copy->markIconChild = markIconChild;
     return copy;
 }
 
@@ -113,6 +126,8 @@ void LevelupItem::RemapReferences(const Engine::CloneMap& map)
     petIconContainer = map.Remap(petIconContainer);
     petIcon = map.Remap(petIcon);
     markIcon = map.Remap(markIcon);
+    defaultIconBlackoutMaskImage = map.Remap(defaultIconBlackoutMaskImage);
+    markIconChild = map.Remap(markIconChild);
 }
 
 // ---- A reward ----
@@ -125,6 +140,12 @@ void LevelupReward::OnInitialization(bool fromCreation)
             const LevelupTypes::Reward& model = CurrentModel();
             if (model.Kind && MainUISingleton::TryShowItemHint(*model.Kind, RectOf(*this), 0.0f, 0.5f, false, false))
                 return;
+            if (Widgets::CommonHint* hint = Widgets::CommonHintBuild::Shared()) {
+                hint->Display(
+                    std::make_shared<const Widgets::CommonHint::DefaultArgs>(model.HintArgs.Name, model.HintArgs.Desc),
+                    GetTransform());
+                return;
+            }
             LevelupLogger().Log(
                 fmt::format("the hint of the reward: {0}: {1}", model.HintArgs.Name, model.HintArgs.Desc));
         });
@@ -138,6 +159,10 @@ void LevelupReward::InternalRefresh()
     SetActive(petIconContainer, model.IsPetIcon);
     SetActive(defaultIconContainer, !model.IsPetIcon);
     if (!model.Icon.empty()) sprite.Load(model.Icon, model.IsPetIcon ? petIcon : defaultIcon);
+    // Only a card pack whose view carries a rank shows one.
+    const std::optional<int> rank = model.Kind ? BoosterActivationDialog::BoosterRank(*model.Kind) : std::nullopt;
+    SetActive(boosterRankPanel, rank.has_value());
+    if (auto* text = boosterRankValueText.Get(); text && rank) text->SetTextFixed(std::to_string(*rank));
 }
 
 void LevelupReward::OnDestroyInternal()

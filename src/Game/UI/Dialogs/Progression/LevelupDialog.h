@@ -32,10 +32,15 @@ public:
     Engine::Ref<Engine::Button> button;
     Engine::Ref<Engine::Text> levelText;
     Engine::Ref<Engine::GameObject> defaultIconContainer;
+    Engine::Ref<Engine::Image> defaultIconBlackoutMaskImage;
     Engine::Ref<Engine::Image> defaultIcon;
     Engine::Ref<Engine::GameObject> petIconContainer;
     Engine::Ref<Engine::Image> petIcon;
     Engine::Ref<Engine::GameObject> markIcon;
+    Engine::Ref<Engine::GameObject> markIconChild;
+
+    // A card pack's mask: its icon's name up to the last "_", then "_mask.shop.ui".
+    static std::string MaskSpriteName(const std::string& iconName);
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }
@@ -50,6 +55,7 @@ private:
     void PlayAnimatorState();
 
     Elements::LatestSpriteRequest sprite;
+    Elements::LatestSpriteRequest mask;
     Engine::Subscription tap;
 };
 
@@ -64,6 +70,8 @@ public:
     Engine::Ref<Engine::Image> defaultIcon;
     Engine::Ref<Engine::GameObject> petIconContainer;
     Engine::Ref<Engine::Image> petIcon;
+    Engine::Ref<Engine::GameObject> boosterRankPanel;
+    Engine::Ref<Engine::Text> boosterRankValueText;
 
 protected:
     bool IsDefaultModelSupported() const override { return false; }

@@ -72,10 +72,17 @@ LevelupItem& Cell(Engine::GameObject& parent, const char* name)
     item->animator = Engine::Ref<Engine::Animator>(animator);
     item->levelText = Text(cell, "Level", Centred(0, -75, CellWidth, 40), 30);
     item->defaultIconContainer = IconIn(cell, "DefaultIcon", item->defaultIcon, "#8D6E63");
+    // The mask over the pack, shown dimmed, its sprite named after the pack's icon.
+    Engine::GameObject& blackout = Child(*item->defaultIconContainer, "BlackoutMask", UiBuild::stretch);
+    Engine::Image& maskImage = Fill(blackout, "#00000040");
+    item->defaultIconBlackoutMaskImage = Engine::Ref<Engine::Image>(&maskImage);
     item->petIconContainer = IconIn(cell, "PetIcon", item->petIcon, "#26A69A");
     Engine::GameObject& mark = Child(cell, "Mark", {{1, 1}, {1, 1}, {1, 1}, {-6, -6}, {28, 28}});
     Fill(mark, "#FFD54F");
     item->markIcon = Engine::Ref<Engine::GameObject>(&mark);
+    Engine::GameObject& tick = Child(mark, "Tick", Centred(0, 0, 14, 14));
+    Fill(tick, "#2E7D32");
+    item->markIconChild = Engine::Ref<Engine::GameObject>(&tick);
     return *item;
 }
 
@@ -110,6 +117,11 @@ LevelupReward& RewardView(Engine::GameObject& parent, int index)
     reward->petIcon = Engine::Ref<Engine::Image>(&Fill(pet, "#26A69A"));
     reward->petIconContainer = Engine::Ref<Engine::GameObject>(&pet);
     reward->nameText = Text(object, "Name", Centred(0, -110, 240, 70), 28);
+    Engine::GameObject& rank = Child(object, "RankPanel", {{1, 1}, {1, 1}, {1, 1}, {-8, -8}, {70, 50}});
+    Fill(rank, "#6A1B9A");
+    reward->boosterRankValueText = Text(rank, "Value", UiBuild::stretch, 30);
+    reward->boosterRankPanel = Engine::Ref<Engine::GameObject>(&rank);
+    rank.SetActive(false);
     object.SetActive(false);
     return *reward;
 }

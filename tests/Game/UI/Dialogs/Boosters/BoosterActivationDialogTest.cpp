@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "BoosterDialogFixture.h"
+#include "Game/UI/Widgets/Hints/CommonHintBuild.h"
 
 namespace TestSupport {
 namespace {
@@ -194,6 +195,19 @@ TEST_F(BoosterDialogTest, ATapOnAnOpenedCardSendsNothing)
     CardView(0).GetParts().button->Click();
     EXPECT_TRUE(sent.names.empty());
     EXPECT_TRUE(window->models.empty());
+}
+
+TEST_F(BoosterDialogTest, ATapOnAnOpenedCardShowsItsHintInTheSharedOne)
+{
+    Game::Widgets::CommonHint& hint = Game::Widgets::CommonHintBuild::Build(*container);
+    hint.GetGameObject().AddComponent<Game::Widgets::CommonHintSingleton>();
+    dialog->Display(AddBooster(1));
+    CardView(0).GetParts().button->Click();
+    ASSERT_TRUE(hint.GetGameObject().ActiveSelf());
+    const auto* args = dynamic_cast<const Game::Widgets::CommonHint::DefaultArgs*>(hint.CurArgs().get());
+    ASSERT_NE(args, nullptr);
+    EXPECT_EQ(args->Name, CardView(0).CurrentModel()->FrontSide->HintArgs().Name);
+    EXPECT_TRUE(sent.names.empty());
 }
 
 TEST_F(BoosterDialogTest, OpenAllFliesFromTheLitSlotsOfTheMomentAndTheRestGetNone)

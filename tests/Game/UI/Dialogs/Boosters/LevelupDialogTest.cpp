@@ -152,5 +152,22 @@ TEST_F(LevelupDialogTest, TheStripIsHeldBetweenItsEnds)
     for (const auto& [x, held] : cases) EXPECT_FLOAT_EQ(Levelup::ClampStripX(x, 100, 1000, 300), held) << x;
 }
 
+TEST_F(LevelupDialogTest, APackShowsItsRankAndItsCellTheMaskNamedAfterItsIcon)
+{
+    ASSERT_TRUE(LevelupDialogSingleton::TryShowLevelup(2));
+    std::vector<bool> ranked;
+    std::vector<std::string> ranks;
+    for (auto* reward : levelup->GetParts()
+                            .rewardsContainer->GetGameObject()
+                            .GetComponentsInChildren<Game::Dialogs::LevelupReward>()) {
+        ranked.push_back(reward->boosterRankPanel->ActiveSelf());
+        if (ranked.back()) ranks.push_back(reward->boosterRankValueText->GetText());
+    }
+    EXPECT_THAT(ranked, ElementsAre(false, true)) << "the elixir has no rank, the pack its view's";
+    EXPECT_THAT(ranks, ElementsAre("2"));
+    EXPECT_EQ(Game::Dialogs::LevelupItem::MaskSpriteName("pack_shop.shop.ui"), "pack_mask.shop.ui");
+    EXPECT_TRUE(levelup->GetParts().newLevelItem->markIconChild->ActiveSelf());
+}
+
 } // namespace
 } // namespace TestSupport
