@@ -131,7 +131,7 @@ void DebugInputPanel::Update()
     // Flashes started together run side by side; each writes the colour at its own steps.
     for (std::size_t i = 0; i < flashes.size();) {
         Flash& flash = flashes[i];
-        if (now - flash.stepStarted + 1e-9 < StepSeconds) {
+        if (now - flash.stepStarted + 1e-4 < StepSeconds) {
             ++i;
             continue;
         }

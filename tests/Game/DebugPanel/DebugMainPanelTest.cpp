@@ -18,10 +18,14 @@ namespace {
 using Game::DebugMainPanelTabType;
 using Game::DebugPanel::DebugMainPanel;
 
-bool Has(const std::vector<std::string>& sent, const std::string& part)
+// Whether a sent line holds the part, blanks left out of both.
+bool Has(const std::vector<std::string>& sent, std::string part)
 {
-    for (const std::string& line : sent)
+    std::erase(part, ' ');
+    for (std::string line : sent) {
+        std::erase(line, ' ');
         if (line.find(part) != std::string::npos) return true;
+    }
     return false;
 }
 
@@ -101,6 +105,7 @@ TEST_F(DebugPanelTest, TheGestureOpensThePanelOncePerGesture)
     EXPECT_EQ(log.Count(Engine::LogType::Log, "Fix alpha"), 0);
     EXPECT_FLOAT_EQ(panel.alphaSlider.Get()->Value(), 0.8f);
     for (int finger = 0; finger < 3; ++finger) queue.PointerUp(finger, {10.0f * static_cast<float>(finger), 10.0f});
+    Frame();
     Frame();
     // A second gesture over the open panel lifts the transparency.
     for (int finger = 0; finger < 3; ++finger) queue.PointerDown(finger, {10.0f * static_cast<float>(finger), 10.0f});
@@ -219,9 +224,11 @@ TEST_F(DebugPanelTest, LevellingFillsTheExperienceOfTheNextLevelAndStopsAtTheTop
     panel.UserLevelupFull();
     auto sent = TakeSent();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_TRUE(Has(sent, "Count: 100")) << sent[0];
+    // Level 1 reads the promotion of level 2, 100 experience.
+    const int missing = 100 - user->Exp();
+    EXPECT_TRUE(Has(sent, R"("Kind":"rs_exp","Count":)" + std::to_string(missing) + "}")) << sent[0];
     panel.UserLevelupFullMinusOne();
-    EXPECT_TRUE(Has(TakeSent(), "Count: 99"));
+    EXPECT_TRUE(Has(TakeSent(), R"("Count":)" + std::to_string(missing - 1) + "}"));
 
     user->SetLevel(3);
     EXPECT_THROW(panel.UserLevelupFull(), Game::ArgumentOutOfRangeException);

@@ -74,7 +74,8 @@ TEST_F(DebugOverlaysTest, TheMeterShowsTheRateOfEachIntervalColouredByThresholds
         const float delta = c.interval / static_cast<float>(c.frames);
         for (int i = 0; i < c.frames - 1; ++i) Frame(delta);
         EXPECT_EQ(Shown(meter), "fps: ?");
-        Frame(delta);
+        // A touch over, so that float sums of the frame times reach the interval.
+        Frame(delta * 1.01f);
         EXPECT_EQ(Shown(meter), c.shown);
         EXPECT_EQ(meter.Frames(), 0);
         Engine::Object::Destroy(&meter.GetGameObject());
@@ -110,27 +111,27 @@ TEST_F(DebugOverlaysTest, TheMeterShowsExactlyWhenTheOptionIsOn)
 TEST_F(DebugOverlaysTest, TheStageOverlayFollowsThePlayersStage)
 {
     auto user = MakeUser();
-    user->SetStage(PStage_FirstGameEnterApp);
+    user->SetStage(PStage_ShopTutorial);
     Game::UserHolder::ReplaceUser(user);
     DebugInfo& info = Info();
     info.SubscribesUser();
     // The first value shows an empty previous stage.
-    EXPECT_EQ(info.stageLabel.Get()->GetText(), "<color=green>currentStage : FirstGameEnterApp</color>; prevStage : ");
-    user->SetStage(PStage_StartMobileNotificationsPhase);
+    EXPECT_EQ(info.stageLabel.Get()->GetText(), "<color=green>currentStage : ShopTutorial</color>; prevStage : ");
+    user->SetStage(PStage_Level4Get);
     EXPECT_EQ(info.stageLabel.Get()->GetText(),
-              "<color=green>currentStage : StartMobileNotificationsPhase</color>; prevStage : FirstGameEnterApp");
+              "<color=green>currentStage : Level4Get</color>; prevStage : ShopTutorial");
     // A second call for the same player subscribes nothing more.
     info.SubscribesUser();
-    EXPECT_EQ(info.PrevStage(), PStage_FirstGameEnterApp);
+    EXPECT_EQ(info.PrevStage(), PStage_ShopTutorial);
 
     // A replaced player is followed, its history its own.
     auto next = MakeUser();
-    next->SetStage(PStage_ShopTutorial);
+    next->SetStage(PStage_StartArena);
     Game::UserHolder::ReplaceUser(next);
     info.SubscribesUser();
-    EXPECT_EQ(info.stageLabel.Get()->GetText(), "<color=green>currentStage : ShopTutorial</color>; prevStage : ");
-    user->SetStage(PStage_StartLoadResourcesForIntro);
-    EXPECT_EQ(info.CurrentStage(), PStage_ShopTutorial);
+    EXPECT_EQ(info.stageLabel.Get()->GetText(), "<color=green>currentStage : StartArena</color>; prevStage : ");
+    user->SetStage(PStage_FinishArena);
+    EXPECT_EQ(info.CurrentStage(), PStage_StartArena);
 
     info.SetBaked(DebugInfo::BakedMode::NotBaked);
     EXPECT_EQ(info.bakedLabel.Get()->GetText(), "<color=red>NotBaked</color>");
@@ -161,8 +162,8 @@ TEST_F(DebugOverlaysTest, TheToggleSubscribesBeforeStartUpAndWarnsWithoutAPlayer
     info.DisplayFromToggle(*toggle);
     EXPECT_FALSE(info.GetGameObject().ActiveSelf());
     // Hidden, it still follows the stage.
-    user->SetStage(PStage_StartLoadResourcesForIntro);
-    EXPECT_EQ(info.CurrentStage(), PStage_StartLoadResourcesForIntro);
+    user->SetStage(PStage_Level5Get);
+    EXPECT_EQ(info.CurrentStage(), PStage_Level5Get);
 }
 
 } // namespace

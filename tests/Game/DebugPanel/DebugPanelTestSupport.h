@@ -14,12 +14,14 @@
 #include "Game/DebugPanel/DebugMainPanel.h"
 #include "Game/DebugPanel/DebugPanelBuild.h"
 #include "Game/Global/DebugConfig.h"
+#include "Game/Global/GameConfig.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Requests/IRequest.h"
 #include "Game/Protocol/MessageText.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Model/Support/ModelFixture.h"
 #include "Support/EngineTestSupport.h"
+#include "Support/ResourcesSupport.h"
 
 namespace TestSupport {
 
@@ -43,6 +45,9 @@ protected:
         settings.dataPath = folder.Path() / "data";
         settings.isDevelopmentBuild = true;
         runtime = std::make_unique<Engine::Runtime>(std::move(settings));
+        // The build configuration comes from the shipped settings assets.
+        const ScopedResourcesRoot shipped(ShippedResources());
+        Game::GameConfig::Singleton();
     }
     void TearDown() override
     {
