@@ -52,13 +52,13 @@ void DebugInputPanel::Start()
 
 std::string DebugInputPanel::Text() const
 {
-    const Engine::Text* text = inputText.Get();
-    return text ? text->GetText() : std::string();
+    const Engine::TextField* field = inputField.Get();
+    return field ? field->GetText() : std::string();
 }
 
 void DebugInputPanel::ShowText(const std::string& text, bool highlight)
 {
-    if (Engine::Text* field = inputText.Get()) field->SetText(text);
+    if (Engine::TextField* field = inputField.Get()) field->SetText(text);
     if (highlight) StartHighlightInputField(true);
 }
 
@@ -156,13 +156,15 @@ void DebugInputPanel::OnDisable()
 
 Engine::Color DebugInputPanel::CurrentColor() const
 {
-    const Engine::Image* background = inputBackground.Get();
+    const Engine::TextField* field = inputField.Get();
+    const Engine::Graphic* background = field ? field->TargetGraphic() : nullptr;
     return background ? background->GetColor() : defaultColor;
 }
 
 void DebugInputPanel::SetColorForInputField(Engine::Color color)
 {
-    Engine::Image* background = inputBackground.Get();
+    Engine::TextField* field = inputField.Get();
+    Engine::Graphic* background = field ? field->TargetGraphic() : nullptr;
     if (!background) {
         logger().LogWarning("stop because IsDestroyed inputField");
         return;
@@ -173,8 +175,7 @@ void DebugInputPanel::SetColorForInputField(Engine::Color color)
 Engine::Component* DebugInputPanel::CopyTo(Engine::GameObject& target) const
 {
     auto* copy = target.AddComponent<DebugInputPanel>();
-    copy->inputText = inputText;
-    copy->inputBackground = inputBackground;
+    copy->inputField = inputField;
     copy->inputButtonsContainer = inputButtonsContainer;
     copy->petsPanel = petsPanel;
     copy->petPrototypeInputButton = petPrototypeInputButton;
@@ -184,8 +185,7 @@ Engine::Component* DebugInputPanel::CopyTo(Engine::GameObject& target) const
 
 void DebugInputPanel::RemapReferences(const Engine::CloneMap& map)
 {
-    inputText = map.Remap(inputText);
-    inputBackground = map.Remap(inputBackground);
+    inputField = map.Remap(inputField);
     inputButtonsContainer = map.Remap(inputButtonsContainer);
     petsPanel = map.Remap(petsPanel);
     petPrototypeInputButton = map.Remap(petPrototypeInputButton);

@@ -11,6 +11,8 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/TextField.h"
 
 namespace Engine {
 class Transform;
@@ -23,10 +25,8 @@ namespace Game::DebugPanel {
 // Quick-fill buttons put ready texts into the field, one of them for each player unit kind.
 class DebugInputPanel final : public Engine::Component {
 public:
-    // The text the field holds and shows.
-    Engine::Ref<Engine::Text> inputText;
-    // The field's background, which flashes.
-    Engine::Ref<Engine::Image> inputBackground;
+    // The single-line field; its background image flashes.
+    Engine::Ref<Engine::TextField> inputField;
     Engine::Ref<Engine::Transform> inputButtonsContainer;
     Engine::Ref<Engine::Transform> petsPanel;
     Engine::Ref<Engine::Button> petPrototypeInputButton;

@@ -131,8 +131,8 @@ void DebugMainPanel::LogInResetButton_Clicked()
 
 void DebugMainPanel::PasteSecondsButton_Time_Clicked()
 {
-    const auto read = [](const Engine::Ref<Engine::Text>& field) {
-        const Engine::Text* text = field.Get();
+    const auto read = [](const Engine::Ref<Engine::TextField>& field) {
+        const Engine::TextField* text = field.Get();
         return text ? text->GetText() : std::string();
     };
     const std::int32_t total =

@@ -17,6 +17,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/TextField.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/DebugPanel/DebugInputPanel.h"
 #include "Game/DebugPanel/UserSave.h"
@@ -78,10 +79,10 @@ public:
     Engine::Ref<Engine::Button> LogInButton;
     Engine::Ref<Engine::Button> LogInResetButton;
     // Time tab.
-    Engine::Ref<Engine::Text> daysInputField_Time;
-    Engine::Ref<Engine::Text> hoursInputField_Time;
-    Engine::Ref<Engine::Text> minutesInputField_Time;
-    Engine::Ref<Engine::Text> secondsInputField_Time;
+    Engine::Ref<Engine::TextField> daysInputField_Time;
+    Engine::Ref<Engine::TextField> hoursInputField_Time;
+    Engine::Ref<Engine::TextField> minutesInputField_Time;
+    Engine::Ref<Engine::TextField> secondsInputField_Time;
     Engine::Ref<Engine::Button> pasteSecondsButton_Time;
     Engine::Ref<Engine::Button> addTimeButton_Time;
     // UserSaves tab: the rows' template and where they go.

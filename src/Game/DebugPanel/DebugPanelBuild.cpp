@@ -12,6 +12,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/TextField.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/DebugPanel/DebugInputPanel.h"
 #include "Game/DebugPanel/DebugMainPanel.h"
@@ -59,6 +60,20 @@ Engine::GameObject& Grid(Engine::GameObject& parent, const std::string& name, co
     layout->SetCellSize({width, height});
     layout->SetSpacing({8.0f, 8.0f});
     return grid;
+}
+
+// A single-line text field on a white background, its text left-aligned.
+Engine::TextField& Field(Engine::GameObject& parent, const std::string& name, const Place& place, float size)
+{
+    Engine::GameObject& object = Child(parent, name, place);
+    Engine::Image& background = Fill(object, "#FFFFFF", true);
+    Engine::Ref<Engine::Text> text = Label(Child(object, "Text", Band(0.0f, 1.0f, 0.02f, 0.98f)), size, "#101418",
+                                           Engine::HorizontalTextAlignment::Left);
+    auto* field = object.AddComponent<Engine::TextField>();
+    field->SetTargetGraphic(&background);
+    field->SetTextComponent(text.Get());
+    field->SetHorizontalAlignment(Engine::HorizontalTextAlignment::Left);
+    return *field;
 }
 
 using Command = void (DebugMainPanel::*)();
@@ -138,12 +153,8 @@ DebugMainPanel& DebugPanelBuild::Build(Engine::GameObject& parent)
 
     // The input row: the field, then the quick-fill buttons with the unit kinds among them.
     Engine::GameObject& inputRow = Child(root, "InputPanel", Band(0.62f, 0.83f));
-    Engine::GameObject& field = Child(inputRow, "InputField", Band(0.78f, 1.0f));
-    Engine::Image& fieldBackground = Fill(field, "#FFFFFF", true);
     auto* input = inputRow.AddComponent<DebugInputPanel>();
-    input->inputBackground = Engine::Ref<Engine::Image>(&fieldBackground);
-    input->inputText = Label(Child(field, "Text", Band(0.0f, 1.0f, 0.02f, 0.98f)), 30, "#101418",
-                             Engine::HorizontalTextAlignment::Left);
+    input->inputField = Engine::Ref<Engine::TextField>(&Field(inputRow, "InputField", Band(0.78f, 1.0f), 30));
     Engine::GameObject& buttons = Child(inputRow, "InputButtons", Band(0.0f, 0.76f));
     input->inputButtonsContainer = Engine::Ref<Engine::Transform>(&buttons.GetTransform());
     Engine::GameObject& quick = Grid(buttons, "Quick", Band(0.72f, 1.0f), 140.0f, 44.0f);
@@ -179,16 +190,15 @@ DebugMainPanel& DebugPanelBuild::Build(Engine::GameObject& parent)
     // Time: four number fields and the two buttons.
     Engine::GameObject& time = *tabContents[3];
     static constexpr const char* fieldNames[] = {"Days", "Hours", "Minutes", "Seconds"};
-    std::array<Engine::Ref<Engine::Text>*, 4> fields{&panel->daysInputField_Time, &panel->hoursInputField_Time,
-                                                     &panel->minutesInputField_Time, &panel->secondsInputField_Time};
+    std::array<Engine::Ref<Engine::TextField>*, 4> fields{&panel->daysInputField_Time, &panel->hoursInputField_Time,
+                                                          &panel->minutesInputField_Time,
+                                                          &panel->secondsInputField_Time};
     for (std::size_t i = 0; i < 4; ++i) {
         const float top = 0.95f - 0.12f * static_cast<float>(i);
         Label(Child(time, std::string(fieldNames[i]) + "Label", Band(top - 0.1f, top, 0.02f, 0.3f)), 26, "#FFFFFF")
             ->SetText(fieldNames[i]);
-        Engine::GameObject& box =
-            Child(time, std::string(fieldNames[i]) + "InputField_Time", Band(top - 0.1f, top, 0.32f, 0.7f));
-        Fill(box, "#ECEFF1", true);
-        *fields[i] = Label(Child(box, "Text"), 26, "#101418");
+        *fields[i] = Engine::Ref<Engine::TextField>(
+            &Field(time, std::string(fieldNames[i]) + "InputField_Time", Band(top - 0.1f, top, 0.32f, 0.7f), 26));
     }
     panel->pasteSecondsButton_Time = Engine::Ref<Engine::Button>(
         TextButton(time, "PasteSecondsButton_Time", "Paste seconds", "#37474F", Band(0.3f, 0.4f, 0.02f, 0.48f)).button);

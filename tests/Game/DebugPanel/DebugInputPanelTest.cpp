@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Input/Input.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Game/DebugPanel/DebugInputPanel.h"
@@ -87,6 +88,18 @@ TEST_F(DebugInputPanelTest, TwoFlashesBothRunAndDisablingEndsThemAtRest)
     row.GetGameObject().SetActive(false);
     EXPECT_EQ(row.CurrentColor(), white);
     EXPECT_EQ(row.RunningFlashes(), 0u);
+}
+
+TEST_F(DebugInputPanelTest, TypedTextIsWhatTheCommandsRead)
+{
+    auto& row = Row();
+    row.inputField.Get()->ActivateInputField();
+    Engine::Input::Queue().Text("abc");
+    Frame();
+    EXPECT_EQ(row.Text(), "abc");
+    EXPECT_THROW(row.GetFloatFromInputField(), Game::ArgumentException);
+    Frame(0.1f);
+    EXPECT_EQ(row.CurrentColor(), red);
 }
 
 TEST_F(DebugInputPanelTest, StringReadsAndQuickFillButtons)

@@ -268,7 +268,7 @@ TEST_F(DebugPanelTest, TheSavesListFillsRowsAndAClickLoadsThenRestarts)
 TEST_F(DebugPanelTest, TheTimeTabPastesSecondsAndAddsThemBeforeARestart)
 {
     auto& panel = InitializedPanel();
-    const auto set = [](const Engine::Ref<Engine::Text>& field, const char* text) { field.Get()->SetText(text); };
+    const auto set = [](const Engine::Ref<Engine::TextField>& field, const char* text) { field.Get()->SetText(text); };
     set(panel.daysInputField_Time, "1");
     set(panel.hoursInputField_Time, "0");
     set(panel.minutesInputField_Time, "0");
