@@ -9,6 +9,7 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasRaycaster.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/DebugPanel/DebugMainPanel.h"
@@ -32,6 +33,8 @@ DebugOverlays::FPSMeter& BuildFpsMeter(Engine::GameObject& root)
 {
     Engine::GameObject& object =
         Child(root, "FPSMeter", {{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-16.0f, -60.0f}, {260.0f, 48.0f}});
+    // Hidden until the debug settings of a debug device say otherwise.
+    object.SetActive(false);
     auto* label = object.AddComponent<Engine::Text>();
     label->SetFontSize(32.0f);
     label->SetRaycastTarget(false);
@@ -70,8 +73,10 @@ DebugMainPanel& DebugPanelInstall::Build(Engine::GameObject& mainUiRoot, Engine:
     DebugOverlays::FPSMeter& meter = BuildFpsMeter(mainUiRoot);
     Engine::DebugConsole& console = Engine::DebugConsole::Build(scene);
     DebugMainPanel& panel = DebugPanelBuild::Build(mainUiRoot);
-    // The panel lies over the rest of the main UI.
+    // The panel lies over the rest of the main UI, the HUD's own canvases included; only the console is above.
     panel.GetGameObject().GetTransform().SetAsLastSibling();
+    panel.GetGameObject().AddComponent<Engine::Canvas>()->SetSortingOrder(Engine::Canvas::maxSortingOrder - 2);
+    panel.GetGameObject().AddComponent<Engine::CanvasRaycaster>();
 
     DebugMainPanelServices services;
     services.restartApp = std::move(restartApp);
@@ -117,6 +122,9 @@ void DebugPanelInstall::InstallPanelInitializer()
         if (!runtime) return;
         for (DebugMainPanel* panel : runtime->Scenes().FindObjectsOfTypeIncludingDisabled<DebugMainPanel>())
             panel->Initialize(data);
+        for (DebugOverlays::FPSMeter* meter :
+             runtime->Scenes().FindObjectsOfTypeIncludingDisabled<DebugOverlays::FPSMeter>())
+            meter->RefreshActive(data);
     });
 }
 

@@ -23,8 +23,10 @@ using Game::DebugOverlays::FPSMeter;
 
 class DebugOverlaysTest : public DebugPanelTest {
 protected:
-    FPSMeter& Meter(float interval)
+    // A meter on a debug device whose frame-rate option is as asked.
+    FPSMeter& Meter(float interval, bool showFps = true)
     {
+        Game::DebugConfig::Singleton().CData()->SetShowOption(Game::DebugConfig::ShowOptionKind::IsShowFps, showFps);
         Engine::GameObject& object = *Engine::GameObject::Create("FPSMeter");
         object.SetActive(false);
         object.AddComponent<Engine::RectTransform>();
@@ -95,16 +97,19 @@ TEST_F(DebugOverlaysTest, AnIntervalThatIsNoPositiveNumberIsRefusedAtLoad)
 
 TEST_F(DebugOverlaysTest, TheMeterShowsExactlyWhenTheOptionIsOn)
 {
-    FPSMeter& meter = Meter(1.0f);
-    Game::DebugConfig::Singleton();
-    meter.RefreshActive();
-    EXPECT_FALSE(meter.GetGameObject().ActiveSelf());
+    FPSMeter& meter = Meter(1.0f, false);
+    Frame();
+    EXPECT_FALSE(meter.GetGameObject().ActiveSelf()) << "hidden at its start";
     Game::DebugConfig::Singleton().CData()->SetShowOption(Game::DebugConfig::ShowOptionKind::IsShowFps, true);
     meter.RefreshActive();
     EXPECT_TRUE(meter.GetGameObject().ActiveSelf());
-    // Without settings (a soft restart cleared them) it stays as it is.
+    // Without settings it hides; settings being made decide by their option.
     Game::ObjectSingletonsContainer::ClearAll();
     meter.RefreshActive();
+    EXPECT_FALSE(meter.GetGameObject().ActiveSelf());
+    Game::DebugConfig::Data made(false);
+    made.SetShowOption(Game::DebugConfig::ShowOptionKind::IsShowFps, true);
+    meter.RefreshActive(made);
     EXPECT_TRUE(meter.GetGameObject().ActiveSelf());
 }
 

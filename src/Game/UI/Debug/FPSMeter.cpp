@@ -40,9 +40,14 @@ void FPSMeter::OnEnable()
 
 void FPSMeter::RefreshActive()
 {
+    // Without debug settings this is no debug device as far as anyone knows: the meter stays hidden.
     const DebugConfig* config = DebugConfig::TryGetSinglton();
-    if (!config) return;
-    GetGameObject().SetActive(config->IsShowFps());
+    GetGameObject().SetActive(config && config->IsShowFps());
+}
+
+void FPSMeter::RefreshActive(const DebugConfig::Data& settings)
+{
+    GetGameObject().SetActive(settings.GetShowOption(DebugConfig::ShowOptionKind::IsShowFps));
 }
 
 const char* FPSMeter::GetColor(int rate)

@@ -6,6 +6,7 @@
 #include "Engine/Objects/Ref.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
+#include "Game/Global/DebugConfig.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
 
 namespace Game::DebugOverlays {
@@ -18,9 +19,10 @@ public:
     // Seconds of real time per reading; the scene may set another value before the meter wakes.
     float updateInterval = 1.0f;
 
-    // Shows the meter exactly when the debug settings show the frame rate; without settings (a soft restart
-    // cleared them), it stays as it is.
+    // Shows the meter exactly when the debug settings show the frame rate; without settings it hides.
     void RefreshActive();
+    // The same for settings being made, which the debug settings' singleton cannot give out yet.
+    void RefreshActive(const DebugConfig::Data& settings);
     // "red" below 30, "yellow" below 50, "green" from 50 on.
     static const char* GetColor(int rate);
     const char* GetColor() const { return GetColor(lastRate); }
