@@ -67,7 +67,7 @@ DebugOverlays::DebugInfo& BuildDebugInfo(Engine::GameObject& root)
 } // namespace
 
 DebugMainPanel& DebugPanelInstall::Build(Engine::GameObject& mainUiRoot, Engine::Scene& scene,
-                                         std::function<void()> restartApp)
+                                         std::function<void()> restartApp, std::function<void()> restartGame)
 {
     DebugOverlays::DebugInfo& info = BuildDebugInfo(mainUiRoot);
     DebugOverlays::FPSMeter& meter = BuildFpsMeter(mainUiRoot);
@@ -80,7 +80,7 @@ DebugMainPanel& DebugPanelInstall::Build(Engine::GameObject& mainUiRoot, Engine:
 
     DebugMainPanelServices services;
     services.restartApp = std::move(restartApp);
-    services.restartGame = [] { GameServer::RestartGame(false); };
+    services.restartGame = std::move(restartGame);
     services.isEditor = [] { return Engine::Application::IsEditor(); };
     const Engine::Ref<Engine::DebugConsole> consoleRef(&console);
     services.console = [consoleRef] { return consoleRef.Get(); };

@@ -25,6 +25,7 @@
 #include "Game/DebugPanel/DebugPanelInstall.h"
 #include "Game/Main/AppRestarter.h"
 #include "Game/Main/BoosterDialogsInstall.h"
+#include "Game/Main/GameRestarter.h"
 #include "Game/Main/PetDialogsServicesInstall.h"
 #include "Game/Presentation/Preview/Simple3DViewScene.h"
 #include "Game/UI/Dialogs/Characters/CharacterDialogsBuild.h"
@@ -164,8 +165,8 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     root.AddComponent<FlyingMessagesCanvasSingleton>();
 
     // Over everything of the main UI: the developer panel of debug devices, with its overlays and console.
-    parts.debugMainPanel =
-        &DebugPanel::DebugPanelInstall::Build(root, scene, [] { AppRestarter::Singleton().Restart(); });
+    parts.debugMainPanel = &DebugPanel::DebugPanelInstall::Build(
+        root, scene, [] { AppRestarter::Singleton().Restart(); }, [] { GameRestarter::RestartGame(false).Forget(); });
 
     MainUI& ui = *root.AddComponent<MainUI>();
     ui.Bind(std::move(parts));
