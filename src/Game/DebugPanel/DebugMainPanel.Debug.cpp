@@ -11,6 +11,7 @@
 #include "Game/Global/Translator.h"
 #include "Game/LocalServer/Saves/GameLocalDataHelper.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
+#include "Game/Net/Requests/Battle/AbortBattleRequest.h"
 #include "Game/Net/Server/GameServer.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -105,6 +106,29 @@ void DebugMainPanel::ToggleSceneObjectActive()
                              object->ActiveSelf()));
 }
 
+void DebugMainPanel::ToggleFpsMeterVisibility()
+{
+    const std::int32_t caseNum = Input().GetInt32FromInputField();
+    const bool plain = caseNum >= 0 && caseNum <= 3;
+    const bool errorStyle = caseNum >= 10 && caseNum <= 13;
+    if (plain || errorStyle) {
+        const int buttons = caseNum % 10;
+        SimpleInfoWindow::Callback yes;
+        SimpleInfoWindow::Callback no;
+        if (buttons == 1 || buttons == 3) yes = [caseNum] { logger().Log(fmt::format("yesCallback {0}", caseNum)); };
+        if (buttons == 2 || buttons == 3) no = [caseNum] { logger().Log(fmt::format("noCallback {0}", caseNum)); };
+        GameServer::Singleton().SimpleInfoWindow().Display(fmt::format("title case {0}", caseNum),
+                                                           fmt::format("message case {0}", caseNum), errorStyle, {},
+                                                           std::move(yes), {}, std::move(no));
+        return;
+    }
+    if (caseNum == 100) {
+        SendForget(std::make_shared<AbortBattleRequest>());
+        return;
+    }
+    logger().LogError(fmt::format("bad {0}={1}", "caseNum", caseNum));
+}
+
 const std::vector<std::pair<const char*, void (DebugMainPanel::*)()>>& DebugMainPanel::DebugCommands()
 {
     static const std::vector<std::pair<const char*, void (DebugMainPanel::*)()>> commands{
@@ -118,6 +142,7 @@ const std::vector<std::pair<const char*, void (DebugMainPanel::*)()>>& DebugMain
         {"SaveLocalData", &DebugMainPanel::SaveLocalData},
         {"PrintDeviceUniqueId", &DebugMainPanel::PrintDeviceUniqueId},
         {"ToggleSceneObjectActive", &DebugMainPanel::ToggleSceneObjectActive},
+        {"ToggleFpsMeterVisibility", &DebugMainPanel::ToggleFpsMeterVisibility},
     };
     return commands;
 }

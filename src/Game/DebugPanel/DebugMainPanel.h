@@ -171,6 +171,9 @@ public:
     void SaveLocalData();
     void PrintDeviceUniqueId();
     void ToggleSceneObjectActive();
+    // The numbered tests: message boxes (0-3 plain, 10-13 error style; the last digit picks the buttons), an abort
+    // of the running battle (100); any other number logs "bad caseNum=<n>".
+    void ToggleFpsMeterVisibility();
 
     // The commands of the Admin and Debug tabs by name, as the panel's buttons call them.
     static const std::vector<std::pair<const char*, void (DebugMainPanel::*)()>>& AdminCommands();

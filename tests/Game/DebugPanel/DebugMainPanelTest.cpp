@@ -8,6 +8,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/UI/Image.h"
 #include "Game/DebugPanel/DebugMainPanel.h"
+#include "Game/Net/Server/GameServer.h"
 #include "Game/Utils/Exceptions.h"
 #include "DebugPanelTestSupport.h"
 #include "Support/LogCapture.h"
@@ -317,6 +318,62 @@ TEST_F(DebugPanelTest, ASoftRestartLeavesThePanelWithoutSettings)
     panel.optionToggles[0].Get()->SetIsOn(true);
     panel.RefreshSwitchServerButton();
     EXPECT_FALSE(Game::DebugConfig::TryGetSinglton());
+}
+
+} // namespace
+} // namespace TestSupport
+
+namespace TestSupport {
+namespace {
+
+// Records the boxes the panel shows, pressing nothing.
+class BoxRecorder final : public Game::SimpleInfoWindow::IBackend {
+public:
+    void Show(std::shared_ptr<const Game::SimpleInfoWindow::Model> model) override
+    {
+        shown.push_back(std::move(model));
+    }
+    bool IsShown() const override { return false; }
+    void CloseButton_Clicked() override {}
+    std::vector<std::shared_ptr<const Game::SimpleInfoWindow::Model>> shown;
+};
+
+TEST_F(DebugPanelTest, NumberedTestsShowBoxesAbortOrSayTheNumberIsBad)
+{
+    auto& panel = InitializedPanel();
+    auto boxes = std::make_shared<BoxRecorder>();
+    Game::GameServer::Singleton().SimpleInfoWindow().SetBackend(boxes);
+    struct Case {
+        const char* text;
+        const char* title;
+        bool isError;
+        bool yes;
+        bool no;
+    };
+    for (const Case& c :
+         {Case{"0", "title case 0", false, false, false}, Case{"3", "title case 3", false, true, true},
+          Case{"11", "title case 11", true, true, false}, Case{"13", "title case 13", true, true, true}}) {
+        SCOPED_TRACE(c.text);
+        panel.inputPanel.Get()->ShowText(c.text, false);
+        panel.ToggleFpsMeterVisibility();
+        ASSERT_FALSE(boxes->shown.empty());
+        const auto& box = *boxes->shown.back();
+        EXPECT_EQ(box.Title, c.title);
+        EXPECT_EQ(box.IsError, c.isError);
+        EXPECT_EQ(static_cast<bool>(box.YesCallback), c.yes);
+        EXPECT_EQ(static_cast<bool>(box.NoCallback), c.no);
+    }
+    panel.inputPanel.Get()->ShowText("100", false);
+    panel.ToggleFpsMeterVisibility();
+    const auto sentNow = TakeSent();
+    ASSERT_EQ(sentNow.size(), 1u);
+    EXPECT_TRUE(sentNow[0].starts_with("AbortBattleRequest"));
+    LogCapture log;
+    panel.inputPanel.Get()->ShowText("7", false);
+    panel.ToggleFpsMeterVisibility();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "bad caseNum=7"));
+    EXPECT_EQ(boxes->shown.size(), 4u);
+    Game::GameServer::Singleton().SimpleInfoWindow().SetBackend(nullptr);
 }
 
 } // namespace
