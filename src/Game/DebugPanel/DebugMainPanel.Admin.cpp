@@ -6,7 +6,12 @@
 #include "Engine/Debug/DebugConsole.h"
 #include "Game/DebugPanel/DebugCommandArgs.h"
 #include "Game/DebugPanel/DebugMainPanel.h"
+#include "Engine/Runtime/Application.h"
+#include "Game/Battle/BattleLogic/Debug/BattleDump.h"
+#include "Game/Battle/BattleLogic/Debug/DebugFunctions.h"
 #include "Game/GameData/GameDictionary.h"
+#include "Game/GamePlay/Rooms/RoomsController.h"
+#include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Model/Booster/Booster.h"
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/User/User.h"
@@ -238,6 +243,30 @@ void DebugMainPanel::UseObjectsValueRegen(PRegenerableObjectType objectType)
     SendForget(std::make_shared<UseObjectsValueRegenRequest>(objectType, args.flag, std::move(args.kinds)));
 }
 
+void DebugMainPanel::SaveLastBattleDump()
+{
+    auto* rooms = dynamic_cast<Rooms::RoomsController*>(&GameControllers::Rooms());
+    const std::shared_ptr<BattleLogic::Debug::BattleDump> dump = rooms ? rooms->LastBattleDump() : nullptr;
+    if (!dump) {
+        logger().LogError("No saved battle dump");
+        return;
+    }
+    BattleCommon::DebugFunctions functions(Engine::Application::PersistentDataPath());
+    bool saved = false;
+    try {
+        saved = functions.TrySaveLocalDump(*dump);
+    } catch (...) {
+        logger().LogException(std::current_exception());
+    }
+    // The id goes to the row either way, green only when the dump was written.
+    Input().ShowText(dump->ID, saved);
+    if (!saved) {
+        Input().StartHighlightInputField(false);
+        logger().LogError(fmt::format("SaveLastBattleDump failed: dump {0} was not written to {1}", dump->ID,
+                                      functions.DumpsFolder().string()));
+    }
+}
+
 void DebugMainPanel::RestartGame()
 {
     if (services.restartGame) services.restartGame();
@@ -323,6 +352,7 @@ const std::vector<std::pair<const char*, void (DebugMainPanel::*)()>>& DebugMain
         {"AddTime", &DebugMainPanel::AddTime},
         {"ResetUser", &DebugMainPanel::ResetUser},
         {"RestartGame", &DebugMainPanel::RestartGame},
+        {"SaveLastBattleDump", &DebugMainPanel::SaveLastBattleDump},
         {"DisplayConsole", &DebugMainPanel::DisplayConsole},
         {"AddItem", &DebugMainPanel::AddItem},
     };

@@ -152,6 +152,8 @@ public:
     void UsePetsHpRegen() { UseObjectsValueRegen(PRegenerableObjectType_Pet_Health); }
     void UseSkillsEnergyRegen() { UseObjectsValueRegen(PRegenerableObjectType_Skill_Energy); }
     void UseObjectsValueRegen(PRegenerableObjectType objectType);
+    // The rooms controller's last battle dump into the dumps folder; its id goes to the row, red when not written.
+    void SaveLastBattleDump();
     void RestartGame();
     void DisplayConsole();
     void AddItem();

@@ -378,3 +378,19 @@ TEST_F(DebugPanelTest, NumberedTestsShowBoxesAbortOrSayTheNumberIsBad)
 
 } // namespace
 } // namespace TestSupport
+
+namespace TestSupport {
+namespace {
+
+TEST_F(DebugPanelTest, WithoutABattleThereIsNoDumpToSave)
+{
+    auto& panel = InitializedPanel();
+    panel.inputPanel.Get()->ShowText("kept", false);
+    LogCapture log;
+    panel.SaveLastBattleDump();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "No saved battle dump"));
+    EXPECT_EQ(panel.inputPanel.Get()->Text(), "kept");
+}
+
+} // namespace
+} // namespace TestSupport
