@@ -352,6 +352,8 @@ const std::vector<std::pair<const char*, void (DebugMainPanel::*)()>>& DebugMain
         {"AddTime", &DebugMainPanel::AddTime},
         {"ResetUser", &DebugMainPanel::ResetUser},
         {"RestartGame", &DebugMainPanel::RestartGame},
+        {"ResetCache", &DebugMainPanel::ResetCache},
+        {"OpenAppPageInStore", &DebugMainPanel::OpenAppPageInStore},
         {"SaveLastBattleDump", &DebugMainPanel::SaveLastBattleDump},
         {"DisplayConsole", &DebugMainPanel::DisplayConsole},
         {"AddItem", &DebugMainPanel::AddItem},

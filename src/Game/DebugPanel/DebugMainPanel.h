@@ -155,6 +155,8 @@ public:
     // The rooms controller's last battle dump into the dumps folder; its id goes to the row, red when not written.
     void SaveLastBattleDump();
     void RestartGame();
+    void ResetCache();
+    void OpenAppPageInStore();
     void DisplayConsole();
     void AddItem();
     void SetBattlePets();
