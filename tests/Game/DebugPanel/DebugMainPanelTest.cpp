@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Debug/DebugConsole.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Game/DebugPanel/DebugMainPanel.h"
 #include "Game/Net/Server/GameServer.h"
@@ -390,6 +393,52 @@ TEST_F(DebugPanelTest, WithoutABattleThereIsNoDumpToSave)
     panel.SaveLastBattleDump();
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "No saved battle dump"));
     EXPECT_EQ(panel.inputPanel.Get()->Text(), "kept");
+}
+
+} // namespace
+} // namespace TestSupport
+
+namespace TestSupport {
+namespace {
+
+TEST_F(DebugPanelTest, TheFirstConsoleToggleDisablesTheConsoleAndDisplayShowsIt)
+{
+    auto& panel = InitializedPanel();
+    Engine::DebugConsole& console = Engine::DebugConsole::Build(*runtime->Scenes().ActiveScene());
+    auto services = panel.Services();
+    const Engine::Ref<Engine::DebugConsole> held(&console);
+    services.console = [held] { return held.Get(); };
+    panel.SetServices(services);
+    EXPECT_TRUE(console.IsEnabled());
+    EXPECT_EQ(console.GetComponent<Engine::Canvas>()->SortingOrder(), Engine::Canvas::maxSortingOrder);
+
+    panel.ToggleConsoleEnabled();
+    EXPECT_FALSE(panel.IsConsoleEnabled());
+    EXPECT_FALSE(console.IsEnabled());
+    panel.ToggleConsoleEnabled();
+    EXPECT_TRUE(console.IsEnabled());
+    EXPECT_FALSE(console.IsShown());
+    panel.DisplayConsole();
+    EXPECT_TRUE(console.IsShown());
+}
+
+TEST_F(DebugPanelTest, AnObjectFoundByNameStaysReachableWhileInactive)
+{
+    auto& panel = InitializedPanel();
+    Engine::GameObject& object = *Engine::GameObject::Create("Lamp");
+    panel.inputPanel.Get()->ShowText("Lamp", false);
+    panel.ToggleSceneObjectActive();
+    EXPECT_FALSE(object.ActiveSelf());
+    panel.ToggleSceneObjectActive();
+    EXPECT_TRUE(object.ActiveSelf());
+
+    panel.inputPanel.Get()->ShowText("Nowhere", false);
+    try {
+        panel.ToggleSceneObjectActive();
+        ADD_FAILURE() << "a missing object toggles";
+    } catch (const Game::KeyNotFoundException& e) {
+        EXPECT_NE(std::string(e.what()).find("'Nowhere'"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace
