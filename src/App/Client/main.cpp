@@ -5,7 +5,8 @@
 // as text. `--window` shows the frames in a window (F1-F8 switch between the developer scenes), `--offscreen
 // --frames N --screenshot FILE.bmp` draws them without a display and writes the last one; `--size WxH` sets the
 // logical screen. `--scene Dev/QuestFlow` plays the first quest on a new player of its own and ends on the giver's
-// bark (headless and offscreen; its snapshot is written then).
+// bark (headless and offscreen; its snapshot is written then). `--development` runs it as a development build, on
+// which the device is a debug device: Ctrl+D (or three fingers) opens the developer panel.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -57,6 +58,8 @@ struct Options {
     int screenWidth = Engine::Screen::defaultWidth;
     int screenHeight = Engine::Screen::defaultHeight;
     bool verbose = false;
+    // A development build: every device is a debug device, with the developer panel (Ctrl+D).
+    bool development = false;
     std::string scene;
     std::string snapshot;
     // Only the connection start-up against this game server.
@@ -94,6 +97,10 @@ Options ParseOptions(int argc, char** argv)
         }
         if (arg == "--verbose") {
             options.verbose = true;
+            continue;
+        }
+        if (arg == "--development") {
+            options.development = true;
             continue;
         }
         if (arg == "--scene" && i + 1 < argc) {
@@ -153,7 +160,8 @@ int main(int argc, char** argv)
 {
     const Options options = ParseOptions(argc, argv);
     if (!options.ok) {
-        fmt::print(stderr, "usage: hollowmere [--headless] [--seconds N] [--verbose] [--scene NAME] [--snapshot FILE]\n"
+        fmt::print(stderr, "usage: hollowmere [--headless] [--seconds N] [--verbose] [--development] [--scene NAME] "
+                           "[--snapshot FILE]\n"
                            "       hollowmere --window|--offscreen [--frames N] [--screenshot FILE.bmp] [--size WxH]\n"
                            "                  [--seconds N] [--scene NAME] [--verbose]\n"
                            "       hollowmere [--verbose] --server http://HOST:PORT\n");
@@ -168,6 +176,7 @@ int main(int argc, char** argv)
 
     Engine::RuntimeSettings settings;
     settings.version = "0.1";
+    settings.isDevelopmentBuild = options.development;
     const bool questFlow = options.scene == Client::QuestFlowBoard::sceneName;
     std::optional<Client::WindowRunOptions> window = options.window;
     // A run that shows its frames writes the draw list of its last one (the quest flow writes its own, at the bark).

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Debug/LogObservers.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/RuntimeSettings.h"
@@ -135,7 +136,7 @@ void LoggerServer::Setup()
 
 bool LoggerServer::IsInstalled() const
 {
-    return &Engine::Debug::Handler() == static_cast<const Engine::ILogHandler*>(this);
+    return &Engine::LogObservers::InstalledHandler() == static_cast<const Engine::ILogHandler*>(this);
 }
 
 std::int32_t LoggerServer::LogTypeNumber(Engine::LogType type)

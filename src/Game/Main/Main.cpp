@@ -17,6 +17,7 @@
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Camera/Assets/AssetLoaderUi.h"
 #include "Game/Extensions/OtherExtension.h"
+#include "Game/DebugPanel/DebugPanelInstall.h"
 #include "Game/Global/DebugConfig.h"
 #include "Game/Global/GameConfig.h"
 #include "Game/Global/GlobalConst.h"
@@ -182,7 +183,7 @@ Engine::Task<> Main::MobileNotificationsPhase(std::shared_ptr<Engine::ReactivePr
 {
     logger.Log("Main -> Mobile Notifications Initializing...");
     co_await SetStage(PStage_StartMobileNotificationsPhase);
-    // The developer panel's subscription to the player joins here with the debug panels.
+    DebugPanel::DebugPanelInstall::SubscribeDebugInfo();
     progress->SetValue(0.0f);
     MobilePush& push = MobilePush::Singleton();
     push.Init();

@@ -21,7 +21,11 @@
 #include "Game/Global/GlobalConst.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/Main.h"
+#include "Game/DebugPanel/DebugMainPanel.h"
+#include "Game/DebugPanel/DebugPanelInstall.h"
+#include "Game/Main/AppRestarter.h"
 #include "Game/Main/BoosterDialogsInstall.h"
+#include "Game/Main/GameRestarter.h"
 #include "Game/Main/PetDialogsServicesInstall.h"
 #include "Game/Presentation/Preview/Simple3DViewScene.h"
 #include "Game/UI/Dialogs/Characters/CharacterDialogsBuild.h"
@@ -159,6 +163,10 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     // The floating texts fly over the whole main UI, on its own canvas.
     root.AddComponent<FlyingMessagesCanvas>()->Bind(Engine::Ref<Engine::Canvas>(parts.mainCanvas));
     root.AddComponent<FlyingMessagesCanvasSingleton>();
+
+    // Over everything of the main UI: the developer panel of debug devices, with its overlays and console.
+    parts.debugMainPanel = &DebugPanel::DebugPanelInstall::Build(
+        root, scene, [] { AppRestarter::Singleton().Restart(); }, [] { GameRestarter::RestartGame(false).Forget(); });
 
     MainUI& ui = *root.AddComponent<MainUI>();
     ui.Bind(std::move(parts));

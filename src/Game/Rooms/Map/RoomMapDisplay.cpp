@@ -11,6 +11,7 @@
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
 #include "Game/Camera/Rig/TapSurface.h"
 #include "Game/GamePlay/Rooms/Model/Room.h"
+#include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Net/Controllers/IBattleTeamDialog.h"
 #include "Game/Rooms/Input/FloorPressRelay.h"
 #include "Game/Rooms/Input/FloorTouchController.h"
@@ -19,6 +20,7 @@
 #include "Game/Rooms/Location/LocationParts.h"
 #include "Game/Model/Characters/Character.h"
 #include "Game/Rooms/Map/Player.h"
+#include "Game/UI/Debug/DebugInfo.h"
 #include "Game/Rooms/Quests/QuestGiverBehaviour.h"
 #include "Game/Rooms/Touch/DoorArrow.h"
 #include "Game/Rooms/Touch/DoorController.h"
@@ -135,6 +137,14 @@ void RoomMapDisplay::ShowView(const std::string& roomKind)
     view->RefreshDoorsClosed();
     view->RefreshQuestIcons();
     view->RefreshArrows();
+    // The developer's overlay, where the game has one: the room shown and where its light comes from. No build
+    // bakes a location as one object, so a room is baked on its own or not at all.
+    if (DebugOverlays::DebugInfoSingleton::HasComponent()) {
+        DebugOverlays::DebugInfo& info = DebugOverlays::DebugInfoSingleton::Component();
+        info.SetBaked(view->IsBaked() ? DebugOverlays::DebugInfo::BakedMode::BakedRoom
+                                      : DebugOverlays::DebugInfo::BakedMode::NotBaked);
+        info.SetRoom(GameControllers::Rooms().CurrentMap(), roomKind);
+    }
 }
 
 void RoomMapDisplay::HideView(const std::string& roomKind)

@@ -10,13 +10,14 @@
 #include "Game/LocalServer/Saves/GameLocalDataHelper.h"
 #include "Game/LocalServer/State/LocalServerUser.h"
 #include "Game/LocalServer/Answers/AnswerTableSupport.h"
+#include "Game/Net/Requests/Saves/GetUserSavesRequest.h"
 #include "Game/Net/Requests/Saves/SaveUserRequest.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 #include "Support/ResourcesSupport.h"
 
-// The save request's answer is the empty event whether the write went well or not; its sender reads the
-// outcome from the request.
+// The save request's answer is the empty event when the player was written and an error when not (its sender
+// sees the error window); the request also tells its sender the outcome.
 
 namespace {
 
@@ -70,8 +71,8 @@ TEST_F(SaveAnswersTest, TheRequestTellsItsSenderWhetherThePlayerWasWritten)
     for (const Case& c : {
              Case{"written", true, false, "", true, ""},
              Case{"named", true, false, "slot_1", true, ""},
-             Case{"before any load", false, false, "", false, ""},
-             Case{"unwritable folder", true, true, "", false, ""},
+             Case{"before any load", false, false, "", false, "SaveUser failed: the player was not saved as ''"},
+             Case{"unwritable folder", true, true, "", false, "SaveUser failed: the player was not saved as ''"},
              Case{"bad name", true, false, "../x", std::nullopt, "bad save name"},
          }) {
         SCOPED_TRACE(c.name);
@@ -98,4 +99,30 @@ TEST_F(SaveAnswersTest, TheRequestTellsItsSenderWhetherThePlayerWasWritten)
             EXPECT_FALSE(logs.Messages(Engine::LogType::Error).empty()) << "the cause is logged";
         }
     }
+}
+
+TEST_F(SaveAnswersTest, TheSavesListNamesTheNamedSavesOfTheDataFolderSorted)
+{
+    InstallPlayer(TestSupport::FixtureUserRecord());
+    GetUserSavesRequest empty;
+    const auto none = Answer(empty);
+    EXPECT_EQ(none.kinds, TestSupport::Kinds{"UserSavesReceivedProtoEvent"}) << "no folder yet: an empty list";
+
+    LoadSaves();
+    for (const char* name : {"s2", "s1", "b_3"}) {
+        SaveUserRequest save(name);
+        EXPECT_TRUE(Answer(save).error.empty());
+    }
+    SaveUserRequest defaultSave("");
+    Answer(defaultSave);
+    // Files that are no named save stay out: other extensions, the exported remote player, broken names.
+    TestSupport::WriteFile(GameLocalDataHelper::DataFolderPath() / "notes.txt", "x");
+    TestSupport::WriteFile(GameLocalDataHelper::DataFolderPath() / "LocalData_remote.json", "{}");
+    TestSupport::WriteFile(GameLocalDataHelper::DataFolderPath() / "bad name!.json", "{}");
+
+    GetUserSavesRequest request;
+    const auto answer = Answer(request);
+    ASSERT_EQ(answer.kinds, TestSupport::Kinds{"UserSavesReceivedProtoEvent"});
+    const auto& saves = answer.response.protoevents(0).usersavesreceivedprotoevent().usersaves();
+    EXPECT_EQ(std::vector<std::string>(saves.begin(), saves.end()), (std::vector<std::string>{"b_3", "s1", "s2"}));
 }

@@ -1,7 +1,14 @@
 // The local answers of the save requests.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
 #include "Game/LocalServer/Saves/GameLocalDataHelper.h"
 #include "Game/Net/Events/EmptyProtoEvent.h"
 #include "Game/Net/Events/Profile/UserResetedProtoEvent.h"
+#include "Game/Net/Events/Profile/UserSavesReceivedProtoEvent.h"
 #include "Game/Net/Requests/Saves/GetUserSavesRequest.h"
 #include "Game/Net/Requests/Saves/LoadUserRequest.h"
 #include "Game/Net/Requests/Saves/ResetUserRequest.h"
@@ -26,7 +33,10 @@ std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&, const Save
     const std::string& name = request.ProtoData().saveid();
     if (!name.empty() && !GameLocalDataHelper::IsValidSaveName(name))
         return PResponseUtils::CreateError(std::string(GameLocalDataHelper::BadSaveName));
-    request.SetSaved(GameLocalDataHelper::Singleton().SaveToLocalData(name));
+    const bool saved = GameLocalDataHelper::Singleton().SaveToLocalData(name);
+    request.SetSaved(saved);
+    // A save that was not written is no success: its sender sees the error window.
+    if (!saved) return PResponseUtils::CreateError("SaveUser failed: the player was not saved as '" + name + "'");
     return EmptyAnswer();
 }
 
@@ -44,7 +54,22 @@ std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&, const Rese
 
 std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&, const GetUserSavesRequest&)
 {
-    return EmptyAnswer();
+    // The named saves are "<name>.json" beside the default save; the default and the exported remote player are
+    // not among them.
+    std::vector<std::string> saves;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(GameLocalDataHelper::DataFolderPath(), error)) {
+        if (!entry.is_regular_file(error)) continue;
+        const std::filesystem::path& path = entry.path();
+        if (path.extension() != GameLocalDataHelper::FileExt) continue;
+        const std::string file = path.filename().string();
+        if (file == GameLocalDataHelper::FileName || file == GameLocalDataHelper::RemoteFileName) continue;
+        std::string name = path.stem().string();
+        if (GameLocalDataHelper::IsValidSaveName(name)) saves.push_back(std::move(name));
+    }
+    std::sort(saves.begin(), saves.end());
+    return PResponseUtils::Create(
+        PProtoEventArgs(UserSavesReceivedProtoEvent::Local_CreateProtoEvent(std::move(saves))));
 }
 
 } // namespace Game

@@ -42,6 +42,7 @@ void MainUI::RemapReferences(const Engine::CloneMap& map)
     parts.debugLocalModeLabel = map.Remap(parts.debugLocalModeLabel);
     parts.debugDazadurorModeLabel = map.Remap(parts.debugDazadurorModeLabel);
     parts.comicsContainer = map.Remap(parts.comicsContainer);
+    parts.debugMainPanel = map.Remap(parts.debugMainPanel);
 }
 
 } // namespace Game

@@ -10,6 +10,7 @@
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
 #include "Game/UI/Framework/Hints/Simple1ItemHint.h"
 #include "Game/UI/Framework/Root/LoadingView.h"
+#include "Game/UI/Framework/Views/AbstractViewBase.h"
 
 namespace Engine {
 class Camera;
@@ -35,6 +36,8 @@ public:
         Engine::Ref<Engine::GameObject> debugDazadurorModeLabel;
         // Where comics show; unset, they show over the main canvas.
         Engine::Ref<Engine::Transform> comicsContainer;
+        // The developer panel of debug devices.
+        Engine::Ref<AbstractViewBase> debugMainPanel;
     };
 
     void Bind(Parts value) { parts = std::move(value); }

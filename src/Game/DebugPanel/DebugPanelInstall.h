@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+namespace Engine {
+class GameObject;
+class Scene;
+} // namespace Engine
+
+namespace Game::DebugPanel {
+
+class DebugMainPanel;
+
+// Puts the developer tools into the main UI: the panel (over everything of the main UI), the frame-rate meter,
+// the stage overlay and the debug console, and makes the debug settings bind the panel when they are made on a
+// debug device. The shell gives the hard and the soft restart, which live above this library.
+class DebugPanelInstall {
+public:
+    static DebugMainPanel& Build(Engine::GameObject& mainUiRoot, Engine::Scene& scene, std::function<void()> restartApp,
+                                 std::function<void()> restartGame);
+    // What the debug settings call on a debug device: the panel of the running main UI is initialized.
+    static void InstallPanelInitializer();
+    // The stage overlay follows the player (the start-up calls it once the player exists).
+    static void SubscribeDebugInfo();
+};
+
+} // namespace Game::DebugPanel
