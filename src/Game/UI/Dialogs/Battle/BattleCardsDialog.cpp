@@ -104,7 +104,8 @@ std::vector<std::pair<std::string, int>> FilledValues(const CardSelectionItemsMo
 {
     std::vector<std::pair<std::string, int>> values;
     for (const auto& member : items.Members())
-        if (member.Card && member.Card->Progress) values.emplace_back(member.Card->Kind, member.Card->Progress->Progress.Cur());
+        if (member.Card && member.Card->Progress)
+            values.emplace_back(member.Card->Kind, member.Card->Progress->Progress.Cur());
     return values;
 }
 
@@ -167,10 +168,10 @@ void CardTile::SetClicked(std::function<void(ICardTile&)> handler)
     click.Dispose();
     auto* tile = view.Get();
     if (!tile || !handler) return;
-    click = tile->Clicked().Subscribe([this, handler = std::move(handler)](Elements::CardView&,
-                                                                            const Elements::CardView::ClickedEventArgs&) {
-        handler(*this);
-    });
+    click = tile->Clicked().Subscribe(
+        [this, handler = std::move(handler)](Elements::CardView&, const Elements::CardView::ClickedEventArgs&) {
+            handler(*this);
+        });
 }
 
 void CardTile::HideDebugPanel()
@@ -203,9 +204,8 @@ void MemberTile::SetClicked(std::function<void(IMemberTile&)> handler)
     if (!slot || !handler) return;
     slot->ClearEvents();
     click = slot->Clicked().Subscribe(
-        [this, handler = std::move(handler)](Elements::MemberCardView&, const Elements::MemberCardView::ClickedEventArgs&) {
-            handler(*this);
-        });
+        [this, handler = std::move(handler)](Elements::MemberCardView&,
+                                             const Elements::MemberCardView::ClickedEventArgs&) { handler(*this); });
 }
 
 ICardTile& CardTilePool::Take()
@@ -315,22 +315,26 @@ CardSelectionItemsModel BattleCardsDialog::CreateItemsModel(TabType tab, bool is
 Game::CardView::Model BattleCardsDialog::CandidateMapper(const std::string& kind, TabType tab, bool isPatrol)
 {
     const Game::User* user = UserHolder::User();
+    std::optional<Game::CardView::Model> model;
     switch (tab) {
     case TabType::Pets:
         if (auto pet = user ? user->GetPet(kind) : nullptr)
-            return Elements::PetToCardViewModelMapper::Map(
+            model = Elements::PetToCardViewModelMapper::Map(
                 pet, true, {}, std::nullopt, nullptr, isPatrol ? std::optional<bool>(false) : std::nullopt, !isPatrol);
         break;
     case TabType::Skills:
         if (auto skill = user ? user->GetSkill(kind) : nullptr)
-            return Elements::SkillToCardViewModelMapper::Map(
-                skill, true, {}, std::nullopt, true, nullptr, isPatrol ? std::optional<bool>(false) : std::nullopt,
-                !isPatrol);
+            model = Elements::SkillToCardViewModelMapper::Map(skill, true, {}, std::nullopt, true, nullptr,
+                                                              isPatrol ? std::optional<bool>(false) : std::nullopt,
+                                                              !isPatrol);
         break;
     default:
         throw InvalidOperationException(fmt::format("Unexpected {0}:{1}", "cardType", TabNumber(tab)));
     }
-    throw KeyNotFoundException(fmt::format("BattleCardsDialog: the player has no card of kind={0}", kind));
+    if (!model) throw KeyNotFoundException(fmt::format("BattleCardsDialog: the player has no card of kind={0}", kind));
+    // A full bar here is full health or energy, not an upgrade: the tile asks for an upgrade check all the same.
+    if (!model->CalcUpgradeResult) model->CalcUpgradeResult = [] { return BaseCard::UpgradeResult(); };
+    return *model;
 }
 
 const BattleCardsDialog::TabDependentSettings& BattleCardsDialog::CurrentTabSettings() const
@@ -389,16 +393,22 @@ void BattleCardsDialog::OnInitialization(bool fromCreation)
 {
     Base::OnInitialization(fromCreation);
     Engine::Ref<BattleCardsDialog> self(this);
-    if (auto* button = parts.petsTabButton.Get()) wiring.push_back(button->AddListener([self] {
+    if (auto* button = parts.petsTabButton.Get())
+        wiring.push_back(button->AddListener([self] {
             if (self) self->SwitchTab(TabType::Pets);
         }));
-    if (auto* button = parts.skillsTabButton.Get()) wiring.push_back(button->AddListener([self] {
+    if (auto* button = parts.skillsTabButton.Get())
+        wiring.push_back(button->AddListener([self] {
             if (self) self->SwitchTab(TabType::Skills);
         }));
-    if (auto* button = parts.applyToAllButton.Get()) wiring.push_back(button->AddListener([self] {
+    if (auto* button = parts.applyToAllButton.Get())
+        wiring.push_back(button->AddListener([self] {
             if (self) self->ApplyToAllButton_Clicked();
         }));
     if (auto* background = parts.tabsBackground.Get()) tabsBackgroundTop = background->OffsetMax().y;
+    if (auto* scroll = parts.skillScrollRect.Get())
+        if (auto* rect = scroll->GetGameObject().GetComponent<Engine::RectTransform>())
+            skillScrollTop = rect->OffsetMax().y;
 }
 
 void BattleCardsDialog::InternalRefresh()
@@ -415,8 +425,9 @@ void BattleCardsDialog::InternalRefresh()
             if (auto* card = slot->CardView()) {
                 FillHealButton(*card);
                 if (auto* member = slot->View())
-                    member->SetIconOffset(
-                        GlobalGameConfig::Singleton().IconOffset(slot->CurrentModel().Card->Icon).value_or(Engine::Vector2{}));
+                    member->SetIconOffset(GlobalGameConfig::Singleton()
+                                              .IconOffset(slot->CurrentModel().Card->Icon)
+                                              .value_or(Engine::Vector2{}));
             }
         }
     }
@@ -427,16 +438,18 @@ void BattleCardsDialog::InternalRefresh()
     Translated(parts.petsTabText, "guards");
     Translated(parts.skillsTabText, "spells");
     if (auto* button = parts.skillsTabButton.Get())
-        button->SetInteractable(static_cast<int>(model.TabsPanel->CurrentStage) > Widgets::TabsPanel::skillsLockedUpToStage);
+        button->SetInteractable(static_cast<int>(model.TabsPanel->CurrentStage) >
+                                Widgets::TabsPanel::skillsLockedUpToStage);
     RefreshBottle();
 
     ShowObject(parts.petScrollRect, tab == TabType::Pets);
     Show(parts.petMembersContainer, tab == TabType::Pets);
     ShowObject(parts.skillScrollRect, tab == TabType::Skills);
     Show(parts.skillMembersContainer, tab == TabType::Skills && !isUseAllSkillsAsMembers);
-    if (auto* scroll = parts.skillScrollRect.Get()) {
+    // In the mode where every skill card fights the list reaches 500 up, over the members' place.
+    if (auto* scroll = parts.skillScrollRect.Get(); scroll && skillScrollTop) {
         if (auto* rect = scroll->GetGameObject().GetComponent<Engine::RectTransform>())
-            rect->SetOffsetMax({rect->OffsetMax().x, isUseAllSkillsAsMembers ? 500.0f : 0.0f});
+            rect->SetOffsetMax({rect->OffsetMax().x, *skillScrollTop + (isUseAllSkillsAsMembers ? 500.0f : 0.0f)});
     }
     if (auto* background = parts.tabsBackground.Get(); background && tabsBackgroundTop)
         background->SetOffsetMax({background->OffsetMax().x, *tabsBackgroundTop + (allSkills ? 500.0f : 0.0f)});
@@ -545,8 +558,9 @@ void BattleCardsDialog::HandleClick(ICardTile& target, ItemType itemType)
         Elements::CardView* view = tile ? tile->View() : nullptr;
         if (view)
             MainUISingleton::TryShowItemHint(
-                target.Kind(), Engine::Ref<Engine::RectTransform>(view->GetGameObject().GetComponent<Engine::RectTransform>()),
-                0.0f, 0.5f, false, false);
+                target.Kind(),
+                Engine::Ref<Engine::RectTransform>(view->GetGameObject().GetComponent<Engine::RectTransform>()), 0.0f,
+                0.5f, false, false);
         return;
     }
     Base::HandleClick(target, itemType);
@@ -679,7 +693,8 @@ void BattleCardsDialog::RefreshApplyToAllButtonInteractable(std::optional<bool> 
         interactable = *override;
     } else if (CurrentModel()) {
         for (const auto& member : CurrentModel()->CurrentItems().Members())
-            if (member.Card && member.Card->Progress && member.Card->Progress->Progress.Cur() < member.Card->Progress->Progress.Max())
+            if (member.Card && member.Card->Progress &&
+                member.Card->Progress->Progress.Cur() < member.Card->Progress->Progress.Max())
                 interactable = true;
     }
     if (auto* button = parts.applyToAllButton.Get()) button->SetInteractable(interactable);
@@ -716,8 +731,8 @@ void BattleCardsDialog::FillHealButton(Elements::CardView& card)
         };
         disposables->push_back(CurrentModel()->EnergyCrystalBottle->Cur->Subscribe(recompute));
         disposables->push_back(model.Progress->Progress.CurRP()->Subscribe(recompute));
-        state = std::make_shared<Elements::CardView::HealButtonStateArgs>(std::nullopt, parts.disabled1Material, disabled,
-                                                                          disposables);
+        state = std::make_shared<Elements::CardView::HealButtonStateArgs>(std::nullopt, parts.disabled1Material,
+                                                                          disabled, disposables);
     }
     card.FillHealButton(
         [self, tile](const Elements::CardView::HealButtonEventArgs&) {
@@ -915,8 +930,8 @@ Engine::Task<> BattleCardsDialog::SyncRoutine(Engine::Ref<BattleCardsDialog> sel
             TeamLogger().LogError(fmt::format("bad {0}={1}", "CurTabType", TabNumber(tab)));
             co_return;
         }
-        const auto flag = tab == TabType::Pets ? BattleCards::RegenSyncFlags::Tab::Pets
-                                               : BattleCards::RegenSyncFlags::Tab::Skills;
+        const auto flag =
+            tab == TabType::Pets ? BattleCards::RegenSyncFlags::Tab::Pets : BattleCards::RegenSyncFlags::Tab::Skills;
         if (!self->regenSync.ShouldAsk(flag)) co_return;
         self->regenSync.Begin(flag);
         bool succeeded = false;
@@ -934,12 +949,12 @@ Engine::Task<> BattleCardsDialog::SyncRoutine(Engine::Ref<BattleCardsDialog> sel
 }
 
 Engine::Task<> BattleCardsDialog::ChargeRoutine(Engine::Ref<BattleCardsDialog> self, std::string kind, int delta,
-                                               bool isCheat, int display)
+                                                bool isCheat, int display)
 {
     ++self->runningRoutines;
     try {
-        co_await PetDialogsServices::SendRequest(std::make_shared<IncRegenerableValueRequest>(
-            PRegenerableObjectType_Skill_Energy, kind, delta, isCheat));
+        co_await PetDialogsServices::SendRequest(
+            std::make_shared<IncRegenerableValueRequest>(PRegenerableObjectType_Skill_Energy, kind, delta, isCheat));
         BattleCardsDialogServices::ScheduleRecoverTeamHP();
         if (Alive(self, display, self ? self->displayNumber : -1)) self->Refresh();
     } catch (...) {
@@ -949,7 +964,7 @@ Engine::Task<> BattleCardsDialog::ChargeRoutine(Engine::Ref<BattleCardsDialog> s
 }
 
 Engine::Task<> BattleCardsDialog::HoldEndRoutine(Engine::Ref<BattleCardsDialog> self, PRegenerableObjectType type,
-                                                std::string kind, int change, bool isCheat, int display)
+                                                 std::string kind, int change, bool isCheat, int display)
 {
     ++self->runningRoutines;
     try {
@@ -979,7 +994,8 @@ Engine::Task<> BattleCardsDialog::ApplyToAllRoutine(Engine::Ref<BattleCardsDialo
             co_return;
         }
         // While the requests are out the holds, taps and a second press wait: an empty transfer marks the action.
-        self->transfer = std::make_unique<BattleCards::ApplyToAllTransfer>(std::vector<BattleCards::ApplyToAllTransfer::Fill>{}, 0, 0);
+        self->transfer = std::make_unique<BattleCards::ApplyToAllTransfer>(
+            std::vector<BattleCards::ApplyToAllTransfer::Fill>{}, 0, 0);
         self->RefreshApplyToAllButtonInteractable(false);
         co_await self->SaveTeam();
         if (!Alive(self, display, self ? self->displayNumber : -1)) throw Engine::OperationCanceledException();
@@ -1030,11 +1046,11 @@ Engine::Task<> BattleCardsDialog::ApplyToAllRoutine(Engine::Ref<BattleCardsDialo
         if (auto* bar = self->parts.bottleProgressbar.Get()) {
             const CurMaxProgress progress = fresh->CurrentBottle().Progress();
             if (self->transfer->IsBottleDone()) {
-                bar->Refresh(Game::SimpleProgressbarView::Model(bottleAfter, progress.Max(), false,
-                                                                 self->CurrentTabSettings().bottleProgressbarFillerIcon));
+                bar->Refresh(Game::SimpleProgressbarView::Model(
+                    bottleAfter, progress.Max(), false, self->CurrentTabSettings().bottleProgressbarFillerIcon));
             } else {
-                bar->Refresh(Game::SimpleProgressbarView::Model(bottleBefore, progress.Max(), false,
-                                                                 self->CurrentTabSettings().bottleProgressbarFillerIcon));
+                bar->Refresh(Game::SimpleProgressbarView::Model(
+                    bottleBefore, progress.Max(), false, self->CurrentTabSettings().bottleProgressbarFillerIcon));
                 bar->AnimateFilling(self->transfer->BottleSpeed(), nullptr, true, [self](const CurMaxProgress& shown) {
                     if (!self || !self->transfer) return;
                     if (self->transfer->BottleStep(static_cast<float>(shown.Cur())))

@@ -284,8 +284,8 @@ private:
     void StepApplyToAll();
 
     static Engine::Task<> SyncRoutine(Engine::Ref<BattleCardsDialog> self, bool isResetFlag, int display);
-    static Engine::Task<> ChargeRoutine(Engine::Ref<BattleCardsDialog> self, std::string kind, int delta,
-                                        bool isCheat, int display);
+    static Engine::Task<> ChargeRoutine(Engine::Ref<BattleCardsDialog> self, std::string kind, int delta, bool isCheat,
+                                        int display);
     static Engine::Task<> HoldEndRoutine(Engine::Ref<BattleCardsDialog> self, PRegenerableObjectType type,
                                          std::string kind, int change, bool isCheat, int display);
     static Engine::Task<> ApplyToAllRoutine(Engine::Ref<BattleCardsDialog> self, int display);
@@ -297,6 +297,7 @@ private:
     std::unique_ptr<BattleCardsDialogTypes::CardTilePool> petPool;
     std::unique_ptr<BattleCardsDialogTypes::CardTilePool> skillPool;
     std::optional<float> tabsBackgroundTop;
+    std::optional<float> skillScrollTop;
     bool wasSkillMembersSync = false;
     BattleCards::RegenSyncFlags regenSync;
     BattleCards::HealHold hold;

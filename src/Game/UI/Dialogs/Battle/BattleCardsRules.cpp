@@ -127,8 +127,9 @@ std::optional<HealHold::Result> HealHold::End(int bottleAmount)
     return Result{kind, change};
 }
 
-std::vector<ApplyToAllTransfer::Fill> ApplyToAllTransfer::PairByKind(
-    const KindValues& before, const KindValues& after, const std::function<float(const std::string&)>& speedOf)
+std::vector<ApplyToAllTransfer::Fill>
+ApplyToAllTransfer::PairByKind(const KindValues& before, const KindValues& after,
+                               const std::function<float(const std::string&)>& speedOf)
 {
     std::vector<Fill> fills;
     for (const auto& [kind, from] : before) {

@@ -108,8 +108,8 @@ BattleCardsDialog& BattleDialogsBuild::BuildBattleCards(Engine::Transform& dialo
     BattleCardsDialog::Parts p;
     p.mainPanel = object.GetComponent<Engine::RectTransform>();
     p.titleText = Label(Child(object, "Title", At(0, -110, 900, 90, {0.5f, 1.0f})), 60, "#FFFFFF");
-    Engine::GameObject& tabs = Child(object, "TabsBackground", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -230}, {0, 110}});
-    p.tabsBackground = tabs.GetComponent<Engine::RectTransform>();
+    // The tabs keep their place in both modes here: no tabs background to move.
+    Engine::GameObject& tabs = Child(object, "Tabs", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -230}, {0, 110}});
     p.petsTabButton = &MakeButton(tabs, "PetsTab", At(-230, 0, 420, 100), "#3D6B8C", p.petsTabText);
     p.skillsTabButton = &MakeButton(tabs, "SkillsTab", At(230, 0, 420, 100), "#4E6A3D", p.skillsTabText);
     p.membersTitleText = Label(Child(object, "MembersTitle", At(0, -330, 900, 60, {0.5f, 1.0f})), 40, "#FFD54F");
@@ -123,15 +123,16 @@ BattleCardsDialog& BattleDialogsBuild::BuildBattleCards(Engine::Transform& dialo
 
     // The candidates below the members; the skill cards' list reaches up over the members' place in the mode
     // where all of them fight.
-    const Place candidates{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -170}, {-60, -1100}};
-    Engine::ScrollRect& petScroll = MakeScroll(object, "PetsScroll", candidates);
+    // Top edges: the pets' list under the members, the skill cards' 500 lower (raised by 500 when they all fight).
+    const Place petCandidates{{0, 0}, {1, 1}, {0.5f, 1.0f}, {0, -680}, {-60, -1060}};
+    const Place skillCandidates{{0, 0}, {1, 1}, {0.5f, 1.0f}, {0, -920}, {-60, -1300}};
+    Engine::ScrollRect& petScroll = MakeScroll(object, "PetsScroll", petCandidates);
     p.petScrollRect = &petScroll;
     p.petCardViewPool = &PetDialogsBuild::MakeCardPool(petScroll.GetGameObject(), "PetsPool", true);
-    Engine::ScrollRect& skillScroll = MakeScroll(object, "SkillsScroll", candidates);
+    Engine::ScrollRect& skillScroll = MakeScroll(object, "SkillsScroll", skillCandidates);
     p.skillScrollRect = &skillScroll;
     p.skillCardViewPool = &PetDialogsBuild::MakeCardPool(skillScroll.GetGameObject(), "SkillsPool", true);
-    p.skillCandidatesDescText =
-        Label(Child(object, "SkillsDesc", At(0, -330, 900, 60, {0.5f, 1.0f})), 32, "#B0BEC5");
+    p.skillCandidatesDescText = Label(Child(object, "SkillsDesc", At(0, -350, 900, 80, {0.5f, 1.0f})), 30, "#B0BEC5");
     Engine::GameObject& hint = Child(object, "NoSkillsHint", At(0, 0, 900, 200));
     Fill(hint, "#22303D");
     p.noSkillsHintContainer = &hint.GetTransform();
@@ -197,7 +198,8 @@ BattleResultDialog& BattleDialogsBuild::BuildBattleResult(Engine::Transform& dia
     Elements::CardView& petTile = PetDialogsBuild::MakeCardTile(pets);
     petTile.GetGameObject().SetActive(false);
     auto* petPool = pets.AddComponent<CardViewPool>();
-    petPool->Initialize(Engine::Ref<Elements::CardView>(&petTile), Engine::Ref<Engine::Transform>(&petItems.GetTransform()));
+    petPool->Initialize(Engine::Ref<Elements::CardView>(&petTile),
+                        Engine::Ref<Engine::Transform>(&petItems.GetTransform()));
     p.petsPool = petPool;
 
     Engine::GameObject& stats = Child(panel, "Stats", At(120, -650, 700, 700, {0.5f, 1.0f}));
@@ -208,8 +210,9 @@ BattleResultDialog& BattleDialogsBuild::BuildBattleResult(Engine::Transform& dia
     row.SetActive(false);
     auto* item = row.AddComponent<Elements::StatItem>();
     for (int i = 0; i < 4; ++i) {
-        auto text = Label(Child(row, fmt::format("Value{0}", i), At(-262.0f + 175.0f * static_cast<float>(i), 0, 160, 100)),
-                          36, "#FFFFFF");
+        auto text =
+            Label(Child(row, fmt::format("Value{0}", i), At(-262.0f + 175.0f * static_cast<float>(i), 0, 160, 100)), 36,
+                  "#FFFFFF");
         (i == 0 ? item->value1Text : i == 1 ? item->value2Text : i == 2 ? item->value3Text : item->value4Text) = text;
     }
     item->highlightedTextSettings.color = *Engine::Color::FromHex("#FFD54F");

@@ -79,8 +79,8 @@ namespace BattleResultDialogTypes {
 Model::Model(PBattleType battleType, bool isWin, std::shared_ptr<const std::vector<Reward::Model>> rewards,
              std::vector<Game::CardView::Model> pets, std::optional<PBattleStats> stats, float battleDuration,
              std::optional<IBattleResultDialog::ArenaData> arenaData)
-    : BattleType(battleType), IsWin(isWin), Rewards(std::move(rewards)), Pets(std::move(pets)),
-      Stats(std::move(stats)), BattleDuration(battleDuration), ArenaData(arenaData)
+    : BattleType(battleType), IsWin(isWin), Rewards(std::move(rewards)), Pets(std::move(pets)), Stats(std::move(stats)),
+      BattleDuration(battleDuration), ArenaData(arenaData)
 {
     if (!Rewards) throw ArgumentNullException("rewards");
 }
@@ -107,10 +107,12 @@ void BattleResultDialog::OnInitialization(bool fromCreation)
 {
     Base::OnInitialization(fromCreation);
     Engine::Ref<BattleResultDialog> self(this);
-    if (auto* button = parts.okButton.Get()) okClick = button->AddListener([self] {
+    if (auto* button = parts.okButton.Get())
+        okClick = button->AddListener([self] {
             if (self) self->OkButton_Clicked();
         });
-    if (auto* button = parts.statsInfoButton.Get()) infoClick = button->AddListener([self] {
+    if (auto* button = parts.statsInfoButton.Get())
+        infoClick = button->AddListener([self] {
             if (self) self->StatsInfoButton_Clicked();
         });
 }
@@ -223,8 +225,7 @@ void BattleResultDialog::Reward_Clicked(Elements::RewardView& view)
         title = translator.Translate(reward.QuestItem->itemkind());
         description = translator.Translate("quest_item_desc");
     } else {
-        ResultLogger().LogError(
-            fmt::format("bad rewardModel.RewardType={0}", static_cast<int>(reward.RewardType)));
+        ResultLogger().LogError(fmt::format("bad rewardModel.RewardType={0}", static_cast<int>(reward.RewardType)));
         return;
     }
     MainUISingleton::TryShowItemHint(

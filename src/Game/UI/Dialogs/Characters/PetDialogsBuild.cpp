@@ -93,7 +93,8 @@ CardViewPool& MakePool(Engine::GameObject& parent, const std::string& name, cons
     Elements::CardView& prototype = PetDialogsBuild::MakeCardTile(object);
     prototype.GetGameObject().SetActive(false);
     auto* pool = object.AddComponent<CardViewPool>();
-    pool->Initialize(Engine::Ref<Elements::CardView>(&prototype), Engine::Ref<Engine::Transform>(&items.GetTransform()));
+    pool->Initialize(Engine::Ref<Elements::CardView>(&prototype),
+                     Engine::Ref<Engine::Transform>(&items.GetTransform()));
     return *pool;
 }
 

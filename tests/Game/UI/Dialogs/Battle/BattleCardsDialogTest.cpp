@@ -108,7 +108,8 @@ TEST_F(BattleCardsDialogTest, TheSkillTeamFollowsTheOwnedCardsOncePerDisplay)
     EXPECT_EQ(teams[0].items(0).type(), PBattleTeamItemsType_Skills);
     EXPECT_EQ(Kinds(teams[0].items(0).values().begin(), teams[0].items(0).values().end()),
               (Kinds{"oc_fire", "oc_ice"}));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "sync skill members (_battleSkills=1, _collectionSkills=2) ..."));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Warning, "sync skill members (_battleSkills=1, _collectionSkills=2) ..."));
     // The answer changed nothing here: the sync is not asked again in the same display.
     dialog.Refresh();
     Frame();

@@ -48,9 +48,19 @@ INSTANTIATE_TEST_SUITE_P(
                  {"c", "a", std::nullopt, std::nullopt, std::nullopt}},
         // The entry past the places is neither shown nor a candidate, so a save writes the shown ones only.
         TeamCase{"a longer list shows its first entries", {"a", "b", "c"}, {"c", "b", "a"}, 2, false, {}, {"c", "b"}},
-        TeamCase{"all skills: the team in team order, a place each", {"x", "y", "z"}, {"z", "x"}, 4, true, {"z", "x"},
+        TeamCase{"all skills: the team in team order, a place each",
+                 {"x", "y", "z"},
+                 {"z", "x"},
+                 4,
+                 true,
+                 {"z", "x"},
                  {"z", "x"}},
-        TeamCase{"a kind the player lacks is skipped", {"a", "b"}, {"ghost", "b"}, 3, false, {"a"},
+        TeamCase{"a kind the player lacks is skipped",
+                 {"a", "b"},
+                 {"ghost", "b"},
+                 3,
+                 false,
+                 {"a"},
                  {"b", std::nullopt, std::nullopt}}),
     NamedCase());
 

@@ -21,8 +21,7 @@ protected:
     std::vector<Game::CardView::Model> Pets()
     {
         std::vector<Game::CardView::Model> pets;
-        for (const auto& pet : user->Pets())
-            pets.push_back(Game::Elements::PetToCardViewModelMapper::Map(pet, true));
+        for (const auto& pet : user->Pets()) pets.push_back(Game::Elements::PetToCardViewModelMapper::Map(pet, true));
         return pets;
     }
     static PBattleStats Stats(int catDamage, int dogDamage)
