@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"
@@ -22,6 +23,7 @@
 #include "Game/UI/Dialogs/Battle/BattleResultDialog.h"
 #include "Game/UI/Dialogs/Characters/PetDialogsServices.h"
 #include "Game/UI/Elements/Cards/CardMappers.h"
+#include "Game/UI/Elements/ElementTypes.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
 
 namespace Game::Dev {
@@ -40,6 +42,8 @@ public:
     static void Build(Engine::Scene& scene)
     {
         if (Translator::Singleton().Lang().empty()) Translator::Singleton().Init(Translator::LangRU);
+        // The shipped card tile is made of the elements' types.
+        Elements::ElementTypes::Register(Engine::Runtime::Current().Types());
         UiBuild::EventSystem(scene);
         Engine::GameObject& root = UiBuild::RootCanvas(scene, "TeamDialogsShowcase");
         UiBuild::Fill(root, "#10161D");
@@ -93,8 +97,13 @@ std::shared_ptr<User> TeamDialogsShowcase::MakePlayer()
         card.set_kind(kind);
         card.set_level(1);
         card.mutable_energy()->set_valuechangedtime(now);
+        card.mutable_energy()->set_valuemode(PRegenerableValueMode_Regen);
         user->AddSkill(std::make_shared<Skill>(std::move(card)));
     }
+    // All of them fight, in the collection's order, as the dialog keeps it.
+    std::vector<std::string> skills;
+    for (const auto& skill : user->Skills()) skills.push_back(skill->Kind());
+    user->SetBattleSkills(std::move(skills));
     return user;
 }
 
