@@ -46,34 +46,6 @@ void Plain(const Engine::Ref<Engine::Text>& text, std::string_view value)
 
 } // namespace
 
-Engine::Component* RewardViewPool::CopyTo(Engine::GameObject& target) const
-{
-    auto* copy = target.AddComponent<RewardViewPool>();
-    copy->prototype = prototype;
-    copy->itemsContainer = itemsContainer;
-    return copy;
-}
-
-void RewardViewPool::RemapReferences(const Engine::CloneMap& map)
-{
-    prototype = map.Remap(prototype);
-    itemsContainer = map.Remap(itemsContainer);
-}
-
-Engine::Component* StatItemPool::CopyTo(Engine::GameObject& target) const
-{
-    auto* copy = target.AddComponent<StatItemPool>();
-    copy->prototype = prototype;
-    copy->itemsContainer = itemsContainer;
-    return copy;
-}
-
-void StatItemPool::RemapReferences(const Engine::CloneMap& map)
-{
-    prototype = map.Remap(prototype);
-    itemsContainer = map.Remap(itemsContainer);
-}
-
 namespace BattleResultDialogTypes {
 
 Model::Model(PBattleType battleType, bool isWin, std::shared_ptr<const std::vector<Reward::Model>> rewards,

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Engine/Objects/Ref.h"
+#include "Engine/Objects/GameObject.h"
 #include "Engine/Reactive/Subscription.h"
+#include "Engine/Scenes/ObjectCloner.h"
 #include "Game/Net/Controllers/IBattleResultDialog.h"
 #include "Game/Subsystems/Pools/ComponentPool.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
@@ -24,17 +26,26 @@ class Transform;
 
 namespace Game::Dialogs {
 
-class RewardViewPool final : public Subsystems::Pools::ComponentPool<Elements::RewardView> {
+// A pool of one view type whose copies keep its prototype and container.
+template <class TView, class TSelf>
+class ViewPoolOf : public Subsystems::Pools::ComponentPool<TView> {
 protected:
-    Engine::Component* CopyTo(Engine::GameObject& target) const override;
-    void RemapReferences(const Engine::CloneMap& map) override;
+    Engine::Component* CopyTo(Engine::GameObject& target) const override
+    {
+        auto* copy = target.AddComponent<TSelf>();
+        copy->prototype = this->prototype;
+        copy->itemsContainer = this->itemsContainer;
+        return copy;
+    }
+    void RemapReferences(const Engine::CloneMap& map) override
+    {
+        this->prototype = map.Remap(this->prototype);
+        this->itemsContainer = map.Remap(this->itemsContainer);
+    }
 };
 
-class StatItemPool final : public Subsystems::Pools::ComponentPool<Elements::StatItem> {
-protected:
-    Engine::Component* CopyTo(Engine::GameObject& target) const override;
-    void RemapReferences(const Engine::CloneMap& map) override;
-};
+class RewardViewPool final : public ViewPoolOf<Elements::RewardView, RewardViewPool> {};
+class StatItemPool final : public ViewPoolOf<Elements::StatItem, StatItemPool> {};
 
 namespace BattleResultDialogTypes {
 

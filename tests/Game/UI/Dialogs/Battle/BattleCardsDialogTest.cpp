@@ -6,6 +6,8 @@
 
 #include "BattleDialogsFixture.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
+#include "Game/Model/Characters/Pet.h"
+#include "Game/Model/User/ModelTime.h"
 #include "Game/Net/Requests/AbstractRequest.h"
 #include "Game/UI/Dialogs/Battle/BattleCardsDialog.h"
 #include "Game/UI/Dialogs/Battle/BattleDialogsBuild.h"
@@ -29,6 +31,7 @@ protected:
         sent.answer = [this](Game::IRequest& request) -> Engine::Task<void> {
             const PRequest& envelope = request.ProtoRequest();
             if (envelope.has_setbattleteamrequest()) teams.push_back(envelope.setbattleteamrequest());
+            if (envelope.has_incregenerablevaluerequest()) heals.push_back(envelope.incregenerablevaluerequest());
             if (pending) return pending->GetTask();
             if (refuse) throw std::runtime_error("refused");
             return Engine::Task<void>::CompletedTask();
@@ -56,7 +59,17 @@ protected:
         Game::UserHolder::ReplaceUser(user);
     }
 
+    void Hurt(const std::string& kind, int health)
+    {
+        PRegenerableValue value;
+        value.set_value(health);
+        value.set_valuechangedtime(Game::ModelTime::Singleton().Now().Value());
+        value.set_valuemode(PRegenerableValueMode_Regen);
+        user->GetPet(kind)->ChangeHealth(value);
+    }
+
     std::vector<PSetBattleTeamRequest> teams;
+    std::vector<PIncRegenerableValueRequest> heals;
     std::shared_ptr<Engine::TaskCompletionSource<void>> pending;
     bool refuse = false;
 };
@@ -158,6 +171,56 @@ TEST_F(BattleCardsDialogTest, ATapChargesUpToTheNextChargeAndARoutineOutlivingIt
     Frame();
     EXPECT_EQ(dialog.RunningRoutines(), 0);
     EXPECT_EQ(Sent("IncRegenerableValueRequest"), 1);
+}
+
+// A hold pours half the pet's maximum a second and sends what the bar showed, never more than the elixir holds;
+// a second card pressed meanwhile changes nothing.
+TEST_F(BattleCardsDialogTest, AHoldSendsWhatItPouredUpToTheBottle)
+{
+    UsePlayer({"un_cat", "un_dog"});
+    user->SetBattlePets({"un_cat", "un_dog"});
+    Hurt("un_cat", 20);
+    Hurt("un_dog", 10);
+    BattleCardsDialog& dialog = MakeTeamDialog();
+    dialog.Display(TabType::Pets);
+    Frame();
+    Game::Elements::CardView& cat = *dialog.MemberCardViews()[0];
+    const int max = user->GetPet("un_cat")->MaxHealth();
+    dialog.HandlePointerDown(cat);
+    ASSERT_TRUE(dialog.IsHolding());
+    dialog.HandlePointerDown(*dialog.MemberCardViews()[1]);
+    for (int i = 0; i < 4; ++i) Frame(0.1f);
+    dialog.HandlePointerUp(cat);
+    ASSERT_EQ(heals.size(), 1u);
+    EXPECT_EQ(heals[0].objectkind(), "un_cat");
+    EXPECT_NEAR(heals[0].deltavalue(), std::min(50, max * 2 / 10), max / 20 + 1);
+    // Held until the elixir (50) runs out: the hold ends by itself and the lift sends nothing more.
+    dialog.HandlePointerDown(*dialog.MemberCardViews()[1]);
+    for (int i = 0; i < 40; ++i) Frame(0.1f);
+    EXPECT_FALSE(dialog.IsHolding());
+    dialog.HandlePointerUp(*dialog.MemberCardViews()[1]);
+    ASSERT_EQ(heals.size(), 2u);
+    EXPECT_LE(heals[1].deltavalue(), 50);
+    EXPECT_GT(heals[1].deltavalue(), 0);
+}
+
+TEST_F(BattleCardsDialogTest, ADropWithAPlaceLeftEmptyKeepsTheCardsThatAreThere)
+{
+    UsePlayer({"un_cat"}, {"oc_fire", "oc_ice"});
+    user->SetBattlePets({"un_cat"});
+    user->SetBattleSkills({"oc_fire", "oc_ice"});
+    BattleCardsDialog& dialog = MakeTeamDialog();
+    dialog.Display(TabType::Skills);
+    Frame();
+    LogCapture log;
+    dialog.ReorderSkills({"oc_ice", "oc_gone"});
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "kind=oc_gone"));
+    EXPECT_EQ(Shown(dialog.MemberCardViews()), (Kinds{"oc_ice", "oc_fire"}));
+    dialog.Hide();
+    Frame();
+    ASSERT_EQ(teams.size(), 1u);
+    EXPECT_EQ(Kinds(teams[0].items(0).values().begin(), teams[0].items(0).values().end()),
+              (Kinds{"oc_ice", "oc_fire"}));
 }
 
 } // namespace
