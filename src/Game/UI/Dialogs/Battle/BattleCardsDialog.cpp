@@ -12,6 +12,7 @@
 #include "Engine/Scenes/ObjectCloner.h"
 #include "Engine/Tasks/FrameQueue.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
@@ -98,6 +99,12 @@ std::shared_ptr<Bottle> MakeBottle(const std::shared_ptr<Game::User>& user, PBot
             return alive ? alive->CalcBottleProgress(type) : CurMaxProgress(0, 0);
         },
         std::move(end));
+}
+
+// Whether a routine's dialog is still on the display it started in.
+bool Alive(const Engine::Ref<BattleCardsDialog>& self, int display, int current)
+{
+    return self && display == current && self->IsVisibleState();
 }
 
 std::vector<std::pair<std::string, int>> FilledValues(const CardSelectionItemsModel& items)
@@ -386,7 +393,61 @@ void BattleCardsDialog::RefreshMembers(const std::vector<Game::MemberCardView::M
 
 void BattleCardsDialog::RefreshCandidates(const std::vector<Game::CardView::Model>& candidateModels)
 {
+    const bool skills = CurType() == TabType::Skills;
+    // The cards go back to their pool before it hands them out again, then into the panel's places in order.
+    if (skills) RefreshSkillsPanel(false);
     Base::RefreshCandidates(candidateModels);
+    if (skills && isUseAllSkillsAsMembers) RefreshSkillsPanel(true);
+}
+
+void BattleCardsDialog::RefreshSkillsPanel(bool withItems)
+{
+    auto* panel = parts.skillDragAndDropItemsPanel.Get();
+    auto* pool = parts.skillCardViewPool.Get();
+    if (!panel || !pool) return;
+    using Panel = Subsystems::DragAndDropItemsPanel::CardItemsPanel;
+    std::vector<Panel::Args> args;
+    if (withItems) {
+        std::vector<Elements::CardView*> views;
+        for (auto& tile : skillPool->Taken())
+            if (tile.View()) views.push_back(tile.View());
+        std::sort(views.begin(), views.end(), [](const Elements::CardView* a, const Elements::CardView* b) {
+            return a->GetTransform().GetSiblingIndex() < b->GetTransform().GetSiblingIndex();
+        });
+        for (Elements::CardView* view : views)
+            args.emplace_back(Engine::Ref<Elements::CardView>(view), Subsystems::DragAndDropItemsPanel::NoData{});
+    }
+    // The drag maps the pointer over the canvas the dialog is drawn on.
+    if (!parts.canvas)
+        parts.canvas = Engine::Ref<Engine::Canvas>(GetGameObject().GetComponentInParent<Engine::Canvas>());
+    panel->Refresh(Panel::Model(std::move(args), pool->itemsContainer, parts.canvas, parts.skillScrollRect));
+}
+
+void BattleCardsDialog::SkillsPanel_DragEnded()
+{
+    auto* panel = parts.skillDragAndDropItemsPanel.Get();
+    if (!panel) return;
+    std::vector<std::string> kinds;
+    for (auto* slot : panel->ItemContainerArr()) {
+        if (Elements::CardView* card = slot->Item()) {
+            kinds.push_back(card->CurrentModel().Kind);
+        } else {
+            TeamLogger().LogWarning("a place of the skill cards holds no card after the drop");
+        }
+    }
+    // The panel's places are rebuilt by the refresh: not from inside the panel's own drop handler.
+    ReorderNextFrame(Engine::Ref<BattleCardsDialog>(this), std::move(kinds), displayNumber).Forget();
+}
+
+Engine::Task<> BattleCardsDialog::ReorderNextFrame(Engine::Ref<BattleCardsDialog> self, std::vector<std::string> kinds,
+                                                   int display)
+{
+    try {
+        co_await Engine::NextFrame();
+    } catch (const Engine::OperationCanceledException&) {
+        co_return;
+    }
+    if (Alive(self, display, self ? self->displayNumber : -1)) self->ReorderSkills(kinds);
 }
 
 void BattleCardsDialog::OnInitialization(bool fromCreation)
@@ -405,6 +466,12 @@ void BattleCardsDialog::OnInitialization(bool fromCreation)
         wiring.push_back(button->AddListener([self] {
             if (self) self->ApplyToAllButton_Clicked();
         }));
+    if (auto* panel = parts.skillDragAndDropItemsPanel.Get()) {
+        // A tap on a place is no choice here (the card itself shows its hint); a drop gives the new order.
+        wiring.push_back(panel->ItemContainerDragEnded().Subscribe([self](auto&, const auto&) {
+            if (self) self->SkillsPanel_DragEnded();
+        }));
+    }
     if (auto* background = parts.tabsBackground.Get()) tabsBackgroundTop = background->OffsetMax().y;
     if (auto* scroll = parts.skillScrollRect.Get())
         if (auto* rect = scroll->GetGameObject().GetComponent<Engine::RectTransform>())
@@ -871,16 +938,6 @@ void BattleCardsDialog::HandlePointerClick(Elements::CardView& card)
 
 // ---- Routines ----
 
-namespace {
-
-// Whether a routine's dialog is still on the display it started in.
-bool Alive(const Engine::Ref<BattleCardsDialog>& self, int display, int current)
-{
-    return self && display == current && self->IsVisibleState();
-}
-
-} // namespace
-
 void BattleCardsDialog::StartTrySync()
 {
     // The flags live for one display: the first refresh of a display clears them (the sync's own refresh, which
@@ -1129,6 +1186,8 @@ void BattleCardsDialog::RemapReferences(const Engine::CloneMap& map)
     remap(parts.petCardViewPool);
     remap(parts.skillScrollRect);
     remap(parts.skillCardViewPool);
+    remap(parts.skillDragAndDropItemsPanel);
+    remap(parts.canvas);
     remap(parts.membersTitleText);
     remap(parts.skillCandidatesDescText);
     remap(parts.noSkillsHintContainer);

@@ -17,10 +17,12 @@
 #include "Game/UI/Dialogs/Characters/CardsCollectionDialog.h"
 #include "Game/UI/Elements/Cards/CardMenuViews.h"
 #include "Game/UI/Framework/CardSelection/BaseCardSelectionDialog.h"
+#include "Game/UI/Widgets/DragAndDrop/DragAndDropPanels.h"
 
 namespace Engine {
 class Animator;
 class Button;
+class Canvas;
 class Image;
 class RectTransform;
 class ScrollRect;
@@ -176,6 +178,9 @@ public:
         Engine::Ref<CardViewPool> petCardViewPool;
         Engine::Ref<Engine::ScrollRect> skillScrollRect;
         Engine::Ref<CardViewPool> skillCardViewPool;
+        // The skill cards' places while they all fight: dragging a card moves it among them.
+        Engine::Ref<Subsystems::DragAndDropItemsPanel::CardItemsPanel> skillDragAndDropItemsPanel;
+        Engine::Ref<Engine::Canvas> canvas;
         Engine::Ref<Engine::Text> membersTitleText;
         Engine::Ref<Engine::Text> skillCandidatesDescText;
         Engine::Ref<Engine::Transform> noSkillsHintContainer;
@@ -281,6 +286,8 @@ private:
     void StopAnimateFilling(Elements::CardView* card);
     void EndHold(Elements::CardView* card, ItemType itemType);
     void StartTrySync();
+    void RefreshSkillsPanel(bool withItems);
+    void SkillsPanel_DragEnded();
     void StepApplyToAll();
 
     static Engine::Task<> SyncRoutine(Engine::Ref<BattleCardsDialog> self, bool isResetFlag, int display);
@@ -289,6 +296,8 @@ private:
     static Engine::Task<> HoldEndRoutine(Engine::Ref<BattleCardsDialog> self, PRegenerableObjectType type,
                                          std::string kind, int change, bool isCheat, int display);
     static Engine::Task<> ApplyToAllRoutine(Engine::Ref<BattleCardsDialog> self, int display);
+    static Engine::Task<> ReorderNextFrame(Engine::Ref<BattleCardsDialog> self, std::vector<std::string> kinds,
+                                           int display);
 
     Parts parts;
     bool isUseAllSkillsAsMembers = true;

@@ -92,6 +92,31 @@ Engine::Ref<Elements::SimpleProgressbarView> MakeBar(Engine::GameObject& parent,
     return view;
 }
 
+// The places of the skill cards while they all fight, laid out by the skill list's grid; a lifted card is carried
+// over the whole dialog.
+Engine::Ref<Subsystems::DragAndDropItemsPanel::CardItemsPanel>
+MakeSkillsPanel(Engine::GameObject& dialog, Engine::GameObject& scroll, CardViewPool& cards)
+{
+    using namespace Subsystems::DragAndDropItemsPanel;
+    Engine::GameObject& prototype = Child(scroll, "SkillPlace", At(0, 0, 220, 300));
+    Fill(prototype, "#FFFFFF01", true);
+    auto* place = prototype.AddComponent<CardItemContainer>();
+    place->itemContainer = Engine::Ref<Engine::Transform>(&Child(prototype, "Holder").GetTransform());
+    place->emptyText = Label(Child(prototype, "Empty"), 28, "#7F8C99");
+    prototype.SetActive(false);
+    Engine::GameObject& object = Child(scroll, "SkillsPanel");
+    object.SetActive(false);
+    auto* pool = object.AddComponent<CardItemContainerPool>();
+    pool->prototype = Engine::Ref<CardItemContainer>(place);
+    pool->itemsContainer = cards.itemsContainer;
+    auto* panel = object.AddComponent<CardItemsPanel>();
+    panel->itemContainerPool = Engine::Ref<CardItemContainerPool>(pool);
+    panel->draggableContainer = Engine::Ref<Engine::Transform>(
+        &Child(dialog, "Carrier", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {0, 0}}).GetTransform());
+    object.SetActive(true);
+    return panel;
+}
+
 Engine::ScrollRect& MakeScroll(Engine::GameObject& parent, const char* name, const Place& place)
 {
     Engine::GameObject& view = Child(parent, name, place);
@@ -131,7 +156,9 @@ BattleCardsDialog& BattleDialogsBuild::BuildBattleCards(Engine::Transform& dialo
     p.petCardViewPool = &PetDialogsBuild::MakeCardPool(petScroll.GetGameObject(), "PetsPool", true);
     Engine::ScrollRect& skillScroll = MakeScroll(object, "SkillsScroll", skillCandidates);
     p.skillScrollRect = &skillScroll;
-    p.skillCardViewPool = &PetDialogsBuild::MakeCardPool(skillScroll.GetGameObject(), "SkillsPool", true);
+    CardViewPool& skillPool = PetDialogsBuild::MakeCardPool(skillScroll.GetGameObject(), "SkillsPool", true);
+    p.skillCardViewPool = &skillPool;
+    p.skillDragAndDropItemsPanel = MakeSkillsPanel(object, skillScroll.GetGameObject(), skillPool);
     p.skillCandidatesDescText = Label(Child(object, "SkillsDesc", At(0, -350, 900, 80, {0.5f, 1.0f})), 30, "#B0BEC5");
     Engine::GameObject& hint = Child(object, "NoSkillsHint", At(0, 0, 900, 200));
     Fill(hint, "#22303D");

@@ -212,6 +212,11 @@ TEST_F(BattleCardsDialogTest, ADropWithAPlaceLeftEmptyKeepsTheCardsThatAreThere)
     BattleCardsDialog& dialog = MakeTeamDialog();
     dialog.Display(TabType::Skills);
     Frame();
+    // The cards sit in the drag panel's places in team order.
+    Kinds places;
+    for (auto* place : dialog.GetParts().skillDragAndDropItemsPanel->ItemContainerArr())
+        places.push_back(place->Item() ? place->Item()->CurrentModel().Kind : "-");
+    EXPECT_EQ(places, (Kinds{"oc_fire", "oc_ice"}));
     LogCapture log;
     dialog.ReorderSkills({"oc_ice", "oc_gone"});
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "kind=oc_gone"));
