@@ -41,6 +41,7 @@
 #include "Game/UI/Dev/DialogsShowcase.h"
 #include "Game/UI/Dev/QuestsShowcase.h"
 #include "Game/UI/Dev/BoosterDialogsShowcase.h"
+#include "Game/UI/Dev/TeamDialogsShowcase.h"
 #include "Game/UI/Dev/PetDialogsShowcase.h"
 #include "Game/UI/Dev/TutorialShowcase.h"
 #include "Game/UI/Dev/UiFrameworkShowcase.h"
@@ -86,6 +87,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Dev::CardDialogsShowcase::Register(scenes);
     Dev::PetDialogsShowcase::Register(scenes);
     Dev::BoosterDialogsShowcase::Register(scenes);
+    Dev::TeamDialogsShowcase::Register(scenes);
     Dev::UiFrameworkShowcase::Register(scenes);
     Dev::TutorialShowcase::Register(scenes);
     Playables::Dev::PlayablesShowcase::Register(scenes);

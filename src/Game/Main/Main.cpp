@@ -1,5 +1,6 @@
 #include "Game/Main/Main.h"
 #include "Game/Main/BoosterDialogsInstall.h"
+#include "Game/Main/BattleDialogsInstall.h"
 #include "Game/Main/PetDialogsServicesInstall.h"
 
 #include <chrono>
@@ -406,6 +407,7 @@ void Main::ShowDefaultUIMode()
     if (hud) HUD::HudBuild::InstallForModes(*hud);
     PetDialogsServicesInstall::InstallServices();
     BoosterDialogsInstall::InstallServices();
+    BattleDialogsInstall::InstallServices();
     // The HUD's quests button opens the scene's quests dialog.
     QuestViews::QuestsHudDialogs::Install();
     GlobalUIModeController::Singleton().ActivateDefault(false);

@@ -25,6 +25,7 @@
 #include "Game/DebugPanel/DebugPanelInstall.h"
 #include "Game/Main/AppRestarter.h"
 #include "Game/Main/BoosterDialogsInstall.h"
+#include "Game/Main/BattleDialogsInstall.h"
 #include "Game/Main/GameRestarter.h"
 #include "Game/Main/PetDialogsServicesInstall.h"
 #include "Game/Presentation/Preview/Simple3DViewScene.h"
@@ -155,6 +156,8 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     PetDialogsServicesInstall::Build(*parts.dialogs);
     // The booster dialog, opened on the player's first booster whenever the screen is free.
     BoosterDialogsInstall::Build(*parts.dialogs);
+    // The battle team and the battle result, opened by the HUD, the room's battles and the tutorial.
+    BattleDialogsInstall::Build(*parts.dialogs);
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
     ItemHintsContainer& hints = BuildItemHints(root);
     Elements::BoosterHint::Build(hints);

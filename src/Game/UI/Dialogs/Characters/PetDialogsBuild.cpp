@@ -90,26 +90,11 @@ CardViewPool& MakePool(Engine::GameObject& parent, const std::string& name, cons
     layout->SetCellSize({220, 300});
     layout->SetSpacing({24, 24});
     layout->SetChildAlignment(grid ? Engine::LayoutAlignment::UpperCenter : Engine::LayoutAlignment::MiddleCenter);
-    Elements::CardView* prototype = nullptr;
-    try {
-        if (auto tile = Engine::ObjectTemplate::Load(cardTileTemplate)) {
-            Engine::GameObject& copy = tile->Instantiate(&object.GetTransform());
-            copy.SetActive(false);
-            prototype = copy.GetComponent<Elements::CardView>();
-        }
-    } catch (const std::exception& e) {
-        Logger::Create("PetDialogsBuild").LogError(fmt::format("the card tile does not load: {0}", e.what()));
-    }
-    if (!prototype) {
-        Engine::GameObject& bare = Child(object, "Prototype", At(0, 0, 220, 300));
-        bare.SetActive(false);
-        Fill(bare, "#1F2D3A", true);
-        bare.AddComponent<Engine::Button>();
-        prototype = bare.AddComponent<Elements::CardView>();
-        prototype->GetParts().button = bare.GetComponent<Engine::Button>();
-    }
+    Elements::CardView& prototype = PetDialogsBuild::MakeCardTile(object);
+    prototype.GetGameObject().SetActive(false);
     auto* pool = object.AddComponent<CardViewPool>();
-    pool->Initialize(Engine::Ref<Elements::CardView>(prototype), Engine::Ref<Engine::Transform>(&items.GetTransform()));
+    pool->Initialize(Engine::Ref<Elements::CardView>(&prototype),
+                     Engine::Ref<Engine::Transform>(&items.GetTransform()));
     return *pool;
 }
 
@@ -121,6 +106,29 @@ Engine::Ref<ObjectColorsCollection> PriceColors(Engine::GameObject& object)
 }
 
 } // namespace
+
+Elements::CardView& PetDialogsBuild::MakeCardTile(Engine::GameObject& parent)
+{
+    try {
+        if (auto tile = Engine::ObjectTemplate::Load(cardTileTemplate)) {
+            Engine::GameObject& copy = tile->Instantiate(&parent.GetTransform());
+            if (auto* view = copy.GetComponent<Elements::CardView>()) return *view;
+        }
+    } catch (const std::exception& e) {
+        Logger::Create("PetDialogsBuild").LogError(fmt::format("the card tile does not load: {0}", e.what()));
+    }
+    Engine::GameObject& bare = Child(parent, "Prototype", At(0, 0, 220, 300));
+    Fill(bare, "#1F2D3A", true);
+    bare.AddComponent<Engine::Button>();
+    auto* view = bare.AddComponent<Elements::CardView>();
+    view->GetParts().button = bare.GetComponent<Engine::Button>();
+    return *view;
+}
+
+CardViewPool& PetDialogsBuild::MakeCardPool(Engine::GameObject& parent, const std::string& name, bool grid)
+{
+    return MakePool(parent, name, UiBuild::stretch, grid);
+}
 
 PetLevelUpAlert& PetDialogsBuild::BuildLevelUpAlert(Engine::Transform& parent)
 {

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <string>
+
 namespace Engine {
 class GameObject;
 class Transform;
 } // namespace Engine
 
+namespace Game::Elements {
+class CardView;
+}
+
 namespace Game::Dialogs {
 
 class CardsCollectionDialog;
+class CardViewPool;
 class CharacterInfoDialog;
 class PetLevelUpAlert;
 
@@ -26,6 +33,11 @@ public:
     static CardsCollectionDialog& BuildCollection(Engine::Transform& dialogs);
     static CharacterInfoDialog& BuildCharacterInfo(Engine::Transform& dialogs);
     static PetLevelUpAlert& BuildLevelUpAlert(Engine::Transform& parent);
+
+    // What the other dialogs made in code share: a card tile (a clone of the shipped one, else bare) and a
+    // stretched pool of them.
+    static Elements::CardView& MakeCardTile(Engine::GameObject& parent);
+    static CardViewPool& MakeCardPool(Engine::GameObject& parent, const std::string& name, bool grid);
 };
 
 } // namespace Game::Dialogs
