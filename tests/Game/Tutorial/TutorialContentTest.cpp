@@ -114,6 +114,25 @@ TEST_F(TutorialContentTest, TheTablesCutsceneShowsAComicThatHoldsAtEachPauseUnti
     EXPECT_FALSE(alive) << "the comic goes at its end";
 }
 
+// The bandit lesson runs in the room the player walks into from the first location's start room, and points at
+// that room's car.
+TEST_F(TutorialContentTest, TheRoomAfterTheFirstLocationsStartRoomHasACar)
+{
+    const nlohmann::json level = Json("Levels/city1_loc1");
+    std::string next;
+    for (const auto& room : level.at("Rooms"))
+        if (room.value("isStartRoom", false)) next = room.at("Doors")[0].at("Room");
+    for (const auto& room : level.at("Rooms")) {
+        if (room.at("Kind") != next) continue;
+        Engine::GameObject* made = Make("Locations/city1_loc1/" + room.at("LocationPrefab").get<std::string>());
+        ASSERT_NE(made, nullptr) << next;
+        EXPECT_NE(made->GetComponent<Game::Rooms::LocationConstructor::Location>()->GetCarController(), nullptr)
+            << next;
+        return;
+    }
+    FAIL() << "no room behind the start room";
+}
+
 TEST_F(TutorialContentTest, TheBarkLocationHasItsFourRoomsInARow)
 {
     const nlohmann::json level = Json("Levels/city1_loc3_1");
