@@ -19,6 +19,7 @@
 #include "Game/Camera/Rig/FloorLayer.h"
 #include "Game/Camera/Rig/TapSurface.h"
 #include "Game/Rooms/Touch/MapTouchableObject.h"
+#include "Game/Rooms/GlobalMap/GlobalMap.h"
 #include "Game/Rooms/Input/FloorTouchController.h"
 #include "Game/Rooms/Input/GlobalParams.h"
 #include "Game/Rooms/Map/MainMap.h"
@@ -291,6 +292,13 @@ void TutorialWorld::BindTutorialCharacters(std::function<std::vector<Playables::
     Quests::CutscenesController::Scene scene = Quests::CutscenesController::GameScene();
     scene.tutorialCharacters = std::move(characters);
     Quests::CutscenesController::Singleton().SetScene(std::move(scene));
+}
+
+void TutorialWorld::ServeGlobalMap(std::function<void()> runPass, std::function<void(PStage)> setStage)
+{
+    Rooms::GlobalMap::GlobalMapHooks& hooks = Rooms::GlobalMap::GlobalMapHooks::Singleton();
+    hooks.runTutorial = std::move(runPass);
+    hooks.setStage = std::move(setStage);
 }
 
 void TutorialWorld::ReleaseAfterFailedLesson()
