@@ -1,6 +1,7 @@
 // The tutorial controller and its overlay on the headless runtime: a dispatcher pass for a player between lessons
-// (aim: under 5 us), a pass that reaches the table and runs nothing, and the overlay's display of a selection
-// round a control (under 50 us).
+// (aim: under 5 us), a pass that reaches the table and runs nothing, the overlay's display of a selection
+// round a control (under 50 us), and a frame while a lesson waits under the overlay's highlight with its arrow
+// (under 30 us; the headless runtime makes no draw list).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Tutorial/TutorialController.h"
+#include "Game/Tutorial/TutorialScript.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
 #include "Game/UI/Tutorial/TutorialPanel.h"
 #include "Game/UI/Tutorial/TutorialPanelBuild.h"
@@ -84,6 +86,32 @@ void BM_DisplaySelection(benchmark::State& state)
     for (auto _ : state) fixture.panel->Display(model);
 }
 BENCHMARK(BM_DisplaySelection);
+
+// A lesson at one of its waits: tested once a frame until the player does something.
+class WaitingLesson final : public Game::Tutorial::TutorialScript {
+public:
+    WaitingLesson() : TutorialScript("WaitingLesson") {}
+
+protected:
+    Engine::Task<bool> Steps() override
+    {
+        co_await WaitUntil([] { return false; });
+        co_return true;
+    }
+};
+
+void BM_FrameWithAWaitingLesson(benchmark::State& state)
+{
+    Fixture fixture(PStage_FinishHeal);
+    fixture.panel->Display(std::make_shared<const TutorialPanel::Model>(
+        "Tap here", true, TutorialPanel::TypeBlock::Selection, fixture.target));
+    WaitingLesson lesson;
+    Engine::Task<bool> run = lesson.Run();
+    auto& frames = static_cast<Engine::HeadlessBackend&>(fixture.runtime->GetBackend());
+    for (auto _ : state) frames.Step(1.0f / 60.0f);
+    lesson.Destroy();
+}
+BENCHMARK(BM_FrameWithAWaitingLesson);
 
 } // namespace
 

@@ -20,7 +20,7 @@ void Register(Engine::Runtime& runtime)
     Elements::ElementTypes::Register(runtime.Types());
     Widgets::WidgetTypes::Register(runtime.Types());
     HUD::HudTypes::Register(runtime.Types());
-    Tutorial::TutorialTypes::Register(runtime.Types());
+    Tutorial::TutorialTypes::Register(runtime);
     Camera::CameraComponentTypes::Register(runtime.Types());
     Playables::RegisterPlayables(runtime);
     Presentation::PresentationTypes::Register(runtime);

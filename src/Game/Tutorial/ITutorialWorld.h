@@ -82,6 +82,8 @@ public:
     virtual void HideMinimapPointer() = 0;
     // The cutscenes bind what `characters` gives at each start, after the avatar.
     virtual void BindTutorialCharacters(std::function<std::vector<Playables::ObjectAnimations*>()> characters) = 0;
+    // What the global map asks of the tutorial at its start: a pass, and a stage raised.
+    virtual void ServeGlobalMap(std::function<void()> runPass, std::function<void(PStage)> setStage) = 0;
     // After a lesson failed: the overlay, the floor and camera blocks, the floor layer, the car's selection and
     // the speech bubbles go back to their free state.
     virtual void ReleaseAfterFailedLesson() = 0;

@@ -81,6 +81,16 @@ void TutorialController::StartGame()
     if (!UserHolder::User()) return;
     SetStage(PStage_EndFinishStaffPhase);
     if (UserStage() < PStage_IntroFinish) world->SetMapLevel(std::string(IntroLocation));
+    // The global map's start is one of the passes' moments, and its visit raises a stage; the map outlives no
+    // controller, so a cleared one is simply not reached.
+    const std::weak_ptr<TutorialController> weak = weak_from_this();
+    world->ServeGlobalMap(
+        [weak] {
+            if (const auto controller = weak.lock()) controller->Run().Forget();
+        },
+        [weak](PStage stage) {
+            if (const auto controller = weak.lock()) controller->SetStage(stage);
+        });
     world->BindTutorialCharacters([self = weak_from_this()] {
         std::vector<Playables::ObjectAnimations*> animations;
         if (const auto controller = self.lock())

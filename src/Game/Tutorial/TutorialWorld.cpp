@@ -15,7 +15,11 @@
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Net/Requests/Profile/SetStageRequest.h"
 #include "Game/Net/Server/GameServer.h"
+#include "Game/Camera/Rig/CameraController.h"
+#include "Game/Camera/Rig/FloorLayer.h"
 #include "Game/Camera/Rig/TapSurface.h"
+#include "Game/Rooms/Touch/MapTouchableObject.h"
+#include "Game/Rooms/GlobalMap/GlobalMap.h"
 #include "Game/Rooms/Input/FloorTouchController.h"
 #include "Game/Rooms/Input/GlobalParams.h"
 #include "Game/Rooms/Map/MainMap.h"
@@ -290,6 +294,13 @@ void TutorialWorld::BindTutorialCharacters(std::function<std::vector<Playables::
     Quests::CutscenesController::Singleton().SetScene(std::move(scene));
 }
 
+void TutorialWorld::ServeGlobalMap(std::function<void()> runPass, std::function<void(PStage)> setStage)
+{
+    Rooms::GlobalMap::GlobalMapHooks& hooks = Rooms::GlobalMap::GlobalMapHooks::Singleton();
+    hooks.runTutorial = std::move(runPass);
+    hooks.setStage = std::move(setStage);
+}
+
 void TutorialWorld::ReleaseAfterFailedLesson()
 {
     if (TutorialPanel* panel = TutorialPanel::Find(); panel && panel->IsActive()) panel->Hide();
@@ -297,6 +308,15 @@ void TutorialWorld::ReleaseAfterFailedLesson()
         floor->SetBlocked(false);
         floor->SetMoveBlocked(false);
     }
+    Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
+    for (Camera::CameraController* camera : scenes.FindObjectsOfTypeIncludingDisabled<Camera::CameraController>())
+        camera->SetIsBlock(false);
+    // The global map's lesson switches the floor's layer off while it points at the quest list; all else wants it on.
+    for (Camera::FloorLayer* floorLayer : scenes.FindObjectsOfTypeIncludingDisabled<Camera::FloorLayer>())
+        floorLayer->GetGameObject().SetActive(true);
+    // Only the tutorial highlights a car.
+    for (Rooms::CarController* car : scenes.FindObjectsOfTypeIncludingDisabled<Rooms::CarController>())
+        car->SetSelection(false);
     HideAllSpeeches();
 }
 

@@ -52,6 +52,7 @@ public:
     void HideAllSpeeches() override;
     bool PointAtMinimap() override;
     void HideMinimapPointer() override;
+    void ServeGlobalMap(std::function<void()> runPass, std::function<void(PStage)> setStage) override;
     void BindTutorialCharacters(std::function<std::vector<Playables::ObjectAnimations*>()> characters) override;
     void ReleaseAfterFailedLesson() override;
 

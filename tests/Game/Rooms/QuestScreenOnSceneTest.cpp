@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ConversationFiles.h"
+#include "Engine/Tasks/TaskCompletionSource.h"
 #include "Game/Cutscenes/CutsceneFixture.h"
 #include "Game/Rooms/Dialogue/CharactersConversationDialog.h"
 #include "Game/Rooms/QuestScreen/CutscenesController.h"
@@ -134,6 +135,28 @@ TEST_F(QuestScreenOnSceneTest, TheQuestScreenShowsConversationsAndReportsACutsce
     EXPECT_FALSE(screen->HasRunningCutscene());
     EXPECT_TRUE(
         log.Contains(Engine::LogType::Error, "Cutscene gone not started: null cutscenePrefab, path='Cutscenes/gone'"));
+}
+
+// The template of a quest object's cutscene comes from an asset load, after the start has returned: the stop
+// still reaches the caller's callback with everything it holds.
+TEST_F(QuestScreenOnSceneTest, ACutsceneMadeAfterALoadStillCallsTheCallerBackAtItsStop)
+{
+    SimpleCutscene& made = Build(1.0);
+    Engine::TaskCompletionSource<Engine::Ref<Engine::GameObject>> loading;
+    Game::Quests::CutscenesController::Scene scene;
+    scene.instantiate = [&loading](std::string) { return loading.GetTask(); };
+    Game::Quests::CutscenesController::Singleton().SetScene(std::move(scene));
+    std::shared_ptr<Game::Quests::IQuestScreen> screen = Game::Quests::QuestScreenOnScene(nullptr);
+    std::vector<std::string> heard;
+    const auto who = std::make_shared<std::string>("the table");
+    Engine::Task<bool> run = screen->RunCutscene(
+        "Later", [&heard, who](bool completed) { heard.push_back(*who + (completed ? " ended" : " stopped")); });
+    EXPECT_FALSE(run.IsCompleted());
+    loading.TrySetResult(Engine::Ref<Engine::GameObject>(&made.GetGameObject()));
+    ASSERT_TRUE(run.IsCompleted());
+    EXPECT_TRUE(run.GetResult());
+    Run(2.0f);
+    EXPECT_THAT(heard, ElementsAre("the table ended"));
 }
 
 } // namespace

@@ -63,7 +63,8 @@ TEST_F(RoomTemplatesTest, EveryRoomOfTheFirstLocationHasADoorAndAWallOnEachSide)
     }
 }
 
-TEST_F(RoomTemplatesTest, TheFirstRoomHasTheCarAndTheOthersNone)
+// The second room has a car too: the first bandit is met there, and the lesson then points at that room's car.
+TEST_F(RoomTemplatesTest, TheFirstTwoRoomsHaveACarAndTheLastNone)
 {
     Game::Rooms::CarController* car = Make("city1_loc1_room1").GetCarController();
     ASSERT_NE(car, nullptr);
@@ -71,7 +72,8 @@ TEST_F(RoomTemplatesTest, TheFirstRoomHasTheCarAndTheOthersNone)
     ASSERT_TRUE(car->selectionEffect);
     car->SetSelection(true);
     EXPECT_TRUE(car->selectionEffect->ActiveSelf());
-    EXPECT_EQ(Make("city1_loc1_room2").GetCarController(), nullptr);
+    EXPECT_NE(Make("city1_loc1_room2").GetCarController(), nullptr);
+    EXPECT_EQ(Make("city1_loc1_room3").GetCarController(), nullptr);
     EXPECT_EQ(Make("city1_loc1_room1").BlockedHexes(), (std::vector<Position>{{1, 1}, {5, 5}}));
 }
 

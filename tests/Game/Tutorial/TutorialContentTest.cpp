@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/Ref.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/UI/Button.h"
 #include "Game/Cutscenes/CutscenesTypes.h"
 #include "Game/Cutscenes/SimpleCutscene/SimpleCutscene.h"
 #include "Game/Playables/PlayablesTypes.h"
@@ -20,6 +23,8 @@
 #include "Game/Tutorial/Lessons/TutorialGoToRoom.h"
 #include "Game/Tutorial/Lessons/TutorialHealPet.h"
 #include "Game/Tutorial/Lessons/TutorialIntro.h"
+#include "Game/UI/Tutorial/Comics.h"
+#include "Game/UI/Tutorial/TutorialTypes.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/ResourcesSupport.h"
 
@@ -65,6 +70,67 @@ TEST_F(TutorialContentTest, TheIntroRoomHasTheTableToTouchAndOneObjectMore)
     EXPECT_EQ(objects[0]->Kind(), TutorialIntro::TableKind);
     EXPECT_TRUE(objects[0]->MustTouch());
     EXPECT_FALSE(objects[1]->MustTouch());
+}
+
+// The table plays a cutscene whose comic swaps in the story character's view; the comic holds at each of its
+// pauses until its own control is tapped, then ends and goes.
+TEST_F(TutorialContentTest, TheTablesCutsceneShowsAComicThatHoldsAtEachPauseUntilTapped)
+{
+    Game::Tutorial::TutorialTypes::Register(*runtime);
+    const nlohmann::json level = Json("Levels/intro_location");
+    Engine::GameObject* room =
+        Make("Locations/intro_location/" + level.at("Rooms")[0].at("LocationPrefab").get<std::string>());
+    ASSERT_NE(room, nullptr);
+    const Game::Rooms::QuestTouchObject& table =
+        *room->GetComponent<Game::Rooms::LocationConstructor::Location>()->QuestTouchObjects().at(0);
+    ASSERT_EQ(table.ActionType(), Game::Rooms::QuestTouchObject::TypeAction::PlayCutscene);
+    ASSERT_NE(Make("Cutscenes/" + table.ActionKind()), nullptr);
+
+    std::vector<std::string> comics;
+    const nlohmann::json timeline = Json("Timelines/Cutscenes/" + table.ActionKind());
+    for (const auto& track : timeline.at("tracks"))
+        for (const auto& clip : track.at("clips"))
+            if (clip.at("asset").contains("onStarted") &&
+                clip.at("asset").at("onStarted").at("methodName") == "Pause_ShowComics_WaitClose_Resume")
+                comics.push_back(clip.at("asset").at("onStarted").at("methodParameters")[0].at("customValue"));
+    ASSERT_EQ(comics.size(), 1u);
+
+    bool completed = false;
+    Game::Tutorial::Comics& comic = Game::Tutorial::Comics::RunNew(comics[0], [&] { completed = true; });
+    const Engine::Ref<Game::Tutorial::Comics> alive(&comic);
+    Engine::Button* next = comic.GetGameObject().GetComponentInChildren<Engine::Button>(true);
+    ASSERT_NE(next, nullptr);
+    std::vector<int> pauses;
+    for (int frame = 0; frame < 1000 && alive; ++frame) {
+        Frame();
+        if (!alive || comic.animator->Speed() != 0.0f) continue;
+        pauses.push_back(comic.StateOnPause());
+        for (int held = 0; held < 20; ++held) Frame();
+        EXPECT_EQ(comic.animator->Speed(), 0.0f) << "a pause holds until the tap";
+        next->Click();
+    }
+    EXPECT_EQ(pauses, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(alive) << "the comic goes at its end";
+}
+
+// The bandit lesson runs in the room the player walks into from the first location's start room, and points at
+// that room's car.
+TEST_F(TutorialContentTest, TheRoomAfterTheFirstLocationsStartRoomHasACar)
+{
+    const nlohmann::json level = Json("Levels/city1_loc1");
+    std::string next;
+    for (const auto& room : level.at("Rooms"))
+        if (room.value("isStartRoom", false)) next = room.at("Doors")[0].at("Room");
+    for (const auto& room : level.at("Rooms")) {
+        if (room.at("Kind") != next) continue;
+        Engine::GameObject* made = Make("Locations/city1_loc1/" + room.at("LocationPrefab").get<std::string>());
+        ASSERT_NE(made, nullptr) << next;
+        EXPECT_NE(made->GetComponent<Game::Rooms::LocationConstructor::Location>()->GetCarController(), nullptr)
+            << next;
+        return;
+    }
+    FAIL() << "no room behind the start room";
 }
 
 TEST_F(TutorialContentTest, TheBarkLocationHasItsFourRoomsInARow)

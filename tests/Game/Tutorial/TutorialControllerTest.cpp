@@ -11,6 +11,7 @@ namespace {
 
 using Game::Tutorial::TutorialController;
 using Game::Tutorial::TutorialLessons;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -232,13 +233,30 @@ TEST_F(TutorialControllerTest, TheStartRaisesTheStageTo50AndSendsANewPlayerToThe
 {
     SetPlayerStage(PStage_StartFinishStaffPhase);
     Controller().StartGame();
-    EXPECT_THAT(Take(), ElementsAre("send 50", "map level intro_location", "bind characters"));
+    EXPECT_THAT(Take(), ElementsAre("send 50", "map level intro_location", "serve global map", "bind characters"));
     ASSERT_TRUE(world->boundCharacters);
     EXPECT_THAT(world->boundCharacters(), IsEmpty());
 
     SetPlayerStage(PStage_FinishHeal);
     Controller().StartGame();
-    EXPECT_THAT(Take(), ElementsAre("bind characters")) << "a player past the intro keeps its map";
+    EXPECT_THAT(Take(), ElementsAre("serve global map", "bind characters")) << "a player past the intro keeps its map";
+}
+
+// The global map's start runs a pass (the map lesson waits for it) and its visit raises the stage.
+TEST_F(TutorialControllerTest, TheGlobalMapsStartRunsAPassAndItsStageRises)
+{
+    SetPlayerStage(PStage_IntroFinish);
+    Controller().StartGame();
+    Controller().Lessons().firstGlobalMap = std::make_unique<FakeLesson>("globalMap", journal);
+    Controller().SetStage(PStage_FirstGlobalMap);
+    world->globalMap = true;
+    Take();
+    ASSERT_TRUE(world->globalMapPass && world->globalMapStage);
+    world->globalMapPass();
+    Frames(2);
+    EXPECT_THAT(Take(), Contains("run globalMap"));
+    world->globalMapStage(PStage_FinishHeal);
+    EXPECT_EQ(Controller().CurrentStage(), PStage_FinishHeal);
 }
 
 // ---- the mends ----

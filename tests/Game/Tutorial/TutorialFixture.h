@@ -121,6 +121,14 @@ public:
         boundCharacters = std::move(characters);
     }
     std::function<std::vector<Game::Playables::ObjectAnimations*>()> boundCharacters;
+    void ServeGlobalMap(std::function<void()> runPass, std::function<void(PStage)> setStage) override
+    {
+        journal.push_back("serve global map");
+        globalMapPass = std::move(runPass);
+        globalMapStage = std::move(setStage);
+    }
+    std::function<void()> globalMapPass;
+    std::function<void(PStage)> globalMapStage;
 
     Engine::Subject<Engine::Unit> dialogsRefreshed, loadMap, levelupHidden;
     Engine::Subject<bool> enterInRoom, startMoveToRoom;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -182,9 +183,9 @@ TEST_F(TutorialIntroTest, FromTheEntryCutsceneThroughTheObjectsToTheFinalCutscen
 
     TouchAndFinish(*table);
     EXPECT_EQ(stage->Take(), (Strings{"block", "floor blocked", "stage 80", "walk 2,2", "bark of Table", "face point",
-                                      "play look_about_introRoom forced", "keep ch_onyra_no_eclipse", "avatar ch_onyra",
-                                      "hide", "floor free", "block", "walk 3,3", "face 3,0 forced", "hide", "block",
-                                      "cutscene IntroFinalCutscene"}));
+                                      "play look_about_introRoom forced", "avatar off", "keep ch_onyra_no_eclipse",
+                                      "avatar ch_onyra", "hide", "floor free", "block", "walk 3,3", "face 3,0 forced",
+                                      "hide", "block", "cutscene IntroFinalCutscene"}));
     stage->stopCutscene();
     Frames(1);
     EXPECT_EQ(stage->Take(), (Strings{"hide", "request 90", "drags free", "clear characters", "idle idle"}));
@@ -192,6 +193,7 @@ TEST_F(TutorialIntroTest, FromTheEntryCutsceneThroughTheObjectsToTheFinalCutscen
     Frames(2);
     EXPECT_TRUE(Ended(run, true));
     EXPECT_EQ(stage->avatar, stage->storyView) << "the avatar keeps the story character's view";
+    EXPECT_TRUE(Active(stage->storyView)) << "a table that showed no comic still hands over a view that can play";
     EXPECT_EQ(stage->stages,
               (std::vector<PStage>{PStage_IntroStart, PStage_IntroCutsceneEnd, PStage_IntroFirstInteractiveObjectClick,
                                    PStage_IntroFirstInteractiveObjectClick}));
@@ -210,6 +212,27 @@ TEST_F(TutorialIntroTest, TheFirstComicSwapsInTheStoryCharacterFifteenFramesLate
     stage->comics.Raise();
     Frames(20);
     EXPECT_TRUE(stage->Take().empty()) << "only the first comic";
+}
+
+// The table's comic starting a few frames before its action ends: the table swaps the views itself, and the
+// swap that comes due afterwards leaves the avatar, now the story view, switched on.
+TEST_F(TutorialIntroTest, AComicLateInTheTablesActionSwapsTheViewsOnce)
+{
+    Engine::Task<bool> run = lesson.Run();
+    ToTheObjects();
+    table->TouchObject();
+    stage->arrival();
+    Frames(139);
+    stage->comics.Raise();
+    Frames(14);
+    Strings journal = stage->Take();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "avatar off"), 1);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "avatar ch_onyra"), journal.end());
+    Frames(20);
+    journal = stage->Take();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "avatar off"), 0);
+    EXPECT_TRUE(Active(stage->storyView));
+    EXPECT_EQ(stage->avatar, stage->storyView);
 }
 
 TEST_F(TutorialIntroTest, AnObjectWhoseActionFailsCountsAsDoneAndGivesTheInputBack)

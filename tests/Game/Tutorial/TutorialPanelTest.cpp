@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/World/ShapeRenderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
@@ -80,6 +82,94 @@ TEST_F(TutorialPanelTest, ASelectionFramesTheControlExactlyAndPutsTheMessageAbov
     panel->Display(Model("Below", false, TypeBlock::Selection, target, Align::Bottom, 50.0f, 45.0f, true));
     EXPECT_FLOAT_EQ(Box().AnchorMin().y, 1.0f);
     EXPECT_FLOAT_EQ(Box().AnchoredPosition().y, -t - 50.0f - 100.0f);
+}
+
+// A room object or a world canvas's control, as the main camera sees it: the hole round its projection, an
+// object's clamped at the screen's edges, a control's moved 10 right and 10 down and then clamped.
+TEST_F(TutorialPanelTest, TheHoleRoundAnObjectOrAWorldCanvasControlFollowsItsProjection)
+{
+    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->SetMainCamera(true);
+    // Each margin as a part of the screen's width or height and a shift.
+    struct Margin {
+        float part, shift;
+    };
+    struct Case {
+        const char* name;
+        TypeBlock kind;
+        Engine::Vector2 from, to; // the target's viewport corners at depth 10
+        Margin l, r, t, b;
+    };
+    const Case cases[] = {
+        {"object inside",
+         TypeBlock::Selection3D,
+         {0.25f, 0.4f},
+         {0.5f, 0.6f},
+         {0.25f, 0},
+         {0.5f, 0},
+         {0.4f, 0},
+         {0.4f, 0}},
+        {"object off left and bottom",
+         TypeBlock::Selection3D,
+         {-0.2f, -0.1f},
+         {0.3f, 0.5f},
+         {0, 0},
+         {0.7f, 0},
+         {0.5f, 0},
+         {0, 0}},
+        {"object off right and top",
+         TypeBlock::Selection3D,
+         {0.6f, 0.7f},
+         {1.3f, 1.2f},
+         {0.6f, 0},
+         {0, 0},
+         {0, 0},
+         {0.7f, 0}},
+        {"control inside",
+         TypeBlock::SelectionInWorldCanvas,
+         {0.25f, 0.4f},
+         {0.5f, 0.6f},
+         {0.25f, 10},
+         {0.5f, -10},
+         {0.4f, 10},
+         {0.4f, -10}},
+        {"control on the edges",
+         TypeBlock::SelectionInWorldCanvas,
+         {0, 0},
+         {1, 0.5f},
+         {0, 10},
+         {0, 0},
+         {0.5f, 10},
+         {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Engine::Vector3 lo = camera->ViewportToWorldPoint({c.from.x, c.from.y, 10.0f});
+        const Engine::Vector3 hi = camera->ViewportToWorldPoint({c.to.x, c.to.y, 10.0f});
+        const Engine::Vector3 middle = (lo + hi) * 0.5f;
+        Engine::Transform* target = nullptr;
+        if (c.kind == TypeBlock::Selection3D) {
+            Engine::GameObject& object = *Engine::GameObject::Create("Crate");
+            object.GetTransform().SetPosition(middle);
+            object.AddComponent<Engine::ShapeRenderer>()->SetSize({hi.x - lo.x, hi.y - lo.y, 0.0f});
+            target = &object.GetTransform();
+        } else {
+            Engine::GameObject& world = *Engine::GameObject::Create("WorldCanvas");
+            world.AddComponent<Engine::RectTransform>();
+            world.AddComponent<Engine::Canvas>()->SetRenderMode(Engine::Canvas::RenderMode::World);
+            world.GetTransform().SetPosition(middle);
+            Engine::GameObject& control = Game::UiBuild::Child(
+                world, "Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {hi.x - lo.x, hi.y - lo.y}});
+            target = &control.GetTransform();
+        }
+        panel->Display(Model("", false, c.kind, target, Align::Top, 0.0f, 45.0f, true));
+        const Engine::RectTransform& hole = *Blackout().center;
+        EXPECT_NEAR(hole.OffsetMin().x, c.l.part * W + c.l.shift, 0.05f);
+        EXPECT_NEAR(-hole.OffsetMax().x, c.r.part * W + c.r.shift, 0.05f);
+        EXPECT_NEAR(-hole.OffsetMax().y, c.t.part * H + c.t.shift, 0.05f);
+        EXPECT_NEAR(hole.OffsetMin().y, c.b.part * H + c.b.shift, 0.05f);
+        EXPECT_TRUE(Active(*Blackout().left));
+    }
 }
 
 TEST_F(TutorialPanelTest, FreeTouchesLeaveTheDarkOffAndNoTargetKeepsTheHole)

@@ -20,7 +20,8 @@ namespace Game {
 
 // Character models by kind, one pool per kind's address ("Characters/<kind>"), each loading its template on the
 // first request; free models wait inactive under the container. A model is handed out reset for reuse (its
-// `OnGetFromPool`, when the model type has one) and finds its pool again by its object name, the kind.
+// `OnGetFromPool`, when the model type has one) and finds its pool again by its object name, the kind, or, when
+// renamed meanwhile, by the pool that holds it.
 // The model type is the characters' animation component; it is a parameter here because that component lives
 // above this library, and the scene component that holds the pool for the game is made where it does.
 template <class TModel>
@@ -57,7 +58,12 @@ public:
         if (!model) throw ArgumentNullException("obj");
         const std::string address =
             CharacterResourceLocationManager::AddressOfKind(std::string(model->GetGameObject().Name()));
-        if (Pool* pool = Find(address)) {
+        Pool* pool = Find(address);
+        // A model renamed while it was out (the room map names its avatar) goes back to the pool that gave it,
+        // not to the pool of its new name, which never held it.
+        if (!Holds(pool, model))
+            if (Pool* holder = HolderOf(model)) pool = holder;
+        if (pool) {
             pool->Release(model);
             return;
         }
@@ -100,6 +106,19 @@ private:
     {
         auto found = pools.find(address);
         return found == pools.end() ? nullptr : found->second.get();
+    }
+    static bool Holds(const Pool* pool, const Model& model)
+    {
+        if (!pool) return false;
+        for (const Model& item : pool->InUse())
+            if (item.Get() == model.Get()) return true;
+        return false;
+    }
+    Pool* HolderOf(const Model& model) const
+    {
+        for (const auto& [address, pool] : pools)
+            if (Holds(pool.get(), model)) return pool.get();
+        return nullptr;
     }
     int Sum(int (Pool::*count)() const) const
     {

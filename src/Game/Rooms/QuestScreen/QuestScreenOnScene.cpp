@@ -30,13 +30,18 @@ QuestsDialogsController& Conversations()
     return QuestsDialogsController::Singleton();
 }
 
-// Started without its caller: takes everything by value.
+// Started without its caller: takes everything by value. The stop's callback is made and the start called
+// before the await, as a named local: a temporary of the awaited call was torn down with the routine's frame
+// while the cutscene still held what it captured.
 Engine::Task<bool> RunCutscene(std::string cutscene, std::function<void(bool)> onStopped)
 {
     try {
-        co_await CutscenesController::Singleton().Run(cutscene, [onStopped](const Cutscenes::StoppedEventArgs& e) {
-            if (onStopped) onStopped(e.IsCompleted());
-        });
+        CutscenesController::StoppedCallback stopped =
+            [onStopped = std::move(onStopped)](const Cutscenes::StoppedEventArgs& e) {
+                if (onStopped) onStopped(e.IsCompleted());
+            };
+        Engine::Task<void> started = CutscenesController::Singleton().Run(cutscene, std::move(stopped));
+        co_await started;
         co_return true;
     } catch (const std::exception& e) {
         // A cutscene that cannot be made loses nothing else: the quest hears it did not start.

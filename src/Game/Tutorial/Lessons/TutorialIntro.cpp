@@ -34,6 +34,7 @@ Engine::Task<bool> TutorialIntro::Steps()
     timeToNextBark = FirstBarkMilliseconds;
     failedObjects.clear();
     activated.clear();
+    storyViewShown = false;
     started = true;
     co_await EnterInRoom();
     co_await WaitTouchObject();
@@ -125,7 +126,14 @@ Engine::Task<void> TutorialIntro::ChangePlayerView()
     } catch (const Engine::OperationCanceledException&) {
         co_return;
     }
-    if (!newPlayerView) co_return;
+    ShowStoryView();
+}
+
+void TutorialIntro::ShowStoryView()
+{
+    // Once the table has handed the story view to the avatar, a late swap would switch the avatar itself off.
+    if (!newPlayerView || storyViewShown) return;
+    storyViewShown = true;
     stage->DeactivateAvatar();
     newPlayerView->Activate();
     newPlayerView->SetCustomIdle(OnyraIdle);
@@ -222,6 +230,10 @@ void TutorialIntro::OnFinishAction(Rooms::QuestTouchObject& object)
     if (object.MustTouch()) {
         ShowIcons();
         if (object.Kind() == TableKind && newPlayerView) {
+            // A table whose action showed no comic, or ended within the swap's frames, has not swapped the views
+            // yet: the avatar would be handed a view that is switched off and cannot play.
+            startedComics = {};
+            ShowStoryView();
             // The avatar keeps the story character's view for good; its old view waits in the list and goes
             // with it at the end.
             stage->KeepOnlyTutorialCharacter(stage->AvatarView());

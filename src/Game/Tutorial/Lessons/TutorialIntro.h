@@ -94,6 +94,7 @@ private:
     Engine::Task<void> Finish();
     Engine::Task<void> PlayCutscene(std::string sceneName);
     Engine::Task<void> ChangePlayerView();
+    void ShowStoryView();
     Engine::Task<void> RecursiveBark();
     Engine::Task<void> ActivateObject(TouchObjectRef object);
     void OnTouchObject(Rooms::QuestTouchObject& object);
@@ -120,6 +121,7 @@ private:
     std::vector<const Rooms::QuestTouchObject*> failedObjects;
     std::vector<const Rooms::QuestTouchObject*> activated;
     bool started = false;
+    bool storyViewShown = false;
     bool isFinal = false;
     bool isShowRecursive = false;
     int timeToNextBark = FirstBarkMilliseconds;

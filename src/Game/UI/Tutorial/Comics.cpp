@@ -76,14 +76,19 @@ Comics& Comics::RunNew(const std::string& name, std::function<void()> completedC
     return *comics;
 }
 
-void Comics::Awake()
+void Comics::RegisterCalls(Engine::Runtime& runtime)
 {
-    Engine::Runtime::Current()
-        .Calls()
+    runtime.Calls()
         .For<Comics>()
         .Add("Call_PauseAnimator", &Comics::Call_PauseAnimator)
         .Add("Call_ResumeAnimator", &Comics::Call_ResumeAnimator)
         .Add("Call_Completed", &Comics::Call_Completed);
+}
+
+void Comics::Awake()
+{
+    // A comic made in code, without its template's types, still answers its clip's events.
+    RegisterCalls(Engine::Runtime::Current());
 }
 
 void Comics::Run()

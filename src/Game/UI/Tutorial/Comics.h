@@ -9,7 +9,8 @@
 
 namespace Engine {
 class Animator;
-}
+class Runtime;
+} // namespace Engine
 
 namespace Game::Tutorial {
 
@@ -33,6 +34,10 @@ public:
     // at its end, before the overlay comes back. Throws "null comicsPrefab, path='Comics/<name>'" when there is no
     // such comic (nothing is shown then).
     static Comics& RunNew(const std::string& name, std::function<void()> completedCallback);
+
+    // The calls by name of the template's control and the clip's events; made before a template is read, as its
+    // control's call is checked then.
+    static void RegisterCalls(Engine::Runtime& runtime);
 
     void Run();
     // Animation events of the template.

@@ -55,6 +55,23 @@ TEST_F(CharacterPrefabsAsyncPoolTest, ModelsComeByKindAndGoBackToTheirKindsPool)
     EXPECT_THROW((void)pool->Get("").GetResult(), Game::ArgumentException);
 }
 
+// The room map renames its avatar's model: under another kind's name, or a name no pool has, it still goes back
+// to the pool that gave it.
+TEST_F(CharacterPrefabsAsyncPoolTest, ARenamedModelGoesBackToThePoolThatGaveIt)
+{
+    (void)pool->Get("nobody");
+    for (const char* name : {"nobody", "avatar"}) {
+        SCOPED_TRACE(name);
+        auto hero = Await(pool->Get("hero"));
+        ASSERT_TRUE(hero);
+        hero->GetGameObject().SetName(name);
+        EXPECT_NO_THROW(pool->Release(hero));
+        EXPECT_EQ(pool->InUseCount(), 0);
+        EXPECT_EQ(hero->GetGameObject().GetTransform().Parent(), pool->FreeItemsContainer());
+        hero->GetGameObject().SetName("hero");
+    }
+}
+
 TEST_F(CharacterPrefabsAsyncPoolTest, AModelOfAKindWithoutAPoolIsLeftWhereItIs)
 {
     LogCapture log;
