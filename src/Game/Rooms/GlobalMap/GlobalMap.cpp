@@ -257,7 +257,8 @@ void GlobalMap::Start()
         car->SetLocalEulerAngles({0.0f, rig ? rig->LocalAngles().y : 0.0f, 0.0f});
     }
     UIModeHooks::World().TryOpenUserBooster();
-    if (const auto& baked = GlobalMapHooks::Singleton().setBakedMap) baked(std::string(GlobalConst::GlobalMapScene)).Forget();
+    if (const auto& baked = GlobalMapHooks::Singleton().setBakedMap)
+        baked(std::string(GlobalConst::GlobalMapScene)).Forget();
     if (const auto& light = GlobalMapHooks::Singleton().setDirectionLight) light(false);
     if (Engine::Transform* parent = points.Get(); parent && IsInScenes<Camera::FloorLayerSingleton>()) {
         const Engine::Vector3 at = parent->Position();
