@@ -142,6 +142,18 @@ void BM_MainCameraOf2000Objects(benchmark::State& state)
 }
 BENCHMARK(BM_MainCameraOf2000Objects);
 
+// The same with two cameras marked main, which is looked up in the scenes' order at each question: the cost of
+// a question without the kept answer.
+void BM_MainCameraOfTwoMarkedAmong2000Objects(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings("hm-bench-world"));
+    for (int i = 0; i < 2000; ++i) Engine::GameObject::Create("Prop")->AddComponent<Engine::BoxCollider>();
+    for (int i = 0; i < 2; ++i)
+        Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>()->SetMainCamera(true);
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::Camera::Main());
+}
+BENCHMARK(BM_MainCameraOfTwoMarkedAmong2000Objects)->Unit(benchmark::kMicrosecond);
+
 // 300 stand-ins in view (capsules with labels, boxes and spheres) seen by one camera.
 void BM_WorldDrawList300StandIns(benchmark::State& state)
 {
