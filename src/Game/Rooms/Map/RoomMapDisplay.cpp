@@ -82,6 +82,7 @@ void RoomMapDisplay::DestroyChildren(const std::function<bool(Engine::GameObject
 
 void RoomMapDisplay::BeginVisit()
 {
+    ++visits;
     views.clear();
     DropWholeLocation();
     CleanAddressablesResources();
@@ -93,6 +94,7 @@ void RoomMapDisplay::EndVisit()
     if (Camera::CameraControllerSingleton::HasComponent())
         Camera::CameraControllerSingleton::Component().GlobalOffset = Engine::Vector3{};
     Engine::LightmapSettings::SetLightmaps({});
+    ++visits;
     views.clear();
     DropWholeLocation();
     CleanAddressablesResources();
@@ -132,12 +134,18 @@ Engine::Task<std::optional<std::vector<std::string>>> RoomMapDisplay::LoadWholeL
 {
     const std::string address = fmt::format("{0}/{1}/{2}/{2}.prefab", BakeConstants::LocationPefabFolder,
                                             BakeConstants::BakedFolderName, mapKind);
+    const int started = visits;
     const Engine::ResourceLocationPtr found = co_await GetResource(address);
-    if (!found || !parentRooms) co_return std::nullopt;
+    if (!found || !parentRooms || started != visits) co_return std::nullopt;
     DropWholeLocation();
     const Engine::Ref<Engine::GameObject> made =
         co_await AddressablesLoader::InstantiateAsync(found, parentRooms.Get(), false, true, true);
     if (!made) co_return std::nullopt;
+    if (started != visits) {
+        // The visit ended while the location was made: it goes at once.
+        Engine::Addressables::ReleaseInstance(made.Get());
+        co_return std::nullopt;
+    }
     made->GetTransform().SetLocalPosition({});
     wholeLocation = made;
     std::vector<std::string> children;

@@ -126,6 +126,8 @@ private:
     std::map<std::string, Engine::ResourceLocationPtr, std::less<>> lightmapsResources;
     std::vector<std::function<void()>> addressablesResources;
     Engine::Ref<Engine::GameObject> wholeLocation;
+    // Counts the visits begun and ended, so that a whole location made after its visit ended does not stay.
+    int visits = 0;
 
     std::map<std::string, Engine::Ref<Views::RoomView>, std::less<>> views;
     Engine::Ref<HUD::HUD> hud;
