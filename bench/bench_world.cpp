@@ -1,5 +1,5 @@
 // The world's hot paths: a frame of many particle systems, an instance of a held template by address, ray casts
-// against many colliders, and the world part of the draw list over many stand-ins.
+// against many colliders, the main camera among many objects, and the world part of the draw list over many stand-ins.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -122,6 +122,37 @@ void BM_Raycast200Colliders(benchmark::State& state)
     state.counters["hits/ray"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Raycast200Colliders);
+
+// The main camera asked of a scene of 2000 objects, as the floor, the labels and the flying texts ask it each
+// frame; every 100th question follows a camera switched off and on again.
+void BM_MainCameraOf2000Objects(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings("hm-bench-world"));
+    for (int i = 0; i < 2000; ++i) Engine::GameObject::Create("Prop")->AddComponent<Engine::BoxCollider>();
+    Engine::Camera* camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    camera->SetMainCamera(true);
+    int asked = 0;
+    for (auto _ : state) {
+        if (++asked % 100 == 0) {
+            camera->SetEnabled(false);
+            camera->SetEnabled(true);
+        }
+        benchmark::DoNotOptimize(Engine::Camera::Main());
+    }
+}
+BENCHMARK(BM_MainCameraOf2000Objects);
+
+// The same with two cameras marked main, which is looked up in the scenes' order at each question: the cost of
+// a question without the kept answer.
+void BM_MainCameraOfTwoMarkedAmong2000Objects(benchmark::State& state)
+{
+    Engine::Runtime runtime(Settings("hm-bench-world"));
+    for (int i = 0; i < 2000; ++i) Engine::GameObject::Create("Prop")->AddComponent<Engine::BoxCollider>();
+    for (int i = 0; i < 2; ++i)
+        Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>()->SetMainCamera(true);
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::Camera::Main());
+}
+BENCHMARK(BM_MainCameraOfTwoMarkedAmong2000Objects)->Unit(benchmark::kMicrosecond);
 
 // 300 stand-ins in view (capsules with labels, boxes and spheres) seen by one camera.
 void BM_WorldDrawList300StandIns(benchmark::State& state)

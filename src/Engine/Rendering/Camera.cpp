@@ -4,12 +4,16 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "Engine/Debug/Debug.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/SceneManager.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Scenes/Scene.h"
+#include "Engine/World/WorldSystem.h"
 
 namespace Engine {
 
@@ -57,10 +61,43 @@ Camera* Camera::Main()
 {
     Runtime* runtime = Runtime::TryCurrent();
     if (!runtime) return nullptr;
+    WorldSystem& world = runtime->World();
+    if (world.MainCameraKnown()) return world.KnownMainCamera();
+    std::vector<Camera*> marked;
+    for (Camera* camera : world.Cameras())
+        if (camera->mainCamera && camera->IsActiveAndEnabled()) marked.push_back(camera);
+    if (marked.size() <= 1) {
+        Camera* found = marked.empty() ? nullptr : marked.front();
+        world.RememberMainCamera(found);
+        return found;
+    }
+    // Several marked: the first in the scenes' order wins, and moving objects about changes that order without
+    // telling the cameras, so this answer is not kept.
     for (Camera* camera : runtime->Scenes().FindObjectsOfTypeIncludingDisabled<Camera>()) {
         if (camera->mainCamera && camera->IsActiveAndEnabled()) return camera;
     }
     return nullptr;
+}
+
+void Camera::SetMainCamera(bool value)
+{
+    if (mainCamera == value) return;
+    mainCamera = value;
+    if (joined) joined->ForgetMainCamera();
+}
+
+void Camera::OnEnable()
+{
+    if (Scene* scene = GetGameObject().GetScene()) {
+        joined = &scene->GetRuntime().World();
+        joined->Register(*this);
+    }
+}
+
+void Camera::OnDisable()
+{
+    if (joined) joined->Unregister(*this);
+    joined = nullptr;
 }
 
 void Camera::SetFieldOfView(float degrees)
@@ -140,7 +177,7 @@ Component* Camera::CopyTo(GameObject& target) const
     copy->nearClipPlane = nearClipPlane;
     copy->farClipPlane = farClipPlane;
     copy->depth = depth;
-    copy->mainCamera = mainCamera;
+    copy->SetMainCamera(mainCamera);
     copy->clearFlags = clearFlags;
     copy->backgroundColor = backgroundColor;
     copy->cullingMask = cullingMask;

@@ -14,6 +14,7 @@
 namespace Engine {
 
 class RenderTexture;
+class WorldSystem;
 
 // What a camera does to its part of the frame before it draws: fill it with the sky or a colour, keep it.
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
@@ -62,11 +63,12 @@ public:
     static constexpr int everything = -1;
 
     // The first camera marked as the main one that is enabled on an active object, searching the scenes of
-    // the current runtime in their order; null when there is none.
+    // the current runtime in their order; null when there is none. Asked every frame by many: the answer is
+    // kept until a camera is enabled, disabled, destroyed or re-marked.
     static Camera* Main();
 
     bool IsMainCamera() const { return mainCamera; }
-    void SetMainCamera(bool value) { mainCamera = value; }
+    void SetMainCamera(bool value);
 
     // Vertical, in degrees; from above 0 to below 180, anything else is refused with an error.
     float FieldOfView() const { return fieldOfView; }
@@ -121,9 +123,13 @@ public:
     Ray ViewportPointToRay(Vector3 viewport) const { return Projection().ViewportToRay(viewport); }
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     Component* CopyTo(GameObject& target) const override;
 
 private:
+    // The world the camera joined while enabled; none while it is not.
+    WorldSystem* joined = nullptr;
     float fieldOfView = defaultFieldOfView;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;

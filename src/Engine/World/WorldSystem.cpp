@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Engine/Debug/Debug.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/StrictJson.h"
@@ -90,6 +91,26 @@ void WorldSystem::Register(BoxCollider& collider)
 void WorldSystem::Unregister(BoxCollider& collider)
 {
     std::erase(colliders, &collider);
+}
+
+void WorldSystem::Register(Camera& camera)
+{
+    AddOnce(cameras, camera);
+    mainCameraKnown = false;
+}
+void WorldSystem::Unregister(Camera& camera)
+{
+    std::erase(cameras, &camera);
+    mainCameraKnown = false;
+}
+Camera* WorldSystem::KnownMainCamera() const
+{
+    return mainCamera.Get();
+}
+void WorldSystem::RememberMainCamera(Camera* camera)
+{
+    mainCamera = Ref<Camera>(camera);
+    mainCameraKnown = true;
 }
 
 void WorldSystem::Register(ParticleSystem& system)

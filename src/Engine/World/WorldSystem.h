@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "Engine/Math/Color.h"
+#include "Engine/Objects/Ref.h"
 #include "Engine/Rendering/Texture.h"
 
 namespace Engine {
 
 class BoxCollider;
+class Camera;
 class Material;
 class ParticleSystem;
 class Renderer;
@@ -69,6 +71,15 @@ public:
     void Register(ParticleSystem& system);
     void Unregister(ParticleSystem& system);
     const std::vector<ParticleSystem*>& ParticleSystems() const { return particleSystems; }
+    // The cameras enabled on active objects, and the main one among them as last found: whatever changes which
+    // camera is the main one (a camera enabled, disabled, destroyed or re-marked) forgets it.
+    void Register(Camera& camera);
+    void Unregister(Camera& camera);
+    const std::vector<Camera*>& Cameras() const { return cameras; }
+    void ForgetMainCamera() { mainCameraKnown = false; }
+    bool MainCameraKnown() const { return mainCameraKnown; }
+    Camera* KnownMainCamera() const;
+    void RememberMainCamera(Camera* camera);
 
     // The frame's particle step (after the updates): every playing system advances on the engine clock.
     void RunParticles();
@@ -84,6 +95,9 @@ private:
     std::vector<Renderer*> renderers;
     std::vector<BoxCollider*> colliders;
     std::vector<ParticleSystem*> particleSystems;
+    std::vector<Camera*> cameras;
+    Ref<Camera> mainCamera;
+    bool mainCameraKnown = false;
 };
 
 } // namespace Engine

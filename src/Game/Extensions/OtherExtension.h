@@ -28,7 +28,7 @@ namespace Game {
 // energy and energy per charge. The battle's card data (BattleLogic::IOnyraCardData) is one; the helpers are
 // templates on it so that they live here, whole, and the foundation needs nothing of the battle.
 template <class T>
-concept OnyraCardData = requires(const T& card)
+concept SpecialCardReadable = requires(const T& card)
 {
     {
         card.Args().IsEmpty()
@@ -80,7 +80,7 @@ public:
 
     // The card's "health" argument, else its "heal" argument; 0 (with an error logged) when there is no card,
     // the card has no arguments, or neither is there.
-    template <OnyraCardData TCard>
+    template <SpecialCardReadable TCard>
     static int Healing(const TCard* onyraCardData)
     {
         if (!onyraCardData) return Healing(nullptr);
@@ -103,7 +103,7 @@ public:
         return 0;
     }
     // Whole charges of the card's energy.
-    template <OnyraCardData TCard>
+    template <SpecialCardReadable TCard>
     static int CalcCurCharges(const TCard& onyraCardData)
     {
         return CalcCurCharges(onyraCardData.Energy(), onyraCardData.EnergyInCharge());

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "Support/MathMatchers.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scenes/ObjectCloner.h"
+#include "Engine/Scenes/SceneManager.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
 
@@ -87,6 +92,87 @@ TEST_F(CameraTest, MainIsTheFirstRunningCameraMarkedMain)
     second.SetMainCamera(true);
     EXPECT_EQ(Camera::Main(), &main);
     (void)unmarked;
+}
+
+// The main camera is kept between questions: each change that makes another camera the main one (or none)
+// must show in the very next answer, after the first answer was taken and kept.
+TEST_F(CameraTest, MainFollowsEveryChangeOfWhichCameraIsTheMainOne)
+{
+    struct Case {
+        const char* name;
+        // Makes the change on the kept main camera `kept` (its object `keptObject`), with a fresh unmarked
+        // camera `other` around; answers the camera that must be the main one after it.
+        std::function<Camera*(Camera& kept, Camera& other)> change;
+    };
+    const std::vector<Case> cases{
+        {"a marked camera is added after the main one went unmarked",
+         [this](Camera& kept, Camera&) {
+             kept.SetMainCamera(false);
+             EXPECT_EQ(Camera::Main(), nullptr);
+             Camera& added = MakeCamera("Added");
+             added.SetMainCamera(true);
+             return &added;
+         }},
+        {"the main camera is destroyed",
+         [this](Camera& kept, Camera&) {
+             Engine::Object::Destroy(&kept.GetGameObject());
+             Frame();
+             return static_cast<Camera*>(nullptr);
+         }},
+        {"the main camera is disabled",
+         [](Camera& kept, Camera&) {
+             kept.SetEnabled(false);
+             return static_cast<Camera*>(nullptr);
+         }},
+        {"the main camera's object is switched off",
+         [](Camera& kept, Camera&) {
+             kept.GetGameObject().SetActive(false);
+             return static_cast<Camera*>(nullptr);
+         }},
+        {"the main camera loses its mark",
+         [](Camera& kept, Camera&) {
+             kept.SetMainCamera(false);
+             return static_cast<Camera*>(nullptr);
+         }},
+        {"another camera takes the mark",
+         [](Camera& kept, Camera& other) {
+             kept.SetMainCamera(false);
+             other.SetMainCamera(true);
+             return &other;
+         }},
+        {"a disabled marked camera is enabled",
+         [](Camera& kept, Camera& other) {
+             other.SetEnabled(false);
+             other.SetMainCamera(true);
+             kept.SetMainCamera(false);
+             EXPECT_EQ(Camera::Main(), nullptr);
+             other.SetEnabled(true);
+             return &other;
+         }},
+        {"a marked camera's object is switched on",
+         [this](Camera& kept, Camera& other) {
+             other.GetGameObject().SetActive(false);
+             other.SetMainCamera(true);
+             Engine::Object::Destroy(&kept);
+             Frame();
+             EXPECT_EQ(Camera::Main(), nullptr);
+             other.GetGameObject().SetActive(true);
+             return &other;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Camera& kept = MakeCamera("Kept");
+        kept.SetMainCamera(true);
+        Camera& other = MakeCamera("Other");
+        ASSERT_EQ(Camera::Main(), &kept) << "asked once, so the answer is kept";
+        Camera* expected = c.change(kept, other);
+        EXPECT_EQ(Camera::Main(), expected);
+        for (Camera* left : runtime->Scenes().FindObjectsOfTypeIncludingDisabled<Camera>())
+            Engine::Object::Destroy(&left->GetGameObject());
+        Frame();
+        ASSERT_EQ(Camera::Main(), nullptr);
+    }
 }
 
 TEST_F(CameraTest, ViewportsAndTargetsPlaceTheConversions)

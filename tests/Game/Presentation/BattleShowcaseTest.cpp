@@ -92,6 +92,28 @@ TEST_F(BattleShowcaseTest, LeavingInTheMiddleOfTheBattleEndsItBeforeItsCharacter
     EXPECT_EQ(World().PendingTimersCount(), 0);
 }
 
+// The same while the World group stands paused (the game paused in the middle of the battle): when the group
+// runs again, nothing of the battle that went is resumed (the leak checker would stop here).
+TEST_F(BattleShowcaseTest, LeavingWhileTheWorldIsPausedLeavesNothingToResumeWhenItRunsAgain)
+{
+    // Paused as the fighters come in, during the pause before the first blows, and in the middle of the fight.
+    for (const int frames : {95, 110, 125, 140, 240}) {
+        SCOPED_TRACE(frames);
+        ASSERT_NE(runtime->Scenes().LoadScene(std::string(BattleShowcase::sceneName)), nullptr);
+        for (int i = 0; i < frames; ++i) Frame(1.0f / 30.0f);
+        auto showcases = runtime->Scenes().FindObjectsOfTypeIncludingDisabled<BattleShowcase>();
+        ASSERT_EQ(showcases.size(), 1u);
+        ASSERT_FALSE(showcases.front()->Result().has_value()) << "still fighting";
+        Game::TickableManagerSingleton::Component().SetGroupPaused(BattlePerformer::WorldGroupId, true);
+        ASSERT_NE(runtime->Scenes().LoadScene("Empty"), nullptr);
+        Frame(1.0f / 60.0f);
+        Frame(1.0f / 60.0f);
+        Game::TickableManagerSingleton::Component().SetGroupPaused(BattlePerformer::WorldGroupId, false);
+        for (int i = 0; i < 120; ++i) Frame(1.0f / 30.0f);
+        EXPECT_EQ(World().PendingTimersCount(), 0);
+    }
+}
+
 TEST_F(BattleShowcaseTest, ThePreBattleScreenGivesWayToTheBattleModeWhoseCardsCastOnATap)
 {
     ASSERT_NE(runtime->Scenes().LoadScene(std::string(BattleShowcase::sceneName)), nullptr);

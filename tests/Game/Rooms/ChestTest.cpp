@@ -15,6 +15,7 @@
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Requests/Boosters/DropBoosterRequest.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
+#include "Game/Rooms/Chests/BoardChests.h"
 #include "Game/Rooms/Chests/Chest.h"
 #include "Game/Rooms/RoomSceneFixture.h"
 #include "Game/UI/Framework/Modes/UIModeHooks.h"
@@ -150,6 +151,86 @@ TEST_F(ChestTest, AChestWithoutABoosterIsRefused)
 {
     Chest& chest = Make();
     EXPECT_THROW(chest.Init(nullptr), Game::ArgumentNullException);
+}
+
+// The shipped wooden chest, from its template under "Chests": the board chests of the design data look so.
+class ShippedChestTest : public ChestTest {
+protected:
+    void SetUp() override
+    {
+        ChestTest::SetUp();
+        PGameDictionary data = TestSupport::FixtureDesignData();
+        auto* wood = data.add_boosterinfoitems();
+        wood->set_kind("cb_board_chest");
+        wood->set_view("br_board_chest_wood");
+        wood->set_cardscount(2);
+        wood->set_openablecount(2);
+        wood->set_type(PBoosterType_Fixed);
+        Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(data));
+    }
+    std::shared_ptr<Game::Booster> Hold()
+    {
+        auto booster = std::make_shared<Game::Booster>(TestSupport::FixtureBoosterRecord("cb_board_chest", 2));
+        Game::UserHolder::User()->AddBooster(booster);
+        return booster;
+    }
+    void Run(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 1.0f / 30.0f) Frame(1.0f / 30.0f);
+    }
+};
+
+TEST_F(ShippedChestTest, TheWoodenChestRisesIdlesCallsForAttentionAndGoesByItsOwnTimelines)
+{
+    Chest* made = Chest::InstantiateFromResources(Hold());
+    ASSERT_NE(made, nullptr);
+    Engine::Ref<Chest> chest(made);
+    ASSERT_TRUE(chest->viewContainer && chest->collider);
+    for (const auto& helper : {chest->appearancePlayableDirectorHelper, chest->disappearancePlayableDirectorHelper,
+                               chest->idlePlayableDirectorHelper, chest->highlightPlayableDirectorHelper})
+        ASSERT_TRUE(helper) << "each of the four animations is in the template";
+    chest->send = [](std::shared_ptr<Game::IRequest>) -> Engine::Task<void> { co_return; };
+    chest->Display({});
+    EXPECT_EQ(chest->viewContainer->LocalScale(), (Engine::Vector3{0, 0, 0})) << "it rises from nothing";
+    EXPECT_EQ(chest->Current(), chest->appearancePlayableDirectorHelper.Get());
+    Run(1.0f);
+    EXPECT_EQ(chest->Current(), chest->idlePlayableDirectorHelper.Get()) << "the appearance runs into the idle";
+    EXPECT_NEAR(chest->viewContainer->LocalScale().x, 1.0f, 0.05f);
+    Chest::PlayHighlightForActiveChest().Forget();
+    EXPECT_EQ(chest->Current(), chest->highlightPlayableDirectorHelper.Get());
+    Run(1.0f);
+    EXPECT_EQ(chest->Current(), chest->idlePlayableDirectorHelper.Get()) << "and so does the highlight";
+    chest->Take(true).Forget();
+    Run(1.0f);
+    EXPECT_FALSE(chest) << "taken, it disappears and goes";
+}
+
+TEST_F(ShippedChestTest, TheBoardChestsStandOneAtATimeTheNextAfterTheFirstIsTaken)
+{
+    EXPECT_FALSE(Game::Rooms::Chests::BoardChests::ShowNext()) << "the player holds none";
+    Hold();
+    Hold();
+    Game::User& user = *Game::UserHolder::User();
+    ASSERT_EQ(user.BoardChests().size(), 2u);
+    const PBooster* second = &user.BoardChests()[1]->ProtoData();
+    ASSERT_TRUE(Game::Rooms::Chests::BoardChests::ShowNext());
+    EXPECT_TRUE(Game::Rooms::Chests::BoardChests::ShowNext());
+    ASSERT_EQ(Chest::ActiveChests().size(), 1u) << "one at a time";
+    Engine::Ref<Chest> shown(Chest::ActiveChests().front().Get());
+    EXPECT_EQ(&shown->GetBooster()->ProtoData(), &user.BoardChests().front()->ProtoData()) << "the first one";
+    // The drop's answer removes the chest's booster from the player, as the server's does.
+    shown->send = [](std::shared_ptr<Game::IRequest>) -> Engine::Task<void> {
+        Game::User& player = *Game::UserHolder::User();
+        const std::shared_ptr<Game::Booster> taken = player.BoardChests().front();
+        player.RemoveBooster(taken);
+        co_return;
+    };
+    shown->Take(true).Forget();
+    Run(1.0f);
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(user.BoardChests().size(), 1u);
+    ASSERT_EQ(Chest::ActiveChests().size(), 1u);
+    EXPECT_EQ(&Chest::ActiveChests().front()->GetBooster()->ProtoData(), second) << "the next one stands at once";
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "Game/Rooms/Input/GlobalParams.h"
 #include "Game/Utils/Exceptions.h"
 #include "Support/EngineTestSupport.h"
+#include "Support/LogCapture.h"
 #include "Support/ParamNames.h"
 
 namespace TestSupport {
@@ -122,16 +123,19 @@ TEST_F(FloorTouchTest, ATapHitsTheHexBelowIt)
     EXPECT_EQ(taps, (std::vector<Position>{{2, 4}}));
 }
 
-TEST_F(FloorTouchTest, ATapOffTheFloorIsRefusedAndLaterTapsStillCount)
+TEST_F(FloorTouchTest, ATapOffTheFloorIsSaidWithoutBreakingTheDispatchAndLaterTapsStillCount)
 {
     cameraObject->GetTransform().SetRotation(Engine::Quaternion::Euler(-90, 0, 0));
+    // Another listener of the same release: a miss must not keep the release from it.
+    int releases = 0;
+    subscriptions.push_back(surface->PointerUp().Subscribe([&releases](const auto&) { ++releases; }));
+    LogCapture log;
     Press({100, 100});
-    try {
-        Release({100, 100});
-        ADD_FAILURE() << "a miss must be said";
-    } catch (const Game::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Missed floor under finger");
-    }
+    EXPECT_NO_THROW(Release({100, 100}));
+    EXPECT_TRUE(taps.empty()) << "no hex for a miss";
+    EXPECT_EQ(releases, 1);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Missed floor under finger"));
+    EXPECT_THROW(Floor().FloorPoint({100, 100}), Game::InvalidOperationException) << "the lookup itself still says it";
     cameraObject->GetTransform().SetRotation(Engine::Quaternion::Euler(90, 0, 0));
     Press({100, 100});
     Release({100, 100});

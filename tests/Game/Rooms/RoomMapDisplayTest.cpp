@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,8 @@
 #include "Game/Rooms/Input/FloorPressRelay.h"
 #include "Game/Rooms/Input/FloorTouchController.h"
 #include "Game/Rooms/Map/RoomMapDisplay.h"
+#include "Game/Rooms/Views/RoomView.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Game/Rooms/RoomsTypes.h"
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Game/Rooms/RoomQuests.h"
@@ -148,6 +153,82 @@ TEST_F(RoomMapViewsTest, PressesOnARoomsOwnFloorGoOnToTheRoomMapsFloor)
     relays.front()->OnDrag(data);
     relays.front()->OnPointerUp(data);
     EXPECT_EQ(reached, (std::vector<std::string>{"down", "drag", "up"}));
+}
+
+} // namespace
+
+namespace {
+
+// A location baked as one object, from a fixture catalogue: "tiny", whose two parts are the first location's
+// first two rooms side by side, each floor baked into its own of two lightmap sets.
+class WholeLocationTest : public TestSupport::RoomSceneTest {
+protected:
+    void SetUp() override
+    {
+        fixture.emplace(std::filesystem::path(HM_TEST_FIXTURES_DIR) / "baked-location");
+        RoomSceneTest::SetUp();
+        Game::UserHolder::User()->SetMapLevel("tiny");
+        Game::GameControllers::SetQuests(std::make_shared<TestSupport::RoomQuests>());
+        parent = Engine::GameObject::Create("RoomsBg");
+        display = std::make_shared<RoomMapDisplay>(parent->GetTransform(), RoomMapDisplay::Scene{});
+        controller = std::make_shared<Game::Rooms::RoomsController>(Game::Rooms::RoomsController::WorldFlow{
+            [] { return false; }, [](std::shared_ptr<Game::IRequest>) {}, [] { return false; }, [] { return true; }});
+        controller->SetDisplay(display);
+        controller->Init(*Game::Rooms::JsonLoader::Read(R"({"Rooms": [
+            {"Kind": "loc1room1", "isStartRoom": true, "Doors": [{"Room": "loc1room2", "Direction": "East"}]},
+            {"Kind": "loc1room2", "Doors": []}], "BakedIsWholly": true})"),
+                         "tiny");
+    }
+    void TearDown() override
+    {
+        controller.reset();
+        display.reset();
+        RoomSceneTest::TearDown();
+    }
+
+    std::optional<TestSupport::ScopedResourcesRoot> fixture;
+    Engine::GameObject* parent = nullptr;
+    std::shared_ptr<RoomMapDisplay> display;
+    std::shared_ptr<Game::Rooms::RoomsController> controller;
+};
+
+TEST_F(WholeLocationTest, TheWholeObjectGivesEveryRoomItsViewAndOneLightSetAndTheVisitsEndGivesItAllBack)
+{
+    auto shown = controller->ShowRoom("loc1room1", std::nullopt, true, std::nullopt);
+    for (int i = 0; i < 100 && !shown.IsCompleted(); ++i) Frame();
+    ASSERT_TRUE(shown.IsCompleted());
+    ASSERT_TRUE(shown.GetResult());
+    EXPECT_TRUE(controller->IsLoadedAsOneObject());
+    Engine::GameObject* whole = display->WholeLocation();
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->GetTransform().Parent(), &parent->GetTransform());
+    EXPECT_EQ(whole->GetTransform().LocalPosition(), (Engine::Vector3{}));
+    for (const char* room : {"loc1room1", "loc1room2"}) {
+        SCOPED_TRACE(room);
+        Game::Rooms::Views::RoomView* view = display->View(room);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetTransform().Parent(), &whole->GetTransform()) << "the view is the whole's own part";
+        EXPECT_TRUE(view->IsBaked());
+        EXPECT_FALSE(display->BlockedHexes(room).empty()) << "read from the part";
+    }
+    EXPECT_EQ(controller->Layout().GetPositionForRoom("loc1room2"), (Game::Position{1, 0}));
+    const auto& lightmaps = Engine::LightmapSettings::Lightmaps();
+    ASSERT_EQ(lightmaps.size(), 2u);
+    for (const auto& set : lightmaps) EXPECT_TRUE(set.lightmapDir && set.lightmapColor);
+    auto floors = display->View("loc1room2")->GetGameObject().GetComponentsInChildren<Engine::Renderer>(true);
+    const auto floor = std::find_if(floors.begin(), floors.end(),
+                                    [](Engine::Renderer* each) { return each->GetGameObject().Name() == "Floor"; });
+    ASSERT_NE(floor, floors.end());
+    EXPECT_EQ((*floor)->LightmapIndex(), 1) << "the location's renderers point at its sets from the first";
+
+    controller->CleanMap();
+    Frame();
+    EXPECT_EQ(display->WholeLocation(), nullptr);
+    EXPECT_EQ(parent->GetTransform().ChildCount(), 0u);
+    EXPECT_TRUE(Engine::LightmapSettings::Lightmaps().empty());
+    for (const char* texture : {"Locations/Baked/tiny/Lightmap-0_comp_dir.png",
+                                "Locations/Baked/tiny/Lightmap-1_comp_light.exr", "Locations/Baked/tiny/tiny.prefab"})
+        EXPECT_EQ(runtime->AssetsByAddress().ReferenceCount(texture), 0) << texture << " is given back";
 }
 
 } // namespace

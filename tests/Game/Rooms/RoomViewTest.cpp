@@ -48,6 +48,9 @@
 #include "Game/Rooms/Views/IRoomAvatar.h"
 #include "Game/Rooms/Views/RoomAddresses.h"
 #include "Game/Rooms/Views/RoomView.h"
+#include "Game/Net/Controllers/IPatrolSupplyDialog.h"
+#include "Game/Rooms/Patrols/PatrolChest.h"
+#include "Engine/UI/PointerEventData.h"
 #include "Game/UI/Elements/Cards/PointerRelay.h"
 #include "Game/UI/Elements/ElementTypes.h"
 #include "Game/UI/Elements/Speech/CharacterQuestIconPanel.h"
@@ -486,6 +489,50 @@ TEST_F(RoomViewTest, TwoPatrolChestsStandApartAndAnyOtherCountAtTheOrigin)
               (std::vector<Engine::Vector3>{{-1.2f, 0.0f, 0.0f}, {1.2f, 0.0f, 0.0f}}));
     for (std::size_t count : {1u, 3u})
         EXPECT_EQ(RoomView::PatrolChestPositions(count), std::vector<Engine::Vector3>(count, Engine::Vector3{}));
+}
+
+// The patrol supply dialog as the test sees it: the supplies it was opened for.
+class OpenedSupplies final : public Game::IPatrolSupplyDialog {
+public:
+    void Display(const PPatrolSupply& supply) override { opened.push_back(supply.value()); }
+    std::vector<int> opened;
+};
+
+PPatrolSupply Supply(PPatrolSupplyKind kind, int value)
+{
+    PPatrolSupply supply;
+    supply.set_kind(kind);
+    supply.set_value(value);
+    return supply;
+}
+
+TEST_F(RoomViewTest, APatrolRoomsSuppliesStandAsChestsThatOpenTheSupplyDialogWhileTheyHoldSomething)
+{
+    room->supplies = {Supply(PPatrolSupplyKind_Elixir, 30), Supply(PPatrolSupplyKind_Energy, 0)};
+    auto dialog = std::make_shared<OpenedSupplies>();
+    Game::PatrolSupplyDialogs::Set(dialog);
+    RoomView& view = Built();
+    const auto& chests = view.PatrolChests();
+    ASSERT_EQ(chests.size(), 2u);
+    EXPECT_EQ(chests[0]->GetTransform().LocalPosition(), (Engine::Vector3{-1.2f, 0.0f, 0.0f}));
+    EXPECT_EQ(chests[1]->GetTransform().LocalPosition(), (Engine::Vector3{1.2f, 0.0f, 0.0f}));
+    EXPECT_EQ(chests[1]->Supply().kind(), PPatrolSupplyKind_Energy);
+    Frame();
+    Engine::PointerEventData data;
+    chests[0]->OnPointerClick(data);
+    chests[1]->OnPointerClick(data);
+    EXPECT_EQ(dialog->opened, std::vector<int>{30}) << "a used supply opens nothing";
+
+    view.RefreshPatrolChest(Supply(PPatrolSupplyKind_Elixir, 0));
+    EXPECT_EQ(chests[0]->Supply().value(), 0) << "the chest of the supply's kind takes it";
+    chests[0]->OnPointerClick(data);
+    EXPECT_EQ(dialog->opened.size(), 1u);
+    Game::PatrolSupplyDialogs::Set(nullptr);
+}
+
+TEST_F(RoomViewTest, ARoomWithoutPatrolSuppliesHasNoChests)
+{
+    EXPECT_TRUE(Built().PatrolChests().empty());
 }
 
 TEST_F(RoomViewTest, AClosedDoorMarkerTellsTheLevelUntilThePlayerHasIt)

@@ -1,6 +1,8 @@
 #include "Game/GamePlay/Rooms/RoomsController.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <utility>
 
 #include "Game/Battle/BattleLogic/BattleSettings.h"
@@ -354,13 +356,96 @@ std::shared_ptr<Character> RoomsController::MakeMonster(const BattleEnemyModel& 
         ProtoEntitiesExtensions::PRegenerableValue(model.Health.value_or(data.health()), time, mode));
 }
 
-void RoomsController::TryLoadAllRooms()
+Engine::Task<bool> RoomsController::TryLoadAllRooms()
 {
-    if (isLoadedAllRooms) return;
+    auto self = shared_from_this();
+    if (isLoadedAllRooms) co_return true;
     badLoadBakeFullLocaton = true;
-    if (!flow.useLightmaps() || !bakedIsWholly) return;
-    // No build holds a location baked as one object: the rooms are made one by one.
+    if (!flow.useLightmaps() || !bakedIsWholly) co_return true;
+    const int started = visit;
+    const std::string map = currentMap;
+    const std::optional<std::vector<std::string>> children = co_await display->LoadWholeLocation(map);
+    if (started != visit) co_return false;
+    if (!children) {
+        // The catalogue holds no whole object of the location: its rooms are made one by one.
+        isLoadedAllRooms = true;
+        co_return true;
+    }
+    badLoadBakeFullLocaton = false;
+    try {
+        for (const std::string& child : *children)
+            if (!GetRoom(child))
+                throw ArgumentException("The location " + map + " has a part named after no room: " + child);
+        LayOutWholeLocation();
+    } catch (const std::exception& error) {
+        logger().LogError(error.what());
+        display->DropWholeLocation();
+        badLoadBakeFullLocaton = true;
+        co_return false;
+    }
+    co_await CreateWholeRoomViews(*children);
+    if (started != visit) co_return false;
+    co_await display->LoadWholeLightmaps(map);
+    if (started != visit) co_return false;
+    // One light set serves the whole location: the directional light would light it twice.
+    display->SetDirectionLight(false);
     isLoadedAllRooms = true;
+    co_return true;
+}
+
+void RoomsController::LayOutWholeLocation()
+{
+    const auto& rooms = layout.Rooms();
+    if (rooms.empty()) throw IndexOutOfRangeException("The location " + currentMap + " has no room to lay out");
+    std::shared_ptr<Room> start = rooms.front();
+    for (const auto& room : rooms)
+        if (room->IsStartRoom()) {
+            start = room;
+            break;
+        }
+    std::vector<std::shared_ptr<Room>> notTaken = rooms;
+    std::deque<std::pair<Position, std::shared_ptr<Room>>> queue{{Position{0, 0}, start}};
+    while (!queue.empty()) {
+        const auto [cell, room] = queue.front();
+        queue.pop_front();
+        std::erase(notTaken, room);
+        layout.SetPositionForRoom(room->Kind, cell);
+        if (!room->Doors) continue;
+        for (const Door& door : *room->Doors) {
+            const auto behind = std::find_if(notTaken.begin(), notTaken.end(),
+                                             [&door](const auto& each) { return each->Kind == door.Room; });
+            if (behind != notTaken.end())
+                queue.emplace_back(RoomsLayout::GetPositionForDirection(door.Direction, cell), *behind);
+        }
+    }
+}
+
+Engine::Task<void> RoomsController::CreateWholeRoomViews(std::vector<std::string> children)
+{
+    auto self = shared_from_this();
+    const int started = visit;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const auto room = GetRoom(children[i]);
+        TakePatrolSupplies(*room);
+        if (!IsDungeonActive()) CollectQuestGivers(*room);
+        const bool made = co_await display->CreateWholeRoomView(room, i);
+        if (started != visit) co_return;
+        if (!made) {
+            logger().LogError("The room " + room->Kind + " of the whole location " + currentMap + " cannot be shown");
+            continue;
+        }
+        room->SetBlockingHexes(display->BlockedHexes(room->Kind));
+        viewOrder.push_back(room->Kind);
+        ConnectRoomView(*room);
+    }
+}
+
+void RoomsController::TakePatrolSupplies(Room& room)
+{
+    if (!IsPatrol()) return;
+    const PPatrolRoom* patrolRoom = GameControllers::Patrols().GetPatrolRoom(room.Kind);
+    if (!patrolRoom) return;
+    room.PatrolSupply().assign(patrolRoom->supply().begin(), patrolRoom->supply().end());
 }
 
 Engine::Task<bool> RoomsController::ShowRoom(std::string roomName, Enemies enemies, bool isFirstRoom,
@@ -369,7 +454,12 @@ Engine::Task<bool> RoomsController::ShowRoom(std::string roomName, Enemies enemi
     auto self = shared_from_this();
     const int started = visit;
     StartMoveToRoom(enemies && !enemies->empty());
-    TryLoadAllRooms();
+    const bool loaded = co_await TryLoadAllRooms();
+    if (started != visit) co_return false;
+    if (!loaded) {
+        display->ReleaseTouches();
+        co_return false;
+    }
     const bool animated = fromDirecion.has_value();
     const auto room = GetRoom(roomName);
     if (!room) {
@@ -436,6 +526,7 @@ Engine::Task<bool> RoomsController::MakeRoomView(std::shared_ptr<Room> room, Pos
 {
     auto self = shared_from_this();
     const int started = visit;
+    TakePatrolSupplies(*room);
     // The view places the room's givers while it is built: they must be known before.
     if (!IsDungeonActive() && room->QuestGivers().empty()) CollectQuestGivers(*room);
     const bool made = co_await display->CreateRoomView(room, RoomsLayout::RoomVector(position));

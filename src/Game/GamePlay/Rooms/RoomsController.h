@@ -224,6 +224,13 @@ public:
     bool IsLoaded() const { return isLoaded; }
     // The views in the order they were made.
     const std::vector<std::string>& ViewsInOrder() const { return viewOrder; }
+    // With the build's lightmaps on and a level baked as one object, the whole location is made once per visit
+    // and every room view comes from it; otherwise (or when the catalogue has no such object) the rooms are
+    // made one by one. False (said) when the whole location was there but could not be laid out: then nothing
+    // of it stays.
+    Engine::Task<bool> TryLoadAllRooms();
+    bool IsLoadedAllRooms() const { return isLoadedAllRooms; }
+    bool IsLoadedAsOneObject() const { return bakedIsWholly && !badLoadBakeFullLocaton; }
 
     // ---- Battles ----
     // Runs one battle in the current room from its start report to its aftermath and answers its outcome: played
@@ -297,11 +304,16 @@ private:
     bool IsDungeonActive() const;
     // The room's quest givers of the user's current map, appended to its list.
     void CollectQuestGivers(Room& room);
+    // In a patrol the room's supplies are a copy of its patrol room's.
+    void TakePatrolSupplies(Room& room);
     void SubscribeQuestGivers(const std::string& roomKind);
     Engine::Task<bool> MakeRoomView(std::shared_ptr<Room> room, Position position);
     Engine::Task<void> GlideCamera(Engine::Vector3 target, float seconds, bool isEnterInLocation);
-    bool IsLoadedAsOneObject() const { return bakedIsWholly && !badLoadBakeFullLocaton; }
-    void TryLoadAllRooms();
+    // Lays the rooms out on the grid from the start room through the doors: a room reached twice keeps the
+    // cell it was reached by last; a room no door leads to gets no cell.
+    void LayOutWholeLocation();
+    // The views made from the whole location's children, named after the rooms.
+    Engine::Task<void> CreateWholeRoomViews(std::vector<std::string> children);
     // The special-card deck of a battle from the user's cards of those kinds.
     std::shared_ptr<BattleLogic::IOnyraData> MakeDeck(const std::vector<std::string>& cards);
     // A report failed: the battle's flag and the room's fighters go.

@@ -91,6 +91,33 @@ public:
                                                       std::function<void(const PQuestGiver&)> onTouch) = 0;
     virtual Engine::Subscription SubscribeTouches(const std::string& roomKind, RoomTouches touches) = 0;
 
+    // ---- A location baked as one object ----
+    // Makes the location's whole object ("Locations/Baked/<map>/<map>.prefab") under the rooms' parent at its
+    // local zero and answers the names of its direct children, one per room, in their order; none when the
+    // catalogue holds no such object. The lookups of a visit are kept, misses included, until it ends.
+    virtual Engine::Task<std::optional<std::vector<std::string>>> LoadWholeLocation(std::string mapKind)
+    {
+        (void)mapKind;
+        return Engine::Task<std::optional<std::vector<std::string>>>::FromResult(std::nullopt);
+    }
+    // The whole location's child at that position becomes the room's view, built as a part of the whole, with
+    // its door arrows hidden; false (said) when it cannot be built.
+    virtual Engine::Task<bool> CreateWholeRoomView(std::shared_ptr<Room> room, std::size_t child)
+    {
+        (void)room;
+        (void)child;
+        return Engine::Task<bool>::FromResult(false);
+    }
+    // The whole location's lightmap sets, numbered from 0 for as long as they are found, become the scene's and
+    // its renderers use them from set 0; answers how many were found.
+    virtual Engine::Task<int> LoadWholeLightmaps(std::string mapKind)
+    {
+        (void)mapKind;
+        return Engine::Task<int>::FromResult(0);
+    }
+    // A whole location that could not be laid out goes again, with the views made from it.
+    virtual void DropWholeLocation() {}
+
     // ---- The camera and the light ----
     virtual Engine::Vector3 CameraLocalPosition() = 0;
     virtual void SetCameraLocalPosition(Engine::Vector3 value) = 0;

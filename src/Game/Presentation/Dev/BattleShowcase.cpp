@@ -1,3 +1,4 @@
+#include "Game/Playables/Projectiles/ProjectilesContainer.h"
 #include "Game/Presentation/Dev/BattleShowcase.h"
 
 #include <map>
@@ -335,6 +336,9 @@ void BattleShowcase::End()
         battle->Stop();
         battle->Dispose();
     }
+    // Projectiles still in flight call the battle back when they land, whenever their group runs again (it may
+    // be paused now): they go before the battle does.
+    if (Playables::ProjectilesContainer::HasSingleton()) Playables::ProjectilesContainer::Singleton().StopAll();
     run.reset();
     if (container) container->Clear();
     performer.reset();

@@ -23,12 +23,16 @@ CharacterView::CreateAsync(std::string kind, CharacterViewsContainer& dataContai
                            Engine::CancellationToken cancellationToken, std::optional<std::int32_t> id,
                            std::optional<Game::Position> hex, BattleSide battleSide)
 {
-    (void)cancellationToken;
     if (battleSide != BattleSide::Unset && battleSide != BattleSide::Player && battleSide != BattleSide::Enemy)
         throw ArgumentOutOfRangeException("battleSide",
                                           fmt::format("No battle side {0}", static_cast<int>(battleSide)));
     const Engine::Ref<Playables::ObjectAnimations> model =
         Landed(co_await CharacterPrefabsAsyncPoolSingleton::Pool().Get(kind), kind);
+    // The battle that asked went while the template loaded, and with it, maybe, the container: nothing is made.
+    if (cancellationToken.IsCancellationRequested()) {
+        CharacterPrefabsAsyncPoolSingleton::Pool().Release(model);
+        throw Engine::OperationCanceledException();
+    }
     std::shared_ptr<CharacterView> view;
     try {
         view = Create(kind, *model, dataContainer, id, hex);

@@ -290,13 +290,17 @@ Engine::Task<void> Chest::Play(Engine::Ref<PlayableDirectorHelper> helper)
     currentPlayableDirectorHelper = helper;
     playing->Play();
     const int number = ++waitCurDirectorCorNumber;
-    co_await Engine::WaitUntil([self, helper, number] {
+    // Checked here frame by frame rather than by a predicate holding the handles: the compiler releases handles
+    // captured by a lambda handed to a wait twice, which frees the chest under its object.
+    for (;;) {
         const Chest* alive = self.Get();
         const PlayableDirectorHelper* animation = helper.Get();
-        return !alive || !animation || alive->waitCurDirectorCorNumber != number ||
-               alive->currentPlayableDirectorHelper.Get() != animation ||
-               animation->State() != PlayableDirectorHelper::StateType::Played;
-    });
+        if (!alive || !animation || alive->waitCurDirectorCorNumber != number ||
+            alive->currentPlayableDirectorHelper.Get() != animation ||
+            animation->State() != PlayableDirectorHelper::StateType::Played)
+            co_return;
+        co_await Engine::NextFrame();
+    }
 }
 
 void Chest::OnPlayed(PlayableDirectorHelper&) {}

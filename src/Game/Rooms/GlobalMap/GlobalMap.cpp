@@ -27,7 +27,7 @@
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Net/Controllers/IQuestsController.h"
-#include "Game/Rooms/GlobalMap/GlobalMapLooks.h"
+#include "Game/Global/GlobalConst.h"
 #include "Game/Rooms/GlobalMap/GlobalMapUI.h"
 #include "Game/Rooms/GlobalMap/MapItemLabel.h"
 #include "Game/Rooms/GlobalMap/MapItemView.h"
@@ -123,7 +123,7 @@ Engine::Task<void> GlobalMap::LoadScene()
         else if (user->Stage() < PStage_MapVisit)
             user->SetStage(PStage_MapVisit);
     }
-    const std::string address = GlobalMapLooks::SceneName();
+    const std::string address = std::string(GlobalConst::GlobalMapScene);
     auto handle = Engine::Addressables::LoadSceneAsync(address, Engine::LoadSceneMode::Additive);
     while (!handle.IsDone()) co_await Engine::NextFrame();
     // A failed load must not count as a map on screen.
@@ -257,7 +257,8 @@ void GlobalMap::Start()
         car->SetLocalEulerAngles({0.0f, rig ? rig->LocalAngles().y : 0.0f, 0.0f});
     }
     UIModeHooks::World().TryOpenUserBooster();
-    if (const auto& baked = GlobalMapHooks::Singleton().setBakedMap) baked(GlobalMapLooks::SceneName()).Forget();
+    if (const auto& baked = GlobalMapHooks::Singleton().setBakedMap)
+        baked(std::string(GlobalConst::GlobalMapScene)).Forget();
     if (const auto& light = GlobalMapHooks::Singleton().setDirectionLight) light(false);
     if (Engine::Transform* parent = points.Get(); parent && IsInScenes<Camera::FloorLayerSingleton>()) {
         const Engine::Vector3 at = parent->Position();

@@ -20,7 +20,7 @@
 #include "Game/GameData/GameDictionary.h"
 #include "Game/GamePlay/Map/MapItem.h"
 #include "Game/GamePlay/Map/MapItemLabelLook.h"
-#include "Game/Rooms/GlobalMap/GlobalMapLooks.h"
+#include "Game/Global/GlobalConst.h"
 #include "Game/Global/Translator.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"
@@ -356,10 +356,10 @@ void MapItemLabel::RefreshPatrolTime()
         {"__TIME__", GlobalUIConstants::GetFormattedTime3(currentPatrol->finihedtime() - now)}};
     if (GameControllers::Patrols().IsWinPatrol(*currentPatrol)) {
         label->SetText(Translator::Singleton().Translate("patrol_time_start_next", time));
-        label->SetColor(FromBytes(GlobalMapLooks::WaitNextPatrolColor()));
+        label->SetColor(FromBytes(GlobalConst::WaitNextPatrolColor));
     } else {
         label->SetText(Translator::Singleton().Translate("patrol_time_remain", time));
-        label->SetColor(FromBytes(GlobalMapLooks::InPatrolColor()));
+        label->SetColor(FromBytes(GlobalConst::InPatrolColor));
     }
 }
 

@@ -17,7 +17,7 @@
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
 #include "Game/GamePlay/Map/MapItemLabelLook.h"
 #include "Game/Rooms/SceneSingletons.h"
-#include "Game/Rooms/GlobalMap/GlobalMapLooks.h"
+#include "Game/Global/GlobalConst.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Rooms/GlobalMap/GlobalMapUI.h"
@@ -113,7 +113,7 @@ void MapItemView::Refresh()
         label3D = Engine::Ref<MapItemLabel3D>(carried);
         carried->SetModel({point.ItemType() == Game::Map::TypeItem::Patrol});
         TurnLabel3D();
-        SetLayerInTree(object, GlobalMapLooks::Label3dLayer());
+        SetLayerInTree(object, Layers::GlobalMap3dLabel);
         Camera::CameraController* rig = Rig();
         Engine::Camera* labelCamera = rig ? rig->GlobalMapLabel3dCamera() : nullptr;
         if (Engine::Canvas* canvas = carried->Canvas(); canvas && labelCamera) canvas->SetWorldCamera(labelCamera);

@@ -44,7 +44,15 @@ void FloorTouchController::Release(const Engine::PointerEventData& data)
 {
     if (blocked) return;
     if (Engine::Vector2::Distance(downPos, data.position) >= TapDiff) return;
-    const Engine::Vector3 point = FloorPoint(data.position);
+    Engine::Vector3 point;
+    try {
+        point = FloorPoint(data.position);
+    } catch (const InvalidOperationException& miss) {
+        // A tap beside the floor is no tap; said here, since a throw would break off the pointer dispatch and
+        // the other listeners of the release.
+        Log().LogError(miss.what());
+        return;
+    }
     Camera::HexGrid* board = Board();
     if (!board) {
         Log().LogError("No room board to find the tapped hex on");

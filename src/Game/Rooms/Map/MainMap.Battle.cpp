@@ -122,6 +122,7 @@ Engine::Task<void> MainMap::OfferBattle(Direction fromDirection, bool showEnemie
             logger().LogError("The room " + currentRoom + " cannot be stored: " + error.what());
         }
         BlockingUI(false);
+        if (hooks.placeBoardChests) hooks.placeBoardChests();
         co_return;
     }
     const PBattleType type = GlobalParams::Singleton().IsPatrol()     ? PBattleType_Patrol

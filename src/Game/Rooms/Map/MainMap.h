@@ -69,6 +69,8 @@ public:
         std::function<bool()> chestWaiting;
         // The waiting board chest is pointed out to the player.
         std::function<void()> highlightChest;
+        // A room without a battle was reached: the board chests the player holds may show.
+        std::function<void()> placeBoardChests;
     };
 
     // The parent of the room views and of the characters' views.

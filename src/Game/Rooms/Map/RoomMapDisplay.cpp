@@ -4,7 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Engine/Objects/GameObject.h"
+#include "Game/Subsystems/AddressableLoader/ExUniTask.h"
+#include "Game/Rooms/Lighting/PrefabLightmapData.h"
+#include "Game/Rooms/Lighting/BakeConstants.h"
+#include "Game/Camera/Assets/AddressablesLoader.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/Addressables/Addressables.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/World/WorldSystem.h"
 #include "Game/Camera/Rig/CameraController.h"
@@ -76,7 +84,10 @@ void RoomMapDisplay::DestroyChildren(const std::function<bool(Engine::GameObject
 
 void RoomMapDisplay::BeginVisit()
 {
+    ++visits;
     views.clear();
+    DropWholeLocation();
+    CleanAddressablesResources();
     DestroyChildren([](Engine::GameObject& child) { return child.GetComponent<Views::RoomView>() != nullptr; });
 }
 
@@ -85,8 +96,126 @@ void RoomMapDisplay::EndVisit()
     if (Camera::CameraControllerSingleton::HasComponent())
         Camera::CameraControllerSingleton::Component().GlobalOffset = Engine::Vector3{};
     Engine::LightmapSettings::SetLightmaps({});
+    ++visits;
     views.clear();
+    DropWholeLocation();
+    CleanAddressablesResources();
     DestroyChildren([](Engine::GameObject& child) { return child.Name() != AvatarObjectName; });
+}
+
+Views::RoomView* RoomMapDisplay::MakeView(Engine::GameObject& object)
+{
+    auto* view = object.AddComponent<Views::RoomView>();
+    view->SetAvatar([]() -> Views::IRoomAvatar* {
+        Player* player = Player::TryGetSinglton();
+        return player && player->View() ? player : nullptr;
+    });
+    return view;
+}
+
+Engine::Task<Engine::ResourceLocationPtr> RoomMapDisplay::GetResource(std::string address)
+{
+    if (const auto found = lightmapsResources.find(address); found != lightmapsResources.end()) co_return found->second;
+    auto handle = Engine::Addressables::LoadResourceLocationsAsync({address}, Engine::MergeMode::Union);
+    addressablesResources.emplace_back([handle] { Engine::Addressables::Release(handle); });
+    const std::vector<Engine::ResourceLocationPtr> found = co_await Common::ExUniTask::Await(handle);
+    Engine::ResourceLocationPtr first = found.empty() ? nullptr : found.front();
+    lightmapsResources[address] = first;
+    co_return first;
+}
+
+void RoomMapDisplay::CleanAddressablesResources()
+{
+    std::vector<std::function<void()>> loaded = std::move(addressablesResources);
+    addressablesResources.clear();
+    lightmapsResources.clear();
+    for (const auto& release : loaded) release();
+}
+
+Engine::Task<std::optional<std::vector<std::string>>> RoomMapDisplay::LoadWholeLocation(std::string mapKind)
+{
+    const std::string address = fmt::format("{0}/{1}/{2}/{2}.prefab", BakeConstants::LocationPefabFolder,
+                                            BakeConstants::BakedFolderName, mapKind);
+    const int started = visits;
+    const Engine::ResourceLocationPtr found = co_await GetResource(address);
+    if (!found || !parentRooms || started != visits) co_return std::nullopt;
+    DropWholeLocation();
+    const Engine::Ref<Engine::GameObject> made =
+        co_await AddressablesLoader::InstantiateAsync(found, parentRooms.Get(), false, true, true);
+    if (!made) co_return std::nullopt;
+    if (started != visits) {
+        // The visit ended while the location was made: it goes at once.
+        Engine::Addressables::ReleaseInstance(made.Get());
+        co_return std::nullopt;
+    }
+    made->GetTransform().SetLocalPosition({});
+    wholeLocation = made;
+    std::vector<std::string> children;
+    Engine::Transform& root = made->GetTransform();
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) children.emplace_back(root.GetChild(i)->GetGameObject().Name());
+    co_return children;
+}
+
+Engine::Task<bool> RoomMapDisplay::CreateWholeRoomView(std::shared_ptr<Room> room, std::size_t child)
+{
+    if (!room || !wholeLocation || child >= wholeLocation->GetTransform().ChildCount()) co_return false;
+    const std::string kind = room->Kind;
+    Engine::GameObject& part = wholeLocation->GetTransform().GetChild(child)->GetGameObject();
+    const Engine::Ref<Views::RoomView> view(MakeView(part));
+    try {
+        co_await view->SetViewModel(room, true);
+    } catch (const std::exception& error) {
+        logger().LogError(error.what());
+    }
+    if (!view || !view->GetLocation()) {
+        if (view) Engine::Object::Destroy(view.Get());
+        co_return false;
+    }
+    view->SetVisibleArrows(false);
+    if (Camera::TapSurface* floor = FloorTouchController::Singleton().Floor())
+        FloorPressRelay::RelayFloors(view->GetGameObject(), *floor);
+    views[kind] = view;
+    co_return true;
+}
+
+Engine::Task<int> RoomMapDisplay::LoadWholeLightmaps(std::string mapKind)
+{
+    std::vector<Engine::LightmapData> records;
+    for (int i = 0;; ++i) {
+        const Engine::ResourceLocationPtr directional = co_await GetResource(
+            fmt::format("{0}/{1}/Lightmap-{2}_comp_dir.png", BakeConstants::BakedFolder, mapKind, i));
+        if (!directional) {
+            if (i == 0) logger().LogError(mapKind + " failed to load 0 lightmaps");
+            break;
+        }
+        auto direction =
+            co_await AddressablesLoader::LoadAssetHandleAsync<Engine::Texture>(directional->PrimaryKey(), true);
+        addressablesResources.emplace_back([direction] { Engine::Addressables::Release(direction); });
+        auto color = co_await AddressablesLoader::LoadAssetHandleAsync<Engine::Texture>(
+            fmt::format("{0}/{1}/Lightmap-{2}_comp_light.exr", BakeConstants::BakedFolder, mapKind, i), true);
+        addressablesResources.emplace_back([color] { Engine::Addressables::Release(color); });
+        Engine::LightmapData record;
+        if (direction.IsDone()) record.lightmapDir = direction.Result();
+        if (color.IsDone()) record.lightmapColor = color.Result();
+        records.push_back(std::move(record));
+    }
+    const int count = static_cast<int>(records.size());
+    Engine::LightmapSettings::SetLightmaps(std::move(records));
+    if (wholeLocation)
+        if (PrefabLightmapManager* manager = wholeLocation->GetComponent<PrefabLightmapManager>()) manager->Load(0);
+    co_return count;
+}
+
+void RoomMapDisplay::DropWholeLocation()
+{
+    Engine::GameObject* whole = wholeLocation.Get();
+    wholeLocation.Reset();
+    if (!whole) return;
+    std::erase_if(views, [whole](const auto& entry) {
+        const Views::RoomView* view = entry.second.Get();
+        return !view || view->GetTransform().Parent() == &whole->GetTransform();
+    });
+    if (!Engine::Addressables::ReleaseInstance(whole)) Engine::Object::Destroy(whole);
 }
 
 Engine::Task<bool> RoomMapDisplay::CreateRoomView(std::shared_ptr<Room> room, Engine::Vector3 localPosition)
@@ -95,11 +224,7 @@ Engine::Task<bool> RoomMapDisplay::CreateRoomView(std::shared_ptr<Room> room, En
     const std::string kind = room->Kind;
     Engine::GameObject* object = Engine::GameObject::Create(kind);
     const Engine::Ref<Engine::GameObject> made(object);
-    const Engine::Ref<Views::RoomView> view(object->AddComponent<Views::RoomView>());
-    view->SetAvatar([]() -> Views::IRoomAvatar* {
-        Player* player = Player::TryGetSinglton();
-        return player && player->View() ? player : nullptr;
-    });
+    const Engine::Ref<Views::RoomView> view(MakeView(*object));
     object->GetTransform().SetLocalPosition(localPosition);
     try {
         co_await view->SetViewModel(room, false);

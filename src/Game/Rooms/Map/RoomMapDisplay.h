@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Engine/Addressables/ResourceLocation.h"
 #include "Engine/Objects/Ref.h"
 #include "Game/GamePlay/Rooms/RoomsDisplay.h"
 
@@ -82,6 +84,11 @@ public:
     void DeactivateUIMode() override;
     void OpenBattleTeamDialog(bool skillsTab) override;
 
+    Engine::Task<std::optional<std::vector<std::string>>> LoadWholeLocation(std::string mapKind) override;
+    Engine::Task<bool> CreateWholeRoomView(std::shared_ptr<Room> room, std::size_t child) override;
+    Engine::Task<int> LoadWholeLightmaps(std::string mapKind) override;
+    void DropWholeLocation() override;
+
     Engine::Vector3 CameraLocalPosition() override;
     void SetCameraLocalPosition(Engine::Vector3 value) override;
     void SetCameraGlobalOffset(Engine::Vector3 value) override;
@@ -102,9 +109,25 @@ public:
     // The room's view, null while it has none.
     Views::RoomView* View(const std::string& roomKind) const;
 
+    // The whole location's object while one is shown; null otherwise.
+    Engine::GameObject* WholeLocation() const { return wholeLocation.Get(); }
+
 private:
     Engine::Ref<Engine::Transform> parentRooms;
     void DestroyChildren(const std::function<bool(Engine::GameObject&)>& goes);
+    // The first resource location at the address, looked up once a visit (a miss too); none when there is none.
+    Engine::Task<Engine::ResourceLocationPtr> GetResource(std::string address);
+    // Gives back what the visit's whole location loaded and forgets the lookups.
+    void CleanAddressablesResources();
+    // A room view on the object, with the avatar its quest objects send.
+    Views::RoomView* MakeView(Engine::GameObject& object);
+
+    // The lookups by address, misses included, and the loads to give back at the end of the visit.
+    std::map<std::string, Engine::ResourceLocationPtr, std::less<>> lightmapsResources;
+    std::vector<std::function<void()>> addressablesResources;
+    Engine::Ref<Engine::GameObject> wholeLocation;
+    // Counts the visits begun and ended, so that a whole location made after its visit ended does not stay.
+    int visits = 0;
 
     std::map<std::string, Engine::Ref<Views::RoomView>, std::less<>> views;
     Engine::Ref<HUD::HUD> hud;

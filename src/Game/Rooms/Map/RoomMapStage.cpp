@@ -7,6 +7,8 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Game/Rooms/Chests/BoardChests.h"
+#include "Game/Rooms/Chests/Chest.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/World/Light.h"
 #include "Game/Camera/Hexes/HexGrid.h"
@@ -105,6 +107,10 @@ MainMap& RoomMapStage::Build()
     GameObject* host = GameObject::Create("MainMap");
     auto* map = host->AddComponent<MainMap>();
     map->RoomsBg = Engine::Ref<Engine::Transform>(&rooms->GetTransform());
+    // The player's board chests stand in the rooms without a battle, and keep the player there until taken.
+    map->hooks.chestWaiting = [] { return Chests::Chest::HasActiveChest(); };
+    map->hooks.highlightChest = [] { Chests::Chest::PlayHighlightForActiveChest().Forget(); };
+    map->hooks.placeBoardChests = [] { Chests::BoardChests::ShowNext(); };
     host->AddComponent<MainMapSingleton>();
     host->SetActive(false);
     return *map;

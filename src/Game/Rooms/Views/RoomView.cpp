@@ -31,6 +31,9 @@
 #include "Game/Subsystems/AddressableLoader/ExUniTask.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
+#include "Game/Rooms/Patrols/PatrolChest.h"
+#include "Game/Net/Controllers/IPatrolSupplyDialog.h"
+#include "Engine/Scenes/ObjectTemplate.h"
 
 namespace Game::Rooms::Views {
 
@@ -280,8 +283,39 @@ Engine::Task<void> RoomView::Build()
     at.y = FloorHeight();
     characters->GetTransform().SetLocalPosition(at);
     co_await RefreshQuestGivers();
-    // The patrol chests stand here once the patrol's chest view exists: one per supply of the room, at
-    // PatrolChestPositions, each opening the supply dialog when touched with supply left.
+    if (!self) co_return;
+    PlacePatrolChests();
+}
+
+void RoomView::PlacePatrolChests()
+{
+    const std::vector<PPatrolSupply>& supplies = room->PatrolSupplies();
+    if (supplies.empty()) return;
+    const auto prefab = Engine::ObjectTemplate::Load(PatrolChestTemplate);
+    if (!prefab) {
+        Log().LogError(std::string("The patrol chest template ") + PatrolChestTemplate + " is missing");
+        return;
+    }
+    const std::vector<Engine::Vector3> positions = PatrolChestPositions(supplies.size());
+    for (std::size_t i = 0; i < supplies.size(); ++i) {
+        Engine::GameObject& made = prefab->Instantiate(&GetTransform());
+        made.GetTransform().SetLocalPosition(positions[i]);
+        auto* chest = made.GetComponent<PatrolChest>();
+        if (!chest) {
+            Log().LogError(std::string("The template ") + PatrolChestTemplate + " holds no patrol chest");
+            Engine::Object::Destroy(&made);
+            return;
+        }
+        chest->Init(supplies[i]);
+        disposables.Add(chest->OnTouchChest().Subscribe([](const PPatrolSupply& supply) {
+            if (supply.value() <= 0) return;
+            if (IPatrolSupplyDialog* dialog = PatrolSupplyDialogs::Dialog())
+                dialog->Display(supply);
+            else
+                Log().LogWarning("stop because no patrol supply dialog yet");
+        }));
+        patrolChest.emplace_back(chest);
+    }
 }
 
 void RoomView::RouteLocationTouches()
@@ -488,8 +522,18 @@ void RoomView::RefreshDoorsClosed()
 
 void RoomView::RefreshPatrolChest(const std::optional<PPatrolSupply>& newSupply)
 {
-    // No room holds chests until the patrol's chest view comes; a supply then finds no chest to take it.
-    (void)newSupply;
+    if (!newSupply) {
+        for (const auto& chest : patrolChest)
+            if (chest) chest->Refresh();
+        return;
+    }
+    for (const auto& chest : patrolChest) {
+        if (!chest || chest->Supply().kind() != newSupply->kind()) continue;
+        chest->Init(*newSupply);
+        return;
+    }
+    // A supply of a kind no chest of the room has: nothing shows it.
+    Log().LogWarning("stop because no patrol chest of supply kind " + PPatrolSupplyKind_Name(newSupply->kind()));
 }
 
 std::vector<Engine::Vector3> RoomView::PatrolChestPositions(std::size_t count)

@@ -42,6 +42,7 @@ namespace Game::Rooms {
 class ActorPlaceholder;
 class CarController;
 class DoorArrow;
+class PatrolChest;
 class PrefabLightmapManager;
 class QuestGiverBehaviour;
 class QuestTouchObject;
@@ -75,6 +76,7 @@ public:
     };
     static constexpr int QuestGiverLayer = 10;
     static constexpr const char* QuestObjectAnimation = "look_about_introRoom";
+    static constexpr const char* PatrolChestTemplate = "Patrol/PatrolChest";
 
     IRoomModel* Room() const { return room.get(); }
     Presentation::Views::CharacterViewsContainer* CharacterViewsContainer() const
@@ -125,6 +127,8 @@ public:
     static std::string QuestIconFor(IQuestsController& quests, const std::string& giverKind);
     // A supply's chest is updated; none: every chest from its own supply.
     void RefreshPatrolChest(const std::optional<PPatrolSupply>& newSupply);
+    // The chests of the room's patrol supplies, in the supplies' order; none outside patrol supply rooms.
+    const std::vector<Engine::Ref<PatrolChest>>& PatrolChests() const { return patrolChest; }
     // Where the chests of that many supplies stand in the room.
     static std::vector<Engine::Vector3> PatrolChestPositions(std::size_t count);
     void Show();
@@ -153,6 +157,8 @@ private:
     Engine::Task<Engine::Ref<Engine::GameObject>> InstantiateLocation();
     void RouteLocationTouches();
     void ShowSides();
+    // One chest per patrol supply of the room; a touch on one with supply left opens the supply dialog.
+    void PlacePatrolChests();
     static Engine::Task<void> WalkToQuestObject(Engine::Ref<RoomView> self, Engine::Ref<QuestTouchObject> target,
                                                 Position hotPoint);
 
@@ -164,6 +170,7 @@ private:
     std::shared_ptr<Presentation::Views::CharacterViewsContainer> characterViewsContainer;
     Engine::Ref<Engine::GameObject> characters;
     std::vector<LightmapRecord> lightmaps;
+    std::vector<Engine::Ref<PatrolChest>> patrolChest;
     std::string currentMap;
     Engine::CompositeDisposable disposables;
     Engine::Event<const DoorTouchEvent&> touchDoorEvent;

@@ -71,7 +71,7 @@ protected:
         Game::UserHolder::ReplaceUser(user);
         controller = std::make_shared<RoomsController>(
             RoomsController::WorldFlow{[] { return false; }, [](std::shared_ptr<Game::IRequest>) {},
-                                       [this] { return inArena; }, [] { return true; }});
+                                       [this] { return inArena; }, [this] { return useLightmaps; }});
         controller->SetDisplay(display);
         controller->Init(*JsonLoader::Read(fourRooms), "city");
         entries = controller->OnEnterInRoom().Subscribe(
@@ -113,6 +113,7 @@ protected:
     std::shared_ptr<RoomsController> controller;
     Engine::Subscription entries;
     bool inArena = false;
+    bool useLightmaps = true;
 };
 
 TEST_F(RoomEntryTest, ARoomsGiversAreKnownBeforeItsViewIsBuilt)
@@ -278,6 +279,97 @@ TEST_F(RoomEntryTest, OnlyEnemiesWithHealthAreShownAndPlacedInTheRoom)
     auto shown = controller->ShowEnemies(enemies, "r2", true);
     EXPECT_EQ(CallsStartingWith("ShowCharacter"), std::vector<std::string>{"ShowCharacter:r2,true,true"});
     EXPECT_EQ(controller->GetRoom("r2")->EnemyTeamAsCharacters().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// r1 (0, 0) -East- r2 (1, 0) -North- r3 (1, 1), and r4 that no door reaches; the level baked as one object.
+const char* const wholeRooms = R"({"Rooms": [
+    {"Kind": "r1", "isStartRoom": true, "Doors": [{"Room": "r2", "Direction": "East"}]},
+    {"Kind": "r2", "Doors": [{"Room": "r3", "Direction": "North"}]},
+    {"Kind": "r3", "Doors": []},
+    {"Kind": "r4", "Doors": []}], "BakedIsWholly": true})";
+
+TEST_F(RoomEntryTest, ALocationBakedAsOneObjectMakesEveryViewFromItsPartsOnceLaidOutByTheDoors)
+{
+    controller->Init(*JsonLoader::Read(wholeRooms), "city");
+    display->whole = std::vector<std::string>{"r2", "r1", "r4", "r3"};
+    display->wholeLightmaps = 2;
+    display->calls.clear();
+    Enter("r1", std::nullopt);
+    EXPECT_TRUE(controller->IsLoadedAsOneObject());
+    EXPECT_EQ(CallsStartingWith("CreateWholeRoomView"),
+              (std::vector<std::string>{"CreateWholeRoomView:r2,0", "CreateWholeRoomView:r1,1",
+                                        "CreateWholeRoomView:r4,2", "CreateWholeRoomView:r3,3"}));
+    EXPECT_EQ(CallsStartingWith("LoadWhole"),
+              (std::vector<std::string>{"LoadWholeLocation:city", "LoadWholeLightmaps:city"}));
+    EXPECT_TRUE(CallsStartingWith("CreateRoomView").empty()) << "no room is made on its own";
+    EXPECT_TRUE(CallsStartingWith("SetViewActive").empty()) << "all of it stays on";
+    EXPECT_EQ(controller->Layout().GetPositionForRoom("r2"), (Game::Position{1, 0}));
+    EXPECT_EQ(controller->Layout().GetPositionForRoom("r3"), (Game::Position{1, 1}));
+    EXPECT_EQ(controller->ViewsInOrder(), (std::vector<std::string>{"r2", "r1", "r4", "r3"}));
+    EXPECT_EQ(display->Subscribed(), 8u) << "the touches and the givers of every part reach the controller";
+
+    display->calls.clear();
+    Enter("r2", Direction::East);
+    EXPECT_TRUE(CallsStartingWith("LoadWhole").empty()) << "made once a visit";
+    EXPECT_TRUE(CallsStartingWith("CreateWholeRoomView").empty());
+    EXPECT_EQ(CallsStartingWith("SetDirectionLight"), (std::vector<std::string>{"SetDirectionLight:true"}))
+        << "the stand-in's parts are not baked";
+}
+
+TEST_F(RoomEntryTest, TheWholeObjectIsTriedOnlyWithTheLightmapsOnForALevelBakedAsOneAndFoundInTheCatalogue)
+{
+    struct Case {
+        const char* name;
+        bool useLightmaps;
+        const char* level;
+        bool found;
+        bool tried;
+        bool asOneObject;
+    };
+    const std::vector<Case> cases{
+        {"lightmaps on, baked as one, found", true, wholeRooms, true, true, true},
+        {"lightmaps off", false, wholeRooms, true, false, false},
+        {"baked room by room", true, fourRooms, true, false, false},
+        {"not in the catalogue", true, wholeRooms, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useLightmaps = c.useLightmaps;
+        controller->Init(*JsonLoader::Read(c.level), "city");
+        display->views.clear();
+        display->whole = c.found ? std::optional(std::vector<std::string>{"r1", "r2", "r3", "r4"}) : std::nullopt;
+        display->calls.clear();
+        Enter("r1", std::nullopt);
+        EXPECT_EQ(CallsStartingWith("LoadWholeLocation").size(), c.tried ? 1u : 0u);
+        EXPECT_EQ(controller->IsLoadedAsOneObject(), c.asOneObject);
+        EXPECT_EQ(CallsStartingWith("CreateRoomView").empty(), c.asOneObject)
+            << "otherwise the room and its neighbours are made one by one";
+        display->calls.clear();
+        Enter("r2", Direction::East);
+        EXPECT_TRUE(CallsStartingWith("LoadWholeLocation").empty()) << "a miss is not looked up again";
+    }
+}
+
+TEST_F(RoomEntryTest, AWholeObjectWithAPartNamedAfterNoRoomFailsTheEntryAndLeavesNothingOfIt)
+{
+    controller->Init(*JsonLoader::Read(wholeRooms), "city");
+    display->whole = std::vector<std::string>{"r1", "r2", "hall", "r3", "r4"};
+    display->calls.clear();
+    TestSupport::LogCapture log;
+    auto shown = controller->ShowRoom("r1", std::nullopt, true, std::nullopt);
+    for (int i = 0; i < 10; ++i) Tick(0.05f);
+    ASSERT_TRUE(shown.IsCompleted());
+    EXPECT_FALSE(shown.GetResult());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "hall"));
+    EXPECT_TRUE(CallsStartingWith("CreateWholeRoomView").empty()) << "checked before any part becomes a view";
+    EXPECT_EQ(CallsStartingWith("DropWholeLocation").size(), 1u);
+    EXPECT_EQ(CallsStartingWith("ReleaseTouches").size(), 1u);
+    EXPECT_FALSE(controller->IsLoadedAsOneObject());
+    EXPECT_TRUE(controller->ViewsInOrder().empty());
 }
 
 } // namespace

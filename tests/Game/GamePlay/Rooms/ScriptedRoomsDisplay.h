@@ -154,6 +154,34 @@ public:
     void ReleaseTouches() override { calls.push_back("ReleaseTouches"); }
     void SetAvatarBoard(Game::HexBoard*) override { calls.push_back("SetAvatarBoard"); }
 
+    // The parts of the location's whole object (none: the catalogue has none), the parts that cannot become
+    // views, and the number of its lightmap sets.
+    std::optional<std::vector<std::string>> whole;
+    int wholeLightmaps = 0;
+    Engine::Task<std::optional<std::vector<std::string>>> LoadWholeLocation(std::string mapKind) override
+    {
+        calls.push_back("LoadWholeLocation:" + mapKind);
+        return Engine::Task<std::optional<std::vector<std::string>>>::FromResult(whole);
+    }
+    Engine::Task<bool> CreateWholeRoomView(std::shared_ptr<Game::Rooms::Room> room, std::size_t child) override
+    {
+        calls.push_back(fmt::format("CreateWholeRoomView:{0},{1}", room->Kind, child));
+        if (broken.contains(room->Kind)) return Engine::Task<bool>::FromResult(false);
+        views.insert(room->Kind);
+        return Engine::Task<bool>::FromResult(true);
+    }
+    Engine::Task<int> LoadWholeLightmaps(std::string mapKind) override
+    {
+        calls.push_back("LoadWholeLightmaps:" + mapKind);
+        return Engine::Task<int>::FromResult(wholeLightmaps);
+    }
+    void DropWholeLocation() override
+    {
+        calls.push_back("DropWholeLocation");
+        if (whole)
+            for (const auto& part : *whole) views.erase(part);
+    }
+
     void BeginVisit() override { calls.push_back("BeginVisit"); }
     void EndVisit() override { calls.push_back("EndVisit"); }
     bool HasView(const std::string& roomKind) override { return views.contains(roomKind); }
