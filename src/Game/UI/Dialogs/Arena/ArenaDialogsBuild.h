@@ -1,0 +1,27 @@
+#pragma once
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Game::Dialogs {
+
+class ArenaCompetitionFinishedDialog;
+class ArenaDailyRewardDialog;
+class ArenaMainDialog;
+class ArenaTeamInfoDialog;
+class ArenaTeamSelectionDialog;
+
+// The arena's dialogs built in code, hidden, each with its holder on its object.
+namespace ArenaDialogsBuild {
+ArenaCompetitionFinishedDialog& BuildCompetitionFinishedDialog(Engine::GameObject& parent);
+ArenaDailyRewardDialog& BuildDailyRewardDialog(Engine::GameObject& parent);
+// The stand-alone team editor has a holder; the one inside the arena screen has none.
+ArenaTeamSelectionDialog& BuildTeamSelectionDialog(Engine::GameObject& parent, bool withHolder);
+ArenaTeamInfoDialog& BuildTeamInfoDialog(Engine::GameObject& parent);
+ArenaMainDialog& BuildMainDialog(Engine::GameObject& parent);
+// The main dialog among the dialogs; the reward dialogs and the team info over them.
+void BuildAll(Engine::GameObject& dialogs, Engine::GameObject& overlayDialogs);
+} // namespace ArenaDialogsBuild
+
+} // namespace Game::Dialogs
