@@ -24,6 +24,7 @@
 #include "Game/Main/BoosterDialogsInstall.h"
 #include "Game/Main/PetDialogsServicesInstall.h"
 #include "Game/Presentation/Preview/Simple3DViewScene.h"
+#include "Game/UI/Dialogs/Arena/ArenaDialogsBuild.h"
 #include "Game/UI/Dialogs/Characters/CharacterDialogsBuild.h"
 #include "Game/UI/Dialogs/Characters/OnyraSkillHint.h"
 #include "Game/UI/Dialogs/Quests/QuestsDialogBuild.h"
@@ -151,6 +152,8 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     PetDialogsServicesInstall::Build(*parts.dialogs);
     // The booster dialog, opened on the player's first booster whenever the screen is free.
     BoosterDialogsInstall::Build(*parts.dialogs);
+    // The arena screen, opened by the global map's arena point; its reward dialogs and team info above it.
+    Dialogs::ArenaDialogsBuild::BuildAll(parts.dialogs->GetGameObject(), overlayDialogs);
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
     ItemHintsContainer& hints = BuildItemHints(root);
     Elements::BoosterHint::Build(hints);
