@@ -37,9 +37,7 @@ CardView::Model CreateViewModel(const std::string& kind, int level, int stars)
 
 Engine::Vector2 IconOffset(const std::string& icon)
 {
-    for (const IconExtraData& extra : GlobalGameConfig::Singleton().IconExtraDatas())
-        if (extra.Icon() == icon) return extra.Offset();
-    return {};
+    return GlobalGameConfig::Singleton().IconOffset(icon).value_or(Engine::Vector2{});
 }
 
 } // namespace ArenaCards

@@ -47,6 +47,8 @@ public:
     // The arena player of that id from the division or the opponents; one found in neither is logged and shows
     // nothing.
     void Display(const std::string& userId);
+    // A literal id would otherwise pick the plain display of the base.
+    void Display(const char* userId) { Display(std::string(userId ? userId : "")); }
     void TestDisplay(std::optional<std::string> nickname, std::vector<Elements::MemberCardView::Model> pets);
     static std::vector<Elements::MemberCardView::Model> Test_CreatePets();
     // The item of that arena player; an id found in no list throws.

@@ -122,6 +122,8 @@ protected:
         reach->set_league(2);
         reach->set_award("cb_basic");
         InstallDesignData(std::move(data));
+        WriteFile(resources.Path() / "GlobalGameConfig" / "GlobalGameConfig" / "GlobalGameConfig.asset",
+                  R"({"iconExtraDatas": [{"icon": "un_dog.avatars.ui", "offset": {"x": 4, "y": -6}}]})");
         WriteFile(resources.Path() / "Localization" / "LangRU.json",
                   R"({"pack_shop": "shop pack", "pick_up": "pick up", "reward": "reward", "waiting": "waiting",
                       "empty": "empty", "no_data": "no data", "arena_reward_daily": "daily reward for place __N__",
