@@ -177,7 +177,8 @@ Elements::MemberCardView& MemberSlot(Engine::GameObject& parent, int index, floa
     Engine::Image& face = Fill(empty, "#33414F", true);
     auto* emptyButton = empty.AddComponent<Engine::Button>();
     emptyButton->SetTargetGraphic(&face);
-    member->GetParts() = {nullptr, Engine::Ref<Elements::CardView>(&card), Engine::Ref<Engine::Transform>(&empty.GetTransform()),
+    member->GetParts() = {nullptr, Engine::Ref<Elements::CardView>(&card),
+                          Engine::Ref<Engine::Transform>(&empty.GetTransform()),
                           Engine::Ref<Engine::Button>(emptyButton), Label(Child(empty, "Text"), 28, "#9AA5B1")};
     return *member;
 }
@@ -195,8 +196,8 @@ Widgets::ArenaUserInfoPanel& UserRowPrototype(Engine::GameObject& parent, const 
     row.positionText = Label(position, 34, "#FFFFFF");
     row.avatarImage = Icon(object, "Avatar", At(-330, 0, 86, 86), "#8064A2");
     row.starsText = Text(object, "Stars", At(-245, 0, 70, 44), 30, "#F2C94C");
-    row.nicknameText = Label(Child(object, "Nickname", At(-20, 0, 360, 50)), 32, "#FFFFFF",
-                             Engine::HorizontalTextAlignment::Left);
+    row.nicknameText =
+        Label(Child(object, "Nickname", At(-20, 0, 360, 50)), 32, "#FFFFFF", Engine::HorizontalTextAlignment::Left);
     row.pointsText = Text(object, "Points", At(220, 0, 110, 44), 32);
     Engine::GameObject& battle = Child(object, "Battle", At(375, 0, 170, 80));
     row.battleButtonContainer = ObjectOf(battle);
@@ -256,8 +257,8 @@ ArenaCompetitionFinishedDialog& BuildCompetitionFinishedDialog(Engine::GameObjec
     parts.oldLeagueLabelText = Text(panel, "OldLeagueLabel", At(0, 70, 900, 50), 34, "#B0BEC5");
     parts.newLeagueLabelText = Text(panel, "NewLeagueLabel", At(0, 70, 900, 50), 34, "#A5D6A7");
     parts.rewardLabelText = Text(panel, "RewardLabel", At(0, -20, 900, 60), 40);
-    parts.itemViewPool = Engine::Ref<ArenaRewardViewPool>(
-        &RewardPool(panel, "Rewards", At(0, -220, 900, 280), parts.itemsScrollView));
+    parts.itemViewPool =
+        Engine::Ref<ArenaRewardViewPool>(&RewardPool(panel, "Rewards", At(0, -220, 900, 280), parts.itemsScrollView));
     parts.okButton = MakeButton(panel, "Ok", At(0, -490, 420, 110), "#43A047", &parts.okButtonText, 40);
     auto* dialog = root.AddComponent<ArenaCompetitionFinishedDialog>();
     dialog->GetParts() = std::move(parts);
@@ -272,8 +273,8 @@ ArenaDailyRewardDialog& BuildDailyRewardDialog(Engine::GameObject& parent)
     ArenaDailyRewardDialog::Parts parts;
     parts.titleText = Text(panel, "Title", At(0, 370, 900, 80), 52, "#FFD54F");
     parts.subtitleText = Text(panel, "Subtitle", At(0, 260, 900, 90), 36);
-    parts.itemViewPool = Engine::Ref<ArenaRewardViewPool>(
-        &RewardPool(panel, "Rewards", At(0, 20, 900, 280), parts.itemsScrollView));
+    parts.itemViewPool =
+        Engine::Ref<ArenaRewardViewPool>(&RewardPool(panel, "Rewards", At(0, 20, 900, 280), parts.itemsScrollView));
     parts.okButton = MakeButton(panel, "Ok", At(0, -340, 420, 110), "#43A047", &parts.okButtonText, 40);
     auto* dialog = root.AddComponent<ArenaDailyRewardDialog>();
     dialog->GetParts() = std::move(parts);
@@ -308,7 +309,8 @@ ArenaTeamSelectionDialog& BuildTeamSelectionDialog(Engine::GameObject& parent, b
     prototypes.SetActive(false);
     Elements::CardView& prototype = CardTile(prototypes);
     auto* pool = candidates.AddComponent<ArenaCardViewPool>();
-    pool->Initialize(Engine::Ref<Elements::CardView>(&prototype), Engine::Ref<Engine::Transform>(&content.GetTransform()));
+    pool->Initialize(Engine::Ref<Elements::CardView>(&prototype),
+                     Engine::Ref<Engine::Transform>(&content.GetTransform()));
     parts.candidatePool = Engine::Ref<ArenaCardViewPool>(pool);
     if (withHolder) parts.closeButton = MakeButton(root, "Close", At(-80, -60, 120, 80, {1.0f, 1.0f}), "#8C3D3D");
     auto* dialog = root.AddComponent<ArenaTeamSelectionDialog>();
@@ -353,8 +355,8 @@ ArenaMainDialog& BuildMainDialog(Engine::GameObject& parent)
     Engine::GameObject& loading = Child(header, "CompetitionLoading", At(0, -20, 300, 20));
     Fill(loading, "#90A4AE");
     parts.competitionEndTimeLoadingBar = ObjectOf(loading);
-    parts.arenaGlobalPointsButton = MakeButton(header, "GlobalPoints", At(380, -20, 220, 80), "#34495E",
-                                               &parts.arenaGlobalPointsText, 36);
+    parts.arenaGlobalPointsButton =
+        MakeButton(header, "GlobalPoints", At(380, -20, 220, 80), "#34495E", &parts.arenaGlobalPointsText, 36);
     Engine::GameObject& pointsIcon = Child(header, "GlobalPointsIcon", At(290, -20, 50, 50));
     Fill(pointsIcon, "#F2C94C");
     parts.arenaGlobalPointsIconRT =
@@ -396,11 +398,9 @@ ArenaMainDialog& BuildMainDialog(Engine::GameObject& parent)
     Engine::GameObject& timeLoading = Child(attack1, "TimeLoading", At(120, -120, 200, 16, {0.5f, 1.0f}));
     Fill(timeLoading, "#90A4AE");
     parts.attack_attemptsTimeValueLoadingBar = ObjectOf(timeLoading);
-    parts.attack_updateOpponentsButton =
-        MakeButton(attack1, "UpdateOpponents", At(380, -80, 220, 80, {0.5f, 1.0f}), "#2E86C1",
-                   &parts.attack_updateOpponentsButtonText, 28);
-    parts.attack_updateOpponentsPriceCountText =
-        Text(attack1, "UpdatePrice", At(380, -140, 200, 40, {0.5f, 1.0f}), 26);
+    parts.attack_updateOpponentsButton = MakeButton(attack1, "UpdateOpponents", At(380, -80, 220, 80, {0.5f, 1.0f}),
+                                                    "#2E86C1", &parts.attack_updateOpponentsButtonText, 28);
+    parts.attack_updateOpponentsPriceCountText = Text(attack1, "UpdatePrice", At(380, -140, 200, 40, {0.5f, 1.0f}), 26);
     parts.attack_userInfoPanelPool = Engine::Ref<ArenaUserInfoPanelPool>(&UserRows(
         attack1, "Opponents", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -100}, {-60, -220}}, parts.attack_usersScrollRect));
     parts.attack_noUsersText = Text(attack1, "NoUsers", At(0, 0, 800, 80), 40, "#B0BEC5");
@@ -433,7 +433,8 @@ ArenaMainDialog& BuildMainDialog(Engine::GameObject& parent)
     pet->levelText = Text(petPrototype, "Level", At(-50, -75, 80, 40), 28);
     pet->starsText = Text(petPrototype, "Stars", At(50, -75, 80, 40), 28, "#F2C94C");
     auto* petPool = pets.AddComponent<ArenaEnemyUserPetPool>();
-    petPool->Initialize(Engine::Ref<Widgets::ArenaEnemyUserPet>(pet), Engine::Ref<Engine::Transform>(&pets.GetTransform()));
+    petPool->Initialize(Engine::Ref<Widgets::ArenaEnemyUserPet>(pet),
+                        Engine::Ref<Engine::Transform>(&pets.GetTransform()));
     parts.attack2_UserPetPool = Engine::Ref<ArenaEnemyUserPetPool>(petPool);
     Engine::Ref<Engine::Text> toBattleText;
     parts.attack2_ToBattleButton =

@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 
 #include "Engine/Objects/Ref.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/SceneManager.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -26,6 +28,14 @@ inline void SetTranslated(const Engine::Ref<Engine::Text>& label, std::string_vi
                           std::optional<std::string_view> postfix = std::nullopt)
 {
     if (Engine::Text* text = label.Get()) TextLabelExtension::SetTextFixedTranslated(*text, key, postfix);
+}
+
+// Whether the scenes hold the dialog of the holder: asked with none, a holder would make an empty one of its own.
+template <class TSingleton>
+bool IsBuilt()
+{
+    return TSingleton::HasComponent() ||
+           !Engine::Runtime::Current().Scenes().template FindObjectsOfTypeIncludingDisabled<TSingleton>().empty();
 }
 
 // "ic_League_{0}.hud.ui"

@@ -140,7 +140,9 @@ void ArenaMainDialog::Refresh_attack_Users_ByArg(const PArenaUsersContainer* con
     }
     ShowText(parts.attack_noUsersText, rows == 0);
     if (rows == 0)
-        SetTranslated(parts.attack_noUsersText, overrideNoUsersStr ? *overrideNoUsersStr : container ? "empty" : "no_data");
+        SetTranslated(parts.attack_noUsersText, overrideNoUsersStr ? *overrideNoUsersStr
+                                                : container        ? "empty"
+                                                                   : "no_data");
 }
 
 void ArenaMainDialog::RowBattle_Clicked(const std::string& userId)
@@ -253,10 +255,11 @@ void ArenaMainDialog::TryRunBattle(const std::string& enemyUserId)
     boosterHidedDisposable.Dispose();
     const Game::User* user = User();
     std::shared_ptr<Game::Booster> booster = user ? user->GetFirstBoosterOrDefault(false) : nullptr;
-    if (booster && BoosterActivationDialogSingleton::HasComponent()) {
+    if (booster && ArenaDialogsShared::IsBuilt<BoosterActivationDialogSingleton>()) {
         BoosterActivationDialog& dialog = BoosterActivationDialogSingleton::Component();
+        // After the hide has ended: a display from inside it would be undone by the rest of the hide.
         boosterHidedDisposable =
-            dialog.HidedStream().Subscribe([this, held = std::weak_ptr<Game::Booster>(booster)](const Engine::Unit&) {
+            dialog.Hided().Subscribe([this, held = std::weak_ptr<Game::Booster>(booster)](IAbstractView&) {
                 boosterHidedDisposable.Dispose();
                 BoosterDialog_Hided(held);
             });
@@ -274,10 +277,10 @@ void ArenaMainDialog::BoosterDialog_Hided(const std::weak_ptr<Game::Booster>& sh
     std::shared_ptr<Game::Booster> booster = shown.lock();
     // The player left the booster unopened (the back key, its way to the shop): opening it again would never end.
     if (booster && user && user->ContainsBooster(booster.get(), false)) {
-        AttackLogger().LogWarning(
-            fmt::format("stop the battle start because the booster was not opened, enemyUserId={0}",
-                        tryRunBattle_enemyUserId));
+        AttackLogger().LogWarning(fmt::format(
+            "stop the battle start because the booster was not opened, enemyUserId={0}", tryRunBattle_enemyUserId));
         tryRunBattle_enemyUserId.clear();
+        declinedBooster = booster;
         if (const std::shared_ptr<const Model> model = CurrentModel()) {
             ArenaBattleClicked onBattle = model->OnBattleClicked;
             Display(std::move(onBattle));

@@ -37,7 +37,8 @@ std::string WithPlace(std::string_view key, int place)
 
 void ArenaMainDialog::ShowTeamInfo(const std::string& userId)
 {
-    if (ArenaTeamInfoDialogSingleton::HasComponent()) ArenaTeamInfoDialogSingleton::Component().Display(userId);
+    if (ArenaDialogsShared::IsBuilt<ArenaTeamInfoDialogSingleton>())
+        ArenaTeamInfoDialogSingleton::Component().Display(userId);
 }
 
 // ---- Rating ----
@@ -50,8 +51,8 @@ void ArenaMainDialog::RefreshRatingTabContainer()
     Game::User* user = User();
     if (!user) return;
     Refresh_rating_Users_ByArgDivision(user->ArenaDivisionInfo().get(), std::nullopt);
-    rating_DivisionInfoDisposable = user->ArenaDivisionInfoRP().Subscribe(
-        [this](const std::shared_ptr<const PArenaDivisionInfo>& division) {
+    rating_DivisionInfoDisposable =
+        user->ArenaDivisionInfoRP().Subscribe([this](const std::shared_ptr<const PArenaDivisionInfo>& division) {
             Refresh_rating_Users_ByArgDivision(division.get(), std::nullopt);
         });
     Refresh_rating_Users_ByArgDivision(nullptr, std::string("waiting"));
@@ -73,8 +74,8 @@ void ArenaMainDialog::Refresh_rating_Users_ByArgDivision(const PArenaDivisionInf
                 Widgets::ArenaUserInfoPanel* row = pool->Get().Get();
                 if (!row) continue;
                 ++rows;
-                row->Display(Widgets::ArenaUserInfoPanel::Model(&arenaUser, rows, false,
-                                                                user && arenaUser.id() == user->Id()));
+                row->Display(
+                    Widgets::ArenaUserInfoPanel::Model(&arenaUser, rows, false, user && arenaUser.id() == user->Id()));
                 row->ClearEvents();
                 const std::string id = arenaUser.id();
                 ratingRows.push_back(row->Clicked().Subscribe(
@@ -85,8 +86,9 @@ void ArenaMainDialog::Refresh_rating_Users_ByArgDivision(const PArenaDivisionInf
     }
     ShowText(parts.rating_noUsersText, rows == 0);
     if (rows == 0)
-        SetTranslated(parts.rating_noUsersText,
-                      overrideNoUsersStr ? *overrideNoUsersStr : divisionInfo ? "empty" : "no_data");
+        SetTranslated(parts.rating_noUsersText, overrideNoUsersStr ? *overrideNoUsersStr
+                                                : divisionInfo     ? "empty"
+                                                                   : "no_data");
     scrollToMyUserDisposable.CancelAll();
     if (rows == 0) return;
     Engine::Ref<ArenaUserInfoPanelPool> rowsPool = parts.rating_userInfoPanelPool;
@@ -121,16 +123,17 @@ void ArenaMainDialog::RefreshInfoTabContainer()
     const ArenaDailyRewardDialog::ItemModel daily = ArenaDailyRewardDialog::CreateItemModel(
         position, user->ArenaNextLeague(), [] { return Engine::Task<void>::CompletedTask(); },
         [] { return Engine::Task<void>::CompletedTask(); });
-    const ArenaRewardViewTypes::Model reward = daily.Items.empty() ? ArenaRewardViewTypes::Model{} : daily.Items.front();
+    const ArenaRewardViewTypes::Model reward =
+        daily.Items.empty() ? ArenaRewardViewTypes::Model{} : daily.Items.front();
     if (Engine::Button* icon = parts.info_DailyRewardIcon.Get()) {
         icon->RemoveAllListeners();
         Engine::Ref<Engine::RectTransform> anchor(icon->GetGameObject().GetComponent<Engine::RectTransform>());
         const std::string kind = reward.Kind;
-        dailyRewardIconListener =
-            icon->AddListener([anchor, kind] { MainUISingleton::TryShowItemHint(kind, anchor, 0.0f, 0.0f, false, false); });
+        dailyRewardIconListener = icon->AddListener(
+            [anchor, kind] { MainUISingleton::TryShowItemHint(kind, anchor, 0.0f, 0.0f, false, false); });
         if (!reward.Icon.empty())
-            dailyRewardIconRequest.Load(reward.Icon,
-                                        Engine::Ref<Engine::Image>(icon->GetGameObject().GetComponent<Engine::Image>()));
+            dailyRewardIconRequest.Load(
+                reward.Icon, Engine::Ref<Engine::Image>(icon->GetGameObject().GetComponent<Engine::Image>()));
     }
     const std::optional<int> rank =
         reward.Kind.starts_with("cb_") ? BoosterActivationDialog::BoosterRank(reward.Kind) : std::nullopt;

@@ -29,14 +29,6 @@ const Logger& AlertsLogger()
     return logger;
 }
 
-// Whether the scenes hold the dialog: asked with none, a holder would make an empty one of its own.
-template <class TSingleton>
-bool IsBuilt()
-{
-    return TSingleton::HasComponent() ||
-           !Engine::Runtime::Current().Scenes().template FindObjectsOfTypeIncludingDisabled<TSingleton>().empty();
-}
-
 // Flags a guarded pass for as long as it runs.
 class PassGuard {
 public:
@@ -69,8 +61,7 @@ void ArenaMainDialog::RefreshTeamTabContainer()
         else if (curTeamType == TeamType::Defense)
             x = half;
         else
-            AlertsLogger().LogError(
-                fmt::format("unexpected {0}={1}", "curTeamType", static_cast<int>(curTeamType)));
+            AlertsLogger().LogError(fmt::format("unexpected {0}={1}", "curTeamType", static_cast<int>(curTeamType)));
         selector->SetAnchoredPosition({x, selector->AnchoredPosition().y});
     }
     if (curTeamType != TeamType::Attack && curTeamType != TeamType::Defense)
@@ -96,8 +87,18 @@ void ArenaMainDialog::TryShowBoosterDialog()
     PassGuard guard(isCheckingDialogs);
     const Game::User* user = User();
     std::shared_ptr<Game::Booster> booster = user ? user->GetFirstBoosterOrDefault(false) : nullptr;
-    if (!booster || !IsTopDialog() || !IsBuilt<BoosterActivationDialogSingleton>()) return;
-    BoosterActivationDialogSingleton::Component().Display(std::move(booster));
+    if (!booster || !IsTopDialog() || !ArenaDialogsShared::IsBuilt<BoosterActivationDialogSingleton>()) return;
+    // A booster the player closed unopened here would come back at every refresh: it waits for another screen.
+    if (booster == declinedBooster.lock()) return;
+    BoosterActivationDialog& dialog = BoosterActivationDialogSingleton::Component();
+    boosterShownHidedDisposable =
+        dialog.Hided().Subscribe([this, held = std::weak_ptr<Game::Booster>(booster)](IAbstractView&) {
+            boosterShownHidedDisposable.Dispose();
+            const Game::User* player = User();
+            std::shared_ptr<Game::Booster> shown = held.lock();
+            if (shown && player && player->ContainsBooster(shown.get(), false)) declinedBooster = shown;
+        });
+    dialog.Display(std::move(booster));
 }
 
 // ---- Alerts ----
@@ -150,8 +151,7 @@ void ArenaMainDialog::TryDisplayArenaAlert(const PUserAlert& userAlert)
     const PArenaAlert& arena = userAlert.arenaalert();
     const int id = userAlert.id();
     if (alertsInProgress.contains(id)) {
-        AlertsLogger().LogWarning(
-            fmt::format("do not show Window because already shown for same Object ('{0}')", id));
+        AlertsLogger().LogWarning(fmt::format("do not show Window because already shown for same Object ('{0}')", id));
         return;
     }
     const auto done = [] { return Engine::Task<void>::CompletedTask(); };
@@ -177,7 +177,7 @@ void ArenaMainDialog::TryDisplayArenaAlert(const PUserAlert& userAlert)
             return;
         }
         case PArenaAlert::kDailyReward: {
-            if (!IsBuilt<ArenaDailyRewardDialogSingleton>()) return;
+            if (!ArenaDialogsShared::IsBuilt<ArenaDailyRewardDialogSingleton>()) return;
             ArenaDailyRewardDialog& dialog = ArenaDailyRewardDialogSingleton::Component();
             if (dialog.IsActiveInHierarchy()) return;
             alertsInProgress.insert(id);
@@ -190,7 +190,7 @@ void ArenaMainDialog::TryDisplayArenaAlert(const PUserAlert& userAlert)
             const std::optional<int> newLeague =
                 finished.has_newleague() ? std::optional<int>(finished.newleague().value()) : std::nullopt;
             const int oldLeague = user->CalcCurrentLeague(newLeague);
-            if (!IsBuilt<ArenaCompetitionFinishedDialogSingleton>()) return;
+            if (!ArenaDialogsShared::IsBuilt<ArenaCompetitionFinishedDialogSingleton>()) return;
             ArenaCompetitionFinishedDialog& dialog = ArenaCompetitionFinishedDialogSingleton::Component();
             if (dialog.IsActiveInHierarchy()) return;
             alertsInProgress.insert(id);

@@ -137,7 +137,9 @@ void ArenaMainDialog::OnInitialization(bool fromCreation)
         debug->OnValueChanged().AddListener([this](bool value) { SetDebugPanelActiveForUsers(value); });
     Engine::Ref<ArenaMainDialog> self(this);
     const auto clicks = [](Engine::Text& label) {
-        return label.GetGameObject().GetOrAddComponent<Engine::ObservablePointerClickTrigger>()->OnPointerClickAsObservable();
+        return label.GetGameObject()
+            .GetOrAddComponent<Engine::ObservablePointerClickTrigger>()
+            ->OnPointerClickAsObservable();
     };
     for (const auto& [type, label] : TabsDict()) {
         Engine::Text* text = label.Get();
@@ -160,17 +162,15 @@ void ArenaMainDialog::OnInitialization(bool fromCreation)
 void ArenaMainDialog::OnEnableInternal()
 {
     Base::OnEnableInternal();
-    dialogsManager_DialogsRefreshed_Disposable = DialogsManager::Singleton().DialogsRefreshed().Subscribe(
-        [this](const Engine::Unit&) {
+    dialogsManager_DialogsRefreshed_Disposable =
+        DialogsManager::Singleton().DialogsRefreshed().Subscribe([this](const Engine::Unit&) {
             TryShowBoosterDialog();
             TryDisplayFirstArenaAlert();
         });
     boosterAddedDisposable.Dispose();
     if (Game::User* user = User())
-        boosterAddedDisposable =
-            user->Events().SubscribeBoosterAdded([this](const UserEvents&, const BoosterEventArgs&) {
-                TryShowBoosterDialog();
-            });
+        boosterAddedDisposable = user->Events().SubscribeBoosterAdded(
+            [this](const UserEvents&, const BoosterEventArgs&) { TryShowBoosterDialog(); });
 }
 
 void ArenaMainDialog::OnDisableInternal()
@@ -332,11 +332,10 @@ void ArenaMainDialog::RefreshCompetitionEndTimeText()
         SetActive(parts.competitionEndTimeLoadingBar, waiting);
     };
     const auto unit = [](const auto&) { return Engine::Unit{}; };
-    competitionEndTimeTextDisposable =
-        Engine::Merge(Engine::Select(ModelTime::Singleton().Now(), unit),
-                      Engine::Select(user->ArenaCompetitionEndTimeRP(), unit),
-                      Engine::Select(user->ArenaDivisionInfoRP(), unit))
-            .Subscribe([tick](const Engine::Unit&) { tick(); });
+    competitionEndTimeTextDisposable = Engine::Merge(Engine::Select(ModelTime::Singleton().Now(), unit),
+                                                     Engine::Select(user->ArenaCompetitionEndTimeRP(), unit),
+                                                     Engine::Select(user->ArenaDivisionInfoRP(), unit))
+                                           .Subscribe([tick](const Engine::Unit&) { tick(); });
     tick();
 }
 
@@ -375,19 +374,16 @@ void ArenaMainDialog::RefreshDebug()
     show(parts.debugDefensesText);
     Game::User* user = User();
     if (!shown || !user) return;
-    currentDisplayDisposables.Add(user->ArenaPassedAttacksRP().Subscribe([this](const std::uint32_t& value) {
-        SetText(parts.debugAttacksText, fmt::format("Attacks: {0}", value));
-    }));
-    currentDisplayDisposables.Add(user->ArenaPassedDefensesRP().Subscribe([this](const std::uint32_t& value) {
-        SetText(parts.debugDefensesText, fmt::format("Defenses: {0}", value));
-    }));
+    currentDisplayDisposables.Add(user->ArenaPassedAttacksRP().Subscribe(
+        [this](const std::uint32_t& value) { SetText(parts.debugAttacksText, fmt::format("Attacks: {0}", value)); }));
+    currentDisplayDisposables.Add(user->ArenaPassedDefensesRP().Subscribe(
+        [this](const std::uint32_t& value) { SetText(parts.debugDefensesText, fmt::format("Defenses: {0}", value)); }));
 }
 
 bool ArenaMainDialog::RefreshDebugPanelActiveForUsers() const
 {
     const Engine::Toggle* toggle = parts.debugShowDebugToggle.Get();
-    return DebugConfig::Singleton().IsShowDebugInDialogs() && toggle && toggle->IsActiveAndEnabled() &&
-           toggle->IsOn();
+    return DebugConfig::Singleton().IsShowDebugInDialogs() && toggle && toggle->IsActiveAndEnabled() && toggle->IsOn();
 }
 
 void ArenaMainDialog::SetDebugPanelActiveForUsers(bool value)
@@ -421,6 +417,7 @@ void ArenaMainDialog::OnDestroyInternal()
     dialogsManager_DialogsRefreshed_Disposable.Dispose();
     boosterAddedDisposable.Dispose();
     boosterHidedDisposable.Dispose();
+    boosterShownHidedDisposable.Dispose();
     Base::OnDestroyInternal();
 }
 
@@ -476,8 +473,7 @@ std::vector<ArenaRewardViewTypes::Model> ArenaMainDialog::CreateArenaDailyAwardI
     return ArenaRewardItems::CreateArenaDailyAwardInfoModel(league, position);
 }
 
-std::vector<ArenaRewardViewTypes::Model> ArenaMainDialog::CreateArenaCompetitionAwardInfoModel(int league,
-                                                                                               int position)
+std::vector<ArenaRewardViewTypes::Model> ArenaMainDialog::CreateArenaCompetitionAwardInfoModel(int league, int position)
 {
     return ArenaRewardItems::CreateArenaCompetitionAwardInfoModel(league, position);
 }

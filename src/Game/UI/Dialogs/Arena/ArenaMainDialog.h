@@ -284,6 +284,8 @@ private:
     Engine::Subscription dialogsManager_DialogsRefreshed_Disposable;
     Engine::Subscription boosterAddedDisposable;
     Engine::Subscription boosterHidedDisposable;
+    Engine::Subscription boosterShownHidedDisposable;
+    std::weak_ptr<Game::Booster> declinedBooster;
     Engine::Subscription globalPointsListener;
     Engine::Subscription dailyRewardIconListener;
     std::vector<Engine::Subscription> attackListeners;

@@ -64,8 +64,8 @@ void ArenaCompetitionFinishedDialog::Display(const google::protobuf::RepeatedPtr
 }
 
 ArenaCompetitionFinishedDialog::ItemModel ArenaCompetitionFinishedDialog::CreateItemModel(
-    const google::protobuf::RepeatedPtrField<PResource>* customRewards, bool includeDaily, int position,
-    int oldLeague, std::optional<int> newLeague, HideTask onOkClickedPreHideTask, HideTask onOkClickedPostHideTask)
+    const google::protobuf::RepeatedPtrField<PResource>* customRewards, bool includeDaily, int position, int oldLeague,
+    std::optional<int> newLeague, HideTask onOkClickedPreHideTask, HideTask onOkClickedPostHideTask)
 {
     std::vector<ArenaRewardViewTypes::Model> items;
     if (customRewards) {
@@ -119,8 +119,7 @@ void ArenaCompetitionFinishedDialog::InternalRefresh()
         newLeagueRequest.Load(*item->NewLeague, parts.newLeagueIcon,
                               fallback(parts.stub_newLeagueValueText, *item->NewLeague, false));
 
-    ArenaRewardItems::RefreshRewardItems(parts.itemsScrollView.Get(), parts.itemViewPool.Get(), item->Items,
-                                         nextFrame);
+    ArenaRewardItems::RefreshRewardItems(parts.itemsScrollView.Get(), parts.itemViewPool.Get(), item->Items, nextFrame);
 
     SetTranslated(parts.oldLeagueLabelText, "you_stay_in_current_league");
     SetShown(parts.oldLeagueLabelText, false);
@@ -161,9 +160,9 @@ const Logger& ArenaDailyRewardDialog::DialogLogger() const
 void ArenaDailyRewardDialog::Display(int userPosition, const google::protobuf::RepeatedPtrField<PResource>& rewards,
                                      HideTask onOkClickedPreHideTask, HideTask onOkClickedPostHideTask)
 {
-    ShowItem(CreateItemModel(userPosition, rewards, std::move(onOkClickedPreHideTask),
-                             std::move(onOkClickedPostHideTask)),
-             true);
+    ShowItem(
+        CreateItemModel(userPosition, rewards, std::move(onOkClickedPreHideTask), std::move(onOkClickedPostHideTask)),
+        true);
 }
 
 ArenaDailyRewardDialog::ItemModel
@@ -207,8 +206,7 @@ void ArenaDailyRewardDialog::InternalRefresh()
     SetText(parts.subtitleText,
             Translator::Singleton().Translate("arena_reward_daily", {{"__N__", std::to_string(item->UserPosition)}}),
             true);
-    ArenaRewardItems::RefreshRewardItems(parts.itemsScrollView.Get(), parts.itemViewPool.Get(), item->Items,
-                                         nextFrame);
+    ArenaRewardItems::RefreshRewardItems(parts.itemsScrollView.Get(), parts.itemViewPool.Get(), item->Items, nextFrame);
 }
 
 void ArenaDailyRewardDialog::StopExecutableInternal()

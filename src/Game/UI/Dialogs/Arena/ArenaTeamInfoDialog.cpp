@@ -46,8 +46,8 @@ ArenaTeamInfoDialog::ItemModel ArenaTeamInfoDialog::CreateItemModel(const std::s
     std::vector<Elements::MemberCardView::Model> pets;
     const int size = arenaUser.defensepets_size();
     if (size > MaxMembersCount)
-        DialogLogger().LogWarning(fmt::format("{0} defense pets of '{1}': the first {2} show", size, userId,
-                                              MaxMembersCount));
+        DialogLogger().LogWarning(
+            fmt::format("{0} defense pets of '{1}': the first {2} show", size, userId, MaxMembersCount));
     for (int i = 0; i < size && i < MaxMembersCount; ++i) {
         const PArenaUserPet& pet = arenaUser.defensepets(i);
         pets.push_back({ArenaCards::CreateViewModel(pet.kind(), pet.level(), pet.stars())});

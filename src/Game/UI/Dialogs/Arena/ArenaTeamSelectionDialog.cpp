@@ -169,8 +169,7 @@ ArenaTeamSelectionDialog::AlertModel ArenaTeamSelectionDialog::GetAlertModel() c
         return {"alert_empty_attack_team_title", "alert_empty_attack_team_message",
                 SimpleInfoWindow::IconType::AttackTeam};
     default:
-        TeamLogger().LogError(
-            fmt::format("bad CurrentModel.TeamType={0}", ProtoEntitiesExtensions::EnumName(type)));
+        TeamLogger().LogError(fmt::format("bad CurrentModel.TeamType={0}", ProtoEntitiesExtensions::EnumName(type)));
         return Base::GetAlertModel();
     }
 }

@@ -46,8 +46,9 @@ public:
         } else if (message.has_deleteuseralertrequest()) {
             const int id = message.deleteuseralertrequest().alertid();
             deleted.push_back(id);
-            if (failDeletes) return Engine::Task<Game::RequestResult>::FromResult(
-                Game::RequestResult::Answer(Game::PResponseUtils::CreateError("refused")));
+            if (failDeletes)
+                return Engine::Task<Game::RequestResult>::FromResult(
+                    Game::RequestResult::Answer(Game::PResponseUtils::CreateError("refused")));
             // The deletion's event is the local server's to make: the answer removes the alert as it would.
             if (Game::User* user = Game::UserHolder::User()) user->DeleteAlert(id);
         }
@@ -166,7 +167,10 @@ protected:
         for (const auto& label : labels) texts.emplace_back(label ? label->GetText() : "<none>");
         return texts;
     }
-    static bool Shown(const Engine::Ref<Engine::Text>& label) { return label && label->GetGameObject().ActiveInHierarchy(); }
+    static bool Shown(const Engine::Ref<Engine::Text>& label)
+    {
+        return label && label->GetGameObject().ActiveInHierarchy();
+    }
     using BoosterDialogTest::Shown;
 
     std::vector<std::string> TitlesShown() const

@@ -75,8 +75,9 @@ TEST_F(ArenaRewardDialogsTest, RowsComeFromTheAlertOrFromTheLeagueAndDailyAwards
     EXPECT_EQ(fromAlert, (std::vector<Reward>{{"rs_gold", "rs_coins_icon_2.common.ui", 70},
                                               {"cb_basic", "pack_shop.shop.ui", 2}}));
     // The new league's rows first, then the day's award of the old league at the place.
-    EXPECT_EQ(Dialog::CreateItemModel(nullptr, true, 2, 1, 2, done, done).Items,
-              (std::vector<Reward>{{"cb_basic", "pack_shop.shop.ui", 1}, {"rs_gold", "rs_coins_icon_2.common.ui", 100}}));
+    EXPECT_EQ(
+        Dialog::CreateItemModel(nullptr, true, 2, 1, 2, done, done).Items,
+        (std::vector<Reward>{{"cb_basic", "pack_shop.shop.ui", 1}, {"rs_gold", "rs_coins_icon_2.common.ui", 100}}));
     EXPECT_EQ(Dialog::CreateItemModel(nullptr, false, 2, 1, std::nullopt, done, done).Items, std::vector<Reward>{});
     // No award entry below league 2, and no daily award at place 9: logged, no row, the rest goes on.
     log.records.clear();
@@ -89,7 +90,8 @@ TEST_F(ArenaRewardDialogsTest, RowsComeFromTheAlertOrFromTheLeagueAndDailyAwards
     Reward unread;
     EXPECT_FALSE(Game::Dialogs::ArenaRewardItems::TryParseItem("rs_gold lots", unread));
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "rs_gold lots"));
-    EXPECT_THROW(Dialog::CreateItemModel(nullptr, true, 1, 1, std::nullopt, nullptr, done), Game::ArgumentNullException);
+    EXPECT_THROW(Dialog::CreateItemModel(nullptr, true, 1, 1, std::nullopt, nullptr, done),
+                 Game::ArgumentNullException);
 }
 
 TEST_F(ArenaRewardDialogsTest, QueuedEndsShowOneAfterAnotherAroundTheirTasks)
@@ -118,19 +120,21 @@ TEST_F(ArenaRewardDialogsTest, ASecondTapWhileThePreHideRunsIsDroppedAndAFailedO
     int firstCalls = 0;
     int secondCalls = 0;
     std::vector<std::string> journal;
-    daily->Display(2, Resources({{"rs_gold", 100}}),
-                   [&]() -> Engine::Task<void> {
-                       ++firstCalls;
-                       return pending.GetTask();
-                   },
-                   Record(journal, "post 2"));
-    daily->Display(4, Resources({{"cb_basic", 1}}),
-                   [&]() -> Engine::Task<void> {
-                       if (++secondCalls == 1)
-                           return Engine::Task<void>::FromException(std::make_exception_ptr(std::runtime_error("refused")));
-                       return Engine::Task<void>::CompletedTask();
-                   },
-                   Record(journal, "post 4"));
+    daily->Display(
+        2, Resources({{"rs_gold", 100}}),
+        [&]() -> Engine::Task<void> {
+            ++firstCalls;
+            return pending.GetTask();
+        },
+        Record(journal, "post 2"));
+    daily->Display(
+        4, Resources({{"cb_basic", 1}}),
+        [&]() -> Engine::Task<void> {
+            if (++secondCalls == 1)
+                return Engine::Task<void>::FromException(std::make_exception_ptr(std::runtime_error("refused")));
+            return Engine::Task<void>::CompletedTask();
+        },
+        Record(journal, "post 4"));
     EXPECT_EQ(daily->GetParts().subtitleText->GetText(), "Daily reward for place 2");
     EXPECT_EQ(daily->GetParts().itemViewPool->InUseCount(), 1);
     daily->OkButton_Clicked();

@@ -77,7 +77,13 @@ TEST_F(ArenaTeamDialogsTest, OnlyAChangedOrderOrLineUpIsSaved)
     };
     const std::vector<Case> cases{
         {"nothing moved", [](auto&) {}, false, {}},
-        {"out and back into the same slot", [&](auto& team) { remove(team, "un_dog"); add(team, "un_dog"); }, false, {}},
+        {"out and back into the same slot",
+         [&](auto& team) {
+             remove(team, "un_dog");
+             add(team, "un_dog");
+         },
+         false,
+         {}},
         {"two swapped",
          [&](auto& team) {
              remove(team, "un_cat");
@@ -103,8 +109,9 @@ TEST_F(ArenaTeamDialogsTest, OnlyAChangedOrderOrLineUpIsSaved)
                 continue;
             }
             ASSERT_EQ(performer->saved.size(), 1u);
-            EXPECT_EQ(performer->saved[0].type(), type == PArenaTeamType_Attack ? PBattleTeamItemsType_ArenaAttackPets
-                                                                                : PBattleTeamItemsType_ArenaDefensePets);
+            EXPECT_EQ(performer->saved[0].type(), type == PArenaTeamType_Attack
+                                                      ? PBattleTeamItemsType_ArenaAttackPets
+                                                      : PBattleTeamItemsType_ArenaDefensePets);
             EXPECT_THAT(performer->saved[0].values(), ElementsAreArray(c.kinds));
         }
     }
@@ -114,7 +121,8 @@ TEST_F(ArenaTeamDialogsTest, AnEmptyTeamCannotBeClosed)
 {
     UsePets({"un_cat"}, {}, {});
     for (const auto& [type, title] : std::vector<std::pair<PArenaTeamType, std::string>>{
-             {PArenaTeamType_Attack, "empty attack team"}, {PArenaTeamType_Defense, "#alert_empty_defense_team_title"}}) {
+             {PArenaTeamType_Attack, "empty attack team"},
+             {PArenaTeamType_Defense, "#alert_empty_defense_team_title"}}) {
         window->models.clear();
         teamEditor->Display(type);
         teamEditor->CloseButton_Clicked().Forget();
@@ -130,8 +138,7 @@ TEST_F(ArenaTeamDialogsTest, AnotherPlayersTeamShowsItsDefensePetsAndEmptySlots)
     *opponents.add_users() = ArenaUser("u0", "Nobody", 10);
     *opponents.add_users() = ArenaUser("u2", "<b>Rex</b>", 20, {"un_cat", "un_dog"});
     *opponents.add_users() = ArenaUser("u5", "Five", 30, {"un_cat", "un_dog", "un_fox", "un_owl", "un_bat"});
-    *opponents.add_users() =
-        ArenaUser("u6", "Six", 40, {"un_cat", "un_dog", "un_fox", "un_owl", "un_bat", "un_rat"});
+    *opponents.add_users() = ArenaUser("u6", "Six", 40, {"un_cat", "un_dog", "un_fox", "un_owl", "un_bat", "un_rat"});
     user->SetArenaOpponentsContainer(std::make_shared<const PArenaUsersContainer>(opponents));
     struct Case {
         const char* id;
