@@ -13,6 +13,7 @@
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/SizeFitter.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/UI/Dialogs/Arena/ArenaMainDialog.h"
@@ -78,6 +79,9 @@ Engine::GameObject& HorizontalScroll(Engine::GameObject& parent, const char* nam
     auto* row = content.AddComponent<Engine::HorizontalLayout>();
     row->SetSpacing(16);
     row->SetChildForceExpandWidth(false);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    content.AddComponent<Engine::SizeFitter>()->SetHorizontalFit(Engine::SizeFitter::Fit::PreferredSize);
     auto* rect = view.AddComponent<Engine::ScrollRect>();
     rect->SetContent(content.GetComponent<Engine::RectTransform>());
     rect->SetHorizontal(true);
@@ -94,6 +98,10 @@ Engine::GameObject& VerticalScroll(Engine::GameObject& parent, const char* name,
     auto* column = content.AddComponent<Engine::VerticalLayout>();
     column->SetSpacing(10);
     column->SetChildForceExpandHeight(false);
+    column->SetChildControlHeight(false);
+    column->SetChildControlWidth(false);
+    column->SetChildAlignment(Engine::LayoutAlignment::UpperCenter);
+    content.AddComponent<Engine::SizeFitter>()->SetVerticalFit(Engine::SizeFitter::Fit::PreferredSize);
     auto* rect = view.AddComponent<Engine::ScrollRect>();
     rect->SetContent(content.GetComponent<Engine::RectTransform>());
     rect->SetHorizontal(false);
@@ -423,6 +431,8 @@ ArenaMainDialog& BuildMainDialog(Engine::GameObject& parent)
     auto* petsRow = pets.AddComponent<Engine::HorizontalLayout>();
     petsRow->SetSpacing(16);
     petsRow->SetChildForceExpandWidth(false);
+    petsRow->SetChildControlWidth(false);
+    petsRow->SetChildControlHeight(false);
     petsRow->SetChildAlignment(Engine::LayoutAlignment::MiddleCenter);
     Engine::GameObject& petPrototype = Child(attack2, "PetPrototype", At(0, 0, 180, 200));
     petPrototype.SetActive(false);
