@@ -408,7 +408,9 @@ ArenaMainDialog& BuildMainDialog(Engine::GameObject& parent)
     parts.attack_attemptsTimeValueLoadingBar = ObjectOf(timeLoading);
     parts.attack_updateOpponentsButton = MakeButton(attack1, "UpdateOpponents", At(380, -80, 220, 80, {0.5f, 1.0f}),
                                                     "#2E86C1", &parts.attack_updateOpponentsButtonText, 28);
-    parts.attack_updateOpponentsPriceCountText = Text(attack1, "UpdatePrice", At(380, -140, 200, 40, {0.5f, 1.0f}), 26);
+    // Inside the button, so that it goes with the button.
+    parts.attack_updateOpponentsPriceCountText =
+        Text(parts.attack_updateOpponentsButton->GetGameObject(), "UpdatePrice", At(0, -60, 200, 40), 26);
     parts.attack_userInfoPanelPool = Engine::Ref<ArenaUserInfoPanelPool>(&UserRows(
         attack1, "Opponents", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -100}, {-60, -220}}, parts.attack_usersScrollRect));
     parts.attack_noUsersText = Text(attack1, "NoUsers", At(0, 0, 800, 80), 40, "#B0BEC5");
