@@ -17,6 +17,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/UI/Dialogs/Arena/ArenaMainDialog.h"
+#include "Game/UI/Dialogs/Arena/ArenaOpponentSelectionDialog.h"
 #include "Game/UI/Dialogs/Arena/ArenaRewardDialogs.h"
 #include "Game/UI/Dialogs/Arena/ArenaTeamInfoDialog.h"
 #include "Game/UI/Dialogs/Arena/ArenaTeamSelectionDialog.h"
@@ -544,6 +545,33 @@ ArenaMainDialog& BuildMainDialog(Engine::GameObject& parent)
     return *dialog;
 }
 
+ArenaOpponentSelectionDialog& BuildOpponentSelectionDialog(Engine::GameObject& parent)
+{
+    Engine::GameObject& root = DialogRoot(parent, "ArenaOpponentSelectionDialog", 1040, 1500);
+    Engine::GameObject& panel = PanelOf(root);
+    ArenaOpponentSelectionDialog::Parts parts;
+    parts.titleText = Text(panel, "Title", At(0, 680, 900, 80), 52, "#FFD54F");
+    parts.closeButton = MakeButton(panel, "Close", At(440, 680, 100, 80), "#8C3D3D");
+    parts.attemptsCountText = Text(panel, "Attempts", At(-300, 580, 300, 60), 40);
+    parts.attemptsTimeText = Text(panel, "AttemptsTime", At(150, 580, 560, 60), 30);
+    parts.userResourceCountText = Text(panel, "Crystals", At(-300, 500, 300, 60), 36, "#90CAF9");
+    parts.updateOpponentsButton =
+        MakeButton(panel, "Update", At(250, 500, 300, 80), "#2E86C1", &parts.updateOpponentsButtonText, 30);
+    parts.updateOpponentsPriceCountText =
+        Text(parts.updateOpponentsButton->GetGameObject(), "Price", At(0, -55, 200, 36), 24);
+    Engine::Ref<Engine::ScrollRect> scroll;
+    parts.userInfoPanelPool =
+        Engine::Ref<ArenaUserInfoPanelPool>(&UserRows(panel, "Opponents", At(0, -60, 1000, 1000), scroll));
+    parts.noUsersText = Text(panel, "NoUsers", At(0, 0, 900, 120), 36, "#B0BEC5");
+    parts.teamSetupButton =
+        MakeButton(panel, "TeamSetup", At(0, -650, 460, 100), "#43A047", &parts.teamSetupButtonText, 34);
+    parts.debugShowDebugToggle = DebugToggle(panel, "ShowDebug", At(-420, 680, 160, 50));
+    auto* dialog = root.AddComponent<ArenaOpponentSelectionDialog>();
+    dialog->GetParts() = std::move(parts);
+    root.AddComponent<ArenaOpponentSelectionDialogSingleton>();
+    return *dialog;
+}
+
 void BuildAll(Engine::GameObject& dialogs, Engine::GameObject& overlayDialogs)
 {
     BuildMainDialog(dialogs);
@@ -551,6 +579,7 @@ void BuildAll(Engine::GameObject& dialogs, Engine::GameObject& overlayDialogs)
     BuildCompetitionFinishedDialog(overlayDialogs);
     BuildDailyRewardDialog(overlayDialogs);
     BuildTeamInfoDialog(overlayDialogs);
+    BuildOpponentSelectionDialog(overlayDialogs);
 }
 
 } // namespace Game::Dialogs::ArenaDialogsBuild

@@ -9,6 +9,7 @@ namespace Game::Dialogs {
 class ArenaCompetitionFinishedDialog;
 class ArenaDailyRewardDialog;
 class ArenaMainDialog;
+class ArenaOpponentSelectionDialog;
 class ArenaTeamInfoDialog;
 class ArenaTeamSelectionDialog;
 
@@ -20,7 +21,9 @@ ArenaDailyRewardDialog& BuildDailyRewardDialog(Engine::GameObject& parent);
 ArenaTeamSelectionDialog& BuildTeamSelectionDialog(Engine::GameObject& parent, bool withHolder);
 ArenaTeamInfoDialog& BuildTeamInfoDialog(Engine::GameObject& parent);
 ArenaMainDialog& BuildMainDialog(Engine::GameObject& parent);
-// The main dialog among the dialogs; the reward dialogs and the team info over them.
+// The earlier opponent list, which no screen opens.
+ArenaOpponentSelectionDialog& BuildOpponentSelectionDialog(Engine::GameObject& parent);
+// The main dialog among the dialogs; the reward dialogs, the team info and the earlier opponent list over them.
 void BuildAll(Engine::GameObject& dialogs, Engine::GameObject& overlayDialogs);
 } // namespace ArenaDialogsBuild
 
