@@ -18,6 +18,7 @@
 #include "Engine/UI/Toggle.h"
 #include "Game/UI/Dialogs/Arena/ArenaMainDialog.h"
 #include "Game/UI/Dialogs/Arena/ArenaOpponentSelectionDialog.h"
+#include "Game/UI/Dialogs/Arena/ArenaRewardsDialog.h"
 #include "Game/UI/Dialogs/Arena/ArenaRewardDialogs.h"
 #include "Game/UI/Dialogs/Arena/ArenaTeamInfoDialog.h"
 #include "Game/UI/Dialogs/Arena/ArenaTeamSelectionDialog.h"
@@ -572,6 +573,50 @@ ArenaOpponentSelectionDialog& BuildOpponentSelectionDialog(Engine::GameObject& p
     return *dialog;
 }
 
+namespace {
+
+ArenaRewardViewV1& RewardV1(Engine::GameObject& parent, const char* name, const Place& place)
+{
+    Engine::GameObject& object = Child(parent, name, place);
+    object.AddComponent<Engine::LayoutElement>()->SetPreferredWidth(place.size.x);
+    Fill(object, "#37474F");
+    auto* view = object.AddComponent<ArenaRewardViewV1>();
+    view->icon = Icon(object, "Icon", At(0, 30, 140, 140), "#8D6E63");
+    view->nameText = Text(object, "Name", At(0, -70, 200, 40), 24);
+    view->countText = Text(object, "Count", At(0, -105, 200, 40), 28, "#FFD54F");
+    return *view;
+}
+
+} // namespace
+
+ArenaRewardsDialog& BuildRewardsDialog(Engine::GameObject& parent)
+{
+    Engine::GameObject& root = DialogRoot(parent, "ArenaRewardsDialog", 960, 1100);
+    Engine::GameObject& panel = PanelOf(root);
+    ArenaRewardsDialog::Parts parts;
+    parts.titleText = Text(panel, "Title", At(0, 480, 900, 80), 52, "#FFD54F");
+    parts.dailyRewardTitleText = Text(panel, "DailyTitle", At(0, 380, 900, 60), 34);
+    parts.dailyRewardView = Engine::Ref<ArenaRewardViewV1>(&RewardV1(panel, "Daily", At(0, 220, 220, 250)));
+    Engine::GameObject& league = Child(panel, "NewLeague", At(0, -120, 920, 380));
+    parts.newLeagueRewardPanel = ObjectOf(league);
+    parts.newLeagueRewardTitleText = Text(league, "Title", At(0, 160, 900, 60), 34);
+    Engine::GameObject& content =
+        HorizontalScroll(league, "Rewards", At(0, -30, 900, 280), parts.newLeagueRewardsScrollView);
+    Engine::GameObject& prototypes = Child(league, "Prototype");
+    prototypes.SetActive(false);
+    ArenaRewardViewV1& prototype = RewardV1(prototypes, "Reward", At(0, 0, 220, 250));
+    auto* pool = league.AddComponent<ArenaRewardViewV1Pool>();
+    pool->Initialize(Engine::Ref<ArenaRewardViewV1>(&prototype),
+                     Engine::Ref<Engine::Transform>(&content.GetTransform()));
+    parts.newLeagueRewardViewPool = Engine::Ref<ArenaRewardViewV1Pool>(pool);
+    parts.okButton = MakeButton(panel, "Ok", At(0, -460, 420, 110), "#43A047", &parts.okButtonText, 40);
+    parts.closeButton = MakeButton(panel, "Close", At(0, -460, 420, 110), "#8C3D3D");
+    auto* dialog = root.AddComponent<ArenaRewardsDialog>();
+    dialog->GetParts() = std::move(parts);
+    root.AddComponent<ArenaRewardsDialogSingleton>();
+    return *dialog;
+}
+
 void BuildAll(Engine::GameObject& dialogs, Engine::GameObject& overlayDialogs)
 {
     BuildMainDialog(dialogs);
@@ -580,6 +625,7 @@ void BuildAll(Engine::GameObject& dialogs, Engine::GameObject& overlayDialogs)
     BuildDailyRewardDialog(overlayDialogs);
     BuildTeamInfoDialog(overlayDialogs);
     BuildOpponentSelectionDialog(overlayDialogs);
+    BuildRewardsDialog(overlayDialogs);
 }
 
 } // namespace Game::Dialogs::ArenaDialogsBuild

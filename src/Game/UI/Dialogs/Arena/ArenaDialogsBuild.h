@@ -10,6 +10,7 @@ class ArenaCompetitionFinishedDialog;
 class ArenaDailyRewardDialog;
 class ArenaMainDialog;
 class ArenaOpponentSelectionDialog;
+class ArenaRewardsDialog;
 class ArenaTeamInfoDialog;
 class ArenaTeamSelectionDialog;
 
@@ -23,6 +24,8 @@ ArenaTeamInfoDialog& BuildTeamInfoDialog(Engine::GameObject& parent);
 ArenaMainDialog& BuildMainDialog(Engine::GameObject& parent);
 // The earlier opponent list, which no screen opens.
 ArenaOpponentSelectionDialog& BuildOpponentSelectionDialog(Engine::GameObject& parent);
+// The earlier reward dialog, which only the developers' tools open.
+ArenaRewardsDialog& BuildRewardsDialog(Engine::GameObject& parent);
 // The main dialog among the dialogs; the reward dialogs, the team info and the earlier opponent list over them.
 void BuildAll(Engine::GameObject& dialogs, Engine::GameObject& overlayDialogs);
 } // namespace ArenaDialogsBuild

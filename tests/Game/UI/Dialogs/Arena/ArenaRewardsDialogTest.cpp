@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "ArenaDialogsFixture.h"
+#include "Game/UI/Dialogs/Arena/ArenaRewardsDialog.h"
+
+namespace TestSupport {
+namespace {
+
+using Reward = Game::Dialogs::ArenaRewardViewTypes::Model;
+using ::testing::ElementsAre;
+
+class ArenaRewardsDialogTest : public ArenaDialogsTest {
+protected:
+    void SetUp() override
+    {
+        ArenaDialogsTest::SetUp();
+        rewards = &Game::Dialogs::ArenaRewardsDialogSingleton::Component();
+    }
+    Game::Dialogs::ArenaDialogsShared::HideTask Note(std::string line)
+    {
+        return [this, line] {
+            journal.push_back(line);
+            return Engine::Task<void>::CompletedTask();
+        };
+    }
+    Game::Dialogs::ArenaRewardsDialog* rewards = nullptr;
+    std::vector<std::string> journal;
+};
+
+TEST_F(ArenaRewardsDialogTest, InfoModeClosesAndRewardModeTakesWithTheTasksAround)
+{
+    rewards->Display(true, 2, std::nullopt, Note("pre info"), Note("post info"));
+    rewards->Display(false, 2, 2, Note("pre reward"), Note("post reward"));
+    const auto& parts = rewards->GetParts();
+    EXPECT_TRUE(parts.closeButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(parts.okButton->GetGameObject().ActiveSelf());
+    EXPECT_EQ(parts.titleText->GetText(), "Награды");
+    EXPECT_FALSE(parts.newLeagueRewardPanel->ActiveSelf()) << "no new league, no panel";
+    EXPECT_EQ(rewards->ShownItem()->DailyReward, (Reward{"rs_gold", "rs_coins_icon_2.common.ui", 100}));
+    parts.closeButton->Click();
+    EXPECT_EQ(parts.titleText->GetText(), "Ваша награда");
+    EXPECT_TRUE(parts.okButton->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(parts.newLeagueRewardPanel->ActiveSelf());
+    EXPECT_EQ(parts.newLeagueRewardViewPool->InUseCount(), 1);
+    // A new league of 2: the daily reward is league 1's for the place.
+    EXPECT_EQ(rewards->ShownItem()->DailyReward.Count, 100);
+    parts.okButton->Click();
+    EXPECT_FALSE(rewards->IsVisibleState());
+    EXPECT_THAT(journal, ElementsAre("pre info", "post info", "pre reward", "post reward"));
+    EXPECT_THROW(rewards->Display(false, 1, std::nullopt, nullptr, Note("post")), Game::ArgumentNullException);
+}
+
+} // namespace
+} // namespace TestSupport
