@@ -617,6 +617,27 @@ ArenaRewardsDialog& BuildRewardsDialog(Engine::GameObject& parent)
     return *dialog;
 }
 
+ArenaCompetitionFinishedDialogV1& BuildCompetitionFinishedDialogV1(Engine::GameObject& parent)
+{
+    Engine::GameObject& root = DialogRoot(parent, "ArenaCompetitionFinishedDialogV1", 960, 800);
+    Engine::GameObject& panel = PanelOf(root);
+    ArenaCompetitionFinishedDialogV1::Parts parts;
+    parts.titleText = Text(panel, "Title", At(0, 320, 900, 80), 52, "#FFD54F");
+    parts.positionText = Text(panel, "Position", At(0, 200, 900, 60), 38);
+    Engine::GameObject& spacer = Child(panel, "NoNewLeagueSpacer", At(0, 40, 900, 200));
+    parts.noNewLeagueSpacer = ObjectOf(spacer);
+    Engine::GameObject& league = Child(panel, "NewLeague", At(0, 40, 900, 200));
+    parts.newLeaguePanel = ObjectOf(league);
+    parts.newLeagueTitleText = Text(league, "Title", At(0, 60, 900, 60), 34);
+    parts.oldLeagueText = Text(league, "Old", At(-200, -30, 300, 60), 36);
+    parts.newLeagueText = Text(league, "New", At(200, -30, 300, 60), 36, "#A5D6A7");
+    parts.okButton = MakeButton(panel, "Ok", At(0, -300, 420, 110), "#43A047", &parts.okButtonText, 40);
+    auto* dialog = root.AddComponent<ArenaCompetitionFinishedDialogV1>();
+    dialog->GetParts() = std::move(parts);
+    root.AddComponent<ArenaCompetitionFinishedDialogV1Singleton>();
+    return *dialog;
+}
+
 void BuildAll(Engine::GameObject& dialogs, Engine::GameObject& overlayDialogs)
 {
     BuildMainDialog(dialogs);
@@ -626,6 +647,7 @@ void BuildAll(Engine::GameObject& dialogs, Engine::GameObject& overlayDialogs)
     BuildTeamInfoDialog(overlayDialogs);
     BuildOpponentSelectionDialog(overlayDialogs);
     BuildRewardsDialog(overlayDialogs);
+    BuildCompetitionFinishedDialogV1(overlayDialogs);
 }
 
 } // namespace Game::Dialogs::ArenaDialogsBuild

@@ -7,6 +7,7 @@ class GameObject;
 namespace Game::Dialogs {
 
 class ArenaCompetitionFinishedDialog;
+class ArenaCompetitionFinishedDialogV1;
 class ArenaDailyRewardDialog;
 class ArenaMainDialog;
 class ArenaOpponentSelectionDialog;
@@ -26,6 +27,8 @@ ArenaMainDialog& BuildMainDialog(Engine::GameObject& parent);
 ArenaOpponentSelectionDialog& BuildOpponentSelectionDialog(Engine::GameObject& parent);
 // The earlier reward dialog, which only the developers' tools open.
 ArenaRewardsDialog& BuildRewardsDialog(Engine::GameObject& parent);
+// The earlier end of a competition, which nothing opens any more.
+ArenaCompetitionFinishedDialogV1& BuildCompetitionFinishedDialogV1(Engine::GameObject& parent);
 // The main dialog among the dialogs; the reward dialogs, the team info and the earlier opponent list over them.
 void BuildAll(Engine::GameObject& dialogs, Engine::GameObject& overlayDialogs);
 } // namespace ArenaDialogsBuild

@@ -1,6 +1,7 @@
 #include "Game/UI/Dialogs/Arena/ArenaRewardsDialog.h"
 
 #include "Engine/Scenes/ObjectCloner.h"
+#include "Game/Global/Translator.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/UI/Widgets/Common/ViewParts.h"
@@ -126,6 +127,68 @@ void ArenaRewardsDialog::StopExecutableInternal()
 void ArenaRewardsDialog::OnDestroyInternal()
 {
     listeners.clear();
+    ArenaQueueDialog::OnDestroyInternal();
+}
+
+} // namespace Game::Dialogs
+
+namespace Game::Dialogs {
+
+ArenaCompetitionFinishedDialogV1Types::ItemModel::ItemModel(int position,
+                                                            std::optional<LeagueTransition> leagueTransition,
+                                                            HideTask onOkClickedPreHideTask,
+                                                            HideTask onOkClickedPostHideTask)
+    : Position(position), Transition(leagueTransition), OnOkClickedPreHideTask(std::move(onOkClickedPreHideTask)),
+      OnOkClickedPostHideTask(std::move(onOkClickedPostHideTask))
+{
+    if (!OnOkClickedPreHideTask) throw ArgumentNullException("onOkClickedPreHideTask");
+    if (!OnOkClickedPostHideTask) throw ArgumentNullException("onOkClickedPostHideTask");
+}
+
+const Logger& ArenaCompetitionFinishedDialogV1::DialogLogger() const
+{
+    static const Logger& logger = Logger::Create("ArenaCompetitionFinishedDialogV1");
+    return logger;
+}
+
+void ArenaCompetitionFinishedDialogV1::Display(
+    int position, std::optional<ArenaCompetitionFinishedDialogV1Types::LeagueTransition> leagueTransition,
+    HideTask onOkClickedPreHideTask, HideTask onOkClickedPostHideTask)
+{
+    ShowItem(
+        ItemModel(position, leagueTransition, std::move(onOkClickedPreHideTask), std::move(onOkClickedPostHideTask)),
+        true);
+}
+
+void ArenaCompetitionFinishedDialogV1::OnInitialization(bool fromCreation)
+{
+    ArenaQueueDialog::OnInitialization(fromCreation);
+    if (Engine::Button* ok = parts.okButton.Get()) okListener = ok->AddListener([this] { OkButton_Clicked(); });
+}
+
+void ArenaCompetitionFinishedDialogV1::InternalRefresh()
+{
+    ArenaQueueDialog::InternalRefresh();
+    const ItemModel* item = ShownItem();
+    if (!item) return;
+    ArenaDialogsShared::SetTranslated(parts.okButtonText, "ok");
+    ArenaDialogsShared::SetTranslated(parts.titleText, "arena_competition_finished", "!");
+    ArenaDialogsShared::SetTranslated(parts.positionText, "arena_your_place_in_competition",
+                                      ": " + std::to_string(item->Position));
+    SetActive(parts.noNewLeagueSpacer, !item->Transition.has_value());
+    SetActive(parts.newLeaguePanel, item->Transition.has_value());
+    if (!item->Transition) return;
+    ArenaDialogsShared::SetTranslated(parts.newLeagueTitleText, "arena_you_move_to_next_league", ":");
+    const Translator& translator = Translator::Singleton();
+    SetText(parts.oldLeagueText, translator.Translate("league_n", {{"__N__", std::to_string(item->Transition->From)}}),
+            true);
+    SetText(parts.newLeagueText, translator.Translate("league_n", {{"__N__", std::to_string(item->Transition->To)}}),
+            true);
+}
+
+void ArenaCompetitionFinishedDialogV1::OnDestroyInternal()
+{
+    okListener.Dispose();
     ArenaQueueDialog::OnDestroyInternal();
 }
 

@@ -121,3 +121,78 @@ protected:
 };
 
 } // namespace Game::Dialogs
+
+namespace Game::Dialogs {
+
+namespace ArenaCompetitionFinishedDialogV1Types {
+struct LeagueTransition {
+    int From = 0;
+    int To = 0;
+};
+// The place taken and, when moving up, the leagues left and reached.
+class ItemModel {
+public:
+    // Missing tasks are an ArgumentNullException naming them.
+    ItemModel(int position, std::optional<LeagueTransition> leagueTransition,
+              ArenaDialogsShared::HideTask onOkClickedPreHideTask,
+              ArenaDialogsShared::HideTask onOkClickedPostHideTask);
+
+    int Position = 0;
+    std::optional<LeagueTransition> Transition;
+    ArenaDialogsShared::HideTask OnOkClickedPreHideTask;
+    ArenaDialogsShared::HideTask OnOkClickedPostHideTask;
+};
+} // namespace ArenaCompetitionFinishedDialogV1Types
+
+// The earlier end of a competition, which nothing opens any more: the place and the move between leagues.
+class ArenaCompetitionFinishedDialogV1 final
+    : public ArenaQueueDialog<ArenaCompetitionFinishedDialogV1Types::ItemModel> {
+public:
+    using ItemModel = ArenaCompetitionFinishedDialogV1Types::ItemModel;
+
+    struct Parts {
+        Engine::Ref<Engine::Button> okButton;
+        Engine::Ref<Engine::Text> okButtonText;
+        Engine::Ref<Engine::Text> titleText;
+        Engine::Ref<Engine::Text> positionText;
+        Engine::Ref<Engine::GameObject> noNewLeagueSpacer;
+        Engine::Ref<Engine::GameObject> newLeaguePanel;
+        Engine::Ref<Engine::Text> newLeagueTitleText;
+        Engine::Ref<Engine::Text> oldLeagueText;
+        Engine::Ref<Engine::Text> newLeagueText;
+    };
+    Parts& GetParts() { return parts; }
+
+    bool IsOverlayable() const override { return true; }
+
+    using ArenaQueueDialog::Display;
+    void Display(int position, std::optional<ArenaCompetitionFinishedDialogV1Types::LeagueTransition> leagueTransition,
+                 ArenaDialogsShared::HideTask onOkClickedPreHideTask,
+                 ArenaDialogsShared::HideTask onOkClickedPostHideTask);
+
+protected:
+    const Logger& DialogLogger() const override;
+    bool RefreshOnPetsChanged() const override { return false; }
+    bool RefreshOnSkillsChanged() const override { return false; }
+    void OnInitialization(bool fromCreation) override;
+    void InternalRefresh() override;
+    void OnDestroyInternal() override;
+
+private:
+    Parts parts;
+    Engine::Subscription okListener;
+};
+
+class ArenaCompetitionFinishedDialogV1Singleton final
+    : public ComponentMonoSingleton<ArenaCompetitionFinishedDialogV1Singleton, ArenaCompetitionFinishedDialogV1> {
+public:
+    bool IsAddComponentSupported() const override { return false; }
+
+protected:
+    Engine::Component* CopyTo(Engine::GameObject& target) const override
+    {
+        return target.AddComponent<ArenaCompetitionFinishedDialogV1Singleton>();
+    }
+};
+
+} // namespace Game::Dialogs

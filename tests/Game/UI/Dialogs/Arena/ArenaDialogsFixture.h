@@ -130,7 +130,7 @@ protected:
                       "empty": "empty", "no_data": "no data", "arena_reward_daily": "daily reward for place __N__",
                       "alert_arena_passed_defenses_message": "__DEFENSES__ defenses, __POINTS__ points",
                       "alert_no_arena_attempts_title": "no attempts", "cb_basic": "basic pack",
-                      "alert_empty_attack_team_title": "empty attack team"})");
+                      "alert_empty_attack_team_title": "empty attack team", "league_n": "league __N__"})");
         Game::Translator::Singleton().ClearAll();
         Game::Translator::Singleton().Init("RU");
         UsePets({"un_cat", "un_dog"});

@@ -50,5 +50,25 @@ TEST_F(ArenaRewardsDialogTest, InfoModeClosesAndRewardModeTakesWithTheTasksAroun
     EXPECT_THROW(rewards->Display(false, 1, std::nullopt, nullptr, Note("post")), Game::ArgumentNullException);
 }
 
+TEST_F(ArenaRewardsDialogTest, TheEarlierEndShowsTheMoveBetweenLeaguesOnlyWhenThereIsOne)
+{
+    auto& ended = Game::Dialogs::ArenaCompetitionFinishedDialogV1Singleton::Component();
+    ended.Display(4, std::nullopt, Note("pre 4"), Note("post 4"));
+    ended.Display(1, Game::Dialogs::ArenaCompetitionFinishedDialogV1Types::LeagueTransition{1, 2}, Note("pre 1"),
+                  Note("post 1"));
+    const auto& parts = ended.GetParts();
+    EXPECT_EQ(parts.positionText->GetText(), "#arena_your_place_in_competition: 4");
+    EXPECT_TRUE(parts.noNewLeagueSpacer->ActiveSelf());
+    EXPECT_FALSE(parts.newLeaguePanel->ActiveSelf());
+    ended.OkButton_Clicked();
+    EXPECT_FALSE(parts.noNewLeagueSpacer->ActiveSelf());
+    EXPECT_TRUE(parts.newLeaguePanel->ActiveSelf());
+    EXPECT_EQ(parts.oldLeagueText->GetText(), "League 1");
+    EXPECT_EQ(parts.newLeagueText->GetText(), "League 2");
+    ended.OkButton_Clicked();
+    EXPECT_FALSE(ended.IsVisibleState());
+    EXPECT_THAT(journal, ElementsAre("pre 4", "post 4", "pre 1", "post 1"));
+}
+
 } // namespace
 } // namespace TestSupport
