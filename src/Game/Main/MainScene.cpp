@@ -29,6 +29,7 @@
 #include "Game/Main/GameRestarter.h"
 #include "Game/Main/PetDialogsServicesInstall.h"
 #include "Game/Presentation/Preview/Simple3DViewScene.h"
+#include "Game/UI/Dialogs/Arena/ArenaDialogsBuild.h"
 #include "Game/UI/Dialogs/Characters/CharacterDialogsBuild.h"
 #include "Game/UI/Dialogs/Characters/OnyraSkillHint.h"
 #include "Game/UI/Dialogs/Quests/QuestsDialogBuild.h"
@@ -158,6 +159,8 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     BoosterDialogsInstall::Build(*parts.dialogs);
     // The battle team and the battle result, opened by the HUD, the room's battles and the tutorial.
     BattleDialogsInstall::Build(*parts.dialogs);
+    // The arena screen, opened by the global map's arena point; its reward dialogs and team info above it.
+    Dialogs::ArenaDialogsBuild::BuildAll(parts.dialogs->GetGameObject(), overlayDialogs);
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
     ItemHintsContainer& hints = BuildItemHints(root);
     Elements::BoosterHint::Build(hints);

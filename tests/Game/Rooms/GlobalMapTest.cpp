@@ -52,6 +52,8 @@
 #include "Game/UI/HUD/HudServices.h"
 #include "Game/UI/HUD/HudTypes.h"
 #include "Game/UIBase/GlobalUIConstants/GlobalUIFormats.h"
+#include "Game/UI/Dialogs/Arena/ArenaDialogsBuild.h"
+#include "Game/UI/Dialogs/Arena/ArenaMainDialog.h"
 #include "Game/Model/Support/ModelFixture.h"
 #include "Support/LogCapture.h"
 #include "Support/ParamNames.h"
@@ -542,6 +544,29 @@ TEST_F(GlobalMapSceneTest, TheModeShowsTheMapsUIAndLeavingItHidesTheUIAfterTheHu
     EXPECT_TRUE(ui.ActiveSelf());
     modes.ActivateDefault(false);
     EXPECT_FALSE(ui.ActiveSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GlobalMapGameFlowTest, TheArenaPointOpensTheArenaScreenWithTheMapsFightBehindIt)
+{
+    Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(TestSupport::FixtureDesignData()));
+    Engine::GameObject& dialogs = *Engine::GameObject::Create("Dialogs");
+    Game::Dialogs::ArenaDialogsBuild::BuildAll(dialogs, dialogs);
+    auto back = controller->LoadGlobalMap({});
+    Until([&back] { return back.IsCompleted(); });
+    MapItem* arena = controller->GetItemByPointKind("arena");
+    ASSERT_NE(arena, nullptr);
+    arena->SelectCurrentPoint(true);
+    Frame();
+    arena->SelectCurrentPoint(true);
+    Frame();
+    auto& screen = Game::Dialogs::ArenaMainDialogSingleton::Component();
+    EXPECT_TRUE(screen.IsVisibleState());
+    EXPECT_EQ(screen.CurTabType(), Game::Dialogs::ArenaMainDialog::TabType::Attack);
+    EXPECT_NE(screen.CurrentModel(), nullptr) << "opened with the map's fight as its delegate";
 }
 
 } // namespace

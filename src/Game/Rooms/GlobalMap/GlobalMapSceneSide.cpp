@@ -24,6 +24,7 @@
 #include "Game/Rooms/Lighting/DirectionLightController.h"
 #include "Game/Rooms/Map/MainMap.h"
 #include "Game/Rooms/QuestTasks/QuestTasksContoller.h"
+#include "Game/UI/Dialogs/Arena/ArenaMainDialog.h"
 #include "Game/UI/Framework/Dialogs/DialogsManager.h"
 #include "Game/UI/HUD/HudServices.h"
 #include "Game/UI/Framework/Modes/UIModeHooks.h"
@@ -153,6 +154,13 @@ Game::Map::MapLevelsController::SceneSide MakeSceneSide()
         params.SetIsPatrol(flags.isPatrol);
     };
     scene.setArenaMap = [](const std::string& map) { GlobalParams::Singleton().SetArenaMap(map); };
+    scene.openArena = [](std::function<void(const std::string& userId)> onBattle) {
+        if (!IsInScenes<Dialogs::ArenaMainDialogSingleton>()) {
+            Logger::Create("GlobalMapSceneSide").LogWarning("stop because no arena dialog in the scenes");
+            return;
+        }
+        Dialogs::ArenaMainDialogSingleton::Component().Display(Dialogs::ArenaBattleClicked(std::move(onBattle)));
+    };
     scene.setShowPlayer = [](bool show) { GlobalParams::Singleton().SetIsShowPlayer(show); };
     scene.closeAllDialogs = [] { DialogsManager::Singleton().CloseAllDialogs(); };
     scene.unloadGlobalMap = []() -> Engine::Task<void> {

@@ -43,6 +43,7 @@ public:
     bool HasShowAnim() const override { return settings.showPDH != nullptr; }
     bool HasHideAnim() const override { return settings.hidePDH != nullptr; }
     ClosePanel* GetClosePanel() const { return settings.closePanel.Get(); }
+    Values1Panel* GetUserResourcesPanel() const { return settings.userResourcesPanel.Get(); }
 
     // The same as a tap on the close panel.
     void Fire_ClosePanel_Clicked()
