@@ -41,7 +41,7 @@ TEST(OnyraCardHelpersTest, HealingPrefersHealthOverHeal)
     EXPECT_EQ(OtherExtension::Healing(&healOnly), 7);
 
     // Through the battle's interface, as the cards call it.
-    static_assert(OnyraCardData<BattleLogic::IOnyraCardData>);
+    static_assert(SpecialCardReadable<BattleLogic::IOnyraCardData>);
     const BattleLogic::IOnyraCardData* asData = &card;
     EXPECT_EQ(OtherExtension::Healing(asData), 5);
 }
