@@ -32,6 +32,7 @@
 #include "Engine/UI/SizeFitter.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/TextField.h"
 #include "Engine/UI/Toggle.h"
 
 namespace Engine {
@@ -188,6 +189,34 @@ void ReadSlider(Slider& slider, const ComponentSettings& s)
     if (s.Has("handleRect")) slider.SetHandleRect(s.ComponentRef<RectTransform>("handleRect"));
     slider.SetValueWithoutNotify(s.Float("value", slider.Value()));
     slider.OnValueChanged().PersistentCalls() = CallList::Read(s, "onValueChanged");
+}
+
+void ReadTextField(TextField& field, const ComponentSettings& s)
+{
+    ReadSelectable(field, s);
+    field.GetGameObject().GetOrAddComponent<RectTransform>();
+    if (s.Has("textComponent")) field.SetTextComponent(s.ComponentRef<Text>("textComponent"));
+    if (s.Has("placeholder")) field.SetPlaceholder(s.ComponentRef<Graphic>("placeholder"));
+    if (s.Has("caret")) field.SetCaret(s.ComponentRef<Graphic>("caret"));
+    if (s.Has("verticalScrollbar")) field.SetVerticalScrollbar(s.ComponentRef<Slider>("verticalScrollbar"));
+    field.SetLineType(
+        s.Enum("lineType", field.GetLineType(),
+               {{"singleLine", TextField::LineType::SingleLine}, {"multiLine", TextField::LineType::MultiLine}}));
+    const int limit = s.Int("characterLimit", field.CharacterLimit());
+    if (limit < 0) s.Fail("characterLimit", "expected 0 (no limit) or more");
+    field.SetCharacterLimit(limit);
+    field.SetHorizontalAlignment(s.Enum("horizontalAlignment", field.HorizontalAlignment(),
+                                        {{"left", HorizontalTextAlignment::Left},
+                                         {"center", HorizontalTextAlignment::Center},
+                                         {"right", HorizontalTextAlignment::Right},
+                                         {"justified", HorizontalTextAlignment::Justified}}));
+    field.SetVerticalAlignment(s.Enum("verticalAlignment", field.VerticalAlignment(),
+                                      {{"top", VerticalTextAlignment::Top},
+                                       {"middle", VerticalTextAlignment::Middle},
+                                       {"bottom", VerticalTextAlignment::Bottom}}));
+    field.SetTextWithoutNotify(s.String("text", field.GetText()));
+    field.OnValueChanged().PersistentCalls() = CallList::Read(s, "onValueChanged");
+    field.OnEndEdit().PersistentCalls() = CallList::Read(s, "onEndEdit");
 }
 
 void ReadScrollRect(ScrollRect& scroll, const ComponentSettings& s)
@@ -394,10 +423,12 @@ void RegisterUiComponentTypes(Runtime& runtime)
     });
     types.Register<Slider>("Slider", ReadSlider);
     types.Register<ScrollRect>("ScrollRect", ReadScrollRect);
+    types.Register<TextField>("TextField", ReadTextField);
     calls.For<Button>().Add("Click", &Button::Click);
     calls.For<Selectable>().Add("SetInteractable", &Selectable::SetInteractable);
     calls.For<Toggle>().Add("SetIsOn", &Toggle::SetIsOn);
     calls.For<Slider>().Add("SetValue", &Slider::SetValue);
+    calls.For<TextField>().Add("SetText", &TextField::SetText);
     calls.For<ScrollRect>()
         .Add("StopMovement", &ScrollRect::StopMovement)
         .Add("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)
