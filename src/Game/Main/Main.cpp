@@ -30,6 +30,7 @@
 #include "Game/Main/LoggerServer.h"
 #include "Game/Main/MobileAuth.h"
 #include "Game/Main/MobilePush.h"
+#include "Game/UI/Settings/UserSettingsManager.h"
 #include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Requests/Profile/SetStageRequest.h"
@@ -185,6 +186,10 @@ Engine::Task<> Main::MobileNotificationsPhase(std::shared_ptr<Engine::ReactivePr
     // The developer panel's subscription to the player joins here with the debug panels.
     progress->SetValue(0.0f);
     MobilePush& push = MobilePush::Singleton();
+    // The profile's switch reaches the notifications as soon as the player flips it.
+    UserSettingsManager::Singleton().SetNotificationsSwitch([](bool value) {
+        if (MobilePush* current = MobilePush::TryGetSinglton()) current->SetEnable(value);
+    });
     push.Init();
     co_await push.RequestPermisions();
     progress->SetValue(1.0f);

@@ -22,6 +22,7 @@
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/Main.h"
 #include "Game/Main/BoosterDialogsInstall.h"
+#include "Game/Main/ShopDialogsInstall.h"
 #include "Game/Main/PetDialogsServicesInstall.h"
 #include "Game/Presentation/Preview/Simple3DViewScene.h"
 #include "Game/UI/Dialogs/Characters/CharacterDialogsBuild.h"
@@ -151,6 +152,8 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     PetDialogsServicesInstall::Build(*parts.dialogs);
     // The booster dialog, opened on the player's first booster whenever the screen is free.
     BoosterDialogsInstall::Build(*parts.dialogs);
+    // The shop, opened by the HUD's shop and buy buttons, the missing-resource alerts and other dialogs.
+    ShopDialogsInstall::Build(*parts.dialogs);
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
     ItemHintsContainer& hints = BuildItemHints(root);
     Elements::BoosterHint::Build(hints);
