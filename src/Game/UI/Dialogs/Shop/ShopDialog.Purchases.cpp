@@ -11,6 +11,7 @@
 #include "Game/UI/Dialogs/Shop/ShopDialog.h"
 #include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Framework/Root/MainUI.h"
+#include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game::Dialogs {
@@ -102,7 +103,10 @@ Engine::Task<> ShopDialog::Buy(Engine::Ref<ShopItem> item, std::shared_ptr<const
     PResponse response;
     bool refused = false;
     try {
-        response = co_await GameServer::Singleton().SendRequest(request);
+        if (requestSender)
+            response = co_await requestSender(request);
+        else
+            response = co_await GameServer::Singleton().SendRequest(request);
     } catch (const std::exception& e) {
         // The request layer has shown its window; the shop listens to changes again.
         PurchasesLogger().LogWarning(fmt::format("the purchase of '{0}' failed: {1}", model->Kind, e.what()));
@@ -129,7 +133,12 @@ Engine::Task<> ShopDialog::OnAfterBuy(PResponse response, Engine::Ref<ShopItem> 
         if (!event.has_boosteraddedprotoevent()) continue;
         const PBooster& added = event.boosteraddedprotoevent().booster();
         const Game::User* user = User();
-        std::shared_ptr<Booster> booster = user ? user->GetBoosterAnyType(&added) : nullptr;
+        std::shared_ptr<Booster> booster;
+        try {
+            if (user) booster = user->GetBoosterAnyType(&added);
+        } catch (const KeyNotFoundException&) {
+            // Opened or dropped before the animation ended (another screen, a second device).
+        }
         if (!booster) {
             PurchasesLogger().LogError(fmt::format("the bought booster '{0}' is no longer the player's", added.kind()));
             co_return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,8 @@
 
 namespace Game {
 class BuyShopItemRequest;
-}
+class IRequest;
+} // namespace Game
 
 namespace Game::Dialogs {
 
@@ -75,6 +77,10 @@ public:
     Engine::Task<> Item_IconClicked(Engine::Ref<ShopItem> sender);
     bool IsBuying() const { return curBuyShopItemRequest != nullptr; }
 
+    // How the shop sends its purchases: the game server unless set (tests answer them themselves).
+    using RequestSender = std::function<Engine::Task<PResponse>(std::shared_ptr<IRequest>)>;
+    void SetRequestSender(RequestSender value) { requestSender = std::move(value); }
+
 protected:
     bool IsDefaultModelSupported() const override { return false; }
     bool RefreshOnPetsChanged() const override { return false; }
@@ -98,6 +104,7 @@ private:
     void SwitchTab(const std::string& kind);
 
     Parts parts;
+    RequestSender requestSender;
     std::string currentTabKind;
     std::shared_ptr<BuyShopItemRequest> curBuyShopItemRequest;
     std::vector<ShopItem*> items;
