@@ -135,7 +135,8 @@ Engine::Task<> ShopDialog::OnAfterBuy(PResponse response, Engine::Ref<ShopItem> 
         const Game::User* user = User();
         std::shared_ptr<Booster> booster;
         try {
-            if (user) booster = user->GetBoosterAnyType(&added);
+            // The answer carries a copy of the record the player model now holds: found by its kind.
+            if (user) booster = user->GetBoosterAnyType(added.kind());
         } catch (const KeyNotFoundException&) {
             // Opened or dropped before the animation ended (another screen, a second device).
         }

@@ -88,6 +88,8 @@ void ShopDialog::InternalRefresh()
     const std::shared_ptr<const Model>& model = CurrentModel();
     if (!model) return;
     if (auto* title = parts.titleText.Get()) TextLabelExtension::SetTextFixedTranslated(*title, "black_market", "");
+    // The handlers of the views of the last refresh go with them.
+    viewHandlers.clear();
     RefreshTabs(*model);
     RefreshItems(*model);
     RefreshSupplies(*model);
@@ -151,7 +153,6 @@ void ShopDialog::RefreshItems(const Model& model)
     if (!pool) return;
     pool->ReleaseAll();
     items.clear();
-    viewHandlers.clear();
     for (const ShopItemTypes::Model& itemModel : model.CurrentTabItems) {
         Engine::Ref<ShopItem> view = pool->Get();
         ShopItem* item = view.Get();

@@ -117,8 +117,11 @@ Widgets::ShopTab& TabTemplate(Engine::GameObject& parent)
     object.AddComponent<Engine::LayoutElement>()->SetPreferredWidth(tabWidth);
     Engine::Image& face = Fill(object, "#33414F", true);
     auto* tab = object.AddComponent<Widgets::ShopTab>();
-    tab->bgImage = &face;
     tab->button = &ButtonOn(object, face);
+    // Shown on the active tab only.
+    Engine::GameObject& active = Child(object, "ActiveBg", UiBuild::stretch);
+    Engine::Image& activeFace = Fill(active, "#3D6B8C");
+    tab->bgImage = &activeFace;
     Engine::GameObject& icon = Child(object, "Icon", At({0.5f, 1}, {0, -40}, {64, 64}));
     auto* iconImage = icon.AddComponent<Engine::Image>();
     iconImage->SetRaycastTarget(false);

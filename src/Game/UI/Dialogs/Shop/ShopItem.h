@@ -66,9 +66,9 @@ public:
         Engine::Ref<Engine::Text> priceText;
         Engine::Ref<Engine::Text> freeText;
         Engine::Ref<Engine::Text> purchasedText;
-        std::string coinsIcon = "rs_gold_icon.common.ui";
-        std::string crystalsIcon = "rs_crystals_icon.common.ui";
-        std::string petFragmentsIcon = "rs_pet_fragment_icon.common.ui";
+        std::string coinsIcon = "rs_gold.common.ui";
+        std::string crystalsIcon = "rs_crystal.common.ui";
+        std::string petFragmentsIcon = "rs_pet_fragment.common.ui";
     };
     void Bind(Parts value) { parts = std::move(value); }
     const Parts& GetParts() const { return parts; }

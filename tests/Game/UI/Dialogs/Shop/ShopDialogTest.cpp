@@ -239,6 +239,12 @@ TEST_F(ShopDialogTest, OpeningPicksTheTabAndALockedShopSaysSoAndOpens)
     EXPECT_TRUE(window->models.empty());
     ASSERT_NE(dialog->GetTab("credits"), nullptr);
     EXPECT_EQ(dialog->GetTab("weapons"), nullptr);
+    // Every tab shows and switches the shop to its kind.
+    for (const char* kind : {"supplies", "credits", "consumables"})
+        EXPECT_TRUE(dialog->GetTab(kind)->GetGameObject().ActiveInHierarchy()) << kind;
+    dialog->GetTab("credits")->button->Click();
+    EXPECT_EQ(dialog->CurrentTabKind(), "credits");
+    EXPECT_EQ(dialog->Items().size(), 1u);
 
     PUser record = FixtureUserRecord();
     user = MakeUser(std::move(record));
