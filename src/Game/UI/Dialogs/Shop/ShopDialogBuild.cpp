@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -49,6 +52,22 @@ Engine::Button& ButtonOn(Engine::GameObject& object, Engine::Image& face)
     auto* button = object.AddComponent<Engine::Button>();
     button->SetTargetGraphic(&face);
     return *button;
+}
+
+// The purchase and hide states, a quarter of a second each on their own layers. Their clips carry no finishing
+// events: the item view ends each wait when the state has played through.
+std::shared_ptr<Engine::AnimatorController> ItemStates()
+{
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    const char* states[] = {ShopItem::purchaseState, ShopItem::hideState};
+    for (const char* state : states) {
+        auto& layer = controller->AddLayer(state);
+        auto clip = std::make_shared<Engine::AnimationClip>();
+        clip->SetName(state);
+        clip->SetLength(0.25f);
+        controller->AddState(layer, state, clip, false);
+    }
+    return controller;
 }
 
 ShopItem& ItemTemplate(Engine::GameObject& parent)
@@ -106,6 +125,9 @@ ShopItem& ItemTemplate(Engine::GameObject& parent)
     parts.purchasedText = Label(purchased, 32, "#9FB3C8");
     purchased.SetActive(false);
 
+    auto* animator = row.AddComponent<Engine::Animator>();
+    animator->SetController(ItemStates());
+    parts.animator = animator;
     auto* item = row.AddComponent<ShopItem>();
     item->Bind(std::move(parts));
     return *item;

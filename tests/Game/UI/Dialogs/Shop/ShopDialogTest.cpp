@@ -71,7 +71,7 @@ protected:
         auto* supply = record.add_supplies();
         supply->set_kind("card:pet:un_cat:0");
         supply->set_count(1);
-        supply->set_price("20C");
+        supply->set_price("20G");
         user = MakeUser(std::move(record));
         Game::UserHolder::ReplaceUser(user);
         window = std::make_shared<InfoWindow>();
@@ -102,6 +102,11 @@ protected:
         if (ShopItem* item = Item(kind)) item->BuyButton()->Click();
         Frame();
         Frame();
+    }
+    // Long enough for a purchase animation to play through.
+    void Settle()
+    {
+        for (int i = 0; i < 40; ++i) Frame();
     }
     std::vector<std::string> Titles() const
     {
@@ -195,6 +200,7 @@ TEST_F(ShopDialogTest, ChangesDuringAPurchaseWaitForItAndEveryEndOfItListensAgai
     pending.TrySetResult(PResponse{});
     Frame();
     EXPECT_FALSE(dialog->IsBuying());
+    Settle();
 
     // A refused purchase ends the wait too: the next change refreshes at once.
     Engine::TaskCompletionSource<PResponse> refused;
@@ -223,8 +229,32 @@ TEST_F(ShopDialogTest, AStorePriceSendsNothingAndAGoneBoosterOpensNothing)
         return Engine::Task<PResponse>::FromResult(response);
     };
     Buy("potion_cheap");
+    Settle();
     EXPECT_EQ(sent.size(), 1u);
     EXPECT_EQ(Count(log, Engine::LogType::Error, "the bought booster 'cb_basic' is no longer the player's"), 1u);
+}
+
+TEST_F(ShopDialogTest, ABoughtSupplyPlaysItsAnimationThroughHidesAndIsGoneAfterTheRefresh)
+{
+    LogCapture log;
+    dialog->Display(PShopTabType_Supplies, false);
+    ASSERT_EQ(dialog->Items().size(), 2u);
+    ShopItem* bought = dialog->Items()[1];
+    answer = [this] {
+        user->SetSupplyPurchased("card:pet:un_cat:0");
+        return Engine::Task<PResponse>::FromResult(PResponse{});
+    };
+    bought->BuyButton()->Click();
+    EXPECT_TRUE(bought->Is_PlayPurchaseAsync_Running());
+    // A second tap while it plays buys nothing more.
+    bought->BuyButton()->Click();
+    Settle();
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(bought->Is_PlayPurchaseAsync_Running());
+    // Neither clip calls its finishing event: each wait ends when its state has played through.
+    EXPECT_EQ(Count(log, Engine::LogType::Warning, "without its finishing event"), 2u);
+    ASSERT_EQ(dialog->Items().size(), 1u);
+    EXPECT_EQ(dialog->Items()[0]->CurrentModel()->Kind, "cb_basic");
 }
 
 TEST_F(ShopDialogTest, OpeningPicksTheTabAndALockedShopSaysSoAndOpens)
