@@ -30,6 +30,7 @@
 #include "Game/Main/LoggerServer.h"
 #include "Game/Main/MobileAuth.h"
 #include "Game/Main/MobilePush.h"
+#include "Game/Main/ShopDialogsInstall.h"
 #include "Game/UI/Settings/UserSettingsManager.h"
 #include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
 #include "Game/Model/User/UserHolder.h"
@@ -410,6 +411,7 @@ void Main::ShowDefaultUIMode()
     if (hud) HUD::HudBuild::InstallForModes(*hud);
     PetDialogsServicesInstall::InstallServices();
     BoosterDialogsInstall::InstallServices();
+    ShopDialogsInstall::InstallServices();
     // The HUD's quests button opens the scene's quests dialog.
     QuestViews::QuestsHudDialogs::Install();
     GlobalUIModeController::Singleton().ActivateDefault(false);

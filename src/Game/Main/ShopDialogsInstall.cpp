@@ -13,6 +13,10 @@ namespace Game {
 void ShopDialogsInstall::Build(Engine::Transform& dialogs)
 {
     Dialogs::ShopDialogBuild::Build(dialogs);
+}
+
+void ShopDialogsInstall::InstallServices()
+{
     MainUIServices::SetShopDialog(std::make_shared<Dialogs::ShopDialogOpener>());
     MainUIServices::SetUserSettingsManager(std::make_shared<HeldUserPurchaseSettings>());
 }
