@@ -54,17 +54,19 @@ Engine::Button& ButtonOn(Engine::GameObject& object, Engine::Image& face)
     return *button;
 }
 
-// The purchase and hide states, a quarter of a second each on their own layers. Their clips carry no finishing
-// events: the item view ends each wait when the state has played through.
+// The purchase and hide states, a quarter of a second each on their own layers, each clip calling its finishing
+// event at its end.
 std::shared_ptr<Engine::AnimatorController> ItemStates()
 {
     auto controller = std::make_shared<Engine::AnimatorController>();
-    const char* states[] = {ShopItem::purchaseState, ShopItem::hideState};
-    for (const char* state : states) {
+    const std::pair<const char*, const char*> states[] = {{ShopItem::purchaseState, "Call_PurchaseFinished"},
+                                                          {ShopItem::hideState, "Call_HideFinished"}};
+    for (const auto& [state, finished] : states) {
         auto& layer = controller->AddLayer(state);
         auto clip = std::make_shared<Engine::AnimationClip>();
         clip->SetName(state);
         clip->SetLength(0.25f);
+        clip->AddEvent({0.25f, finished, std::nullopt});
         controller->AddState(layer, state, clip, false);
     }
     return controller;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Calls/NamedCalls.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ObjectCloner.h"
 #include "Engine/Tasks/FrameQueue.h"
 #include "Game/Global/Translator.h"
@@ -80,6 +82,9 @@ Engine::RectTransform* ShopItem::IconRT() const
 void ShopItem::OnInitialization(bool fromCreation)
 {
     AbstractView::OnInitialization(fromCreation);
+    auto& calls = Engine::Runtime::Current().Calls().For<ShopItem>();
+    calls.Add("Call_PurchaseFinished", &ShopItem::Call_PurchaseFinished);
+    calls.Add("Call_HideFinished", &ShopItem::Call_HideFinished);
     if (auto* button = parts.buyButton.Get())
         buyTap = button->AddListener([this] { buyClicked.Raise(*this, EventArgs(this)); });
     if (auto* button = parts.iconButton.Get())

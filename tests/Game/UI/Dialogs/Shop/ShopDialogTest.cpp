@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
 #include "Game/Net/Requests/IRequest.h"
@@ -231,6 +233,8 @@ TEST_F(ShopDialogTest, AStorePriceSendsNothingAndAGoneBoosterOpensNothing)
     Buy("potion_cheap");
     Settle();
     EXPECT_EQ(sent.size(), 1u);
+    // The shop's own clips call their finishing events.
+    EXPECT_EQ(Count(log, Engine::LogType::Warning, "without its finishing event"), 0u);
     EXPECT_EQ(Count(log, Engine::LogType::Error, "the bought booster 'cb_basic' is no longer the player's"), 1u);
 }
 
@@ -244,6 +248,15 @@ TEST_F(ShopDialogTest, ABoughtSupplyPlaysItsAnimationThroughHidesAndIsGoneAfterT
         user->SetSupplyPurchased("card:pet:un_cat:0");
         return Engine::Task<PResponse>::FromResult(PResponse{});
     };
+    // Clips without their finishing events: each wait ends when its state has played through.
+    auto bare = std::make_shared<Engine::AnimatorController>();
+    for (const char* state : {ShopItem::purchaseState, ShopItem::hideState}) {
+        auto clip = std::make_shared<Engine::AnimationClip>();
+        clip->SetName(state);
+        clip->SetLength(0.25f);
+        bare->AddState(bare->AddLayer(state), state, clip, false);
+    }
+    bought->GetParts().animator->SetController(bare);
     bought->BuyButton()->Click();
     EXPECT_TRUE(bought->Is_PlayPurchaseAsync_Running());
     // A second tap while it plays buys nothing more.
@@ -251,7 +264,6 @@ TEST_F(ShopDialogTest, ABoughtSupplyPlaysItsAnimationThroughHidesAndIsGoneAfterT
     Settle();
     EXPECT_EQ(sent.size(), 1u);
     EXPECT_FALSE(bought->Is_PlayPurchaseAsync_Running());
-    // Neither clip calls its finishing event: each wait ends when its state has played through.
     EXPECT_EQ(Count(log, Engine::LogType::Warning, "without its finishing event"), 2u);
     ASSERT_EQ(dialog->Items().size(), 1u);
     EXPECT_EQ(dialog->Items()[0]->CurrentModel()->Kind, "cb_basic");
