@@ -1,5 +1,7 @@
 #include "Engine/Runtime/Application.h"
 
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include <sys/utsname.h>
@@ -142,6 +144,34 @@ std::string SystemInfo::OperatingSystem()
     utsname names{};
     if (uname(&names) != 0) return std::string(ToString(Runtime::Current().Settings().platform));
     return std::string(names.sysname) + " " + names.release;
+}
+
+std::string SystemInfo::DeviceName()
+{
+    const std::string& configured = Runtime::Current().Settings().deviceName;
+    if (!configured.empty()) return configured;
+    utsname names{};
+    if (uname(&names) != 0) return "unknown";
+    return names.nodename;
+}
+
+std::string SystemInfo::SystemLanguage()
+{
+    const std::string& configured = Runtime::Current().Settings().systemLanguage;
+    if (!configured.empty()) return configured;
+    std::string locale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) {
+            locale = value;
+            break;
+        }
+    const std::string code = locale.substr(0, locale.find_first_of("_.@"));
+    static constexpr std::pair<std::string_view, std::string_view> names[] = {
+        {"ru", "Russian"}, {"en", "English"}, {"uk", "Ukrainian"}, {"be", "Belarusian"}, {"de", "German"},
+        {"fr", "French"},  {"es", "Spanish"}, {"it", "Italian"},   {"pt", "Portuguese"}, {"zh", "Chinese"}};
+    for (const auto& [prefix, name] : names)
+        if (code == prefix) return std::string(name);
+    return "Unknown";
 }
 
 } // namespace Engine

@@ -59,6 +59,12 @@ public:
     static std::string DeviceModel();
     // The system's name and release ("Linux 6.1.0-18-amd64"); the runtime's settings may give another.
     static std::string OperatingSystem();
+    // The name the owner gave the device (the host name of a machine); the runtime's settings may give another.
+    // Personal data like the identifier.
+    static std::string DeviceName();
+    // The language of the system's interface by its English name ("Russian", "English"), from the runtime's
+    // settings or the locale variables (LC_ALL, LC_MESSAGES, LANG); "Unknown" when none says.
+    static std::string SystemLanguage();
 };
 
 } // namespace Engine

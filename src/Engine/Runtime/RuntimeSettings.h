@@ -52,6 +52,10 @@ struct RuntimeSettings {
     // The device model and the operating system as the device describes them; empty: read from the machine.
     std::string deviceModel;
     std::string operatingSystem;
+    // The name the owner gave the device; empty: the machine's host name.
+    std::string deviceName;
+    // The language of the system's interface ("Russian", "English"); empty: read from the locale settings.
+    std::string systemLanguage;
 };
 
 } // namespace Engine

@@ -26,9 +26,11 @@ bool IsContinuationByte(char c)
 struct NamedRegex::Compiled {
     pcre2_code* code = nullptr;
     pcre2_match_data* matchData = nullptr;
+    pcre2_match_context* context = nullptr;
 
     ~Compiled()
     {
+        pcre2_match_context_free(context);
         pcre2_match_data_free(matchData);
         pcre2_code_free(code);
     }
@@ -47,6 +49,14 @@ NamedRegex::NamedRegex(std::string_view pattern) : pattern(pattern), compiled(st
     if (!compiled->matchData) throw std::bad_alloc();
 }
 
+void NamedRegex::SetMatchLimit(std::uint32_t steps)
+{
+    if (!compiled->context) compiled->context = pcre2_match_context_create(nullptr);
+    if (!compiled->context) throw std::bad_alloc();
+    pcre2_set_match_limit(compiled->context, steps);
+    pcre2_set_depth_limit(compiled->context, steps);
+}
+
 NamedRegex::~NamedRegex() = default;
 NamedRegex::NamedRegex(NamedRegex&&) noexcept = default;
 NamedRegex& NamedRegex::operator=(NamedRegex&&) noexcept = default;
@@ -55,8 +65,10 @@ std::optional<NamedRegex::Match> NamedRegex::Find(std::string_view input, std::s
 {
     if (start > input.size()) return std::nullopt;
     const int found = pcre2_match(compiled->code, reinterpret_cast<PCRE2_SPTR>(input.data()), input.size(), start, 0,
-                                  compiled->matchData, nullptr);
+                                  compiled->matchData, compiled->context);
     if (found == PCRE2_ERROR_NOMATCH) return std::nullopt;
+    if (found == PCRE2_ERROR_MATCHLIMIT || found == PCRE2_ERROR_DEPTHLIMIT)
+        throw LimitExceeded("Matching '" + pattern + "' gave up: " + ErrorText(found));
     if (found < 0) throw std::runtime_error("Matching '" + pattern + "' failed: " + ErrorText(found));
 
     const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(compiled->matchData);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,14 @@ public:
 
     // The number of the named group; nullopt when the pattern has no such name.
     std::optional<std::size_t> GroupNumber(std::string_view name) const;
+
+    // A bound on the work of one match (backtracking steps and depth), for patterns that outside text could
+    // make run for a long time; a match that reaches it throws LimitExceeded. Unset: PCRE2's own defaults.
+    class LimitExceeded : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+    void SetMatchLimit(std::uint32_t steps);
 
 private:
     struct Compiled;

@@ -33,6 +33,12 @@ public:
     static constexpr std::string_view ServerURLDazaduror = "http://127.0.0.1:8081";
     static constexpr std::string_view StaticURLProduction = "http://127.0.0.1:8090";
     static constexpr std::string_view StaticURLDazaduror = "http://127.0.0.1:8091";
+    // The maker's support endpoint (its path "send" takes the support form), the privacy policy in Russian and
+    // in English, and the game's social-network page; on this machine like the servers.
+    static constexpr std::string_view SupportURL = "http://127.0.0.1:8095/support/";
+    static constexpr std::string_view PrivacyURLRu = "http://127.0.0.1:8090/privacy/ru";
+    static constexpr std::string_view PrivacyURLEn = "http://127.0.0.1:8090/privacy/en";
+    static constexpr std::string_view SocialNetworkURL = "http://127.0.0.1:8090/social";
     // The session id a new asset mirrors with: a dummy that no server hands out.
     static constexpr std::string_view ExampleSid = "00000000-0000-0000-0000-000000000000";
 

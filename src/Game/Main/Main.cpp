@@ -32,6 +32,8 @@
 #include "Game/Main/LoggerServer.h"
 #include "Game/Main/MobileAuth.h"
 #include "Game/Main/MobilePush.h"
+#include "Game/Main/ShopDialogsInstall.h"
+#include "Game/UI/Settings/UserSettingsManager.h"
 #include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Requests/Profile/SetStageRequest.h"
@@ -187,6 +189,10 @@ Engine::Task<> Main::MobileNotificationsPhase(std::shared_ptr<Engine::ReactivePr
     DebugPanel::DebugPanelInstall::SubscribeDebugInfo();
     progress->SetValue(0.0f);
     MobilePush& push = MobilePush::Singleton();
+    // The profile's switch reaches the notifications as soon as the player flips it.
+    UserSettingsManager::Singleton().SetNotificationsSwitch([](bool value) {
+        if (MobilePush* current = MobilePush::TryGetSinglton()) current->SetEnable(value);
+    });
     push.Init();
     co_await push.RequestPermisions();
     progress->SetValue(1.0f);
@@ -408,6 +414,7 @@ void Main::ShowDefaultUIMode()
     PetDialogsServicesInstall::InstallServices();
     BoosterDialogsInstall::InstallServices();
     BattleDialogsInstall::InstallServices();
+    ShopDialogsInstall::InstallServices();
     // The HUD's quests button opens the scene's quests dialog.
     QuestViews::QuestsHudDialogs::Install();
     GlobalUIModeController::Singleton().ActivateDefault(false);

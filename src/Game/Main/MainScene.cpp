@@ -27,6 +27,7 @@
 #include "Game/Main/BoosterDialogsInstall.h"
 #include "Game/Main/BattleDialogsInstall.h"
 #include "Game/Main/GameRestarter.h"
+#include "Game/Main/ShopDialogsInstall.h"
 #include "Game/Main/PetDialogsServicesInstall.h"
 #include "Game/Presentation/Preview/Simple3DViewScene.h"
 #include "Game/UI/Dialogs/Arena/ArenaDialogsBuild.h"
@@ -161,6 +162,8 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
     BattleDialogsInstall::Build(*parts.dialogs);
     // The arena screen, opened by the global map's arena point; its reward dialogs and team info above it.
     Dialogs::ArenaDialogsBuild::BuildAll(parts.dialogs->GetGameObject(), overlayDialogs);
+    // The shop, opened by the HUD's shop and buy buttons, the missing-resource alerts and other dialogs.
+    ShopDialogsInstall::Build(*parts.dialogs);
     // Above the dialogs: the item popups any screen shows through MainUISingleton::TryShowItemHint.
     ItemHintsContainer& hints = BuildItemHints(root);
     Elements::BoosterHint::Build(hints);

@@ -1,4 +1,5 @@
 #include "Game/Main/MobilePush.h"
+#include "Game/UI/Settings/UserSettingsManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,7 +11,6 @@
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Runtime/Time.h"
-#include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/Tasks/FrameQueue.h"
 #include "Game/Global/Translator.h"
 #include "Game/Model/Characters/Pet.h"
@@ -141,7 +141,7 @@ std::unique_ptr<IMobilePush> MobilePush::CreateBackend(Engine::RuntimePlatform p
 
 bool MobilePush::ReadIsAllowNotifications()
 {
-    return Engine::PlayerPrefs::GetInt(AllowNotificationsKey, 1) == 1;
+    return UserSettingsManager::Singleton().IsAllowNotifications();
 }
 
 void MobilePush::Init()

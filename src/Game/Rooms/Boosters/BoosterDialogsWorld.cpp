@@ -48,9 +48,7 @@ void BoosterDialogsWorld::SetFogActive(bool active)
 
 void BoosterDialogsWorld::ShowConsumablesShop(const std::string& itemPrefix)
 {
-    // The shop's opener has no scroll to an item yet: the tab alone.
-    WorldLogger().Log("the shop opens on its consumables tab, the item '" + itemPrefix + "' not picked out");
-    MainUIServices::ShopDialog().Display(PShopTabType_Consumables, false);
+    MainUIServices::ShopDialog().DisplayAndScrollTo(PShopTabType_Consumables, itemPrefix);
 }
 
 void BoosterDialogsWorld::SetTutorialStage(PStage stage)

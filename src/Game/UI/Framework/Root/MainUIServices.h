@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,12 @@ class IShopDialogOpener {
 public:
     virtual ~IShopDialogOpener() = default;
     virtual void Display(PShopTabType tab, bool isCheat) = 0;
+    // The tab, centred on its first item whose kind starts with the prefix.
+    virtual void DisplayAndScrollTo(PShopTabType tab, const std::string& kindPrefix)
+    {
+        (void)kindPrefix;
+        Display(tab, false);
+    }
 };
 
 // The player's settings the shared alerts read.
