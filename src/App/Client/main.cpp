@@ -39,6 +39,7 @@
 #include "FirstScreen.h"
 #include "LocalSession.h"
 #include "LocalStartUp.h"
+#include "CutsceneTestScene.h"
 #include "QuestFlowScene.h"
 #include "ServerStartUp.h"
 #include "Snapshot.h"
@@ -207,6 +208,7 @@ int main(int argc, char** argv)
     }
     Game::GameTypes::Register(runtime);
     Client::QuestFlowBoard::Register(runtime.Scenes());
+    Game::Tests::InitializeForTestCutscene::Register(runtime.Scenes());
 
     // The entry object's zero phase reads the logging configuration: until then the banner goes to the log itself.
     Engine::Debug::Log(fmt::format("Hollowmere {} on the {} backend; the game after the start-up is not there yet",
