@@ -10,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/Ray.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Scenes/ObjectTemplate.h"
@@ -181,6 +184,14 @@ TEST_F(GlobalMapSceneTest, TheShippedMapHandsItsPointsOverWithTheirLabelsAndShow
     }
     EXPECT_EQ(View("city1_loc1")->Label()->pointCaption->GetText(),
               Game::Translator::Singleton().Translate("city1_loc1"));
+    // A tap on a point reaches it: a ray down onto it meets its own collider first.
+    for (const char* kind : {"city1_loc1", "arena", "patrol"}) {
+        SCOPED_TRACE(kind);
+        const Engine::Vector3 top = View(kind)->GetTransform().Position() + Engine::Vector3{0, 10, 0};
+        Engine::RaycastHit hit;
+        ASSERT_TRUE(Engine::Physics::Raycast(Engine::Ray(top, {0, -1, 0}), hit));
+        EXPECT_EQ(&hit.collider->GetGameObject(), &View(kind)->GetGameObject());
+    }
     // The map takes the camera's global pose and the global map's UI mode.
     EXPECT_EQ(camera->StatesController().States().size(), 2u);
     EXPECT_EQ(camera->GetRotationType(), Game::Camera::RotationType::FingerScreen);
