@@ -10,6 +10,6 @@ execute_process(COMMAND "${CLIENT}" --headless RESULT_VARIABLE code OUTPUT_VARIA
 if(NOT code EQUAL 1)
   message(FATAL_ERROR "the client exited with '${code}', not 1\n${out}\n${err}")
 endif()
-if(NOT out MATCHES "session: save failed: the player could not be written to ")
+if(NOT out MATCHES "session: save failed: [^\n]*the player could not be written to ")
   message(FATAL_ERROR "the client did not report the failed save\n${out}\n${err}")
 endif()

@@ -68,11 +68,12 @@ TEST_F(SaveAnswersTest, TheRequestTellsItsSenderWhetherThePlayerWasWritten)
         std::optional<bool> saved;
         std::string error;
     };
+    const std::string notWritten = "SaveUser failed: the player could not be written to ";
     for (const Case& c : {
              Case{"written", true, false, "", true, ""},
              Case{"named", true, false, "slot_1", true, ""},
-             Case{"before any load", false, false, "", false, "SaveUser failed: the player was not saved as ''"},
-             Case{"unwritable folder", true, true, "", false, "SaveUser failed: the player was not saved as ''"},
+             Case{"before any load", false, false, "", false, notWritten},
+             Case{"unwritable folder", true, true, "", false, notWritten},
              Case{"bad name", true, false, "../x", std::nullopt, "bad save name"},
          }) {
         SCOPED_TRACE(c.name);
@@ -87,7 +88,9 @@ TEST_F(SaveAnswersTest, TheRequestTellsItsSenderWhetherThePlayerWasWritten)
         SaveUserRequest request(c.saveId);
         EXPECT_EQ(request.Saved(), std::nullopt) << "not answered yet";
         const auto answer = Answer(request);
-        EXPECT_EQ(answer.error, c.error);
+        // The refusal names the file it could not write.
+        EXPECT_EQ(answer.error,
+                  c.error == notWritten ? notWritten + GameLocalDataHelper::FilePath().string() : c.error);
         EXPECT_EQ(answer.kinds, c.error.empty() ? TestSupport::Kinds{"EmptyProtoEvent"} : TestSupport::Kinds{});
         EXPECT_EQ(request.Saved(), c.saved);
         if (c.saved == true) {

@@ -36,7 +36,11 @@ std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext&, const Save
     const bool saved = GameLocalDataHelper::Singleton().SaveToLocalData(name);
     request.SetSaved(saved);
     // A save that was not written is no success: its sender sees the error window.
-    if (!saved) return PResponseUtils::CreateError("SaveUser failed: the player was not saved as '" + name + "'");
+    if (!saved) {
+        const auto file =
+            name.empty() ? GameLocalDataHelper::FilePath() : GameLocalDataHelper::DataFolderPath() / (name + ".json");
+        return PResponseUtils::CreateError("SaveUser failed: the player could not be written to " + file.string());
+    }
     return EmptyAnswer();
 }
 
