@@ -13,6 +13,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Ray.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Scenes/ObjectTemplate.h"
@@ -184,6 +185,11 @@ TEST_F(GlobalMapSceneTest, TheShippedMapHandsItsPointsOverWithTheirLabelsAndShow
     }
     EXPECT_EQ(View("city1_loc1")->Label()->pointCaption->GetText(),
               Game::Translator::Singleton().Translate("city1_loc1"));
+    // The labels draw under the main UI (its canvas sorts at 0), so its HUD and the dialogs opened from the map
+    // cover them.
+    const Engine::Canvas* labels = Engine::Canvas::Of(View("city1_loc1")->Label()->GetGameObject());
+    ASSERT_NE(labels, nullptr);
+    EXPECT_LT(labels->RootCanvas()->SortingOrder(), 0);
     // A tap on a point reaches it: a ray down onto it meets its own collider first.
     for (const char* kind : {"city1_loc1", "arena", "patrol"}) {
         SCOPED_TRACE(kind);
