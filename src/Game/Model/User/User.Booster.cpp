@@ -110,9 +110,11 @@ void User::AddBooster(const std::shared_ptr<Booster>& booster)
     Events().OnBoosterAdded(BoosterEventArgs{booster});
 }
 
-bool User::RemoveBooster(const std::shared_ptr<Booster>& booster)
+bool User::RemoveBooster(const std::shared_ptr<Booster>& given)
 {
-    if (!booster) throw ArgumentNullException("booster");
+    if (!given) throw ArgumentNullException("booster");
+    // Held here: the argument may be an element of the list the removal rebuilds.
+    const std::shared_ptr<Booster> booster = given;
     const bool isBoardChest = IsBoardChest(*booster);
     auto& records = GetBoostersProtoList(isBoardChest);
     bool removed = false;

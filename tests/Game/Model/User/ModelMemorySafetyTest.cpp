@@ -102,6 +102,16 @@ TEST_F(ModelMemorySafetyTest, BoosterHeldAcrossItsRemoval)
     EXPECT_EQ(held->OpenedCardsCount(), 1);
 }
 
+// The list's own element handed in: the removal rebuilds the list, and the event still has its booster.
+TEST_F(ModelMemorySafetyTest, ABoosterRemovedByTheListsOwnElementIsStillTheOneAnnounced)
+{
+    std::string announced;
+    Engine::Subscription watch = user->Events().SubscribeBoosterRemoved(
+        [&announced](const Game::UserEvents&, const Game::BoosterEventArgs& e) { announced = e.Booster->View(); });
+    EXPECT_TRUE(user->RemoveBooster(user->Boosters()[0]));
+    EXPECT_EQ(announced, "pack_gold");
+}
+
 TEST_F(ModelMemorySafetyTest, ObjectsHeldAcrossReplaceUserAndResetUser)
 {
     Game::UserHolder::ReplaceUser(user);
