@@ -65,10 +65,10 @@ void Dropdown::SetCaptionText(Text* caption)
     RefreshShownValue();
 }
 
-void Dropdown::SetTemplate(RectTransform* value)
+void Dropdown::SetTemplate(RectTransform* shape)
 {
-    listTemplate = Ref<RectTransform>(value);
-    if (value) value->GetGameObject().SetActive(false);
+    listTemplate = Ref<RectTransform>(shape);
+    if (shape) shape->GetGameObject().SetActive(false);
 }
 
 void Dropdown::OnPointerClick(PointerEventData& data)

@@ -44,7 +44,7 @@ public:
     void SetCaptionText(Text* value);
     RectTransform* Template() const { return listTemplate.Get(); }
     // Switched off: it is only copied.
-    void SetTemplate(RectTransform* value);
+    void SetTemplate(RectTransform* shape);
 
     bool IsExpanded() const { return list.Get() != nullptr; }
     // Opens the list (once; without a template or an item in it only an error).
