@@ -10,7 +10,9 @@
 #include <utility>
 
 #include "Engine/Backends/HeadlessBackend.h"
+#include "Engine/Resources/Resources.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Game/Utils/Logger.h"
 
 namespace Bench {
 
@@ -22,5 +24,17 @@ inline std::unique_ptr<Engine::Runtime> HeadlessRuntime(std::string_view name)
     runtime->EmplaceBackend<Engine::HeadlessBackend>();
     return runtime;
 }
+
+#ifdef HM_SHIPPED_RESOURCES_DIR
+// The same over the shipped content, with the game's log and warnings off: the seams' stand-ins warn at every
+// refresh until their owners install themselves, and the figures are the code's, not the console's.
+inline std::unique_ptr<Engine::Runtime> QuietShippedRuntime(std::string_view name)
+{
+    Game::Logger::LogEnabled = false;
+    Game::Logger::WarningsEnabled = false;
+    Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
+    return HeadlessRuntime(name);
+}
+#endif
 
 } // namespace Bench

@@ -29,6 +29,7 @@
 #include "Game/UI/Dialogs/Arena/ArenaMainDialog.h"
 #include "Game/UIBase/GlobalBlockingUI/GlobalBlockingUI.h"
 #include "Game/Utils/Logger.h"
+#include "Game/UI/Elements/ElementTypes.h"
 #include "HeadlessRuntime.h"
 
 namespace {
@@ -73,10 +74,9 @@ class Fixture {
 public:
     Fixture()
     {
-        Game::Logger::LogEnabled = false;
-        Game::Logger::WarningsEnabled = false;
-        Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
-        runtime = Bench::HeadlessRuntime("arena-dialogs");
+        runtime = Bench::QuietShippedRuntime("arena-dialogs");
+        // The dialogs' card tiles are the elements' template.
+        Game::Elements::ElementTypes::Register(runtime->Types());
         Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(Game::GameDictionary::Parse()));
         Game::Translator::Singleton().Init("RU");
         Game::ModelTime::Singleton().Init(1'700'000'000.0);

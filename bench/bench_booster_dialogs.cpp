@@ -57,10 +57,7 @@ class Fixture {
 public:
     Fixture()
     {
-        Game::Logger::LogEnabled = false;
-        Game::Logger::WarningsEnabled = false;
-        Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
-        runtime = Bench::HeadlessRuntime("booster-dialogs");
+        runtime = Bench::QuietShippedRuntime("booster-dialogs");
         PGameDictionary data = Game::GameDictionary::Parse().ProtoData();
         auto* info = data.add_boosterinfoitems();
         info->set_kind("cb_bench");

@@ -51,12 +51,7 @@ class Fixture {
 public:
     Fixture()
     {
-        // The seams' stand-ins (quests, rooms) warn at every refresh until their owners install the controllers:
-        // the figures are the HUD's, not the console's.
-        Game::Logger::LogEnabled = false;
-        Game::Logger::WarningsEnabled = false;
-        Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
-        runtime = Bench::HeadlessRuntime("hud");
+        runtime = Bench::QuietShippedRuntime("hud");
         // The HUD's template names the elements' types and its own.
         Game::Elements::ElementTypes::Register(runtime->Types());
         Game::HUD::HudTypes::Register(runtime->Types());

@@ -38,10 +38,7 @@ class Fixture {
 public:
     Fixture()
     {
-        Game::Logger::LogEnabled = false;
-        Game::Logger::WarningsEnabled = false;
-        Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
-        runtime = Bench::HeadlessRuntime("pet-dialogs");
+        runtime = Bench::QuietShippedRuntime("pet-dialogs");
         // The card tile's template names the elements' types.
         Game::Elements::ElementTypes::Register(runtime->Types());
         PGameDictionary data = Game::GameDictionary::Parse().ProtoData();

@@ -45,10 +45,7 @@ class Fixture {
 public:
     Fixture()
     {
-        Game::Logger::LogEnabled = false;
-        Game::Logger::WarningsEnabled = false;
-        Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
-        runtime = Bench::HeadlessRuntime("quests-dialog");
+        runtime = Bench::QuietShippedRuntime("quests-dialog");
         Game::Translator::Singleton().Init("RU");
         Game::GameControllers::SetQuests(BenchQuests());
         Engine::GameObject& canvas = *Engine::GameObject::Create("Canvas");

@@ -51,10 +51,7 @@ class Fixture {
 public:
     Fixture()
     {
-        Game::Logger::LogEnabled = false;
-        Game::Logger::WarningsEnabled = false;
-        Engine::Resources::SetRoot(HM_SHIPPED_RESOURCES_DIR);
-        runtime = Bench::HeadlessRuntime("team-dialogs");
+        runtime = Bench::QuietShippedRuntime("team-dialogs");
         Game::Elements::ElementTypes::Register(runtime->Types());
         Game::GameDictionaryHolder::Init(
             std::make_shared<Game::GameDictionary>(Game::GameDictionary::Parse().ProtoData()));
