@@ -87,6 +87,8 @@ private:
         const Game::GameDictionary& data = *Game::GameDictionaryHolder::GameDictionary();
         PUser record;
         record.mutable_userbase()->set_id("bench");
+        // The bottles' sizes are read by the player's level: a level of 0 has none.
+        record.mutable_userbase()->set_level(1);
         record.set_stage(PStage_FinishOnyraCardTutorial);
         record.mutable_elixirbottle()->set_type(PBottleType_Elixir);
         record.mutable_elixirbottle()->set_currentvalue(100000);
