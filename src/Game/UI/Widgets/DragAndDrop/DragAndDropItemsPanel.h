@@ -46,6 +46,25 @@ inline bool IsPointerHeld(int pointerId)
     const Engine::PointerEventData* data = module ? module->Pointer(pointerId) : nullptr;
     return data && (data->pointerDrag.Get() || data->pointerPress.Get());
 }
+// What a concrete pool's and a concrete panel's `CopyTo` make: a component of the same type with the scene's
+// settings; what they hold in use stays with the original.
+template <class TPool>
+Engine::Component* CopyPool(const TPool& pool, Engine::GameObject& target)
+{
+    auto* copy = target.AddComponent<TPool>();
+    copy->prototype = pool.prototype;
+    copy->itemsContainer = pool.itemsContainer;
+    return copy;
+}
+template <class TPanel>
+Engine::Component* CopyPanel(const TPanel& panel, Engine::GameObject& target)
+{
+    auto* copy = target.AddComponent<TPanel>();
+    copy->itemContainerPool = panel.itemContainerPool;
+    copy->draggableContainer = panel.draggableContainer;
+    copy->scrollMaxTime = panel.scrollMaxTime;
+    return copy;
+}
 } // namespace Detail
 
 // A panel of slots in a scroll view whose items the player rearranges: press, hold briefly and drag lifts the

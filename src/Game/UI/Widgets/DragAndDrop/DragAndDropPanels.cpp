@@ -4,26 +4,6 @@
 
 namespace Game::Subsystems::DragAndDropItemsPanel {
 
-namespace {
-template <class TPool>
-Engine::Component* CopyPool(const TPool& pool, Engine::GameObject& target)
-{
-    auto* copy = target.AddComponent<TPool>();
-    copy->prototype = pool.prototype;
-    copy->itemsContainer = pool.itemsContainer;
-    return copy;
-}
-template <class TPanel>
-Engine::Component* CopyPanel(const TPanel& panel, Engine::GameObject& target)
-{
-    auto* copy = target.AddComponent<TPanel>();
-    copy->itemContainerPool = panel.itemContainerPool;
-    copy->draggableContainer = panel.draggableContainer;
-    copy->scrollMaxTime = panel.scrollMaxTime;
-    return copy;
-}
-} // namespace
-
 void CardItemContainer::Refresh(Args newArgs)
 {
     ItemContainer::Refresh(std::move(newArgs));
@@ -49,11 +29,11 @@ void CardItemContainer::RemapReferences(const Engine::CloneMap& map)
 
 Engine::Component* CardItemContainerPool::CopyTo(Engine::GameObject& target) const
 {
-    return CopyPool(*this, target);
+    return Detail::CopyPool(*this, target);
 }
 Engine::Component* CardItemsPanel::CopyTo(Engine::GameObject& target) const
 {
-    return CopyPanel(*this, target);
+    return Detail::CopyPanel(*this, target);
 }
 
 } // namespace Game::Subsystems::DragAndDropItemsPanel

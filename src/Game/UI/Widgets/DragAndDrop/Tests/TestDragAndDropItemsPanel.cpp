@@ -29,15 +29,6 @@ Logger& SceneLogger()
     return Logger::Create("TestDragAndDropItemsPanelEntryPoint");
 }
 
-template <class TPool>
-Engine::Component* CopyPool(const TPool& pool, Engine::GameObject& target)
-{
-    auto* copy = target.AddComponent<TPool>();
-    copy->prototype = pool.prototype;
-    copy->itemsContainer = pool.itemsContainer;
-    return copy;
-}
-
 using UiBuild::Child;
 using UiBuild::Fill;
 using UiBuild::Place;
@@ -173,21 +164,17 @@ void TestItemContainer::RemapReferences(const Engine::CloneMap& map)
 
 Engine::Component* TestItemContainerPool::CopyTo(Engine::GameObject& target) const
 {
-    return CopyPool(*this, target);
+    return Detail::CopyPool(*this, target);
 }
 
 Engine::Component* TestItemPool::CopyTo(Engine::GameObject& target) const
 {
-    return CopyPool(*this, target);
+    return Detail::CopyPool(*this, target);
 }
 
 Engine::Component* TestDragAndDropItemsPanel::CopyTo(Engine::GameObject& target) const
 {
-    auto* copy = target.AddComponent<TestDragAndDropItemsPanel>();
-    copy->itemContainerPool = itemContainerPool;
-    copy->draggableContainer = draggableContainer;
-    copy->scrollMaxTime = scrollMaxTime;
-    return copy;
+    return Detail::CopyPanel(*this, target);
 }
 
 void TestDragAndDropItemsPanelEntryPoint::Start()
