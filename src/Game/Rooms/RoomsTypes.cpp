@@ -264,6 +264,8 @@ void Register(Engine::Runtime& runtime)
             if (Engine::GameObject* parent = s.ObjectRef("parentTasks")) panel.parentTasks = &parent->GetTransform();
             panel.btMore = s.ComponentRef<Engine::Button>("btMore");
             panel.duration = s.Float("duration", panel.duration);
+            panel.displayPos = s.Vec2("displayPos", panel.displayPos);
+            panel.hidePos = s.Vec2("hidePos", panel.hidePos);
         });
     types.Register<Edge::HomeLocationButton>(
         "HomeLocationButton", [](Edge::HomeLocationButton& button, const ComponentSettings& s) {
