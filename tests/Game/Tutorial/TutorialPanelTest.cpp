@@ -268,3 +268,16 @@ TEST_F(TutorialPanelTest, AMissingComicIsAnErrorAndLeavesTheOverlayAlone)
 }
 
 } // namespace
+
+// The global map's labels stand on a screen canvas although the lessons point at them as world canvas controls:
+// the hole frames the control where it is drawn, moved 10 right and 10 down as a world canvas control's is.
+TEST_F(TutorialPanelTest, AWorldCanvasSelectionOfAScreenCanvasControlFramesItWhereItIsDrawn)
+{
+    panel->Display(Model("", false, TypeBlock::SelectionInWorldCanvas, target, Align::Top, 0.0f, 45.0f, true));
+    const float l = W / 2 + 0.0f, t = H / 2 - 350.0f, r = W - 200.0f - l, b = H - t - 100.0f;
+    const Engine::RectTransform& hole = *Blackout().center;
+    EXPECT_NEAR(hole.OffsetMin().x, l + 10.0f, 0.05f);
+    EXPECT_NEAR(-hole.OffsetMax().x, r - 10.0f, 0.05f);
+    EXPECT_NEAR(-hole.OffsetMax().y, t + 10.0f, 0.05f);
+    EXPECT_NEAR(hole.OffsetMin().y, b - 10.0f, 0.05f);
+}

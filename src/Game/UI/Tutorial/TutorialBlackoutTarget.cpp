@@ -128,9 +128,21 @@ void TutorialBlackoutTarget::SetTarget3D(Engine::Transform& target)
 
 void TutorialBlackoutTarget::SetTargetInWorldCanvas(Engine::RectTransform& target)
 {
-    Extent extent;
-    for (const Engine::Vector3& corner : target.GetWorldCorners()) extent.Add(WorldPosToCanvasPos(corner));
     const Engine::Rect size = CanvasRect(BlackoutCanvas());
+    // A control the content put on a screen canvas instead (the global map's flat labels) has its corners in
+    // that canvas, not in the world: they are placed as a 2D target's, and get the same margins.
+    const Engine::Canvas* holder = target.GetGameObject().GetComponentInParent<Engine::Canvas>();
+    const bool onScreen = holder && holder->GetRenderMode() != Engine::Canvas::RenderMode::World;
+    Extent extent;
+    for (const Engine::Vector3& corner : target.GetWorldCorners()) {
+        if (!onScreen) {
+            extent.Add(WorldPosToCanvasPos(corner));
+            continue;
+        }
+        const Engine::Vector3 local = holder->GetTransform().InverseTransformPoint(corner);
+        const Engine::Rect holderSize = CanvasRect(holder);
+        extent.Add({local.x + holderSize.width / 2.0f, local.y + holderSize.height / 2.0f, 0.0f});
+    }
     RefreshPosBlackout(std::max(0.0f, extent.minX + 10.0f), std::max(0.0f, size.width - extent.maxX - 10.0f),
                        std::max(0.0f, size.height - extent.maxY + 10.0f), std::max(0.0f, extent.minY - 10.0f));
 }
