@@ -1,7 +1,7 @@
-# The headless client on a new player plays the first quest to its end, in order: the quest waits for its giver, a
-# talk takes it (and shows its first conversation), two won waves of its room complete it, a second talk closes it
-# with its prize, experience and level, and the next quest starts; the save file then holds the records. A second
-# run on that save plays the quest that started and still ends with 0.
+# The headless client on a new player plays the first quests to their end, in order: the first, which waits for no
+# giver, is closed by entering its room, with its prize, experience and level, and the second starts; a second run
+# on that save wins the two waves of the second's room, which closes it, and the quest after it starts, waiting for
+# its giver; a third plays that one through its giver and finisher. The save file holds the records after each run.
 # cmake -DCLIENT=<hollowmere> -DDATA=<folder> -P ClientQuestChain.cmake
 file(REMOVE_RECURSE "${DATA}")
 set(ENV{HM_DATA_DIR} "${DATA}")
@@ -39,19 +39,15 @@ endfunction()
 
 run_client(first)
 expect_in_order("${first}"
-  "session: quests: QCity1_Q1: NeedGoToQuestGiver, 0/3, waits for ch_jess\n"
-  "session: quests: talk with ch_jess: QCity1_Q1: Processed, 0/3\n"
-  "session: quests: won wave 1/2 in loc1room2 ("
-  "): QCity1_Q1: Processed, 1/3\n"
-  "session: quests: won wave 2/2 in loc1room2 ("
-  "): QCity1_Q1: ReturnToQuestGiver, 3/3, back to ch_jess\n"
-  "session: quests: talk with ch_jess: QCity1_Q1: closed\n"
+  "session: quests: QCity1_Q1: Processed, 0/1\n"
+  "session: quests: entered loc2room2 in city1_loc2 ("
+  "): QCity1_Q1: closed\n"
   "session: quests: QCity1_Q1 closed: prize cb_quest_start (held), exp 0 -> 60, level 1 -> 2\n"
-  "session: quests: started QCity1_Q2patrol: NeedGoToQuestGiver, 0/1, waits for ch_police\n"
+  "session: quests: started QCity1_Q1_2: Processed, 0/2\n"
   "session: save ("
-  "session: the save holds quests QCity1_Q2patrol NeedGoToQuestGiver; closed QCity1_Q1\n")
+  "session: the save holds quests QCity1_Q1_2 Processed; closed QCity1_Q1\n")
 
-# Taking the quest shows its "Start" conversation and closing it its "Close" one; the conversation dialog logs the
+# The quest starts with its "Start" conversation and closes with its "Close" one; the conversation dialog logs the
 # lines (the key of each in brackets) until it is on screen.
 expect_in_order("${first}"
   "(QCity1_Q1_conversationStart_entry1)"
@@ -62,8 +58,8 @@ expect_in_order("${first}"
 
 file(READ "${DATA}/LocalData/LocalData.json" content)
 expect_json(1 LENGTH User protoData Quests)
-expect_json(QCity1_Q2patrol GET User protoData Quests 0 Kind)
-expect_json(1 GET User protoData Quests 0 State)
+expect_json(QCity1_Q1_2 GET User protoData Quests 0 Kind)
+expect_json(2 GET User protoData Quests 0 State)
 expect_json(1 LENGTH User protoData ClosedQuests)
 expect_json(QCity1_Q1 GET User protoData ClosedQuests 0)
 expect_json(2 GET User protoData UserBase Level)
@@ -71,10 +67,24 @@ expect_json(60 GET User protoData UserBase Exp)
 
 run_client(second)
 expect_in_order("${second}"
+  "session: quests: QCity1_Q1_2: Processed, 0/2\n"
+  "session: quests: won wave 1/2 in loc3_1room2 ("
+  "): QCity1_Q1_2: Processed, 1/2\n"
+  "session: quests: won wave 2/2 in loc3_1room2 ("
+  "): QCity1_Q1_2: closed\n"
+  "session: quests: QCity1_Q1_2 closed: prize cb_quest (held), exp 60 -> 120, level 2 -> 2\n"
+  "session: quests: started QCity1_Q2patrol: NeedGoToQuestGiver, 0/1, waits for ch_police\n"
+  "session: the save holds quests QCity1_Q2patrol NeedGoToQuestGiver; closed QCity1_Q1, QCity1_Q1_2\n")
+
+# A third run plays the quest that waits for its giver: a talk takes it, its room's battle is won, and a talk with
+# its finisher closes it.
+run_client(third)
+expect_in_order("${third}"
   "session: quests: QCity1_Q2patrol: NeedGoToQuestGiver, 0/1, waits for ch_police\n"
   "session: quests: talk with ch_police: QCity1_Q2patrol: Processed, 0/1\n"
   "session: quests: won wave 1/1 in loc1room3 ("
   "): QCity1_Q2patrol: ReturnToQuestGiver, 1/1, back to ch_police\n"
-  "session: quests: QCity1_Q2patrol closed: prize cb_quest (held), exp 60 -> 150, level 2 -> 3\n"
+  "session: quests: talk with ch_police: QCity1_Q2patrol: closed\n"
+  "session: quests: QCity1_Q2patrol closed: prize cb_quest (held), exp 120 -> 210, level 2 -> 3\n"
   "session: quests: no quest started after QCity1_Q2patrol\n"
-  "session: the save holds quests none; closed QCity1_Q1, QCity1_Q2patrol\n")
+  "session: the save holds quests none; closed QCity1_Q1, QCity1_Q1_2, QCity1_Q2patrol\n")

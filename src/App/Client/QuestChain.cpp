@@ -18,6 +18,7 @@
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Net/Requests/Battle/FinishBattleRequest.h"
 #include "Game/Net/Requests/Battle/StartBattleRequest.h"
+#include "Game/Net/Requests/Map/SetCurrentRoomRequest.h"
 #include "Game/Net/Server/GameServer.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.Arena.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
@@ -141,33 +142,42 @@ Engine::Task<bool> QuestChain::Run()
     auto& quests = Game::GameControllers::Quests();
     const PQuestInfo* info = nullptr;
     for (const PQuest& quest : user->Quests()) {
-        if (quest.state() != PQuestState_NeedGoToQuestGiver) continue;
+        if (quest.state() != PQuestState_NeedGoToQuestGiver && quest.state() != PQuestState_Processed) continue;
         if ((info = quests.GetQuestInfo(quest.kind()))) break;
     }
     if (!info) {
-        print("quests: no quest waits for its giver");
+        print("quests: no quest waits to be played");
         co_return true;
     }
     // The definition stays with the held dictionary while the chain runs; the kinds are kept as texts.
     questKind = info->kind();
     const std::string giver = info->questgiver();
     const std::string finisher = info->questfinisher();
+    std::vector<std::pair<std::string, std::string>> rooms;
     std::vector<PSubTaskBattleInfo> battles;
     for (const PQuestTask& task : info->tasksqueue())
-        for (const PQuestSubTask& subTask : task.subtasks())
+        for (const PQuestSubTask& subTask : task.subtasks()) {
+            if (subTask.typesubtask().has_entertoroomsubtask())
+                for (const std::string& room : subTask.roomkinds())
+                    rooms.emplace_back(subTask.location().empty() ? info->location() : subTask.location(), room);
             for (const PSubTaskBattleInfo& battle : subTask.battleinfo()) battles.push_back(battle);
+        }
     print("quests: " + QuestLine(questKind));
 
-    if (!co_await Talk(giver) || !Expect(PQuestState_Processed)) co_return false;
-    for (const PSubTaskBattleInfo& battle : battles)
-        for (int wave = 0; wave < battle.wavebattleinfo_size(); ++wave)
-            if (!co_await WinWave(battle, wave)) co_return false;
-    if (!Expect(PQuestState_ReturnToQuestGiver)) co_return false;
-
+    // A quest without a giver is played from its start.
+    if (Held(questKind)->state() == PQuestState_NeedGoToQuestGiver &&
+        (!co_await Talk(giver) || !Expect(PQuestState_Processed)))
+        co_return false;
     const int expBefore = user->Exp();
     const int levelBefore = user->Level();
     const std::vector<std::string> heldBefore = HeldKinds();
-    if (!co_await Talk(finisher)) co_return false;
+    for (const auto& [map, room] : rooms)
+        if (!co_await Enter(map, room)) co_return false;
+    for (const PSubTaskBattleInfo& battle : battles)
+        for (int wave = 0; wave < battle.wavebattleinfo_size(); ++wave)
+            if (!co_await WinWave(battle, wave)) co_return false;
+    // Without a finisher the last task closes the quest.
+    if (!finisher.empty() && (!Expect(PQuestState_ReturnToQuestGiver) || !co_await Talk(finisher))) co_return false;
     if (!IsClosed(questKind) || Held(questKind)) {
         print("quests: " + questKind + " was not closed: " + QuestLine(questKind));
         co_return false;
@@ -209,6 +219,18 @@ Engine::Task<bool> QuestChain::Talk(const std::string& character)
         co_return false;
     }
     print("quests: talk with " + character + ": " + QuestLine(questKind));
+    co_return true;
+}
+
+Engine::Task<bool> QuestChain::Enter(const std::string& map, const std::string& room)
+{
+    std::string failure;
+    const auto entered = co_await Send(std::make_shared<Game::SetCurrentRoomRequest>(map, room), failure);
+    if (!entered) {
+        print("quests: entering " + room + " in " + map + " failed: " + failure);
+        co_return false;
+    }
+    print(fmt::format("quests: entered {} in {} ({} events): {}", room, map, *entered, QuestLine(questKind)));
     co_return true;
 }
 

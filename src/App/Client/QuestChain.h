@@ -10,8 +10,9 @@
 
 namespace Client {
 
-// The player's first quest played to its end through the requests the game itself sends: a talk with its giver,
-// each wave of the battles its kills ask for won in the room the quest names, then a talk with its finisher. Each
+// The player's first open quest played to its end through the requests the game itself sends: a talk with its
+// giver when it waits for one, the rooms it asks to enter entered, each wave of the battles its kills ask for won
+// in the room the quest names, then a talk with its finisher when it names one. Each
 // step goes to `print` as a plain line, with the quest's state and count after the step. Local mode only: the
 // rooms' battles are reported as the room map reports them, without a battle being played.
 class QuestChain {
@@ -21,7 +22,7 @@ public:
     explicit QuestChain(Printer print) : print(std::move(print)) {}
 
     // False when a request fails or a step leaves the quest short of what it must reach (the line says which). A
-    // player with no quest waiting for its giver, or a closing that opens no quest, is no failure: a line says so.
+    // player with no open quest, or a closing that opens no quest, is no failure: a line says so.
     Engine::Task<bool> Run();
 
     // The quest's line: "<kind>: <state>, <count>/<needed>" (or ", waits for <giver>" before the talk); a closed
@@ -36,6 +37,7 @@ public:
 
 private:
     Engine::Task<bool> Talk(const std::string& character);
+    Engine::Task<bool> Enter(const std::string& map, const std::string& room);
     Engine::Task<bool> WinWave(const PSubTaskBattleInfo& battle, int wave);
     bool Expect(PQuestState state);
 

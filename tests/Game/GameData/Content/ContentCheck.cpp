@@ -1071,9 +1071,11 @@ private:
     void Quests()
     {
         const PQuestInfo* start = nullptr;
+        const PQuestInfo* second = nullptr;
         for (const auto& quest : d.quests()) {
             const std::string where = "Quests/Local, quest '" + quest.kind() + "'";
             if (quest.kind() == "QCity1_Q1") start = &quest;
+            if (quest.kind() == "QCity1_Q1_2") second = &quest;
             for (const auto& giver : {quest.questgiver(), quest.questfinisher()})
                 if (!giver.empty() && !givers.contains(giver))
                     Problem(where, "the giver '" + giver + "' is no quest giver");
@@ -1099,22 +1101,30 @@ private:
             if (giver.location().empty())
                 Problem("Quests/Local, giver '" + giver.kind() + "'", "a giver stands in a location");
 
+        // The first lessons lead the player by these two quests: the global map's lesson to the first quest's
+        // location, its closing (a booster to open) to the lesson that leads to the second one's, where the first
+        // battle is. The lessons never send the player to a giver, so neither waits for one.
         const std::string where = "Quests/Local";
-        if (!start) {
-            Problem(where, "the start quest QCity1_Q1 is missing");
+        if (!start || !second) {
+            Problem(where, "the start quests QCity1_Q1 and QCity1_Q1_2 are missing");
             return;
         }
         if (start->reqlevel() > 1 || start->prevquests_size() > 0)
             Problem(where, "QCity1_Q1 must start at level 1 with no previous quest");
-        if (start->location() != "city1_loc1") Problem(where, "QCity1_Q1 is played on city1_loc1");
-        if (start->questgiver().empty()) Problem(where, "QCity1_Q1 needs its giver");
+        if (start->location() != "city1_loc2") Problem(where, "QCity1_Q1 is played on city1_loc2");
+        if (!start->questgiver().empty() || !start->questfinisher().empty())
+            Problem(where, "QCity1_Q1 waits for no giver");
         if (start->prize().empty() || start->exp() <= 0) Problem(where, "QCity1_Q1 pays a booster and experience");
+        if (second->prevquests_size() != 1 || second->prevquests(0) != "QCity1_Q1")
+            Problem(where, "QCity1_Q1_2 follows QCity1_Q1");
+        if (second->location() != "city1_loc3_1") Problem(where, "QCity1_Q1_2 is played on city1_loc3_1");
+        if (!second->questgiver().empty()) Problem(where, "QCity1_Q1_2 waits for no giver");
         bool kills = false;
-        for (const auto& task : start->tasksqueue())
+        for (const auto& task : second->tasksqueue())
             for (const auto& subTask : task.subtasks())
                 kills = kills || (subTask.typesubtask().has_killenemysubtask() && subTask.battleinfo_size() > 0 &&
                                   !subTask.battleinfo(0).roomkind().empty());
-        if (!kills) Problem(where, "QCity1_Q1 needs a KillEnemy sub-task with a battle in a room");
+        if (!kills) Problem(where, "QCity1_Q1_2 needs a KillEnemy sub-task with a battle in a room");
     }
 
     void Dungeons()
