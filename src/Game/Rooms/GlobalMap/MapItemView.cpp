@@ -78,8 +78,10 @@ void MapItemView::Start()
                 Engine::Ref<Engine::RectTransform>(canvas->GetGameObject().GetComponent<Engine::RectTransform>());
     disposables.Add(model->OnChanged().Subscribe([this](const Engine::Unit&) { Apply(); }));
     Refresh();
-    // The label may have been made before the canvas was known (a look-up of the scene's start).
+    // The label may have been made before the canvas was known (a look-up of the scene's start), and the point
+    // selected after that, before this subscription (the quests dialog's help selects it as the map starts).
     RefreshPositionLabel();
+    if (MapItemLabel* shown = label.Get()) shown->SetSelected(model->IsSelected());
 }
 
 void MapItemView::OnDestroy()
