@@ -1,7 +1,7 @@
 #include "Engine/Tasks/CancellationToken.h"
 
-#include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "Engine/Tasks/FramePool.h"
 
@@ -9,48 +9,97 @@ namespace Engine {
 
 namespace Detail {
 // Shared from itself so that a link can hold it by a plain pointer (which std::function keeps without an
-// allocation) and still keep it alive while it cancels.
+// allocation) and still keep it alive while it cancels. Its registrations form a list through the handles
+// themselves, oldest first.
 struct CancellationState : std::enable_shared_from_this<CancellationState> {
-    struct Entry {
-        std::uint64_t id;
-        std::function<void()> callback;
-    };
     bool cancelled = false;
-    std::uint64_t nextId = 1;
-    // A battle makes a few of these per action and drops them again: their room comes from the thread's pool.
-    std::vector<Entry, FramePoolAllocator<Entry>> callbacks;
+    CancellationTokenRegistration* first = nullptr;
+    CancellationTokenRegistration* last = nullptr;
 
-    void Remove(std::uint64_t id)
+    CancellationState() = default;
+    CancellationState(const CancellationState&) = delete;
+    CancellationState& operator=(const CancellationState&) = delete;
+    // The handles still registered outlive the token: they are let go, and their callbacks with them, one at a
+    // time, so a callback's capture that disposes another registration of this token finds a sound list.
+    ~CancellationState()
     {
-        auto it = std::find_if(callbacks.begin(), callbacks.end(), [id](const Entry& e) { return e.id == id; });
-        if (it != callbacks.end()) callbacks.erase(it);
+        while (CancellationTokenRegistration* registration = first) {
+            Remove(*registration);
+            const auto dropped = std::move(registration->callback);
+            registration->callback = nullptr;
+        }
+    }
+
+    void Append(CancellationTokenRegistration& registration) noexcept
+    {
+        registration.owner = this;
+        registration.previous = last;
+        registration.next = nullptr;
+        if (last)
+            last->next = &registration;
+        else
+            first = &registration;
+        last = &registration;
+    }
+
+    void Remove(CancellationTokenRegistration& registration) noexcept
+    {
+        if (registration.previous)
+            registration.previous->next = registration.next;
+        else
+            first = registration.next;
+        if (registration.next)
+            registration.next->previous = registration.previous;
+        else
+            last = registration.previous;
+        registration.owner = nullptr;
+        registration.previous = nullptr;
+        registration.next = nullptr;
+    }
+
+    // The handle at `from` has moved to `to`: its neighbours and the ends point at the new place.
+    void Moved(CancellationTokenRegistration& from, CancellationTokenRegistration& to) noexcept
+    {
+        if (from.previous)
+            from.previous->next = &to;
+        else
+            first = &to;
+        if (from.next)
+            from.next->previous = &to;
+        else
+            last = &to;
     }
 };
 } // namespace Detail
 
 CancellationTokenRegistration::CancellationTokenRegistration(CancellationTokenRegistration&& other) noexcept
-    : state(std::move(other.state)), id(other.id)
 {
-    other.id = 0;
+    if (other.owner) TakePlaceOf(other);
 }
 
 CancellationTokenRegistration& CancellationTokenRegistration::operator=(CancellationTokenRegistration&& other) noexcept
 {
     if (this != &other) {
         Dispose();
-        state = std::move(other.state);
-        id = other.id;
-        other.id = 0;
+        if (other.owner) TakePlaceOf(other);
     }
     return *this;
 }
 
-void CancellationTokenRegistration::Dispose()
+void CancellationTokenRegistration::TakePlaceOf(CancellationTokenRegistration& other) noexcept
 {
-    if (id == 0) return;
-    if (auto s = state.lock()) s->Remove(id);
-    state.reset();
-    id = 0;
+    other.owner->Moved(other, *this);
+    owner = std::exchange(other.owner, nullptr);
+    previous = std::exchange(other.previous, nullptr);
+    next = std::exchange(other.next, nullptr);
+    callback = std::move(other.callback);
+    other.callback = nullptr;
+}
+
+void CancellationTokenRegistration::Unlink() noexcept
+{
+    owner->Remove(*this);
+    callback = nullptr;
 }
 
 bool CancellationToken::IsCancellationRequested() const
@@ -65,16 +114,15 @@ void CancellationToken::ThrowIfCancellationRequested() const
 
 CancellationTokenRegistration CancellationToken::Register(std::function<void()> callback) const
 {
-    if (!state) return {};
-    if (state->cancelled) {
-        callback();
-        return {};
-    }
-    const std::uint64_t id = state->nextId++;
-    // A token rarely has more than a few callbacks at once: room for them comes in one allocation.
-    if (state->callbacks.capacity() == 0) state->callbacks.reserve(4);
-    state->callbacks.push_back({id, std::move(callback)});
-    return CancellationTokenRegistration(state, id);
+    // One handle on every way out, so that it is made in the caller's place.
+    CancellationTokenRegistration registration;
+    RegisterIn(registration, std::move(callback));
+    return registration;
+}
+
+void CancellationToken::Attach(CancellationTokenRegistration& handle) const noexcept
+{
+    state->Append(handle);
 }
 
 CancellationTokenSource::CancellationTokenSource()
@@ -119,12 +167,11 @@ void CancellationTokenSource::LinkTo(const CancellationToken* first, const Cance
     bool placed = false;
     for (; first != last; ++first) {
         if (!first->CanBeCanceled()) continue;
-        auto registration =
-            first->Register([child] { CancellationTokenSource::CancelState(child->shared_from_this()); });
+        const auto cancel = [child] { CancellationTokenSource::CancelState(child->shared_from_this()); };
         if (!placed)
-            link = std::move(registration);
+            first->RegisterIn(link, cancel);
         else
-            moreLinks.push_back(std::move(registration));
+            first->RegisterIn(moreLinks.emplace_back(), cancel);
         placed = true;
         if (IsCancellationRequested()) break;
     }
@@ -146,10 +193,11 @@ void CancellationTokenSource::CancelState(std::shared_ptr<Detail::CancellationSt
     s->cancelled = true;
     std::exception_ptr first;
     // Callbacks may dispose other registrations of this token while we run: take them one at a time
-    // from the back, so a removed entry is simply never reached.
-    while (!s->callbacks.empty()) {
-        auto callback = std::move(s->callbacks.back().callback);
-        s->callbacks.pop_back();
+    // from the back, so a removed entry is simply never reached. A callback may also end its own handle.
+    while (CancellationTokenRegistration* registration = s->last) {
+        s->Remove(*registration);
+        auto callback = std::move(registration->callback);
+        registration->callback = nullptr;
         try {
             callback();
         } catch (...) {

@@ -23,7 +23,10 @@ struct CancellationState;
 
 class CancellationTokenSource;
 
-// Unregisters its callback when disposed or destroyed, so no callback outlives its owner.
+// Unregisters its callback when disposed or destroyed, so no callback outlives its owner. The handle is itself
+// the entry of its token's list, linked in place and moved along with the handle: registering and unregistering
+// allocate nothing beyond the callback's own capture, and a disposal unlinks without a search (a battle
+// registers and drops a few hundred of them).
 class CancellationTokenRegistration {
 public:
     CancellationTokenRegistration() = default;
@@ -33,17 +36,24 @@ public:
     CancellationTokenRegistration& operator=(const CancellationTokenRegistration&) = delete;
     ~CancellationTokenRegistration() { Dispose(); }
 
-    void Dispose();
+    void Dispose() noexcept
+    {
+        if (owner) Unlink();
+    }
 
 private:
     friend class CancellationToken;
-    CancellationTokenRegistration(std::weak_ptr<Detail::CancellationState> state, std::uint64_t id)
-        : state(std::move(state)), id(id)
-    {
-    }
+    friend class CancellationTokenSource;
+    friend struct Detail::CancellationState;
 
-    std::weak_ptr<Detail::CancellationState> state;
-    std::uint64_t id = 0;
+    void Unlink() noexcept;
+    void TakePlaceOf(CancellationTokenRegistration& other) noexcept;
+
+    // Set while the callback is registered; a token's state that ends or cancels clears it first.
+    Detail::CancellationState* owner = nullptr;
+    CancellationTokenRegistration* previous = nullptr;
+    CancellationTokenRegistration* next = nullptr;
+    std::function<void()> callback;
 };
 
 // A view of a source's cancellation. The default token can never be cancelled.
@@ -59,12 +69,27 @@ public:
     // Runs the callback when the token is cancelled, synchronously inside `Cancel()`; at once when the
     // token is already cancelled. Callbacks run in reverse order of registration.
     [[nodiscard]] CancellationTokenRegistration Register(std::function<void()> callback) const;
+    // The same into a handle the caller holds (what it held before is unregistered first): the callback is made
+    // in the handle and the handle is not moved, which is what a wait that registers at every scheduling wants.
+    template <class Callback>
+    void RegisterIn(CancellationTokenRegistration& handle, Callback&& callback) const
+    {
+        handle.Dispose();
+        if (!state) return;
+        if (IsCancellationRequested()) {
+            callback();
+            return;
+        }
+        handle.callback = std::forward<Callback>(callback);
+        Attach(handle);
+    }
 
     bool operator==(const CancellationToken& other) const { return state == other.state; }
 
 private:
     friend class CancellationTokenSource;
     explicit CancellationToken(std::shared_ptr<Detail::CancellationState> state) : state(std::move(state)) {}
+    void Attach(CancellationTokenRegistration& handle) const noexcept;
 
     std::shared_ptr<Detail::CancellationState> state;
 };

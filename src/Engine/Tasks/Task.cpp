@@ -74,7 +74,8 @@ std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcep
 
 TaskStateBase::~TaskStateBase()
 {
-    ReportIfUnobserved();
+    // Nearly every task ends without a failure: only a failure goes out of line.
+    if (exception && !observed) ReportIfUnobserved();
 }
 
 bool TaskStateBase::IsCanceled() const
@@ -111,8 +112,9 @@ std::coroutine_handle<> TaskStateBase::Complete()
         if (forgotten) ReportIfUnobserved();
         return {};
     }
+    // Most tasks have one waiter: the list of the others is taken out only when there are others.
+    if (moreContinuations.empty()) return first;
     const std::vector<std::coroutine_handle<>> more = std::exchange(moreContinuations, {});
-    if (more.empty()) return first;
     ResumeContinuation(first);
     for (std::size_t i = 0; i + 1 < more.size(); ++i) ResumeContinuation(more[i]);
     return more.back();

@@ -223,6 +223,22 @@ void Logger::LogError(std::string_view message, std::source_location caller) con
     Print(Engine::LogType::Error, message, caller);
 }
 
+void Logger::LogErrorOnce(std::string_view message, std::source_location caller) const
+{
+    {
+        const std::lock_guard lock(onceLock);
+        if (printedOnce.contains(message)) return;
+        printedOnce.emplace(message);
+    }
+    LogError(message, caller);
+}
+
+void Logger::ForgetPrintedOnce() const
+{
+    const std::lock_guard lock(onceLock);
+    printedOnce.clear();
+}
+
 void Logger::LogError(bool condition, std::string_view message, std::source_location caller) const
 {
     if (condition) LogError(message, caller);
@@ -324,6 +340,7 @@ void Logger::ResetConfiguration()
         logger->enabled = false;
         logger->SetColor({});
         logger->SetChannel({});
+        logger->ForgetPrintedOnce();
     }
 }
 

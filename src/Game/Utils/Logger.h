@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <source_location>
 #include <stdexcept>
@@ -67,6 +68,11 @@ public:
                   std::source_location caller = std::source_location::current()) const;
     void LogException(const std::exception_ptr& exception,
                       std::source_location caller = std::source_location::current()) const;
+    // An error that is news only the first time: printed at the first call with this message on this logger,
+    // silent after that for the rest of the process (a battle series may reach it tens of thousands of times).
+    void LogErrorOnce(std::string_view message, std::source_location caller = std::source_location::current()) const;
+    // Lets `LogErrorOnce` print each message again (for tests; a reset of the configuration does it too).
+    void ForgetPrintedOnce() const;
 
     // Records without a logger name or caller place.
     static void LogErrorStatic(std::string_view message);
@@ -107,6 +113,9 @@ private:
     std::string channel;
     std::string color;
     std::string coloredName;
+    // The messages `LogErrorOnce` has printed; a series' worker thread may log beside the main thread.
+    mutable std::mutex onceLock;
+    mutable std::set<std::string, std::less<>> printedOnce;
 };
 
 } // namespace Game

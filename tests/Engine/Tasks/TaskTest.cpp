@@ -333,6 +333,58 @@ TEST(CancellationTest, RegistrationEndsWithItsHandle)
     EXPECT_FALSE(CancellationToken::None().CanBeCanceled());
 }
 
+TEST(CancellationTest, MovedRegistrationsStayRegisteredInTheirOrder)
+{
+    CancellationTokenSource cts;
+    std::vector<int> order;
+    // A growing vector moves its handles several times; a handle moved over another ends the one it replaces.
+    std::vector<CancellationTokenRegistration> handles;
+    for (int i = 1; i <= 5; ++i) handles.push_back(cts.Token().Register([&order, i] { order.push_back(i); }));
+    CancellationTokenRegistration kept = std::move(handles[1]);
+    handles[3] = std::move(handles[4]);
+    handles[1].Dispose(); // moved from: registers nothing
+    cts.Cancel();
+    EXPECT_EQ(order, (std::vector<int>{5, 3, 2, 1}));
+}
+
+TEST(CancellationTest, CallbacksMayEndTheirOwnAndOtherHandlesWhileTheyRun)
+{
+    CancellationTokenSource cts;
+    std::vector<std::string> order;
+    CancellationTokenRegistration earlier, self;
+    earlier = cts.Token().Register([&] { order.push_back("earlier"); });
+    auto held = std::make_shared<int>(0);
+    self = cts.Token().Register([&, held] {
+        order.push_back("self");
+        self.Dispose();
+        earlier.Dispose();
+        EXPECT_EQ(*held, 0); // the running callback keeps its capture
+    });
+    cts.Cancel();
+    EXPECT_EQ(order, std::vector<std::string>{"self"});
+    EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST(CancellationTest, RegistrationsOutliveTheirTokenAndDropTheirCapturesWithIt)
+{
+    // A capture whose end disposes another handle of the dying token, while that one is still registered.
+    struct Disposer {
+        CancellationTokenRegistration* other;
+        ~Disposer() { other->Dispose(); }
+    };
+    auto held = std::make_shared<int>(0);
+    CancellationTokenRegistration disposing, holding;
+    {
+        CancellationTokenSource cts;
+        disposing = cts.Token().Register([disposer = std::shared_ptr<Disposer>(new Disposer{&holding})] {});
+        holding = cts.Token().Register([held] {});
+        EXPECT_EQ(held.use_count(), 2);
+    }
+    EXPECT_EQ(held.use_count(), 1);
+    disposing.Dispose();
+    holding = CancellationTokenRegistration();
+}
+
 TEST(CancellationTest, LinkedSourcesFollowTheirParents)
 {
     CancellationTokenSource battle;

@@ -77,6 +77,28 @@ std::source_location TemplatedPlace(T)
 }
 } // namespace
 
+TEST(LoggerTest, AnErrorLoggedOncePrintsEachMessageAtItsFirstCallOnly)
+{
+    TestSupport::LogCapture log;
+    const Logger& logger = Logger::Create("OnceProbe");
+    logger.ForgetPrintedOnce();
+    for (int i = 0; i < 3; ++i) {
+        logger.LogErrorOnce("first");
+        logger.LogErrorOnce("second");
+    }
+    // Another logger's message of the same text is its own.
+    const Logger& other = Logger::Create("OtherOnceProbe");
+    other.ForgetPrintedOnce();
+    other.LogErrorOnce("first");
+    EXPECT_EQ(log.Count(LogType::Error, "[OnceProbe] first"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "[OnceProbe] second"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "[OtherOnceProbe] first"), 1);
+
+    logger.ForgetPrintedOnce();
+    logger.LogErrorOnce("first");
+    EXPECT_EQ(log.Count(LogType::Error, "[OnceProbe] first"), 2);
+}
+
 TEST(LoggerTest, MemberNameFromSignatures)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {

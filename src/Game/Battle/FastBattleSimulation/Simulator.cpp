@@ -207,15 +207,17 @@ void AsyncEvent::Dispose()
 void AsyncEvent::RegisterCancellation(const Engine::CancellationToken& token)
 {
     if (status != Status::Pending || !token.CanBeCanceled()) return;
-    // A token already cancelled stops the event inside Register.
-    auto registration = token.Register([this] {
+    // A token already cancelled stops the event inside the registration; the handle it used holds nothing then.
+    const auto stop = [this] {
         if (status == Status::Pending && simulator) Stop();
-    });
+    };
+    if (cancellationCount == 0) {
+        token.RegisterIn(cancellation, stop);
+    } else {
+        token.RegisterIn(moreCancellations.emplace_back(), stop);
+    }
     if (status != Status::Pending) return;
-    if (cancellationCount++ == 0)
-        cancellation = std::move(registration);
-    else
-        moreCancellations.push_back(std::move(registration));
+    ++cancellationCount;
 }
 
 Engine::Task<bool> AsyncEvent::Wait(Engine::CancellationToken token)

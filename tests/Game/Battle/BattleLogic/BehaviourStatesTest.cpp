@@ -248,11 +248,16 @@ TEST_F(BehaviourStatesTest, ConversionHealBlockSilenceAndManaLock)
     b->Performer.Advance(1000);
     EXPECT_FALSE(owner.Ultimates().front()->Disabled());
 
-    auto lock = Applied<States::ManaLock>(b->Fighter(2), owner, 500);
-    EXPECT_TRUE(logs.Contains(Engine::LogType::Error, "Not Implemented - Lock"));
-    b->Performer.Advance(500);
-    EXPECT_TRUE(logs.Contains(Engine::LogType::Error, "Not Implemented - Unlock"));
-    EXPECT_TRUE(lock->IsDisposed());
+    // The lock's errors say so at its first start and stop in a run (earlier tests may have had theirs), and
+    // never again: a series applies tens of thousands of them.
+    Game::Logger::Create("States.ManaLock").ForgetPrintedOnce();
+    for (int round = 0; round < 2; ++round) {
+        auto lock = Applied<States::ManaLock>(b->Fighter(2), owner, 500);
+        EXPECT_EQ(logs.Count(Engine::LogType::Error, "Not Implemented - Lock"), 1);
+        b->Performer.Advance(500);
+        EXPECT_EQ(logs.Count(Engine::LogType::Error, "Not Implemented - Unlock"), 1);
+        EXPECT_TRUE(lock->IsDisposed());
+    }
 }
 
 TEST_F(BehaviourStatesTest, AVampireMutantRevertsAtItsFirstRest)

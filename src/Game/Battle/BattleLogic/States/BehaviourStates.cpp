@@ -264,14 +264,15 @@ ManaLock::ManaLock(Fighter& applier, CFighter& target, int duration)
 {
 }
 
+// The lock has no effect yet; its errors say so once in a run rather than at every bomb.
 void ManaLock::Start()
 {
-    manaLockLogger.LogError("Not Implemented - Lock");
+    manaLockLogger.LogErrorOnce("Not Implemented - Lock");
 }
 
 void ManaLock::Stop()
 {
-    manaLockLogger.LogError("Not Implemented - Unlock");
+    manaLockLogger.LogErrorOnce("Not Implemented - Unlock");
 }
 
 } // namespace Game::BattleLogic::States
