@@ -19,6 +19,9 @@ set(HM_PCH_PLAIN
   <algorithm> <array> <chrono> <functional> <map> <memory> <optional> <set> <sstream> <string> <string_view>
   <unordered_map> <unordered_set> <utility> <variant> <vector>
   <fmt/format.h> <nlohmann/json.hpp>)
+# The JSON value types, declared instantiated elsewhere: every target with a set links hm_json_instances, which
+# instantiates them once. Without the precompiled sets each unit instantiates what it uses, as before.
+set(HM_PCH_JSON_INSTANCES ${CMAKE_CURRENT_LIST_DIR}/JsonInstances.h)
 # Quoted: found through the include path of the generated messages, not as a file of this folder.
 set(HM_PCH_PROTO [["game_proto.pb.h"]])
 set(HM_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
@@ -128,11 +131,16 @@ function(hm_use_precompiled_headers)
     math(EXPR units_${key} "${units_${key}} + ${count}")
   endforeach()
 
+  add_library(hm_json_instances STATIC ${PROJECT_SOURCE_DIR}/cmake/JsonInstances.cpp
+    ${PROJECT_SOURCE_DIR}/cmake/JsonInstances.Ordered.cpp)
+  target_compile_options(hm_json_instances PRIVATE ${HM_WARNINGS})
+  target_link_libraries(hm_json_instances PUBLIC nlohmann_json::nlohmann_json)
+
   foreach(key IN LISTS kinds)
     if(units_${key} LESS HM_PCH_MIN_UNITS)
       continue()
     endif()
-    set(headers ${HM_PCH_PLAIN})
+    set(headers ${HM_PCH_PLAIN} ${HM_PCH_JSON_INSTANCES})
     if("hm_proto" IN_LIST kind_${key})
       list(APPEND headers ${HM_PCH_PROTO})
     endif()
@@ -149,6 +157,7 @@ function(hm_use_precompiled_headers)
     target_precompile_headers(${host} PRIVATE ${headers})
     foreach(target IN LISTS users_${key})
       target_precompile_headers(${target} REUSE_FROM ${host})
+      target_link_libraries(${target} PRIVATE hm_json_instances)
     endforeach()
   endforeach()
 endfunction()

@@ -20,8 +20,6 @@
     prefix template class Engine::Observable<T>;                                                                       \
     prefix template class Engine::IReadOnlyReactiveProperty<T>;                                                        \
     prefix template class Engine::Detail::ValueChangeWait<T>;                                                          \
-    prefix template class Engine::Detail::HandlerList<std::shared_ptr<Engine::IObserver<T>>>;                          \
-    prefix template class Engine::Detail::HandlerListSubscription<std::shared_ptr<Engine::IObserver<T>>>;              \
     prefix template class Engine::Detail::PropertyCore<T, std::equal_to<T>>;                                           \
     prefix template class Engine::Detail::PropertyFront<T, std::equal_to<T>>;                                          \
     prefix template class Engine::Detail::WeakSource<T, Engine::Detail::PropertyCore<T, std::equal_to<T>>>;            \

@@ -27,7 +27,7 @@ public:
     [[nodiscard]] Subscription Subscribe(Handler handler)
     {
         const auto id = handlers->Add(std::move(handler));
-        return Subscription(std::make_shared<Detail::HandlerListSubscription<Handler>>(handlers, id));
+        return Detail::SubscriptionTo(handlers, id);
     }
 
     void Raise(Args... args)

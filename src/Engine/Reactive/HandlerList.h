@@ -1,14 +1,13 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "Engine/Reactive/IDisposable.h"
+#include "Engine/Reactive/Subscription.h"
 
 namespace Engine::Detail {
 
@@ -19,44 +18,74 @@ namespace Engine::Detail {
 // Handlers are destroyed only after the list is consistent again, because their destructors may reach
 // back into the list (a captured owner that drops its own subscription). Whoever runs a round keeps the
 // list alive until the round ends, since a handler may destroy the list's owner.
-template <class Handler>
-class HandlerList {
+//
+// The bookkeeping does not depend on the handler's type and is compiled once (HandlerList.cpp); the typed
+// list adds only its slot and the call round, so a unit declaring many events or sources pays for little more.
+class HandlerListBase {
 public:
-    HandlerList() = default;
-    HandlerList(const HandlerList&) = delete;
-    HandlerList& operator=(const HandlerList&) = delete;
+    HandlerListBase() = default;
+    HandlerListBase(const HandlerListBase&) = delete;
+    HandlerListBase& operator=(const HandlerListBase&) = delete;
+    virtual ~HandlerListBase();
 
+    void Remove(std::uint64_t id);
+    void Clear();
+
+    std::size_t Count() const { return activeCount; }
+    bool IsEmpty() const { return activeCount == 0; }
+
+protected:
+    struct SlotBase {
+        explicit SlotBase(std::uint64_t id) : id(id) {}
+        SlotBase(const SlotBase&) = delete;
+        SlotBase& operator=(const SlotBase&) = delete;
+        virtual ~SlotBase() = default;
+
+        std::uint64_t id;
+        bool active = true;
+    };
+
+    // Holds a call round open: slots removed meanwhile are swept when the outermost round ends.
+    class Round {
+    public:
+        explicit Round(HandlerListBase& list);
+        Round(const Round&) = delete;
+        Round& operator=(const Round&) = delete;
+        ~Round();
+
+    private:
+        HandlerListBase& list;
+    };
+
+    std::uint64_t NextId() { return nextId++; }
+    void AddSlot(std::unique_ptr<SlotBase> slot);
+    std::size_t SlotCount() const { return slots.size(); }
+    // The slot at `index` if it is still active, else null.
+    SlotBase* ActiveSlot(std::size_t index) const
+    {
+        SlotBase* slot = slots[index].get();
+        return slot->active ? slot : nullptr;
+    }
+
+private:
+    void Sweep();
+
+    // Slots are heap cells so that a handler keeps its address while the vector grows under it.
+    std::vector<std::unique_ptr<SlotBase>> slots;
+    std::uint64_t nextId = 1;
+    std::size_t activeCount = 0;
+    int depth = 0;
+    bool needsSweep = false;
+};
+
+template <class Handler>
+class HandlerList final : public HandlerListBase {
+public:
     std::uint64_t Add(Handler handler)
     {
-        const std::uint64_t id = nextId++;
-        slots.push_back(std::make_unique<Slot>(Slot{id, std::move(handler), true}));
-        ++activeCount;
+        const std::uint64_t id = NextId();
+        AddSlot(std::make_unique<Slot>(id, std::move(handler)));
         return id;
-    }
-
-    void Remove(std::uint64_t id)
-    {
-        auto it = std::find_if(slots.begin(), slots.end(), [id](const auto& s) { return s->id == id; });
-        if (it == slots.end() || !(*it)->active) return;
-        (*it)->active = false;
-        --activeCount;
-        if (depth > 0) {
-            needsSweep = true;
-            return;
-        }
-        auto dead = std::move(*it);
-        slots.erase(it);
-    }
-
-    void Clear()
-    {
-        for (auto& s : slots) s->active = false;
-        activeCount = 0;
-        if (depth > 0) {
-            needsSweep = true;
-            return;
-        }
-        auto dead = std::exchange(slots, {});
     }
 
     // Calls `visit(handler)` for every handler present when the round starts and still present when its turn
@@ -64,48 +93,20 @@ public:
     template <class Visit>
     void ForEach(Visit&& visit)
     {
-        struct RoundGuard {
-            HandlerList& list;
-            ~RoundGuard()
-            {
-                if (--list.depth == 0 && list.needsSweep) list.Sweep();
-            }
-        };
-        ++depth;
-        RoundGuard guard{*this};
-        const std::size_t count = slots.size();
+        Round round(*this);
+        const std::size_t count = SlotCount();
         for (std::size_t i = 0; i < count; ++i) {
-            Slot& slot = *slots[i];
-            if (!slot.active) continue;
-            if (!visit(slot.handler)) break;
+            SlotBase* slot = ActiveSlot(i);
+            if (!slot) continue;
+            if (!visit(static_cast<Slot*>(slot)->handler)) break;
         }
     }
 
-    std::size_t Count() const { return activeCount; }
-    bool IsEmpty() const { return activeCount == 0; }
-
 private:
-    struct Slot {
-        std::uint64_t id;
+    struct Slot final : SlotBase {
+        Slot(std::uint64_t id, Handler handler) : SlotBase(id), handler(std::move(handler)) {}
         Handler handler;
-        bool active;
     };
-
-    void Sweep()
-    {
-        needsSweep = false;
-        std::vector<std::unique_ptr<Slot>> dead;
-        auto firstDead = std::stable_partition(slots.begin(), slots.end(), [](const auto& s) { return s->active; });
-        std::move(firstDead, slots.end(), std::back_inserter(dead));
-        slots.erase(firstDead, slots.end());
-    }
-
-    // Slots are heap cells so that a handler keeps its address while the vector grows under it.
-    std::vector<std::unique_ptr<Slot>> slots;
-    std::uint64_t nextId = 1;
-    std::size_t activeCount = 0;
-    int depth = 0;
-    bool needsSweep = false;
 };
 
 // The last round of a stream that ends: tells every handler, then lets go of all of them, also when one
@@ -114,7 +115,7 @@ template <class Handler, class Tell>
 void TellAndRelease(std::shared_ptr<HandlerList<Handler>> list, Tell tell)
 {
     struct ReleaseAll {
-        HandlerList<Handler>& list;
+        HandlerListBase& list;
         ~ReleaseAll() { list.Clear(); }
     } release{*list};
     list->ForEach([&](Handler& handler) {
@@ -124,21 +125,18 @@ void TellAndRelease(std::shared_ptr<HandlerList<Handler>> list, Tell tell)
 }
 
 // Removes one handler from a list it does not keep alive: disposing after the list is gone does nothing.
-template <class Handler>
 class HandlerListSubscription final : public IDisposable {
 public:
-    HandlerListSubscription(std::weak_ptr<HandlerList<Handler>> list, std::uint64_t id) : list(std::move(list)), id(id)
-    {
-    }
+    HandlerListSubscription(std::weak_ptr<HandlerListBase> list, std::uint64_t id) : list(std::move(list)), id(id) {}
 
-    void Dispose() override
-    {
-        if (auto l = std::exchange(list, {}).lock()) l->Remove(id);
-    }
+    void Dispose() override;
 
 private:
-    std::weak_ptr<HandlerList<Handler>> list;
+    std::weak_ptr<HandlerListBase> list;
     std::uint64_t id;
 };
+
+// The subscription of the handler `id` of `list`.
+Subscription SubscriptionTo(const std::shared_ptr<HandlerListBase>& list, std::uint64_t id);
 
 } // namespace Engine::Detail

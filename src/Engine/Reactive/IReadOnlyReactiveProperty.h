@@ -16,57 +16,74 @@ class IReadOnlyReactiveProperty;
 
 namespace Detail {
 
-// One wait for the next value of a property. The source's hold on the observer keeps the wait alive; it
-// lets go when the value arrives, the token is cancelled or the source goes away (the task then fails as
-// abandoned, so no awaiter hangs).
+// What one wait for the next value of a property does whatever the value's type (IReadOnlyReactiveProperty.cpp).
+// The source's hold on the wait keeps it alive; it lets go when the value arrives, the token is cancelled or the
+// source goes away (the task then fails as abandoned, so no awaiter hangs).
+class ValueChangeWaitBase : public std::enable_shared_from_this<ValueChangeWaitBase> {
+public:
+    ValueChangeWaitBase() = default;
+    ValueChangeWaitBase(const ValueChangeWaitBase&) = delete;
+    ValueChangeWaitBase& operator=(const ValueChangeWaitBase&) = delete;
+    virtual ~ValueChangeWaitBase();
+
+protected:
+    // Takes the subscription just made: lets it go at once when the source ended meanwhile, else lets the token
+    // end the wait.
+    void Watch(Subscription made, const CancellationToken& token);
+
+    // Ends the wait once: the source lets go of it first, and `complete` comes last, since the awaiter resumes
+    // inside it and may do anything, including changing the source.
+    template <class Complete>
+    void Finish(Complete complete)
+    {
+        auto keep = shared_from_this();
+        if (!Close()) return;
+        complete();
+    }
+
+    virtual void Cancel() = 0;
+
+    // While subscribing: the value delivered then is the present one, not a change.
+    bool subscribing = false;
+
+private:
+    bool Close();
+
+    Subscription subscription;
+    CancellationTokenRegistration registration;
+    bool finished = false;
+};
+
 template <class T>
-class ValueChangeWait final : public std::enable_shared_from_this<ValueChangeWait<T>> {
+class ValueChangeWait final : public ValueChangeWaitBase, public IObserver<T> {
 public:
     Task<T> Start(const IObservable<T>& source, const CancellationToken& token)
     {
         auto task = completion.GetTask();
-        auto self = this->shared_from_this();
+        auto self = std::static_pointer_cast<ValueChangeWait>(shared_from_this());
         subscribing = true;
-        subscription = source.Subscribe(
-            [self](const T& value) { self->OnValue(value); },
-            [self](const std::exception_ptr& e) { self->Finish([&] { self->completion.TrySetException(e); }); },
-            [self] { self->Finish([&] { self->completion.TrySetCanceled(); }); });
-        subscribing = false;
-        if (finished) {
-            subscription.Dispose(); // the source ended while we subscribed
-        } else {
-            std::weak_ptr<ValueChangeWait> weak = self;
-            registration = token.Register([weak] {
-                if (auto wait = weak.lock()) wait->Finish([&] { wait->completion.TrySetCanceled(); });
-            });
-        }
+        Watch(source.Subscribe(std::shared_ptr<IObserver<T>>(std::move(self))), token);
         return task;
     }
 
-private:
-    void OnValue(const T& value)
+    void OnNext(const T& value) override
     {
-        // The value delivered while subscribing is the present one, not a change.
         if (subscribing) return;
         Finish([&] { completion.TrySetResult(value); });
     }
-
-    template <class Complete>
-    void Finish(Complete complete)
+    void OnError(const std::exception_ptr& e) override
     {
-        if (finished) return;
-        finished = true;
-        auto keep = this->shared_from_this();
-        subscription.Dispose();
-        // Last: the awaiter resumes inside this call and may do anything, including changing the source.
-        complete();
+        Finish([&] { completion.TrySetException(e); });
+    }
+    void OnCompleted() override { Cancel(); }
+
+private:
+    void Cancel() override
+    {
+        Finish([&] { completion.TrySetCanceled(); });
     }
 
     TaskCompletionSource<T> completion;
-    Subscription subscription;
-    CancellationTokenRegistration registration;
-    bool subscribing = false;
-    bool finished = false;
 };
 
 } // namespace Detail

@@ -5,9 +5,9 @@
 #include <memory>
 #include <utility>
 
-#include "Engine/Reactive/HandlerList.h"
 #include "Engine/Reactive/IObserver.h"
 #include "Engine/Reactive/IReadOnlyReactiveProperty.h"
+#include "Engine/Reactive/ObserverList.h"
 #include "Engine/Reactive/Subscription.h"
 #include "Engine/Tasks/PooledShared.h"
 
@@ -45,9 +45,7 @@ public:
                 observer->OnCompleted();
             return {};
         }
-        if (!observers) observers = MakePooled<HandlerList<ObserverPtr>>();
-        const auto id = observers->Add(observer);
-        Subscription subscription(std::make_shared<HandlerListSubscription<ObserverPtr>>(observers, id));
+        Subscription subscription = AddObserver(observers, observer);
         if (hasValue) {
             const T current = value; // the observer may change the property while it looks at this
             observer->OnNext(current);
@@ -79,9 +77,9 @@ public:
         if (!HasObservers()) return;
         const T current = value;
         auto list = observers; // an observer may destroy the property
-        list->ForEach([&](ObserverPtr& observer) {
+        list->ForEach([&](const std::shared_ptr<void>& observer) {
             if (version != round) return false;
-            observer->OnNext(current);
+            ObserverAt<T>(observer).OnNext(current);
             return true;
         });
     }
@@ -93,11 +91,11 @@ public:
         stopped = true;
         error = e;
         if (!observers) return;
-        TellAndRelease(observers, [&e](ObserverPtr& observer) {
+        TellAndRelease(observers, [&e](const std::shared_ptr<void>& observer) {
             if (e)
-                observer->OnError(e);
+                ObserverAt<T>(observer).OnError(e);
             else
-                observer->OnCompleted();
+                ObserverAt<T>(observer).OnCompleted();
         });
     }
 
@@ -109,7 +107,7 @@ public:
     }
 
 private:
-    std::shared_ptr<HandlerList<ObserverPtr>> observers;
+    std::shared_ptr<ObserverList> observers;
     T value{};
     bool hasValue = false;
     bool stopped = false;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
-#include "Engine/Reactive/HandlerList.h"
 #include "Engine/Reactive/IObservable.h"
 #include "Engine/Reactive/IObserver.h"
+#include "Engine/Reactive/ObserverList.h"
 #include "Engine/Tasks/PooledShared.h"
 
 namespace Engine {
@@ -30,17 +30,15 @@ public:
                 observer->OnCompleted();
             return {};
         }
-        if (!observers) observers = MakePooled<HandlerList<ObserverPtr>>();
-        const auto id = observers->Add(std::move(observer));
-        return Subscription(std::make_shared<HandlerListSubscription<ObserverPtr>>(observers, id));
+        return AddObserver(observers, std::move(observer));
     }
 
     void OnNext(const T& value) override
     {
         if (stopped || !observers) return;
         auto list = observers; // a subscriber may destroy the subject
-        list->ForEach([&](ObserverPtr& observer) {
-            observer->OnNext(value);
+        list->ForEach([&](const std::shared_ptr<void>& observer) {
+            ObserverAt<T>(observer).OnNext(value);
             return true;
         });
     }
@@ -50,7 +48,9 @@ public:
         if (stopped) return;
         stopped = true;
         error = e;
-        if (observers) TellAndRelease(observers, [&](ObserverPtr& observer) { observer->OnError(e); });
+        if (observers)
+            TellAndRelease(observers,
+                           [&](const std::shared_ptr<void>& observer) { ObserverAt<T>(observer).OnError(e); });
     }
 
     void OnCompleted() override
@@ -58,7 +58,9 @@ public:
         if (stopped) return;
         stopped = true;
         completed = true;
-        if (observers) TellAndRelease(observers, [](ObserverPtr& observer) { observer->OnCompleted(); });
+        if (observers)
+            TellAndRelease(observers,
+                           [](const std::shared_ptr<void>& observer) { ObserverAt<T>(observer).OnCompleted(); });
     }
 
     // The owner is gone: release every observer without telling them anything.
@@ -72,7 +74,7 @@ public:
     bool IsStopped() const { return stopped; }
 
 private:
-    std::shared_ptr<HandlerList<ObserverPtr>> observers;
+    std::shared_ptr<ObserverList> observers;
     std::exception_ptr error;
     bool completed = false;
     bool stopped = false;

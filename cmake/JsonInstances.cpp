@@ -1,0 +1,3 @@
+#include "JsonInstances.h"
+
+template class nlohmann::basic_json<>;
