@@ -45,7 +45,8 @@ Engine::Task<bool> GameModeScreens::LoadAdditiveScene(std::string name, Engine::
 {
     Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
     if (scenes.BuildIndexOf(name) < 0) co_return false;
-    const Engine::Ref<Engine::Scene> scene = co_await scenes.LoadSceneAsync(std::move(name), Engine::LoadSceneMode::Additive);
+    const Engine::Ref<Engine::Scene> scene =
+        co_await scenes.LoadSceneAsync(std::move(name), Engine::LoadSceneMode::Additive);
     token.ThrowIfCancellationRequested();
     co_return static_cast<bool>(scene);
 }

@@ -416,8 +416,8 @@ Engine::Task<> Main::PreloadOnyraSkillsPhase(std::shared_ptr<Engine::ReactivePro
                 Playables::OnyraCardEffectPoolSingleton::Component().Release(*got);
         } catch (const KeyNotFoundException& e) {
             // No try-again can bring an effect the catalogue lacks: the card plays without its effect ready.
-            logger.LogError(fmt::format("PreloadOnyraSkillsPhase: the special card '{0}' has no effect: {1}", kind,
-                                        e.what()));
+            logger.LogError(
+                fmt::format("PreloadOnyraSkillsPhase: the special card '{0}' has no effect: {1}", kind, e.what()));
         }
         progress->SetValue(step * static_cast<float>(i + 1));
     }
@@ -534,8 +534,8 @@ Engine::Task<> Main::RunMode(GameMode mode)
 {
     if (modeStarted) {
         // One mode per entry object: a second would open a second scene and a second first screen.
-        logger.LogWarning(fmt::format("Main -> RunMode, {0}:{1} refused: a game mode already runs", "mode",
-                                      ToString(mode)));
+        logger.LogWarning(
+            fmt::format("Main -> RunMode, {0}:{1} refused: a game mode already runs", "mode", ToString(mode)));
         co_return;
     }
     const auto self = shared_from_this();
@@ -572,10 +572,13 @@ Engine::Task<> Main::RunDefaultMode(std::shared_ptr<GameModeScreens> screens, En
 {
     co_await LoadSimple3DView(*screens, token);
     token.ThrowIfCancellationRequested();
-    for (auto* light : Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Rooms::DirectionLightController>())
+    for (auto* light :
+         Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Rooms::DirectionLightController>())
         light->SetActive(false);
     try {
         co_await TryHandleUserInBattle();
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
     } catch (const std::exception& e) {
         // The server keeps the battle open; the player still gets a screen, from which the next try goes.
         logger.LogError(std::string("Main -> RunMode: the held battle was not aborted: ") + e.what());
@@ -590,7 +593,9 @@ Engine::Task<> Main::RunDefaultMode(std::shared_ptr<GameModeScreens> screens, En
     GameEventsTimer::Singleton().Init();
     logger.Log(fmt::format("Stage - {0}; user.MapLevel = {1}", StageText(user->Stage()), user->MapLevel()));
     try {
-        co_await ShowFirstScreen(screens, *user);
+        co_await ShowFirstScreen(screens, *user, token);
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
     } catch (const std::exception& e) {
         logger.LogError(std::string("Main -> RunMode: the first screen cannot be shown: ") + e.what());
         screens->HideCurtain(false).Forget();
@@ -603,12 +608,13 @@ Engine::Task<> Main::LoadSimple3DView(GameModeScreens& screens, Engine::Cancella
     const bool loaded = co_await screens.LoadAdditiveScene(name, token);
     token.ThrowIfCancellationRequested();
     if (!loaded) {
-        logger.LogError(fmt::format("Main -> RunMode: the scene '{0}' cannot be loaded; the dialogs have no preview",
-                                    name));
+        logger.LogError(
+            fmt::format("Main -> RunMode: the scene '{0}' cannot be loaded; the dialogs have no preview", name));
         co_return;
     }
-    for (auto* preview :
-         Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Presentation::Preview::Simple3DView>()) {
+    for (auto* preview : Engine::Runtime::Current()
+                             .Scenes()
+                             .FindObjectsOfTypeIncludingDisabled<Presentation::Preview::Simple3DView>()) {
         preview->ForceHide(true, true);
         // Without a texture of the scene's the camera keeps its own target.
         if (simple3DViewRenderTexture) preview->FixRenderTexture(simple3DViewRenderTexture);
@@ -630,6 +636,8 @@ Engine::Task<> Guarded(Engine::Task<> step, std::shared_ptr<GameModeScreens> scr
 {
     try {
         co_await step;
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
     } catch (const std::exception& e) {
         logger.LogError(std::string("Main -> RunMode: the first screen cannot be shown: ") + e.what());
         screens->HideCurtain(false).Forget();
@@ -638,7 +646,8 @@ Engine::Task<> Guarded(Engine::Task<> step, std::shared_ptr<GameModeScreens> scr
 
 } // namespace
 
-Engine::Task<> Main::ShowFirstScreen(std::shared_ptr<GameModeScreens> screens, User& user)
+Engine::Task<> Main::ShowFirstScreen(std::shared_ptr<GameModeScreens> screens, User& user,
+                                     Engine::CancellationToken token)
 {
     Rooms::GlobalParams& params = Rooms::GlobalParams::Singleton();
     const int stage = user.Stage();
@@ -647,6 +656,7 @@ Engine::Task<> Main::ShowFirstScreen(std::shared_ptr<GameModeScreens> screens, U
         logger.Log("main: StartArena");
         params.SetNeedCheckMap(false);
         co_await screens->LoadGlobalMap();
+        token.ThrowIfCancellationRequested();
         screens->HideCurtain(true).Forget();
         co_return;
     }
@@ -670,6 +680,7 @@ Engine::Task<> Main::ShowFirstScreen(std::shared_ptr<GameModeScreens> screens, U
         logger.Log("main: LastDungeon");
         params.SetNeedCheckMap(false);
         co_await screens->LoadGlobalMap();
+        token.ThrowIfCancellationRequested();
         screens->HideCurtain(true).Forget();
         co_return;
     }

@@ -165,7 +165,8 @@ private:
     Engine::Task<> LoadSimple3DView(GameModeScreens& screens, Engine::CancellationToken token);
     Engine::Task<> RunDefaultMode(std::shared_ptr<GameModeScreens> screens, Engine::CancellationToken token);
     // The first screen by the player's stage, quests and dungeon.
-    static Engine::Task<> ShowFirstScreen(std::shared_ptr<GameModeScreens> screens, User& user);
+    static Engine::Task<> ShowFirstScreen(std::shared_ptr<GameModeScreens> screens, User& user,
+                                          Engine::CancellationToken token);
     void BindModeButtons();
     // The HUD for the UI modes and what the main UI's dialogs open through.
     void InstallScreenServices();

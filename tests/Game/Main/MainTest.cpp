@@ -133,8 +133,14 @@ struct RecordingScreens final : GameModeScreens {
         if (missingScenes.contains(name)) return Engine::Task<bool>::FromResult(false);
         return GameModeScreens::LoadAdditiveScene(std::move(name), token);
     }
-    Engine::Task<> DisplayCurtain(bool withAnim) override { return Note(withAnim ? "curtain shown, animated" : "curtain shown"); }
-    Engine::Task<> HideCurtain(bool withAnim) override { return Note(withAnim ? "curtain hidden, animated" : "curtain hidden"); }
+    Engine::Task<> DisplayCurtain(bool withAnim) override
+    {
+        return Note(withAnim ? "curtain shown, animated" : "curtain shown");
+    }
+    Engine::Task<> HideCurtain(bool withAnim) override
+    {
+        return Note(withAnim ? "curtain hidden, animated" : "curtain hidden");
+    }
     void TryLockScreen() override { calls.push_back("lock"); }
     Engine::Task<> LoadMap(std::string map, std::string room) override
     {
@@ -667,7 +673,8 @@ TEST_F(MainTest, TheFinishingPhaseSetsItsProgressInOrderAndMarksTheStartUpFinish
     EXPECT_EQ(Tutorial::TutorialController::Singleton().CurrentStage(), PStage_EndFinishStaffPhase);
     EXPECT_FALSE(FindMain()->canvas->GetGameObject().ActiveSelf());
     // The waiting view's text says the local mode.
-    const auto* waiting = FindMain()->mainUI->GetLoadingView()->GetGameObject().GetComponentInChildren<Engine::Text>(true);
+    const auto* waiting =
+        FindMain()->mainUI->GetLoadingView()->GetGameObject().GetComponentInChildren<Engine::Text>(true);
     ASSERT_NE(waiting, nullptr);
     EXPECT_THAT(waiting->GetText(), ::testing::EndsWith(" (LOCAL)"));
 }
@@ -737,8 +744,8 @@ TEST_F(MainTest, AModeChosenByHandRunsOnceOnTheFirstTap)
     main.standaloneBattleModeButton->Click();
     main.defaultModeButton->Click();
     RunUntil([&] { return main.IsModeDone(); });
-    EXPECT_EQ(Lines(log, Engine::LogType::Log, "Main -> RunMode, mode:"),
-              std::vector<std::string>{"[Main] Main -> RunMode, mode:StandaloneBattle"});
+    EXPECT_THAT(Lines(log, Engine::LogType::Log, "Main -> RunMode, mode:"),
+                ElementsAre(HasSubstr("Main -> RunMode, mode:StandaloneBattle")));
     EXPECT_THAT(Lines(log, Engine::LogType::Warning, "Main -> RunMode"),
                 ElementsAre(HasSubstr("mode:Default refused: a game mode already runs")));
     EXPECT_FALSE(main.canvas->GetGameObject().ActiveSelf());
@@ -812,8 +819,8 @@ TEST_F(MainTest, TheFirstScreenFollowsTheStageTheDungeonAndTheLocation)
          globalThenCurtain},
         {"an open location", static_cast<PStage>(161), "city1_loc2", "", true, "main: IsAwailableLocation",
          "city1_loc2", map},
-        {"a location the quests close", static_cast<PStage>(620), "nowhere", "", false,
-         "main: not IsAwailableLocation", "nowhere", global},
+        {"a location the quests close", static_cast<PStage>(620), "nowhere", "", false, "main: not IsAwailableLocation",
+         "nowhere", global},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -837,7 +844,8 @@ TEST_F(MainTest, TheFirstScreenFollowsTheStageTheDungeonAndTheLocation)
         std::vector<std::string> expected{"curtain shown", "lock", "scene Simple3DView"};
         expected.insert(expected.end(), c.screen.begin(), c.screen.end());
         EXPECT_EQ(screens->calls, expected);
-        EXPECT_FALSE(Rooms::GlobalParams::Singleton().NeedCheckMap() && c.available);
+        // Every row but the last clears the global map's check of the map.
+        EXPECT_EQ(Rooms::GlobalParams::Singleton().NeedCheckMap(), !c.available);
         EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{});
     }
 }
