@@ -4,6 +4,7 @@
 
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/SceneManager.h"
+#include "Engine/Tasks/FrameQueue.h"
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Rooms/GlobalMap/GlobalMap.h"
 #include "Game/Rooms/Map/MainMap.h"
@@ -48,6 +49,9 @@ Engine::Task<bool> GameModeScreens::LoadAdditiveScene(std::string name, Engine::
     const Engine::Ref<Engine::Scene> scene =
         co_await scenes.LoadSceneAsync(std::move(name), Engine::LoadSceneMode::Additive);
     token.ThrowIfCancellationRequested();
+    // The scenes' unload ends a pending load without a scene before it destroys its objects: a frame later tells
+    // a failed load from the caller's own end.
+    if (!scene) co_await Engine::NextFrame(token);
     co_return static_cast<bool>(scene);
 }
 

@@ -107,8 +107,10 @@ std::shared_ptr<IQuestsController> InstalledQuests()
 // A stage by its name, a value the protocol does not name by its number.
 std::string StageText(PStage stage)
 {
+    constexpr std::string_view prefix = "PStage_";
     const std::string& name = PStage_Name(stage);
-    return name.empty() ? std::to_string(static_cast<int>(stage)) : name;
+    if (name.empty()) return std::to_string(static_cast<int>(stage));
+    return name.starts_with(prefix) ? name.substr(prefix.size()) : name;
 }
 
 LoadingScreen::ProgressProperty ConstantProgress(float value)
@@ -430,7 +432,7 @@ Engine::Task<> Main::FinishStaffPhase()
     const Engine::CancellationToken token = lifetime.Token();
     const auto& progress = finishStaffPhase_NormalizedProgressRP;
     co_await SetStage(PStage_StartFinishStaffPhase);
-    token.ThrowIfCancellationRequested();
+    ThrowIfGone(token);
     progress->SetValue(0.0f);
     InitExtraFeatures();
     progress->SetValue(0.3f);
@@ -487,7 +489,15 @@ std::shared_ptr<GameModeScreens> Main::SetScreens(std::shared_ptr<GameModeScreen
 
 void Main::Start()
 {
+    restartCallsAtStart = GameRestarter::RestartCalls();
     StartRoutine().Forget();
+}
+
+void Main::ThrowIfGone(const Engine::CancellationToken& token) const
+{
+    token.ThrowIfCancellationRequested();
+    // A soft restart drops the singletons a frame before it unloads this object's scene.
+    if (GameRestarter::RestartCalls() != restartCallsAtStart) throw Engine::OperationCanceledException();
 }
 
 Engine::Task<> Main::StartRoutine()
@@ -502,7 +512,7 @@ Engine::Task<> Main::StartRoutine()
     // The curtain stands ready behind the loading screen for the first screen's change.
     screens->DisplayCurtain(false).Forget();
     co_await loading;
-    token.ThrowIfCancellationRequested();
+    ThrowIfGone(token);
     if (auto* view = waiting.Get()) view->SetIsForceHide(false);
     screens->TryLockScreen();
     co_await Engine::NextFrame(token);
@@ -552,7 +562,7 @@ Engine::Task<> Main::RunMode(GameMode mode)
         screens->HideCurtain(false).Forget();
         const std::string scene(GlobalConst::StandaloneBattleScene);
         const bool loaded = co_await screens->LoadAdditiveScene(scene, token);
-        token.ThrowIfCancellationRequested();
+        ThrowIfGone(token);
         if (!loaded) logger.LogError(fmt::format("Main -> RunMode: the scene '{0}' cannot be loaded", scene));
         modeDone = true;
         co_return;
@@ -564,14 +574,14 @@ Engine::Task<> Main::RunMode(GameMode mode)
         throw ArgumentOutOfRangeException("mode", fmt::format("Unexpected {0}:{1}", "mode", static_cast<int>(mode)));
     }
     co_await RunDefaultMode(screens, token);
-    token.ThrowIfCancellationRequested();
+    ThrowIfGone(token);
     modeDone = true;
 }
 
 Engine::Task<> Main::RunDefaultMode(std::shared_ptr<GameModeScreens> screens, Engine::CancellationToken token)
 {
     co_await LoadSimple3DView(*screens, token);
-    token.ThrowIfCancellationRequested();
+    ThrowIfGone(token);
     for (auto* light :
          Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Rooms::DirectionLightController>())
         light->SetActive(false);
@@ -583,7 +593,7 @@ Engine::Task<> Main::RunDefaultMode(std::shared_ptr<GameModeScreens> screens, En
         // The server keeps the battle open; the player still gets a screen, from which the next try goes.
         logger.LogError(std::string("Main -> RunMode: the held battle was not aborted: ") + e.what());
     }
-    token.ThrowIfCancellationRequested();
+    ThrowIfGone(token);
     User* user = UserHolder::User();
     if (!user) {
         logger.LogError("Main -> RunMode: no player model, so no first screen");
@@ -606,7 +616,7 @@ Engine::Task<> Main::LoadSimple3DView(GameModeScreens& screens, Engine::Cancella
 {
     const std::string name(GlobalConst::Simple3DViewScene);
     const bool loaded = co_await screens.LoadAdditiveScene(name, token);
-    token.ThrowIfCancellationRequested();
+    ThrowIfGone(token);
     if (!loaded) {
         logger.LogError(
             fmt::format("Main -> RunMode: the scene '{0}' cannot be loaded; the dialogs have no preview", name));
@@ -656,7 +666,7 @@ Engine::Task<> Main::ShowFirstScreen(std::shared_ptr<GameModeScreens> screens, U
         logger.Log("main: StartArena");
         params.SetNeedCheckMap(false);
         co_await screens->LoadGlobalMap();
-        token.ThrowIfCancellationRequested();
+        ThrowIfGone(token);
         screens->HideCurtain(true).Forget();
         co_return;
     }
@@ -680,7 +690,7 @@ Engine::Task<> Main::ShowFirstScreen(std::shared_ptr<GameModeScreens> screens, U
         logger.Log("main: LastDungeon");
         params.SetNeedCheckMap(false);
         co_await screens->LoadGlobalMap();
-        token.ThrowIfCancellationRequested();
+        ThrowIfGone(token);
         screens->HideCurtain(true).Forget();
         co_return;
     }

@@ -165,8 +165,10 @@ private:
     Engine::Task<> LoadSimple3DView(GameModeScreens& screens, Engine::CancellationToken token);
     Engine::Task<> RunDefaultMode(std::shared_ptr<GameModeScreens> screens, Engine::CancellationToken token);
     // The first screen by the player's stage, quests and dungeon.
-    static Engine::Task<> ShowFirstScreen(std::shared_ptr<GameModeScreens> screens, User& user,
-                                          Engine::CancellationToken token);
+    Engine::Task<> ShowFirstScreen(std::shared_ptr<GameModeScreens> screens, User& user,
+                                   Engine::CancellationToken token);
+    // Ends a wait of this object once it is gone, or going with a soft restart.
+    void ThrowIfGone(const Engine::CancellationToken& token) const;
     void BindModeButtons();
     // The HUD for the UI modes and what the main UI's dialogs open through.
     void InstallScreenServices();
@@ -175,6 +177,7 @@ private:
     bool isStartUpDone = false;
     bool modeStarted = false;
     bool modeDone = false;
+    int restartCallsAtStart = 0;
     std::vector<Engine::Subscription> modeButtonClicks;
     std::optional<Engine::SteadyClock::TimePoint> timeOnPaused;
     // Cancelled when the component goes, ending the start routine's waits.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "Engine/Platform/PlatformServices.h"
@@ -38,6 +39,8 @@
 #include "Game/Main/MobileAuth.h"
 #include "Game/Main/MobilePush.h"
 #include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
+#include "Game/GameData/GameDictionary.h"
+#include "Game/GamePlay/Patrols/PatrolGenerate.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Controllers/GameControllers.h"
@@ -76,6 +79,20 @@ namespace {
 
 struct Marker : ObjectSingleton<Marker> {};
 
+// A new player whose timed fields all end far ahead, so the game events' timer sends nothing while a test runs.
+PUser QuietPlayer()
+{
+    PUser record = TestSupport::FixtureUserRecord();
+    constexpr double farAhead = 4.0e12;
+    record.set_dailychestendtime(farAhead);
+    record.set_shoppricesendtime(farAhead);
+    record.set_shopsuppliesendtime(farAhead);
+    record.set_arenadayendtime(farAhead);
+    record.set_arenacompetitionendtime(farAhead);
+    record.set_dailytasksendtime(farAhead);
+    return record;
+}
+
 // The game server as the entry object reaches it, in place of a real one: the start-up records the errors the
 // test gives (or succeeds) and makes the player the test gives, and every stage change is answered at once and
 // kept. An abort of a battle is refused when the test says so.
@@ -83,7 +100,7 @@ struct FakeServer {
     std::vector<GameServer::FormattedErrorText> startUpErrors;
     std::vector<int> stages;
     int startUps = 0;
-    std::optional<PUser> player = TestSupport::FixtureUserRecord();
+    std::optional<PUser> player = QuietPlayer();
     bool refuseAbort = false;
     int aborts = 0;
 
@@ -241,8 +258,7 @@ protected:
     void StartUp()
     {
         runtime->Scenes().LoadScene("Main");
-        RunUntil([this] { return FindMain() && FindMain()->IsInitializedFinish(); });
-        Frame(); // the start routine's last frame
+        RunUntil([this] { return FindMain() && FindMain()->IsStartUpDone(); });
     }
     void PauseFor(Engine::SteadyClock::Duration length)
     {
@@ -285,33 +301,46 @@ TEST_F(MainTest, TheStartUpRunsItsPhasesOnTheLoadingScreenAndFinishes)
 {
     TestSupport::LogCapture log;
     StartUp();
+    RunUntil([this] { return FindMain()->IsModeDone(); });
     std::vector<std::string> shell;
     for (const auto& record : log.Messages(Engine::LogType::Log))
         if (record.rfind("[Main]", 0) == 0 || record.rfind("[LoadingScreen]", 0) == 0) shell.push_back(record);
+    const Translator& translator = Translator::Singleton();
+    const auto phase = [&](int index, std::string_view key) {
+        return HasSubstr(
+            fmt::format("curPhaseIndex={}, phase=[LoadingScreen.Phase: Text='{}']", index, translator.Translate(key)));
+    };
     // The zero phase reads the logging configuration: the records of the shell start with it.
-    EXPECT_THAT(
-        shell,
-        ElementsAre(HasSubstr("ZeroPhase: done, IsMyAssertEnabled=True, ServerMode=Local"),
-                    HasSubstr("curPhaseIndex=1, phase=[LoadingScreen.Phase: Text='Проверка подключения к сети']"),
-                    HasSubstr("curPhaseIndex=2, phase=[LoadingScreen.Phase: Text='Подготовка локального режима']"),
-                    HasSubstr("curPhaseIndex=3, phase=[LoadingScreen.Phase: Text='Загрузка локальных данных']"),
-                    HasSubstr("curPhaseIndex=4, phase=[LoadingScreen.Phase: Text='Вход в игровой сервис']"),
-                    HasSubstr("Main -> Google Service Initializing..."),
-                    HasSubstr("Main -> Google Service IsInitializedOrError"),
-                    HasSubstr("curPhaseIndex=5, phase=[LoadingScreen.Phase: Text='Подключение к серверу']"),
-                    HasSubstr("GameServer await end, IsLocalMode=True"),
-                    HasSubstr("curPhaseIndex=6, phase=[LoadingScreen.Phase: Text='" +
-                              Translator::Singleton().Translate("loading_screen_phase_mobile_notification") + "']"),
-                    HasSubstr("Main -> Mobile Notifications Initializing..."),
-                    HasSubstr("Main -> Mobile Notifications IsInitializedOrError"),
-                    HasSubstr("DisplayAndRun isAllCompleted"),
-                    HasSubstr("Main -> start-up finished; no game mode runs yet, mode:Default")));
+    std::vector<::testing::Matcher<std::string>> expected{
+        HasSubstr("ZeroPhase: done, IsMyAssertEnabled=True, ServerMode=Local"),
+        phase(1, "loading_screen_phase_check_internet"),
+        phase(2, "for_local_mode"),
+        phase(3, "loading_screen_phase_local_data"),
+        phase(4, "loading_screen_phase_google_service_init"),
+        HasSubstr("Main -> Google Service Initializing..."),
+        HasSubstr("Main -> Google Service IsInitializedOrError"),
+        phase(5, "loading_screen_phase_server"),
+        HasSubstr("GameServer await end, IsLocalMode=True"),
+        phase(6, "loading_screen_phase_mobile_notification"),
+        HasSubstr("Main -> Mobile Notifications Initializing..."),
+        HasSubstr("Main -> Mobile Notifications IsInitializedOrError")};
+    // The downloads: the common groups, the intro's and the first city's.
+    for (int index = 7; index <= 15; ++index)
+        expected.push_back(HasSubstr(fmt::format("curPhaseIndex={}, phase=[LoadingScreen.Phase: Text=", index)));
+    for (const auto& rest :
+         {phase(16, "loading_screen_phase_onyra_skills"), phase(17, "loading_screen_phase_finish_staff"),
+          HasSubstr("Main -> FloorTouchController Initialized"), HasSubstr("DisplayAndRun isAllCompleted"),
+          HasSubstr("Main -> RunMode, mode:Default"), HasSubstr("Stage - FirstBattle; user.MapLevel = "),
+          HasSubstr("main: <= FinishGlobalMap")})
+        expected.push_back(rest);
+    EXPECT_THAT(shell, ::testing::ElementsAreArray(expected));
     EXPECT_THAT(fakeServer.stages, ElementsAre(PStage_FirstGameEnterApp, PStage_StartMobileNotificationsPhase,
-                                               PStage_StartLoadResourcesForIntro));
+                                               PStage_StartLoadResourcesForIntro, PStage_StartFinishStaffPhase));
     // The local data: the fighters' start positions, and in local mode the local quest definitions.
     ASSERT_TRUE(BattleLogic::BattleSettings::FightersPositions());
     EXPECT_FALSE(BattleLogic::BattleSettings::FightersPositions()->Player.empty());
     EXPECT_TRUE(GameDataCsvParser::LoadedQuests());
+    EXPECT_TRUE(Patrol::PatrolGenerate::IsInit());
     // And the description files of the card dialogs.
     EXPECT_TRUE(UIDescriptionsManager::Singleton().IsInitialized());
     EXPECT_GT(UIDescriptionsManager::Singleton().PetAbilityUIDescriptionBank().Count(), 0);
@@ -333,7 +362,7 @@ TEST_F(MainTest, TheStartUpRunsItsPhasesOnTheLoadingScreenAndFinishes)
 TEST_F(MainTest, TheStartUpReadiesTheFloatingTextsThePreviewAndTheCutscenesTestBattle)
 {
     StartUp();
-    RunUntil([this] { return FindMain()->IsStartUpDone(); });
+    RunUntil([this] { return FindMain()->IsModeDone(); });
     EXPECT_NE(dynamic_cast<Presentation::Messages::FlyingMessagesHook*>(&UIModeHooks::FlyingMessages()), nullptr);
     ASSERT_TRUE(Presentation::Messages::FlyingMessagesManager::HasSingleton());
     EXPECT_EQ(Presentation::Messages::FlyingMessagesManager::Singleton().FreeCount(), Main::FlyingMessagesPrewarmCount);
@@ -470,7 +499,7 @@ TEST_F(MainTest, AServerErrorShowsEveryErrorsTextAndTryAgainRunsTheServerPhaseAg
     Screen().tryAgainButton->Click();
     RunUntil([this] { return FindMain()->IsInitializedFinish(); });
     EXPECT_EQ(fakeServer.startUps, 2);
-    EXPECT_EQ(fakeServer.stages.size(), 3u);
+    EXPECT_EQ(fakeServer.stages.size(), 4u);
 }
 
 TEST_F(MainTest, ABadProtocolVersionOffersTheStorePageInPlaceOfTryAgain)
@@ -542,7 +571,7 @@ TEST_F(MainTest, ASoftRestartRunsTheStartUpAgainWithFreshSingletonsAndOneLoading
 
     TestSupport::LogCapture log;
     PauseFor(11s);
-    RunUntil([&] { return !GameRestarter::IsRestarting() && FindMain() && FindMain()->IsInitializedFinish(); });
+    RunUntil([&] { return !GameRestarter::IsRestarting() && FindMain() && FindMain()->IsStartUpDone(); });
 
     EXPECT_FALSE(firstMain);
     EXPECT_EQ(Marker::TryGetSinglton(), nullptr);
@@ -555,8 +584,8 @@ TEST_F(MainTest, ASoftRestartRunsTheStartUpAgainWithFreshSingletonsAndOneLoading
     EXPECT_EQ(Count(log, "DisplayAndRun isAllCompleted"), 1u);
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "RestartGame: end"));
     EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "created while the game restarts"));
-    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
-    EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{});
+    EXPECT_EQ(log.Messages(Engine::LogType::Exception), std::vector<std::string>{});
 }
 
 // A soft restart while the start-up waits at one of its awaits, the wait ending only after the restart: what the
@@ -629,7 +658,7 @@ TEST_F(MainTest, ASoftRestartAtAnyAwaitOfTheStartUpResumesNothingIntoFreedObject
 
         EXPECT_TRUE(firstMain.expired());
         EXPECT_EQ(ApplicationExtension::FindObjectsOfTypeIncludingDisabled<Main>().size(), 1u);
-        EXPECT_EQ(Count(log, "Main -> start-up finished"), 1u);
+        EXPECT_EQ(Count(log, "Main -> RunMode, mode:Default"), 1u);
         EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{});
         EXPECT_EQ(log.Messages(Engine::LogType::Exception), std::vector<std::string>{});
         runtime->Platform().gameService.SetAnswers(true);
@@ -656,16 +685,18 @@ TEST_F(MainTest, TheVersionLineNamesTheVersionWithDebugInformationOnDebugDevices
 // The finishing phase readies the services in its order and marks the start-up finished before the quests start.
 TEST_F(MainTest, TheFinishingPhaseSetsItsProgressInOrderAndMarksTheStartUpFinished)
 {
+    PUser record = QuietPlayer();
+    record.set_stage(PStage_Init);
+    fakeServer.player = record;
     std::vector<float> progress;
     TestSupport::LogCapture log;
     runtime->Scenes().LoadScene("Main");
     const Engine::Subscription watch =
         FindMain()->finishStaffPhase_NormalizedProgressRP->Subscribe([&](float value) { progress.push_back(value); });
     RunUntil([this] { return FindMain()->IsModeDone(); }, 600);
-    EXPECT_THAT(progress, ElementsAre(0.0f, 0.0f, 0.3f, 0.6f, 1.0f));
+    EXPECT_THAT(progress, ElementsAre(0.0f, 0.3f, 0.6f, 1.0f));
     EXPECT_THAT(fakeServer.stages, ElementsAre(PStage_FirstGameEnterApp, PStage_StartMobileNotificationsPhase,
-                                               PStage_StartLoadResourcesForIntro, PStage_StartFinishStaffPhase,
-                                               PStage_EndFinishStaffPhase));
+                                               PStage_StartLoadResourcesForIntro, PStage_StartFinishStaffPhase));
     EXPECT_TRUE(FindMain()->IsInitializedFinish());
     EXPECT_EQ(Count(log, "Main -> FloorTouchController Initialized"), 1u);
     // The tutorial is installed and took over the stage; the entry object's canvas is hidden.
@@ -692,17 +723,19 @@ TEST_F(MainTest, ThePreloadLoadsEachSpecialCardOnceAndSkipsOneWithoutAnEffect)
         {"none", {}, {0.0f, 1.0f}, 0},
         {"one", {"oc_rage"}, {0.0f, 1.0f}, 0},
         {"three", {"oc_rage", "oc_healing", "oc_first_aid"}, {0.0f, 1.0f / 3.0f, 2.0f / 3.0f, 1.0f}, 0},
-        {"one missing", {"oc_rage", "oc_nowhere", "oc_healing"}, {0.0f, 1.0f / 3.0f, 2.0f / 3.0f, 1.0f}, 1},
+        {"one without an effect", {"oc_rage", "oc_slowdown", "oc_healing"}, {0.0f, 1.0f / 3.0f, 2.0f / 3.0f, 1.0f}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Remake({});
-        PUser record = TestSupport::FixtureUserRecord();
+        GameDictionaryHolder::Init(std::make_shared<GameDictionary>(GameDictionary::Parse()));
+        PUser record = QuietPlayer();
         for (const std::string& kind : c.kinds) {
             PBaseCard* card = record.add_skills();
             card->set_type(PBaseCardType_OnyraCard);
             card->set_kind(kind);
             card->set_level(1);
+            card->mutable_energy()->set_valuemode(PRegenerableValueMode_Regen);
         }
         UserHolder::ReplaceUser(std::make_shared<User>(record));
         Translator::Singleton().Init("RU");
@@ -718,7 +751,9 @@ TEST_F(MainTest, ThePreloadLoadsEachSpecialCardOnceAndSkipsOneWithoutAnEffect)
         for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_FLOAT_EQ(shown[i], c.progress[i]);
         const auto errors = Lines(log, Engine::LogType::Error, "PreloadOnyraSkillsPhase");
         ASSERT_EQ(errors.size(), c.missing);
-        if (c.missing) EXPECT_THAT(errors.front(), HasSubstr("'oc_nowhere'"));
+        if (c.missing) {
+            EXPECT_THAT(errors.front(), HasSubstr("'oc_slowdown'"));
+        }
         // Every effect loaded is free again, one per kind.
         const auto& pool = Playables::OnyraCardEffectPoolSingleton::Component();
         EXPECT_TRUE(pool.InUseEffects().empty());
@@ -785,7 +820,8 @@ TEST_F(MainTest, TheStandaloneModesLoadTheBattleSceneAndAnUnknownModeFails)
         }
         EXPECT_THAT(screens->calls, ElementsAre("curtain shown", "lock", "curtain hidden", "scene StandaloneBattle"));
         EXPECT_FALSE(Rooms::GlobalParams::Singleton().NeedCheckMap());
-        EXPECT_THAT(log.Messages(Engine::LogType::Error),
+        // (The start-up's checks add theirs: a release build wants the normal game.)
+        EXPECT_THAT(Lines(log, Engine::LogType::Error, "[Main]"),
                     ElementsAre(HasSubstr("Main -> RunMode: the scene 'StandaloneBattle' cannot be loaded")));
     }
     GameConfig::SetGameMode(GameMode::Default);
@@ -826,7 +862,7 @@ TEST_F(MainTest, TheFirstScreenFollowsTheStageTheDungeonAndTheLocation)
         SCOPED_TRACE(c.name);
         Remake({});
         screens->calls.clear();
-        PUser record = TestSupport::FixtureUserRecord();
+        PUser record = QuietPlayer();
         record.set_stage(c.stage);
         record.set_maplevel(c.mapLevel);
         record.set_lastdungeon(c.lastDungeon);
@@ -867,7 +903,7 @@ TEST_F(MainTest, AFailureOnTheWayToTheFirstScreenIsSaidAndTakesTheCurtainDown)
         SCOPED_TRACE("a refused abort of a held battle: the first screen still comes");
         Remake({});
         screens->calls.clear();
-        PUser record = TestSupport::FixtureUserRecord();
+        PUser record = QuietPlayer();
         record.mutable_currentbattledata();
         fakeServer.player = record;
         fakeServer.refuseAbort = true;
@@ -884,7 +920,7 @@ TEST_F(MainTest, AFailureOnTheWayToTheFirstScreenIsSaidAndTakesTheCurtainDown)
         SCOPED_TRACE("a map that cannot be opened");
         Remake({});
         screens->calls.clear();
-        fakeServer.player = TestSupport::FixtureUserRecord();
+        fakeServer.player = QuietPlayer();
         screens->mapFails = true;
         TestSupport::LogCapture log;
         StartUpAndMode();
@@ -910,7 +946,7 @@ TEST_F(MainTest, AFailureOnTheWayToTheFirstScreenIsSaidAndTakesTheCurtainDown)
 // its own first screen once.
 TEST_F(MainTest, ASoftRestartWhileTheModeLoadsTheGlobalMapResumesNothingOfTheOldMode)
 {
-    PUser record = TestSupport::FixtureUserRecord();
+    PUser record = QuietPlayer();
     record.set_stage(PStage_StartArena);
     fakeServer.player = record;
     screens->heldGlobalMap.emplace();
