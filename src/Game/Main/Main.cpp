@@ -714,6 +714,8 @@ void Main::InstallScreenServices()
     ShopDialogsInstall::InstallServices();
     // The HUD's quests button opens the scene's quests dialog.
     QuestViews::QuestsHudDialogs::Install();
+    // The UI modes are there for the first screen to switch (the room map shows the default mode, the HUD).
+    (void)GlobalUIModeController::Singleton();
 }
 
 void Main::OnApplicationPause(bool paused)
