@@ -1,7 +1,8 @@
 // The start-up on the shipped content in local mode, as the client runs it: from the main scene's load to the
 // first screen of a new player (the intro room shown on the room map), one frame of 1/60 s after another on the
 // headless runtime. The time is the code's (the loading screen's visual delays are frame time, not waited for);
-// the counters give the frames it took, the slowest frame and the code's time per phase.
+// the counters give the frames it took, the slowest frame, the main scene's build and the code's time per phase
+// (phase -1: before the first phase and after the last, the game mode's start and the first room).
 
 #include <chrono>
 #include <filesystem>
@@ -45,9 +46,8 @@ Game::Main* FindMain()
     return found.empty() ? nullptr : found.front();
 }
 
-bool FirstScreenShown()
+bool FirstScreenShown(const Game::Main* main)
 {
-    const Game::Main* main = FindMain();
     if (!main || !main->IsModeDone()) return false;
     if (!Game::Rooms::IsInScenes<Game::Rooms::Map::MainMapSingleton>()) return false;
     return Game::Rooms::Map::MainMapSingleton::Component().IsActive();
@@ -57,6 +57,7 @@ void BM_LaunchToFirstScreen(benchmark::State& state)
 {
     double frames = 0;
     double slowestMs = 0;
+    double sceneMs = 0;
     std::map<int, double> phaseMs;
     for (auto _ : state) {
         state.PauseTiming();
@@ -74,10 +75,13 @@ void BM_LaunchToFirstScreen(benchmark::State& state)
         auto& backend = static_cast<Engine::HeadlessBackend&>(runtime->GetBackend());
         state.ResumeTiming();
 
+        const auto built = Clock::now();
         runtime->Scenes().LoadScene("Main");
+        sceneMs += std::chrono::duration<double, std::milli>(Clock::now() - built).count();
+        // Looked up once: the search walks every object of the scenes.
+        const Engine::Ref<Game::Main> main(FindMain());
         int frame = 0;
-        for (; frame < MaxFrames && !FirstScreenShown(); ++frame) {
-            const Game::Main* main = FindMain();
+        for (; frame < MaxFrames && !FirstScreenShown(main.Get()); ++frame) {
             const Game::LoadingScreen* screen = main ? main->loadingScreen.Get() : nullptr;
             const int phase = screen ? screen->CurPhaseIndex() : -1;
             const auto start = Clock::now();
@@ -97,6 +101,7 @@ void BM_LaunchToFirstScreen(benchmark::State& state)
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["slowest_frame_ms"] = slowestMs;
+    state.counters["scene_build_ms"] = benchmark::Counter(sceneMs, benchmark::Counter::kAvgIterations);
     for (const auto& [phase, ms] : phaseMs)
         state.counters["phase_" + std::to_string(phase) + "_ms"] =
             benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
