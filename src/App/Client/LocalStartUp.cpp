@@ -1,20 +1,15 @@
 #include "LocalStartUp.h"
 
-#include <exception>
 #include <string>
-#include <utility>
 
 #include <fmt/format.h>
 
-#include "Engine/Addressables/TextAsset.h"
 #include "Engine/Runtime/Application.h"
 #include "Game/Rooms/Boosters/BoosterDialogsWorld.h"
-#include "Game/Camera/Assets/AddressablesLoader.h"
 #include "Game/GamePlay/Dungeons/DungeonController.h"
 #include "Game/Rooms/GlobalMap/GlobalMapSceneSide.h"
 #include "Game/Rooms/Patrols/PatrolSceneSide.h"
 #include "Game/GamePlay/Patrols/PatrolController.h"
-#include "Game/GamePlay/Patrols/PatrolGenerate.h"
 #include "Game/GamePlay/Quests/QuestsController.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/Rooms/QuestScreen/QuestScreenOnScene.h"
@@ -65,19 +60,6 @@ Engine::Task<> RunLocalStartUp()
     Game::Dungeons::DungeonController::Install(Game::Rooms::BoosterDungeonSide());
     // Travel between the maps goes through the running scenes.
     Game::Rooms::GlobalMap::GlobalMapSceneSide::Install();
-    // The local server makes the player's patrol while it initialises, from the patrol documents; they load
-    // once for the process, through the retrying loader.
-    Game::Patrol::PatrolGenerate::SetConfigLoader([](std::string address) {
-        return Game::AddressablesLoader::LoadAssetAsync<Engine::TextAsset>(std::move(address), false);
-    });
-    try {
-        co_await Game::Patrol::PatrolGenerate::Init();
-    } catch (const std::exception& e) {
-        // Broken patrol documents are broken content: the player could not get a patrol.
-        fmt::print("start-up error:\n{}\n", e.what());
-        Engine::Application::Quit(1);
-        co_return;
-    }
     auto& server = Game::GameServer::Singleton();
     co_await server.Initialize(true);
     for (const PError& error : server.Errors()) fmt::print("start-up error:\n{}\n", error.text());
@@ -87,8 +69,6 @@ Engine::Task<> RunLocalStartUp()
         Engine::Application::Quit(1);
         co_return;
     }
-    // With the player there, the quests replay the client actions that were due when the game was left.
-    co_await quests->Init();
     PrintPlayer(*user);
 }
 

@@ -19,6 +19,7 @@
 #include "Game/GamePlay/Quests/QuestScreen.h"
 #include "Game/GamePlay/Quests/QuestsController.h"
 #include "Game/Global/Translator.h"
+#include "Game/Main/GameModeScreens.h"
 #include "Game/Main/MainScene.h"
 #include "Game/Net/Controllers/GameControllers.h"
 #include "LocalSession.h"
@@ -191,7 +192,19 @@ Engine::Task<> PlayFlow(QuestFlowRun run)
     if (run.quitOnBark || !barked) Engine::Application::Quit(barked ? 0 : 1);
 }
 
+// The scenes' own screens without the room map or the global map.
+class BoardScreens final : public Game::GameModeScreens {
+public:
+    Engine::Task<> LoadMap(std::string, std::string) override { return Engine::Task<>::CompletedTask(); }
+    Engine::Task<> LoadGlobalMap() override { return Engine::Task<>::CompletedTask(); }
+};
+
 } // namespace
+
+std::shared_ptr<Game::GameModeScreens> QuestFlowBoard::Screens()
+{
+    return std::make_shared<BoardScreens>();
+}
 
 void QuestFlowBoard::Register(Engine::SceneManager& scenes)
 {

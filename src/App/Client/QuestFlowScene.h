@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 
 namespace Engine {
 class SceneManager;
+}
+
+namespace Game {
+class GameModeScreens;
 }
 
 namespace Client {
@@ -27,6 +32,8 @@ public:
 
     // The main scene (its entry object runs the start-up) with the board over it.
     static void Register(Engine::SceneManager& scenes);
+    // The game mode's screens under the board: the scenes' own, but no first screen (the board is that).
+    static std::shared_ptr<Game::GameModeScreens> Screens();
 
     // Adds a giver's figure once; a kind shown already is left as it is.
     void AddGiver(const std::string& kind);

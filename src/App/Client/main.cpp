@@ -36,7 +36,6 @@
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/UnixTimeUtils.h"
 #include "Game/Global/GameConfig.h"
-#include "FirstScreen.h"
 #include "LocalSession.h"
 #include "LocalStartUp.h"
 #include "CutsceneTestScene.h"
@@ -65,6 +64,10 @@ struct Options {
     std::string snapshot;
     // Only the connection start-up against this game server.
     std::optional<std::string> server;
+    // The game mode after the start-up, by name.
+    std::optional<Game::GameMode> gameMode;
+    // The device reaches no network: the start-up's network check fails.
+    bool offline = false;
     bool ok = true;
 };
 
@@ -119,6 +122,15 @@ Options ParseOptions(int argc, char** argv)
             options.secondsGiven = true;
             continue;
         }
+        if (arg == "--game-mode" && i + 1 < argc) {
+            options.gameMode = Game::ParseGameMode(argv[++i]);
+            if (!options.gameMode) options.ok = false;
+            continue;
+        }
+        if (arg == "--offline") {
+            options.offline = true;
+            continue;
+        }
         if (arg == "--server" && i + 1 < argc) {
             options.server = argv[++i];
             if (!options.server->starts_with("http://") && !options.server->starts_with("https://")) options.ok = false;
@@ -163,6 +175,8 @@ int main(int argc, char** argv)
     if (!options.ok) {
         fmt::print(stderr, "usage: hollowmere [--headless] [--seconds N] [--verbose] [--development] [--scene NAME] "
                            "[--snapshot FILE]\n"
+                           "                  [--game-mode Default|StandaloneBattle|StandaloneBattleDump|"
+                           "EndlessRandomBattle] [--offline]\n"
                            "       hollowmere --window|--offscreen [--frames N] [--screenshot FILE.bmp] [--size WxH]\n"
                            "                  [--seconds N] [--scene NAME] [--verbose]\n"
                            "       hollowmere [--verbose] --server http://HOST:PORT\n");
@@ -206,13 +220,15 @@ int main(int argc, char** argv)
         Game::ObjectSingletonsContainer::ClearAll();
         return exitCode;
     }
+    if (options.offline) runtime.SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    if (options.gameMode) Game::GameConfig::SetGameMode(*options.gameMode);
     Game::GameTypes::Register(runtime);
     Client::QuestFlowBoard::Register(runtime.Scenes());
     Game::Tests::InitializeForTestCutscene::Register(runtime.Scenes());
 
     // The entry object's zero phase reads the logging configuration: until then the banner goes to the log itself.
-    Engine::Debug::Log(fmt::format("Hollowmere {} on the {} backend; the game after the start-up is not there yet",
-                                   Engine::Application::Version(), runtime.GetBackend().Name()));
+    Engine::Debug::Log(
+        fmt::format("Hollowmere {} on the {} backend", Engine::Application::Version(), runtime.GetBackend().Name()));
     if (!runtime.Scenes().LoadScene(scene)) {
         fmt::print(stderr, "hollowmere: the scene '{}' cannot be opened\n", scene);
         Game::ObjectSingletonsContainer::ClearAll();
@@ -225,12 +241,14 @@ int main(int argc, char** argv)
     // the requested seconds; a window runs until it is closed and offscreen runs its frames, unless a time is given
     // (the game's window too).
     if (options.scene.empty() && Game::GameConfig::IsLocalMode() && options.window) {
-        // A window shows the game: the player's location once the start-up is done.
-        Game::Main::SetServerLink({[](bool) { return Client::RunLocalStartUpAnd(Client::OpenPlayerLocation); }, {}});
+        // A window shows the game: the game mode's first screen once the start-up is done.
+        Game::Main::SetServerLink({[](bool) { return Client::RunLocalStartUp(); }, {}});
         if (options.secondsGiven) RunFor(options.seconds, options.snapshot).Forget();
     } else if (options.scene.empty() && Game::GameConfig::IsLocalMode()) {
         Game::Main::SetServerLink({[](bool) { return Client::RunLocalStartUpAndSession(); }, {}});
     } else if (questFlow && Game::GameConfig::IsLocalMode()) {
+        // The flow's board is its first screen: the game mode opens no map under it.
+        Game::Main::SetScreens(Client::QuestFlowBoard::Screens());
         Game::Main::SetServerLink({[run = Client::QuestFlowRun{options.snapshot, !window || window->offscreen}](bool) {
                                        return Client::RunQuestFlow(run);
                                    },

@@ -15,8 +15,14 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/Tasks/FrameQueue.h"
+#include "Engine/Addressables/TextAsset.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Camera/Assets/AddressablesLoader.h"
 #include "Game/Camera/Assets/AssetLoaderUi.h"
+#include "Game/Camera/Downloads/ResourcesDownloader.h"
+#include "Game/Camera/Hexes/HexGrid.h"
+#include "Game/Camera/Hexes/HexGridDrawer.h"
+#include "Game/Camera/Rig/TapSurface.h"
 #include "Game/Extensions/OtherExtension.h"
 #include "Game/DebugPanel/DebugPanelInstall.h"
 #include "Game/Global/DebugConfig.h"
@@ -26,6 +32,8 @@
 #include "Game/Global/TranslatorKeysCollection.h"
 #include "Game/Cutscenes/SimpleCutscene/CutsceneServices.h"
 #include "Game/Main/CutsceneBattleTestMode.h"
+#include "Game/Main/DownloadPhases.h"
+#include "Game/Main/GameModeScreens.h"
 #include "Game/Rooms/QuestScreen/QuestScreenOnScene.h"
 #include "Game/Main/GameEventsTimer.h"
 #include "Game/Main/GameRestarter.h"
@@ -35,8 +43,18 @@
 #include "Game/Main/ShopDialogsInstall.h"
 #include "Game/UI/Settings/UserSettingsManager.h"
 #include "Game/GameData/GameDataCsvParser/GameDataCsvParser.h"
+#include "Game/GamePlay/Patrols/PatrolGenerate.h"
+#include "Game/GamePlay/Quests/QuestsController.h"
+#include "Game/Model/CardEntities/Skill.h"
+#include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Net/Requests/Battle/AbortBattleRequest.h"
 #include "Game/Net/Requests/Profile/SetStageRequest.h"
+#include "Game/Playables/CastEffects/OnyraCardEffectPool.h"
+#include "Game/Rooms/Input/FloorTouchController.h"
+#include "Game/Rooms/Input/GlobalParams.h"
+#include "Game/Rooms/Lighting/DirectionLightController.h"
 #include "Game/Net/Server/GameServer.h"
 #include "Game/Presentation/Messages/FlyingMessagesHook.h"
 #include "Game/Presentation/Messages/FlyingMessagesManager.h"
@@ -75,6 +93,24 @@ constexpr std::string_view ForLocalModeKey = "for_local_mode";
 const char* BoolText(bool value)
 {
     return value ? "True" : "False";
+}
+
+// The installed quests controller itself, kept by its caller over an await that a soft restart may outlast (the
+// restart drops the installed one). Taken out and put straight back.
+std::shared_ptr<IQuestsController> InstalledQuests()
+{
+    std::shared_ptr<IQuestsController> held = GameControllers::SetQuests(nullptr);
+    GameControllers::SetQuests(held);
+    return held;
+}
+
+// A stage by its name, a value the protocol does not name by its number.
+std::string StageText(PStage stage)
+{
+    constexpr std::string_view prefix = "PStage_";
+    const std::string& name = PStage_Name(stage);
+    if (name.empty()) return std::to_string(static_cast<int>(stage));
+    return name.starts_with(prefix) ? name.substr(prefix.size()) : name;
 }
 
 LoadingScreen::ProgressProperty ConstantProgress(float value)
@@ -139,7 +175,12 @@ Engine::Task<> Main::SetStage(PStage newStage)
 Engine::Task<> Main::InitForLocalMode()
 {
     if (!GameConfig::IsLocalMode()) co_return;
-    // The patrol generation joins here, before the quests, with the world map.
+    // The local server makes the player's patrol while it initialises, from the patrol documents; they load once
+    // for the process, through the retrying loader.
+    Patrol::PatrolGenerate::SetConfigLoader([](std::string address) {
+        return AddressablesLoader::LoadAssetAsync<Engine::TextAsset>(std::move(address), false);
+    });
+    co_await Patrol::PatrolGenerate::Init();
     co_await GameDataCsvParser::InitQuests();
 }
 
@@ -334,6 +375,20 @@ std::vector<LoadingScreen::PhasePtr> Main::BuildPhases()
         translator.Translate(Keys::loading_screen_phase_mobile_notification),
         [progress = mobileNotifcaiotnsPhase_NormalizedProgressRP] { return MobileNotificationsPhase(progress); },
         Phase::ActionErrorFunction{}, mobileNotifcaiotnsPhase_NormalizedProgressRP));
+    for (auto steps : {ResourcesDownloader::LoadCommonResources(), ResourcesDownloader::LoadResourcesForIntro(),
+                       ResourcesDownloader::LoadResources(std::string(GlobalConst::FirstCityName))})
+        for (auto& phase : DownloadPhases::CreatePhases(steps)) phases.push_back(std::move(phase));
+    phases.push_back(std::make_shared<Phase>(
+        translator.Translate(Keys::loading_screen_phase_onyra_skills),
+        [progress = preloadOnyraSkillsPhase_NormalizedProgressRP] { return PreloadOnyraSkillsPhase(progress); },
+        Phase::ActionErrorFunction{}, preloadOnyraSkillsPhase_NormalizedProgressRP));
+    phases.push_back(std::make_shared<Phase>(
+        translator.Translate(Keys::loading_screen_phase_finish_staff),
+        [main = Engine::Ref<Main>(this)] {
+            if (Main* alive = main.Get()) return alive->FinishStaffPhase();
+            return Engine::Task<>::CompletedTask();
+        },
+        Phase::ActionErrorFunction{}, finishStaffPhase_NormalizedProgressRP));
     return phases;
 }
 
@@ -344,70 +399,312 @@ Engine::Task<> Main::DisplayAndRunLoadingScreen()
     std::string tryAgainText = Translator::Singleton().Translate(Keys::loading_screen_try_again_btn);
     std::string earlyAccessText = GetEarlyAccessText();
     if (!loadingScreen) throw NullReferenceException("Main: the scene gives no loading screen");
-    LoadingView* waiting = mainUI ? mainUI->GetLoadingView() : nullptr;
-    if (waiting) {
-        waiting->RefreshText(GameConfig::IsLocalMode() ? std::optional<std::string>(" (LOCAL)") : std::nullopt);
-        // The loading screen shows its own progress: the waiting view stays invisible behind it.
-        waiting->SetIsForceHide(true);
-    }
-    return ReleaseWaitingViewAfter(
-        loadingScreen->DisplayAndRun(std::move(phases), std::move(tryAgainText), std::move(earlyAccessText)),
-        Engine::Ref<LoadingView>(waiting));
+    return loadingScreen->DisplayAndRun(std::move(phases), std::move(tryAgainText), std::move(earlyAccessText));
 }
 
-Engine::Task<> Main::ReleaseWaitingViewAfter(Engine::Task<> loading, Engine::Ref<LoadingView> waiting)
+Engine::Task<> Main::PreloadOnyraSkillsPhase(std::shared_ptr<Engine::ReactiveProperty<float>> progress)
 {
-    co_await loading;
-    if (auto* view = waiting.Get()) view->SetIsForceHide(false);
+    progress->SetValue(0.0f);
+    // The list is copied: a soft restart during a load may drop the player model it belongs to.
+    std::vector<std::shared_ptr<Skill>> skills;
+    if (const User* user = UserHolder::User()) skills = user->Skills();
+    const float step = skills.empty() ? 0.0f : 1.0f / static_cast<float>(skills.size());
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        const std::string kind = skills[i]->Kind();
+        try {
+            auto& pool = Playables::OnyraCardEffectPoolSingleton::Component();
+            const Engine::Ref<Playables::OnyraCardEffect> effect = co_await pool.Get(kind);
+            if (auto* got = effect.Get(); got && Playables::OnyraCardEffectPoolSingleton::HasComponent())
+                Playables::OnyraCardEffectPoolSingleton::Component().Release(*got);
+        } catch (const KeyNotFoundException& e) {
+            // No try-again can bring an effect the catalogue lacks: the card plays without its effect ready.
+            logger.LogError(
+                fmt::format("PreloadOnyraSkillsPhase: the special card '{0}' has no effect: {1}", kind, e.what()));
+        }
+        progress->SetValue(step * static_cast<float>(i + 1));
+    }
+    progress->SetValue(1.0f);
+}
+
+Engine::Task<> Main::FinishStaffPhase()
+{
+    const auto self = shared_from_this();
+    const Engine::CancellationToken token = lifetime.Token();
+    const auto& progress = finishStaffPhase_NormalizedProgressRP;
+    co_await SetStage(PStage_StartFinishStaffPhase);
+    ThrowIfGone(token);
+    progress->SetValue(0.0f);
+    InitExtraFeatures();
+    progress->SetValue(0.3f);
+    RefreshLoadingView(GameServer::Singleton().IsLocalMode());
+    const bool hasUser = UserHolder::IsInitialized();
+    if (hasUser) {
+        BoosterDialogsInstall::InitLevelupQueue();
+        // From now on every experience change of the player shows the experience panel.
+        for (auto* panel :
+             Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<QuestViews::NewExpPanel>())
+            panel->Init();
+        InstallScreenServices();
+    }
+    RefreshLoadingView(GameConfig::IsLocalMode());
+    if (canvas) canvas->GetGameObject().SetActive(false);
+    if (Camera::HexGrid* grid = Rooms::GlobalParams::HexGrid())
+        if (auto* drawer = grid->GetGameObject().GetComponent<Camera::HexGridDrawer>())
+            drawer->SetEnabled(GameConfig::Singleton().DrawGrid);
+    progress->SetValue(0.6f);
+    // A scene without its own floor gets the room map's when the map's stage is made.
+    if (Camera::TapSurface* surface = floor.Get()) Rooms::FloorTouchController::Singleton().Init(*surface);
+    logger.Log("Main -> FloorTouchController Initialized");
+    Tutorial::TutorialController& tutorial = Tutorial::TutorialController::Singleton();
+    tutorial.Init();
+    progress->SetValue(1.0f);
+    if (hasUser) {
+        tutorial.SetStage(PStage_EndFinishStaffPhase);
+        tutorial.ServeWorld();
+    }
+    isInitializedFinish = true;
+    // With the player there, the quests replay the client actions that were due when the game was left.
+    if (const auto quests = std::dynamic_pointer_cast<Quests::QuestsController>(InstalledQuests()))
+        co_await quests->Init();
+}
+
+void Main::RefreshLoadingView(bool isLocal)
+{
+    LoadingView* waiting = mainUI ? mainUI->GetLoadingView() : nullptr;
+    if (waiting) waiting->RefreshText(isLocal ? std::optional<std::string>(" (LOCAL)") : std::nullopt);
+}
+
+void Main::InitExtraFeatures()
+{
+    // A scene without the texts' canvas (a test's) has nothing to show them on.
+    if (Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<FlyingMessagesCanvasSingleton>().empty())
+        return;
+    (void)Presentation::Messages::FlyingMessagesManager::Singleton();
+}
+
+std::shared_ptr<GameModeScreens> Main::SetScreens(std::shared_ptr<GameModeScreens> screens)
+{
+    return GameModeScreens::Set(std::move(screens));
 }
 
 void Main::Start()
 {
+    restartCallsAtStart = GameRestarter::RestartCalls();
     StartRoutine().Forget();
+}
+
+void Main::ThrowIfGone(const Engine::CancellationToken& token) const
+{
+    token.ThrowIfCancellationRequested();
+    // A soft restart drops the singletons a frame before it unloads this object's scene.
+    if (GameRestarter::RestartCalls() != restartCallsAtStart) throw Engine::OperationCanceledException();
 }
 
 Engine::Task<> Main::StartRoutine()
 {
     const auto self = shared_from_this();
     const Engine::CancellationToken token = lifetime.Token();
-    co_await DisplayAndRunLoadingScreen();
-    token.ThrowIfCancellationRequested();
-    // Stands for the finishing phase, which sets it once the services it initialises are there.
-    isInitializedFinish = true;
-    // Of the finishing phase: from now on every experience change of the player shows the experience panel.
-    if (UserHolder::IsInitialized())
-        for (auto* panel :
-             Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<QuestViews::NewExpPanel>())
-            panel->Init();
-    // Of the game mode's start, the watch of the server's end times: it needs a player model.
-    if (UserHolder::IsInitialized()) {
-        GameEventsTimer::Singleton().Init();
-        BoosterDialogsInstall::InitLevelupQueue();
-    }
-    // Until a game mode shows the first screen, the room map's UI mode shows the HUD over the player.
-    if (UserHolder::IsInitialized()) ShowDefaultUIMode();
-    // Of the finishing phase: the tutorial takes over the player's stage from here.
-    if (UserHolder::IsInitialized()) Tutorial::TutorialController::Singleton().StartGame();
-    co_await LoadSimple3DView(token);
+    const std::shared_ptr<GameModeScreens> screens = GameModeScreens::Current();
+    const Engine::Ref<LoadingView> waiting(mainUI ? mainUI->GetLoadingView() : nullptr);
+    // The loading screen shows its own progress: the waiting view stays invisible behind it.
+    if (auto* view = waiting.Get()) view->SetIsForceHide(true);
+    Engine::Task<> loading = DisplayAndRunLoadingScreen();
+    // The curtain stands ready behind the loading screen for the first screen's change.
+    screens->DisplayCurtain(false).Forget();
+    co_await loading;
+    ThrowIfGone(token);
+    if (auto* view = waiting.Get()) view->SetIsForceHide(false);
+    screens->TryLockScreen();
     co_await Engine::NextFrame(token);
-    logger.Log(fmt::format("Main -> start-up finished; no game mode runs yet, {0}:{1}", "mode",
-                           ToString(GameConfig::GameMode())));
+    if (GameConfig::ManualSelectGameMode()) {
+        logger.Log("Main -> waiting for the game mode");
+        if (canvas) canvas->GetGameObject().SetActive(true);
+        BindModeButtons();
+    } else {
+        RunMode(GameConfig::GameMode()).Forget();
+    }
     isStartUpDone = true;
 }
 
-Engine::Task<> Main::LoadSimple3DView(Engine::CancellationToken token)
+void Main::BindModeButtons()
 {
-    Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
-    const std::string name(GlobalConst::Simple3DViewScene);
-    if (scenes.BuildIndexOf(name) < 0) co_return;
-    co_await scenes.LoadSceneAsync(name, Engine::LoadSceneMode::Additive);
-    token.ThrowIfCancellationRequested();
-    for (auto* preview :
-         Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Presentation::Preview::Simple3DView>())
-        preview->ForceHide(true, true);
+    modeButtonClicks.clear();
+    const Engine::Ref<Main> self(this);
+    const auto bind = [&](Engine::Button* button, GameMode mode) {
+        if (!button) return;
+        modeButtonClicks.push_back(button->AddListener([self, mode] {
+            if (Main* main = self.Get()) main->RunMode(mode).Forget();
+        }));
+    };
+    bind(defaultModeButton.Get(), GameMode::Default);
+    bind(standaloneBattleModeButton.Get(), GameMode::StandaloneBattle);
 }
 
-void Main::ShowDefaultUIMode()
+Engine::Task<> Main::RunMode(GameMode mode)
+{
+    if (modeStarted) {
+        // One mode per entry object: a second would open a second scene and a second first screen.
+        logger.LogWarning(
+            fmt::format("Main -> RunMode, {0}:{1} refused: a game mode already runs", "mode", ToString(mode)));
+        co_return;
+    }
+    const auto self = shared_from_this();
+    const Engine::CancellationToken token = lifetime.Token();
+    const std::shared_ptr<GameModeScreens> screens = GameModeScreens::Current();
+    modeStarted = true;
+    logger.Log(fmt::format("Main -> RunMode, {0}:{1}", "mode", ToString(mode)));
+    if (canvas) canvas->GetGameObject().SetActive(false);
+    switch (mode) {
+    case GameMode::StandaloneBattle:
+    case GameMode::StandaloneBattleDump:
+    case GameMode::EndlessRandomBattle: {
+        Rooms::GlobalParams::Singleton().SetNeedCheckMap(false);
+        screens->HideCurtain(false).Forget();
+        const std::string scene(GlobalConst::StandaloneBattleScene);
+        const bool loaded = co_await screens->LoadAdditiveScene(scene, token);
+        ThrowIfGone(token);
+        if (!loaded) logger.LogError(fmt::format("Main -> RunMode: the scene '{0}' cannot be loaded", scene));
+        modeDone = true;
+        co_return;
+    }
+    case GameMode::Default:
+        break;
+    default:
+        modeDone = true;
+        throw ArgumentOutOfRangeException("mode", fmt::format("Unexpected {0}:{1}", "mode", static_cast<int>(mode)));
+    }
+    co_await RunDefaultMode(screens, token);
+    ThrowIfGone(token);
+    modeDone = true;
+}
+
+Engine::Task<> Main::RunDefaultMode(std::shared_ptr<GameModeScreens> screens, Engine::CancellationToken token)
+{
+    co_await LoadSimple3DView(*screens, token);
+    ThrowIfGone(token);
+    for (auto* light :
+         Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Rooms::DirectionLightController>())
+        light->SetActive(false);
+    try {
+        co_await TryHandleUserInBattle();
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        // The server keeps the battle open; the player still gets a screen, from which the next try goes.
+        logger.LogError(std::string("Main -> RunMode: the held battle was not aborted: ") + e.what());
+    }
+    ThrowIfGone(token);
+    User* user = UserHolder::User();
+    if (!user) {
+        logger.LogError("Main -> RunMode: no player model, so no first screen");
+        screens->HideCurtain(false).Forget();
+        co_return;
+    }
+    GameEventsTimer::Singleton().Init();
+    logger.Log(fmt::format("Stage - {0}; user.MapLevel = {1}", StageText(user->Stage()), user->MapLevel()));
+    try {
+        co_await ShowFirstScreen(screens, *user, token);
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        logger.LogError(std::string("Main -> RunMode: the first screen cannot be shown: ") + e.what());
+        screens->HideCurtain(false).Forget();
+    }
+}
+
+Engine::Task<> Main::LoadSimple3DView(GameModeScreens& screens, Engine::CancellationToken token)
+{
+    const std::string name(GlobalConst::Simple3DViewScene);
+    const bool loaded = co_await screens.LoadAdditiveScene(name, token);
+    ThrowIfGone(token);
+    if (!loaded) {
+        logger.LogError(
+            fmt::format("Main -> RunMode: the scene '{0}' cannot be loaded; the dialogs have no preview", name));
+        co_return;
+    }
+    for (auto* preview : Engine::Runtime::Current()
+                             .Scenes()
+                             .FindObjectsOfTypeIncludingDisabled<Presentation::Preview::Simple3DView>()) {
+        preview->ForceHide(true, true);
+        // Without a texture of the scene's the camera keeps its own target.
+        if (simple3DViewRenderTexture) preview->FixRenderTexture(simple3DViewRenderTexture);
+    }
+}
+
+Engine::Task<> Main::TryHandleUserInBattle()
+{
+    const User* user = UserHolder::User();
+    if (!user || !user->IsInBattle()) co_return;
+    logger.LogWarning("user in battle, run fix...");
+    (void)co_await SendToServer(std::make_shared<AbortBattleRequest>());
+}
+
+namespace {
+
+// A first-screen step started without awaiting still says when it fails, and takes the curtain down.
+Engine::Task<> Guarded(Engine::Task<> step, std::shared_ptr<GameModeScreens> screens)
+{
+    try {
+        co_await step;
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        logger.LogError(std::string("Main -> RunMode: the first screen cannot be shown: ") + e.what());
+        screens->HideCurtain(false).Forget();
+    }
+}
+
+} // namespace
+
+Engine::Task<> Main::ShowFirstScreen(std::shared_ptr<GameModeScreens> screens, User& user,
+                                     Engine::CancellationToken token)
+{
+    Rooms::GlobalParams& params = Rooms::GlobalParams::Singleton();
+    const int stage = user.Stage();
+    auto* quests = dynamic_cast<Quests::QuestsController*>(&GameControllers::Quests());
+    if (stage == PStage_StartArena) {
+        logger.Log("main: StartArena");
+        params.SetNeedCheckMap(false);
+        co_await screens->LoadGlobalMap();
+        ThrowIfGone(token);
+        screens->HideCurtain(true).Forget();
+        co_return;
+    }
+    if (stage <= PStage_FinishGlobalMap) {
+        logger.Log("main: <= FinishGlobalMap");
+        params.SetNeedCheckMap(false);
+        if (stage < PStage_IntroFinish) user.SetMapLevel(std::string(Tutorial::TutorialController::IntroLocation));
+        Guarded(screens->LoadMap("", ""), screens).Forget();
+        co_return;
+    }
+    if (quests) {
+        auto [location, room] = quests->GetLocationForPlayQuests();
+        if (!location.empty()) {
+            logger.Log("main: location");
+            params.SetNeedCheckMap(false);
+            Guarded(screens->LoadMap(std::move(location), std::move(room)), screens).Forget();
+            co_return;
+        }
+    }
+    if (!user.LastDungeon().empty()) {
+        logger.Log("main: LastDungeon");
+        params.SetNeedCheckMap(false);
+        co_await screens->LoadGlobalMap();
+        ThrowIfGone(token);
+        screens->HideCurtain(true).Forget();
+        co_return;
+    }
+    if (GameControllers::Quests().IsAwailableLocation(user.MapLevel())) {
+        logger.Log("main: IsAwailableLocation");
+        params.SetNeedCheckMap(false);
+        Guarded(screens->LoadMap("", ""), screens).Forget();
+        co_return;
+    }
+    logger.Log("main: not IsAwailableLocation");
+    co_await screens->LoadGlobalMap();
+}
+
+void Main::InstallScreenServices()
 {
     HUD::HUD* hud = mainUI ? mainUI->GetGameObject().GetComponentInChildren<HUD::HUD>(true) : nullptr;
     if (hud) HUD::HudBuild::InstallForModes(*hud);
@@ -417,7 +714,8 @@ void Main::ShowDefaultUIMode()
     ShopDialogsInstall::InstallServices();
     // The HUD's quests button opens the scene's quests dialog.
     QuestViews::QuestsHudDialogs::Install();
-    GlobalUIModeController::Singleton().ActivateDefault(false);
+    // The UI modes are there for the first screen to switch (the room map shows the default mode, the HUD).
+    (void)GlobalUIModeController::Singleton();
 }
 
 void Main::OnApplicationPause(bool paused)

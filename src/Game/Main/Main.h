@@ -9,12 +9,23 @@
 #include "Engine/Objects/Component.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reactive/ReactiveProperty.h"
+#include "Engine/Reactive/Subscription.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Time/SteadyClock.h"
 #include "Engine/UI/Canvas.h"
+#include "Game/Global/GameMode.h"
 #include "Game/Main/LoadingScreen.h"
 #include "game_proto.pb.h"
+
+namespace Engine {
+class Button;
+class RenderTexture;
+} // namespace Engine
+
+namespace Game::Camera {
+class TapSurface;
+}
 
 namespace Game {
 
@@ -23,20 +34,17 @@ class LoadingView;
 class MainUI;
 class SceneSimpleInfoWindow;
 
+class GameModeScreens;
 class IRequest;
+class User;
 
 // The entry object: the component the main scene ("Main") starts the program with. When the scene starts it
-// builds the ordered list of loading phases, runs them on the loading screen and waits until every phase has
-// succeeded. It watches the application's pause and resume: back after more than 10 seconds, once the start-up
-// has finished, the game restarts itself softly, which loads the main scene again and with it a new entry
-// object. It keeps nothing across a restart.
-//
-// The phases so far: the zero phase (assertions, the logger, the error reports of production builds, system
-// settings, the server variant, the log of failed tasks nobody awaited), the network check, the local mode's
-// own data (the local quest definitions), the local data (the fighters' start positions), the game-service
-// sign-in, the server's start-up and the notification phase. The later phases join in their order as their
-// services arrive; until the finishing phase is there, the start-up counts as finished when the loading screen
-// completes.
+// builds the ordered list of loading phases, runs them on the loading screen, waits until every phase has
+// succeeded and then starts the configured game mode (or waits for a tap on one of its mode buttons): the normal
+// game opens the first screen the player's stage, quests and dungeon call for; the standalone modes load the
+// battle scene. It watches the application's pause and resume: back after more than 10 seconds, once the
+// finishing phase has run, the game restarts itself softly, which loads the main scene again and with it a new
+// entry object. It keeps nothing across a restart, and none of its waits resumes into a gone one.
 class Main final : public Engine::Component {
 public:
     // A resume after strictly longer than this restarts the game.
@@ -53,6 +61,12 @@ public:
     Engine::Ref<MainUI> mainUI;
     Engine::Ref<GlobalBlockingOverlay> globalBlockingUI;
     Engine::Ref<SceneSimpleInfoWindow> simpleInfoWindow;
+    // The mode buttons on `canvas`, for a mode chosen by hand; the room map's touch surface; the preview camera's
+    // target (none: the camera keeps its own).
+    Engine::Ref<Engine::Button> defaultModeButton;
+    Engine::Ref<Engine::Button> standaloneBattleModeButton;
+    Engine::Ref<Camera::TapSurface> floor;
+    std::shared_ptr<Engine::RenderTexture> simple3DViewRenderTexture;
 
     // How the entry object reaches the game server: its connection start-up and one request. The game server's
     // own unless a tool or a test puts others in (process-wide: it outlives the soft restart). Returns the one
@@ -63,18 +77,21 @@ public:
     };
     static ServerLink SetServerLink(ServerLink link);
 
-    // Progress of the local-data phases, of the sign-in and of the notification phase.
+    // Progress of the local-data phases, of the sign-in, of the notification, special-card and finishing phases.
     const std::shared_ptr<Engine::ReactiveProperty<float>> localDataPhase_NormalizedProgressRP =
         std::make_shared<Engine::ReactiveProperty<float>>(0.0f);
     const std::shared_ptr<Engine::ReactiveProperty<float>> googleServiceInitPhase_NormalizedProgressRP =
         std::make_shared<Engine::ReactiveProperty<float>>(0.0f);
     const std::shared_ptr<Engine::ReactiveProperty<float>> mobileNotifcaiotnsPhase_NormalizedProgressRP =
         std::make_shared<Engine::ReactiveProperty<float>>(0.0f);
+    const std::shared_ptr<Engine::ReactiveProperty<float>> preloadOnyraSkillsPhase_NormalizedProgressRP =
+        std::make_shared<Engine::ReactiveProperty<float>>(0.0f);
+    const std::shared_ptr<Engine::ReactiveProperty<float>> finishStaffPhase_NormalizedProgressRP =
+        std::make_shared<Engine::ReactiveProperty<float>>(0.0f);
 
     // Sets up the translator, builds the phase list and runs it on the loading screen; completes when every
     // phase has succeeded.
     Engine::Task<> DisplayAndRunLoadingScreen();
-    static Engine::Task<> ReleaseWaitingViewAfter(Engine::Task<> loading, Engine::Ref<LoadingView> waiting);
     // The phases in order, their texts translated now.
     std::vector<LoadingScreen::PhasePtr> BuildPhases();
     void ZeroPhase();
@@ -85,7 +102,8 @@ public:
     // For a first error of a bad protocol version: the store page in place of the try-again.
     static std::optional<LoadingScreen::CustomTryAgainLogic> ServerCustomTryAgain();
 
-    // In local mode only: the local quest definitions, which the local server's start needs.
+    // In local mode only: the patrol documents and the local quest definitions, which the local server's start
+    // needs.
     static Engine::Task<> InitForLocalMode();
     // The fighters' start positions (a failure is the phase's).
     static void LocalDataPhase(const std::shared_ptr<Engine::ReactiveProperty<float>>& progress);
@@ -94,8 +112,27 @@ public:
     static Engine::Task<> GoogleServiceInitPhase(std::shared_ptr<Engine::ReactiveProperty<float>> progress);
     static Engine::Task<> InitServerPhase();
     static Engine::Task<> MobileNotificationsPhase(std::shared_ptr<Engine::ReactiveProperty<float>> progress);
+    // Loads each of the player's special-card effects once (and gives it back), so a battle finds them ready. An
+    // effect the catalogue does not hold is an error naming the card, which is skipped.
+    static Engine::Task<> PreloadOnyraSkillsPhase(std::shared_ptr<Engine::ReactiveProperty<float>> progress);
+    // The services the game needs before its first screen; sets `IsInitializedFinish` before the quests start.
+    Engine::Task<> FinishStaffPhase();
     // Sends the stage change and waits for its answer; a refusal is the request's failure.
     static Engine::Task<> SetStage(PStage newStage);
+
+    // Starts the game mode: once per entry object (a later call warns and does nothing). Started without
+    // awaiting: a mode outside the four fails with "Unexpected mode:<n>", which the log of unobserved tasks writes.
+    Engine::Task<> RunMode(GameMode mode);
+    // Aborts a battle the player model still holds open.
+    static Engine::Task<> TryHandleUserInBattle();
+    // The waiting view's text, with " (LOCAL)" after it in local mode.
+    void RefreshLoadingView(bool isLocal);
+    // The floating texts' manager, where the main UI has their canvas.
+    static void InitExtraFeatures();
+    // kept-empty: ChangeCanvasSizeForDevice no safe-area component simulates a device here.
+    static void ChangeCanvasSizeForDevice() {}
+    // The screens the game mode's start acts on (process-wide, see `GameModeScreens::Set`).
+    static std::shared_ptr<GameModeScreens> SetScreens(std::shared_ptr<GameModeScreens> screens);
 
     // The loading screen's version line: the application version (with the build's debug version information on
     // a debug device) in the translated text; a fixed text when there is no translator.
@@ -104,9 +141,12 @@ public:
     static Engine::SteadyClock::TimePoint NowTime();
 
     bool IsInitializedFinish() const { return isInitializedFinish; }
-    // The start routine has run to its end (the start-up's last line is written): what runs after the start-up
-    // waits for this.
+    // The start routine has run to its end (the game mode started, or its buttons shown): what runs after the
+    // start-up waits for this.
     bool IsStartUpDone() const { return isStartUpDone; }
+    bool IsModeStarted() const { return modeStarted; }
+    // The game mode's start has run to its end (its first screen chosen, or its failure logged).
+    bool IsModeDone() const { return modeDone; }
     bool IsPauseRemembered() const { return timeOnPaused.has_value(); }
     // "hh:mm:ss.fffffff", with "d." in front from a day on.
     static std::string DurationText(Engine::SteadyClock::Duration duration);
@@ -122,11 +162,23 @@ private:
     // The UI modes' texts go to the floating-messages manager of the main UI's canvas.
     static void StartFlyingMessages();
     // The one-character preview's scene, beside the main one, hidden until a dialog shows it.
-    static Engine::Task<> LoadSimple3DView(Engine::CancellationToken token);
-    void ShowDefaultUIMode();
+    Engine::Task<> LoadSimple3DView(GameModeScreens& screens, Engine::CancellationToken token);
+    Engine::Task<> RunDefaultMode(std::shared_ptr<GameModeScreens> screens, Engine::CancellationToken token);
+    // The first screen by the player's stage, quests and dungeon.
+    Engine::Task<> ShowFirstScreen(std::shared_ptr<GameModeScreens> screens, User& user,
+                                   Engine::CancellationToken token);
+    // Ends a wait of this object once it is gone, or going with a soft restart.
+    void ThrowIfGone(const Engine::CancellationToken& token) const;
+    void BindModeButtons();
+    // The HUD for the UI modes and what the main UI's dialogs open through.
+    void InstallScreenServices();
 
     bool isInitializedFinish = false;
     bool isStartUpDone = false;
+    bool modeStarted = false;
+    bool modeDone = false;
+    int restartCallsAtStart = 0;
+    std::vector<Engine::Subscription> modeButtonClicks;
     std::optional<Engine::SteadyClock::TimePoint> timeOnPaused;
     // Cancelled when the component goes, ending the start routine's waits.
     Engine::CancellationTokenSource lifetime;

@@ -228,10 +228,26 @@ void MainScene::Build(Engine::Scene& scene)
     main.mainUI = Engine::Ref<MainUI>(&ui);
     main.globalBlockingUI = Engine::Ref<GlobalBlockingOverlay>(&blocker);
     main.simpleInfoWindow = Engine::Ref<SceneSimpleInfoWindow>(&SimpleInfoWindowBuild::Build(scene));
-    // The entry object's own canvas, for the mode choice once there is one; hidden.
+    // The entry object's own canvas with the mode choice, above the loading screen; hidden until a mode is chosen
+    // by hand.
     Engine::GameObject& canvas = Child(root, "Canvas");
-    canvas.AddComponent<Engine::Canvas>();
+    canvas.AddComponent<Engine::Canvas>()->SetSortingOrder(loadingScreenSortingOrder + 1);
+    canvas.AddComponent<Engine::CanvasScaler>();
+    canvas.AddComponent<Engine::CanvasRaycaster>();
+    main.defaultModeButton = Engine::Ref<Engine::Button>(&ModeButton(canvas, "DefaultModeButton", "Default", 120));
+    main.standaloneBattleModeButton =
+        Engine::Ref<Engine::Button>(&ModeButton(canvas, "StandaloneBattleModeButton", "StandaloneBattle", -120));
     canvas.SetActive(false);
+}
+
+Engine::Button& MainScene::ModeButton(Engine::GameObject& canvas, const char* name, const char* text, float y)
+{
+    Engine::GameObject& object = Child(canvas, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {560, 160}});
+    Engine::Image& face = Fill(object, "#3D6B8C", true);
+    auto* button = object.AddComponent<Engine::Button>();
+    button->SetTargetGraphic(&face);
+    Label(Child(object, "Text"), 44, "#FFFFFF")->SetText(text);
+    return *button;
 }
 
 void MainScene::BuildEmpty(Engine::Scene&) {}

@@ -1,6 +1,8 @@
 #pragma once
 
 namespace Engine {
+class Button;
+class GameObject;
 class Scene;
 class SceneManager;
 } // namespace Engine
@@ -31,6 +33,8 @@ public:
     static MainUI& BuildMainUI(Engine::Scene& scene);
     // The top canvas with the input blocker's overlay (inactive while nothing blocks).
     static GlobalBlockingOverlay& BuildTopCanvas(Engine::Scene& scene);
+    // One of the entry object's mode buttons on its canvas, `y` units above the middle.
+    static Engine::Button& ModeButton(Engine::GameObject& canvas, const char* name, const char* text, float y);
     // Where the loading screen's canvas sorts among the overlays.
     static constexpr int loadingScreenSortingOrder = 1000;
 };

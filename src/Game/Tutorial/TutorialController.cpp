@@ -81,6 +81,11 @@ void TutorialController::StartGame()
     if (!UserHolder::User()) return;
     SetStage(PStage_EndFinishStaffPhase);
     if (UserStage() < PStage_IntroFinish) world->SetMapLevel(std::string(IntroLocation));
+    ServeWorld();
+}
+
+void TutorialController::ServeWorld()
+{
     // The global map's start is one of the passes' moments, and its visit raises a stage; the map outlives no
     // controller, so a cleared one is simply not reached.
     const std::weak_ptr<TutorialController> weak = weak_from_this();

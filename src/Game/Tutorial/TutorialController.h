@@ -42,6 +42,9 @@ public:
     // The start-up's step: `Init`, then stage 50; a player still in the intro goes to the intro's map, and the
     // cutscenes bind the characters the lessons place.
     void StartGame();
+    // What the start-up's step gives the game beside the stage: the global map's pass and stage changes, and the
+    // cutscenes' binding of the characters the lessons place.
+    void ServeWorld();
     // What the controller asks of the game's screens; the real one unless a test gives its own.
     void SetWorld(std::shared_ptr<ITutorialWorld> world);
     ITutorialWorld& World() const { return *world; }
