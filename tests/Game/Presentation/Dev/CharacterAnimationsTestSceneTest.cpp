@@ -445,6 +445,27 @@ TEST_F(CharacterAnimationsTestSceneTest, TheTestShotResolvesBoundsOrTheTargetIts
     EXPECT_THROW((void)endless.Count(), Game::NotImplementedException);
 }
 
+// The number rises over the status anchor raised by the anchor's offset and 0.3; a target that goes leaves its
+// number where it was, no longer available, without reading the freed target.
+TEST_F(CharacterAnimationsTestSceneTest, TheRisingNumberOfATargetThatWentStaysWhereItWas)
+{
+    Click("un_bear", TestCharacterAnimations::LeftButton);
+    Game::Playables::ObjectAnimations& target = Animations("un_dog");
+    const auto simulator =
+        std::make_shared<TestCharacterAnimations::SimpleAttackSimulator>(scene->CurrentPlayer(), target);
+    EXPECT_EQ(simulator->AtkAnimation(), "atk_m");
+    EXPECT_FLOAT_EQ(simulator->TargetOffset().y, target.statusTargetOffsetY + 0.3f);
+    simulator->ShowDamage(target);
+    auto& messages = Game::Presentation::Messages::FlyingMessagesManager::Singleton();
+    ASSERT_EQ(messages.InUseMessagesGroupsCount(), 1);
+    EXPECT_EQ(messages.InUseMessagesGroups().front().Key.Target, &target);
+    Engine::Object::Destroy(&Object("un_dog"));
+    TestSupport::LogCapture log;
+    Run(10);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "isTargetAvailable=False"));
+    EXPECT_THAT(log.Messages(Engine::LogType::Error), IsEmpty());
+}
+
 struct KeysCase {
     std::string name;
     std::vector<std::string> keys;
