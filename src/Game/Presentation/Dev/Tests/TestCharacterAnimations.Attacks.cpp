@@ -29,23 +29,9 @@
 namespace Game::Tests {
 
 namespace {
-
-Logger& Log()
-{
-    return Logger::Create("TestCharacterAnimations");
-}
-
-std::string NameOf(const Engine::GameObject* object)
-{
-    return object ? std::string(object->Name()) : std::string("null");
-}
-
-template <class T>
-std::shared_ptr<const Engine::IReadOnlyReactiveProperty<T>> Constant(T value)
-{
-    return std::make_shared<Engine::ReactiveProperty<T>>(value);
-}
-
+using Detail::Constant;
+using Detail::Log;
+using Detail::NameOf;
 } // namespace
 
 // ---- projectiles ----
@@ -229,23 +215,16 @@ Engine::Task<> TestCharacterAnimations::TiredAttackSimulator::Run(Engine::Cancel
 
 void TestCharacterAnimations::SimulateAttack(int)
 {
-    Log().Log(fmt::format("Simulate attack {0}, currentTarget:{1}", NameOf(currentPlayerObject.Get()),
-                          NameOf(currentTarget.Get())));
-    Engine::GameObject* target = currentTarget.Get();
-    if (!target) return;
-    auto* animations = target->GetComponent<Playables::ObjectAnimations>();
-    if (!animations) {
-        Log().LogError("Simulate attack: the target is no character, target:" + std::string(target->Name()));
-        return;
-    }
-    try {
-        StartSimulation(std::make_shared<SimpleAttackSimulator>(currentPlayer, *animations));
-    } catch (const std::exception& error) {
-        Log().LogError(std::string("Simulate attack: ") + error.what());
-    }
+    StartSimulation<SimpleAttackSimulator>();
 }
 
 void TestCharacterAnimations::SimulateTiredAttack(int)
+{
+    StartSimulation<TiredAttackSimulator>();
+}
+
+template <class TSimulator>
+void TestCharacterAnimations::StartSimulation()
 {
     Log().Log(fmt::format("Simulate attack {0}, currentTarget:{1}", NameOf(currentPlayerObject.Get()),
                           NameOf(currentTarget.Get())));
@@ -253,11 +232,11 @@ void TestCharacterAnimations::SimulateTiredAttack(int)
     if (!target) return;
     auto* animations = target->GetComponent<Playables::ObjectAnimations>();
     if (!animations) {
-        Log().LogError("Simulate attack: the target is no character, target:" + std::string(target->Name()));
+        Log().LogError("Simulate attack: the target is no character, target:" + NameOf(target));
         return;
     }
     try {
-        StartSimulation(std::make_shared<TiredAttackSimulator>(currentPlayer, *animations));
+        StartSimulation(std::make_shared<TSimulator>(currentPlayer, *animations));
     } catch (const std::exception& error) {
         Log().LogError(std::string("Simulate attack: ") + error.what());
     }

@@ -17,10 +17,7 @@ namespace Game::Tests {
 
 namespace {
 
-Logger& Log()
-{
-    return Logger::Create("TestCharacterAnimations");
-}
+using Detail::Log;
 
 std::string PointText(Engine::Vector3 point)
 {

@@ -52,24 +52,12 @@ namespace Game::Tests {
 
 namespace {
 
-Logger& Log()
-{
-    return Logger::Create("TestCharacterAnimations");
-}
-
-std::string NameOf(const Engine::GameObject* object)
-{
-    return object ? std::string(object->Name()) : std::string("null");
-}
+using Detail::Constant;
+using Detail::Log;
+using Detail::NameOf;
 
 // The flying messages of the scene are grouped under this key.
 constexpr char messagesKey[] = "TestCharacterAnimations";
-
-template <class T>
-std::shared_ptr<const Engine::IReadOnlyReactiveProperty<T>> Constant(T value)
-{
-    return std::make_shared<Engine::ReactiveProperty<T>>(value);
-}
 
 // The objects under test now: a child destroyed this frame is gone already.
 std::vector<Engine::GameObject*> LiveChildren(const Engine::Transform* container)

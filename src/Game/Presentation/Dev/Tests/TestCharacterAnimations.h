@@ -221,6 +221,8 @@ private:
     void ShowLoading(const std::string& text);
     Engine::Task<> LoadEffectNames();
     Engine::Task<> LoadOnyraCardNames();
+    template <class TSimulator>
+    void StartSimulation();
     void StartSimulation(std::shared_ptr<AttackSimulator> simulator);
     bool IsLoopOn() const;
 

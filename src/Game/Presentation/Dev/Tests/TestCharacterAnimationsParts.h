@@ -8,15 +8,35 @@
 #include <vector>
 
 #include "Engine/Math/Vector3.h"
+#include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Ref.h"
+#include "Engine/Reactive/ReactiveProperty.h"
 #include "Engine/Reactive/Subscription.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
 #include "Game/Battle/BattleLogic/Projectiles.h"
 #include "Game/Presentation/Dev/Tests/TestCharacterAnimations.h"
+#include "Game/Utils/Logger.h"
 
 namespace Game::Tests {
+
+namespace Detail {
+// The scene's log, a name for an object that may be none, and a value that never changes as a stream.
+inline Logger& Log()
+{
+    return Logger::Create("TestCharacterAnimations");
+}
+inline std::string NameOf(const Engine::GameObject* object)
+{
+    return object ? std::string(object->Name()) : std::string("null");
+}
+template <class T>
+std::shared_ptr<const Engine::IReadOnlyReactiveProperty<T>> Constant(T value)
+{
+    return std::make_shared<Engine::ReactiveProperty<T>>(value);
+}
+} // namespace Detail
 
 // A character as the scene's player: its animations forced over the running one, and walks on the Default group.
 class TestCharacterAnimations::ObjectAnimationsPlayer final : public IPlayer {
