@@ -30,6 +30,7 @@
 #include "Game/Presentation/Dev/Tests/MyScript.h"
 #include "Game/Presentation/Dev/Tests/SmallTestScripts.h"
 #include "Game/Presentation/Dev/Tests/TestCharacterAnimations.h"
+#include "Game/Rooms/Lighting/ShadowsFloorCamera.h"
 #include "Game/Rooms/Lighting/ShadowsFloorSystem.h"
 #include "Game/Dev/TimelineShowcase.h"
 #include "Game/Dev/WorldShowcase.h"

@@ -82,12 +82,13 @@ Engine::Text& Caption(Engine::GameObject& parent, const char* name, const Place&
     return *UiBuild::Label(object, size, "#FFFFFF").Get();
 }
 
-Engine::Button& TextButton(Engine::GameObject& parent, const char* name, const Place& place, const char* label)
+Engine::Button& TextButton(Engine::GameObject& parent, const char* name, const Place& place, const char* label,
+                           float size = 30.0f)
 {
     Engine::GameObject& object = Child(parent, name, place);
     auto* button = object.AddComponent<Engine::Button>();
     button->SetTargetGraphic(&Fill(object, "#2B4F6E", true));
-    UiBuild::Label(Child(object, "Label"), 30, "#FFFFFF")->SetText(label);
+    UiBuild::Label(Child(object, "Label"), size, "#FFFFFF")->SetText(label);
     return *button;
 }
 
@@ -224,11 +225,12 @@ void TestCharacterAnimations::Build(Engine::Scene& scene, const FloorShadowsInit
     sun->AddComponent<Engine::Light>();
     Camera::HexGrid& grid = BuildBoard(scene);
     Camera::CameraRigSettings rig;
-    rig.states = std::make_shared<Camera::CameraStateDataBank>(Camera::CameraPose(50, {0, 14.0f, -8.0f}, 55),
-                                                               Camera::CameraPose(45, {0, 10.0f, -6.5f}, 50),
-                                                               Camera::CameraPose(60, {0, 17.0f, -4.0f}, 70));
+    rig.states = std::make_shared<Camera::CameraStateDataBank>(Camera::CameraPose(50, {0, 15.0f, -9.0f}, 55),
+                                                               Camera::CameraPose(50, {0, 14.0f, -8.5f}, 55),
+                                                               Camera::CameraPose(60, {0, 18.0f, -4.0f}, 70));
     rig.background = *Engine::Color::FromHex("#1B2430");
-    rig.position = grid.GetTransform().TransformPoint(grid.HexToLocalPoint({3, 3}));
+    // Looked at from the left of the board's middle: the animation buttons cover the left of the screen.
+    rig.position = grid.GetTransform().TransformPoint(grid.HexToLocalPoint({3, 3})) + Engine::Vector3{-1.0f, 0, 0};
     rig.pickedLayers = ~0;
     Camera::BuildCameraRig(rig);
     Engine::Transform& objects = BuildObjects(scene, grid);
@@ -254,14 +256,14 @@ void TestCharacterAnimations::Build(Engine::Scene& scene, const FloorShadowsInit
     loading.GetGameObject().SetActive(false);
 
     // The left column: the loop switch, then a button per animation of the player.
-    Engine::GameObject& buttons = Child(panel, "Buttons", {{0, 1}, {0, 1}, {0, 1}, {20, -230}, {300, 1300}});
+    Engine::GameObject& buttons = Child(panel, "Buttons", {{0, 1}, {0, 1}, {0, 1}, {16, -230}, {420, 1300}});
     auto* layout = buttons.AddComponent<Engine::GridLayout>();
-    layout->SetCellSize({300, 62});
-    layout->SetSpacing({0, 8});
+    layout->SetCellSize({205, 54});
+    layout->SetSpacing({8, 6});
     layout->SetConstraint(Engine::GridLayout::Constraint::FixedColumnCount);
-    layout->SetConstraintCount(1);
+    layout->SetConstraintCount(2);
     BuildToggle(buttons, "Loop", {}, "loop", false);
-    Engine::Button& prototype = TextButton(buttons, "ButtonPrototype", {}, "animation");
+    Engine::Button& prototype = TextButton(buttons, "ButtonPrototype", {}, "animation", 22.0f);
     prototype.GetGameObject().SetActive(false);
 
     // The bottom rows: tools, time, camera, statuses, speech, effects and cards.
