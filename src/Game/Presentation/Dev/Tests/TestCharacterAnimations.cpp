@@ -32,6 +32,7 @@
 #include "Game/Global/ExtraChecker.h"
 #include "Game/Global/ExtraConfig.h"
 #include "Game/Global/GameConfig.h"
+#include "Game/Global/Translator.h"
 #include "Game/Playables/Args/AnimationPlayerArgs.h"
 #include "Game/Playables/Args/ShootArgs.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
@@ -123,6 +124,8 @@ Engine::Task<> TestCharacterAnimations::StartRoutine()
         ShowLoading("Start begin...");
         OtherExtension::InitSystem();
         Logger::Init();
+        // The battle overlay's texts are translated; a scene started on its own has no language yet.
+        if (Translator::Singleton().Lang().empty()) Translator::Singleton().Init(Translator::LangRU);
         if (MainUISingleton::HasComponent() ||
             !Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<MainUI>().empty())
             MainUISingleton::Component().Init();
