@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Addressables/AssetSystem.h"
@@ -21,6 +23,7 @@
 #include "Engine/UI/Toggle.h"
 #include "Game/Camera/Hexes/HexGrid.h"
 #include "Game/Camera/Rig/TapSurface.h"
+#include "Game/Global/ExtraConfig.h"
 #include "Game/Playables/Args/AnimationPlayerArgs.h"
 #include "Game/Playables/Args/ShootArgs.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
@@ -80,6 +83,13 @@ protected:
         Engine::Random::InitState(7);
         Run(20);
         ASSERT_TRUE(scene->IsStarted());
+        // The remote extra settings are read in the background and fail here (no server): their error is the
+        // start's, not a test's.
+        for (int i = 0; i < 2000 && !Game::ExtraConfig::Singleton().IsInited(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frame(0.0f);
+        }
+        ASSERT_TRUE(Game::ExtraConfig::Singleton().IsInited());
     }
 
     virtual bool KeepsDemo() const { return false; }
@@ -615,6 +625,9 @@ TEST_F(CharacterAnimationsDemoTest, TheSceneShowsItselfAtWork)
 {
     EXPECT_EQ(scene->currentPlayerText->GetText(), "cur: un_bear");
     EXPECT_EQ(scene->CurrentTarget(), &Object("en_bandit_melee"));
+    const auto* effect = Object("race_effect_beast").GetComponent<Game::Playables::RaceEffect>();
+    ASSERT_NE(effect->CurrentTimeline(), nullptr);
+    EXPECT_EQ(effect->CurrentTimeline()->GetGameObject().Name(), "idle");
     Run(60);
     EXPECT_EQ(scene->RunningSimulations(), 1u);
     EXPECT_EQ(scene->Statuses().size(), 3u);

@@ -3,6 +3,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Runtime/Time.h"
+#include "Game/Playables/Effects/RaceEffect.h"
 #include "Game/Presentation/Dev/Tests/TestCharacterAnimations.h"
 
 namespace Game::Tests {
@@ -33,6 +34,8 @@ void TestCharacterAnimationsDemo::Update()
             return;
         }
         test->SetCurrentTarget(target);
+        if (Engine::GameObject* race = ChildNamed(test->objectsContainer.Get(), RaceEffectName))
+            if (auto* effect = race->GetComponent<Playables::RaceEffect>()) effect->PlayAnimation(RaceEffectAnimation);
         test->Play(FirstAnimation).Forget();
         step = 1;
         return;
