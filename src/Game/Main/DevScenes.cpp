@@ -29,6 +29,9 @@
 #include "Game/Presentation/Preview/Dev/CharacterPreviewShowcase.h"
 #include "Game/Presentation/Dev/Tests/MyScript.h"
 #include "Game/Presentation/Dev/Tests/SmallTestScripts.h"
+#include "Game/Presentation/Dev/Tests/TestCharacterAnimations.h"
+#include "Game/Rooms/Lighting/ShadowsFloorCamera.h"
+#include "Game/Rooms/Lighting/ShadowsFloorSystem.h"
 #include "Game/Dev/TimelineShowcase.h"
 #include "Game/Dev/WorldShowcase.h"
 #include "Game/Camera/Downloads/ResourcesDownloader.h"
@@ -99,6 +102,11 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Presentation::Dev::BattleShowcase::Register(scenes);
     Tests::MyScript::Register(scenes);
     Tests::TestScriptsScene::Register(scenes);
+    Tests::TestCharacterAnimations::Register(scenes, [] {
+        for (auto* shadows :
+             Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Rooms::ShadowsFloorSystem>())
+            shadows->Init();
+    });
     Rooms::Dev::RoomViewsShowcase::Register(scenes);
     Rooms::Dev::GlobalMapShowcase::Register(scenes);
     Rooms::Dev::RoomMapShowcase::Register(scenes);
