@@ -21,6 +21,7 @@
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Global/DebugConfig.h"
 #include "Game/Global/NamesCollections.h"
+#include "Game/Global/Translator.h"
 #include "Game/LocalServer/Answers/Initialization/InitializationAnswers.h"
 #include "Game/LocalServer/Data/LocalServerData.h"
 #include "Game/LocalServer/State/LocalServerUser.h"
@@ -74,6 +75,7 @@ void DebugPanelShowcase::Register(Engine::SceneManager& scenes)
 void DebugPanelShowcase::Build(Engine::Scene& scene)
 {
     Logger::Init();
+    if (Translator::Singleton().Lang().empty()) Translator::Singleton().Init(Translator::LangRU);
     UiBuild::EventSystem(scene);
     Engine::GameObject& root = UiBuild::RootCanvas(scene, "DebugPanelShowcase");
     UiBuild::Fill(root, "#1B2631");
