@@ -26,6 +26,7 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/DebugPanel/Dev/DebugPanelShowcase.h"
 #include "Game/Global/GlobalConst.h"
 #include "Game/LocalServer/LocalAnswers.h"
 #include "Game/Main/GameTypes.h"
@@ -191,7 +192,9 @@ int main(int argc, char** argv)
 
     Engine::RuntimeSettings settings;
     settings.version = "0.1";
-    settings.isDevelopmentBuild = options.development;
+    // The developer panel's own scene runs as a development build: the panel opens only on a debug device.
+    settings.isDevelopmentBuild =
+        options.development || options.scene == Game::DebugPanel::Dev::DebugPanelShowcase::sceneName;
     const bool questFlow = options.scene == Client::QuestFlowBoard::sceneName;
     std::optional<Client::WindowRunOptions> window = options.window;
     // A run that shows its frames writes the draw list of its last one (the quest flow writes its own, at the bark).

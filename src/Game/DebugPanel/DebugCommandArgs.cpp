@@ -87,6 +87,20 @@ DebugCommandArgs::TimeCoefArgs DebugCommandArgs::TimeCoef(std::string_view text)
     return args;
 }
 
+DebugCommandArgs::LevelupArgs DebugCommandArgs::Levelup(std::string_view text)
+{
+    const std::vector<std::string> tokens = Split(text, ' ', false);
+    if (tokens.size() < 2)
+        throw ArgumentException(fmt::format("DisplayLevelupDialog: expected \"version level\", s='{0}'", text));
+    LevelupArgs args;
+    args.version = DebugInputReads::ToInt32(tokens[0]);
+    if (args.version != 1 && args.version != 2) throw ArgumentException(fmt::format("bad vers={0}", args.version));
+    const std::vector<std::string> levels = Split(tokens[1], ';', false);
+    args.firstLevel = DebugInputReads::ToInt32(levels[0]);
+    args.lastLevel = levels.size() > 1 ? DebugInputReads::ToInt32(levels[1]) : args.firstLevel;
+    return args;
+}
+
 std::int32_t
 DebugCommandArgs::ExpToNextLevel(std::int32_t level, std::int32_t exp,
                                  const google::protobuf::RepeatedPtrField<PUserPromotionLevelInfo>& promotions,

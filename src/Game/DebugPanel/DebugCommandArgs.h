@@ -45,6 +45,14 @@ public:
     // "groupId timeCoef".
     static TimeCoefArgs TimeCoef(std::string_view text);
 
+    struct LevelupArgs {
+        std::int32_t version = 2;
+        std::int32_t firstLevel = 0;
+        std::int32_t lastLevel = 0;
+    };
+    // "version level" or "version first;last" (version 1 or 2); a range whose first level is greater is empty.
+    static LevelupArgs Levelup(std::string_view text);
+
     // The experience that takes a player of `level` with `exp` to the next level: the experience of the
     // promotion entry at position `level`, less `exp`, less one more with `minusOne`. A level past the list (the
     // top level) or a result below zero fails.

@@ -196,6 +196,14 @@ void DebugMainPanel::RemoveBooster()
     SendAwaited(std::make_shared<DropBoosterRequest>(booster->Kind()), {}, {}).Forget();
 }
 
+void DebugMainPanel::ChangeBoosterView()
+{
+    const std::string suffix = Input().GetStringFromInputField(false);
+    GameDictionary* dictionary = GameDictionaryHolder::GameDictionary();
+    if (!dictionary) throw InvalidOperationException("DebugMainPanel: no game dictionary");
+    dictionary->Debug_SetBoosterViewsSuffix(suffix);
+}
+
 void DebugMainPanel::OpenQuest()
 {
     SendForget(std::make_shared<AdminStartQuestRequest>(Input().GetStringFromInputField(false)));
@@ -283,20 +291,6 @@ void DebugMainPanel::DisplayConsole()
     console->Show();
 }
 
-void DebugMainPanel::ToggleConsoleEnabled()
-{
-    consoleEnabled = !consoleEnabled;
-    if (Engine::DebugConsole* console = services.console ? services.console() : nullptr)
-        console->SetEnabled(consoleEnabled);
-    logger().Log(fmt::format("console enabled: {0}", consoleEnabled));
-}
-
-void DebugMainPanel::ToggleLoggerLogEnabled()
-{
-    Logger::LogEnabled = !Logger::LogEnabled;
-    logger().LogWarning(fmt::format("Logger.LogEnabled:{0}", Logger::LogEnabled));
-}
-
 void DebugMainPanel::AddItem()
 {
     (void)Input().GetStringFromInputField(false);
@@ -337,6 +331,7 @@ const std::vector<std::pair<const char*, void (DebugMainPanel::*)()>>& DebugMain
         {"UserLevelupFullMinusOne", &DebugMainPanel::UserLevelupFullMinusOne},
         {"AddBooster", &DebugMainPanel::AddBooster},
         {"RemoveBooster", &DebugMainPanel::RemoveBooster},
+        {"ChangeBoosterView", &DebugMainPanel::ChangeBoosterView},
         {"OpenQuest", &DebugMainPanel::OpenQuest},
         {"RegeneratePatrol", &DebugMainPanel::RegeneratePatrol},
         {"GenerateNextPatrol", &DebugMainPanel::GenerateNextPatrol},

@@ -126,6 +126,16 @@ void DebugMainPanel::ToggleFpsMeterVisibility()
         SendForget(std::make_shared<AbortBattleRequest>());
         return;
     }
+    if (caseNum >= 200 && caseNum <= 203) {
+        // As the platform would on leaving (even) and entering (odd) the application: the entry object and the
+        // battle UI hear it among every other component.
+        Engine::Runtime::Current().NotifyPause(caseNum % 2 == 0);
+        return;
+    }
+    if (caseNum == 300) {
+        DisplayPetLevelUpAlert();
+        return;
+    }
     logger().LogError(fmt::format("bad {0}={1}", "caseNum", caseNum));
 }
 
@@ -143,6 +153,44 @@ const std::vector<std::pair<const char*, void (DebugMainPanel::*)()>>& DebugMain
         {"PrintDeviceUniqueId", &DebugMainPanel::PrintDeviceUniqueId},
         {"ToggleSceneObjectActive", &DebugMainPanel::ToggleSceneObjectActive},
         {"ToggleFpsMeterVisibility", &DebugMainPanel::ToggleFpsMeterVisibility},
+        {"StopAllCutscenes", &DebugMainPanel::StopAllCutscenes},
+        {"RunCutscene", &DebugMainPanel::RunCutscene},
+        {"HideGridPanel", &DebugMainPanel::HideGridPanel},
+        {"ToggleCameraBloomEnabled", &DebugMainPanel::ToggleCameraBloomEnabled},
+        {"Camera_PopAndApplyState", &DebugMainPanel::Camera_PopAndApplyState},
+        {"Camera_PopAndApplyNotDefaultStates", &DebugMainPanel::Camera_PopAndApplyNotDefaultStates},
+        {"ToggleCameraAudioEnabled", &DebugMainPanel::ToggleCameraAudioEnabled},
+        {"RunBattleUltimateSceneEffect", &DebugMainPanel::RunBattleUltimateSceneEffect},
+        {"StopBattleUltimateSceneEffect", &DebugMainPanel::StopBattleUltimateSceneEffect},
+        {"TestTutorial", &DebugMainPanel::TestTutorial},
+        {"SetSwipeK", &DebugMainPanel::SetSwipeK},
+        {"SetMinX", &DebugMainPanel::SetMinX},
+        {"SetMaxX", &DebugMainPanel::SetMaxX},
+        {"SetMinZ", &DebugMainPanel::SetMinZ},
+        {"SetMaxZ", &DebugMainPanel::SetMaxZ},
+        {"SetGoToNextRoomDiff", &DebugMainPanel::SetGoToNextRoomDiff},
+        {"SetTimeGoToNextRoom", &DebugMainPanel::SetTimeGoToNextRoom},
+        {"RunAltarPetSummoningCutscene", &DebugMainPanel::RunAltarPetSummoningCutscene},
+        {"DisplaySimpleInfoWindow", &DebugMainPanel::DisplaySimpleInfoWindow},
+        {"DisplayCardsCollectionDialog_Pets", &DebugMainPanel::DisplayCardsCollectionDialog_Pets},
+        {"DisplayCardsCollectionDialog_Skills", &DebugMainPanel::DisplayCardsCollectionDialog_Skills},
+        {"DisplayBattleCardsDialog_Pets", &DebugMainPanel::DisplayBattleCardsDialog_Pets},
+        {"DisplayBattleCardsDialog_Skills", &DebugMainPanel::DisplayBattleCardsDialog_Skills},
+        {"DisplayNewExp", &DebugMainPanel::DisplayNewExp},
+        {"DisplayShopDialog", &DebugMainPanel::DisplayShopDialog},
+        {"DisplayBoosterActivationDialog", &DebugMainPanel::DisplayBoosterActivationDialog},
+        {"DisplayLevelupDialog", &DebugMainPanel::DisplayLevelupDialog},
+        {"DisplayQuestItemDialog", &DebugMainPanel::DisplayQuestItemDialog},
+        {"DisplayArenaRewardsDialog", &DebugMainPanel::DisplayArenaRewardsDialog},
+        {"DisplayArenaTeamInfoDialog", &DebugMainPanel::DisplayArenaTeamInfoDialog},
+        {"DisplayArenaTeamSelectionDialog", &DebugMainPanel::DisplayArenaTeamSelectionDialog},
+        {"DisplayArenaMainDialog", &DebugMainPanel::DisplayArenaMainDialog},
+        {"DisplayDailyTasksDialog", &DebugMainPanel::DisplayDailyTasksDialog},
+        {"DisplayBattleResultDialog", &DebugMainPanel::DisplayBattleResultDialog},
+        {"DisplaySkillDialog", &DebugMainPanel::DisplaySkillDialog},
+        {"ShowSpeech", &DebugMainPanel::ShowSpeech},
+        {"DisplayArenaCompetitionFinishedDialog", &DebugMainPanel::DisplayArenaCompetitionFinishedDialog},
+        {"DisplayArenaOpponentSelectionDialog", &DebugMainPanel::DisplayArenaOpponentSelectionDialog},
     };
     return commands;
 }

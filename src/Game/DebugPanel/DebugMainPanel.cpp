@@ -25,6 +25,11 @@ Logger& DebugMainPanel::logger()
     return instance;
 }
 
+void DebugMainPanel::LogCommandFailure(std::exception_ptr failure)
+{
+    logger().LogException(failure);
+}
+
 DebugConfig::Data* DebugMainPanel::Settings() const
 {
     if (initializingModel) return initializingModel;
@@ -188,6 +193,7 @@ void DebugMainPanel::OnDestroyInternal()
 {
     if (lifetime) lifetime->Cancel();
     bindings.clear();
+    ultimateStopped.Dispose();
     // A saves answer that comes after the panel went finds nothing to fill.
     ++savesGeneration;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,10 @@
 
 namespace Engine {
 class DebugConsole;
+}
+
+namespace Game::Camera {
+class HexGrid;
 }
 
 namespace Game {
@@ -143,6 +148,8 @@ public:
     void UserLevelup(LevelupMode mode);
     void AddBooster();
     void RemoveBooster();
+    // Every booster row of the design data shows its view name followed by the row's text, in memory only.
+    void ChangeBoosterView();
     void OpenQuest();
     void RegeneratePatrol();
     void GenerateNextPatrol();
@@ -175,9 +182,66 @@ public:
     void SaveLocalData();
     void PrintDeviceUniqueId();
     void ToggleSceneObjectActive();
+    void StopAllCutscenes();
+    void RunCutscene();
+    void HideGridPanel();
+    void ToggleCameraBloomEnabled();
+    void Camera_PopAndApplyState();
+    void Camera_PopAndApplyNotDefaultStates();
+    void ToggleCameraAudioEnabled();
+    // The close-up of an ultimate on the first character that plays an animation; it stops with that animation.
+    void RunBattleUltimateSceneEffect();
+    void StopBattleUltimateSceneEffect();
+    void ActivateGlobalBlockingUIOnSomeTime(int variant);
+    void TestTutorial();
+    // The room map's drag tuning.
+    void SetSwipeK();
+    void SetMinX();
+    void SetMaxX();
+    void SetMinZ();
+    void SetMaxZ();
+    void SetGoToNextRoomDiff();
+    void SetTimeGoToNextRoom();
+    void RunAltarPetSummoningCutscene();
+    bool HasUltimateStopSubscription() const { return !ultimateStopped.IsEmpty(); }
     // The numbered tests: message boxes (0-3 plain, 10-13 error style; the last digit picks the buttons), an abort
-    // of the running battle (100); any other number logs "bad caseNum=<n>".
+    // of the running battle (100), the application's pause (200, 202) and resume (201, 203) as the platform tells
+    // them, the pet level-up alert (300); any other number logs "bad caseNum=<n>".
     void ToggleFpsMeterVisibility();
+
+    // ---- Test displays: the game's dialogs opened outside their flows, with made-up data ----
+    void DisplaySimpleInfoWindow();
+    void DisplayCardsCollectionDialog_Pets();
+    void DisplayCardsCollectionDialog_Skills();
+    void DisplayBattleCardsDialog_Pets();
+    void DisplayBattleCardsDialog_Skills();
+    void DisplayNewExp();
+    void DisplayShopDialog();
+    void DisplayBoosterActivationDialog();
+    // "version level" or "version first;last": the level-up dialog of that version for each level.
+    void DisplayLevelupDialog();
+    // Quest item kinds separated by semicolons, one dialog each.
+    void DisplayQuestItemDialog();
+    void DisplayArenaRewardsDialog();
+    void DisplayArenaTeamInfoDialog();
+    void DisplayArenaTeamSelectionDialog();
+    void DisplayArenaMainDialog();
+    void DisplayDailyTasksDialog();
+    void DisplayBattleResultDialog();
+    // The special card at that index of the test list.
+    void DisplaySkillDialog();
+    void ShowSpeech();
+    // The pet level-up alert with a random level and a random tail of the test characteristics.
+    void DisplayPetLevelUpAlert();
+    void DisplayArenaCompetitionFinishedDialog();
+    void DisplayArenaOpponentSelectionDialog();
+    void DisplayBackButton(bool refresh);
+    static const std::vector<std::string>& SkillDialogKinds();
+    static const std::vector<std::string>& SpeechTestTexts();
+    static std::string GetRandomTextForShowSpeech();
+
+    // A command that failed: the panel stays open and keeps its state, the failure goes to the log.
+    static void LogCommandFailure(std::exception_ptr failure);
 
     // The commands of the Admin and Debug tabs by name, as the panel's buttons call them.
     static const std::vector<std::pair<const char*, void (DebugMainPanel::*)()>>& AdminCommands();
@@ -201,6 +265,7 @@ private:
     // Sends without waiting; a failure is only logged.
     void SendForget(std::shared_ptr<IRequest> request) const;
     void ForceDeactivateBlocker() const;
+    Camera::HexGrid& SceneHexGrid();
     Engine::Task<void> WatchGesture(Engine::CancellationToken token);
     void Bind(const Engine::Ref<Engine::Button>& button, std::function<void()> action);
     void ShowUserSaves(const std::vector<std::string>& saves);
@@ -217,6 +282,9 @@ private:
     std::vector<Engine::Ref<UserSave>> userSaveRows;
     std::vector<Engine::Subscription> bindings;
     std::unordered_map<std::string, Engine::Ref<Engine::GameObject>> sceneObjects;
+    // Found by name on first use and kept.
+    Engine::Ref<Camera::HexGrid> hexGrid;
+    Engine::Subscription ultimateStopped;
     // Set only while `Initialize` runs inside the making of the debug settings, which cannot be reached yet.
     DebugConfig::Data* initializingModel = nullptr;
     std::unique_ptr<Engine::CancellationTokenSource> lifetime;

@@ -1,21 +1,28 @@
 #include "Game/DebugPanel/DebugPanelBuild.h"
 
+#include <exception>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "Engine/Objects/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/GridLayout.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectMask.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/TextField.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/DebugPanel/DebugInputPanel.h"
 #include "Game/DebugPanel/DebugMainPanel.h"
+#include "Game/DebugPanel/DebugPetSlotPanel.h"
 #include "Game/DebugPanel/UserSave.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
 
@@ -78,16 +85,55 @@ Engine::TextField& Field(Engine::GameObject& parent, const std::string& name, co
 
 using Command = void (DebugMainPanel::*)();
 
-void CommandButtons(DebugMainPanel& panel, Engine::GameObject& content,
-                    const std::vector<std::pair<const char*, Command>>& commands)
+using Action = std::function<void(DebugMainPanel&)>;
+
+std::vector<std::pair<std::string, Action>> Actions(const std::vector<std::pair<const char*, Command>>& commands)
 {
-    Engine::GameObject& grid = Grid(content, "Commands", Band(0.0f, 1.0f), 340.0f, 64.0f);
-    for (const auto& [name, command] : commands) {
+    std::vector<std::pair<std::string, Action>> actions;
+    for (const auto& [name, command] : commands)
+        actions.emplace_back(name, [command = command](DebugMainPanel& panel) { (panel.*command)(); });
+    return actions;
+}
+
+// The commands as a grid of three columns that scrolls up and down: the Debug tab holds more than fit.
+void CommandButtons(DebugMainPanel& panel, Engine::GameObject& content,
+                    const std::vector<std::pair<std::string, Action>>& actions)
+{
+    static constexpr int columns = 3;
+    static constexpr float cellWidth = 340.0f;
+    static constexpr float cellHeight = 64.0f;
+    static constexpr float spacing = 8.0f;
+    // The lowest 80 points stay free for the switches a tab adds under its commands.
+    Engine::GameObject& viewport =
+        Child(content, "CommandsViewport", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 40.0f}, {0.0f, -80.0f}});
+    viewport.AddComponent<Engine::RectMask>();
+    Fill(viewport, "#00000001", true);
+    auto* scroll = viewport.AddComponent<Engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    const int rows = (static_cast<int>(actions.size()) + columns - 1) / columns;
+    const float height = static_cast<float>(rows) * (cellHeight + spacing);
+    Engine::GameObject& grid =
+        Child(viewport, "Commands", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {}, {0.0f, height}});
+    auto* layout = grid.AddComponent<Engine::GridLayout>();
+    layout->SetCellSize({cellWidth, cellHeight});
+    layout->SetSpacing({spacing, spacing});
+    layout->SetConstraint(Engine::GridLayout::Constraint::FixedColumnCount);
+    layout->SetConstraintCount(columns);
+    scroll->SetContent(grid.GetComponent<Engine::RectTransform>());
+    scroll->SetViewport(viewport.GetComponent<Engine::RectTransform>());
+    for (const auto& [name, action] : actions) {
         Built built = TextButton(grid, name, name, "#37474F");
+        built.label->SetFontSize(20.0f);
         Engine::Ref<DebugMainPanel> target(&panel);
-        // The subscription lives as long as the button, a child of the panel.
-        built.button->OnClick().AddListener([target, command = command] {
-            if (DebugMainPanel* live = target.Get()) (live->*command)();
+        // The subscription lives as long as the button, a child of the panel; a command that fails fails alone.
+        built.button->OnClick().AddListener([target, action = action] {
+            DebugMainPanel* live = target.Get();
+            if (!live) return;
+            try {
+                action(*live);
+            } catch (...) {
+                DebugMainPanel::LogCommandFailure(std::current_exception());
+            }
         });
     }
 }
@@ -174,8 +220,15 @@ DebugMainPanel& DebugPanelBuild::Build(Engine::GameObject& parent)
         tabContents[i]->SetActive(false);
         panel->tabContents[i] = Engine::Ref<Engine::GameObject>(tabContents[i]);
     }
-    CommandButtons(*panel, *tabContents[0], DebugMainPanel::AdminCommands());
-    CommandButtons(*panel, *tabContents[1], DebugMainPanel::DebugCommands());
+    CommandButtons(*panel, *tabContents[0], Actions(DebugMainPanel::AdminCommands()));
+    std::vector<std::pair<std::string, Action>> debugActions = Actions(DebugMainPanel::DebugCommands());
+    // The blocking overlay's four looks, each a button of its own.
+    for (int variant = 0; variant < 4; ++variant) {
+        debugActions.emplace_back(
+            fmt::format("ActivateGlobalBlockingUIOnSomeTime {0}", variant),
+            [variant](DebugMainPanel& panel) { panel.ActivateGlobalBlockingUIOnSomeTime(variant); });
+    }
+    CommandButtons(*panel, *tabContents[1], debugActions);
 
     // UserSaves: the rows under a grid.
     Engine::GameObject& saves = Grid(*tabContents[2], "Saves", Band(0.0f, 1.0f), 340.0f, 64.0f);
@@ -212,6 +265,40 @@ DebugMainPanel& DebugPanelBuild::Build(Engine::GameObject& parent)
         TextButton(logIn, "LogInButton", "Log in as the row's id", "#37474F", Band(0.7f, 0.8f, 0.02f, 0.48f)).button);
     panel->LogInResetButton = Engine::Ref<Engine::Button>(
         TextButton(logIn, "LogInResetButton", "Reset", "#8C3D3D", Band(0.7f, 0.8f, 0.52f, 0.98f)).button);
+    return *panel;
+}
+
+DebugPetSlotPanel& DebugPanelBuild::BuildPetSlotPanel(Engine::GameObject& tile)
+{
+    Engine::GameObject& root = Child(tile, "DebugPetSlotPanel");
+    // Built inactive, so that the panel binds its buttons once they all are there.
+    root.SetActive(false);
+    auto* panel = root.AddComponent<DebugPetSlotPanel>();
+    Built toggle = TextButton(root, "ToggleButton", "D", "#8C3D3DC0",
+                              {{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {}, {44.0f, 44.0f}});
+    panel->toggleButton = Engine::Ref<Engine::Button>(toggle.button);
+    Engine::GameObject& body = Child(root, "Container");
+    Fill(body, "#101418E0", true);
+    body.SetActive(false);
+    panel->container = Engine::Ref<Engine::GameObject>(&body);
+    const auto button = [&](const char* name, const char* text, int row) {
+        const float top = 1.0f - static_cast<float>(row) / 6.0f;
+        Built built =
+            TextButton(body, name, text, "#37474F", Band(top - 1.0f / 6.0f + 0.01f, top - 0.01f, 0.04f, 0.96f));
+        built.label->SetFontSize(18.0f);
+        return Engine::Ref<Engine::Button>(built.button);
+    };
+    panel->unlockButton = button("UnlockButton", "Unlock", 0);
+    panel->addCardsFullButton = button("AddCardsFullButton", "Cards: full", 1);
+    panel->addCardsAlmostFullButton = button("AddCardsAlmostFullButton", "Cards: full - 1", 2);
+    panel->addCards1Button = button("AddCards1Button", "Cards: +1", 3);
+    panel->upgradeButton = button("UpgradeButton", "Upgrade", 4);
+    panel->infoButton = button("InfoButton", "Info", 5);
+    // The toggle stays above the body, so that it closes it again.
+    toggle.button->GetGameObject().GetTransform().SetAsLastSibling();
+    // Awake binds the buttons; the tile's refresh shows the panel when the debug settings ask for it.
+    root.SetActive(true);
+    root.SetActive(false);
     return *panel;
 }
 

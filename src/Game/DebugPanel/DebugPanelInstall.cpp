@@ -1,5 +1,6 @@
 #include "Game/DebugPanel/DebugPanelInstall.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,9 +15,11 @@
 #include "Engine/UI/Toggle.h"
 #include "Game/DebugPanel/DebugMainPanel.h"
 #include "Game/DebugPanel/DebugPanelBuild.h"
+#include "Game/DebugPanel/DebugPetSlotPanel.h"
 #include "Game/Net/Server/GameServer.h"
 #include "Game/UI/Debug/DebugInfo.h"
 #include "Game/UI/Debug/FPSMeter.h"
+#include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
 #include "Game/Global/DebugConfig.h"
 
@@ -125,7 +128,23 @@ void DebugPanelInstall::InstallPanelInitializer()
         for (DebugOverlays::FPSMeter* meter :
              runtime->Scenes().FindObjectsOfTypeIncludingDisabled<DebugOverlays::FPSMeter>())
             meter->RefreshActive(data);
+        // Only debug devices carry the tiles' cheat panels.
+        AttachPetSlotPanels();
     });
+}
+
+std::size_t DebugPanelInstall::AttachPetSlotPanels()
+{
+    Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
+    if (!runtime) return 0;
+    std::size_t attached = 0;
+    for (Elements::CardView* tile : runtime->Scenes().FindObjectsOfTypeIncludingDisabled<Elements::CardView>()) {
+        if (tile->DebugPetSlotPanel()) continue;
+        DebugPetSlotPanel& panel = DebugPanelBuild::BuildPetSlotPanel(tile->GetGameObject());
+        tile->SetDebugPetSlotPanel(std::make_shared<DebugPetSlotPanelLink>(panel));
+        ++attached;
+    }
+    return attached;
 }
 
 void DebugPanelInstall::SubscribeDebugInfo()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace Engine {
@@ -20,6 +21,9 @@ public:
                                  std::function<void()> restartGame);
     // What the debug settings call on a debug device: the panel of the running main UI is initialized.
     static void InstallPanelInitializer();
+    // Every card tile of the loaded scenes without a cheat panel gets one; copies of a tile take their own along.
+    // Returns how many were given one.
+    static std::size_t AttachPetSlotPanels();
     // The stage overlay follows the player (the start-up calls it once the player exists).
     static void SubscribeDebugInfo();
 };

@@ -250,7 +250,22 @@ void DebugPetSlotPanelLink::Display(const std::string& kind, PBaseCardType cardT
 {
     DebugPetSlotPanel* live = panel.Get();
     if (!live) return;
-    live->Display(DebugPetSlotPanelModel{kind, cardType, state, characterKind, slotId});
+    // The tile's own refresh goes on whatever its tester's panel makes of the card.
+    try {
+        live->Display(DebugPetSlotPanelModel{kind, cardType, state, characterKind, slotId});
+    } catch (const std::exception& error) {
+        Logger::LogErrorStatic(fmt::format("DebugPetSlotPanel: the tile's card cannot be shown: {0}", error.what()));
+        live->Hide();
+    }
+}
+
+std::shared_ptr<Elements::CardViewTypes::IDebugPetSlotPanel>
+DebugPetSlotPanelLink::CopyFor(const Engine::CloneMap& map) const
+{
+    const Engine::Ref<DebugPetSlotPanel> copied = map.Remap(panel);
+    // A panel outside the copied tile stays with its own tile.
+    if (!copied.Get() || copied.Get() == panel.Get()) return nullptr;
+    return std::make_shared<DebugPetSlotPanelLink>(*copied.Get());
 }
 
 void DebugPetSlotPanelLink::Hide()

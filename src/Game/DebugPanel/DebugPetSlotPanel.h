@@ -94,6 +94,8 @@ public:
                  const std::optional<std::string>& characterKind, std::optional<int> slotId) override;
     void Hide() override;
     void ClearEvents() override;
+    std::shared_ptr<Elements::CardViewTypes::IDebugPetSlotPanel> CopyFor(const Engine::CloneMap& map) const override;
+    DebugPetSlotPanel* Panel() const { return panel.Get(); }
 
 private:
     Engine::Ref<DebugPetSlotPanel> panel;

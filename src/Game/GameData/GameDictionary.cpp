@@ -496,6 +496,12 @@ const PBoosterInfo* GameDictionary::GetBoosterInfo(std::string_view kind, bool c
     throw KeyNotFoundException("Not found boosterInfo, kind='" + std::string(kind) + "'");
 }
 
+void GameDictionary::Debug_SetBoosterViewsSuffix(std::string_view suffix)
+{
+    for (PBoosterInfo& row : *protoData.mutable_boosterinfoitems())
+        row.set_view(ProtoEntitiesExtensions::GetView(row) + std::string(suffix));
+}
+
 const PBoosterCardInfo* GameDictionary::GetBoosterCardInfo(std::string_view kind, bool canReturnNull) const
 {
     for (const auto& row : BoosterCardInfoItems())

@@ -131,6 +131,9 @@ public:
     // missing kind is a std::runtime_error "Not found boosterInfo, kind='…'" (boosterCardInfo for the cards).
     const PBoosterInfo* GetBoosterInfo(std::string_view kind, bool canReturnNull) const;
     const PBoosterCardInfo* GetBoosterCardInfo(std::string_view kind, bool canReturnNull) const;
+    // A developer's aid: the view of every booster row becomes its view name (the part before the first ':')
+    // followed by `suffix`. It lives in memory only, until the design data is read again.
+    void Debug_SetBoosterViewsSuffix(std::string_view suffix);
     std::vector<std::string> GetShopTabs() const;
     // The rows of the tab whose level range holds the user level (MaxLevel below 1 is no upper limit).
     std::vector<const PShopItemInfo*> GetShopItemInfoItems(std::string_view tab, std::int32_t userLevel) const;

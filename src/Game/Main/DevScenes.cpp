@@ -48,6 +48,7 @@
 #include "Game/UI/Dev/PetDialogsShowcase.h"
 #include "Game/UI/Dev/TutorialShowcase.h"
 #include "Game/UI/Dev/UiFrameworkShowcase.h"
+#include "Game/DebugPanel/Dev/DebugPanelShowcase.h"
 #include "Game/UI/Dev/UiElementsShowcase.h"
 #include "Game/UI/Dev/UiRowsShowcase.h"
 #include "Game/UI/Widgets/DragAndDrop/Tests/TestDragAndDropItemsPanel.h"
@@ -110,6 +111,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Rooms::Dev::RoomViewsShowcase::Register(scenes);
     Rooms::Dev::GlobalMapShowcase::Register(scenes);
     Rooms::Dev::RoomMapShowcase::Register(scenes);
+    DebugPanel::Dev::DebugPanelShowcase::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)

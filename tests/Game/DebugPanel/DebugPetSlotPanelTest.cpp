@@ -7,7 +7,11 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Engine/Scenes/ObjectCloner.h"
+#include "Game/DebugPanel/DebugPanelInstall.h"
 #include "Game/DebugPanel/DebugPetSlotPanel.h"
+#include "Game/UI/Elements/Cards/CardView.h"
+#include "Support/LogCapture.h"
 #include "Game/Net/Requests/IRequest.h"
 #include "Game/Protocol/MessageText.h"
 #include "DebugPanelTestSupport.h"
@@ -114,6 +118,69 @@ TEST_F(DebugPetSlotPanelTest, WithoutCheatsTheToggleIsHiddenAndATileWithoutItsSl
     auto adding = panel.AddCards(Mode::Full);
     EXPECT_THROW(adding.GetResult(), Game::ArgumentNullException);
     EXPECT_TRUE(TakeSent().empty());
+}
+
+// A locked star card of a pet the player lacks, as the collection shows it.
+Game::CardView::Model LockedTileModel(std::string kind = "un_dog")
+{
+    return Game::CardView::Model(PBaseCardType_Star, kind, kind, 0, "icon",
+                                 std::make_shared<Engine::ReactiveProperty<int>>(1),
+                                 std::make_shared<Engine::ReactiveProperty<std::optional<int>>>(1), nullptr,
+                                 Game::CardView::LockedStateModel(std::nullopt, true, true), std::nullopt, std::nullopt,
+                                 false, false, std::nullopt, nullptr, nullptr, false);
+}
+
+Game::DebugPanel::DebugPetSlotPanel* PanelOf(const Game::Elements::CardView& tile)
+{
+    const auto* link = dynamic_cast<const Game::DebugPanel::DebugPetSlotPanelLink*>(tile.DebugPetSlotPanel().get());
+    return link ? link->Panel() : nullptr;
+}
+
+TEST_F(DebugPanelTest, EveryTileGetsItsCheatPanelAndACopiedTileItsOwn)
+{
+    Engine::GameObject& object = *Engine::GameObject::Create("Tile");
+    object.AddComponent<Engine::RectTransform>();
+    auto* tile = object.AddComponent<Game::Elements::CardView>();
+    ASSERT_EQ(Game::DebugPanel::DebugPanelInstall::AttachPetSlotPanels(), 1u);
+    // A tile that has one keeps it.
+    EXPECT_EQ(Game::DebugPanel::DebugPanelInstall::AttachPetSlotPanels(), 0u);
+    DebugPetSlotPanel* own = PanelOf(*tile);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(&own->GetGameObject().GetTransform().Parent()->GetGameObject(), &object);
+
+    auto& copy = Engine::ObjectCloner::Clone(*tile);
+    DebugPetSlotPanel* copied = PanelOf(copy);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, own);
+    EXPECT_EQ(&copied->GetGameObject().GetTransform().Parent()->GetGameObject(), &copy.GetGameObject());
+}
+
+TEST_F(DebugPanelTest, ATileShowsItsCheatPanelOnlyWithTheDialogsOptionAndALockedPetOffersUnlock)
+{
+    (void)InitializedPanel();
+    Engine::GameObject& object = *Engine::GameObject::Create("Tile");
+    object.AddComponent<Engine::RectTransform>();
+    auto* tile = object.AddComponent<Game::Elements::CardView>();
+    Game::DebugPanel::DebugPanelInstall::AttachPetSlotPanels();
+    DebugPetSlotPanel& panel = *PanelOf(*tile);
+
+    Settings().SetShowOption(Game::DebugConfig::ShowOptionKind::IsShowDebugInDialogs, false);
+    tile->Display(LockedTileModel());
+    EXPECT_FALSE(panel.GetGameObject().ActiveSelf());
+
+    Settings().SetShowOption(Game::DebugConfig::ShowOptionKind::IsShowDebugInDialogs, true);
+    tile->Display(LockedTileModel());
+    ASSERT_TRUE(panel.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(panel.toggleButton.Get()->GetGameObject().ActiveSelf());
+    panel.toggleButton.Get()->OnClick().Invoke();
+    EXPECT_TRUE(panel.IsBodyShown());
+    EXPECT_EQ(panel.unlockButton.Get()->GetComponentInChildren<Engine::Text>(true)->GetText(), "Unlock");
+
+    // A card without a kind cannot be a cheat's target: the tile still shows, its panel does not.
+    LogCapture log;
+    tile->Display(LockedTileModel(""));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "kind"));
+    EXPECT_FALSE(panel.GetGameObject().ActiveSelf());
 }
 
 } // namespace

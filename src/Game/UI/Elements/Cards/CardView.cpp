@@ -515,6 +515,8 @@ Engine::Component* CardView::CopyTo(Engine::GameObject& target) const
 {
     auto* copy = target.AddComponent<CardView>();
     copy->parts = parts;
+    // Remapped to the copy's own panel once the whole tile is copied.
+    copy->debugPanel = debugPanel;
     return copy;
 }
 
@@ -562,6 +564,7 @@ void CardView::RemapReferences(const Engine::CloneMap& map)
     remap(p.iconBlackout);
     remap(p.passiveIndicatorContainer);
     remap(p.passiveIndicatorBg);
+    if (debugPanel) debugPanel = debugPanel->CopyFor(map);
 }
 
 } // namespace Game::Elements

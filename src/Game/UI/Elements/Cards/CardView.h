@@ -18,6 +18,7 @@
 namespace Engine {
 class Button;
 class CanvasGroup;
+class CloneMap;
 class Image;
 class LayoutElement;
 class RectTransform;
@@ -66,6 +67,12 @@ public:
     // Drops the handlers of its completed actions: a dialog that takes a tile from a pool drops the previous
     // owner's. A panel that raises nothing has nothing to drop.
     virtual void ClearEvents() {}
+    // The panel a copy of the tile holds: the copied panel, when the tile's copy took one along; none by default.
+    virtual std::shared_ptr<IDebugPetSlotPanel> CopyFor(const Engine::CloneMap& map) const
+    {
+        (void)map;
+        return nullptr;
+    }
 };
 
 } // namespace CardViewTypes
