@@ -21,11 +21,13 @@
 #include "Game/DebugPanel/DebugPanelInstall.h"
 #include "Game/Global/DebugConfig.h"
 #include "Game/Global/GameConfig.h"
+#include "Game/Camera/Downloads/ResourcesDownloader.h"
 #include "Game/Global/GlobalConst.h"
 #include "Game/Global/Translator.h"
 #include "Game/Global/TranslatorKeysCollection.h"
 #include "Game/Cutscenes/SimpleCutscene/CutsceneServices.h"
 #include "Game/Main/CutsceneBattleTestMode.h"
+#include "Game/Main/DownloadPhases.h"
 #include "Game/Rooms/QuestScreen/QuestScreenOnScene.h"
 #include "Game/Main/GameEventsTimer.h"
 #include "Game/Main/GameRestarter.h"
@@ -56,6 +58,7 @@
 #include "Game/UI/HUD/HudBuild.h"
 #include "Game/UI/Tutorial/TutorialPanel.h"
 #include "Game/UI/Tutorial/TutorialPanelBuild.h"
+#include "Game/Tutorial/AfterIntroDownloads.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Utils/DummyReactiveProperty.h"
 #include "Game/Utils/Exceptions.h"
@@ -387,12 +390,27 @@ Engine::Task<> Main::StartRoutine()
     // Until a game mode shows the first screen, the room map's UI mode shows the HUD over the player.
     if (UserHolder::IsInitialized()) ShowDefaultUIMode();
     // Of the finishing phase: the tutorial takes over the player's stage from here.
-    if (UserHolder::IsInitialized()) Tutorial::TutorialController::Singleton().StartGame();
+    if (UserHolder::IsInitialized()) {
+        InstallAfterIntroDownloads();
+        Tutorial::TutorialController::Singleton().StartGame();
+    }
     co_await LoadSimple3DView(token);
     co_await Engine::NextFrame(token);
     logger.Log(fmt::format("Main -> start-up finished; no game mode runs yet, {0}:{1}", "mode",
                            ToString(GameConfig::GameMode())));
     isStartUpDone = true;
+}
+
+void Main::InstallAfterIntroDownloads()
+{
+    Engine::Ref<LoadingScreen> screen = loadingScreen;
+    Tutorial::AfterIntroDownloads::Set([screen]() -> Engine::Task<void> {
+        LoadingScreen* shown = screen.Get();
+        if (!shown) return Engine::Task<void>::CompletedTask();
+        return shown->DisplayAndRun(
+            DownloadPhases::CreatePhases(ResourcesDownloader::LoadAfterIntro(std::string(GlobalConst::FirstCityName))),
+            Translator::Singleton().Translate("loading_screen_try_again_btn"), GetEarlyAccessText());
+    });
 }
 
 Engine::Task<> Main::LoadSimple3DView(Engine::CancellationToken token)

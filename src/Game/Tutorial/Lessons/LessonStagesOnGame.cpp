@@ -360,7 +360,8 @@ private:
     {
         const bool curtain = Widgets::ChangeScreenUISingleton::HasSingleton();
         if (curtain) co_await Widgets::ChangeScreenUISingleton::Component().Display(true);
-        if (Rooms::Map::MainMapSingleton::HasSingleton()) co_await Rooms::Map::MainMapSingleton::Component().UnloadMap();
+        if (Rooms::Map::MainMapSingleton::HasSingleton())
+            co_await Rooms::Map::MainMapSingleton::Component().UnloadMap();
         co_await Rooms::GlobalMap::GlobalMap::LoadScene();
         if (Widgets::ChangeScreenUISingleton::HasSingleton())
             co_await Widgets::ChangeScreenUISingleton::Component().Hide(true);
@@ -913,9 +914,9 @@ private:
     Found<Presentation::BattleUI> battleUI;
 };
 
-class ArenaOnGame final : public TapOnGame<
-                              ConversationOnGame<TravelOnGame<BattleClockOnGame<FinishTutorialOnGame<MapPointsOnGame<
-                                  TutorialArena::Stage>>>>>> {
+class ArenaOnGame final
+    : public TapOnGame<ConversationOnGame<
+          TravelOnGame<BattleClockOnGame<FinishTutorialOnGame<MapPointsOnGame<TutorialArena::Stage>>>>>> {
 public:
     using TapOnGame::TapOnGame;
     using Part = TutorialArena::ArenaPart;
@@ -944,7 +945,10 @@ public:
         }
         return nullptr;
     }
-    void ShowRatingTab() override { arena.Required("arena dialog").ChangeTab(Dialogs::ArenaMainDialog::TabType::Rating); }
+    void ShowRatingTab() override
+    {
+        arena.Required("arena dialog").ChangeTab(Dialogs::ArenaMainDialog::TabType::Rating);
+    }
     bool ListenTabLabel(Part tab, LessonHandler handler) override
     {
         Engine::Transform* label = ArenaTarget(tab);
@@ -999,8 +1003,7 @@ private:
 };
 
 class PatrolStartOnGame final
-    : public ConversationOnGame<
-          TravelOnGame<FinishTutorialOnGame<MapPointsOnGame<TutorialPatrolStart::Stage>>>> {
+    : public ConversationOnGame<TravelOnGame<FinishTutorialOnGame<MapPointsOnGame<TutorialPatrolStart::Stage>>>> {
 public:
     using ConversationOnGame::ConversationOnGame;
 };

@@ -18,9 +18,7 @@ const Logger& log()
 
 } // namespace
 
-TutorialArena::TutorialArena(std::shared_ptr<Stage> stage) : TutorialScript("TutorialArena"), stage(std::move(stage))
-{
-}
+TutorialArena::TutorialArena(std::shared_ptr<Stage> stage) : TutorialScript("TutorialArena"), stage(std::move(stage)) {}
 
 Engine::Task<bool> TutorialArena::Steps()
 {
@@ -35,7 +33,8 @@ Engine::Task<bool> TutorialArena::Steps()
     co_await ShowTeamTab();
     co_await ShowAttackTab();
     co_await ShowEnemy();
-    if (!co_await ToBattleAndLastMessage()) co_return false;
+    const bool fought = co_await ToBattleAndLastMessage();
+    if (!fought) co_return false;
     stage->HidePanel();
     co_await Cancellable(stage->FinishTutorialRequest(PTutorialKind_Arena));
     OnDestroy();
@@ -62,8 +61,8 @@ void TutorialArena::Show(const char* key, TutorialTypeBlock block, Engine::Trans
     stage->DisplayPanel(TutorialPanelModel(stage->Translate(key), false, block, target, align, offsetY, angle, true));
 }
 
-void TutorialArena::ShowOn(ArenaPart part, const char* what, const char* key, TutorialAlignMessage align,
-                           float offsetY, float angle)
+void TutorialArena::ShowOn(ArenaPart part, const char* what, const char* key, TutorialAlignMessage align, float offsetY,
+                           float angle)
 {
     Engine::Transform& target = Required(stage->ArenaTarget(part), what);
     Show(key, TutorialTypeBlock::Selection, &target, align, offsetY, angle);
@@ -79,8 +78,8 @@ Engine::Task<void> TutorialArena::GoToGlobalMap()
 Engine::Task<void> TutorialArena::ShowArenaPoint()
 {
     Engine::Transform& label = Required(stage->Label(PointKind), "label of arena");
-    Show("tutorial_arena_show", TutorialTypeBlock::SelectionInWorldCanvas, &label, TutorialAlignMessage::Bottom,
-         220.0f, 135.0f);
+    Show("tutorial_arena_show", TutorialTypeBlock::SelectionInWorldCanvas, &label, TutorialAlignMessage::Bottom, 220.0f,
+         135.0f);
     // The same choice makes the global map open the arena dialog.
     bool selected = false;
     pointSelected = stage->OnSelectMap(PointKind, [&selected] { selected = true; });
@@ -149,9 +148,8 @@ Engine::Task<void> TutorialArena::ShowEnemy()
         Required(stage->OpponentBattleButton(TutorialUserId), std::string("arena row ") + TutorialUserId);
     Show("tutorial_arena_enemy_select", TutorialTypeBlock::Selection, &battle, TutorialAlignMessage::Bottom, 200.0f,
          135.0f);
-    co_await WaitFor([this](LessonHandler handler) {
-        return stage->OnOpponentBattleClicked(TutorialUserId, std::move(handler));
-    });
+    co_await WaitFor(
+        [this](LessonHandler handler) { return stage->OnOpponentBattleClicked(TutorialUserId, std::move(handler)); });
 }
 
 Engine::Task<bool> TutorialArena::ToBattleAndLastMessage()
@@ -165,8 +163,7 @@ Engine::Task<bool> TutorialArena::ToBattleAndLastMessage()
     Engine::Subscription refusal = stage->OnToBattleRefused([&refused] { refused = true; });
     co_await WaitFor([this](LessonHandler handler) { return stage->OnToBattleClicked(std::move(handler)); });
     stage->BlockTouches();
-    co_await WaitUntil(
-        [this, &refused] { return refused || (stage->IsRoomMapActive() && stage->IsBattleRunning()); });
+    co_await WaitUntil([this, &refused] { return refused || (stage->IsRoomMapActive() && stage->IsBattleRunning()); });
     if (refused) {
         log().LogWarning("the arena refused the battle, the lesson stops");
         stage->HidePanel();

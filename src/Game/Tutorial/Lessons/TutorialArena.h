@@ -16,7 +16,16 @@ namespace Game::Tutorial {
 class TutorialArena final : public TutorialScript {
 public:
     // What the lesson points at in the arena dialog.
-    enum class ArenaPart { AttackTab, TeamTab, InfoTab, DailyReward, LeagueRewards, TeamCandidates, RingFrame, ToBattle };
+    enum class ArenaPart {
+        AttackTab,
+        TeamTab,
+        InfoTab,
+        DailyReward,
+        LeagueRewards,
+        TeamCandidates,
+        RingFrame,
+        ToBattle
+    };
 
     class Stage : public LessonStage,
                   public HudStage,

@@ -46,9 +46,8 @@ Engine::Task<void> TutorialBattleDeck::ShowBattleButton()
     stage->DisplayPanel(TutorialPanelModel("", false, TutorialTypeBlock::Selection, &button, TutorialAlignMessage::Top,
                                            200.0f, 45.0f, true));
     // The same tap opens the battle team dialog on its pets tab through the HUD's own handler.
-    co_await WaitFor([this](LessonHandler handler) {
-        return stage->OnHudButtonClicked(HudButtonKind::Battle, std::move(handler));
-    });
+    co_await WaitFor(
+        [this](LessonHandler handler) { return stage->OnHudButtonClicked(HudButtonKind::Battle, std::move(handler)); });
 }
 
 Engine::Task<void> TutorialBattleDeck::ShowNewPet()
@@ -58,8 +57,8 @@ Engine::Task<void> TutorialBattleDeck::ShowNewPet()
     stage->BlockTouches();
     co_await Delay(400);
     Engine::Transform& candidate = Required(stage->Candidate(), "candidate card of the battle team dialog");
-    stage->DisplayPanel(TutorialPanelModel(stage->Translate(AddPetKey), false, TutorialTypeBlock::Selection,
-                                           &candidate, TutorialAlignMessage::Bottom, 0.0f, 45.0f, true));
+    stage->DisplayPanel(TutorialPanelModel(stage->Translate(AddPetKey), false, TutorialTypeBlock::Selection, &candidate,
+                                           TutorialAlignMessage::Bottom, 0.0f, 45.0f, true));
     co_await WaitFor([this](LessonHandler handler) { return stage->OnCandidateClicked(std::move(handler)); });
 }
 

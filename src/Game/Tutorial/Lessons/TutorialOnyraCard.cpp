@@ -49,7 +49,8 @@ std::optional<TutorialOnyraCard::Choice> TutorialOnyraCard::ChooseCard(const std
 
 Engine::Task<bool> TutorialOnyraCard::Steps()
 {
-    if (!co_await ShowEnergyMessage()) co_return false;
+    const bool explained = co_await ShowEnergyMessage();
+    if (!explained) co_return false;
     const std::optional<Choice> card = co_await AwaitEnergy();
     if (!card) co_return false;
     co_await UseSpellMessage(*card);

@@ -35,9 +35,8 @@ Engine::Task<void> TutorialPoliceOrders::ShowQuestsButton()
     co_await WaitUntil([this] { return stage->IsHudShowed(); });
     Highlight(Required(stage->HudButton(HudButtonKind::Quests), "HUD quests button"), ShowKey);
     // On the room map the same tap opens the quests dialog; on the global map it shows or hides the quest list.
-    co_await WaitFor([this](LessonHandler handler) {
-        return stage->OnHudButtonClicked(HudButtonKind::Quests, std::move(handler));
-    });
+    co_await WaitFor(
+        [this](LessonHandler handler) { return stage->OnHudButtonClicked(HudButtonKind::Quests, std::move(handler)); });
 }
 
 Engine::Task<void> TutorialPoliceOrders::ShowButton()

@@ -23,7 +23,8 @@ TutorialShop::TutorialShop(std::shared_ptr<Stage> stage) : TutorialScript("Tutor
 Engine::Task<bool> TutorialShop::Steps()
 {
     co_await ShowShopButton();
-    if (co_await ShowGetDailyButton()) {
+    const bool daily = co_await ShowGetDailyButton();
+    if (daily) {
         co_await AwaitOpenBooster();
         co_await Delay(1000);
     }
@@ -49,9 +50,8 @@ Engine::Task<void> TutorialShop::ShowShopButton()
     stage->DisplayPanel(TutorialPanelModel("", false, TutorialTypeBlock::Selection, &button, TutorialAlignMessage::Top,
                                            200.0f, -45.0f, true));
     // The same tap opens the shop through the HUD's own handler.
-    co_await WaitFor([this](LessonHandler handler) {
-        return stage->OnHudButtonClicked(HudButtonKind::Shop, std::move(handler));
-    });
+    co_await WaitFor(
+        [this](LessonHandler handler) { return stage->OnHudButtonClicked(HudButtonKind::Shop, std::move(handler)); });
 }
 
 Engine::Task<bool> TutorialShop::ShowGetDailyButton()
@@ -87,7 +87,8 @@ Engine::Task<bool> TutorialShop::AwaitShowBooster()
 
 Engine::Task<void> TutorialShop::AwaitOpenBooster()
 {
-    if (!co_await AwaitShowBooster()) co_return;
+    const bool shown = co_await AwaitShowBooster();
+    if (!shown) co_return;
     // The player opens the booster freely.
     stage->HidePanel();
     co_await WaitFor([this](LessonHandler handler) { return stage->OnShopEnabled(std::move(handler)); });
@@ -96,9 +97,10 @@ Engine::Task<void> TutorialShop::AwaitOpenBooster()
 Engine::Task<void> TutorialShop::ShowContainerTab()
 {
     Engine::Transform& tab = Required(stage->ShopTab(ContainersTab), "shop tab containers");
-    stage->DisplayPanel(TutorialPanelModel(stage->Translate(TabContainerKey), false, TutorialTypeBlock::Selection,
-                                           &tab, TutorialAlignMessage::Top, 200.0f, -45.0f, true));
-    co_await WaitFor([this](LessonHandler handler) { return stage->OnShopTabClicked(ContainersTab, std::move(handler)); });
+    stage->DisplayPanel(TutorialPanelModel(stage->Translate(TabContainerKey), false, TutorialTypeBlock::Selection, &tab,
+                                           TutorialAlignMessage::Top, 200.0f, -45.0f, true));
+    co_await WaitFor(
+        [this](LessonHandler handler) { return stage->OnShopTabClicked(ContainersTab, std::move(handler)); });
 }
 
 Engine::Task<void> TutorialShop::ShowContainerItem()
