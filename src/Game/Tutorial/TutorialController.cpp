@@ -468,9 +468,14 @@ Engine::Task<void> TutorialController::TryRunOnyraCardTutorial(std::string curre
     if (InRange(UserStage(), PStage_OpenQuestOnyraCards, PStage_FinishOnyraCardTutorial - 1))
         SetStage(PStage_StartOnyraCardTutorial);
     isRunBattle = true;
-    if (lessons.onyraCard) lessons.onyraCard->SetBattle(&battle);
+    // Looked up at each start: the field may hold another lesson (a test's).
+    if (auto* onyraCard = dynamic_cast<TutorialOnyraCard*>(lessons.tutorialOnyraCard.get()))
+        onyraCard->SetBattle(&battle);
     co_await AwaitPass();
     isRunBattle = false;
+    // The battle is the rooms controller's: the lesson keeps it no longer than this start.
+    if (auto* onyraCard = dynamic_cast<TutorialOnyraCard*>(lessons.tutorialOnyraCard.get()))
+        onyraCard->SetBattle(nullptr);
 }
 
 void TutorialController::TryStartTutorial(PTutorialKind tutorialKind)

@@ -1,7 +1,5 @@
 #include "Game/Tutorial/TutorialLessons.h"
 
-#include <utility>
-
 #include "Game/Tutorial/Lessons/LessonStagesOnGame.h"
 
 namespace Game::Tutorial {
@@ -24,9 +22,7 @@ TutorialLessons MakeTutorialLessons(ITutorialLessonHost& host)
     lessons.tutorialShop = std::make_unique<TutorialShop>(MakeShopStage(host));
     lessons.tutorialBattleDeck = std::make_unique<TutorialBattleDeck>(MakeBattleDeckStage(host));
     lessons.tutorialPoliceOrders = std::make_unique<TutorialPoliceOrders>(MakePoliceOrdersStage(host));
-    auto onyraCard = std::make_unique<TutorialOnyraCard>(MakeOnyraCardStage(host));
-    lessons.onyraCard = onyraCard.get();
-    lessons.tutorialOnyraCard = std::move(onyraCard);
+    lessons.tutorialOnyraCard = std::make_unique<TutorialOnyraCard>(MakeOnyraCardStage(host));
     lessons.tutorialGoToLocation = std::make_unique<TutorialGoToLocationFromQuest>(MakeGoToLocationStage(host));
     lessons.tutorialArena = std::make_unique<TutorialArena>(MakeArenaStage(host));
     lessons.tutorialPatrolStart = std::make_unique<TutorialPatrolStart>(MakePatrolStartStage(host));

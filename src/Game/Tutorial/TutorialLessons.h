@@ -7,7 +7,6 @@
 namespace Game::Tutorial {
 
 class ITutorialLessonHost;
-class TutorialOnyraCard;
 
 // The fifteen lessons the controller owns, by the controller's field names. `Init` makes them in this order.
 struct TutorialLessons {
@@ -26,9 +25,6 @@ struct TutorialLessons {
     std::unique_ptr<ITutorial> tutorialPatrolStart;
     std::unique_ptr<ITutorial> tutorialPatrolFirstSupply;
     std::unique_ptr<ITutorial> tutorialPatrolBoss;
-    // The special-card lesson as the battle's starter hands it its battle; null when `tutorialOnyraCard` is
-    // another kind (a test's).
-    TutorialOnyraCard* onyraCard = nullptr;
 };
 
 // The game's lessons over the given host; a lesson not built yet is a `PendingTutorial`, which runs nothing.
