@@ -89,8 +89,8 @@ protected:
         stage->taps.Raise();
         Frames(1);
     }
-    // From the start to the opponent's battle button, checking each step's panel on the way.
-    void ToTheOpponent(Strings& panels)
+    // From the start through the info tab's messages to the team tab's highlight.
+    void ToTheTeamTab()
     {
         Frames(1);
         stage->conversationHidden.Raise();
@@ -103,6 +103,11 @@ protected:
         Frames(1);
         Tap();
         Tap();
+    }
+    // From the start to the opponent's battle button, checking each step's panel on the way.
+    void ToTheOpponent(Strings& panels)
+    {
+        ToTheTeamTab();
         stage->ClickLabel(Part::TeamTab);
         Frames(1);
         stage->filled = 5;
@@ -186,17 +191,7 @@ TEST_F(TutorialArenaTest, APassedTabLabelEndsNoLaterStepAndAFullTeamEndsItsStepA
 {
     stage->filled = 6;
     Engine::Task<bool> run = lesson.Run();
-    Frames(1);
-    stage->conversationHidden.Raise();
-    Frames(1);
-    stage->points.at("arena")->select.Raise();
-    Frames(2);
-    Tap();
-    Tap();
-    stage->ClickLabel(Part::InfoTab);
-    Frames(1);
-    Tap();
-    Tap();
+    ToTheTeamTab();
     stage->Take();
     // The info tab's label again: the team step still waits for its own.
     stage->ClickLabel(Part::InfoTab);
