@@ -850,7 +850,8 @@ public:
     {
         const BattleLogic::Onyra* deck = battle ? battle->GetOnyra() : nullptr;
         if (!deck) return std::nullopt;
-        return deck->GetManasRP().first.Value();
+        // The deck's own value, which its reactive mana mirrors: it stays readable after the battle's disposal.
+        return deck->Mana();
     }
     bool IsBattleOver() override
     {
