@@ -26,7 +26,7 @@ void TutorialBattleShowcase::Build(Engine::Scene& scene)
     Presentation::Dev::BattleShowcase::Build(scene);
     auto* showcase = Engine::GameObject::Find("BattleShowcase")->GetComponent<Presentation::Dev::BattleShowcase>();
     showcase->playerKinds = {"un_bear", "un_dog"};
-    showcase->enemyKinds = {"en_bandit_melee", "en_bandit_range"};
+    showcase->enemyKinds = {"en_bandit_melee", "en_bandit_range_toxic"};
     // The overlay above the battle's own and its rising numbers.
     Engine::GameObject* screen = Engine::GameObject::Create("TutorialScreen");
     screen->AddComponent<Engine::RectTransform>();
