@@ -1,10 +1,14 @@
 // The tutorial controller and its overlay on the headless runtime: a dispatcher pass for a player between lessons
 // (aim: under 5 us), a pass that reaches the table and runs nothing, the overlay's display of a selection
 // round a control (under 50 us), and a frame while a lesson waits under the overlay's highlight with its arrow
-// (under 30 us; the headless runtime makes no draw list).
+// (under 30 us; the headless runtime makes no draw list), and a frame while the special-card lesson waits for the
+// team's mana (its share: under 5 us, nothing allocated per frame).
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Objects/GameObject.h"
@@ -15,6 +19,7 @@
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/Tutorial/TutorialController.h"
+#include "Game/Tutorial/Lessons/TutorialOnyraCard.h"
 #include "Game/Tutorial/TutorialScript.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
 #include "Game/UI/Tutorial/TutorialPanel.h"
@@ -112,6 +117,57 @@ void BM_FrameWithAWaitingLesson(benchmark::State& state)
     lesson.Destroy();
 }
 BENCHMARK(BM_FrameWithAWaitingLesson);
+
+// The special-card lesson's battle as its wait for mana reads it: the mana grows but never covers the card.
+class ManaStage final : public Game::Tutorial::TutorialOnyraCard::Stage {
+public:
+    void SetStage(PStage) override {}
+    void BlockTouches() override {}
+    void DisplayPanel(const Game::Tutorial::TutorialPanelModel&) override {}
+    void HidePanel() override {}
+    std::string Translate(const std::string& key) override { return key; }
+    void ShowAvatarSpeech(const std::string&, float, std::optional<float>) override {}
+    void HideAvatarSpeech() override {}
+    void SetAllScreenButtonActive(bool) override {}
+    Engine::Subscription OnAllScreenClicked(Game::Tutorial::LessonHandler handler) override
+    {
+        // The mana bar's message goes on at once.
+        handler();
+        return {};
+    }
+    void SetBattlePaused(bool) override {}
+    void SetBattle(Game::BattleLogic::Battle*) override {}
+    std::optional<float> Mana() override
+    {
+        mana = mana < 4.0f ? mana + 0.001f : 0.0f;
+        return mana;
+    }
+    bool IsBattleOver() override { return false; }
+    Engine::Transform* ManaBar() override { return target; }
+    std::vector<Game::Tutorial::TutorialOnyraCard::Card> Cards() override { return {{"oc_finish_him", 5}}; }
+    Engine::Transform* CardView(const std::string&) override { return target; }
+    Engine::Subscription OnCardClicked(const std::string&, Game::Tutorial::LessonHandler) override { return {}; }
+    void SetCardsEnabled(bool) override {}
+    void SetIgnoreBattlePaused(bool) override {}
+
+    Engine::Transform* target = nullptr;
+    float mana = 0.0f;
+};
+
+void BM_FrameWithTheSpecialCardLessonWaitingForMana(benchmark::State& state)
+{
+    Fixture fixture(PStage_StartOnyraCardTutorial);
+    auto stage = std::make_shared<ManaStage>();
+    stage->target = fixture.target;
+    Game::Tutorial::TutorialOnyraCard lesson(stage);
+    Engine::Task<bool> run = lesson.Run();
+    auto& frames = static_cast<Engine::HeadlessBackend&>(fixture.runtime->GetBackend());
+    // Past the two frames and the two seconds before the mana bar's message.
+    for (int i = 0; i < 200; ++i) frames.Step(1.0f / 60.0f);
+    for (auto _ : state) frames.Step(1.0f / 60.0f);
+    lesson.Destroy();
+}
+BENCHMARK(BM_FrameWithTheSpecialCardLessonWaitingForMana);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "Engine/UI/ObservablePointerClickTrigger.h"
 
+#include <utility>
+
 #include "Engine/Objects/GameObject.h"
 
 namespace Engine {
@@ -17,6 +19,17 @@ ObservablePointerClickTrigger::~ObservablePointerClickTrigger()
 Component* ObservablePointerClickTrigger::CopyTo(GameObject& target) const
 {
     return target.AddComponent<ObservablePointerClickTrigger>();
+}
+
+Observable<PointerEventData> OnPointerClickAsObservable(GameObject& object)
+{
+    return object.GetOrAddComponent<ObservablePointerClickTrigger>()->OnPointerClickAsObservable();
+}
+
+void SubscribeClicksForObjectLifetime(GameObject& object, std::function<void(const PointerEventData&)> handler)
+{
+    auto* trigger = object.GetOrAddComponent<ObservablePointerClickTrigger>();
+    trigger->Hold(trigger->OnPointerClickAsObservable().Subscribe(std::move(handler)));
 }
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "Engine/Objects/Component.h"
 #include "Engine/Reactive/IObservable.h"
@@ -19,6 +21,8 @@ public:
 
     Observable<PointerEventData> OnPointerClickAsObservable() const { return clicks->AsObservable(); }
     void OnPointerClick(PointerEventData& data) override { clicks->OnNext(data); }
+    // Keeps a listener for as long as the object lives: one that must outlast whoever subscribed.
+    void Hold(Subscription subscription) { held.push_back(std::move(subscription)); }
 
 protected:
     // Listeners stay with the original: a copy starts with none.
@@ -26,6 +30,16 @@ protected:
 
 private:
     std::unique_ptr<Subject<PointerEventData>> clicks;
+    // Declared after the stream: dropped before it, after it has told its listeners it is done.
+    std::vector<Subscription> held;
 };
+
+// The clicks on any object (a UI label, a world object with a collider) as a stream that completes when the
+// object is destroyed; the object's trigger is added on first use.
+Observable<PointerEventData> OnPointerClickAsObservable(GameObject& object);
+
+// Calls `handler` at every click on the object until the object is destroyed; the object holds the listener, so
+// it outlives the caller (who must capture nothing it does not own).
+void SubscribeClicksForObjectLifetime(GameObject& object, std::function<void(const PointerEventData&)> handler);
 
 } // namespace Engine

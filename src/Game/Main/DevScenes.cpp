@@ -23,6 +23,7 @@
 #include "Game/Camera/Dev/CameraShowcase.h"
 #include "Game/Cutscenes/Dev/CameraShowcaseCutscene.h"
 #include "Game/Presentation/Dev/BattleShowcase.h"
+#include "Game/Tutorial/Dev/TutorialBattleShowcase.h"
 #include "Game/Rooms/Dev/GlobalMapShowcase.h"
 #include "Game/Rooms/Dev/RoomMapShowcase.h"
 #include "Game/Rooms/Dev/RoomViewsShowcase.h"
@@ -101,6 +102,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     scenes.RegisterBuilder(std::string(Camera::Dev::CameraShowcase::sceneName), &DevScenes::BuildCameraShowcase);
     Presentation::Preview::Dev::CharacterPreviewShowcase::Register(scenes);
     Presentation::Dev::BattleShowcase::Register(scenes);
+    Tutorial::TutorialBattleShowcase::Register(scenes);
     Tests::MyScript::Register(scenes);
     Tests::TestScriptsScene::Register(scenes);
     Tests::TestCharacterAnimations::Register(scenes, [] {

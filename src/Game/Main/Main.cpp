@@ -27,6 +27,7 @@
 #include "Game/DebugPanel/DebugPanelInstall.h"
 #include "Game/Global/DebugConfig.h"
 #include "Game/Global/GameConfig.h"
+#include "Game/Camera/Downloads/ResourcesDownloader.h"
 #include "Game/Global/GlobalConst.h"
 #include "Game/Global/Translator.h"
 #include "Game/Global/TranslatorKeysCollection.h"
@@ -74,6 +75,7 @@
 #include "Game/UI/HUD/HudBuild.h"
 #include "Game/UI/Tutorial/TutorialPanel.h"
 #include "Game/UI/Tutorial/TutorialPanelBuild.h"
+#include "Game/Tutorial/AfterIntroDownloads.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Utils/DummyReactiveProperty.h"
 #include "Game/Utils/Exceptions.h"
@@ -513,6 +515,8 @@ Engine::Task<> Main::StartRoutine()
     screens->DisplayCurtain(false).Forget();
     co_await loading;
     ThrowIfGone(token);
+    // The tutorial's downloads after the intro run behind this loading screen.
+    InstallAfterIntroDownloads();
     if (auto* view = waiting.Get()) view->SetIsForceHide(false);
     screens->TryLockScreen();
     co_await Engine::NextFrame(token);
@@ -524,6 +528,18 @@ Engine::Task<> Main::StartRoutine()
         RunMode(GameConfig::GameMode()).Forget();
     }
     isStartUpDone = true;
+}
+
+void Main::InstallAfterIntroDownloads()
+{
+    Engine::Ref<LoadingScreen> screen = loadingScreen;
+    Tutorial::AfterIntroDownloads::Set([screen]() -> Engine::Task<void> {
+        LoadingScreen* shown = screen.Get();
+        if (!shown) return Engine::Task<void>::CompletedTask();
+        return shown->DisplayAndRun(
+            DownloadPhases::CreatePhases(ResourcesDownloader::LoadAfterIntro(std::string(GlobalConst::FirstCityName))),
+            Translator::Singleton().Translate("loading_screen_try_again_btn"), GetEarlyAccessText());
+    });
 }
 
 void Main::BindModeButtons()

@@ -92,6 +92,8 @@ public:
     // Sets up the translator, builds the phase list and runs it on the loading screen; completes when every
     // phase has succeeded.
     Engine::Task<> DisplayAndRunLoadingScreen();
+    // The tutorial's downloads after the intro, behind this loading screen.
+    void InstallAfterIntroDownloads();
     // The phases in order, their texts translated now.
     std::vector<LoadingScreen::PhasePtr> BuildPhases();
     void ZeroPhase();

@@ -14,6 +14,7 @@
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Tutorial/ITutorialWorld.h"
+#include "Game/Tutorial/Lessons/TutorialOnyraCard.h"
 #include "Game/Tutorial/TutorialWorld.h"
 #include "Game/Utils/Exceptions.h"
 
@@ -215,11 +216,15 @@ Engine::Task<void> TutorialController::Dispatch(bool boosterPending)
     }
     const bool patrolScreenFree = NoDialogNoCutscene() && !world->IsArena() && !world->IsBattleRunning();
     if (isPatrolSupplyTutorial) {
-        if (patrolScreenFree && co_await RunLesson(*lessons.tutorialPatrolFirstSupply, "tutorialPatrolFirstSupply",
-                                                   &isPatrolSupplyTutorial)) {
+        if (!patrolScreenFree) co_return;
+        if (co_await RunLesson(*lessons.tutorialPatrolFirstSupply, "tutorialPatrolFirstSupply",
+                               &isPatrolSupplyTutorial)) {
             isPatrolSupplyTutorial = false;
             isRun = false;
             Finish();
+        } else {
+            // It found no chest where the player is now: the next room with chests asks again.
+            isPatrolSupplyTutorial = false;
         }
         co_return;
     }
@@ -463,14 +468,19 @@ Engine::Task<void> TutorialController::TryRunPatrolBossTutorial()
 Engine::Task<void> TutorialController::TryRunOnyraCardTutorial(std::string currentMap, BattleLogic::Battle& battle)
 {
     (void)currentMap;
-    (void)battle;
     const auto self = shared_from_this();
     if (!world->IsActiveQuest(std::string(OnyraCardTutorialQuest))) co_return;
     if (InRange(UserStage(), PStage_OpenQuestOnyraCards, PStage_FinishOnyraCardTutorial - 1))
         SetStage(PStage_StartOnyraCardTutorial);
     isRunBattle = true;
+    // Looked up at each start: the field may hold another lesson (a test's).
+    if (auto* onyraCard = dynamic_cast<TutorialOnyraCard*>(lessons.tutorialOnyraCard.get()))
+        onyraCard->SetBattle(&battle);
     co_await AwaitPass();
     isRunBattle = false;
+    // The battle is the rooms controller's: the lesson keeps it no longer than this start.
+    if (auto* onyraCard = dynamic_cast<TutorialOnyraCard*>(lessons.tutorialOnyraCard.get()))
+        onyraCard->SetBattle(nullptr);
 }
 
 void TutorialController::TryStartTutorial(PTutorialKind tutorialKind)

@@ -7,6 +7,7 @@
 
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Reactive/Subscription.h"
 #include "Game/Tutorial/ITutorial.h"
 
 namespace Engine {
@@ -14,6 +15,9 @@ class Button;
 }
 
 namespace Game::Tutorial {
+
+class TapStage;
+class ConversationStage;
 
 // The common body of a lesson: the running guard and the waits, all cancelled by `Destroy`.
 //
@@ -45,6 +49,16 @@ protected:
     Engine::Task<void> WaitUntil(std::function<bool()> predicate);
     // The button's next click (e.g. the overlay's full-screen button: a tap anywhere continues).
     Engine::Task<void> WaitClick(Engine::Button& button);
+    // Awaits work the lesson cannot cancel (a request, a scene load): `Destroy` ends the wait, the work goes on.
+    Engine::Task<void> Cancellable(Engine::Task<void> work);
+    // Until the first call of the handler `subscribe` is given; the subscription ends with the wait.
+    Engine::Task<void> WaitFor(const std::function<Engine::Subscription(std::function<void()>)>& subscribe);
+    // A tap anywhere: the overlay's full-screen button is on for its next click, then off again; the overlay
+    // stays as it is.
+    Engine::Task<void> TapAnywhere(TapStage& stage);
+    // Shows the conversation and waits until its dialog hides. One that does not show (missing, or its display
+    // fails) is passed over with the warning "failed DisplayFromFile, forced continue, ...": nothing would hide it.
+    Engine::Task<void> ShowConversation(ConversationStage& stage, std::string dialogFile, std::string dialogKind);
 
 private:
     std::string name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,12 +13,14 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Reactive/Event.h"
+#include "Engine/Tasks/FrameQueue.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Tutorial/Lessons/LessonStage.h"
 #include "Support/EngineTestSupport.h"
 
 namespace TutorialTest {
 
+using Game::Tutorial::HudButtonKind;
 using Game::Tutorial::LessonHandler;
 using Game::Tutorial::TutorialAlignMessage;
 using Game::Tutorial::TutorialPanelModel;
@@ -86,12 +89,109 @@ public:
     {
         return battleClicks.Subscribe(std::move(handler));
     }
+    Engine::Transform* HudButton(HudButtonKind kind) override
+    {
+        if (kind == HudButtonKind::Battle) return battleButton;
+        if (kind == HudButtonKind::Quests) return questButton;
+        const auto found = hudButtons.find(kind);
+        return found == hudButtons.end() ? nullptr : found->second;
+    }
+    Engine::Subscription OnHudButtonClicked(HudButtonKind kind, LessonHandler handler) override
+    {
+        if (kind == HudButtonKind::Battle) return battleClicks.Subscribe(std::move(handler));
+        if (kind == HudButtonKind::Quests) return questClicks.Subscribe(std::move(handler));
+        return hudClicks[kind].Subscribe(std::move(handler));
+    }
 
     bool hudShowed = true;
     Engine::Transform* questButton = nullptr;
     Engine::Transform* battleButton = nullptr;
     Engine::Event<> questClicks;
     Engine::Event<> battleClicks;
+    std::map<HudButtonKind, Engine::Transform*> hudButtons;
+    std::map<HudButtonKind, Engine::Event<>> hudClicks;
+};
+
+// The overlay's full-screen button, tapped by the test.
+template <class Base>
+class FakeTap : public Base {
+public:
+    void SetAllScreenButtonActive(bool active) override { this->Note(active ? "tap on" : "tap off"); }
+    Engine::Subscription OnAllScreenClicked(LessonHandler handler) override
+    {
+        return taps.Subscribe(std::move(handler));
+    }
+
+    Engine::Event<> taps;
+};
+
+// Conversations that show (or not) and are hidden by the test.
+template <class Base>
+class FakeConversation : public Base {
+public:
+    bool DisplayFromFile(const std::string& dialogFile, const std::string& dialogKind) override
+    {
+        this->Note(fmt::format("talk {0}/{1}", dialogFile, dialogKind));
+        return conversationShows;
+    }
+    Engine::Subscription OnConversationHidden(LessonHandler handler) override
+    {
+        return conversationHidden.Subscribe(std::move(handler));
+    }
+
+    bool conversationShows = true;
+    Engine::Event<> conversationHidden;
+};
+
+// The finish-tutorial request: answered when the test says so, refused (it throws) when it is set to.
+template <class Base>
+class FakeFinishTutorial : public Base {
+public:
+    Engine::Task<void> FinishTutorialRequest(PTutorialKind kind) override
+    {
+        this->Note(fmt::format("finish tutorial {0}", static_cast<int>(kind)));
+        co_await Engine::WaitUntil([this] { return answered || refused; });
+        if (refused) throw std::runtime_error("refused");
+    }
+
+    bool answered = true;
+    bool refused = false;
+};
+
+// The way to the global map: the curtain, the dialogs, the map loaded, the room map host.
+template <class Base>
+class FakeTravel : public Base {
+public:
+    bool IsCurtainActive() override { return curtainActive; }
+    void CloseAllDialogs() override { this->Note("close dialogs"); }
+    bool IsGlobalMapLoaded() override { return globalMapLoaded; }
+    Engine::Task<void> LoadGlobalMap() override
+    {
+        this->Note("load global map");
+        globalMapLoaded = true;
+        co_return;
+    }
+    void SelectPoint(const std::string& pointKind, bool withAnim) override
+    {
+        this->Note(fmt::format("select {0}{1}", pointKind, withAnim ? " animated" : ""));
+    }
+    bool IsRoomMapActive() override { return roomMapActive; }
+
+    bool curtainActive = false;
+    bool globalMapLoaded = true;
+    bool roomMapActive = false;
+};
+
+template <class Base>
+class FakeBattleClock : public Base {
+public:
+    void SetBattlePaused(bool value) override
+    {
+        paused = value;
+        this->Note(value ? "pause" : "resume");
+    }
+
+    bool paused = false;
 };
 
 // The global map's points, each with its label, its map buttons and its choice of a map.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,17 +13,26 @@
 #include "Engine/Scenes/ObjectTemplate.h"
 #include "Engine/UI/Button.h"
 #include "Game/Cutscenes/CutscenesTypes.h"
+#include "Game/DesignDocuments/Quests/QuestsJsonReader.h"
+#include "Game/DesignDocuments/Quests/Tasks/QuestSubTask.h"
 #include "Game/Cutscenes/SimpleCutscene/SimpleCutscene.h"
 #include "Game/Playables/PlayablesTypes.h"
 #include "Game/Rooms/Location/Location.h"
 #include "Game/Rooms/Quests/QuestTouchObject.h"
 #include "Game/Rooms/RoomsTypes.h"
+#include "Game/Tutorial/Lessons/TutorialArena.h"
+#include "Game/Tutorial/Lessons/TutorialBattleDeck.h"
 #include "Game/Tutorial/Lessons/TutorialFirstBattle.h"
 #include "Game/Tutorial/Lessons/TutorialGlobalMap.h"
 #include "Game/Tutorial/Lessons/TutorialGoToLocationFromQuest.h"
 #include "Game/Tutorial/Lessons/TutorialGoToRoom.h"
 #include "Game/Tutorial/Lessons/TutorialHealPet.h"
 #include "Game/Tutorial/Lessons/TutorialIntro.h"
+#include "Game/Tutorial/Lessons/TutorialOnyraCard.h"
+#include "Game/Tutorial/Lessons/TutorialPatrolLessons.h"
+#include "Game/Tutorial/Lessons/TutorialPoliceOrders.h"
+#include "Game/Tutorial/Lessons/TutorialShop.h"
+#include "Game/Tutorial/Lessons/TutorialUpgradePet.h"
 #include "Game/UI/Tutorial/Comics.h"
 #include "Game/UI/Tutorial/TutorialTypes.h"
 #include "Support/EngineTestSupport.h"
@@ -174,6 +184,68 @@ TEST_F(TutorialContentTest, TheConversationPointsAndTextsAreThere)
                             TutorialGlobalMap::SelectTaskKey, TutorialGlobalMap::TouchLabelKey,
                             TutorialHealPet::NeedHealKey, TutorialHealPet::HealNowKey, TutorialHealPet::ReturnKey})
         EXPECT_TRUE(texts.contains(key)) << key;
+}
+
+TEST_F(TutorialContentTest, TheLaterLessonsConversationsPointsAndTextsAreThere)
+{
+    struct Conversation {
+        const char* file;
+        const char* entry;
+    };
+    for (const Conversation& c : {Conversation{TutorialUpgradePet::DialogFile, TutorialUpgradePet::DialogKind},
+                                  Conversation{TutorialArena::DialogFile, TutorialArena::DialogKind},
+                                  Conversation{TutorialPatrolStart::DialogFile, TutorialPatrolStart::DialogKind}}) {
+        bool entry = false;
+        const nlohmann::json dialogue = Json(std::string("Quests/Dialogs/") + c.file);
+        for (const auto& e : dialogue.value("entries", nlohmann::json::array())) entry = entry || e.at("id") == c.entry;
+        EXPECT_TRUE(entry) << c.file << "/" << c.entry;
+    }
+
+    std::vector<std::string> points;
+    for (const auto& item : Json("map_items")) points.push_back(item.at("PointKind"));
+    for (const char* kind : {TutorialArena::PointKind, TutorialPatrolStart::PointKind})
+        EXPECT_NE(std::find(points.begin(), points.end(), kind), points.end()) << kind;
+
+    const nlohmann::json texts = Json("Localization/LangRU");
+    for (const char* key : {TutorialUpgradePet::SelectPetKey, TutorialUpgradePet::UpgradeStarsKey,
+                            TutorialBattleDeck::NeedPetKey,   TutorialBattleDeck::AddPetKey,
+                            TutorialBattleDeck::CloseKey,     TutorialPoliceOrders::ShowKey,
+                            TutorialPoliceOrders::CloseKey,   TutorialShop::GetDailyKey,
+                            TutorialShop::TabContainerKey,    TutorialShop::FirstContainerBuyKey,
+                            TutorialOnyraCard::EnergyKey,     TutorialOnyraCard::UseKey,
+                            TutorialOnyraCard::LastKey,       "tutorial_arena_show",
+                            "tutorial_arena_rating_msg1",     "tutorial_arena_rating_msg2",
+                            "tutorial_arena_info_tab",        "tutorial_arena_info_msg1",
+                            "tutorial_arena_info_msg2",       "tutorial_arena_team_tab",
+                            "tutorial_arena_select_team",     "tutorial_arena_attack_tab",
+                            "tutorial_arena_attack_msg",      "tutorial_arena_enemy_select",
+                            "tutorial_arena_enemy_select2",   "tutorial_arena_last_msg",
+                            TutorialPatrolStart::ShowKey,     "tutorial_patrol_supply_msg1",
+                            "tutorial_patrol_supply_msg2",    "tutorial_patrol_supply_msg3",
+                            "tutorial_patrol_supply_msg4",    TutorialPatrolFirstBoss::MessageKey,
+                            "loading_screen_try_again_btn"})
+        EXPECT_TRUE(texts.contains(key)) << key;
+}
+
+TEST_F(TutorialContentTest, TheTutorialQuestsReadAndPlayEveryLessonAQuestStarts)
+{
+    const auto text = Engine::Resources::LoadText("Quests/Local/city1_tutorial");
+    ASSERT_TRUE(text.has_value());
+    const std::optional<Game::Quests::QuestsJson> quests = Game::Quests::ReadQuestsJson(*text);
+    ASSERT_TRUE(quests.has_value());
+    std::set<std::string> kinds;
+    std::set<PTutorialKind> lessons;
+    for (const auto& quest : quests->Quests) {
+        kinds.insert(quest.Kind().value_or(""));
+        for (const auto& task : quest.TasksQueue)
+            for (const auto& subTask : task.SubTasks)
+                if (const auto* play = dynamic_cast<const Game::Quests::Tasks::PlayTutorialSubTask*>(subTask.get()))
+                    lessons.insert(play->TutorialKind);
+    }
+    for (const char* kind : {"QCity1_Q1_3", "QCity1_Q3", "QCity1_Q3shop", "QCity1_Q5onyracards"})
+        EXPECT_TRUE(kinds.contains(kind)) << kind;
+    EXPECT_EQ(lessons, (std::set<PTutorialKind>{PTutorialKind_BattleDeck, PTutorialKind_PoliceOrders,
+                                                PTutorialKind_Arena, PTutorialKind_Patrol}));
 }
 
 } // namespace

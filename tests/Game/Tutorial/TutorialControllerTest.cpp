@@ -276,6 +276,20 @@ TEST_F(TutorialControllerTest, AThrowingLessonIsLoggedDestroyedAndReleasedAndThe
     EXPECT_FALSE(Controller().IsPatrolBoss());
 }
 
+TEST_F(TutorialControllerTest, ASupplyLessonThatEndsFalseDropsItsRequestSoStageLessonsGoOn)
+{
+    world->patrol = true;
+    world->patrolChests = true;
+    SetPlayerStage(PStage_FirstUpgrade);
+    // The player moved on to a room without chests before the lesson's turn came.
+    Lesson(&Lessons::tutorialPatrolFirstSupply).end = FakeLesson::End::Refuse;
+    Controller().TryRunPatrolSupplyTutorial().Forget();
+    EXPECT_THAT(Take(), ElementsAre("hud", "run patrolSupply", "booster"));
+    EXPECT_FALSE(Controller().IsPatrolSupplyTutorial());
+    Controller().Run().Forget();
+    EXPECT_THAT(Take(), ElementsAre("run upgrade", "send 440", "hud", "booster"));
+}
+
 TEST_F(TutorialControllerTest, ClearingTheControllerEndsARunningLessonQuietly)
 {
     SetPlayerStage(PStage_IntroFinish);

@@ -45,10 +45,68 @@ public:
     virtual Engine::Task<void> RunCutscene(const std::string& name, LessonHandler onStopped) = 0;
 };
 
+// The overlay's full-screen button: a tap anywhere goes on.
+class TapStage {
+public:
+    virtual ~TapStage() = default;
+
+    virtual void SetAllScreenButtonActive(bool active) = 0;
+    virtual Engine::Subscription OnAllScreenClicked(LessonHandler handler) = 0;
+};
+
+// The quest conversations a lesson shows.
+class ConversationStage {
+public:
+    virtual ~ConversationStage() = default;
+
+    // Shows the conversation now; false when it shows nothing (a missing file or entry).
+    virtual bool DisplayFromFile(const std::string& dialogFile, const std::string& dialogKind) = 0;
+    // The conversation dialog was hidden, whatever hid it.
+    virtual Engine::Subscription OnConversationHidden(LessonHandler handler) = 0;
+};
+
+// The end of a lesson the server must hear of; awaited: it completes with the server's answer.
+class FinishTutorialStage {
+public:
+    virtual ~FinishTutorialStage() = default;
+
+    virtual Engine::Task<void> FinishTutorialRequest(PTutorialKind kind) = 0;
+};
+
+// The way to the global map from wherever the player is, and back into a location.
+class TravelStage {
+public:
+    virtual ~TravelStage() = default;
+
+    // The screen-change curtain is up.
+    virtual bool IsCurtainActive() = 0;
+    virtual void CloseAllDialogs() = 0;
+    virtual bool IsGlobalMapLoaded() = 0;
+    // Curtain shown, the room map unloaded, the global map loaded, curtain hidden.
+    virtual Engine::Task<void> LoadGlobalMap() = 0;
+    virtual void SelectPoint(const std::string& pointKind, bool withAnim) = 0;
+    // The room map host is active and enabled (a location or the arena's battle shows).
+    virtual bool IsRoomMapActive() = 0;
+};
+
+// The battle's clock: the World tick group the battle and its presentation run on.
+class BattleClockStage {
+public:
+    virtual ~BattleClockStage() = default;
+
+    virtual void SetBattlePaused(bool paused) = 0;
+};
+
+enum class HudButtonKind { Collection, Battle, Quests, Shop };
+
 // The HUD as the lessons of the map and the team meet it.
 class HudStage {
 public:
     virtual ~HudStage() = default;
+
+    // One of the HUD's buttons; null without a HUD.
+    virtual Engine::Transform* HudButton(HudButtonKind kind) = 0;
+    virtual Engine::Subscription OnHudButtonClicked(HudButtonKind kind, LessonHandler handler) = 0;
 
     // The HUD has finished its show animation.
     virtual bool IsHudShowed() = 0;

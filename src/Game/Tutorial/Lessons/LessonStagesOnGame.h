@@ -2,12 +2,19 @@
 
 #include <memory>
 
+#include "Game/Tutorial/Lessons/TutorialArena.h"
+#include "Game/Tutorial/Lessons/TutorialBattleDeck.h"
 #include "Game/Tutorial/Lessons/TutorialFirstBattle.h"
 #include "Game/Tutorial/Lessons/TutorialGlobalMap.h"
 #include "Game/Tutorial/Lessons/TutorialGoToLocationFromQuest.h"
 #include "Game/Tutorial/Lessons/TutorialGoToRoom.h"
 #include "Game/Tutorial/Lessons/TutorialHealPet.h"
 #include "Game/Tutorial/Lessons/TutorialIntro.h"
+#include "Game/Tutorial/Lessons/TutorialOnyraCard.h"
+#include "Game/Tutorial/Lessons/TutorialPatrolLessons.h"
+#include "Game/Tutorial/Lessons/TutorialPoliceOrders.h"
+#include "Game/Tutorial/Lessons/TutorialShop.h"
+#include "Game/Tutorial/Lessons/TutorialUpgradePet.h"
 
 namespace Game::Tutorial {
 
@@ -23,5 +30,14 @@ std::shared_ptr<TutorialFirstBattle::Stage> MakeFirstBattleStage(ITutorialLesson
 std::shared_ptr<TutorialGlobalMap::Stage> MakeGlobalMapStage(ITutorialLessonHost& host);
 std::shared_ptr<TutorialGoToLocationFromQuest::Stage> MakeGoToLocationStage(ITutorialLessonHost& host);
 std::shared_ptr<TutorialHealPet::Stage> MakeHealPetStage(ITutorialLessonHost& host);
+std::shared_ptr<TutorialUpgradePet::Stage> MakeUpgradePetStage(ITutorialLessonHost& host);
+std::shared_ptr<TutorialBattleDeck::Stage> MakeBattleDeckStage(ITutorialLessonHost& host);
+std::shared_ptr<TutorialPoliceOrders::Stage> MakePoliceOrdersStage(ITutorialLessonHost& host);
+std::shared_ptr<TutorialShop::Stage> MakeShopStage(ITutorialLessonHost& host);
+std::shared_ptr<TutorialOnyraCard::Stage> MakeOnyraCardStage(ITutorialLessonHost& host);
+std::shared_ptr<TutorialArena::Stage> MakeArenaStage(ITutorialLessonHost& host);
+std::shared_ptr<TutorialPatrolStart::Stage> MakePatrolStartStage(ITutorialLessonHost& host);
+std::shared_ptr<TutorialPatrolFirstSupply::Stage> MakePatrolSupplyStage(ITutorialLessonHost& host);
+std::shared_ptr<TutorialPatrolFirstBoss::Stage> MakePatrolBossStage(ITutorialLessonHost& host);
 
 } // namespace Game::Tutorial
