@@ -33,6 +33,7 @@
 #include "Game/Dev/WorldShowcase.h"
 #include "Game/Camera/Downloads/ResourcesDownloader.h"
 #include "Game/Global/Translator.h"
+#include "Game/BattleTools/Simulator/BattleSimulatorScene.h"
 #include "Game/Main/DownloadPhases.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/MainScene.h"
@@ -102,6 +103,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Rooms::Dev::RoomViewsShowcase::Register(scenes);
     Rooms::Dev::GlobalMapShowcase::Register(scenes);
     Rooms::Dev::RoomMapShowcase::Register(scenes);
+    BattleSimulator::BattleSimulatorScene::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)
