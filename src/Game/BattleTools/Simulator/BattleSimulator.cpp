@@ -233,6 +233,9 @@ void BattleSimulator::Run()
         // The text read back as 1 already told the engine; the rest of the settings are the panel's.
         simulator->SetRepeatCount(settings.Repeats);
     }
+    // A first run on a new device has no data folder yet: the settings must still come back next time.
+    std::error_code ec;
+    std::filesystem::create_directories(Folder(), ec);
     std::string error;
     if (!model.Save(SettingsFile(), error)) logger.LogError("The simulator's settings cannot be saved: " + error);
     Switch(importCSVSButton, false);

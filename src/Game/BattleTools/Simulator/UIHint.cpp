@@ -39,6 +39,15 @@ void WriteCell(Engine::Transform& line, std::size_t index, const std::string& te
 
 void UIHint::Start()
 {
+    ListenToClicks();
+}
+
+// The pop-up starts hidden, so its start may come only after the first display, which must hide at a click
+// already.
+void UIHint::ListenToClicks()
+{
+    if (listening) return;
+    listening = true;
     if (auto* button = GetGameObject().GetComponent<Engine::Button>())
         hideWhenClick = button->AddListener([this] { Hide(); });
 }
@@ -56,6 +65,7 @@ void UIHint::Clear()
 
 void UIHint::Display(const Histogram& histogram)
 {
+    ListenToClicks();
     Clear();
     std::vector<Histogram::Entry> entries = histogram.Entries();
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

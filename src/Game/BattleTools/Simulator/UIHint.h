@@ -31,7 +31,10 @@ protected:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
+    void ListenToClicks();
+
     Engine::Subscription hideWhenClick;
+    bool listening = false;
 };
 
 } // namespace Game::BattleSimulator
