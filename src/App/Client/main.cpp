@@ -36,6 +36,7 @@
 #include "Game/Utils/Logger.h"
 #include "Game/Utils/UnixTimeUtils.h"
 #include "Game/Global/GameConfig.h"
+#include "Game/Global/GameMode.h"
 #include "FirstScreen.h"
 #include "LocalSession.h"
 #include "LocalStartUp.h"
@@ -63,6 +64,8 @@ struct Options {
     bool development = false;
     std::string scene;
     std::string snapshot;
+    // The start mode of the run instead of the configuration's (the battle tools' modes).
+    std::optional<Game::GameMode> gameMode;
     // Only the connection start-up against this game server.
     std::optional<std::string> server;
     bool ok = true;
@@ -106,6 +109,11 @@ Options ParseOptions(int argc, char** argv)
         }
         if (arg == "--scene" && i + 1 < argc) {
             options.scene = argv[++i];
+            continue;
+        }
+        if (arg == "--game-mode" && i + 1 < argc) {
+            options.gameMode = Game::ParseGameMode(argv[++i]);
+            if (!options.gameMode) options.ok = false;
             continue;
         }
         if (arg == "--snapshot" && i + 1 < argc) {
@@ -162,7 +170,7 @@ int main(int argc, char** argv)
     const Options options = ParseOptions(argc, argv);
     if (!options.ok) {
         fmt::print(stderr, "usage: hollowmere [--headless] [--seconds N] [--verbose] [--development] [--scene NAME] "
-                           "[--snapshot FILE]\n"
+                           "[--snapshot FILE] [--game-mode NAME]\n"
                            "       hollowmere --window|--offscreen [--frames N] [--screenshot FILE.bmp] [--size WxH]\n"
                            "                  [--seconds N] [--scene NAME] [--verbose]\n"
                            "       hollowmere [--verbose] --server http://HOST:PORT\n");
@@ -191,6 +199,7 @@ int main(int argc, char** argv)
         if (window && window->offscreen && !window->frames) window->frames = QuestFlowMaxFrames;
     }
     Engine::Runtime runtime(settings);
+    if (options.gameMode) Game::GameConfig::SetGameMode(*options.gameMode);
     // The client carries the local server: in local mode every request is answered on the device.
     Game::LocalAnswers::Install();
     Engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
