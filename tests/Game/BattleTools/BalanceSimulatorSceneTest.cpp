@@ -129,10 +129,7 @@ protected:
         return environment;
     }
 
-    void Frame(float delta = 0.02f)
-    {
-        static_cast<Engine::HeadlessBackend&>(runtime->GetBackend()).Step(delta);
-    }
+    void Frame(float delta = 0.02f) { static_cast<Engine::HeadlessBackend&>(runtime->GetBackend()).Step(delta); }
     // Frames until the run has ended and the scene showed it.
     void RunToEnd(Scene& scene)
     {

@@ -63,11 +63,11 @@ TEST_F(BattleDebugPerformerTest, ADumpsStepsAreReplayedByItsMode)
         std::optional<std::vector<float>> steps;
         Group::TickHandlerFn expected;
     };
-    for (const Case& c : {Case{"standalone", DumpMode::StandloneBattle, std::vector<float>{0.02f}, &Group::PlayTick},
-                          Case{"game", DumpMode::Game, std::vector<float>{0.02f}, &Group::PlayTick},
-                          Case{"simulation", DumpMode::FastSimulation, std::vector<float>{0.02f},
-                               &Group::PlayTickWithFrameLength},
-                          Case{"no steps", DumpMode::Game, std::nullopt, &Group::LoggingTick}}) {
+    for (const Case& c :
+         {Case{"standalone", DumpMode::StandloneBattle, std::vector<float>{0.02f}, &Group::PlayTick},
+          Case{"game", DumpMode::Game, std::vector<float>{0.02f}, &Group::PlayTick},
+          Case{"simulation", DumpMode::FastSimulation, std::vector<float>{0.02f}, &Group::PlayTickWithFrameLength},
+          Case{"no steps", DumpMode::Game, std::nullopt, &Group::LoggingTick}}) {
         SCOPED_TRACE(c.name);
         Start(true, Stored(c.mode, c.steps));
         EXPECT_TRUE(WorldGroup().TickHandler() == c.expected);
@@ -109,8 +109,8 @@ TEST_F(BattleDebugPerformerTest, StatesAreGivenByTheirKindsAndAnUnknownKindIsOnl
     TestSupport::LogCapture log;
     BattleDebugPerformer& performer = Start();
     const TestSupport::BattleFixtures fixtures;
-    TestSupport::PreparedBattle prepared(fixtures.Config({fixtures.Fighter("melee", 1, {1, 2})},
-                                                         {fixtures.Fighter("bandit_melee", 11, {5, 2})}, 3));
+    TestSupport::PreparedBattle prepared(
+        fixtures.Config({fixtures.Fighter("melee", 1, {1, 2})}, {fixtures.Fighter("bandit_melee", 11, {5, 2})}, 3));
     prepared.StartLoops();
     const auto unprocessed = [&] {
         int count = 0;
@@ -220,9 +220,9 @@ TEST_F(BattleDebugPerformerTest, AReplayDifferenceStopsTheValidationOrPausesUnle
         bool validate, manual;
         bool paused, validating, warned;
     };
-    for (const Case& c : {Case{"validate off", false, false, false, false, true},
-                          Case{"validate on", true, false, true, true, false},
-                          Case{"validate on, manual", true, true, false, true, false}}) {
+    for (const Case& c :
+         {Case{"validate off", false, false, false, false, true}, Case{"validate on", true, false, true, true, false},
+          Case{"validate on, manual", true, true, false, true, false}}) {
         SCOPED_TRACE(c.name);
         TestSupport::LogCapture log;
         // The dump's first record is the end of a battle: the start's first record differs.
@@ -233,8 +233,9 @@ TEST_F(BattleDebugPerformerTest, AReplayDifferenceStopsTheValidationOrPausesUnle
         EXPECT_EQ(WorldGroup().IsPaused(), c.paused);
         EXPECT_EQ(performer.IsValidating(), c.validating);
         const auto warnings = log.Messages(Engine::LogType::Warning);
-        EXPECT_EQ(std::any_of(warnings.begin(), warnings.end(),
-                              [](const std::string& w) { return w.find("Continue without validation") != std::string::npos; }),
+        EXPECT_EQ(std::any_of(
+                      warnings.begin(), warnings.end(),
+                      [](const std::string& w) { return w.find("Continue without validation") != std::string::npos; }),
                   c.warned);
         WorldGroup().SetIsPaused(false);
         WorldGroup().DisableDebug();

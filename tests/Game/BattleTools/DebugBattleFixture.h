@@ -81,11 +81,10 @@ protected:
                                                     std::shared_ptr<Game::BattleLogic::Debug::LogList> logs = nullptr)
     {
         if (!logs) logs = std::make_shared<Game::BattleLogic::Debug::LogList>();
-        return std::make_shared<BattleDump>("0d1e2f30-0000-4000-8000-000000000000", mode, nullptr,
-                                            Game::BattleLogic::BattleResult::None,
-                                            std::vector<Game::BattleLogic::Debug::DCFighterState>{},
-                                            std::vector<Game::BattleLogic::Debug::DCFighterState>{}, std::move(steps),
-                                            std::move(logs), std::nullopt);
+        return std::make_shared<BattleDump>(
+            "0d1e2f30-0000-4000-8000-000000000000", mode, nullptr, Game::BattleLogic::BattleResult::None,
+            std::vector<Game::BattleLogic::Debug::DCFighterState>{},
+            std::vector<Game::BattleLogic::Debug::DCFighterState>{}, std::move(steps), std::move(logs), std::nullopt);
     }
     static Game::TickableManager::Group& WorldGroup()
     {

@@ -179,8 +179,8 @@ TEST_F(StandaloneBattleTest, TheSeriesCountsItsBattlesShowsTheResultsAndReleases
     ASSERT_TRUE(series.IsCompleted());
     EXPECT_TRUE(battle->LastSeriesResult().starts_with("Wins: "));
     int wins = 0, looses = 0, draws = 0;
-    ASSERT_EQ(std::sscanf(battle->LastSeriesResult().c_str(), "Wins: %d, Looses: %d, Draws: %d", &wins, &looses, &draws),
-              3);
+    ASSERT_EQ(
+        std::sscanf(battle->LastSeriesResult().c_str(), "Wins: %d, Looses: %d, Draws: %d", &wins, &looses, &draws), 3);
     EXPECT_EQ(wins + looses + draws, StandaloneBattle::SeriesBattles);
     const auto& blocker = dynamic_cast<const Game::GlobalBlockingUI&>(Game::GameServer::Singleton().GlobalBlockingUI());
     EXPECT_FALSE(blocker.IsBlocked());

@@ -34,9 +34,8 @@ Engine::TextField& Field(Engine::GameObject& parent, const std::string& name, co
 {
     Engine::GameObject& object = Child(parent, name, place);
     Engine::Image& background = Fill(object, "#FFFFFF", true);
-    Engine::Ref<Engine::Text> text =
-        Label(Child(object, "Text", {{0.04f, 0.0f}, {0.96f, 1.0f}, {0.5f, 0.5f}, {}, {}}), size, "#000000",
-              Engine::HorizontalTextAlignment::Left);
+    Engine::Ref<Engine::Text> text = Label(Child(object, "Text", {{0.04f, 0.0f}, {0.96f, 1.0f}, {0.5f, 0.5f}, {}, {}}),
+                                           size, "#000000", Engine::HorizontalTextAlignment::Left);
     auto* field = object.AddComponent<Engine::TextField>();
     field->SetTargetGraphic(&background);
     field->SetTextComponent(text.Get());

@@ -170,7 +170,8 @@ void BattleSimulator::CreateSimulator()
     Logger::Assert(!simulator || simulator->CurrentStatus() == SimulationLogic::Status::NotStarted,
                    "the series is replaced only before it ran");
     try {
-        simulator = std::make_unique<SimulationLogic>(kinds, teamSize, model.Settings.Repeats, environmentFactory(kinds));
+        simulator =
+            std::make_unique<SimulationLogic>(kinds, teamSize, model.Settings.Repeats, environmentFactory(kinds));
     } catch (const std::exception&) {
         simulator.reset();
         logger.LogException(std::current_exception());
@@ -270,8 +271,8 @@ void BattleSimulator::UpdateStats()
     model.UpdateStats(simulator->GetFightersStat());
     if (!uiFightersStat) return;
     uiFightersStat->UpdateStats(model.Data);
-    uiFightersStat->UpdateBattleTime(simulator->AllBattleTime(), simulator->MinBattleTime(),
-                                     simulator->MaxBattleTime(), simulator->BattlesSimulated());
+    uiFightersStat->UpdateBattleTime(simulator->AllBattleTime(), simulator->MinBattleTime(), simulator->MaxBattleTime(),
+                                     simulator->BattlesSimulated());
 }
 
 void BattleSimulator::Update()

@@ -48,8 +48,8 @@ UISimulationSettings& BuildSettings(Engine::GameObject& root)
     auto* settings = panel.AddComponent<UISimulationSettings>();
     const std::array<const char*, 5> titles{"Stars", "Ability", "Passive", "Team", "Repeats"};
     for (std::size_t i = 0; i < titles.size(); ++i)
-        Caption(panel, std::string(titles[i]) + "Title", TopLeft(20.0f + 212.0f * static_cast<float>(i), 0, 200, 50), 28,
-                titles[i]);
+        Caption(panel, std::string(titles[i]) + "Title", TopLeft(20.0f + 212.0f * static_cast<float>(i), 0, 200, 50),
+                28, titles[i]);
     const auto place = [](int i) { return TopLeft(20.0f + 212.0f * static_cast<float>(i), 55, 190, 70); };
     settings->level = Engine::Ref<Engine::Dropdown>(&List(panel, "Level", place(0), 30));
     settings->abilityLevel = Engine::Ref<Engine::Dropdown>(&List(panel, "AbilityLevel", place(1), 30));
@@ -64,8 +64,9 @@ void BuildHeader(Engine::GameObject& root)
     Engine::GameObject& header = Child(root, "Header", TopLeft(0, TableTop - 50, Width, 46));
     Caption(header, "kind", TopLeft(10 + BoxWidth, 0, KindWidth, 46), 22, "kind", "#9FB3C8");
     for (std::size_t i = 1; i < BalanceModel::CsvHeader.size(); ++i)
-        Caption(header, std::string(BalanceModel::CsvHeader[i]), TopLeft(CellX(static_cast<int>(i) - 1), 0, CellWidth, 46),
-                CellFont, std::string(BalanceModel::CsvHeader[i]), "#9FB3C8", Engine::HorizontalTextAlignment::Center);
+        Caption(header, std::string(BalanceModel::CsvHeader[i]),
+                TopLeft(CellX(static_cast<int>(i) - 1), 0, CellWidth, 46), CellFont,
+                std::string(BalanceModel::CsvHeader[i]), "#9FB3C8", Engine::HorizontalTextAlignment::Center);
 }
 
 UIHint& BuildHint(Engine::GameObject& root)
@@ -97,19 +98,28 @@ UIFighterStat& BuildRow(Engine::GameObject& rows)
     Fill(object, "#18222C");
     auto* row = object.AddComponent<UIFighterStat>();
     row->selected = Engine::Ref<Engine::Toggle>(&CheckBox(object, "Selected", TopLeft(10, 8, 40, 40)));
-    row->kind = Engine::Ref<Engine::Text>(&Caption(object, "Kind", TopLeft(10 + BoxWidth, 0, KindWidth, RowHeight), 22));
+    row->kind =
+        Engine::Ref<Engine::Text>(&Caption(object, "Kind", TopLeft(10 + BoxWidth, 0, KindWidth, RowHeight), 22));
     const std::array<std::pair<const char*, Engine::Ref<Engine::Text> UIFighterStat::*>, 14> cells{{
-        {"battles", &UIFighterStat::battleCount}, {"ab1Us", &UIFighterStat::defaultUsages},
-        {"ab2Us", &UIFighterStat::ab1Usages},     {"ab3Us", &UIFighterStat::ab2Usages},
-        {"pab1Us", &UIFighterStat::pab1Usages},   {"pab2Us", &UIFighterStat::pab2Usages},
-        {"pab3Us", &UIFighterStat::pab3Usages},   {"damage", &UIFighterStat::damageApplied},
-        {"dodges", &UIFighterStat::dodgeCount},   {"crits", &UIFighterStat::critCount},
-        {"rest", &UIFighterStat::restCount},      {"ltime", &UIFighterStat::lifeTime},
-        {"%dies", &UIFighterStat::pctDies},       {"%wins", &UIFighterStat::pctWins},
+        {"battles", &UIFighterStat::battleCount},
+        {"ab1Us", &UIFighterStat::defaultUsages},
+        {"ab2Us", &UIFighterStat::ab1Usages},
+        {"ab3Us", &UIFighterStat::ab2Usages},
+        {"pab1Us", &UIFighterStat::pab1Usages},
+        {"pab2Us", &UIFighterStat::pab2Usages},
+        {"pab3Us", &UIFighterStat::pab3Usages},
+        {"damage", &UIFighterStat::damageApplied},
+        {"dodges", &UIFighterStat::dodgeCount},
+        {"crits", &UIFighterStat::critCount},
+        {"rest", &UIFighterStat::restCount},
+        {"ltime", &UIFighterStat::lifeTime},
+        {"%dies", &UIFighterStat::pctDies},
+        {"%wins", &UIFighterStat::pctWins},
     }};
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        Engine::Text& text = Caption(object, cells[i].first, TopLeft(CellX(static_cast<int>(i)), 0, CellWidth, RowHeight),
-                                     CellFont, "-", "#E8EDF2", Engine::HorizontalTextAlignment::Center);
+        Engine::Text& text =
+            Caption(object, cells[i].first, TopLeft(CellX(static_cast<int>(i)), 0, CellWidth, RowHeight), CellFont, "-",
+                    "#E8EDF2", Engine::HorizontalTextAlignment::Center);
         const bool histogram = (i >= 1 && i <= 6) || (i >= 8 && i <= 11);
         if (histogram) {
             text.SetRaycastTarget(true);
@@ -161,7 +171,8 @@ void BattleSimulatorScene::Build(Engine::Scene& scene)
     simulator->uiFightersStat = Engine::Ref<UIFightersStat>(&BuildTable(holder, hint));
     hint.GetTransform().SetAsLastSibling();
     const float bottom = TableTop + RowHeight * 12 + 150;
-    simulator->statusText = Engine::Ref<Engine::Text>(&Caption(holder, "Status", TopLeft(20, bottom, Width - 40, 60), 32));
+    simulator->statusText =
+        Engine::Ref<Engine::Text>(&Caption(holder, "Status", TopLeft(20, bottom, Width - 40, 60), 32));
     simulator->statusText->SetRichText(true);
     simulator->startButton =
         Engine::Ref<Engine::Button>(&TextButton(holder, "Start", TopLeft(20, bottom + 80, 330, 90), "Simulate", 34));

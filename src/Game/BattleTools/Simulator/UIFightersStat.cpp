@@ -46,8 +46,7 @@ void UIFightersStat::UpdateStats(const std::vector<UIFighterStat::Model>& models
     for (std::size_t i = 0; i < rows.size() && i < ranked.size(); ++i) rows[i]->SetData(ranked[i]);
 }
 
-void UIFightersStat::UpdateBattleTime(std::int64_t total, std::int64_t min, std::int64_t max,
-                                      std::int64_t battlesCount)
+void UIFightersStat::UpdateBattleTime(std::int64_t total, std::int64_t min, std::int64_t max, std::int64_t battlesCount)
 {
     if (battleTime) battleTime->SetText(BattleTimeText(total, min, max, battlesCount));
 }

@@ -46,7 +46,8 @@ void UISimulationSettings::Prepare()
     FillNumbers(abilityLevel.Get(), 12);
     FillNumbers(passiveLevel.Get(), 8);
     FillNumbers(teamSize.Get(), 5);
-    if (teamSize) teamSizeListener = teamSize->OnValueChanged().AddListener([this](int index) { OnTeamSize_Changed(index); });
+    if (teamSize)
+        teamSizeListener = teamSize->OnValueChanged().AddListener([this](int index) { OnTeamSize_Changed(index); });
     if (repeatCount)
         repeatCountListener =
             repeatCount->OnValueChanged().AddListener([this](const std::string& text) { OnRepeatCount_Changed(text); });

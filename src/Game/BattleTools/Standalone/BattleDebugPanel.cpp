@@ -350,7 +350,8 @@ Engine::Transform* BattleDebugPanel::ObjectsContainer(std::string_view name, boo
 
 void BattleDebugPanel::RemoveObjectsContainer(std::string_view name)
 {
-    if (Engine::GameObject* root = LocationView()) Tests::TestHelpers(*root).RemoveObjectsContainer(containerName(name));
+    if (Engine::GameObject* root = LocationView())
+        Tests::TestHelpers(*root).RemoveObjectsContainer(containerName(name));
 }
 
 void BattleDebugPanel::ClearObjectsContainer(Engine::Transform& container)
@@ -363,8 +364,8 @@ Engine::Transform& BattleDebugPanel::CreateNewMarker(Engine::Vector3 position, E
                                                      std::optional<Engine::Color> colour)
 {
     Tests::TestHelpers helpers(container.GetGameObject());
-    return helpers.CreateNewMarker(container.TransformPoint(position), &container, name.value_or(std::string()),
-                                   scale, colour);
+    return helpers.CreateNewMarker(container.TransformPoint(position), &container, name.value_or(std::string()), scale,
+                                   colour);
 }
 
 Engine::Transform* BattleDebugPanel::CreateNewMarker(Position hex, Engine::Transform& container,
@@ -404,9 +405,9 @@ Engine::Component* BattleDebugPanel::CopyTo(Engine::GameObject& target) const
 
 void BattleDebugPanel::RemapReferences(const Engine::CloneMap& map)
 {
-    for (auto* button : {&pauseButton, &speedButton, &showBoardButton, &saveDumpButton, &ManualTickToButton,
-                         &manualTickButton, &finishBattleButton, &startAllButton, &stopAllButton, &addManaButton,
-                         &nextButton})
+    for (auto* button :
+         {&pauseButton, &speedButton, &showBoardButton, &saveDumpButton, &ManualTickToButton, &manualTickButton,
+          &finishBattleButton, &startAllButton, &stopAllButton, &addManaButton, &nextButton})
         *button = map.Remap(*button);
     manualTickInput = map.Remap(manualTickInput);
     fighterDebugPanel = map.Remap(fighterDebugPanel);

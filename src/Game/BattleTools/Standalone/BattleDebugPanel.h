@@ -92,8 +92,8 @@ public:
     static void ClearObjectsContainer(Engine::Transform& container);
     // A sphere at the local position in the container.
     static Engine::Transform& CreateNewMarker(Engine::Vector3 position, Engine::Transform& container,
-                                              const std::optional<std::string>& name = std::nullopt,
-                                              float scale = 0.5f, std::optional<Engine::Color> colour = std::nullopt);
+                                              const std::optional<std::string>& name = std::nullopt, float scale = 0.5f,
+                                              std::optional<Engine::Color> colour = std::nullopt);
     Engine::Transform* CreateNewMarker(Position hex, Engine::Transform& container,
                                        const std::optional<std::string>& name = std::nullopt, float scale = 0.5f,
                                        std::optional<Engine::Color> colour = std::nullopt);

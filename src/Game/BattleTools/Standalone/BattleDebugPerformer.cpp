@@ -169,10 +169,9 @@ void BattleDebugPerformer::StartBattle(BattleLogic::Battle& battle, bool debugMo
     }
     // One subscription a performer, whatever the number of starts.
     if (logSubscription.IsEmpty()) {
-        logSubscription = Engine::LogObservers::Observe(
-            [this](Engine::LogType type, std::string_view message, std::string_view place) {
-                LogMessageRecieved(message, place, type);
-            });
+        logSubscription =
+            Engine::LogObservers::Observe([this](Engine::LogType type, std::string_view message,
+                                                 std::string_view place) { LogMessageRecieved(message, place, type); });
     }
 }
 

@@ -73,8 +73,8 @@ BattleDebugPanel& DebugPanelsBuild::Build(Engine::GameObject& canvas)
     panel->manualTickInput =
         Engine::Ref<Engine::TextField>(&Field(manual, "ManualTickInput", TopLeft(440, 0, 200, 70), 28));
     panel->ManualTickToButton = Button(manual, "ManualTickTo", 650, 0, 200, "Tick to");
-    panel->nextButton = Engine::Ref<Engine::Button>(
-        &TextButton(root, "Next", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 110}}, "Next", 40, "#2E7D32"));
+    panel->nextButton = Engine::Ref<Engine::Button>(&TextButton(
+        root, "Next", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 110}}, "Next", 40, "#2E7D32"));
     panel->nextButton->GetGameObject().SetActive(false);
     panel->fighterDebugPanel = Engine::Ref<FighterDebugPanel>(&BuildFighterPanel(root));
     return *panel;

@@ -60,7 +60,8 @@ void FighterDebugPanel::Start()
     on(applyStateButton, &FighterDebugPanel::ApplyStateCommand);
     on(switchModeButton, &FighterDebugPanel::SwitchModeCommand);
     on(closeButton, &FighterDebugPanel::Hide);
-    if (stateDropdown && stateDropdown->Options().empty()) stateDropdown->AddOptions(BattleDebugPerformer::StateKinds());
+    if (stateDropdown && stateDropdown->Options().empty())
+        stateDropdown->AddOptions(BattleDebugPerformer::StateKinds());
 }
 
 void FighterDebugPanel::OnDestroy()

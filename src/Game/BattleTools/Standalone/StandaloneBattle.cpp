@@ -97,12 +97,30 @@ public:
 
 const std::vector<std::string>& StandaloneBattle::RandomCharacterKinds()
 {
-    static const std::vector<std::string> kinds{
-        "un_bear",         "un_boom_boom",    "un_razor",     "un_sniper",       "un_naga",
-        "un_pyromancer",   "un_filin",        "un_dog",       "un_insectoid",    "un_stingray",
-        "un_wolf",         "un_vampire",      "en_bandit_melee", "en_bandit_range", "en_bandit_bull",
-        "en_robodog",      "en_robospider",   "en_dron",      "en_alien",        "en_floozy",
-        "en_bandit_range_toxic", "en_bandit_melee_toxic", "en_bandit_bull_toxic", "en_floozy_toxic"};
+    static const std::vector<std::string> kinds{"un_bear",
+                                                "un_boom_boom",
+                                                "un_razor",
+                                                "un_sniper",
+                                                "un_naga",
+                                                "un_pyromancer",
+                                                "un_filin",
+                                                "un_dog",
+                                                "un_insectoid",
+                                                "un_stingray",
+                                                "un_wolf",
+                                                "un_vampire",
+                                                "en_bandit_melee",
+                                                "en_bandit_range",
+                                                "en_bandit_bull",
+                                                "en_robodog",
+                                                "en_robospider",
+                                                "en_dron",
+                                                "en_alien",
+                                                "en_floozy",
+                                                "en_bandit_range_toxic",
+                                                "en_bandit_melee_toxic",
+                                                "en_bandit_bull_toxic",
+                                                "en_floozy_toxic"};
     return kinds;
 }
 
@@ -207,8 +225,8 @@ std::vector<std::string> StandaloneBattle::AvailableRandomKinds()
         (present ? kinds : missing).push_back(kind);
     }
     if (!missing.empty())
-        logger.LogWarning(fmt::format("Random teams leave out the kinds the design data lacks: {}",
-                                      fmt::join(missing, ", ")));
+        logger.LogWarning(
+            fmt::format("Random teams leave out the kinds the design data lacks: {}", fmt::join(missing, ", ")));
     if (static_cast<int>(kinds.size()) < TeamCapacity) {
         logger.LogError(fmt::format("Random teams need {} kinds of the design data, it has {}: no battle starts",
                                     TeamCapacity, kinds.size()));
@@ -303,18 +321,17 @@ Engine::Task<> StandaloneBattle::StartBattleFromDump(std::string dumpID, bool st
         co_return;
     }
     auto config = std::make_shared<BattleConfig>(dump->Config, true);
-    const auto result =
-        co_await StartBattleAsync(std::move(config), dump->DebugMode(),
-                                  [dump, startPaused, validate, manualTicks](Presentation::BattlePerformer& performer) {
-                                      return std::make_unique<BattleDebugPerformer>(performer, startPaused, dump,
-                                                                                    validate, manualTicks);
-                                  });
+    const auto result = co_await StartBattleAsync(
+        std::move(config), dump->DebugMode(),
+        [dump, startPaused, validate, manualTicks](Presentation::BattlePerformer& performer) {
+            return std::make_unique<BattleDebugPerformer>(performer, startPaused, dump, validate, manualTicks);
+        });
     if (result && currentBattle) dump->Check(*currentBattle, validate);
     ShowNextButton();
 }
 
-Engine::Task<std::optional<BattleResult>>
-StandaloneBattle::StartBattleAsync(std::shared_ptr<BattleConfig> config, bool stopped, PerformerFactory factory)
+Engine::Task<std::optional<BattleResult>> StandaloneBattle::StartBattleAsync(std::shared_ptr<BattleConfig> config,
+                                                                             bool stopped, PerformerFactory factory)
 {
     ++battlesStarted;
     try {
@@ -330,7 +347,7 @@ StandaloneBattle::StartBattleAsync(std::shared_ptr<BattleConfig> config, bool st
     bool made = true;
     for (const auto& fighter : currentBattle->Fighters()) {
         const auto side = fighter->GetTeam().IsPlayer ? Presentation::Views::CharacterView::BattleSide::Player
-                                                        : Presentation::Views::CharacterView::BattleSide::Enemy;
+                                                      : Presentation::Views::CharacterView::BattleSide::Enemy;
         try {
             co_await viewsDataContainer->GetOrCreateCharacterView(*fighter->Data(), {}, side);
         } catch (const std::exception&) {
@@ -349,8 +366,7 @@ StandaloneBattle::StartBattleAsync(std::shared_ptr<BattleConfig> config, bool st
     debugPerformer = factory ? factory(*presentation) : nullptr;
     if (!debugPerformer) debugPerformer = std::make_unique<BattleDebugPerformer>(*presentation);
     if (battleDebugPanel)
-        battleDebugPanel->Show(
-            std::make_shared<BattleDebugPanel::Model>(debugPerformer.get(), [this] { SaveDump(); }));
+        battleDebugPanel->Show(std::make_shared<BattleDebugPanel::Model>(debugPerformer.get(), [this] { SaveDump(); }));
     const BattleResult result = co_await currentBattle->StartDebug(*debugPerformer, stopped);
     co_return result;
 }
