@@ -30,6 +30,7 @@
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Global/CharacterIDSProvider.h"
 #include "Game/Global/GameConfig.h"
+#include "Game/Global/Translator.h"
 #include "Game/Model/Characters/Monster.h"
 #include "Game/Model/Characters/OnyraCardData.h"
 #include "Game/Model/Characters/PetUtils.h"
@@ -148,6 +149,7 @@ BattleCommon::DebugFunctions& StandaloneBattle::Dumps()
 void StandaloneBattle::Start()
 {
     BattleSimulator::DesignContent::InitData();
+    if (Translator::Singleton().Lang().empty()) Translator::Singleton().Init(Translator::LangRU);
     if (!hexGrid) hexGrid = Engine::Ref<Camera::HexGrid>(Camera::HexGridSingleton::Board());
     if (User* user = UserHolder::User()) {
         // Every feature unlocked for this run; the player's own stage is not what a tool may save.

@@ -8,6 +8,9 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/World/Light.h"
 #include "Engine/World/ShapeRenderer.h"
 #include "Game/BattleTools/Standalone/BattleDebugPanel.h"
@@ -19,6 +22,7 @@
 #include "Game/Camera/Rig/CameraRigBuild.h"
 #include "Game/Camera/Rig/FloorLayer.h"
 #include "Game/Global/GlobalConst.h"
+#include "Game/UI/Framework/FlyingMessages/FlyingMessageView.h"
 #include "Game/UI/Framework/MessageBox/SceneSimpleInfoWindow.h"
 #include "Game/UI/Framework/MessageBox/SimpleInfoWindowBuild.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
@@ -67,14 +71,24 @@ void StandaloneBattleScene::Build(Engine::Scene& scene)
 
     Camera::CameraRigSettings rig;
     rig.states = std::make_shared<Camera::CameraStateDataBank>(Camera::CameraPose(55, {0, 14.0f, -7.5f}, 52),
-                                                               Camera::CameraPose(48, {0, 9.5f, -5.0f}, 48),
+                                                               Camera::CameraPose(52, {0, 13.0f, -7.0f}, 55),
                                                                Camera::CameraPose(58, {0, 17, -3}, 70));
     rig.background = *Engine::Color::FromHex("#1B2430");
     rig.position = grid.GetTransform().TransformPoint(grid.HexToPoint({3, 3}));
     rig.pickedLayers = ~0;
     Camera::BuildCameraRig(rig);
 
+    // The rising numbers and state messages, above the board and below the panels.
+    Engine::GameObject* messages = Engine::GameObject::Create("FlyingMessages");
+    messages->AddComponent<Engine::RectTransform>();
+    auto* messagesCanvas = messages->AddComponent<Engine::Canvas>();
+    messagesCanvas->SetSortingOrder(10);
+    messages->AddComponent<Engine::CanvasScaler>();
+    messages->AddComponent<FlyingMessagesCanvas>()->Bind(Engine::Ref<Engine::Canvas>(messagesCanvas));
+    messages->AddComponent<FlyingMessagesCanvasSingleton>();
+
     Engine::GameObject& ui = UiBuild::RootCanvas(scene, "StandaloneBattleUi");
+    ui.GetComponent<Engine::Canvas>()->SetSortingOrder(20);
     BattleDebugPanel& panel = DebugPanelsBuild::Build(ui);
     SceneSimpleInfoWindow& box = SimpleInfoWindowBuild::Build(scene);
     box.Install();
