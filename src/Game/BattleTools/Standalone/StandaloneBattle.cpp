@@ -38,6 +38,7 @@
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Server/GameServer.h"
+#include "Game/Playables/Projectiles/ProjectilesContainer.h"
 #include "Game/Presentation/Battle/BattlePerformer.h"
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
 #include "Game/UI/Framework/Modes/GlobalUIModeController.h"
@@ -161,6 +162,13 @@ void StandaloneBattle::Start()
 }
 
 void StandaloneBattle::OnDestroy()
+{
+    if (stop) stop->Cancel();
+    ClearBattle();
+    routine.reset();
+}
+
+void StandaloneBattle::OnApplicationQuit()
 {
     if (stop) stop->Cancel();
     ClearBattle();
@@ -397,16 +405,27 @@ void StandaloneBattle::SaveDump()
 
 void StandaloneBattle::ClearBattle()
 {
+    if (clearing) return;
+    clearing = true;
     if (battleDebugPanel) battleDebugPanel->Hide();
-    if (currentBattle) currentBattle->Dispose();
+    // A battle still going is stopped first: its fighters' loops end while their views and the performer are
+    // still there; it is disposed then and freed last, as its waits may still be resumed while the views go.
+    if (currentBattle) {
+        currentBattle->Stop();
+        currentBattle->Dispose();
+    }
+    // Projectiles in flight call the battle back when they land: they go before it.
+    if (Playables::ProjectilesContainer::HasSingleton()) Playables::ProjectilesContainer::Singleton().StopAll();
+    if (viewsDataContainer) viewsDataContainer->Clear();
     debugPerformer.reset();
     presentation.reset();
-    currentBattle.reset();
     viewsDataContainer.reset();
+    currentBattle.reset();
     if (fightersContainer)
         for (std::size_t i = fightersContainer->ChildCount(); i > 0; --i)
             Engine::GameObject::Destroy(&fightersContainer->GetChild(i - 1)->GetGameObject());
     GlobalUIModeController::Singleton().DeactivateCurrent();
+    clearing = false;
 }
 
 Engine::Task<> StandaloneBattle::SimulateCallback(DebugTeamsSelectionModel model)

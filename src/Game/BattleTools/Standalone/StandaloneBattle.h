@@ -99,6 +99,8 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+    // The battle ends while the scene is whole: at the teardown its views may go first.
+    void OnApplicationQuit() override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
@@ -124,6 +126,7 @@ private:
     std::optional<Engine::Task<>> routine;
     std::unique_ptr<Engine::CancellationTokenSource> stop;
     int battlesStarted = 0;
+    bool clearing = false;
     std::string lastSeriesResult;
     std::optional<std::vector<std::string>> availableKinds;
 };
