@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -13,6 +14,10 @@
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/IFighterData.h"
 #include "Game/BattleTools/Composer/DebugTeamsSelectionModel.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/BattleTools/Standalone/BattleDebugPanel.h"
+#include "Game/BattleTools/Standalone/DebugPanelsBuild.h"
 #include "Game/BattleTools/Standalone/StandaloneBattle.h"
 #include "Game/Model/Support/ModelFixture.h"
 #include "Game/Net/Server/GameServer.h"
@@ -198,6 +203,40 @@ TEST_F(StandaloneBattleTest, ASeriesThatFailsBeforeItsFirstBattleStillReleasesTh
     EXPECT_EQ(battle->LastSeriesResult(), "Wins: 0, Looses: 0, Draws: 0");
     const auto& blocker = dynamic_cast<const Game::GlobalBlockingUI&>(Game::GameServer::Singleton().GlobalBlockingUI());
     EXPECT_FALSE(blocker.IsBlocked());
+}
+
+// A start that fails before its battle runs (here a view that cannot be made: the fixture's character
+// templates are not served) leaves no half-made battle and offers the next button.
+TEST_F(StandaloneBattleTest, AStartThatFailsBeforeTheBattleClearsItAndShowsTheNextButton)
+{
+    TestSupport::LogCapture log;
+    auto model = DebugTeamsSelectionModel::CreateModel();
+    model.Player.Items.emplace_back("un_dog", 10, std::vector<int>{3, 3, 3}, std::vector<int>{2, 2, 2});
+    model.Enemy.Items.emplace_back("en_bandit_melee", 1, std::nullopt, std::nullopt);
+    std::string error;
+    ASSERT_TRUE(DebugTeamsSelectionModel::SaveModel(model, folder.Path(), error)) << error;
+
+    Engine::GameObject& canvas = *Engine::GameObject::Create("Canvas");
+    canvas.AddComponent<Engine::RectTransform>();
+    Game::BattleTools::BattleDebugPanel& panel = Game::BattleTools::DebugPanelsBuild::Build(canvas);
+    Engine::GameObject* object = Engine::GameObject::Create("Composed");
+    object->SetActive(false);
+    auto* composed = object->AddComponent<StandaloneBattle>();
+    composed->modeOverride = Game::GameMode::StandaloneBattle;
+    composed->dataFolder = folder.Path();
+    composed->battleDebugPanel = Engine::Ref<Game::BattleTools::BattleDebugPanel>(&panel);
+    composed->fightersContainer =
+        Engine::Ref<Engine::Transform>(&Engine::GameObject::Create("Fighters")->GetTransform());
+    object->SetActive(true);
+    for (int i = 0; i < 50 && composed->BattlesStarted() == 0; ++i) Frame();
+    for (int i = 0; i < 50 && composed->CurrentBattle(); ++i) Frame();
+    EXPECT_EQ(composed->BattlesStarted(), 1);
+    EXPECT_EQ(composed->CurrentBattle(), nullptr);
+    EXPECT_TRUE(panel.nextButton->GetGameObject().ActiveSelf());
+    const auto errors = log.Messages(Engine::LogType::Error);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+        return e.find("The battle cannot start: no view of un_dog") != std::string::npos;
+    }));
 }
 
 } // namespace
