@@ -13,7 +13,10 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/IFighterData.h"
+#include "Game/BattleTools/Composer/DebugTeamSelectionRules.h"
 #include "Game/BattleTools/Composer/DebugTeamsSelectionModel.h"
+#include "Game/GameData/GameDictionary.h"
+#include "Game/Model/User/ModelDictionary.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/BattleTools/Standalone/BattleDebugPanel.h"
@@ -237,6 +240,64 @@ TEST_F(StandaloneBattleTest, AStartThatFailsBeforeTheBattleClearsItAndShowsTheNe
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
         return e.find("The battle cannot start: no view of un_dog") != std::string::npos;
     }));
+}
+
+TEST_F(StandaloneBattleTest, ATeamColumnAddsKindsOfTheDesignDataAndSetsTheSelectedLevels)
+{
+    using Game::BattleTools::DebugTeamSelectionRules;
+    const auto dictionary = Game::CurrentDictionary();
+    auto model = DebugTeamsSelectionModel::CreateModel();
+    DebugTeamSelectionRules fighters(*dictionary, model.Player);
+    DebugTeamSelectionRules cards(*dictionary, model.PlayerHero);
+    EXPECT_EQ(fighters.AddButtonLabel(), "Add Character");
+    EXPECT_EQ(cards.AddButtonLabel(), "Add Hero Card");
+
+    struct Refusal {
+        const char* kind;
+        const char* message;
+    };
+    for (const Refusal& r : {Refusal{"xx_nobody", "Invalid prefix, kind:xx_nobody"},
+                             Refusal{"un_nobody", "No kind in all kinds, kind:un_nobody"}}) {
+        try {
+            fighters.Add(r.kind);
+            ADD_FAILURE() << r.kind << " was added";
+        } catch (const Game::ArgumentException& e) {
+            EXPECT_STREQ(e.what(), r.message);
+        }
+    }
+    EXPECT_TRUE(model.Player.Items.empty());
+
+    fighters.Add("un_dog");
+    fighters.Add("en_bandit_melee");
+    fighters.Add("un_dog");
+    ASSERT_EQ(model.Player.Items.size(), 3u);
+    EXPECT_EQ(model.Player.Items[0].AbilitiesLevels, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(model.Player.Items[0].PassivesLevels, (std::vector<int>{0, 0, 0}));
+    EXPECT_FALSE(model.Player.Items[1].AbilitiesLevels);
+
+    model.Player.Items[0].IsSelected = true;
+    model.Player.Items[1].IsSelected = true;
+    fighters.ToMax();
+    EXPECT_EQ(model.Player.Items[0].Level, 24);
+    EXPECT_EQ(model.Player.Items[0].AbilitiesLevels, (std::vector<int>{12, 12, 12}));
+    EXPECT_EQ(model.Player.Items[0].PassivesLevels, (std::vector<int>{8, 8, 8}));
+    EXPECT_EQ(model.Player.Items[1].Level, dictionary->GetMonsterMaxLevel("en_bandit_melee"));
+    EXPECT_EQ(model.Player.Items[2].Level, 1);
+    fighters.ToMin();
+    EXPECT_EQ(model.Player.Items[0].Level, 1);
+    EXPECT_EQ(model.Player.Items[0].AbilitiesLevels, (std::vector<int>{1, 0, 0}));
+    fighters.DeleteSelected();
+    ASSERT_EQ(model.Player.Items.size(), 1u);
+    fighters.Delete(0);
+    EXPECT_TRUE(model.Player.Items.empty());
+
+    const auto cardKinds = cards.CurrentKinds();
+    ASSERT_FALSE(cardKinds.empty());
+    cards.Add(cardKinds.front());
+    model.PlayerHero.Items[0].IsSelected = true;
+    cards.ToMax();
+    EXPECT_EQ(model.PlayerHero.Items[0].Level, 25);
+    EXPECT_FALSE(model.PlayerHero.Items[0].AbilitiesLevels);
 }
 
 } // namespace
