@@ -119,6 +119,7 @@ private:
     std::shared_ptr<const Model> model;
     Engine::Ref<Engine::GameObject> locationView;
     bool boardStatusDisplayed = false;
+    // kept-name: nextButonAction, spelled so on purpose.
     std::function<void()> nextButonAction;
 };
 

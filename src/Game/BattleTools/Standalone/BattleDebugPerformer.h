@@ -89,6 +89,7 @@ public:
     // Plays the recorded steps up to that number, at most to the last one.
     void DoManualTicksTo(int tick);
     void ProcessError(const std::string& message, std::exception_ptr exception) override;
+    // kept-name: LogMessageRecieved, spelled so on purpose.
     void LogMessageRecieved(std::string_view message, std::string_view stacktrace, Engine::LogType type);
     static ErrorMessage::LogType EngineLogTypeToBattleLogType(Engine::LogType logType);
     std::int64_t TimeSinceStart() const;

@@ -477,6 +477,7 @@ Engine::Task<> StandaloneBattle::SimulateCallback(DebugTeamsSelectionModel model
     } catch (const std::exception&) {
         logger.LogException(std::current_exception());
     }
+    // kept-name: Looses, spelled so on purpose.
     lastSeriesResult = fmt::format("Wins: {0}, Looses: {1}, Draws: {2}", wins, looses, draws);
     const Engine::Ref<StandaloneBattle> self(this);
     GameServer::Singleton().SimpleInfoWindow().Display("Simulation Results", lastSeriesResult, false, {}, {}, {}, {},
