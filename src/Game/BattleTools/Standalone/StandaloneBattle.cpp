@@ -198,8 +198,9 @@ Engine::Task<> StandaloneBattle::Run(Engine::CancellationToken token)
             while (!token.IsCancellationRequested()) {
                 const bool ran = co_await StartRandomBattle(kinds);
                 if (token.IsCancellationRequested()) co_return;
-                ClearBattle();
+                // A start that failed has cleared itself and offers the next button, which tries again.
                 if (!ran) co_return;
+                ClearBattle();
             }
             co_return;
         }
@@ -351,6 +352,7 @@ Engine::Task<std::optional<BattleResult>> StandaloneBattle::StartBattleAsync(std
     } catch (const std::exception&) {
         logger.LogException(std::current_exception());
         ClearBattle();
+        ShowNextButton();
         co_return std::nullopt;
     }
     // The views one after another, the player's first: a kind without a template fails here, before the battle.
@@ -369,7 +371,7 @@ Engine::Task<std::optional<BattleResult>> StandaloneBattle::StartBattleAsync(std
     }
     if (!made) {
         ClearBattle();
-        if (Mode() != GameMode::EndlessRandomBattle) ShowNextButton();
+        ShowNextButton();
         co_return std::nullopt;
     }
     presentation = std::make_unique<Presentation::BattlePerformer>(*viewsDataContainer, PBattleType_Unset);
