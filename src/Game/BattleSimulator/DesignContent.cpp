@@ -1,6 +1,10 @@
 #include "Game/BattleSimulator/DesignContent.h"
 
+#include <random>
+
 #include "Game/Battle/BattleLogic/BattleSettings.h"
+#include "Game/Battle/BattleLogic/Debug/DebugFunctions.h"
+#include "Game/Battle/FastBattleSimulation/DataContainer.h"
 #include "Game/Model/Characters/Monster.h"
 #include "Game/Model/Characters/PetUtils.h"
 #include "Game/Model/User/ModelTime.h"
@@ -69,6 +73,33 @@ SimulationEnvironment::PetFactory DesignContent::PetFactory()
               const std::vector<int>& passiveLevels) -> std::shared_ptr<IFighterData> {
         return PetUtils::Create(kind, stars, abilityLevels, passiveLevels);
     };
+}
+
+SimulationEnvironment DesignContent::SeriesEnvironment(const std::vector<std::string>& kinds,
+                                                       const std::filesystem::path& dataFolder)
+{
+    auto timings = std::make_shared<FastSimulation::DataContainer>();
+    std::vector<std::string> timingKinds = kinds;
+    for (const auto* summon : {"sm_handy_lizard", "sm_r2d2"}) timingKinds.emplace_back(summon);
+    for (const auto& kind : timingKinds) {
+        try {
+            timings->LoadFighters({kind});
+        } catch (const std::exception& e) {
+            throw ArgumentException("no timing data for " + kind + ": " + e.what());
+        }
+    }
+    timings->LoadProjectiles();
+    timings->LoadEffects();
+    const auto dictionary = CurrentDictionary();
+    SimulationEnvironment environment;
+    environment.timings = std::move(timings);
+    environment.positions = BattleSettings::FightersPositions();
+    environment.monsters = MonsterLookup(dictionary, nullptr);
+    environment.states = StateLookup(dictionary, nullptr);
+    environment.createPet = PetFactory();
+    environment.storage = std::make_shared<BattleCommon::DebugFunctions>(dataFolder);
+    environment.seed = std::random_device()();
+    return environment;
 }
 
 bool DesignContent::IsPet(const GameDictionary& dictionary, const std::string& kind)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,12 @@ public:
     StateLookup(DictionaryRef dictionary, std::shared_ptr<const FastSimulation::Roster> fallback);
     // PetUtils.Create of the kind at the stars and levels (main thread).
     static SimulationEnvironment::PetFactory PetFactory();
+    // What a series of the kinds fights with on the held design data: every timing record its battles may read
+    // (the kinds', the summons', the projectiles' and the effects'), the start positions, the lookups, the pet
+    // factory and the dump storage of the data folder, a fresh seed. A kind without timing data throws,
+    // naming it.
+    static SimulationEnvironment SeriesEnvironment(const std::vector<std::string>& kinds,
+                                                   const std::filesystem::path& dataFolder);
     // Whether the design data has a pet class of the kind.
     static bool IsPet(const GameDictionary& dictionary, const std::string& kind);
 };

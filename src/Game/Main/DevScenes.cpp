@@ -37,6 +37,8 @@
 #include "Game/Dev/WorldShowcase.h"
 #include "Game/Camera/Downloads/ResourcesDownloader.h"
 #include "Game/Global/Translator.h"
+#include "Game/BattleTools/Simulator/BattleSimulatorScene.h"
+#include "Game/BattleTools/Standalone/StandaloneBattleScene.h"
 #include "Game/Main/DownloadPhases.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/MainScene.h"
@@ -114,6 +116,8 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Rooms::Dev::GlobalMapShowcase::Register(scenes);
     Rooms::Dev::RoomMapShowcase::Register(scenes);
     DebugPanel::Dev::DebugPanelShowcase::Register(scenes);
+    BattleSimulator::BattleSimulatorScene::Register(scenes);
+    BattleTools::StandaloneBattleScene::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)

@@ -92,7 +92,15 @@ std::vector<PArenaDivisionInfo> ReadDivisions(const nlohmann::ordered_json& json
 GameLocalDataHelper::GameLocalDataHelper()
 {
     if (Engine::Runtime::TryCurrent())
-        quitting = Engine::Application::Quitting().Subscribe([this] { SaveToLocalData(""); });
+        quitting = Engine::Application::Quitting().Subscribe([this] {
+            // A standalone battle run raises the stage in memory to unlock everything: the player's save must
+            // not take it.
+            if (!GameConfig::IsGame()) {
+                Log().LogWarning("A standalone battle run: the local save is not written at quit");
+                return;
+            }
+            SaveToLocalData("");
+        });
 }
 
 void GameLocalDataHelper::ClearSingleton()

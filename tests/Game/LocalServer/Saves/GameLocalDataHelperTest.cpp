@@ -327,4 +327,16 @@ TEST_F(GameLocalDataHelperTest, TheQuitSavesTheDefaultFileAndRemoteModeExportsBe
     EXPECT_EQ(exported.ServerUser->ArenaMyDivision().divisionid(), "");
 }
 
+TEST_F(GameLocalDataHelperTest, AStandaloneBattleRunWritesNoSaveAtQuit)
+{
+    Load();
+    const auto mode = GameConfig::GameMode();
+    GameConfig::SetGameMode(Game::GameMode::EndlessRandomBattle);
+    TestSupport::LogCapture log;
+    runtime->Quitting().Raise();
+    GameConfig::SetGameMode(mode);
+    EXPECT_FALSE(fs::exists(Default()));
+    EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), 1u);
+}
+
 } // namespace

@@ -45,8 +45,9 @@ public:
     using BattleDebugCommand::BattleDebugCommand;
 };
 
-// A performer that also publishes the testers' commands.
-class IBattleDebugPerformer : public IBattlePerformer {
+// A performer that also publishes the testers' commands. The performer interface is a virtual base, so a
+// recording performer (BattleDebugPerformerBase) can be one too.
+class IBattleDebugPerformer : public virtual IBattlePerformer {
 public:
     virtual Engine::Observable<std::shared_ptr<BattleDebugCommand>> CommandsChannel() const = 0;
 };

@@ -48,7 +48,9 @@ public:
 //
 // It serves one battle: constructed, StartBattle, the battle's calls, EndBattle. The wrapped performer is not
 // owned and must outlive it.
-class BattleDebugPerformerBase : public IBattlePerformer, public IBattleLogsHolder {
+// The performer interface is a virtual base: a debug performer that also takes the testers' orders
+// (IBattleDebugPerformer) has one performer, this one.
+class BattleDebugPerformerBase : public virtual IBattlePerformer, public IBattleLogsHolder {
 public:
     BattleDebugPerformerBase(IBattlePerformer& performer, std::shared_ptr<const BattleDump> dump);
     ~BattleDebugPerformerBase() override;

@@ -1,0 +1,107 @@
+#include "Game/BattleTools/Standalone/StandaloneBattleScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Engine/Math/Color.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Scenes/Scene.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/World/Light.h"
+#include "Engine/World/ShapeRenderer.h"
+#include "Game/BattleTools/Standalone/BattleDebugPanel.h"
+#include "Game/BattleTools/Standalone/DebugPanelsBuild.h"
+#include "Game/BattleTools/Standalone/StandaloneBattle.h"
+#include "Game/Camera/Hexes/HexGrid.h"
+#include "Game/Camera/Hexes/HexGridDrawer.h"
+#include "Game/Camera/Hexes/HexGridSingleton.h"
+#include "Game/Camera/Rig/CameraRigBuild.h"
+#include "Game/Camera/Rig/FloorLayer.h"
+#include "Game/Global/GlobalConst.h"
+#include "Game/UI/Framework/FlyingMessages/FlyingMessageView.h"
+#include "Game/UI/Framework/MessageBox/SceneSimpleInfoWindow.h"
+#include "Game/UI/Framework/MessageBox/SimpleInfoWindowBuild.h"
+#include "Game/UI/Framework/Root/UiBuild.h"
+
+namespace Game::BattleTools {
+
+namespace {
+
+Camera::HexGrid& BuildBoard(Engine::GameObject& location)
+{
+    Engine::GameObject* object = Engine::GameObject::Create("Board", location.GetTransform());
+    object->SetActive(false);
+    object->SetLayer(Camera::FloorLayer::Layer);
+    object->AddComponent<Engine::BoxCollider>();
+    auto* grid = object->AddComponent<Camera::HexGrid>();
+    grid->SetHexGridSettings({0.86f, Camera::HexGridKind::Flat, 3});
+    grid->SetRows(7);
+    grid->SetColumns(7);
+    object->AddComponent<Camera::HexGridDrawer>()->gridWidth = 0.03f;
+    auto* floor = object->AddComponent<Engine::ShapeRenderer>();
+    floor->SetSize({9.0f, 0.05f, 10.0f});
+    floor->SetCenter({0.0f, -0.04f, 0.0f});
+    floor->SetColor(*Engine::Color::FromHex("#34483A"));
+    object->AddComponent<Camera::FloorLayer>();
+    object->AddComponent<Camera::FloorLayerSingleton>();
+    object->SetActive(true);
+    Camera::HexGridSingleton::SetBoard(grid);
+    return *grid;
+}
+
+} // namespace
+
+void StandaloneBattleScene::Register(Engine::SceneManager& scenes)
+{
+    scenes.RegisterBuilder(std::string(GlobalConst::StandaloneBattleScene), &StandaloneBattleScene::Build);
+}
+
+void StandaloneBattleScene::Build(Engine::Scene& scene)
+{
+    UiBuild::EventSystem(scene);
+    Engine::GameObject* sun = Engine::GameObject::Create("Sun");
+    sun->GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun->AddComponent<Engine::Light>();
+    Engine::GameObject* location = Engine::GameObject::Create("LocationView");
+    Camera::HexGrid& grid = BuildBoard(*location);
+
+    Camera::CameraRigSettings rig;
+    rig.states = std::make_shared<Camera::CameraStateDataBank>(Camera::CameraPose(55, {0, 14.0f, -7.5f}, 52),
+                                                               Camera::CameraPose(52, {0, 13.0f, -7.0f}, 55),
+                                                               Camera::CameraPose(58, {0, 17, -3}, 70));
+    rig.background = *Engine::Color::FromHex("#1B2430");
+    rig.position = grid.GetTransform().TransformPoint(grid.HexToPoint({3, 3}));
+    rig.pickedLayers = ~0;
+    Camera::BuildCameraRig(rig);
+
+    // The rising numbers and state messages, above the board and below the panels.
+    Engine::GameObject* messages = Engine::GameObject::Create("FlyingMessages");
+    messages->AddComponent<Engine::RectTransform>();
+    auto* messagesCanvas = messages->AddComponent<Engine::Canvas>();
+    messagesCanvas->SetSortingOrder(10);
+    messages->AddComponent<Engine::CanvasScaler>();
+    messages->AddComponent<FlyingMessagesCanvas>()->Bind(Engine::Ref<Engine::Canvas>(messagesCanvas));
+    messages->AddComponent<FlyingMessagesCanvasSingleton>();
+
+    Engine::GameObject& ui = UiBuild::RootCanvas(scene, "StandaloneBattleUi");
+    ui.GetComponent<Engine::Canvas>()->SetSortingOrder(20);
+    BattleDebugPanel& panel = DebugPanelsBuild::Build(ui);
+    SceneSimpleInfoWindow& box = SimpleInfoWindowBuild::Build(scene);
+    box.Install();
+
+    // Made last: the battles start once the rig and the board have started.
+    Engine::GameObject* root = Engine::GameObject::Create("StandaloneBattle");
+    root->SetActive(false);
+    Engine::GameObject* fighters = Engine::GameObject::Create("Fighters", root->GetTransform());
+    auto* battle = root->AddComponent<StandaloneBattle>();
+    battle->battleDebugPanel = Engine::Ref<BattleDebugPanel>(&panel);
+    battle->fightersContainer = Engine::Ref<Engine::Transform>(&fighters->GetTransform());
+    battle->hexGrid = Engine::Ref<Camera::HexGrid>(&grid);
+    root->SetActive(true);
+}
+
+} // namespace Game::BattleTools
