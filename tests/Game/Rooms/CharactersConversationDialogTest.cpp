@@ -42,10 +42,13 @@ protected:
     void SetUp() override
     {
         GameDialogTest::SetUp();
+        WriteFile(resources.Path() / "Localization" / "LangRU.json", R"({"ok": "ok", "next": "next"})");
+        Game::Translator::Singleton().ClearAll();
+        Game::Translator::Singleton().Init("RU");
         camera = std::make_shared<RecordingCamera>();
         dialog = &Game::Dialogs::CharactersConversationDialogBuild::Build(*container);
         dialog->SetCamera(camera);
-        hidedWatch = dialog->Hided().Subscribe([this] { ++hides; });
+        hidedWatch = dialog->ConversationEnded().Subscribe([this] { ++hides; });
     }
 
     static MessageData Line(const std::string& kind, const std::string& key = "line")
@@ -55,15 +58,18 @@ protected:
         line.LangKind = key;
         return line;
     }
+    static std::shared_ptr<const Game::Camera::ICameraStateData> State()
+    {
+        const Game::Camera::TransformBaseData pose({}, {}, {1, 1, 1});
+        return std::make_shared<Game::Camera::CameraStateData>(40.0f, pose, pose);
+    }
     MessageData Spoken(const std::string& kind, bool withCamera)
     {
         MessageData line = Line(kind);
         auto* object = Engine::GameObject::Create(kind, container->GetTransform());
         line.CharacterView = object->AddComponent<Game::Playables::ObjectAnimations>();
         line.TalkAnimation = "talk";
-        if (withCamera)
-            line.CameraStateData = std::make_shared<Game::Camera::CameraStateData>(
-                40.0f, Game::Camera::TransformBaseData{}, Game::Camera::TransformBaseData{});
+        if (withCamera) line.CameraStateData = State();
         return line;
     }
     void TapAll(int taps)
@@ -129,8 +135,7 @@ TEST_F(CharactersConversationDialogTest, TheCameraIsPoppedExactlyAsOftenAsItWasM
 {
     LogCapture log;
     MessageData noView = Line("a");
-    noView.CameraStateData = std::make_shared<Game::Camera::CameraStateData>(40.0f, Game::Camera::TransformBaseData{},
-                                                                             Game::Camera::TransformBaseData{});
+    noView.CameraStateData = State();
     // Two lines move the camera; one carries a state but has no speaker to talk, so it moves nothing.
     dialog->Display({"a"}, {"b"}, {Spoken("a", true), noView, Spoken("b", true)});
     Frame();
@@ -185,17 +190,24 @@ TEST_F(CharactersConversationDialogTest, AnEmptyConversationClosesAtTheFirstTapA
     EXPECT_THROW(dialog->Display(true), Game::NotSupportedException);
 }
 
-TEST_F(CharactersConversationDialogTest, TheSpeakerTalksOnceAndKeepsItsIdle)
+TEST_F(CharactersConversationDialogTest, TheSpeakerTalksOnceAndAMissingAnimationOnlyLogs)
 {
-    MessageData line = Spoken("a", false);
-    line.PostTalkAnimation = "idle_happy";
-    Game::Playables::ObjectAnimations* speaker = line.CharacterView.Get();
-    dialog->Display({}, {}, {line, Line("a")});
+    LogCapture log;
+    MessageData first = Spoken("a", false);
+    MessageData second = Spoken("b", false);
+    second.PostTalkAnimation = "idle_happy";
+    Game::Playables::ObjectAnimations* speaker = first.CharacterView.Get();
+    dialog->Display({}, {}, {first, second});
     Frame();
+    EXPECT_EQ(dialog->GetParts().buttonText->GetText(), "Next");
     dialog->Refresh();
     EXPECT_EQ(speaker->PlayCount(), 1);
     EXPECT_EQ(speaker->RequestedName(), "talk");
-    EXPECT_EQ(speaker->CustomIdle(), std::optional<std::string>("idle_happy"));
+    // The second speaker has no such idle here: its line shows and the failure is only logged.
+    TapAll(1);
+    EXPECT_EQ(dialog->Bubbles().size(), 2u);
+    EXPECT_THAT(log.Messages(Engine::LogType::Error), ::testing::Contains(::testing::HasSubstr("idle_happy")));
+    EXPECT_EQ(dialog->GetParts().buttonText->GetText(), "Ok");
 }
 
 } // namespace

@@ -239,13 +239,24 @@ void CharactersConversationDialog::Display(std::vector<std::string> myKinds, std
     auto conversation =
         std::make_shared<ConversationModel>(std::move(myKinds), std::move(otherKinds), std::move(allMessages));
     conversation->Init();
-    InternalDisplay(std::move(conversation), true);
+    // The queue shows a conversation through the plain display, which callers may not use themselves.
+    const bool wasOpening = isOpening;
+    isOpening = true;
+    try {
+        InternalDisplay(std::move(conversation), true);
+    } catch (...) {
+        isOpening = wasOpening;
+        throw;
+    }
+    isOpening = wasOpening;
 }
 
 void CharactersConversationDialog::Display(bool refresh)
 {
-    (void)refresh;
-    throw NotSupportedException("CharactersConversationDialog opens only with its lines: Display(my, other, lines)");
+    if (!isOpening)
+        throw NotSupportedException(
+            "CharactersConversationDialog opens only with its lines: Display(my, other, lines)");
+    QueueGameDialog::Display(refresh);
 }
 
 const CharactersConversationDialog::ConversationModel* CharactersConversationDialog::Current() const
@@ -319,9 +330,16 @@ void CharactersConversationDialog::Tap()
     const std::optional<MessageViewTypes::Model> next = conversation.GoToNextMessage();
     if (!next) {
         const bool another = !model->next.empty();
-        HideOrShowNext();
+        isOpening = true;
+        try {
+            HideOrShowNext();
+        } catch (...) {
+            isOpening = false;
+            throw;
+        }
+        isOpening = false;
         // The final hide tells in its own time; a waiting conversation that takes the place ends this one now.
-        if (another) hided.Raise();
+        if (another) conversationEnded.Raise();
         return;
     }
     MessageView* view = AddBubble(*next);
@@ -358,8 +376,9 @@ void CharactersConversationDialog::SpeakerStep(const MessageViewTypes::Model& li
     if (Playables::ObjectAnimations* speaker = line.SpeakerView.Get()) {
         steppedLines[index] = true;
         if (speaker->GetGameObject().ActiveInHierarchy()) {
-            if (!line.PostTalkAnimation.empty()) speaker->SetCustomIdle(line.PostTalkAnimation);
+            // A speaker without these animations talks without them: the line is shown all the same.
             try {
+                if (!line.PostTalkAnimation.empty()) speaker->SetCustomIdle(line.PostTalkAnimation);
                 speaker->Play(line.TalkAnimation);
             } catch (const std::exception& e) {
                 ConversationLogger().LogError(fmt::format("the speaker '{0}' could not play '{1}': {2}",
@@ -389,7 +408,7 @@ void CharactersConversationDialog::PostHide()
     // back through them at once but for the last step.
     const int pops = std::exchange(pushedCameraStates, 0);
     for (int i = 0; i < pops; ++i) Camera().Pop(this, i + 1 == pops ? CameraDuration : 0.0f);
-    hided.Raise();
+    conversationEnded.Raise();
 }
 
 void CharactersConversationDialog::TestDisplay0()
@@ -465,7 +484,7 @@ void CharactersConversationDialog::TestDisplay2()
 // ---- The seam ----
 
 SceneConversationDialog::SceneConversationDialog(CharactersConversationDialog& dialog)
-    : dialog(&dialog), forward(dialog.Hided().Subscribe([this] { hided.Raise(); }))
+    : dialog(&dialog), forward(dialog.ConversationEnded().Subscribe([this] { hided.Raise(); }))
 {
 }
 

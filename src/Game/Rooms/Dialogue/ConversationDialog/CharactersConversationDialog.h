@@ -173,7 +173,7 @@ public:
     void Display(bool refresh) override;
     bool IsShown() const { return IsActiveInHierarchy(); }
     // Raised when a conversation ends: at the final hide, or when a waiting one takes its place.
-    Engine::Event<>& Hided() { return hided; }
+    Engine::Event<>& ConversationEnded() { return conversationEnded; }
 
     // The next line, or the end of the conversation.
     void Tap();
@@ -211,7 +211,8 @@ private:
     std::vector<bool> steppedLines;
     const ConversationModel* steppedFor = nullptr;
     int pushedCameraStates = 0;
-    Engine::Event<> hided;
+    bool isOpening = false;
+    Engine::Event<> conversationEnded;
 };
 
 // The scene's conversation dialog as the quests and the tutorial reach it. A dialog gone with its scene shows
