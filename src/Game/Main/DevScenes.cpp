@@ -26,6 +26,7 @@
 #include "Game/Rooms/Dev/GlobalMapShowcase.h"
 #include "Game/Rooms/Dev/RoomMapShowcase.h"
 #include "Game/Rooms/Dev/RoomViewsShowcase.h"
+#include "Game/Rooms/Dev/ShopProfileShowcase.h"
 #include "Game/Presentation/Preview/Dev/CharacterPreviewShowcase.h"
 #include "Game/Presentation/Dev/Tests/MyScript.h"
 #include "Game/Presentation/Dev/Tests/SmallTestScripts.h"
@@ -102,6 +103,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     Rooms::Dev::RoomViewsShowcase::Register(scenes);
     Rooms::Dev::GlobalMapShowcase::Register(scenes);
     Rooms::Dev::RoomMapShowcase::Register(scenes);
+    Rooms::Dev::ShopProfileShowcase::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)
