@@ -97,6 +97,26 @@ std::shared_ptr<User> ShopProfileShowcase::MakePlayer()
     return user;
 }
 
+Dialogs::ShopDialog* ShopProfileShowcase::Shop() const
+{
+    return shop.Get();
+}
+
+Dialogs::UserInfoDialog* ShopProfileShowcase::Profile() const
+{
+    return profile.Get();
+}
+
+Dialogs::PatrolApplySupplyDialog* ShopProfileShowcase::Supply() const
+{
+    return supply.Get();
+}
+
+Dialogs::CharactersConversationDialog* ShopProfileShowcase::Conversation() const
+{
+    return conversation.Get();
+}
+
 void ShopProfileShowcase::Register(Engine::SceneManager& scenes)
 {
     scenes.RegisterBuilder(sceneName, &ShopProfileShowcase::Build);

@@ -34,10 +34,10 @@ public:
     static void Build(Engine::Scene& scene);
     static std::shared_ptr<User> MakePlayer();
 
-    Dialogs::ShopDialog* Shop() const { return shop.Get(); }
-    Dialogs::UserInfoDialog* Profile() const { return profile.Get(); }
-    Dialogs::PatrolApplySupplyDialog* Supply() const { return supply.Get(); }
-    Dialogs::CharactersConversationDialog* Conversation() const { return conversation.Get(); }
+    Dialogs::ShopDialog* Shop() const;
+    Dialogs::UserInfoDialog* Profile() const;
+    Dialogs::PatrolApplySupplyDialog* Supply() const;
+    Dialogs::CharactersConversationDialog* Conversation() const;
 
 protected:
     void Update() override;

@@ -182,16 +182,9 @@ CardSelectionItemsModel PatrolApplySupplyDialog::CreateItemsModel(TabType cardTy
     }
     // The special cards show the whole patrol deck in its order, topped up by a tap, with no member row.
     const BattleCards::TeamKinds kinds = BattleCards::BuildTeamKinds(owned, team, slots, cardType == TabType::Skills);
-    auto candidateMapper = [cardType](const std::string& kind) { return CandidateMapper(kind, cardType); };
-    auto memberMapper = [candidateMapper](const std::string& kind) {
-        return Game::MemberCardView::Model(candidateMapper(kind));
-    };
-    std::vector<Game::CardView::Model> candidates;
-    for (const auto& kind : kinds.candidates) candidates.push_back(candidateMapper(kind));
-    std::vector<Game::MemberCardView::Model> members;
-    for (const auto& kind : kinds.members)
-        members.push_back(kind ? memberMapper(*kind) : Game::MemberCardView::Model());
-    return CardSelectionItemsModel(std::move(candidates), std::move(members), candidateMapper, memberMapper);
+    return CardSelectionItemsModel::FromKinds(kinds.candidates, kinds.members, [cardType](const std::string& kind) {
+        return CandidateMapper(kind, cardType);
+    });
 }
 
 Game::CardView::Model PatrolApplySupplyDialog::CandidateMapper(const std::string& kind, TabType cardType)

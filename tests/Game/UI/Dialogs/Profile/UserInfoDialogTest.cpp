@@ -21,6 +21,7 @@
 #include "Support/LoopbackHttpServer.h"
 #include "Support/ParamNames.h"
 #include "../../Framework/GameDialogFixtures.h"
+#include "../../Settings/RecordingBlocker.h"
 
 namespace TestSupport {
 namespace {
@@ -29,14 +30,6 @@ using Game::Dialogs::UserInfoDialog;
 using ContentType = Game::Dialogs::UserInfoDialogTypes::ContentType;
 using Phase = Game::Dialogs::UserInfoDialogTypes::SupportPhaseType;
 using ::testing::ElementsAre;
-
-class RecordingBlocker final : public Game::IGlobalBlockingUI {
-public:
-    void Activate(Game::BlockingKeyObject key) override { events.push_back("on " + key.ToString()); }
-    void Deactivate(const Game::BlockingKeyObject& key) override { events.push_back("off " + key.ToString()); }
-    void ForceDeactivate() override { events.push_back("force"); }
-    std::vector<std::string> events;
-};
 
 // The profile as the game builds it over the fixture's player (id "player-0123456789", avatar un_cat), the
 // fixture's pet classes un_cat and un_dog, the requests answered at once by the test and the message box recorded.
