@@ -3,7 +3,10 @@
 #include <memory>
 #include <utility>
 
+#include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Objects/Transform.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/SceneManager.h"
 #include "Game/Rooms/Dialogue/ConversationDialog/CharactersConversationDialog.h"
 #include "Game/Rooms/Dialogue/ConversationDialog/CharactersConversationDialogBuild.h"
 #include "Game/Rooms/QuestScreen/HeldQuestItems.h"
@@ -40,6 +43,14 @@ private:
     std::shared_ptr<HUD::IHudDialogs> others;
 };
 
+// Whether the scene holds the dialog's holder (looked up without making one, as the holders themselves would).
+template <class THolder>
+bool InScene()
+{
+    return THolder::HasComponent() ||
+           !Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<THolder>().empty();
+}
+
 } // namespace
 
 void ShopDialogsInstall::Build(Engine::Transform& dialogs)
@@ -63,10 +74,12 @@ void ShopDialogsInstall::InstallServices()
     else
         HUD::HudServices::SetDialogs(std::make_shared<ProfileHudDialogs>(std::move(opener)));
     // A patrol room's chest opens the supply dialog.
-    if (Dialogs::PatrolApplySupplyDialogSingleton::HasComponent())
+    if (InScene<Dialogs::PatrolApplySupplyDialogSingleton>())
         PatrolSupplyDialogs::Set(std::make_shared<Dialogs::ScenePatrolSupplyDialog>());
-    // The quests' and the tutorial's conversations show in the scene's dialog from now on.
-    if (Dialogs::CharactersConversationDialogComponentSingleton::HasComponent())
+    // The quests' and the tutorial's conversations show in the scene's dialog from now on. A run without a screen
+    // keeps the logging stand-in: nobody there could tap a conversation to its end, and the quests wait for it.
+    const bool hasScreen = !dynamic_cast<Engine::HeadlessBackend*>(&Engine::Runtime::Current().GetBackend());
+    if (hasScreen && InScene<Dialogs::CharactersConversationDialogComponentSingleton>())
         CharactersConversationDialogSingleton::Singleton().Install(std::make_shared<Dialogs::SceneConversationDialog>(
             Dialogs::CharactersConversationDialogComponentSingleton::Component()));
 }

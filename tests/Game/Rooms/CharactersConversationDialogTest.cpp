@@ -206,7 +206,7 @@ TEST_F(CharactersConversationDialogTest, TheSpeakerTalksOnceAndAMissingAnimation
     // The second speaker has no such idle here: its line shows and the failure is only logged.
     TapAll(1);
     EXPECT_EQ(dialog->Bubbles().size(), 2u);
-    EXPECT_THAT(log.Messages(Engine::LogType::Error), ::testing::Contains(::testing::HasSubstr("idle_happy")));
+    EXPECT_THAT(log.Messages(Engine::LogType::Warning), ::testing::Contains(::testing::HasSubstr("idle_happy")));
     EXPECT_EQ(dialog->GetParts().buttonText->GetText(), "Ok");
 }
 

@@ -381,8 +381,9 @@ void CharactersConversationDialog::SpeakerStep(const MessageViewTypes::Model& li
                 if (!line.PostTalkAnimation.empty()) speaker->SetCustomIdle(line.PostTalkAnimation);
                 speaker->Play(line.TalkAnimation);
             } catch (const std::exception& e) {
-                ConversationLogger().LogError(fmt::format("the speaker '{0}' could not play '{1}': {2}",
-                                                          line.CharacterKind, line.TalkAnimation, e.what()));
+                // The shipped characters have no talk animations yet: a warning, not an error of every line.
+                ConversationLogger().LogWarning(fmt::format("the speaker '{0}' could not play '{1}': {2}",
+                                                            line.CharacterKind, line.TalkAnimation, e.what()));
             }
         }
     } else if (line.SpeakerView.IsAssigned()) {

@@ -220,6 +220,7 @@ void PatrolApplySupplyDialog::OnInitialization(bool fromCreation)
         wiring.push_back(button->AddListener([self] {
             if (self) self->ClickButton();
         }));
+    if (Engine::RectTransform* container = parts.candidatesContainer.Get()) candidatesTop = container->OffsetMax().y;
 }
 
 BattleCardsDialogTypes::CardTilePool* PatrolApplySupplyDialog::CurrentPool() const
@@ -283,9 +284,9 @@ void PatrolApplySupplyDialog::InternalRefresh()
     ShowObject(parts.petScrollRect, tab == TabType::Pets);
     ShowObject(parts.skillScrollRect, tab == TabType::Skills);
     Show(parts.skillMembersContainer, false);
-    // The special cards' list grows upward over the hidden member row.
-    if (Engine::RectTransform* container = parts.candidatesContainer.Get())
-        container->SetOffsetMax({container->OffsetMax().x, tab == TabType::Skills ? 550.0f : 0.0f});
+    // The special cards' list grows 550 upward over the hidden member row, from where the layout put its top.
+    if (Engine::RectTransform* container = parts.candidatesContainer.Get(); container && candidatesTop)
+        container->SetOffsetMax({container->OffsetMax().x, *candidatesTop + (tab == TabType::Skills ? 550.0f : 0.0f)});
     RefreshBottle();
 }
 

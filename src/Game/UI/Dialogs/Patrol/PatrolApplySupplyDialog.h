@@ -146,6 +146,7 @@ private:
     Elements::LatestSpriteRequest bottleRequest;
     SupplyPour pour;
     Engine::Ref<Elements::CardView> pouringCard;
+    std::optional<float> candidatesTop;
 };
 
 // The scene's patrol supply dialog; it is part of the scene and never added on demand.

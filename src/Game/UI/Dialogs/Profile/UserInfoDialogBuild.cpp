@@ -29,9 +29,10 @@ constexpr const char* panelColor = "#1F2A36";
 constexpr const char* buttonColor = "#33414F";
 constexpr const char* accentColor = "#2E7D32";
 
+// Centred on `position` from the anchor.
 Place At(Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size)
 {
-    return {anchor, anchor, anchor, position, size};
+    return {anchor, anchor, {0.5f, 0.5f}, position, size};
 }
 
 // A band across the parent, `top` below its top edge.
@@ -169,7 +170,7 @@ Widgets::UserItemView& ItemTemplate(Engine::GameObject& parent)
 
 void BuildHeader(Engine::GameObject& panel, Engine::GameObject& prototypes, UserInfoDialog::Parts& parts)
 {
-    Engine::GameObject& header = Child(panel, "Header", Row(30, 330));
+    Engine::GameObject& header = Child(panel, "Header", Row(110, 330));
     Fill(header, "#263445");
     Engine::GameObject& avatar = Child(header, "Avatar", At({0, 1}, {130, -120}, {200, 200}));
     Fill(avatar, "#33414F");
@@ -211,7 +212,7 @@ void BuildItems(Engine::GameObject& content, Engine::GameObject& prototypes, Use
     Engine::GameObject& grid = Grid(panel, "Items", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-60, -200}}, 150);
     parts.itemsPool = &PoolOf<UserItemViewPool>(grid, ItemTemplate(prototypes));
     Engine::GameObject& none = Child(panel, "NoItemsText", Row(80, 60));
-    Label(none, 32, "#9FB3C8")->SetTextFixed("-", false);
+    Label(none, 32, "#9FB3C8")->SetTextFixed("\xe2\x80\x94", false);
     parts.noItemsText = Holder(none);
     parts.settingsButton =
         TextButton(panel, "SettingsButton", At({0.5f, 0}, {0, 70}, {400, 90}), buttonColor, "Settings").button;
@@ -309,9 +310,11 @@ UserInfoDialog& UserInfoDialogBuild::Build(Engine::Transform& parent)
     Engine::GameObject& root = Child(parent.GetGameObject(), "UserInfoDialog");
     root.SetActive(false);
     UserInfoDialog::Parts parts;
-    // A tap beside the panel closes the profile.
-    Engine::Image& dim = Fill(root, "#000000A0", true);
-    auto* bg = root.AddComponent<Engine::Button>();
+    // A tap beside the panel closes the profile; the dim backdrop lies behind the panel, not above it, so that a
+    // tap on the panel does not reach it.
+    Engine::GameObject& backdrop = Child(root, "Background");
+    Engine::Image& dim = Fill(backdrop, "#000000A0", true);
+    auto* bg = backdrop.AddComponent<Engine::Button>();
     bg->SetTargetGraphic(&dim);
     parts.bgButton = bg;
 
@@ -320,10 +323,10 @@ UserInfoDialog& UserInfoDialogBuild::Build(Engine::Transform& parent)
 
     Engine::GameObject& panel = Child(root, "Panel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-60, -200}});
     Fill(panel, panelColor, true);
-    parts.closeButton = TextButton(panel, "CloseButton", At({1, 1}, {-40, 40}, {80, 80}), "#B71C1C", "X").button;
+    parts.closeButton = TextButton(panel, "CloseButton", At({1, 1}, {-50, -50}, {80, 80}), "#B71C1C", "X").button;
     BuildHeader(panel, prototypes, parts);
-    Engine::GameObject& content = Child(panel, "Content", {{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -380}});
-    content.GetComponent<Engine::RectTransform>()->SetOffsetMax({0, -380});
+    Engine::GameObject& content = Child(panel, "Content", {{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -460}});
+    content.GetComponent<Engine::RectTransform>()->SetOffsetMax({0, -460});
     content.GetComponent<Engine::RectTransform>()->SetOffsetMin({0, 0});
     BuildItems(content, prototypes, parts);
     BuildAvatars(content, prototypes, parts);

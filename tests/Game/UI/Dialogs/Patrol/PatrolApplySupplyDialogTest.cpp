@@ -136,13 +136,15 @@ TEST_F(PatrolApplySupplyDialogTest, ElixirShowsThePatrolPetsAndEnergyTheDeckInOr
     EXPECT_EQ(Shown(dialog->CandidateViews()), (Kinds{"un_dog"}));
     EXPECT_TRUE(dialog->GetParts().petMembersContainer->GetGameObject().ActiveSelf());
     EXPECT_EQ(Bottle(), "30");
+    const float petsTop = dialog->GetParts().candidatesContainer->OffsetMax().y;
     dialog->Hide();
 
     user->SetPatrolSkills({"oc_ice", "oc_fire"});
     Open(PPatrolSupplyKind_Energy, 50);
     EXPECT_EQ(Shown(dialog->CandidateViews()), (Kinds{"oc_ice", "oc_fire"}));
     EXPECT_FALSE(dialog->GetParts().petMembersContainer->GetGameObject().ActiveSelf());
-    EXPECT_EQ(dialog->GetParts().candidatesContainer->OffsetMax().y, 550.0f);
+    // The list reaches up over the hidden member row.
+    EXPECT_EQ(dialog->GetParts().candidatesContainer->OffsetMax().y, petsTop + 550.0f);
 
     PPatrolSupply unknown;
     unknown.set_kind(static_cast<PPatrolSupplyKind>(5));
