@@ -406,6 +406,19 @@ Engine::Task<PResponse> UserInfoDialog::Send(std::shared_ptr<IRequest> request)
     return GameServer::Singleton().SendRequest(std::move(request));
 }
 
+Engine::Task<bool> UserInfoDialog::SentOrRefused(std::shared_ptr<IRequest> request)
+{
+    const std::string name = request->ClassName();
+    try {
+        co_await Send(std::move(request));
+    } catch (const std::exception& e) {
+        // The request layer has shown its window; the dialog stays in its state.
+        ProfileLogger().LogWarning(fmt::format("the request {0} was refused: {1}", name, e.what()));
+        co_return false;
+    }
+    co_return true;
+}
+
 Engine::Task<> UserInfoDialog::ApplyAvatar()
 {
     const std::shared_ptr<const Model> model = CurrentModel();
@@ -426,8 +439,7 @@ Engine::Task<> UserInfoDialog::ApplyAvatar()
         co_return;
     }
     Engine::Ref<UserInfoDialog> self(this);
-    // A refused request has shown the server's window already; the dialog stays where it is.
-    co_await Send(std::make_shared<SetPlayerAvatarRequest>(selected->Kind));
+    if (!co_await SentOrRefused(std::make_shared<SetPlayerAvatarRequest>(selected->Kind))) co_return;
     if (UserInfoDialog* alive = self.Get()) alive->SetAndRefreshState(ContentType::Items);
 }
 
@@ -461,7 +473,7 @@ Engine::Task<> UserInfoDialog::ApplyNickname()
     if (!field) co_return;
     std::string nickname = SupportMessage::GetTrimmedString(field->GetText());
     Engine::Ref<UserInfoDialog> self(this);
-    co_await Send(std::make_shared<SetNicknameRequest>(std::move(nickname)));
+    if (!co_await SentOrRefused(std::make_shared<SetNicknameRequest>(std::move(nickname)))) co_return;
     if (UserInfoDialog* alive = self.Get()) alive->SetAndRefreshState(ContentType::Items);
 }
 

@@ -215,6 +215,8 @@ private:
     void HideItemHint();
     HintParts* HintOf(HintType hintType);
     Engine::Task<PResponse> Send(std::shared_ptr<IRequest> request);
+    // True once answered; false, with a warning, when refused.
+    Engine::Task<bool> SentOrRefused(std::shared_ptr<IRequest> request);
     void SupportSend_Clicked();
     void SupportCancel_Clicked();
     void Bound(Engine::Button* button, std::function<void()> action);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,10 @@ protected:
         Game::GameServer::Singleton().SetGlobalBlockingUI(blocker);
         dialog = &Game::Dialogs::UserInfoDialogBuild::Build(container->GetTransform());
         dialog->SetItemsSource([this] { return items; });
-        dialog->SetRequestSender([this](std::shared_ptr<Game::IRequest> request) {
+        dialog->SetRequestSender([this](std::shared_ptr<Game::IRequest> request) -> Engine::Task<PResponse> {
             sent.push_back(request);
-            return Engine::Task<PResponse>::FromResult(PResponse{});
+            if (refuse) throw std::runtime_error("refused");
+            co_return PResponse{};
         });
     }
 
@@ -96,6 +98,7 @@ protected:
     std::shared_ptr<RecordingBlocker> blocker;
     std::vector<std::shared_ptr<Game::IRequest>> sent;
     std::vector<std::pair<std::string, int>> items;
+    bool refuse = false;
 };
 
 struct NicknameCase {
@@ -170,6 +173,18 @@ TEST_F(UserInfoDialogTest, EachDisplayOpensOnTheItemsAndTheAvatarsStartWithTheDe
     ASSERT_EQ(dialog->ItemViews().size(), 1u);
     EXPECT_EQ(dialog->ItemViews()[0]->countText->GetText(), "x3");
     EXPECT_FALSE(Shown(Parts().noItemsText));
+}
+
+TEST_F(UserInfoDialogTest, ARefusedRenameKeepsTheEditorOpen)
+{
+    Open();
+    dialog->SetAndRefreshState(ContentType::Nickname);
+    Parts().nicknameInputField->SetText("Newname");
+    refuse = true;
+    dialog->ApplyNickname().Forget();
+    Frame();
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(dialog->StateType(), ContentType::Nickname);
 }
 
 TEST_F(UserInfoDialogTest, TheItemHintHidesAfterASecondAndWithTheDisplay)
