@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Addressables/AssetSystem.h"
 #include "Engine/Objects/GameObject.h"
+#include "Game/Global/Translator.h"
 #include "Game/Rooms/Dialogue/ConversationDialog/CharactersConversationDialog.h"
 #include "Game/Rooms/Dialogue/ConversationDialog/CharactersConversationDialogBuild.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Game/UI/Dialogs/Patrol/PatrolSupplyRules.h"
+#include "Game/UI/Elements/ElementTypes.h"
 #include "HeadlessRuntime.h"
 
 namespace {
@@ -33,6 +36,12 @@ std::vector<MessageData> Lines(int count)
 void BM_TapWithFortyBubbles(benchmark::State& state)
 {
     auto runtime = Bench::QuietShippedRuntime("conversation-dialog");
+    // The translations and the atlases of the avatars, as in the game.
+    Game::Translator::Singleton().Init(Game::Translator::LangRU);
+    Game::Elements::ElementTypes::Register(runtime->Types());
+    auto assets = runtime->AssetsByAddress().InitializeAsync();
+    auto& backend = static_cast<Engine::HeadlessBackend&>(runtime->GetBackend());
+    for (int i = 0; i < 50 && !assets.IsDone(); ++i) backend.Step(0.02f);
     Engine::GameObject* container = Engine::GameObject::Create("Dialogs");
     Game::Dialogs::CharactersConversationDialog& dialog =
         Game::Dialogs::CharactersConversationDialogBuild::Build(*container);
