@@ -27,6 +27,7 @@
 #include "Game/Rooms/Dev/GlobalMapShowcase.h"
 #include "Game/Rooms/Dev/RoomMapShowcase.h"
 #include "Game/Rooms/Dev/RoomViewsShowcase.h"
+#include "Game/Rooms/Dev/ShopProfileShowcase.h"
 #include "Game/Presentation/Preview/Dev/CharacterPreviewShowcase.h"
 #include "Game/Presentation/Dev/Tests/MyScript.h"
 #include "Game/Presentation/Dev/Tests/SmallTestScripts.h"
@@ -118,6 +119,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     DebugPanel::Dev::DebugPanelShowcase::Register(scenes);
     BattleSimulator::BattleSimulatorScene::Register(scenes);
     BattleTools::StandaloneBattleScene::Register(scenes);
+    Rooms::Dev::ShopProfileShowcase::Register(scenes);
 }
 
 void DevScenes::BuildUiShowcase(Engine::Scene& scene)

@@ -14,21 +14,13 @@
 #include "Game/UI/Settings/SupportMessage.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LoopbackHttpServer.h"
+#include "RecordingBlocker.h"
 
 namespace TestSupport {
 namespace {
 
 using Game::SupportMessage;
 using ::testing::ElementsAre;
-
-// Counts the overlay's keys on and off.
-class RecordingBlocker final : public Game::IGlobalBlockingUI {
-public:
-    void Activate(Game::BlockingKeyObject key) override { events.push_back("on " + key.ToString()); }
-    void Deactivate(const Game::BlockingKeyObject& key) override { events.push_back("off " + key.ToString()); }
-    void ForceDeactivate() override { events.push_back("force"); }
-    std::vector<std::string> events;
-};
 
 class SupportMessageTest : public RuntimeTest {
 protected:

@@ -307,16 +307,9 @@ CardSelectionItemsModel BattleCardsDialog::CreateItemsModel(TabType tab, bool is
     }
     const bool allSkills = tab == TabType::Skills && isUseAllSkillsAsMembers;
     const BattleCards::TeamKinds kinds = BattleCards::BuildTeamKinds(owned, team, slots, allSkills);
-    auto candidateMapper = [tab, isPatrol](const std::string& kind) { return CandidateMapper(kind, tab, isPatrol); };
-    auto memberMapper = [candidateMapper](const std::string& kind) {
-        return Game::MemberCardView::Model(candidateMapper(kind));
-    };
-    std::vector<Game::CardView::Model> candidates;
-    for (const auto& kind : kinds.candidates) candidates.push_back(candidateMapper(kind));
-    std::vector<Game::MemberCardView::Model> members;
-    for (const auto& kind : kinds.members)
-        members.push_back(kind ? memberMapper(*kind) : Game::MemberCardView::Model());
-    return CardSelectionItemsModel(std::move(candidates), std::move(members), candidateMapper, memberMapper);
+    return CardSelectionItemsModel::FromKinds(
+        kinds.candidates, kinds.members,
+        [tab, isPatrol](const std::string& kind) { return CandidateMapper(kind, tab, isPatrol); });
 }
 
 Game::CardView::Model BattleCardsDialog::CandidateMapper(const std::string& kind, TabType tab, bool isPatrol)

@@ -46,37 +46,6 @@ Engine::Button& MakeButton(Engine::GameObject& parent, const std::string& name, 
     return *button;
 }
 
-// A row of member places, each a card tile with an empty look of its own.
-std::vector<Engine::Ref<Elements::MemberCardView>> MakeMembers(Engine::GameObject& row, int count)
-{
-    std::vector<Engine::Ref<Elements::MemberCardView>> members;
-    const float width = 1000.0f / static_cast<float>(count);
-    for (int i = 0; i < count; ++i) {
-        const float x = -500.0f + width * (static_cast<float>(i) + 0.5f);
-        Engine::GameObject& slot = Child(row, fmt::format("Member{0}", i), At(x, 0, width - 12.0f, 280));
-        Engine::GameObject& empty = Child(slot, "Empty");
-        Engine::Image& face = Fill(empty, "#22303D", true);
-        auto* emptyButton = empty.AddComponent<Engine::Button>();
-        emptyButton->SetTargetGraphic(&face);
-        auto emptyText = Label(Child(empty, "Text"), 28, "#7F8C99");
-        Elements::CardView& card = PetDialogsBuild::MakeCardTile(slot);
-        if (auto* rect = card.GetGameObject().GetComponent<Engine::RectTransform>()) {
-            rect->SetAnchorMin({0, 0});
-            rect->SetAnchorMax({1, 1});
-            rect->SetSizeDelta({0, 0});
-            rect->SetAnchoredPosition({0, 0});
-        }
-        auto* member = slot.AddComponent<Elements::MemberCardView>();
-        auto& parts = member->GetParts();
-        parts.cardView = &card;
-        parts.emptyCardView = &empty.GetTransform();
-        parts.emptyCardViewButton = emptyButton;
-        parts.emptyCardViewText = emptyText;
-        members.emplace_back(member);
-    }
-    return members;
-}
-
 Engine::Ref<Elements::SimpleProgressbarView> MakeBar(Engine::GameObject& parent, const Place& place)
 {
     Engine::GameObject& bar = Child(parent, "Bar", place);
@@ -124,6 +93,36 @@ Engine::ScrollRect& MakeScroll(Engine::GameObject& parent, const char* name, con
 }
 
 } // namespace
+
+std::vector<Engine::Ref<Elements::MemberCardView>> BattleDialogsBuild::MakeMembers(Engine::GameObject& row, int count)
+{
+    std::vector<Engine::Ref<Elements::MemberCardView>> members;
+    const float width = 1000.0f / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        const float x = -500.0f + width * (static_cast<float>(i) + 0.5f);
+        Engine::GameObject& slot = Child(row, fmt::format("Member{0}", i), At(x, 0, width - 12.0f, 280));
+        Engine::GameObject& empty = Child(slot, "Empty");
+        Engine::Image& face = Fill(empty, "#22303D", true);
+        auto* emptyButton = empty.AddComponent<Engine::Button>();
+        emptyButton->SetTargetGraphic(&face);
+        auto emptyText = Label(Child(empty, "Text"), 28, "#7F8C99");
+        Elements::CardView& card = PetDialogsBuild::MakeCardTile(slot);
+        if (auto* rect = card.GetGameObject().GetComponent<Engine::RectTransform>()) {
+            rect->SetAnchorMin({0, 0});
+            rect->SetAnchorMax({1, 1});
+            rect->SetSizeDelta({0, 0});
+            rect->SetAnchoredPosition({0, 0});
+        }
+        auto* member = slot.AddComponent<Elements::MemberCardView>();
+        auto& parts = member->GetParts();
+        parts.cardView = &card;
+        parts.emptyCardView = &empty.GetTransform();
+        parts.emptyCardViewButton = emptyButton;
+        parts.emptyCardViewText = emptyText;
+        members.emplace_back(member);
+    }
+    return members;
+}
 
 BattleCardsDialog& BattleDialogsBuild::BuildBattleCards(Engine::Transform& dialogs)
 {

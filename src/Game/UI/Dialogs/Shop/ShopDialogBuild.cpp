@@ -86,6 +86,11 @@ ShopItem& ItemTemplate(Engine::GameObject& parent)
     auto* iconImage = icon.AddComponent<Engine::Image>();
     iconImage->SetRaycastTarget(false);
     parts.icon = iconImage;
+    Engine::GameObject& rank = Child(picture, "BoosterRankPanel", At({0, 1}, {26, -24}, {48, 44}));
+    Fill(rank, "#6A1B9A");
+    parts.boosterRankPanel = Holder(rank);
+    parts.boosterRankValueText = Label(rank, 28, "#FFFFFF");
+    rank.SetActive(false);
     Engine::GameObject& count = Child(picture, "SupplyCount", At({1, 0}, {-30, 24}, {60, 44}));
     Fill(count, "#1B2430");
     parts.supplyCountTextContainer = Holder(count);
@@ -99,6 +104,15 @@ ShopItem& ItemTemplate(Engine::GameObject& parent)
     parts.defaultLine = Holder(line);
     parts.subtitleText = Label(Child(texts, "Subtitle", Top(-60, 40)), 28, "#9FB3C8", H::Left);
     parts.descriptionText = Label(Child(texts, "Description", Top(-100, 90)), 24, "#CFD8DC", H::Left, V::Top);
+    // The fighting way beside the name, on the right of the texts.
+    Engine::GameObject& way = Child(texts, "FighterWayPanel", {{1, 1}, {1, 1}, {1, 1}, {0, -4}, {180, 44}});
+    parts.fighterWayPanel = Holder(way);
+    auto* wayIcon = Child(way, "Icon", At({0, 0.5f}, {22, 0}, {40, 40})).AddComponent<Engine::Image>();
+    wayIcon->SetRaycastTarget(false);
+    parts.fighterWayIcon = wayIcon;
+    parts.fighterWayText =
+        Label(Child(way, "Text", {{0, 0}, {1, 1}, {0, 0.5f}, {48, 0}, {-48, 0}}), 24, "#9FB3C8", H::Left);
+    way.SetActive(false);
     Engine::GameObject& star = Child(texts, "StarSubtitlePanel", Top(-60, 40));
     parts.starSubtitlePanel = Holder(star);
     parts.starSubtitleText = Label(star, 28, "#FFD54F", H::Left);

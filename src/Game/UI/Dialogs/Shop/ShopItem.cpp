@@ -6,9 +6,12 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/ObjectCloner.h"
 #include "Engine/Tasks/FrameQueue.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Global/Translator.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Game/UI/Dialogs/Boosters/BoosterActivationDialog.h"
+#include "Game/UI/Elements/Cards/FighterWay.h"
 #include "Game/UI/Framework/Panels/TextLabelExtension.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -125,12 +128,33 @@ void ShopItem::RefreshDefault(const Model& model)
     Show(parts.starSubtitlePanel, star);
     ShowOwner(parts.subtitleText, !star);
     ShowOwner(parts.descriptionText, !star);
+    RefreshFighterWay(model, star || model.TabKind == PShopTabType_Pets);
     if (star) {
         SetText(parts.starSubtitleText, model.Subtitle);
         return;
     }
     SetText(parts.subtitleText, model.Subtitle);
     SetText(parts.descriptionText, model.Description);
+}
+
+void ShopItem::RefreshFighterWay(const Model& model, bool shown)
+{
+    std::optional<bool> melee;
+    if (const GameDictionary* dictionary = GameDictionaryHolder::GameDictionary(); shown && dictionary) {
+        try {
+            melee = Elements::FighterWay::IsMelee(*dictionary, model.EntityKind);
+        } catch (const std::exception& e) {
+            // A pet class naming an ability the data lacks: the item shows on without the panel.
+            ItemLogger().LogError(fmt::format("no fighting way for '{0}': {1}", model.EntityKind, e.what()));
+        }
+    }
+    Show(parts.fighterWayPanel, melee.has_value());
+    if (!melee) {
+        fighterWayIconRequest.Cancel();
+        return;
+    }
+    fighterWayIconRequest.Load(Elements::FighterWay::IconName(*melee), parts.fighterWayIcon);
+    SetTranslated(parts.fighterWayText, Elements::FighterWay::TextKey(*melee));
 }
 
 void ShopItem::RefreshCurrency(const Model& model)
@@ -148,6 +172,10 @@ void ShopItem::RefreshCurrency(const Model& model)
 
 void ShopItem::RefreshPicture(const Model& model)
 {
+    const std::optional<int> rank =
+        model.EntityKind.starts_with("cb_") ? BoosterActivationDialog::BoosterRank(model.EntityKind) : std::nullopt;
+    Show(parts.boosterRankPanel, rank.has_value());
+    if (rank) SetText(parts.boosterRankValueText, std::to_string(*rank));
     if (!parts.icon) return;
     if (model.Icon.empty()) {
         iconRequest.Cancel();
@@ -299,14 +327,17 @@ void ShopItem::RemapReferences(const Engine::CloneMap& map)
 {
     Parts& p = parts;
     p.animator = map.Remap(p.animator);
-    for (auto* object : {&p.defaultContainer, &p.defaultLine, &p.starSubtitlePanel, &p.currencyContainer,
-                         &p.currencyBgGlow, &p.supplyCountTextContainer, &p.pricePanel})
+    for (auto* object :
+         {&p.defaultContainer, &p.defaultLine, &p.starSubtitlePanel, &p.currencyContainer, &p.currencyBgGlow,
+          &p.supplyCountTextContainer, &p.pricePanel, &p.fighterWayPanel, &p.boosterRankPanel})
         *object = map.Remap(*object);
-    for (auto* label : {&p.nameText, &p.subtitleText, &p.descriptionText, &p.starSubtitleText, &p.quantity,
-                        &p.currencyText, &p.supplyCountText, &p.priceText, &p.freeText, &p.purchasedText})
+    for (auto* label :
+         {&p.nameText, &p.subtitleText, &p.descriptionText, &p.starSubtitleText, &p.quantity, &p.currencyText,
+          &p.supplyCountText, &p.priceText, &p.freeText, &p.purchasedText, &p.fighterWayText, &p.boosterRankValueText})
         *label = map.Remap(*label);
     p.icon = map.Remap(p.icon);
     p.priceIcon = map.Remap(p.priceIcon);
+    p.fighterWayIcon = map.Remap(p.fighterWayIcon);
     p.iconButton = map.Remap(p.iconButton);
     p.buyButton = map.Remap(p.buyButton);
 }

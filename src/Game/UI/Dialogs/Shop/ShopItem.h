@@ -50,6 +50,9 @@ public:
         Engine::Ref<Engine::GameObject> defaultLine;
         Engine::Ref<Engine::Text> subtitleText;
         Engine::Ref<Engine::Text> descriptionText;
+        Engine::Ref<Engine::GameObject> fighterWayPanel;
+        Engine::Ref<Engine::Image> fighterWayIcon;
+        Engine::Ref<Engine::Text> fighterWayText;
         Engine::Ref<Engine::GameObject> starSubtitlePanel;
         Engine::Ref<Engine::Text> starSubtitleText;
         Engine::Ref<Engine::GameObject> currencyContainer;
@@ -58,6 +61,8 @@ public:
         Engine::Ref<Engine::Text> currencyText;
         Engine::Ref<Engine::Image> icon;
         Engine::Ref<Engine::Button> iconButton;
+        Engine::Ref<Engine::GameObject> boosterRankPanel;
+        Engine::Ref<Engine::Text> boosterRankValueText;
         Engine::Ref<Engine::GameObject> supplyCountTextContainer;
         Engine::Ref<Engine::Text> supplyCountText;
         Engine::Ref<Engine::Button> buyButton;
@@ -105,6 +110,7 @@ private:
     void RefreshDefault(const Model& model);
     void RefreshCurrency(const Model& model);
     void RefreshPicture(const Model& model);
+    void RefreshFighterWay(const Model& model, bool shown);
     void RefreshBuyArea(const Model& model);
     void PlayAnimator(const char* state, int layer, bool isPause);
     // Waits for the flag, the state's end or a newer generation; false when cancelled.
@@ -117,6 +123,7 @@ private:
     Engine::Subscription iconTap;
     Elements::LatestSpriteRequest iconRequest;
     Elements::LatestSpriteRequest priceIconRequest;
+    Elements::LatestSpriteRequest fighterWayIconRequest;
     bool isPurchaseFinished = false;
     bool isHideFinished = false;
     bool isPurchaseRunning = false;

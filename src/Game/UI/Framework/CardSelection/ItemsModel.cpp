@@ -44,4 +44,19 @@ bool CardSelectionItemsModel::HasFilledMemberSlot() const
                        [](const MemberCardView::Model& m) { return m.Card.has_value(); });
 }
 
+CardSelectionItemsModel CardSelectionItemsModel::FromKinds(const std::vector<std::string>& candidateKinds,
+                                                           const std::vector<std::optional<std::string>>& memberKinds,
+                                                           CandidateMapper candidateMapper)
+{
+    MemberMapper memberMapper = [candidateMapper](const std::string& kind) {
+        return MemberCardView::Model(candidateMapper(kind));
+    };
+    std::vector<CardView::Model> candidates;
+    for (const auto& kind : candidateKinds) candidates.push_back(candidateMapper(kind));
+    std::vector<MemberCardView::Model> members;
+    for (const auto& kind : memberKinds) members.push_back(kind ? memberMapper(*kind) : MemberCardView::Model());
+    return CardSelectionItemsModel(std::move(candidates), std::move(members), std::move(candidateMapper),
+                                   std::move(memberMapper));
+}
+
 } // namespace Game

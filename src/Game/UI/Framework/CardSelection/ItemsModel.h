@@ -18,6 +18,11 @@ public:
     // Missing mappers are an ArgumentNullException of "candidateMapper" or "memberMapper".
     CardSelectionItemsModel(std::vector<CardView::Model> candidates, std::vector<MemberCardView::Model> members,
                             CandidateMapper candidateMapper, MemberMapper memberMapper);
+    // The kinds mapped: each candidate by the mapper, each member slot to a slot holding the mapped card (an
+    // empty slot for none).
+    static CardSelectionItemsModel FromKinds(const std::vector<std::string>& candidateKinds,
+                                             const std::vector<std::optional<std::string>>& memberKinds,
+                                             CandidateMapper candidateMapper);
 
     const std::vector<CardView::Model>& Candidates() const { return candidates; }
     const std::vector<MemberCardView::Model>& Members() const { return members; }

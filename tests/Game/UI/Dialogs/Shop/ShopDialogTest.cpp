@@ -63,7 +63,8 @@ protected:
                   R"({"alert_spend_donated_currency_title": "spend crystals?", "buy": "buy",
                       "alert_shop_no_resources_title": "not enough", "alert_shop_no_rs_gold_message": "no gold",
                       "alert_shop_no_rs_pet_fragment_message": "no fragments", "free": "free",
-                      "count_credits": "__COUNT__ coins", "black_market": "shop", "daily_chest": "daily"})");
+                      "count_credits": "__COUNT__ coins", "black_market": "shop", "daily_chest": "daily",
+                      "figway_melee": "close combat"})");
         Game::Translator::Singleton().ClearAll();
         Game::Translator::Singleton().Init("RU");
         PUser record = FixtureUserRecord();
@@ -326,6 +327,28 @@ TEST_F(ShopDialogTest, EachItemShowsWhatItsTabAndPriceSay)
     dialog->Display(PShopTabType_Consumables, false);
     EXPECT_EQ(dialog->Items().size(), 6u);
     EXPECT_FALSE(Shown(dialog->Items()[0]->GetParts().supplyCountTextContainer));
+}
+
+TEST_F(ShopDialogTest, AStarCardShowsItsPetsFightingWayAndAPackItsRank)
+{
+    dialog->Display(PShopTabType_Supplies, false);
+    ASSERT_EQ(dialog->Items().size(), 2u);
+    // The daily chest cb_basic has the view "pack_gold:2".
+    const ShopItem::Parts& chest = dialog->Items()[0]->GetParts();
+    EXPECT_TRUE(Shown(chest.boosterRankPanel));
+    EXPECT_EQ(chest.boosterRankValueText->GetText(), "2");
+    EXPECT_FALSE(Shown(chest.fighterWayPanel));
+    // un_cat's first ability is the melee bite.
+    const ShopItem::Parts& star = dialog->Items()[1]->GetParts();
+    EXPECT_TRUE(Shown(star.fighterWayPanel));
+    EXPECT_EQ(star.fighterWayText->GetText(), "Close combat");
+    EXPECT_FALSE(Shown(star.boosterRankPanel));
+    // A consumable is neither a pet nor a pack; the pooled views lose both panels.
+    dialog->Display(PShopTabType_Consumables, false);
+    for (const ShopItem* item : dialog->Items()) {
+        EXPECT_FALSE(Shown(item->GetParts().fighterWayPanel));
+        EXPECT_FALSE(Shown(item->GetParts().boosterRankPanel));
+    }
 }
 
 } // namespace
