@@ -86,5 +86,5 @@ expect_in_order("${third}"
   "): QCity1_Q2patrol: ReturnToQuestGiver, 1/1, back to ch_police\n"
   "session: quests: talk with ch_police: QCity1_Q2patrol: closed\n"
   "session: quests: QCity1_Q2patrol closed: prize cb_quest (held), exp 120 -> 210, level 2 -> 3\n"
-  "session: quests: no quest started after QCity1_Q2patrol\n"
-  "session: the save holds quests none; closed QCity1_Q1, QCity1_Q1_2, QCity1_Q2patrol\n")
+  "session: quests: started QCity1_Q1_3: NeedGoToQuestGiver, 0/2, waits for ch_police\n"
+  "session: the save holds quests QCity1_Q1_3 NeedGoToQuestGiver; closed QCity1_Q1, QCity1_Q1_2, QCity1_Q2patrol\n")
