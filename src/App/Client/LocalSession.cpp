@@ -128,7 +128,14 @@ Engine::Task<> RunLocalSession()
     const auto boostersBefore = user->Boosters().size();
     const int elixirBefore = user->ElixirBottle().CurrentValue();
 
-    bool ok = co_await Step("set the nickname", std::make_shared<Game::SetNicknameRequest>("Wanderer"));
+    // The quests first, while the player is as new as the intro on screen: the booster opened below raises the
+    // stage past the first lessons, and a quest that closes after that sends the room map away from the intro.
+    bool ok = true;
+    {
+        QuestChain chain([](const std::string& line) { fmt::print("session: {}\n", line); });
+        ok = co_await chain.Run();
+    }
+    if (ok) ok = co_await Step("set the nickname", std::make_shared<Game::SetNicknameRequest>("Wanderer"));
     if (ok)
         ok = co_await Step("mark the shop button viewed",
                            std::make_shared<Game::MarkHUDButtonAsViewedRequest>(PHUDButtonType_Shop));
@@ -156,10 +163,6 @@ Engine::Task<> RunLocalSession()
     if (ok)
         ok = co_await Step("refill the elixir bottle",
                            std::make_shared<Game::TryRecoveryBottleRequest>(PBottleType_Elixir, true));
-    if (ok) {
-        QuestChain chain([](const std::string& line) { fmt::print("session: {}\n", line); });
-        ok = co_await chain.Run();
-    }
 
     fmt::print("session changes:\n");
     fmt::print("  nickname: {}\n", user->Nickname());

@@ -166,7 +166,10 @@ Engine::Task<> PlayFlow(QuestFlowRun run)
         co_return;
     }
     const PQuestInfo* info = Game::GameControllers::Quests().GetQuestInfo(chain.QuestKind());
-    const std::string giver = info ? info->questgiver() : std::string();
+    std::string giver = info ? info->questgiver() : std::string();
+    // A quest given by no one: the bark is asked of the first giver on the board.
+    if (giver.empty() && !Game::GameControllers::Quests().QuestGivers().empty())
+        giver = Game::GameControllers::Quests().QuestGivers().begin()->first;
     if (!giver.empty()) {
         print("tap " + giver + " again");
         std::string failure;

@@ -74,6 +74,7 @@ using namespace Game;
 using namespace std::chrono_literals;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -789,7 +790,7 @@ TEST_F(MainTest, AModeChosenByHandRunsOnceOnTheFirstTap)
 }
 
 // The start shows the curtain behind the loading screen, locks the screen once the loading is done, then runs
-// the mode: the standalone modes load the battle scene (said by name when there is none), a mode outside the four
+// the mode: the standalone modes load the battle scene (said by name when it is missing), a mode outside the four
 // fails with its number.
 TEST_F(MainTest, TheStandaloneModesLoadTheBattleSceneAndAnUnknownModeFails)
 {
@@ -797,17 +798,21 @@ TEST_F(MainTest, TheStandaloneModesLoadTheBattleSceneAndAnUnknownModeFails)
         const char* name;
         int mode;
         const char* logged;
+        bool sceneMissing;
     };
     const std::vector<Case> cases{
-        {"standalone battle", 1, "Main -> RunMode, mode:StandaloneBattle"},
-        {"dump", 2, "Main -> RunMode, mode:StandaloneBattleDump"},
-        {"endless", 3, "Main -> RunMode, mode:EndlessRandomBattle"},
-        {"unknown", 7, "Main -> RunMode, mode:7"},
+        {"standalone battle", 1, "Main -> RunMode, mode:StandaloneBattle", false},
+        {"dump", 2, "Main -> RunMode, mode:StandaloneBattleDump", false},
+        {"endless", 3, "Main -> RunMode, mode:EndlessRandomBattle", false},
+        {"standalone battle without its scene", 1, "Main -> RunMode, mode:StandaloneBattle", true},
+        {"unknown", 7, "Main -> RunMode, mode:7", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Remake({});
         screens->calls.clear();
+        screens->missingScenes.clear();
+        if (c.sceneMissing) screens->missingScenes.insert("StandaloneBattle");
         GameConfig::SetGameMode(static_cast<GameMode>(c.mode));
         TestSupport::LogCapture log;
         StartUpAndMode();
@@ -821,8 +826,11 @@ TEST_F(MainTest, TheStandaloneModesLoadTheBattleSceneAndAnUnknownModeFails)
         EXPECT_THAT(screens->calls, ElementsAre("curtain shown", "lock", "curtain hidden", "scene StandaloneBattle"));
         EXPECT_FALSE(Rooms::GlobalParams::Singleton().NeedCheckMap());
         // (The start-up's checks add theirs: a release build wants the normal game.)
-        EXPECT_THAT(Lines(log, Engine::LogType::Error, "[Main]"),
-                    ElementsAre(HasSubstr("Main -> RunMode: the scene 'StandaloneBattle' cannot be loaded")));
+        if (c.sceneMissing)
+            EXPECT_THAT(Lines(log, Engine::LogType::Error, "[Main]"),
+                        ElementsAre(HasSubstr("Main -> RunMode: the scene 'StandaloneBattle' cannot be loaded")));
+        else
+            EXPECT_THAT(Lines(log, Engine::LogType::Error, "[Main]"), IsEmpty());
     }
     GameConfig::SetGameMode(GameMode::Default);
 }

@@ -5,6 +5,7 @@
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Rendering/SpriteAsset.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/Tasks/CancellationToken.h"
 #include "Game/Subsystems/AddressableLoader/ExUniTask.h"
 
 namespace Game {
@@ -151,11 +152,17 @@ AddressableSpriteLoader::LoadAtlas(Engine::Ref<AddressableSpriteLoader> self, st
     // Straight to the asset system: no retry window and no blocking overlay.
     const auto handle = Engine::Addressables::LoadAssetAsync<Engine::SpriteAtlas>(atlasAddress);
     std::shared_ptr<const Engine::SpriteAtlas> atlas;
+    bool dropped = false;
     try {
         atlas = co_await Common::ExUniTask::Await(handle);
+    } catch (const Engine::OperationCanceledException&) {
+        dropped = true;
     } catch (...) {
         // The status and the missing atlas tell below.
     }
+    // The asset system drops what is still loading when the run ends: no fault of the atlas, and nothing waits
+    // for the picture any more.
+    if (dropped) co_return LoadSpriteAtlasResult{nullptr, "the load of '" + atlasAddress + "' was dropped"};
     const Engine::AsyncOperationStatus status = handle.Status();
     if (status == Engine::AsyncOperationStatus::Succeeded && atlas) {
         if (self) self->loadedSpriteAtlases.insert_or_assign(atlasAddress, atlas);
