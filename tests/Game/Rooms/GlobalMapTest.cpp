@@ -71,6 +71,7 @@ using Game::Rooms::GlobalParams;
 using Game::Rooms::GlobalMap::GlobalMap;
 using Game::Rooms::GlobalMap::GlobalMapSceneSide;
 using Game::Rooms::GlobalMap::MapItemLabel;
+using Game::Rooms::GlobalMap::MapItemLocationElement;
 using Game::Rooms::GlobalMap::MapItemView;
 
 // ---- The car's and the camera's turns ----
@@ -254,6 +255,22 @@ TEST_F(GlobalMapSceneTest, AQuestJumpToALocationNoPointOffersWarnsAndClearsTheJu
     EXPECT_EQ(GlobalParams::Singleton().QuestName(), "");
     EXPECT_EQ(GlobalParams::Singleton().LocationName(), "");
     EXPECT_EQ(map->LastSelectMap(), nullptr);
+}
+
+// The quests dialog's help selects the quest's point while the map starts, before the points' views do: the label
+// the look-up made shows the point selected, with its sub-locations.
+TEST_F(GlobalMapSceneTest, AQuestJumpSelectsThePointsLabelAndShowsItsSubLocations)
+{
+    GlobalParams::Singleton().SetQuestName("q_east");
+    GlobalParams::Singleton().SetLocationName("city1_loc3_1");
+    Open();
+    ASSERT_NE(map->LastSelectMap(), nullptr);
+    EXPECT_EQ(map->LastSelectMap()->PointKind(), "point1_loc3");
+    MapItemLabel& label = *View("point1_loc3")->Label();
+    EXPECT_EQ(label.IsSelected(), TypeSelected::Selected);
+    MapItemLocationElement* element = label.GetLocationElement("city1_loc3_1");
+    ASSERT_NE(element, nullptr);
+    EXPECT_TRUE(element->GetGameObject().ActiveSelf());
 }
 
 TEST_F(GlobalMapSceneTest, APatrolKindNoPointListsFallsBackToThePatrolPoint)
