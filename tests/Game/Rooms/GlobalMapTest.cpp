@@ -271,6 +271,12 @@ TEST_F(GlobalMapSceneTest, AQuestJumpSelectsThePointsLabelAndShowsItsSubLocation
     MapItemLocationElement* element = label.GetLocationElement("city1_loc3_1");
     ASSERT_NE(element, nullptr);
     EXPECT_TRUE(element->GetGameObject().ActiveSelf());
+    // It grows to its height in the label's width, which the list's layout gives it after the growth began.
+    Seconds(1.0f);
+    const Engine::RectTransform* rect = element->GetGameObject().GetComponent<Engine::RectTransform>();
+    const Engine::RectTransform* whole = label.GetGameObject().GetComponent<Engine::RectTransform>();
+    EXPECT_FLOAT_EQ(rect->GetRect().width, whole->GetRect().width);
+    EXPECT_GT(rect->GetRect().height, 0.0f);
 }
 
 TEST_F(GlobalMapSceneTest, APatrolKindNoPointListsFallsBackToThePatrolPoint)

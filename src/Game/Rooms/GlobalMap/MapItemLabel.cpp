@@ -241,8 +241,9 @@ void MapItemLabel::Grow(Engine::GameObject& block)
     const Engine::Vector2 size = rect->SizeDelta();
     rect->SetSizeDelta({size.x, 0.0f});
     Engine::Ref<Engine::RectTransform> target(rect);
-    disposablesAnimate.push_back(GroupTween::Start(Ui, 0.0f, size.y, GrowSpeed, [target, size](float height) {
-        if (Engine::RectTransform* alive = target.Get()) alive->SetSizeDelta({size.x, height});
+    // Only the height grows: the width is the layout's, which may set it after the growth began.
+    disposablesAnimate.push_back(GroupTween::Start(Ui, 0.0f, size.y, GrowSpeed, [target](float height) {
+        if (Engine::RectTransform* alive = target.Get()) alive->SetSizeDelta({alive->SizeDelta().x, height});
     }));
 }
 
