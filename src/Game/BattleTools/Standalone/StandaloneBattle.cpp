@@ -97,35 +97,6 @@ public:
 
 } // namespace
 
-const std::vector<std::string>& StandaloneBattle::RandomCharacterKinds()
-{
-    static const std::vector<std::string> kinds{"un_bear",
-                                                "un_boom_boom",
-                                                "un_razor",
-                                                "un_sniper",
-                                                "un_naga",
-                                                "un_pyromancer",
-                                                "un_filin",
-                                                "un_dog",
-                                                "un_insectoid",
-                                                "un_stingray",
-                                                "un_wolf",
-                                                "un_vampire",
-                                                "en_bandit_melee",
-                                                "en_bandit_range",
-                                                "en_bandit_bull",
-                                                "en_robodog",
-                                                "en_robospider",
-                                                "en_dron",
-                                                "en_alien",
-                                                "en_floozy",
-                                                "en_bandit_range_toxic",
-                                                "en_bandit_melee_toxic",
-                                                "en_bandit_bull_toxic",
-                                                "en_floozy_toxic"};
-    return kinds;
-}
-
 StandaloneBattle::StandaloneBattle() = default;
 
 StandaloneBattle::~StandaloneBattle() = default;
@@ -230,7 +201,8 @@ std::vector<std::string> StandaloneBattle::AvailableRandomKinds()
     const auto dictionary = CurrentDictionary();
     std::vector<std::string> kinds;
     std::vector<std::string> missing;
-    for (const auto& kind : RandomCharacterKinds()) {
+    for (const std::string_view listed : RandomCharacterKinds()) {
+        const std::string kind(listed);
         const bool present = dictionary && (kind.starts_with("un_") ? dictionary->GetPetClassInfo(kind) != nullptr
                                                                     : dictionary->GetMonsterMaxLevel(kind) > 0);
         (present ? kinds : missing).push_back(kind);

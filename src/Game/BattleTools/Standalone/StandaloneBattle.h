@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Game/Battle/BattleLogic/BattleConfig.h"
 #include "Game/Battle/BattleLogic/BattleResult.h"
 #include "Game/Global/GameMode.h"
+#include "Game/Global/RandomCharacterKinds.h"
 
 namespace Engine {
 class Transform;
@@ -56,7 +58,7 @@ class StandaloneBattle final : public Engine::Component {
 public:
     static constexpr int TeamCapacity = 5;
     static constexpr int SeriesBattles = 100;
-    static const std::vector<std::string>& RandomCharacterKinds();
+    static std::span<const std::string_view> RandomCharacterKinds() { return Game::RandomCharacterKinds; }
 
     using PerformerFactory = std::function<std::unique_ptr<BattleDebugPerformer>(Presentation::BattlePerformer&)>;
 

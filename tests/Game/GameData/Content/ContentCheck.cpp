@@ -18,6 +18,7 @@
 #include "Game/GameData/GameDictionary.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/NumberText.h"
+#include "Game/Global/RandomCharacterKinds.h"
 
 namespace TestSupport {
 
@@ -102,32 +103,8 @@ const std::map<std::string, std::string>& BasicAttackTypes()
     return types;
 }
 
-// The kinds the game's random battles draw from (pets and enemies), which the design data must all have, and
-// the summons the abilities and passives spawn.
-constexpr std::string_view RandomCharacterKinds[] = {"un_bear",
-                                                     "un_boom_boom",
-                                                     "un_razor",
-                                                     "un_sniper",
-                                                     "un_naga",
-                                                     "un_pyromancer",
-                                                     "un_filin",
-                                                     "un_dog",
-                                                     "un_insectoid",
-                                                     "un_stingray",
-                                                     "un_wolf",
-                                                     "un_vampire",
-                                                     "en_bandit_melee",
-                                                     "en_bandit_range",
-                                                     "en_bandit_bull",
-                                                     "en_robodog",
-                                                     "en_robospider",
-                                                     "en_dron",
-                                                     "en_alien",
-                                                     "en_floozy",
-                                                     "en_bandit_range_toxic",
-                                                     "en_bandit_melee_toxic",
-                                                     "en_bandit_bull_toxic",
-                                                     "en_floozy_toxic"};
+// Beside the kinds the game's random battles draw from (`Game::RandomCharacterKinds`), which the design data
+// must all have: the summons the abilities and passives spawn.
 constexpr std::string_view OtherMonsters[] = {"en_boss_toxic", "sm_handy_lizard", "sm_r2d2"};
 
 // The named arguments each kind reads ('i' an integer, 'f' a number), by what the battle's classes and the
@@ -616,7 +593,7 @@ private:
 
     void Pets()
     {
-        for (const auto kind : RandomCharacterKinds)
+        for (const auto kind : Game::RandomCharacterKinds)
             if (kind.starts_with("un_") && !pets.contains(std::string(kind)))
                 Problem("Shared/pets.csv", "no table for the pet '" + std::string(kind) + "' the battles draw");
         if (maxPetLevel != PE::PetMaxLevel)
@@ -711,7 +688,7 @@ private:
                     AbilityKinds(at, row.passives(), true, {level});
                 });
         }
-        for (const auto kind : RandomCharacterKinds)
+        for (const auto kind : Game::RandomCharacterKinds)
             if (kind.starts_with("en_") && !monsterLevels.contains(std::string(kind)))
                 Problem("Shared/monsters.csv", "no monster '" + std::string(kind) + "', which the battles draw");
         for (const auto kind : OtherMonsters)
