@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Rendering/Screen.h"
 #include "Engine/Scenes/ObjectTemplate.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
@@ -165,6 +166,36 @@ TEST_F(MainMapBattleTest, ARoomWithEnemiesOffersItsBattleAndASecondPressStartsNo
     EXPECT_EQ(quests->wins, 1);
     EXPECT_FALSE(map->IsInPrebattle()) << "the won room offers no further wave";
     EXPECT_FALSE(controller->IsBattleRunning());
+}
+
+// Below the special cards' stage the overlay sits lower on the screen: its three buttons must stay on it, and
+// the overlay sorts under the main UI, whose dialogs and lessons' overlay cover it.
+TEST_F(MainMapBattleTest, ThePreBattleButtonsOfAnEarlyPlayerStandOnTheScreenUnderTheMainUI)
+{
+    struct PortraitScreen {
+        PortraitScreen() { Engine::Screen::SetResolution(540, 960); }
+        ~PortraitScreen() { Engine::Screen::SetResolution(Engine::Screen::defaultWidth, Engine::Screen::defaultHeight); }
+    } portrait;
+    EnterBattleRoom();
+    Game::Presentation::BattleUI* overlay = map->Overlay.Get();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_LT(Game::UserHolder::User()->Stage(), 605);
+    Settle(60);
+    for (const char* name : {"ToBattle", "Runaway", "Team"}) {
+        SCOPED_TRACE(name);
+        const Engine::Transform* button = overlay->GetTransform().Find(std::string("Common/PreBattle/Content/") + name);
+        ASSERT_NE(button, nullptr);
+        const auto corners = button->GetGameObject().GetComponent<Engine::RectTransform>()->GetWorldCorners();
+        EXPECT_GE(corners[0].y, 0.0f) << "its bottom edge on the screen";
+        EXPECT_GE(corners[0].x, 0.0f);
+        EXPECT_LE(corners[2].x, 540.0f);
+        EXPECT_LE(corners[2].y, 960.0f);
+    }
+    const Engine::Canvas* inner = overlay->GetGameObject().GetComponentInParent<Engine::Canvas>();
+    ASSERT_NE(inner, nullptr);
+    const Engine::Canvas* canvas = inner->RootCanvas();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_LT(canvas->SortingOrder(), 0) << "under the main UI's canvas";
 }
 
 TEST_F(MainMapBattleTest, APlayedBattleFramesTheWholeBoardBetweenTheCardRowAndTheBossPanel)

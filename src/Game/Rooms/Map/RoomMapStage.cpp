@@ -126,10 +126,11 @@ bool RoomMapStage::InstallBattles(MainMap& map)
         logger.LogError("the battle overlay's template UI/Battle/BattleUI is missing");
         return false;
     }
-    // Above the room and below the rising numbers, as in every battle.
+    // Above the room, under the whole main UI: the battle's result and team dialogs open over it, and the
+    // lessons' overlay must both darken it and keep its buttons from taps it does not let through.
     GameObject* screen = GameObject::Create("BattleOverlayScreen");
     screen->AddComponent<Engine::RectTransform>();
-    screen->AddComponent<Engine::Canvas>()->SetSortingOrder(5);
+    screen->AddComponent<Engine::Canvas>()->SetSortingOrder(overlaySortingOrder);
     screen->AddComponent<Engine::CanvasScaler>();
     screen->AddComponent<Engine::CanvasRaycaster>();
     auto* overlay = prefab->Instantiate(&screen->GetTransform()).GetComponent<Presentation::BattleUI>();

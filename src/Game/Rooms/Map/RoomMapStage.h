@@ -14,6 +14,9 @@ public:
     // screen canvas of its own (handed to the host) and the battle UI mode. False (said) when the overlay's
     // template is missing: the rooms' battles then wait before their start.
     static bool InstallBattles(MainMap& map);
+
+    // The battle overlay's canvas sorts under the main UI's (0), as the global map's does.
+    static constexpr int overlaySortingOrder = -1;
 };
 
 } // namespace Game::Rooms::Map
