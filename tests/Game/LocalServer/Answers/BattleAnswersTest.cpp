@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Game/Net/RequestsPerformer/Response.h"
 #include "Game/LocalServer/LocalAnswerTestSupport.h"
 #include "Game/LocalServer/LocalAnswers.h"
+#include "Game/Protocol/MessageEqual.h"
 
 namespace {
 
@@ -200,6 +202,24 @@ TEST_F(BattleAnswersTest, HealthAndEnergyRegenerateFromWhatTheBattleLeftExceptOn
     auto patrol = Finish(Args(PBattleType_Patrol), PBattleResult_Lose, {Hp("un_cat", 7)});
     EXPECT_THAT(CaseNames(Events(patrol)),
                 ElementsAre("CurrentBattleDataChangedProtoEvent", "BattleFinishedProtoEvent"));
+}
+
+TEST_F(BattleAnswersTest, TheFinishedEventCarriesTheBattlesStatisticsForTheResultDialog)
+{
+    PBattleStats stats;
+    auto* damage = stats.add_applieddamage();
+    damage->set_kind("un_cat");
+    damage->set_value(42);
+    auto* heal = stats.add_appliedheal();
+    heal->set_kind("un_dog");
+    heal->set_value(7);
+    auto finish = FinishBattleRequest(Args(PBattleType_Quest), PBattleResult_Win, {Hp("un_cat", 7)}, {}, {}, 0, stats);
+    const auto events = Events(finish);
+    const auto finished = std::ranges::find_if(events, [](const PProtoEventArgs& event) {
+        return event.PProtoEvent.Data_case() == PProtoEvent::kBattleFinishedProtoEvent;
+    });
+    ASSERT_NE(finished, events.end());
+    EXPECT_TRUE(Game::Protocol::Equals(finished->PProtoEvent.battlefinishedprotoevent().stats(), stats));
 }
 
 TEST_F(BattleAnswersTest, QuestChangesKeepTheirFirstPlaceAndItemsOfOneKindAreSummed)
