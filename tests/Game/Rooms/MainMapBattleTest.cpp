@@ -174,7 +174,10 @@ TEST_F(MainMapBattleTest, ThePreBattleButtonsOfAnEarlyPlayerStandOnTheScreenUnde
 {
     struct PortraitScreen {
         PortraitScreen() { Engine::Screen::SetResolution(540, 960); }
-        ~PortraitScreen() { Engine::Screen::SetResolution(Engine::Screen::defaultWidth, Engine::Screen::defaultHeight); }
+        ~PortraitScreen()
+        {
+            Engine::Screen::SetResolution(Engine::Screen::defaultWidth, Engine::Screen::defaultHeight);
+        }
     } portrait;
     EnterBattleRoom();
     Game::Presentation::BattleUI* overlay = map->Overlay.Get();
