@@ -22,6 +22,7 @@
 #include "Game/Battle/FastBattleSimulation/BattlePerformerWithLogs.h"
 #include "Game/Battle/FastBattleSimulation/DataContainer.h"
 #include "Game/BattleSimulator/DesignContent.h"
+#include "Game/BattleTools/Composer/DebugTeamsSelectionDialog.h"
 #include "Game/BattleTools/Composer/DebugTeamsSelectionModel.h"
 #include "Game/BattleTools/Standalone/BattleDebugPanel.h"
 #include "Game/BattleTools/Standalone/BattleDebugPerformer.h"
@@ -181,9 +182,14 @@ Engine::Task<> StandaloneBattle::Run(Engine::CancellationToken token)
                                          GameConfig::Singleton().ValidateDump, GameConfig::Singleton().DumpManualTicks);
             co_return;
         case GameMode::StandaloneBattle: {
-            auto model = DebugTeamsSelectionModel::LoadOrCreateModel(Folder());
+            if (!GameConfig::Singleton().PrevSelectedTeam && debugTeamsSelectionDialog) {
+                ShowComposer();
+                co_return;
+            }
             if (!GameConfig::Singleton().PrevSelectedTeam)
-                logger.LogWarning("The team composer is not on screen yet: the saved selection starts");
+                logger.LogWarning("No team composer in the scene: the saved selection starts");
+            const auto dictionary = CurrentDictionary();
+            auto model = DebugTeamsSelectionModel::LoadOrCreateModel(Folder(), dictionary.get());
             co_await StartBattleCallback(std::move(model));
             co_return;
         }
@@ -193,6 +199,45 @@ Engine::Task<> StandaloneBattle::Run(Engine::CancellationToken token)
     } catch (const std::exception&) {
         logger.LogException(std::current_exception());
     }
+}
+
+void StandaloneBattle::ShowComposer()
+{
+    DebugTeamsSelectionDialog& dialog = *debugTeamsSelectionDialog;
+    dialog.dataFolder = Folder();
+    const Engine::Ref<StandaloneBattle> self(this);
+    const auto hand = [self](ComposedAction action) {
+        return [self, action](const DebugTeamsSelectionModel& model) {
+            if (StandaloneBattle* alive = self.Get()) alive->routine = alive->RunComposed(action, model);
+        };
+    };
+    dialog.Display(hand(ComposedAction::Start), hand(ComposedAction::LoadDump), hand(ComposedAction::Simulate));
+}
+
+Engine::Task<> StandaloneBattle::RunComposed(ComposedAction action, DebugTeamsSelectionModel model)
+{
+    try {
+        switch (action) {
+        case ComposedAction::Start:
+            co_await StartBattleCallback(std::move(model));
+            break;
+        case ComposedAction::LoadDump:
+            co_await LoadDumpCallback(std::move(model));
+            break;
+        case ComposedAction::Simulate:
+            co_await SimulateCallback(std::move(model));
+            break;
+        }
+    } catch (const std::exception&) {
+        logger.LogException(std::current_exception());
+        ClearBattle();
+        ShowNextButton();
+    }
+}
+
+Engine::Task<> StandaloneBattle::LoadDumpCallback(DebugTeamsSelectionModel model)
+{
+    co_await StartBattleFromDump(model.DumpID.value_or(std::string()), model.StartPaused, model.ValidateDump, false);
 }
 
 std::vector<std::string> StandaloneBattle::AvailableRandomKinds()
@@ -465,6 +510,7 @@ Engine::Component* StandaloneBattle::CopyTo(Engine::GameObject& target) const
 {
     auto* copy = target.AddComponent<StandaloneBattle>();
     copy->battleDebugPanel = battleDebugPanel;
+    copy->debugTeamsSelectionDialog = debugTeamsSelectionDialog;
     copy->fightersContainer = fightersContainer;
     copy->hexGrid = hexGrid;
     copy->modeOverride = modeOverride;
@@ -476,6 +522,7 @@ Engine::Component* StandaloneBattle::CopyTo(Engine::GameObject& target) const
 void StandaloneBattle::RemapReferences(const Engine::CloneMap& map)
 {
     battleDebugPanel = map.Remap(battleDebugPanel);
+    debugTeamsSelectionDialog = map.Remap(debugTeamsSelectionDialog);
     fightersContainer = map.Remap(fightersContainer);
     hexGrid = map.Remap(hexGrid);
 }

@@ -13,6 +13,8 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/World/Light.h"
 #include "Engine/World/ShapeRenderer.h"
+#include "Game/BattleTools/Composer/DebugTeamsSelectionDialog.h"
+#include "Game/BattleTools/Composer/DebugTeamsSelectionDialogBuild.h"
 #include "Game/BattleTools/Standalone/BattleDebugPanel.h"
 #include "Game/BattleTools/Standalone/DebugPanelsBuild.h"
 #include "Game/BattleTools/Standalone/StandaloneBattle.h"
@@ -90,6 +92,7 @@ void StandaloneBattleScene::Build(Engine::Scene& scene)
     Engine::GameObject& ui = UiBuild::RootCanvas(scene, "StandaloneBattleUi");
     ui.GetComponent<Engine::Canvas>()->SetSortingOrder(20);
     BattleDebugPanel& panel = DebugPanelsBuild::Build(ui);
+    DebugTeamsSelectionDialog& composer = DebugTeamsSelectionDialogBuild::Build(ui);
     SceneSimpleInfoWindow& box = SimpleInfoWindowBuild::Build(scene);
     box.Install();
 
@@ -99,6 +102,7 @@ void StandaloneBattleScene::Build(Engine::Scene& scene)
     Engine::GameObject* fighters = Engine::GameObject::Create("Fighters", root->GetTransform());
     auto* battle = root->AddComponent<StandaloneBattle>();
     battle->battleDebugPanel = Engine::Ref<BattleDebugPanel>(&panel);
+    battle->debugTeamsSelectionDialog = Engine::Ref<DebugTeamsSelectionDialog>(&composer);
     battle->fightersContainer = Engine::Ref<Engine::Transform>(&fighters->GetTransform());
     battle->hexGrid = Engine::Ref<Camera::HexGrid>(&grid);
     root->SetActive(true);
