@@ -177,9 +177,9 @@ TEST_F(TeamComposerTest, AColumnAddsOfferedKindsWithTheirChoosersAndRefusesOther
         const char* kind;
         const char* message;
     };
-    for (const Case& c : {Case{"ab_dog", "Invalid prefix, kind:ab_dog"}, Case{"oc_rage", "Invalid prefix, kind:oc_rage"},
-                          Case{"un_nobody", "No kind in all kinds, kind:un_nobody"},
-                          Case{"", "Invalid prefix, kind:"}}) {
+    for (const Case& c :
+         {Case{"ab_dog", "Invalid prefix, kind:ab_dog"}, Case{"oc_rage", "Invalid prefix, kind:oc_rage"},
+          Case{"un_nobody", "No kind in all kinds, kind:un_nobody"}, Case{"", "Invalid prefix, kind:"}}) {
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(AddRefusal(fighters, c.kind), c.message);
     }

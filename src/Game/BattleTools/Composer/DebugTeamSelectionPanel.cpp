@@ -43,9 +43,8 @@ void DebugTeamSelectionPanel::OnInitialization(bool fromCreation)
 {
     AbstractView::OnInitialization(fromCreation);
     const auto bind = [this](const Engine::Ref<Engine::Button>& button, void (DebugTeamSelectionPanel::*handler)()) {
-        if (Engine::Button* target = button.Get()) buttons.push_back(target->AddListener([this, handler] {
-            (this->*handler)();
-        }));
+        if (Engine::Button* target = button.Get())
+            buttons.push_back(target->AddListener([this, handler] { (this->*handler)(); }));
     };
     bind(addCharacterButton, &DebugTeamSelectionPanel::AddCharacterButton_Clicked);
     bind(toMaxButton, &DebugTeamSelectionPanel::ToMaxButton_Clicked);
@@ -75,7 +74,8 @@ void DebugTeamSelectionPanel::InternalRefresh()
                 [this](DebugTeamSelectionPanelItem& sender) { OnEntryDelete(sender); }));
         }
     if (Engine::Button* add = addCharacterButton.Get())
-        if (auto* label = add->GetGameObject().GetComponentInChildren<Engine::Text>(true)) label->SetText(Rules().AddButtonLabel());
+        if (auto* label = add->GetGameObject().GetComponentInChildren<Engine::Text>(true))
+            label->SetText(Rules().AddButtonLabel());
 }
 
 void DebugTeamSelectionPanel::RefreshKinds()
@@ -185,7 +185,8 @@ void DebugTeamSelectionPanel::OnDestroyInternal()
 {
     buttons.clear();
     entryDeletes.clear();
-    if (Engine::Dropdown* chooser = newCharacterDropdown.Get()) chooser->OnValueChanged().RemoveListener(chooserListener);
+    if (Engine::Dropdown* chooser = newCharacterDropdown.Get())
+        chooser->OnValueChanged().RemoveListener(chooserListener);
     if (Engine::TextField* field = newCharacterInputField.Get()) field->OnValueChanged().RemoveListener(fieldListener);
 }
 

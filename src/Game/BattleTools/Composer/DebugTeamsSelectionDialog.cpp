@@ -75,16 +75,16 @@ void DebugTeamsSelectionDialog::OnInitialization(bool fromCreation)
 {
     AbstractView::OnInitialization(fromCreation);
     const auto bind = [this](const Engine::Ref<Engine::Button>& button, void (DebugTeamsSelectionDialog::*handler)()) {
-        if (Engine::Button* target = button.Get()) buttons.push_back(target->AddListener([this, handler] {
-            (this->*handler)();
-        }));
+        if (Engine::Button* target = button.Get())
+            buttons.push_back(target->AddListener([this, handler] { (this->*handler)(); }));
     };
     bind(startButton, &DebugTeamsSelectionDialog::StartButton_Clicked);
     bind(simulateButton, &DebugTeamsSelectionDialog::SimulateButton_Clicked);
     bind(pasteDumpIDFromBuffer, &DebugTeamsSelectionDialog::PasteDumpIDFromBuffer_Clicked);
     bind(loadDumpButton, &DebugTeamsSelectionDialog::LoadDumpButton_Clicked);
     if (Engine::TextField* field = userLevelInputField.Get())
-        levelListener = field->OnValueChanged().AddListener([this](const std::string& text) { UserLevel_Changed(text); });
+        levelListener =
+            field->OnValueChanged().AddListener([this](const std::string& text) { UserLevel_Changed(text); });
     if (Engine::Toggle* toggle = startPausedToggle.Get())
         startPausedListener = toggle->OnValueChanged().AddListener([this](bool on) { StartPaused_Changed(on); });
     if (Engine::Toggle* toggle = debugModeToggle.Get())
@@ -96,9 +96,11 @@ void DebugTeamsSelectionDialog::InternalRefresh()
     AbstractView::InternalRefresh();
     const auto& shown = CurrentModel();
     if (!shown) return;
-    if (Engine::TextField* field = userLevelInputField.Get()) field->SetTextWithoutNotify(std::to_string(shown->UserLevel));
+    if (Engine::TextField* field = userLevelInputField.Get())
+        field->SetTextWithoutNotify(std::to_string(shown->UserLevel));
     // Each column is the composer's own, aliased to it: the columns change the composition in place.
-    const auto column = [&shown](const Engine::Ref<DebugTeamSelectionPanel>& panel, DebugTeamSelectionPanelModel& part) {
+    const auto column = [&shown](const Engine::Ref<DebugTeamSelectionPanel>& panel,
+                                 DebugTeamSelectionPanelModel& part) {
         if (DebugTeamSelectionPanel* view = panel.Get())
             view->Refresh(std::shared_ptr<DebugTeamSelectionPanelModel>(shown, &part));
     };

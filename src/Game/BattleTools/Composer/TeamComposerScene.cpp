@@ -38,10 +38,9 @@ void TeamComposerShowcase::ShowComposer()
         return [self, action](const DebugTeamsSelectionModel& model) {
             TeamComposerShowcase* alive = self.Get();
             if (!alive) return;
-            alive->lastHandOver =
-                fmt::format("Composed {0}: {1} vs {2}, cards {3}, level {4}, dump {5}", action,
-                            model.Player.Items.size(), model.Enemy.Items.size(), model.PlayerHero.Items.size(),
-                            model.UserLevel, model.DumpID.value_or("-"));
+            alive->lastHandOver = fmt::format(
+                "Composed {0}: {1} vs {2}, cards {3}, level {4}, dump {5}", action, model.Player.Items.size(),
+                model.Enemy.Items.size(), model.PlayerHero.Items.size(), model.UserLevel, model.DumpID.value_or("-"));
             logger.Log(alive->lastHandOver);
             alive->ShowComposer();
         };
