@@ -53,9 +53,16 @@ Engine::Dropdown& List(Engine::GameObject& parent, const std::string& name, cons
     dropdown->SetTargetGraphic(&Fill(object, "#2B4F6E", true));
     dropdown->SetCaptionText(Label(Child(object, "Caption"), size, "#FFFFFF").Get());
     const float rowHeight = place.size.y;
-    Engine::GameObject& list = Child(
-        object, "Template",
-        {{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, visibleRows > 0 ? rowHeight * static_cast<float>(visibleRows) : 0.0f}});
+    // A scrolling list keeps the chooser's own width: it is moved to the root canvas when it opens, where a
+    // stretched one would stretch over the canvas.
+    const UiBuild::Place listPlace = visibleRows > 0
+                                         ? UiBuild::Place{{0, 0},
+                                                          {0, 0},
+                                                          {0, 1},
+                                                          {0, 0},
+                                                          {place.size.x, rowHeight * static_cast<float>(visibleRows)}}
+                                         : UiBuild::Place{{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, 0}};
+    Engine::GameObject& list = Child(object, "Template", listPlace);
     Engine::GameObject* rows = &list;
     if (visibleRows > 0) {
         list.AddComponent<Engine::RectMask>();
