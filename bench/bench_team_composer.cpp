@@ -14,6 +14,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Slider.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/TextField.h"
 #include "Game/BattleTools/Composer/DebugTeamSelectionPanel.h"
 #include "Game/BattleTools/Composer/DebugTeamsSelectionDialog.h"
