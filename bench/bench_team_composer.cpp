@@ -47,8 +47,9 @@ public:
         const auto cards = dialog->playerHero->CurrentKinds();
         for (int i = 0; i < entries; ++i) {
             const int column = i % 3;
-            Game::BattleTools::DebugTeamSelectionPanel& panel =
-                column == 0 ? *dialog->player : column == 1 ? *dialog->enemy : *dialog->playerHero;
+            Game::BattleTools::DebugTeamSelectionPanel& panel = column == 0   ? *dialog->player
+                                                                : column == 1 ? *dialog->enemy
+                                                                              : *dialog->playerHero;
             const std::string kind = column == 0   ? "un_dog"
                                      : column == 1 ? "en_bandit_melee"
                                                    : cards.at(static_cast<std::size_t>(i) % cards.size());

@@ -9,7 +9,9 @@
 
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Runtime/Clipboard.h"
+#include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/SceneManager.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/RectTransform.h"
@@ -21,6 +23,7 @@
 #include "Game/BattleTools/Composer/DebugTeamSelectionPanelItem.h"
 #include "Game/BattleTools/Composer/DebugTeamsSelectionDialog.h"
 #include "Game/BattleTools/Composer/DebugTeamsSelectionDialogBuild.h"
+#include "Game/BattleTools/Composer/TeamComposerScene.h"
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Model/Support/ModelFixture.h"
 #include "Game/Model/User/ModelDictionary.h"
@@ -59,7 +62,9 @@ protected:
     {
         ModelTest::SetUp();
         InstallParsedDesignData();
-        runtime = std::make_unique<Engine::Runtime>(Engine::RuntimeSettings{});
+        Engine::RuntimeSettings settings;
+        settings.dataPath = folder.Path();
+        runtime = std::make_unique<Engine::Runtime>(std::move(settings));
         Engine::GameObject& canvas = *Engine::GameObject::Create("Canvas");
         canvas.AddComponent<Engine::RectTransform>();
         dialog = &Game::BattleTools::DebugTeamsSelectionDialogBuild::Build(canvas);
@@ -382,6 +387,28 @@ TEST_F(TeamComposerTest, WithoutSpecialCardsInTheDataTheHeroColumnOffersNothingA
     EXPECT_EQ(cards.newCharacterInputField->GetText(), "");
     EXPECT_EQ(AddRefusal(cards, ""), "No kind in all kinds, kind:");
     EXPECT_TRUE(dialog->Composition()->PlayerHero.Items.empty());
+}
+
+// The scene of the composer alone: its hand-over is only told, and the composer comes back with what was stored.
+TEST_F(TeamComposerTest, TheComposerSceneTellsItsHandOverAndShowsTheStoredCompositionAgain)
+{
+    Game::BattleTools::TeamComposerScene::Register(runtime->Scenes());
+    ASSERT_NE(runtime->Scenes().LoadScene(std::string(Game::BattleTools::TeamComposerScene::sceneName)), nullptr);
+    for (int i = 0; i < 3; ++i) static_cast<Engine::HeadlessBackend&>(runtime->GetBackend()).Step(0.02f);
+    auto* showcase = Engine::GameObject::Find("TeamComposer")->GetComponent<Game::BattleTools::TeamComposerShowcase>();
+    ASSERT_NE(showcase, nullptr);
+    DebugTeamsSelectionDialog& composer = *showcase->dialog;
+    ASSERT_TRUE(composer.GetGameObject().ActiveInHierarchy());
+    Add(*composer.player, "un_dog");
+    Add(*composer.player, "un_dog");
+    Add(*composer.enemy, "en_bandit_melee");
+    composer.userLevelInputField->SetText("5");
+    composer.startButton->Click();
+    EXPECT_EQ(showcase->LastHandOver(), "Composed start: 2 vs 1, cards 0, level 5, dump -");
+    EXPECT_TRUE(composer.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(std::filesystem::exists(composer.FilePath()));
+    EXPECT_EQ(composer.player->Entries().size(), 2u);
+    EXPECT_EQ(composer.userLevelInputField->GetText(), "5");
 }
 
 } // namespace
