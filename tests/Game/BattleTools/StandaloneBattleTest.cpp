@@ -18,6 +18,7 @@
 #include "Game/BattleTools/Composer/DebugTeamsSelectionDialogBuild.h"
 #include "Game/BattleTools/Composer/DebugTeamsSelectionModel.h"
 #include "Game/GameData/GameDictionary.h"
+#include "Game/Global/GameConfig.h"
 #include "Game/Model/User/ModelDictionary.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
@@ -291,6 +292,39 @@ TEST_F(StandaloneBattleTest, TheComposedModeShowsTheComposerWhoseStartRunsTheBat
     EXPECT_TRUE(composer.GetGameObject().ActiveSelf());
     ASSERT_NE(composer.Composition(), nullptr);
     EXPECT_EQ(composer.Composition()->Player.Items.size(), 1u);
+}
+
+// With the previous teams asked for, the composer in the scene stays hidden and the stored selection starts. The
+// test ends while the first view still loads: the scene's teardown cancels that wait after the component is gone,
+// and the start must not touch it then.
+TEST_F(StandaloneBattleTest, ThePreviousTeamsStartWithoutTheComposer)
+{
+    TestSupport::LogCapture log;
+    auto model = DebugTeamsSelectionModel::CreateModel();
+    model.Player.Items.emplace_back("un_dog", 10, std::vector<int>{3, 3, 3}, std::vector<int>{2, 2, 2});
+    model.Enemy.Items.emplace_back("en_bandit_melee", 1, std::nullopt, std::nullopt);
+    std::string error;
+    ASSERT_TRUE(DebugTeamsSelectionModel::SaveModel(model, folder.Path(), error)) << error;
+    Game::GameConfig& config = Game::GameConfig::Singleton();
+    const bool before = config.PrevSelectedTeam;
+    config.PrevSelectedTeam = true;
+    Engine::GameObject& canvas = *Engine::GameObject::Create("Canvas");
+    canvas.AddComponent<Engine::RectTransform>();
+    Game::BattleTools::DebugTeamsSelectionDialog& composer =
+        Game::BattleTools::DebugTeamsSelectionDialogBuild::Build(canvas);
+    Engine::GameObject* object = Engine::GameObject::Create("Composed");
+    object->SetActive(false);
+    auto* composed = object->AddComponent<StandaloneBattle>();
+    composed->modeOverride = Game::GameMode::StandaloneBattle;
+    composed->dataFolder = folder.Path();
+    composed->debugTeamsSelectionDialog = Engine::Ref<Game::BattleTools::DebugTeamsSelectionDialog>(&composer);
+    composed->fightersContainer =
+        Engine::Ref<Engine::Transform>(&Engine::GameObject::Create("Fighters")->GetTransform());
+    object->SetActive(true);
+    for (int i = 0; i < 50 && composed->BattlesStarted() == 0; ++i) Frame();
+    config.PrevSelectedTeam = before;
+    EXPECT_EQ(composed->BattlesStarted(), 1);
+    EXPECT_FALSE(composer.GetGameObject().ActiveSelf());
 }
 
 TEST_F(StandaloneBattleTest, ATeamColumnAddsKindsOfTheDesignDataAndSetsTheSelectedLevels)
