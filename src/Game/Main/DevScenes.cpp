@@ -40,6 +40,7 @@
 #include "Game/Global/Translator.h"
 #include "Game/BattleTools/Simulator/BattleSimulatorScene.h"
 #include "Game/BattleTools/Standalone/StandaloneBattleScene.h"
+#include "Game/BattleTools/Composer/TeamComposerScene.h"
 #include "Game/Main/DownloadPhases.h"
 #include "Game/Main/LoadingScreen.h"
 #include "Game/Main/MainScene.h"
@@ -119,6 +120,7 @@ void DevScenes::Register(Engine::SceneManager& scenes)
     DebugPanel::Dev::DebugPanelShowcase::Register(scenes);
     BattleSimulator::BattleSimulatorScene::Register(scenes);
     BattleTools::StandaloneBattleScene::Register(scenes);
+    BattleTools::TeamComposerScene::Register(scenes);
     Rooms::Dev::ShopProfileShowcase::Register(scenes);
 }
 

@@ -14,8 +14,11 @@
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/IFighterData.h"
 #include "Game/BattleTools/Composer/DebugTeamSelectionRules.h"
+#include "Game/BattleTools/Composer/DebugTeamsSelectionDialog.h"
+#include "Game/BattleTools/Composer/DebugTeamsSelectionDialogBuild.h"
 #include "Game/BattleTools/Composer/DebugTeamsSelectionModel.h"
 #include "Game/GameData/GameDictionary.h"
+#include "Game/Global/GameConfig.h"
 #include "Game/Model/User/ModelDictionary.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
@@ -99,7 +102,14 @@ TEST(DebugTeamsSelectionModelTest, ABrokenFileGivesANewModelAndNamesThePath)
                           Case{"no player", R"({"Enemy": {"Items": []}, "PlayerHero": {"Items": []}})"},
                           Case{"entry without kind",
                                R"({"Player": {"Items": [{"Level": 1}]}, "Enemy": {"Items": []},
-                                   "PlayerHero": {"Items": []}})"}}) {
+                                   "PlayerHero": {"Items": []}})"},
+                          Case{"abilities not three long",
+                               R"({"Player": {"ItemType": 1, "Items": [{"Kind": "un_dog", "Level": 1,
+                                   "AbilitiesLevels": [1, 0], "PassivesLevels": [0, 0, 0]}]},
+                                   "Enemy": {"ItemType": 1, "Items": []}, "PlayerHero": {"ItemType": 2, "Items": []}})"},
+                          Case{"hero cards as fighters",
+                               R"({"Player": {"ItemType": 2, "Items": []}, "Enemy": {"ItemType": 1, "Items": []},
+                                   "PlayerHero": {"ItemType": 2, "Items": []}})"}}) {
         SCOPED_TRACE(c.name);
         TestSupport::TempFolder folder;
         std::filesystem::create_directories(folder.Path() / "Debug");
@@ -240,6 +250,81 @@ TEST_F(StandaloneBattleTest, AStartThatFailsBeforeTheBattleClearsItAndShowsTheNe
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
         return e.find("The battle cannot start: no view of un_dog") != std::string::npos;
     }));
+}
+
+// Without the previous teams asked for, the composed mode shows the composer; its start hands the composition
+// to the battle, and the next button after it brings the composer back.
+TEST_F(StandaloneBattleTest, TheComposedModeShowsTheComposerWhoseStartRunsTheBattle)
+{
+    TestSupport::LogCapture log;
+    Engine::GameObject& canvas = *Engine::GameObject::Create("Canvas");
+    canvas.AddComponent<Engine::RectTransform>();
+    Game::BattleTools::BattleDebugPanel& panel = Game::BattleTools::DebugPanelsBuild::Build(canvas);
+    Game::BattleTools::DebugTeamsSelectionDialog& composer =
+        Game::BattleTools::DebugTeamsSelectionDialogBuild::Build(canvas);
+    Engine::GameObject* object = Engine::GameObject::Create("Composed");
+    object->SetActive(false);
+    auto* composed = object->AddComponent<StandaloneBattle>();
+    composed->modeOverride = Game::GameMode::StandaloneBattle;
+    composed->dataFolder = folder.Path();
+    composed->battleDebugPanel = Engine::Ref<Game::BattleTools::BattleDebugPanel>(&panel);
+    composed->debugTeamsSelectionDialog = Engine::Ref<Game::BattleTools::DebugTeamsSelectionDialog>(&composer);
+    composed->fightersContainer =
+        Engine::Ref<Engine::Transform>(&Engine::GameObject::Create("Fighters")->GetTransform());
+    object->SetActive(true);
+    for (int i = 0; i < 5; ++i) Frame();
+    ASSERT_TRUE(composer.GetGameObject().ActiveSelf());
+    EXPECT_EQ(composed->BattlesStarted(), 0);
+
+    composer.Composition()->Player.Items.emplace_back("un_dog", 10, std::vector<int>{3, 3, 3},
+                                                      std::vector<int>{2, 2, 2});
+    composer.Composition()->Enemy.Items.emplace_back("en_bandit_melee", 1, std::nullopt, std::nullopt);
+    composer.startButton->Click();
+    EXPECT_FALSE(composer.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(std::filesystem::exists(composer.FilePath()));
+    for (int i = 0; i < 50 && composed->BattlesStarted() == 0; ++i) Frame();
+    for (int i = 0; i < 50 && composed->CurrentBattle(); ++i) Frame();
+    EXPECT_EQ(composed->BattlesStarted(), 1);
+    // The fixture serves no character templates: that battle stops before it runs and offers the next one.
+    ASSERT_TRUE(panel.nextButton->GetGameObject().ActiveSelf());
+    panel.nextButton->Click();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_TRUE(composer.GetGameObject().ActiveSelf());
+    ASSERT_NE(composer.Composition(), nullptr);
+    EXPECT_EQ(composer.Composition()->Player.Items.size(), 1u);
+}
+
+// With the previous teams asked for, the composer in the scene stays hidden and the stored selection starts. The
+// test ends while the first view still loads: the scene's teardown cancels that wait after the component is gone,
+// and the start must not touch it then.
+TEST_F(StandaloneBattleTest, ThePreviousTeamsStartWithoutTheComposer)
+{
+    TestSupport::LogCapture log;
+    auto model = DebugTeamsSelectionModel::CreateModel();
+    model.Player.Items.emplace_back("un_dog", 10, std::vector<int>{3, 3, 3}, std::vector<int>{2, 2, 2});
+    model.Enemy.Items.emplace_back("en_bandit_melee", 1, std::nullopt, std::nullopt);
+    std::string error;
+    ASSERT_TRUE(DebugTeamsSelectionModel::SaveModel(model, folder.Path(), error)) << error;
+    Game::GameConfig& config = Game::GameConfig::Singleton();
+    const bool before = config.PrevSelectedTeam;
+    config.PrevSelectedTeam = true;
+    Engine::GameObject& canvas = *Engine::GameObject::Create("Canvas");
+    canvas.AddComponent<Engine::RectTransform>();
+    Game::BattleTools::DebugTeamsSelectionDialog& composer =
+        Game::BattleTools::DebugTeamsSelectionDialogBuild::Build(canvas);
+    Engine::GameObject* object = Engine::GameObject::Create("Composed");
+    object->SetActive(false);
+    auto* composed = object->AddComponent<StandaloneBattle>();
+    composed->modeOverride = Game::GameMode::StandaloneBattle;
+    composed->dataFolder = folder.Path();
+    composed->debugTeamsSelectionDialog = Engine::Ref<Game::BattleTools::DebugTeamsSelectionDialog>(&composer);
+    composed->fightersContainer =
+        Engine::Ref<Engine::Transform>(&Engine::GameObject::Create("Fighters")->GetTransform());
+    object->SetActive(true);
+    for (int i = 0; i < 50 && composed->BattlesStarted() == 0; ++i) Frame();
+    config.PrevSelectedTeam = before;
+    EXPECT_EQ(composed->BattlesStarted(), 1);
+    EXPECT_FALSE(composer.GetGameObject().ActiveSelf());
 }
 
 TEST_F(StandaloneBattleTest, ATeamColumnAddsKindsOfTheDesignDataAndSetsTheSelectedLevels)

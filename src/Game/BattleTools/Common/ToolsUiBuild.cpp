@@ -4,7 +4,9 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectMask.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/TextField.h"
 #include "Engine/UI/Toggle.h"
@@ -43,14 +45,36 @@ Engine::TextField& Field(Engine::GameObject& parent, const std::string& name, co
     return *field;
 }
 
-Engine::Dropdown& List(Engine::GameObject& parent, const std::string& name, const Place& place, float size)
+Engine::Dropdown& List(Engine::GameObject& parent, const std::string& name, const Place& place, float size,
+                       int visibleRows)
 {
     Engine::GameObject& object = Child(parent, name, place);
     auto* dropdown = object.AddComponent<Engine::Dropdown>();
     dropdown->SetTargetGraphic(&Fill(object, "#2B4F6E", true));
     dropdown->SetCaptionText(Label(Child(object, "Caption"), size, "#FFFFFF").Get());
-    Engine::GameObject& list = Child(object, "Template", {{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, 0}});
-    Engine::GameObject& item = Child(list, "Item", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, place.size.y}});
+    const float rowHeight = place.size.y;
+    // A scrolling list keeps the chooser's own width: it is moved to the root canvas when it opens, where a
+    // stretched one would stretch over the canvas.
+    const UiBuild::Place listPlace = visibleRows > 0
+                                         ? UiBuild::Place{{0, 0},
+                                                          {0, 0},
+                                                          {0, 1},
+                                                          {0, 0},
+                                                          {place.size.x, rowHeight * static_cast<float>(visibleRows)}}
+                                         : UiBuild::Place{{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, 0}};
+    Engine::GameObject& list = Child(object, "Template", listPlace);
+    Engine::GameObject* rows = &list;
+    if (visibleRows > 0) {
+        list.AddComponent<Engine::RectMask>();
+        Fill(list, "#22313F", true);
+        Engine::GameObject& content = Child(list, "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, rowHeight}});
+        auto* scroll = list.AddComponent<Engine::ScrollRect>();
+        scroll->SetHorizontal(false);
+        scroll->SetContent(content.GetComponent<Engine::RectTransform>());
+        scroll->SetViewport(list.GetComponent<Engine::RectTransform>());
+        rows = &content;
+    }
+    Engine::GameObject& item = Child(*rows, "Item", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, rowHeight}});
     item.AddComponent<Engine::Button>()->SetTargetGraphic(&Fill(item, "#22313F", true));
     Label(Child(item, "Label"), size, "#E0E6EC");
     dropdown->SetTemplate(list.GetComponent<Engine::RectTransform>());

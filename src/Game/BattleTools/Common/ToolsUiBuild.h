@@ -29,8 +29,10 @@ Engine::Button& TextButton(Engine::GameObject& parent, const std::string& name, 
                            const std::string& label, float size = 30.0f, const char* color = "#37474F");
 // A single-line text field, its text left-aligned and black.
 Engine::TextField& Field(Engine::GameObject& parent, const std::string& name, const Place& place, float size);
-// A drop-down list with its caption and a one-row list template.
-Engine::Dropdown& List(Engine::GameObject& parent, const std::string& name, const Place& place, float size);
+// A drop-down list with its caption and a one-row list template; with `visibleRows` the open list shows that
+// many rows and scrolls through the others.
+Engine::Dropdown& List(Engine::GameObject& parent, const std::string& name, const Place& place, float size,
+                       int visibleRows = 0);
 // A check box: a square whose mark shows while it is on.
 Engine::Toggle& CheckBox(Engine::GameObject& parent, const std::string& name, const Place& place);
 // A text of its own object.

@@ -36,15 +36,38 @@ DebugTeamSelectionRules::KindType DebugTeamSelectionRules::KindTypeOf(const std:
 
 DebugTeamSelectionRules::Limits DebugTeamSelectionRules::LimitsOf(const std::string& kind) const
 {
+    return LimitsOf(*dictionary, kind);
+}
+
+DebugTeamSelectionRules::Limits DebugTeamSelectionRules::LimitsOf(const GameDictionary& dictionary,
+                                                                  const std::string& kind)
+{
     switch (KindTypeOf(kind)) {
     case KindType::Unit:
-        return {24, 12, 8};
+        return {MaxUnitLevel, MaxAbilityLevel, MaxPassiveLevel};
     case KindType::Enemy:
-        return {std::max(0, dictionary->GetMonsterMaxLevel(kind)), 0, 0};
+        return {std::max(0, dictionary.GetMonsterMaxLevel(kind)), 0, 0};
     case KindType::OnyraSkill:
-        return {25, 0, 0};
+        return {MaxOnyraSkillLevel, 0, 0};
     }
     return {};
+}
+
+void DebugTeamSelectionRules::CheckLimits(const GameDictionary& dictionary, const DebugTeamsSelectionModel& model)
+{
+    const auto within = [](const std::optional<std::vector<int>>& levels, int limit) {
+        return !levels || std::all_of(levels->begin(), levels->end(), [limit](int v) { return v >= 0 && v <= limit; });
+    };
+    for (const DebugTeamSelectionPanelModel* panel : {&model.Player, &model.Enemy, &model.PlayerHero})
+        for (const auto& item : panel->Items) {
+            const Limits limits = LimitsOf(dictionary, item.Kind);
+            if (panel->Type == ItemType::Characters && KindTypeOf(item.Kind) == KindType::OnyraSkill)
+                throw ArgumentException("Invalid prefix, kind:" + item.Kind);
+            if (item.Level < 0 || item.Level > limits.level || !within(item.AbilitiesLevels, MaxAbilityLevel) ||
+                !within(item.PassivesLevels, MaxPassiveLevel))
+                throw ArgumentException(fmt::format("{0} level {1} is beyond the column's limits (level up to {2})",
+                                                    item.Kind, item.Level, limits.level));
+        }
 }
 
 void DebugTeamSelectionRules::CheckType() const
@@ -121,6 +144,17 @@ void DebugTeamSelectionRules::ToMin()
 void DebugTeamSelectionRules::DeleteSelected()
 {
     std::erase_if(panel->Items, [](const DebugTeamSelectionItemModel& item) { return item.IsSelected; });
+}
+
+bool DebugTeamSelectionRules::Delete(const DebugTeamSelectionItemModel& item)
+{
+    auto& items = panel->Items;
+    for (auto it = items.begin(); it != items.end(); ++it)
+        if (&*it == &item) {
+            items.erase(it);
+            return true;
+        }
+    return false;
 }
 
 void DebugTeamSelectionRules::Delete(std::size_t index)

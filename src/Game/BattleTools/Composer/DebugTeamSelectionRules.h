@@ -21,6 +21,11 @@ namespace Game::BattleTools {
 class DebugTeamSelectionRules {
 public:
     enum class KindType : int { Unit = 0, Enemy = 1, OnyraSkill = 2 };
+    static constexpr int MaxUnitLevel = 24;
+    static constexpr int MaxOnyraSkillLevel = 25;
+    // The highest ability and passive levels a chooser offers, whatever the kind.
+    static constexpr int MaxAbilityLevel = 12;
+    static constexpr int MaxPassiveLevel = 8;
     struct Limits {
         int level = 0;
         // 0: the entry has no such levels.
@@ -33,6 +38,10 @@ public:
     // "un_" a pet, "en_" and "sm_" a monster, "oc_" a special skill card.
     static KindType KindTypeOf(const std::string& kind);
     Limits LimitsOf(const std::string& kind) const;
+    static Limits LimitsOf(const GameDictionary& dictionary, const std::string& kind);
+    // Every entry of the three columns within what its choosers offer (levels from 0 to the limit); else an
+    // ArgumentException naming the entry, or the out-of-range error of an unknown prefix.
+    static void CheckLimits(const GameDictionary& dictionary, const DebugTeamsSelectionModel& model);
 
     std::vector<std::string> CurrentKinds() const;
     bool IsValidPrefix(const std::string& kind) const;
@@ -49,6 +58,8 @@ public:
     void DeleteSelected();
     // The entry at that place, none outside the list.
     void Delete(std::size_t index);
+    // That entry object of the column; false when the column no longer holds it.
+    bool Delete(const DebugTeamSelectionItemModel& item);
 
 private:
     void CheckType() const;

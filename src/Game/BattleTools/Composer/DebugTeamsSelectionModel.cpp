@@ -6,7 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "Engine/Storage/AtomicFile.h"
+#include "Game/BattleTools/Composer/DebugTeamSelectionRules.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 
@@ -50,11 +53,15 @@ std::optional<std::vector<int>> Levels(const Json& object, std::string_view key)
 {
     const Json* value = Member(object, key);
     if (!value || value->is_null()) return std::nullopt;
-    if (!value->is_array()) throw ArgumentException(std::string(key) + " is not a list of levels");
+    // A pet has exactly three of each: a shorter list would be read past its end by the column and the battle.
+    if (!value->is_array() || value->size() != 3 ||
+        !std::all_of(value->begin(), value->end(), [](const Json& level) { return level.is_number_integer(); }))
+        throw ArgumentException(std::string(key) + " is not a list of three levels");
     return value->get<std::vector<int>>();
 }
 
-std::optional<DebugTeamSelectionPanelModel> ReadPanel(const Json& root, std::string_view key)
+std::optional<DebugTeamSelectionPanelModel> ReadPanel(const Json& root, std::string_view key,
+                                                      DebugTeamSelectionPanelModel::ItemType expected)
 {
     const Json* panel = Member(root, key);
     if (!panel || !panel->is_object()) return std::nullopt;
@@ -68,8 +75,12 @@ std::optional<DebugTeamSelectionPanelModel> ReadPanel(const Json& root, std::str
         entries.emplace_back(kind->get<std::string>(), IntOr(item, "Level", 0), Levels(item, "AbilitiesLevels"),
                              Levels(item, "PassivesLevels"));
     }
-    return DebugTeamSelectionPanelModel(
-        static_cast<DebugTeamSelectionPanelModel::ItemType>(IntOr(*panel, "ItemType", 0)), std::move(entries));
+    // The column's type decides what it offers and how its entries become fighters or cards.
+    const auto type = static_cast<DebugTeamSelectionPanelModel::ItemType>(IntOr(*panel, "ItemType", 0));
+    if (type != expected)
+        throw ArgumentException(
+            fmt::format("{0} has item type {1}, not {2}", key, static_cast<int>(type), static_cast<int>(expected)));
+    return DebugTeamSelectionPanelModel(type, std::move(entries));
 }
 
 nlohmann::ordered_json LevelsJson(const std::optional<std::vector<int>>& levels)
@@ -152,8 +163,10 @@ DebugTeamsSelectionModel DebugTeamsSelectionModel::FromJson(std::string_view tex
     const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded()) throw ArgumentException("the file is not JSON");
     if (root.is_null()) throw ArgumentException("null model");
-    DebugTeamsSelectionModel model(IntOr(root, "UserLevel", 0), ReadPanel(root, "Player"), ReadPanel(root, "Enemy"),
-                                   ReadPanel(root, "PlayerHero"));
+    using Type = DebugTeamSelectionPanelModel::ItemType;
+    DebugTeamsSelectionModel model(IntOr(root, "UserLevel", 0), ReadPanel(root, "Player", Type::Characters),
+                                   ReadPanel(root, "Enemy", Type::Characters),
+                                   ReadPanel(root, "PlayerHero", Type::HeroCards));
     if (const Json* dump = Member(root, "DumpID"); dump && dump->is_string()) model.DumpID = dump->get<std::string>();
     model.ValidateDump = BoolOr(root, "ValidateDump");
     model.StartPaused = BoolOr(root, "StartPaused");
@@ -161,7 +174,8 @@ DebugTeamsSelectionModel DebugTeamsSelectionModel::FromJson(std::string_view tex
     return model;
 }
 
-DebugTeamsSelectionModel DebugTeamsSelectionModel::LoadOrCreateModel(const std::filesystem::path& appFolder)
+DebugTeamsSelectionModel DebugTeamsSelectionModel::LoadOrCreateModel(const std::filesystem::path& appFolder,
+                                                                     const GameDictionary* dictionary)
 {
     const auto path = FilePath(appFolder);
     std::error_code ec;
@@ -171,7 +185,9 @@ DebugTeamsSelectionModel DebugTeamsSelectionModel::LoadOrCreateModel(const std::
         if (!in) throw IOException("cannot open " + path.string());
         std::stringstream text;
         text << in.rdbuf();
-        return FromJson(text.str());
+        auto model = FromJson(text.str());
+        if (dictionary) DebugTeamSelectionRules::CheckLimits(*dictionary, model);
+        return model;
     } catch (const std::exception&) {
         logger.LogError("Failed load from file, create new model, because exception, FilePath:" + path.string());
         logger.LogException(std::current_exception());

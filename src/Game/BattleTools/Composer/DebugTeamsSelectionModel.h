@@ -8,6 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace Game {
+class GameDictionary;
+}
+
 namespace Game::BattleTools {
 
 // One entry of a team column: a pet, a monster or a special skill card at its level; a pet ("un_") also has its
@@ -59,16 +63,18 @@ struct DebugTeamsSelectionModel {
     static DebugTeamsSelectionModel CreateModel();
     static std::filesystem::path FilePath(const std::filesystem::path& appFolder);
     // The saved model; a file that does not read logs "Failed load from file, create new model, because
-    // exception, FilePath:<path>" and its error and gives a new model; a missing file gives one silently.
-    static DebugTeamsSelectionModel LoadOrCreateModel(const std::filesystem::path& appFolder);
+    // exception, FilePath:<path>" and its error and gives a new model; a missing file gives one silently. With
+    // the design data an entry of an unknown prefix or a level beyond its column's limits is such a file too.
+    static DebugTeamsSelectionModel LoadOrCreateModel(const std::filesystem::path& appFolder,
+                                                      const GameDictionary* dictionary = nullptr);
     // Indented JSON, the folder made when missing, the file replaced through a temporary one; false with the
     // error when it cannot be written.
     static bool SaveModel(const DebugTeamsSelectionModel& model, const std::filesystem::path& appFolder,
                           std::string& error);
 
     nlohmann::ordered_json ToJson() const;
-    // Keys in any case; a missing column, a column without "Items" or an entry without a kind fails
-    // (ArgumentException).
+    // Keys in any case; a missing column, a column without "Items" or of another item type, an entry without a
+    // kind or with a level list not three long fails (ArgumentException).
     static DebugTeamsSelectionModel FromJson(std::string_view text);
 
     // "Empty Player Items", then "Empty Enemy Items"; none when both teams have entries.

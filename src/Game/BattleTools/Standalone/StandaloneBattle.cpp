@@ -22,6 +22,7 @@
 #include "Game/Battle/FastBattleSimulation/BattlePerformerWithLogs.h"
 #include "Game/Battle/FastBattleSimulation/DataContainer.h"
 #include "Game/BattleSimulator/DesignContent.h"
+#include "Game/BattleTools/Composer/DebugTeamsSelectionDialog.h"
 #include "Game/BattleTools/Composer/DebugTeamsSelectionModel.h"
 #include "Game/BattleTools/Standalone/BattleDebugPanel.h"
 #include "Game/BattleTools/Standalone/BattleDebugPerformer.h"
@@ -181,9 +182,14 @@ Engine::Task<> StandaloneBattle::Run(Engine::CancellationToken token)
                                          GameConfig::Singleton().ValidateDump, GameConfig::Singleton().DumpManualTicks);
             co_return;
         case GameMode::StandaloneBattle: {
-            auto model = DebugTeamsSelectionModel::LoadOrCreateModel(Folder());
+            if (!GameConfig::Singleton().PrevSelectedTeam && debugTeamsSelectionDialog) {
+                ShowComposer();
+                co_return;
+            }
             if (!GameConfig::Singleton().PrevSelectedTeam)
-                logger.LogWarning("The team composer is not on screen yet: the saved selection starts");
+                logger.LogWarning("No team composer in the scene: the saved selection starts");
+            const auto dictionary = CurrentDictionary();
+            auto model = DebugTeamsSelectionModel::LoadOrCreateModel(Folder(), dictionary.get());
             co_await StartBattleCallback(std::move(model));
             co_return;
         }
@@ -193,6 +199,48 @@ Engine::Task<> StandaloneBattle::Run(Engine::CancellationToken token)
     } catch (const std::exception&) {
         logger.LogException(std::current_exception());
     }
+}
+
+void StandaloneBattle::ShowComposer()
+{
+    DebugTeamsSelectionDialog& dialog = *debugTeamsSelectionDialog;
+    dialog.dataFolder = Folder();
+    const Engine::Ref<StandaloneBattle> self(this);
+    const auto hand = [self](ComposedAction action) {
+        return [self, action](const DebugTeamsSelectionModel& model) {
+            if (StandaloneBattle* alive = self.Get()) alive->routine = alive->RunComposed(action, model);
+        };
+    };
+    dialog.Display(hand(ComposedAction::Start), hand(ComposedAction::LoadDump), hand(ComposedAction::Simulate));
+}
+
+Engine::Task<> StandaloneBattle::RunComposed(ComposedAction action, DebugTeamsSelectionModel model)
+{
+    const Engine::Ref<StandaloneBattle> self(this);
+    try {
+        switch (action) {
+        case ComposedAction::Start:
+            co_await StartBattleCallback(std::move(model));
+            break;
+        case ComposedAction::LoadDump:
+            co_await LoadDumpCallback(std::move(model));
+            break;
+        case ComposedAction::Simulate:
+            co_await SimulateCallback(std::move(model));
+            break;
+        }
+    } catch (const std::exception&) {
+        logger.LogException(std::current_exception());
+        if (self) {
+            ClearBattle();
+            ShowNextButton();
+        }
+    }
+}
+
+Engine::Task<> StandaloneBattle::LoadDumpCallback(DebugTeamsSelectionModel model)
+{
+    co_await StartBattleFromDump(model.DumpID.value_or(std::string()), model.StartPaused, model.ValidateDump, false);
 }
 
 std::vector<std::string> StandaloneBattle::AvailableRandomKinds()
@@ -287,10 +335,11 @@ Engine::Task<> StandaloneBattle::StartBattleCallback(DebugTeamsSelectionModel mo
     auto config = TeamsConfig(std::move(player), std::move(enemy), Deck(model.UserLevel, std::move(cards)),
                               static_cast<std::uint32_t>(random()));
     const bool paused = model.StartPaused;
+    const Engine::Ref<StandaloneBattle> self(this);
     co_await StartBattleAsync(std::move(config), model.DebugMode, [paused](Presentation::BattlePerformer& performer) {
         return std::make_unique<BattleDebugPerformer>(performer, paused);
     });
-    ShowNextButton();
+    if (self) ShowNextButton();
 }
 
 Engine::Task<> StandaloneBattle::StartBattleFromDump(std::string dumpID, bool startPaused, bool validate,
@@ -298,7 +347,9 @@ Engine::Task<> StandaloneBattle::StartBattleFromDump(std::string dumpID, bool st
 {
     logger.Log("Load from dump <" + dumpID + ">");
     // Local first, else the log server's, then kept locally; a bad id or dump is refused there, naming it.
+    const Engine::Ref<StandaloneBattle> self(this);
     std::shared_ptr<BattleDump> dump = co_await Dumps().LoadDump(dumpID);
+    if (!self) co_return;
     if (!dump) {
         logger.LogError("No dump " + dumpID + " to replay");
         co_return;
@@ -309,6 +360,7 @@ Engine::Task<> StandaloneBattle::StartBattleFromDump(std::string dumpID, bool st
         [dump, startPaused, validate, manualTicks](Presentation::BattlePerformer& performer) {
             return std::make_unique<BattleDebugPerformer>(performer, startPaused, dump, validate, manualTicks);
         });
+    if (!self) co_return;
     if (result && currentBattle) dump->Check(*currentBattle, validate);
     ShowNextButton();
 }
@@ -328,6 +380,10 @@ Engine::Task<std::optional<BattleResult>> StandaloneBattle::StartBattleAsync(std
         co_return std::nullopt;
     }
     // The views one after another, the player's first: a kind without a template fails here, before the battle.
+    // A view loads over frames: the scene may go meanwhile (its waits are cancelled then), and with it this
+    // component, which nothing after the wait may touch.
+    const Engine::Ref<StandaloneBattle> self(this);
+    const Battle* const starting = currentBattle.get();
     bool made = true;
     for (const auto& fighter : currentBattle->Fighters()) {
         const auto side = fighter->GetTeam().IsPlayer ? Presentation::Views::CharacterView::BattleSide::Player
@@ -335,10 +391,13 @@ Engine::Task<std::optional<BattleResult>> StandaloneBattle::StartBattleAsync(std
         try {
             co_await viewsDataContainer->GetOrCreateCharacterView(*fighter->Data(), {}, side);
         } catch (const std::exception&) {
-            logger.LogError("The battle cannot start: no view of " + fighter->Kind());
-            logger.LogException(std::current_exception());
+            if (self) {
+                logger.LogError("The battle cannot start: no view of " + fighter->Kind());
+                logger.LogException(std::current_exception());
+            }
             made = false;
         }
+        if (!self || currentBattle.get() != starting) co_return std::nullopt;
         if (!made) break;
     }
     if (!made) {
@@ -405,15 +464,19 @@ void StandaloneBattle::ClearBattle()
 Engine::Task<> StandaloneBattle::SimulateCallback(DebugTeamsSelectionModel model)
 {
     const BlockingScope blocking;
+    // The series waits frames between its battles: a scene gone meanwhile ends it there.
+    const Engine::Ref<StandaloneBattle> self(this);
     int wins = 0;
     int looses = 0;
     int draws = 0;
     co_await Engine::WaitFrames(3);
+    if (!self) co_return;
     try {
         if (const auto empty = model.CheckTeams()) throw ArgumentException(*empty);
         auto teams = GetTeams(model);
         auto timings = std::make_shared<FastSimulation::DataContainer>();
         co_await Engine::WaitFrames(1);
+        if (!self) co_return;
         for (int i = 0; i < SeriesBattles; ++i) {
             logger.Log(fmt::format("Start battle {0}", i));
             auto player = teams.first;
@@ -447,13 +510,13 @@ Engine::Task<> StandaloneBattle::SimulateCallback(DebugTeamsSelectionModel model
             }
             battle.Dispose();
             co_await Engine::WaitFrames(1);
+            if (!self) co_return;
         }
     } catch (const std::exception&) {
         logger.LogException(std::current_exception());
     }
     // kept-name: Looses, spelled so on purpose.
     lastSeriesResult = fmt::format("Wins: {0}, Looses: {1}, Draws: {2}", wins, looses, draws);
-    const Engine::Ref<StandaloneBattle> self(this);
     GameServer::Singleton().SimpleInfoWindow().Display("Simulation Results", lastSeriesResult, false, {}, {}, {}, {},
                                                        [self] {
                                                            if (StandaloneBattle* alive = self.Get())
@@ -465,6 +528,7 @@ Engine::Component* StandaloneBattle::CopyTo(Engine::GameObject& target) const
 {
     auto* copy = target.AddComponent<StandaloneBattle>();
     copy->battleDebugPanel = battleDebugPanel;
+    copy->debugTeamsSelectionDialog = debugTeamsSelectionDialog;
     copy->fightersContainer = fightersContainer;
     copy->hexGrid = hexGrid;
     copy->modeOverride = modeOverride;
@@ -476,6 +540,7 @@ Engine::Component* StandaloneBattle::CopyTo(Engine::GameObject& target) const
 void StandaloneBattle::RemapReferences(const Engine::CloneMap& map)
 {
     battleDebugPanel = map.Remap(battleDebugPanel);
+    debugTeamsSelectionDialog = map.Remap(debugTeamsSelectionDialog);
     fightersContainer = map.Remap(fightersContainer);
     hexGrid = map.Remap(hexGrid);
 }

@@ -48,10 +48,12 @@ namespace Game::BattleTools {
 
 class BattleDebugPanel;
 class BattleDebugPerformer;
+class DebugTeamsSelectionDialog;
 struct DebugTeamsSelectionModel;
 
-// The standalone battle: battles outside the game, by the build configuration's game mode: the composed teams
-// of the team composer's file (`StandaloneBattle`), the replay of a dump (`StandaloneBattleDump`), random teams
+// The standalone battle: battles outside the game, by the build configuration's game mode: the teams composed
+// in the team composer, or those of its file at once when the configuration asks for the previous teams
+// (`StandaloneBattle`), the replay of a dump (`StandaloneBattleDump`), random teams
 // one battle after another (`EndlessRandomBattle`); and a series of 100 headless battles of the composed teams.
 // Every battle on screen runs on the presentation performer under the debug performer, with the debug panel.
 class StandaloneBattle final : public Engine::Component {
@@ -68,6 +70,8 @@ public:
     StandaloneBattle& operator=(const StandaloneBattle&) = delete;
 
     Engine::Ref<BattleDebugPanel> battleDebugPanel;
+    // None: the composed-battle mode starts the composer file's teams, as with the previous teams asked for.
+    Engine::Ref<DebugTeamsSelectionDialog> debugTeamsSelectionDialog;
     Engine::Ref<Engine::Transform> fightersContainer;
     Engine::Ref<Camera::HexGrid> hexGrid;
     // Set before the start (tests): the mode to run instead of the configuration's, the data folder, the dump
@@ -112,7 +116,12 @@ private:
     BattleCommon::DebugFunctions& Dumps();
     Engine::Task<> Run(Engine::CancellationToken token);
     Engine::Task<bool> StartRandomBattle(std::vector<std::string> kinds);
+    enum class ComposedAction { Start, LoadDump, Simulate };
+    // What the composer hands over; a failure is logged and the next button brings the composer back.
+    Engine::Task<> RunComposed(ComposedAction action, DebugTeamsSelectionModel model);
+    void ShowComposer();
     Engine::Task<> StartBattleCallback(DebugTeamsSelectionModel model);
+    Engine::Task<> LoadDumpCallback(DebugTeamsSelectionModel model);
     Engine::Task<> StartBattleFromDump(std::string dumpID, bool startPaused, bool validate, bool manualTicks);
     // Shows and runs one battle; a start that fails before the battle runs clears what it made and shows the
     // next button. None when it did not run.

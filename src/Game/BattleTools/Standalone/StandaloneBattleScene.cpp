@@ -5,22 +5,20 @@
 
 #include "Engine/Math/Color.h"
 #include "Engine/Objects/GameObject.h"
-#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/World/Light.h"
-#include "Engine/World/ShapeRenderer.h"
+#include "Game/BattleTools/Composer/DebugTeamsSelectionDialog.h"
+#include "Game/BattleTools/Composer/DebugTeamsSelectionDialogBuild.h"
 #include "Game/BattleTools/Standalone/BattleDebugPanel.h"
 #include "Game/BattleTools/Standalone/DebugPanelsBuild.h"
 #include "Game/BattleTools/Standalone/StandaloneBattle.h"
+#include "Game/Camera/Dev/DevHexBoard.h"
 #include "Game/Camera/Hexes/HexGrid.h"
-#include "Game/Camera/Hexes/HexGridDrawer.h"
-#include "Game/Camera/Hexes/HexGridSingleton.h"
 #include "Game/Camera/Rig/CameraRigBuild.h"
-#include "Game/Camera/Rig/FloorLayer.h"
 #include "Game/Global/GlobalConst.h"
 #include "Game/UI/Framework/FlyingMessages/FlyingMessageView.h"
 #include "Game/UI/Framework/MessageBox/SceneSimpleInfoWindow.h"
@@ -33,24 +31,11 @@ namespace {
 
 Camera::HexGrid& BuildBoard(Engine::GameObject& location)
 {
-    Engine::GameObject* object = Engine::GameObject::Create("Board", location.GetTransform());
-    object->SetActive(false);
-    object->SetLayer(Camera::FloorLayer::Layer);
-    object->AddComponent<Engine::BoxCollider>();
-    auto* grid = object->AddComponent<Camera::HexGrid>();
-    grid->SetHexGridSettings({0.86f, Camera::HexGridKind::Flat, 3});
-    grid->SetRows(7);
-    grid->SetColumns(7);
-    object->AddComponent<Camera::HexGridDrawer>()->gridWidth = 0.03f;
-    auto* floor = object->AddComponent<Engine::ShapeRenderer>();
-    floor->SetSize({9.0f, 0.05f, 10.0f});
-    floor->SetCenter({0.0f, -0.04f, 0.0f});
-    floor->SetColor(*Engine::Color::FromHex("#34483A"));
-    object->AddComponent<Camera::FloorLayer>();
-    object->AddComponent<Camera::FloorLayerSingleton>();
-    object->SetActive(true);
-    Camera::HexGridSingleton::SetBoard(grid);
-    return *grid;
+    Camera::DevHexBoardSettings board;
+    board.parent = &location.GetTransform();
+    board.floorColor = Engine::Color::FromHex("#34483A");
+    board.floorLayerSingleton = true;
+    return Camera::DevHexBoard::Build(board);
 }
 
 } // namespace
@@ -90,6 +75,7 @@ void StandaloneBattleScene::Build(Engine::Scene& scene)
     Engine::GameObject& ui = UiBuild::RootCanvas(scene, "StandaloneBattleUi");
     ui.GetComponent<Engine::Canvas>()->SetSortingOrder(20);
     BattleDebugPanel& panel = DebugPanelsBuild::Build(ui);
+    DebugTeamsSelectionDialog& composer = DebugTeamsSelectionDialogBuild::Build(ui);
     SceneSimpleInfoWindow& box = SimpleInfoWindowBuild::Build(scene);
     box.Install();
 
@@ -99,6 +85,7 @@ void StandaloneBattleScene::Build(Engine::Scene& scene)
     Engine::GameObject* fighters = Engine::GameObject::Create("Fighters", root->GetTransform());
     auto* battle = root->AddComponent<StandaloneBattle>();
     battle->battleDebugPanel = Engine::Ref<BattleDebugPanel>(&panel);
+    battle->debugTeamsSelectionDialog = Engine::Ref<DebugTeamsSelectionDialog>(&composer);
     battle->fightersContainer = Engine::Ref<Engine::Transform>(&fighters->GetTransform());
     battle->hexGrid = Engine::Ref<Camera::HexGrid>(&grid);
     root->SetActive(true);

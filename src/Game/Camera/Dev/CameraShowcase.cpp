@@ -17,9 +17,9 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/World/Light.h"
 #include "Engine/World/WorldText.h"
+#include "Game/Camera/Dev/DevHexBoard.h"
 #include "Game/Camera/Hexes/HexGrid.h"
 #include "Game/Camera/Hexes/HexGridDrawer.h"
-#include "Game/Camera/Hexes/HexGridSingleton.h"
 #include "Game/Camera/Rig/CameraController.h"
 #include "Game/Camera/Rig/CameraRigBuild.h"
 #include "Game/Camera/Rig/FloorLayer.h"
@@ -68,24 +68,20 @@ void BuildFloor()
 
 GameObject& BuildBoard()
 {
-    GameObject* object = GameObject::Create("Board");
-    object->SetActive(false);
-    object->AddComponent<Engine::BoxCollider>();
-    auto* grid = object->AddComponent<HexGrid>();
-    grid->SetHexGridSettings({0.86f, HexGridKind::Flat, 3});
-    grid->SetRows(7);
-    grid->SetColumns(7);
-    GameObject* label = GameObject::Create("CoordTemplate", object->GetTransform());
-    auto* text = label->AddComponent<Engine::WorldText>();
-    text->SetCharacterSize(0.2f);
-    text->SetColor(*Color::FromHex("#E8EEF2"));
-    auto* drawer = object->AddComponent<HexGridDrawer>();
-    drawer->gridWidth = 0.04f;
-    drawer->drawCooridinates = true;
-    drawer->coordTemplate = Engine::Ref<GameObject>(label);
-    object->SetActive(true);
-    HexGridSingleton::SetBoard(grid);
-    return *object;
+    // The floor under it is an object of its own (above); the board shows its coordinates.
+    DevHexBoardSettings board;
+    board.gridWidth = 0.04f;
+    board.floorLayer = false;
+    board.configure = [](GameObject& object) {
+        GameObject* label = GameObject::Create("CoordTemplate", object.GetTransform());
+        auto* text = label->AddComponent<Engine::WorldText>();
+        text->SetCharacterSize(0.2f);
+        text->SetColor(*Color::FromHex("#E8EEF2"));
+        auto* drawer = object.GetComponent<HexGridDrawer>();
+        drawer->drawCooridinates = true;
+        drawer->coordTemplate = Engine::Ref<GameObject>(label);
+    };
+    return DevHexBoard::Build(board).GetGameObject();
 }
 
 CameraController& BuildRig()

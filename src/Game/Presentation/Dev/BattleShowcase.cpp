@@ -10,7 +10,6 @@
 #include "Engine/Debug/Debug.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Objects/GameObject.h"
-#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"
@@ -25,7 +24,6 @@
 #include "Engine/UI/InputModule.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/World/Light.h"
-#include "Engine/World/ShapeRenderer.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/BattleConfig.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
@@ -33,9 +31,8 @@
 #include "Game/Battle/BattleLogic/FightersPositions.h"
 #include "Game/Battle/FastBattleSimulation/DataContainer.h"
 #include "Game/Battle/FastBattleSimulation/Roster.h"
+#include "Game/Camera/Dev/DevHexBoard.h"
 #include "Game/Camera/Hexes/HexGrid.h"
-#include "Game/Camera/Hexes/HexGridDrawer.h"
-#include "Game/Camera/Hexes/HexGridSingleton.h"
 #include "Game/Camera/Rig/CameraRigBuild.h"
 #include "Game/GameData/GameDictionary.h"
 #include "Game/Global/Translator.h"
@@ -64,21 +61,12 @@ Logger& logger = Logger::Create<BattleShowcase>();
 
 Camera::HexGrid& BuildBoard()
 {
-    GameObject* object = GameObject::Create("Board");
-    object->SetActive(false);
-    auto* grid = object->AddComponent<Camera::HexGrid>();
-    grid->SetHexGridSettings({0.86f, Camera::HexGridKind::Flat, 3});
-    grid->SetRows(7);
-    grid->SetColumns(7);
-    auto* drawer = object->AddComponent<Camera::HexGridDrawer>();
-    drawer->gridWidth = 0.03f;
-    auto* floor = object->AddComponent<Engine::ShapeRenderer>();
-    floor->SetSize({9.0f, 0.05f, 10.0f});
-    floor->SetCenter({0.0f, -0.04f, 0.0f});
-    floor->SetColor(*Color::FromHex("#34483A"));
-    object->SetActive(true);
-    Camera::HexGridSingleton::SetBoard(grid);
-    return *grid;
+    // The battle's taps go to the characters: the board takes none.
+    Camera::DevHexBoardSettings board;
+    board.floorColor = Color::FromHex("#34483A");
+    board.collider = false;
+    board.floorLayer = false;
+    return Camera::DevHexBoard::Build(board);
 }
 
 // The rig looking at the middle between the teams: the default pose sees the whole field from high up, the

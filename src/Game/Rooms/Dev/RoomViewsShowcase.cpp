@@ -32,8 +32,8 @@
 #include "Engine/UI/Text.h"
 #include "Engine/World/Light.h"
 #include "Engine/World/ShapeRenderer.h"
+#include "Game/Camera/Dev/DevHexBoard.h"
 #include "Game/Camera/Hexes/HexGrid.h"
-#include "Game/Camera/Hexes/HexGridSingleton.h"
 #include "Game/Camera/Rig/TapSurface.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
@@ -211,14 +211,12 @@ void RoomViewsShowcase::Build(Engine::Scene& scene)
     sun->GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     sun->AddComponent<Engine::Light>();
 
-    GameObject* boardObject = GameObject::Create("Board");
-    boardObject->SetActive(false);
-    auto* grid = boardObject->AddComponent<Camera::HexGrid>();
-    grid->SetHexGridSettings({0.86f, Camera::HexGridKind::Flat, 3});
-    grid->SetRows(7);
-    grid->SetColumns(7);
-    boardObject->SetActive(true);
-    Camera::HexGridSingleton::SetBoard(grid);
+    // Only the grid: the room's own floor takes the taps and shows the ground.
+    Camera::DevHexBoardSettings board;
+    board.gridWidth = std::nullopt;
+    board.collider = false;
+    board.floorLayer = false;
+    Camera::HexGrid* grid = &Camera::DevHexBoard::Build(board);
     const Engine::Vector3 middle = grid->GetTransform().TransformPoint(grid->HexToPoint({3, 3}));
 
     GameObject* eye = GameObject::Create("Main Camera");

@@ -1,6 +1,5 @@
 #include "Engine/Math/Color.h"
 #include "Engine/Objects/GameObject.h"
-#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/UI/Button.h"
@@ -10,12 +9,9 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/World/Light.h"
-#include "Engine/World/ShapeRenderer.h"
+#include "Game/Camera/Dev/DevHexBoard.h"
 #include "Game/Camera/Hexes/HexGrid.h"
-#include "Game/Camera/Hexes/HexGridDrawer.h"
-#include "Game/Camera/Hexes/HexGridSingleton.h"
 #include "Game/Camera/Rig/CameraRigBuild.h"
-#include "Game/Camera/Rig/FloorLayer.h"
 #include "Game/Presentation/Dev/Tests/MyScript.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
 
@@ -76,25 +72,16 @@ void MyScript::Build(Engine::Scene& scene)
     sun->GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     sun->AddComponent<Engine::Light>();
 
-    Engine::GameObject* object = Engine::GameObject::Create("HexBoardTest");
-    object->SetActive(false);
-    object->SetLayer(Camera::FloorLayer::Layer);
     // The grid sizes its collider to the board: the taps and the drags land on it.
-    object->AddComponent<Engine::BoxCollider>();
-    auto* grid = object->AddComponent<Camera::HexGrid>();
-    grid->SetHexGridSettings({0.86f, Camera::HexGridKind::Flat, 3});
-    grid->SetRows(7);
-    grid->SetColumns(7);
-    object->AddComponent<Camera::HexGridDrawer>()->gridWidth = 0.03f;
-    auto* floor = object->AddComponent<Engine::ShapeRenderer>();
-    floor->SetSize({9.0f, 0.05f, 10.0f});
-    floor->SetCenter({0.0f, -0.04f, 0.0f});
-    floor->SetColor(*Engine::Color::FromHex("#3A4034"));
-    object->AddComponent<Camera::FloorLayer>();
-    auto* script = object->AddComponent<MyScript>();
-    script->hexGrid = Engine::Ref<Camera::HexGrid>(grid);
-    object->SetActive(true);
-    Camera::HexGridSingleton::SetBoard(grid);
+    Camera::DevHexBoardSettings board;
+    board.name = "HexBoardTest";
+    board.floorColor = Engine::Color::FromHex("#3A4034");
+    MyScript* script = nullptr;
+    board.configure = [&script](Engine::GameObject& object) {
+        script = object.AddComponent<MyScript>();
+        script->hexGrid = Engine::Ref<Camera::HexGrid>(object.GetComponent<Camera::HexGrid>());
+    };
+    Camera::HexGrid* grid = &Camera::DevHexBoard::Build(board);
 
     Camera::CameraRigSettings rig;
     rig.states = std::make_shared<Camera::CameraStateDataBank>(Camera::CameraPose(50, {0, 16.0f, -9.0f}, 58),

@@ -3,7 +3,6 @@
 
 #include "Engine/Math/Color.h"
 #include "Engine/Objects/GameObject.h"
-#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scenes/ObjectTemplate.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"
@@ -20,10 +19,9 @@
 #include "Engine/UI/Toggle.h"
 #include "Engine/World/Light.h"
 #include "Engine/World/ShapeRenderer.h"
+#include "Game/Camera/Dev/DevHexBoard.h"
 #include "Game/Camera/Hexes/HexGrid.h"
-#include "Game/Camera/Hexes/HexGridDrawer.h"
 #include "Game/Camera/Hexes/HexGridObjectsAligner.h"
-#include "Game/Camera/Hexes/HexGridSingleton.h"
 #include "Game/Camera/Rig/CameraRigBuild.h"
 #include "Game/Camera/States/CameraStateData.h"
 #include "Game/Playables/Characters/AnimationData.h"
@@ -122,23 +120,13 @@ Engine::Toggle& BuildToggle(Engine::GameObject& parent, const char* name, const 
 
 Camera::HexGrid& BuildBoard(Engine::Scene& scene)
 {
-    Engine::GameObject* object = scene.CreateGameObject("Floor");
-    object->SetActive(false);
-    auto* collider = object->AddComponent<Engine::BoxCollider>();
-    collider->SetSize({9.0f, 0.05f, 10.0f});
-    collider->SetCenter({0.0f, -0.04f, 0.0f});
-    auto* grid = object->AddComponent<Camera::HexGrid>();
-    grid->SetHexGridSettings({0.86f, Camera::HexGridKind::Flat, 3});
-    grid->SetRows(7);
-    grid->SetColumns(7);
-    object->AddComponent<Camera::HexGridDrawer>()->gridWidth = 0.03f;
-    auto* shape = object->AddComponent<Engine::ShapeRenderer>();
-    shape->SetSize({9.0f, 0.05f, 10.0f});
-    shape->SetCenter({0.0f, -0.04f, 0.0f});
-    shape->SetColor(*Engine::Color::FromHex("#3A4034"));
-    object->SetActive(true);
-    Camera::HexGridSingleton::SetBoard(grid);
-    return *grid;
+    // The scene puts the floor on its layer itself when it starts.
+    Camera::DevHexBoardSettings board;
+    board.name = "Floor";
+    board.scene = &scene;
+    board.floorColor = Engine::Color::FromHex("#3A4034");
+    board.floorLayer = false;
+    return Camera::DevHexBoard::Build(board);
 }
 
 // In battle "tired" is an idle that loops; the tired simulation waits for its end, so the stand-ins here tire for
