@@ -39,14 +39,7 @@ void DebugMainPanel::TogglePausedForTickable()
 void DebugMainPanel::SetTimeCoefForTickable()
 {
     logger().Log("SetTimeCoefForTickable begin, format: groupId SPACE timeCoef");
-    const std::string text = Input().GetStringFromInputField(false);
-    DebugCommandArgs::TimeCoefArgs args;
-    try {
-        args = DebugCommandArgs::TimeCoef(text);
-    } catch (...) {
-        Input().StartHighlightInputField(false);
-        throw;
-    }
+    const DebugCommandArgs::TimeCoefArgs args = Input().ReadFromInputField(&DebugCommandArgs::TimeCoef);
     TickableManager& manager = TickableManagerSingleton::Component();
     if (args.groupId < 0) {
         logger().Log("SetGlobalTimeCoef");

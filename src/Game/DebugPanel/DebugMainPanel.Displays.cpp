@@ -143,14 +143,7 @@ void DebugMainPanel::DisplayBoosterActivationDialog()
 
 void DebugMainPanel::DisplayLevelupDialog()
 {
-    const std::string text = Input().GetStringFromInputField(true);
-    DebugCommandArgs::LevelupArgs args;
-    try {
-        args = DebugCommandArgs::Levelup(text);
-    } catch (...) {
-        Input().StartHighlightInputField(false);
-        throw;
-    }
+    const DebugCommandArgs::LevelupArgs args = Input().ReadFromInputField(&DebugCommandArgs::Levelup);
     for (int level = args.firstLevel; level <= args.lastLevel; ++level) {
         if (args.version == 1)
             Dialogs::v1::LevelupDialogSingleton::Component().Display(level);
