@@ -68,34 +68,19 @@ void DebugInputPanel::InputButton_Clicked(const Engine::Button& button)
     ShowText(label ? label->GetText() : std::string(), false);
 }
 
-namespace {
-template <class F>
-auto ReadFlashing(DebugInputPanel& panel, F&& read)
-{
-    try {
-        auto value = read(panel.Text());
-        panel.StartHighlightInputField(true);
-        return value;
-    } catch (...) {
-        panel.StartHighlightInputField(false);
-        throw;
-    }
-}
-} // namespace
-
 std::int32_t DebugInputPanel::GetInt32FromInputField()
 {
-    return ReadFlashing(*this, [](const std::string& text) { return DebugInputReads::ToInt32(text); });
+    return ReadFromInputField([](const std::string& text) { return DebugInputReads::ToInt32(text); });
 }
 
 std::uint64_t DebugInputPanel::GetULongFromInputField()
 {
-    return ReadFlashing(*this, [](const std::string& text) { return DebugInputReads::ToULong(text); });
+    return ReadFromInputField([](const std::string& text) { return DebugInputReads::ToULong(text); });
 }
 
 float DebugInputPanel::GetFloatFromInputField()
 {
-    return ReadFlashing(*this, [](const std::string& text) { return DebugInputReads::ToFloat(text); });
+    return ReadFromInputField([](const std::string& text) { return DebugInputReads::ToFloat(text); });
 }
 
 std::string DebugInputPanel::GetStringFromInputField(bool checkOnNull)

@@ -42,6 +42,19 @@ public:
     float GetFloatFromInputField();
     // With `checkOnNull` an empty text flashes red and throws ArgumentNullException.
     std::string GetStringFromInputField(bool checkOnNull);
+    // The row's text through a command's own conversion, flashing as the reads above do.
+    template <class Convert>
+    auto ReadFromInputField(Convert&& convert)
+    {
+        try {
+            auto value = convert(Text());
+            StartHighlightInputField(true);
+            return value;
+        } catch (...) {
+            StartHighlightInputField(false);
+            throw;
+        }
+    }
 
     std::string Text() const;
     void ShowText(const std::string& text, bool highlight);

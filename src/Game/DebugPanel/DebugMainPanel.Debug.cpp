@@ -5,6 +5,7 @@
 
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Scenes/SceneManager.h"
 #include "Game/DebugPanel/DebugCommandArgs.h"
 #include "Game/DebugPanel/DebugMainPanel.h"
 #include "Game/Extensions/ApplicationExtension.h"
@@ -13,6 +14,7 @@
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Net/Requests/Battle/AbortBattleRequest.h"
 #include "Game/Net/Server/GameServer.h"
+#include "Game/Presentation/Overlay/BattleUI.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 
@@ -37,14 +39,7 @@ void DebugMainPanel::TogglePausedForTickable()
 void DebugMainPanel::SetTimeCoefForTickable()
 {
     logger().Log("SetTimeCoefForTickable begin, format: groupId SPACE timeCoef");
-    const std::string text = Input().GetStringFromInputField(false);
-    DebugCommandArgs::TimeCoefArgs args;
-    try {
-        args = DebugCommandArgs::TimeCoef(text);
-    } catch (...) {
-        Input().StartHighlightInputField(false);
-        throw;
-    }
+    const DebugCommandArgs::TimeCoefArgs args = Input().ReadFromInputField(&DebugCommandArgs::TimeCoef);
     TickableManager& manager = TickableManagerSingleton::Component();
     if (args.groupId < 0) {
         logger().Log("SetGlobalTimeCoef");
@@ -127,9 +122,7 @@ void DebugMainPanel::ToggleFpsMeterVisibility()
         return;
     }
     if (caseNum >= 200 && caseNum <= 203) {
-        // As the platform would on leaving (even) and entering (odd) the application: the entry object and the
-        // battle UI hear it among every other component.
-        Engine::Runtime::Current().NotifyPause(caseNum % 2 == 0);
+        NotifyPauseTest(caseNum);
         return;
     }
     if (caseNum == 300) {
@@ -137,6 +130,31 @@ void DebugMainPanel::ToggleFpsMeterVisibility()
         return;
     }
     logger().LogError(fmt::format("bad {0}={1}", "caseNum", caseNum));
+}
+
+void DebugMainPanel::NotifyPauseTest(std::int32_t caseNum) const
+{
+    // As the platform would on leaving (even) and entering (odd) the application, but to one object alone, so
+    // that its own answer to a pause is seen apart from everyone else's.
+    const bool paused = caseNum % 2 == 0;
+    if (caseNum <= 201) {
+        if (!services.pauseEntryObject) throw InvalidOperationException("DebugMainPanel: no entry object (Main)");
+        services.pauseEntryObject(paused);
+        return;
+    }
+    if (!Presentation::BattleUISingleton::HasComponent() &&
+        Engine::Runtime::Current()
+            .Scenes()
+            .FindObjectsOfTypeIncludingDisabled<Presentation::BattleUISingleton>()
+            .empty())
+        throw InvalidOperationException("DebugMainPanel: no battle overlay (BattleUI) in the scene");
+    Presentation::BattleUI& overlay = Presentation::BattleUISingleton::Component();
+    // The platform tells running components only.
+    if (!overlay.IsActiveAndEnabled()) {
+        logger().LogWarning(fmt::format("the battle overlay does not run: no pause={0} told", paused));
+        return;
+    }
+    overlay.OnApplicationPause(paused);
 }
 
 const std::vector<std::pair<const char*, void (DebugMainPanel::*)()>>& DebugMainPanel::DebugCommands()
@@ -188,6 +206,7 @@ const std::vector<std::pair<const char*, void (DebugMainPanel::*)()>>& DebugMain
         {"DisplayDailyTasksDialog", &DebugMainPanel::DisplayDailyTasksDialog},
         {"DisplayBattleResultDialog", &DebugMainPanel::DisplayBattleResultDialog},
         {"DisplaySkillDialog", &DebugMainPanel::DisplaySkillDialog},
+        {"ShowCharactersConversationDialog", &DebugMainPanel::ShowCharactersConversationDialog},
         {"ShowSpeech", &DebugMainPanel::ShowSpeech},
         {"DisplayArenaCompetitionFinishedDialog", &DebugMainPanel::DisplayArenaCompetitionFinishedDialog},
         {"DisplayArenaOpponentSelectionDialog", &DebugMainPanel::DisplayArenaOpponentSelectionDialog},

@@ -16,6 +16,7 @@
 #include "Game/DebugPanel/DebugTestData.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Playables/Characters/ObjectAnimations.h"
+#include "Game/Rooms/Dialogue/ConversationDialog/CharactersConversationDialog.h"
 #include "Game/UI/Dialogs/Arena/ArenaMainDialog.h"
 #include "Game/UI/Dialogs/Arena/ArenaRewardsDialog.h"
 #include "Game/UI/Dialogs/Arena/ArenaTeamInfoDialog.h"
@@ -142,14 +143,7 @@ void DebugMainPanel::DisplayBoosterActivationDialog()
 
 void DebugMainPanel::DisplayLevelupDialog()
 {
-    const std::string text = Input().GetStringFromInputField(true);
-    DebugCommandArgs::LevelupArgs args;
-    try {
-        args = DebugCommandArgs::Levelup(text);
-    } catch (...) {
-        Input().StartHighlightInputField(false);
-        throw;
-    }
+    const DebugCommandArgs::LevelupArgs args = Input().ReadFromInputField(&DebugCommandArgs::Levelup);
     for (int level = args.firstLevel; level <= args.lastLevel; ++level) {
         if (args.version == 1)
             Dialogs::v1::LevelupDialogSingleton::Component().Display(level);
@@ -216,6 +210,11 @@ void DebugMainPanel::DisplaySkillDialog()
     if (index < 0 || static_cast<std::size_t>(index) >= kinds.size())
         throw ArgumentOutOfRangeException("index", fmt::format("{0} names no special card of the test list", index));
     Dialogs::SkillDialogScriptSingleton::Component().Display(kinds[static_cast<std::size_t>(index)]);
+}
+
+void DebugMainPanel::ShowCharactersConversationDialog()
+{
+    Dialogs::CharactersConversationDialogComponentSingleton::Component().TestDisplay1();
 }
 
 void DebugMainPanel::ShowSpeech()

@@ -179,6 +179,12 @@ void DebugMainPanel::RunBattleUltimateSceneEffect()
 
     auto* collider = playing->GetComponent<Engine::BoxCollider>();
     if (!collider) collider = playing->GetComponentInChildren<Engine::BoxCollider>(true);
+    // What the close-up needs is checked before anything is subscribed: a refused run leaves nothing behind.
+    if (!collider) {
+        throw InvalidOperationException(
+            fmt::format("DebugMainPanel: the character '{0}' has no collider", playing->GetGameObject().Name()));
+    }
+    (void)SceneCamera();
     const std::string name(playing->GetGameObject().Name());
     // One stop subscription whatever the number of runs; it ends with the panel.
     ultimateStopped.Dispose();

@@ -55,6 +55,9 @@ struct DebugMainPanelServices {
     std::function<Engine::DebugConsole*()> console;
     // After the frame-rate option changed: the meter shows or hides.
     std::function<void()> refreshFpsMeter;
+    // The application's pause (true) or resume told to the game's entry object alone, as the platform would tell
+    // it; fails when the scene has no running entry object. None: the panel has no entry object to tell.
+    std::function<void(bool paused)> pauseEntryObject;
 };
 
 // The developer panel over the debug settings: tabs, option switches, the server variant, the transparency of
@@ -206,7 +209,8 @@ public:
     bool HasUltimateStopSubscription() const { return !ultimateStopped.IsEmpty(); }
     // The numbered tests: message boxes (0-3 plain, 10-13 error style; the last digit picks the buttons), an abort
     // of the running battle (100), the application's pause (200, 202) and resume (201, 203) as the platform tells
-    // them, the pet level-up alert (300); any other number logs "bad caseNum=<n>".
+    // them, to the entry object alone (200, 201) or to the battle overlay alone (202, 203), the pet level-up alert
+    // (300); any other number logs "bad caseNum=<n>".
     void ToggleFpsMeterVisibility();
 
     // ---- Test displays: the game's dialogs opened outside their flows, with made-up data ----
@@ -230,6 +234,8 @@ public:
     void DisplayBattleResultDialog();
     // The special card at that index of the test list.
     void DisplaySkillDialog();
+    // The conversation dialog's sample of both sides in runs of growing length.
+    void ShowCharactersConversationDialog();
     void ShowSpeech();
     // The pet level-up alert with a random level and a random tail of the test characteristics.
     void DisplayPetLevelUpAlert();
@@ -265,6 +271,7 @@ private:
     // Sends without waiting; a failure is only logged.
     void SendForget(std::shared_ptr<IRequest> request) const;
     void ForceDeactivateBlocker() const;
+    void NotifyPauseTest(std::int32_t caseNum) const;
     Camera::HexGrid& SceneHexGrid();
     Engine::Task<void> WatchGesture(Engine::CancellationToken token);
     void Bind(const Engine::Ref<Engine::Button>& button, std::function<void()> action);

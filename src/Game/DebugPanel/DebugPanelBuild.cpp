@@ -228,6 +228,8 @@ DebugMainPanel& DebugPanelBuild::Build(Engine::GameObject& parent)
             fmt::format("ActivateGlobalBlockingUIOnSomeTime {0}", variant),
             [variant](DebugMainPanel& panel) { panel.ActivateGlobalBlockingUIOnSomeTime(variant); });
     }
+    // A display with an argument of its own: the dialogs' shared back button, refused as not supported.
+    debugActions.emplace_back("DisplayBackButton", [](DebugMainPanel& panel) { panel.DisplayBackButton(true); });
     CommandButtons(*panel, *tabContents[1], debugActions);
 
     // UserSaves: the rows under a grid.

@@ -70,7 +70,8 @@ DebugOverlays::DebugInfo& BuildDebugInfo(Engine::GameObject& root)
 } // namespace
 
 DebugMainPanel& DebugPanelInstall::Build(Engine::GameObject& mainUiRoot, Engine::Scene& scene,
-                                         std::function<void()> restartApp, std::function<void()> restartGame)
+                                         std::function<void()> restartApp, std::function<void()> restartGame,
+                                         std::function<void(bool)> pauseEntryObject)
 {
     DebugOverlays::DebugInfo& info = BuildDebugInfo(mainUiRoot);
     DebugOverlays::FPSMeter& meter = BuildFpsMeter(mainUiRoot);
@@ -84,6 +85,7 @@ DebugMainPanel& DebugPanelInstall::Build(Engine::GameObject& mainUiRoot, Engine:
     DebugMainPanelServices services;
     services.restartApp = std::move(restartApp);
     services.restartGame = std::move(restartGame);
+    services.pauseEntryObject = std::move(pauseEntryObject);
     services.isEditor = [] { return Engine::Application::IsEditor(); };
     const Engine::Ref<Engine::DebugConsole> consoleRef(&console);
     services.console = [consoleRef] { return consoleRef.Get(); };

@@ -152,10 +152,11 @@ public:
     bool IsPauseRemembered() const { return timeOnPaused.has_value(); }
     // "hh:mm:ss.fffffff", with "d." in front from a day on.
     static std::string DurationText(Engine::SteadyClock::Duration duration);
+    // Public beside the engine's call: the developer panel plays the application's pause to this object alone.
+    void OnApplicationPause(bool paused) override;
 
 protected:
     void Start() override;
-    void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnDestroy() override;
 

@@ -4,6 +4,7 @@
 
 #include "Engine/Math/Color.h"
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Scenes/Scene.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/UI/Button.h"
@@ -48,6 +49,7 @@
 #include "Game/UI/Elements/Speech/ObjectSpeechManager.h"
 #include "Game/UI/Elements/Speech/SpeechLayerBuild.h"
 #include "Game/UI/HUD/HudBuild.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 
@@ -57,6 +59,18 @@ using UiBuild::Fill;
 using UiBuild::Label;
 using UiBuild::Place;
 using UiBuild::stretch;
+
+// The developer panel's pause test: the running entry objects of the loaded scenes hear it, nobody else.
+void TellEntryObjectPause(bool paused)
+{
+    bool told = false;
+    for (Main* main : Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Main>()) {
+        if (!main->IsActiveAndEnabled()) continue;
+        main->OnApplicationPause(paused);
+        told = true;
+    }
+    if (!told) throw InvalidOperationException("no running entry object (Main) in the scene");
+}
 } // namespace
 
 LoadingScreen& MainScene::BuildLoadingScreen(Engine::Scene& scene)
@@ -175,7 +189,8 @@ MainUI& MainScene::BuildMainUI(Engine::Scene& scene)
 
     // Over everything of the main UI: the developer panel of debug devices, with its overlays and console.
     parts.debugMainPanel = &DebugPanel::DebugPanelInstall::Build(
-        root, scene, [] { AppRestarter::Singleton().Restart(); }, [] { GameRestarter::RestartGame(false).Forget(); });
+        root, scene, [] { AppRestarter::Singleton().Restart(); }, [] { GameRestarter::RestartGame(false).Forget(); },
+        [](bool paused) { TellEntryObjectPause(paused); });
 
     MainUI& ui = *root.AddComponent<MainUI>();
     ui.Bind(std::move(parts));

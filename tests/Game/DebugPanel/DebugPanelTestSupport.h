@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,17 @@
 #include "Support/ResourcesSupport.h"
 
 namespace TestSupport {
+
+// The message of what a command throws; empty when it throws nothing.
+inline std::string FailureOf(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
 
 // The requests a panel sends, in order, each as "<class> <message text>"; each is answered at once with
 // `answer` (a test sets the events it needs).

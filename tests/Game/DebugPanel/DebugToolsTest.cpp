@@ -8,7 +8,6 @@
 
 #include "Engine/Math/Random.h"
 #include "Engine/Objects/GameObject.h"
-#include "Engine/Runtime/Application.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Camera/Hexes/HexGrid.h"
 #include "Game/DebugPanel/DebugCommandArgs.h"
@@ -27,17 +26,6 @@ namespace {
 using Game::DebugPanel::DebugCommandArgs;
 using Game::DebugPanel::DebugMainPanel;
 using Game::DebugPanel::DebugTestData;
-
-// The message of what a command throws; empty when it throws nothing.
-std::string FailureOf(const std::function<void()>& command)
-{
-    try {
-        command();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return {};
-}
 
 TEST_F(DebugPanelTest, AToolWhoseSceneObjectIsMissingNamesIt)
 {
@@ -149,19 +137,6 @@ TEST_F(DebugPanelTest, TheDisplaysRefuseWhatNamesNoValueBeforeOpeningAnything)
         EXPECT_THROW((panel.*command)(), Game::NotImplementedException);
     }
     EXPECT_THROW(panel.DisplayBackButton(true), Game::NotSupportedException);
-}
-
-TEST_F(DebugPanelTest, TheNumberedPauseTestsTellThePauseAsThePlatformWould)
-{
-    auto& panel = InitializedPanel();
-    std::vector<bool> told;
-    Engine::Subscription heard =
-        Engine::Application::PauseChanged().Subscribe([&](bool paused) { told.push_back(paused); });
-    for (const char* caseNum : {"200", "201", "202", "203"}) {
-        panel.inputPanel.Get()->ShowText(caseNum, false);
-        panel.ToggleFpsMeterVisibility();
-    }
-    EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST(DebugCommandArgsLevelupTest, AVersionAndALevelOrARange)

@@ -26,6 +26,7 @@
 #include "Game/UI/Framework/FlyingMessages/FlyingMessageView.h"
 #include "Game/Utils/Exceptions.h"
 #include "Support/EngineTestSupport.h"
+#include "../Camera/CameraRigFixture.h"
 #include "Support/LogCapture.h"
 #include "Support/MathMatchers.h"
 #include "Support/ParamNames.h"
@@ -74,23 +75,8 @@ protected:
         messages.AddComponent<Game::FlyingMessagesCanvasSingleton>();
         FlyingMessagesManager::Singleton();
 
-        Engine::GameObject* rigObject = Engine::GameObject::Create("CameraRig");
-        rigObject->SetActive(false);
-        Engine::GameObject* pivot = Engine::GameObject::Create("CameraPivot", rigObject->GetTransform());
-        Engine::GameObject* eye = Engine::GameObject::Create("Main Camera", pivot->GetTransform());
-        camera = eye->AddComponent<Engine::Camera>();
-        rig = rigObject->AddComponent<Game::Camera::CameraController>();
-        rigObject->AddComponent<Game::Camera::CameraControllerSingleton>();
-        Game::Camera::CameraController::Settings settings;
-        const auto pose = std::make_shared<Game::Camera::CameraStateData>(
-            50.0f, Game::Camera::TransformBaseData({0, 10, -10}, {45, 0, 0}, {1, 1, 1}),
-            Game::Camera::TransformBaseData({}, {}, {1, 1, 1}));
-        settings.stateDataBank = std::make_shared<Game::Camera::CameraStateDataBank>(pose, pose, pose);
-        settings.cameraPivot = Engine::Ref<Engine::Transform>(&pivot->GetTransform());
-        settings.cameraMain = Engine::Ref<Engine::Camera>(camera);
-        rig->Configure(std::move(settings));
-        rigObject->SetActive(true);
-        rig->StatesController().Init();
+        rig = &TestSupport::BuildSceneCameraRig();
+        camera = rig->CameraMain();
 
         attacker = Engine::GameObject::Create("Attacker");
         collider = attacker->AddComponent<Engine::BoxCollider>();

@@ -186,6 +186,8 @@ public:
     static bool IsSkillsStageOk();
     // Whether the world flow is in a patrol.
     static bool IsPatrolFlow();
+    // Public beside the engine's call: the developer panel plays the application's pause to the overlay alone.
+    void OnApplicationPause(bool paused) override;
 
 protected:
     void Awake() override;
@@ -193,7 +195,6 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
-    void OnApplicationPause(bool paused) override;
     Engine::Component* CopyTo(Engine::GameObject& target) const override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
