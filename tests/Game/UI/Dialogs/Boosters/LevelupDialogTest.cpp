@@ -1,6 +1,9 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "BoosterDialogFixture.h"
+#include "Game/Global/Translator.h"
 #include "Game/UI/Dialogs/Progression/LevelupDialog.h"
 #include "Game/UI/Dialogs/Progression/LevelupDialogBuild.h"
 
@@ -167,6 +170,24 @@ TEST_F(LevelupDialogTest, APackShowsItsRankAndItsCellTheMaskNamedAfterItsIcon)
     EXPECT_THAT(ranks, ElementsAre("2"));
     EXPECT_EQ(Game::Dialogs::LevelupItem::MaskSpriteName("pack_shop.shop.ui"), "pack_mask.shop.ui");
     EXPECT_TRUE(levelup->GetParts().newLevelItem->markIconChild->ActiveSelf());
+}
+
+TEST_F(LevelupDialogTest, TheShippedTableNamesEveryLabel)
+{
+    std::filesystem::copy_file(ShippedResources() / "Localization" / "LangRU.json",
+                               resources.Path() / "Localization" / "LangRU.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    Game::Translator::Singleton().ClearAll();
+    Game::Translator::Singleton().Init("RU");
+    ASSERT_TRUE(LevelupDialogSingleton::TryShowLevelup(2));
+    auto& parts = levelup->GetParts();
+    // A key the table lacks shows as "#key".
+    for (auto* label : {parts.closeButtonText.Get(), parts.receivedText.Get(), parts.newLevelTitleText.Get(),
+                        parts.rewardsTitleText.Get()}) {
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->GetText().empty());
+        EXPECT_FALSE(label->GetText().starts_with("#")) << label->GetText();
+    }
 }
 
 } // namespace
