@@ -60,17 +60,7 @@ void OLDPatrolApplySupplyDialog::Bind(Parts value)
 
 void OLDPatrolApplySupplyDialog::Display(const PPatrolSupply& supply)
 {
-    TabType tab = TabType::Unset;
-    switch (supply.kind()) {
-    case PPatrolSupplyKind_Elixir:
-        tab = TabType::Pets;
-        break;
-    case PPatrolSupplyKind_Energy:
-        tab = TabType::Skills;
-        break;
-    default:
-        throw ArgumentException(fmt::format("Unknown type supply : {0}", static_cast<int>(supply.kind())));
-    }
+    const TabType tab = PatrolSupplyCards::TabOf(supply.kind());
     Display(CreateModel(tab, supply.kind(), supply.value()));
 }
 

@@ -86,17 +86,7 @@ void PatrolApplySupplyDialog::Bind(Parts value)
 
 void PatrolApplySupplyDialog::Display(const PPatrolSupply& supply)
 {
-    TabType tab = TabType::Unset;
-    switch (supply.kind()) {
-    case PPatrolSupplyKind_Elixir:
-        tab = TabType::Pets;
-        break;
-    case PPatrolSupplyKind_Energy:
-        tab = TabType::Skills;
-        break;
-    default:
-        throw ArgumentException(fmt::format("Unknown type supply : {0}", static_cast<int>(supply.kind())));
-    }
+    const TabType tab = PatrolSupplyCards::TabOf(supply.kind());
     modelContainer.emplace(CreateModel(tab, supply.kind(), supply.value()));
     Base::AbstractViewBase::Display(true);
 }

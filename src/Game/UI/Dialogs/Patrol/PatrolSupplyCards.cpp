@@ -78,6 +78,18 @@ CardView::Model PatrolSupplyCards::CandidateMapper(const std::string& kind, TabT
     return *model;
 }
 
+PatrolSupplyCards::TabType PatrolSupplyCards::TabOf(PPatrolSupplyKind kind)
+{
+    switch (kind) {
+    case PPatrolSupplyKind_Elixir:
+        return TabType::Pets;
+    case PPatrolSupplyKind_Energy:
+        return TabType::Skills;
+    default:
+        throw ArgumentException(fmt::format("Unknown type supply : {0}", static_cast<int>(kind)));
+    }
+}
+
 int PatrolSupplyCards::MaxValue(const User* user, TabType tab, const std::string& kind)
 {
     switch (tab) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/UI/Framework/CardSelection/ItemsModel.h"
+#include "game_proto.pb.h"
 #include "Game/UI/Widgets/Tabs/Tabs.h"
 
 namespace Game {
@@ -34,6 +35,10 @@ public:
     // One owned card with its patrol value over its maximum; a kind the player does not own is a
     // KeyNotFoundException naming it.
     static CardView::Model CandidateMapper(const std::string& kind, TabType cardType, Look look);
+
+    // The side a supply is poured on: elixir the pets, energy the special cards; another kind is an
+    // ArgumentException "Unknown type supply : <n>".
+    static TabType TabOf(PPatrolSupplyKind kind);
 
     // The card's maximum, health or energy: "unexpected curTab=<n>, kind='<kind>'" for another side,
     // "unexpected obj=null, objKind='<kind>'" for a card the player does not own.
