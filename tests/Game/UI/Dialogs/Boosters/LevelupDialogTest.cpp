@@ -188,6 +188,15 @@ TEST_F(LevelupDialogTest, TheShippedTableNamesEveryLabel)
         EXPECT_FALSE(label->GetText().empty());
         EXPECT_FALSE(label->GetText().starts_with("#")) << label->GetText();
     }
+    // The rewards' own texts: the elixir's name and hint, the hints of the pet and the pack (the fixture's kinds
+    // are not the shipped ones, so their names are not looked at).
+    const auto two = Levelup::CreateRewards(2, 3);
+    const auto three = Levelup::CreateRewards(3, 3);
+    ASSERT_EQ(two.size(), 2u);
+    ASSERT_EQ(three.size(), 2u);
+    for (const std::string& text :
+         {two[0].Name, two[0].HintArgs.Name, two[0].HintArgs.Desc, two[1].HintArgs.Desc, three[1].HintArgs.Desc})
+        EXPECT_FALSE(text.starts_with("#")) << text;
 }
 
 } // namespace
