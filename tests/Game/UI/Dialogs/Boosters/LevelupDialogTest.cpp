@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "BoosterDialogFixture.h"
+#include "Engine/UI/Layout.h"
+#include "Engine/UI/RectTransform.h"
 #include "Game/Global/Translator.h"
 #include "Game/UI/Dialogs/Progression/LevelupDialog.h"
 #include "Game/UI/Dialogs/Progression/LevelupDialogBuild.h"
@@ -170,6 +172,24 @@ TEST_F(LevelupDialogTest, APackShowsItsRankAndItsCellTheMaskNamedAfterItsIcon)
     EXPECT_THAT(ranks, ElementsAre("2"));
     EXPECT_EQ(Game::Dialogs::LevelupItem::MaskSpriteName("pack_shop.shop.ui"), "pack_mask.shop.ui");
     EXPECT_TRUE(levelup->GetParts().newLevelItem->markIconChild->ActiveSelf());
+}
+
+TEST_F(LevelupDialogTest, TheStripPlacesItsCellsSideBySide)
+{
+    ASSERT_TRUE(LevelupDialogSingleton::TryShowLevelup(2));
+    auto& parts = levelup->GetParts();
+    auto rect = [](Engine::Component& part) { return part.GetGameObject().GetComponent<Engine::RectTransform>(); };
+    Engine::RectTransform* oldCell = rect(*parts.oldLevelItem);
+    Engine::RectTransform* newCell = rect(*parts.newLevelItem);
+    Engine::RectTransform* after = rect(*parts.nextLevelItemPool);
+    ASSERT_TRUE(oldCell && newCell && after);
+    Engine::Layout::RebuildNow(*parts.levelItemsScrollRect->Content());
+    // Each part of the row takes its width, the next one starting after it.
+    EXPECT_GT(oldCell->GetRect().width, 100.0f);
+    EXPECT_GE(newCell->AnchoredPosition().x - oldCell->AnchoredPosition().x, oldCell->GetRect().width);
+    EXPECT_GE(after->GetRect().width, newCell->GetRect().width);
+    EXPECT_GE(after->AnchoredPosition().x - after->GetRect().width / 2,
+              newCell->AnchoredPosition().x + newCell->GetRect().width / 2);
 }
 
 TEST_F(LevelupDialogTest, TheShippedTableNamesEveryLabel)
