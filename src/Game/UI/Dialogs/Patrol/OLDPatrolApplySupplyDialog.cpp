@@ -72,17 +72,8 @@ std::shared_ptr<OLDPatrolApplySupplyDialog::Model> OLDPatrolApplySupplyDialog::D
 std::shared_ptr<OLDPatrolApplySupplyDialog::Model>
 OLDPatrolApplySupplyDialog::CreateModel(TabType tab, PPatrolSupplyKind kind, int value) const
 {
-    CardSelectionItemsModel pets = CreateItemsModel(TabType::Pets);
-    CardSelectionItemsModel skills = CreateItemsModel(TabType::Skills);
-    return std::make_shared<Model>(tab, kind, value, std::move(pets), std::move(skills));
-}
-
-CardSelectionItemsModel OLDPatrolApplySupplyDialog::CreateItemsModel(TabType cardType) const
-{
-    const Game::User* user = User();
-    if (!user) throw InvalidOperationException("OLDPatrolApplySupplyDialog: no player");
-    return PatrolSupplyCards::CreateItemsModel(*user, cardType, false,
-                                               {.isSupportHeal = std::nullopt, .isShowTime = true});
+    return PatrolSupplyCards::CreateModel<Model>(User(), tab, kind, value, false,
+                                                 {.isSupportHeal = std::nullopt, .isShowTime = true});
 }
 
 OLDPatrolApplySupplyDialog::TabType OLDPatrolApplySupplyDialog::CurType() const

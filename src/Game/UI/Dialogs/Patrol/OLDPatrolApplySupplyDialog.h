@@ -84,7 +84,6 @@ protected:
 
 private:
     std::shared_ptr<Model> CreateModel(TabType tab, PPatrolSupplyKind kind, int value) const;
-    CardSelectionItemsModel CreateItemsModel(TabType cardType) const;
     std::vector<std::unique_ptr<BattleCardsDialogTypes::MemberTile>>& CurrentMembers();
     BattleCardsDialogTypes::CardTilePool& CurrentPool();
     Engine::ScrollRect* CurrentScroll() const;

@@ -123,17 +123,9 @@ void PatrolApplySupplyDialog::HandleClick(ICardTile& target, ItemType itemType)
 std::shared_ptr<PatrolApplySupplyDialog::Model>
 PatrolApplySupplyDialog::CreateModel(TabType tab, PPatrolSupplyKind kind, int value) const
 {
-    CardSelectionItemsModel pets = CreateItemsModel(TabType::Pets);
-    CardSelectionItemsModel skills = CreateItemsModel(TabType::Skills);
-    return std::make_shared<Model>(tab, kind, value, std::move(pets), std::move(skills));
-}
-
-CardSelectionItemsModel PatrolApplySupplyDialog::CreateItemsModel(TabType cardType) const
-{
-    const Game::User* user = User();
-    if (!user) throw InvalidOperationException("PatrolApplySupplyDialog: no player");
     // The special cards show the whole patrol deck in its order, topped up by a tap, with no member row.
-    return PatrolSupplyCards::CreateItemsModel(*user, cardType, true, {.isSupportHeal = true, .isShowTime = false});
+    return PatrolSupplyCards::CreateModel<Model>(User(), tab, kind, value, true,
+                                                 {.isSupportHeal = true, .isShowTime = false});
 }
 
 void PatrolApplySupplyDialog::OnInitialization(bool fromCreation)

@@ -124,7 +124,6 @@ protected:
 
 private:
     std::shared_ptr<Model> CreateModel(TabType tab, PPatrolSupplyKind kind, int value) const;
-    CardSelectionItemsModel CreateItemsModel(TabType cardType) const;
     void FillHealButton(Elements::CardView& card);
     void EndPour(Elements::CardView* card, ItemType itemType);
     BattleCardsDialogTypes::CardTilePool* CurrentPool() const;

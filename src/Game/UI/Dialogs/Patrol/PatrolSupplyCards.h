@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Game/UI/Framework/CardSelection/ItemsModel.h"
 #include "game_proto.pb.h"
 #include "Game/UI/Widgets/Tabs/Tabs.h"
+#include "Game/Utils/Exceptions.h"
 
 namespace Game {
 class User;
@@ -32,6 +34,17 @@ public:
     // deck order, one slot per card. "Unexpected cardType:<n>" for another side.
     static CardSelectionItemsModel CreateItemsModel(const User& user, TabType cardType, bool allSkillsAsMembers,
                                                     Look look);
+    // Both sides (the pets first) and the supply dialog's model over them; an InvalidOperationException without a
+    // player.
+    template <class TModel>
+    static std::shared_ptr<TModel> CreateModel(const User* user, TabType tab, PPatrolSupplyKind kind, int value,
+                                               bool allSkillsAsMembers, Look look)
+    {
+        if (!user) throw InvalidOperationException("PatrolSupplyCards: no player");
+        CardSelectionItemsModel pets = CreateItemsModel(*user, TabType::Pets, allSkillsAsMembers, look);
+        CardSelectionItemsModel skills = CreateItemsModel(*user, TabType::Skills, allSkillsAsMembers, look);
+        return std::make_shared<TModel>(tab, kind, value, std::move(pets), std::move(skills));
+    }
     // One owned card with its patrol value over its maximum; a kind the player does not own is a
     // KeyNotFoundException naming it.
     static CardView::Model CandidateMapper(const std::string& kind, TabType cardType, Look look);
