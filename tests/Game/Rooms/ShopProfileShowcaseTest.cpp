@@ -13,6 +13,7 @@
 #include "Game/Rooms/Dev/ShopProfileShowcase.h"
 #include "Game/Rooms/Dialogue/ConversationDialog/CharactersConversationDialog.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
+#include "Game/UI/Dialogs/Patrol/OLDPatrolApplySupplyDialog.h"
 #include "Game/UI/Dialogs/Patrol/PatrolApplySupplyDialog.h"
 #include "Game/UI/Dialogs/Profile/UserInfoDialog.h"
 #include "Game/UI/Dialogs/Shop/ShopDialog.h"
@@ -73,6 +74,14 @@ TEST_F(ShopProfileShowcaseTest, TheShopOpensOnItsSuppliesAndEachDialogOfTheScene
     Frame();
     EXPECT_TRUE(showcase.Supply()->IsActiveInHierarchy());
     EXPECT_FALSE(showcase.Supply()->MemberViews().empty());
+    PPatrolSupply energy;
+    energy.set_kind(PPatrolSupplyKind_Energy);
+    energy.set_value(30);
+    ASSERT_NE(showcase.OldSupply(), nullptr);
+    showcase.OldSupply()->Display(energy);
+    Frame();
+    EXPECT_TRUE(showcase.OldSupply()->IsActiveInHierarchy());
+    EXPECT_FALSE(showcase.OldSupply()->MemberViews().empty());
     showcase.Conversation()->TestDisplay1();
     Frame();
     EXPECT_TRUE(showcase.Conversation()->IsShown());

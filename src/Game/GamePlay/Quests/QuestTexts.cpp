@@ -9,6 +9,7 @@
 #include "Game/Global/Translator.h"
 #include "Game/Protocol/MessageText.h"
 #include "Game/UIBase/GlobalUIConstants/GlobalUIConstants.h"
+#include "Game/UIBase/GlobalUIConstants/EnemyNames.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game::Quests {
@@ -83,7 +84,8 @@ std::string QuestTexts::GetTextForSubTask(const PQuestSubTask& subTask, const PQ
     case PTypeQuestSubTask::kKillEnemySubTask: {
         const PKillEnemySubTask& kill = type.killenemysubtask();
         std::string text = T("KillEnemy");
-        if (withProgress) text += ": " + kill.enemykind() + Counter(" ", current, kill.needcount());
+        if (withProgress)
+            text += ": " + GlobalUIConstants::GetEnemyName(kill.enemykind()) + Counter(" ", current, kill.needcount());
         return text;
     }
     case PTypeQuestSubTask::kGetQuestSubTask: {

@@ -18,6 +18,7 @@
 #include "Game/Rooms/Dialogue/ConversationDialog/CharactersConversationDialogBuild.h"
 #include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/UI/Dev/TeamDialogsShowcase.h"
+#include "Game/UI/Dialogs/Patrol/OLDPatrolApplySupplyDialog.h"
 #include "Game/UI/Dialogs/Patrol/PatrolApplySupplyDialog.h"
 #include "Game/UI/Dialogs/Patrol/PatrolApplySupplyDialogBuild.h"
 #include "Game/UI/Dialogs/Profile/UserInfoDialog.h"
@@ -66,6 +67,8 @@ public:
         showcase->profile = Engine::Ref<Dialogs::UserInfoDialog>(&profile);
         showcase->supply =
             Engine::Ref<Dialogs::PatrolApplySupplyDialog>(&Dialogs::PatrolApplySupplyDialogBuild::Build(dialogs));
+        showcase->oldSupply =
+            Engine::Ref<Dialogs::OLDPatrolApplySupplyDialog>(&Dialogs::OLDPatrolApplySupplyDialogBuild::Build(dialogs));
         showcase->conversation = Engine::Ref<Dialogs::CharactersConversationDialog>(
             &Dialogs::CharactersConversationDialogBuild::Build(dialogs.GetGameObject()));
     }
@@ -112,6 +115,11 @@ Dialogs::PatrolApplySupplyDialog* ShopProfileShowcase::Supply() const
     return supply.Get();
 }
 
+Dialogs::OLDPatrolApplySupplyDialog* ShopProfileShowcase::OldSupply() const
+{
+    return oldSupply.Get();
+}
+
 Dialogs::CharactersConversationDialog* ShopProfileShowcase::Conversation() const
 {
     return conversation.Get();
@@ -143,13 +151,22 @@ void ShopProfileShowcase::Update()
         if (Engine::Input::GetKeyDown(key)) shown->Display(tab, false);
     if (Engine::Input::GetKeyDown(Engine::Key::P))
         if (Dialogs::UserInfoDialog* dialog = profile.Get()) dialog->Display(true);
-    for (const auto& [key, kind] :
-         {std::pair{Engine::Key::S, PPatrolSupplyKind_Elixir}, std::pair{Engine::Key::E, PPatrolSupplyKind_Energy}}) {
-        if (!Engine::Input::GetKeyDown(key)) continue;
+    struct SupplyKey {
+        Engine::Key key;
+        PPatrolSupplyKind kind;
+        bool older;
+    };
+    for (const SupplyKey& press : {SupplyKey{Engine::Key::S, PPatrolSupplyKind_Elixir, false},
+                                   SupplyKey{Engine::Key::E, PPatrolSupplyKind_Energy, false},
+                                   SupplyKey{Engine::Key::O, PPatrolSupplyKind_Elixir, true},
+                                   SupplyKey{Engine::Key::L, PPatrolSupplyKind_Energy, true}}) {
+        if (!Engine::Input::GetKeyDown(press.key)) continue;
         PPatrolSupply bottle;
-        bottle.set_kind(kind);
+        bottle.set_kind(press.kind);
         bottle.set_value(30);
-        if (Dialogs::PatrolApplySupplyDialog* dialog = supply.Get()) dialog->Display(bottle);
+        if (Dialogs::OLDPatrolApplySupplyDialog* dialog = oldSupply.Get(); dialog && press.older)
+            dialog->Display(bottle);
+        if (Dialogs::PatrolApplySupplyDialog* dialog = supply.Get(); dialog && !press.older) dialog->Display(bottle);
     }
     if (Engine::Input::GetKeyDown(Engine::Key::C))
         if (Dialogs::CharactersConversationDialog* dialog = conversation.Get()) dialog->TestDisplay1();

@@ -8,6 +8,7 @@
 
 #include "Game/GamePlay/Quests/QuestTexts.h"
 #include "Game/Global/Translator.h"
+#include "Support/ResourcesSupport.h"
 #include "Game/Protocol/MessageText.h"
 #include "QuestFixture.h"
 #include "Support/LogCapture.h"
@@ -123,6 +124,23 @@ TEST_F(QuestsTest, EachSubTaskKindHasItsLineAndOnlyCountingKindsShowTheCounter)
         EXPECT_EQ(quests->GetTextForSubTask(subTask, c.progress, info, false), c.without);
     }
     EXPECT_THAT(target, ::testing::HasSubstr("d_cave"));
+}
+
+TEST_F(QuestsTest, AKillLineNamesTheEnemyByTheShippedTableAndAnUnnamedOneByItsKind)
+{
+    {
+        const ScopedResourcesRoot texts(ShippedResources());
+        Translator::Singleton().ClearAll();
+        Translator::Singleton().Init("RU");
+    }
+    PQuestInfo info;
+    PQuestSubTask kill;
+    kill.mutable_typesubtask()->mutable_killenemysubtask()->set_enemykind("en_bandit_melee");
+    kill.mutable_typesubtask()->mutable_killenemysubtask()->set_needcount(3);
+    EXPECT_EQ(quests->GetTextForSubTask(kill, Count(1), info, true), "Победите: бандит 1/3");
+    kill.mutable_typesubtask()->mutable_killenemysubtask()->set_enemykind("en_nameless");
+    EXPECT_EQ(quests->GetTextForSubTask(kill, Count(1), info, true), "Победите: en_nameless 1/3");
+    Translator::Singleton().ClearAll();
 }
 
 TEST_F(QuestsTest, ATalkWithACharacterWhoIsNoGiverIsSaidOnceALineIsMade)

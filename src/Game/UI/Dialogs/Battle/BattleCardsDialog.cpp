@@ -31,6 +31,7 @@
 #include "Game/Net/Requests/Regeneration/IncRegenerableValueRequest.h"
 #include "Game/Net/Requests/Regeneration/TryRegenObjectsValueRequest.h"
 #include "Game/Net/Server/GameServer.h"
+#include "Game/UI/Dialogs/Battle/NotEnoughFillerAlert.h"
 #include "Game/UI/Dialogs/Characters/PetDialogsServices.h"
 #include "Game/UI/Elements/Cards/CardMappers.h"
 #include "Game/UI/Elements/Cards/CardView.h"
@@ -826,31 +827,13 @@ float BattleCardsDialog::CalcValueSpeed(const std::string& kind) const
 bool BattleCardsDialog::TryShowNotEnoughFillerAlert(int amount)
 {
     if (CurrentModel()->CurrentBottle().Cur->Value() >= amount) return true;
-    std::string title = "alert_no_resources_title";
-    std::string message = "alert_no_resources_message";
-    std::optional<SimpleInfoWindow::IconType> icon;
-    std::string prefix;
-    switch (CurType()) {
-    case TabType::Pets:
-        title = "alert_no_elixir_title", message = "alert_no_elixir_message", prefix = "elixir_";
-        icon = SimpleInfoWindow::IconType::Elixir;
-        break;
-    case TabType::Skills:
-        title = "alert_no_energy_title", message = "alert_no_energy_message", prefix = "energy_";
-        icon = SimpleInfoWindow::IconType::Energy;
-        break;
-    default:
-        TeamLogger().LogError(fmt::format("unexpected {0}={1}", "CurTabType", TabNumber(CurType())));
-    }
-    const Translator& translator = Translator::Singleton();
-    InfoWindow().Display(
-        translator.Translate(title), translator.Translate(message), false, translator.Translate("buy"),
-        [prefix] {
-            // The shop takes no item to scroll to yet: it opens on its consumables.
-            TeamLogger().Log(fmt::format("open the shop's consumables for prefix={0}", prefix));
-            MainUIServices::ShopDialog().Display(PShopTabType_Consumables, false);
-        },
-        {}, {}, {}, std::make_shared<const SimpleInfoWindow::DefaultArgs>(icon));
+    const TabType tab = CurType();
+    const std::string prefix = tab == TabType::Pets ? "elixir_" : tab == TabType::Skills ? "energy_" : "";
+    NotEnoughFillerAlert::Show(InfoWindow(), tab, TeamLogger(), [prefix] {
+        // The shop takes no item to scroll to yet: it opens on its consumables.
+        TeamLogger().Log(fmt::format("open the shop's consumables for prefix={0}", prefix));
+        MainUIServices::ShopDialog().Display(PShopTabType_Consumables, false);
+    });
     return false;
 }
 

@@ -15,9 +15,9 @@
 #include "Game/Model/CardEntities/Skill.h"
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Net/Controllers/GameControllers.h"
+#include "Game/UI/Dialogs/Patrol/PatrolSupplyCards.h"
 #include "Game/UI/Elements/Cards/CardMappers.h"
 #include "Game/UI/Elements/Cards/CardView.h"
-#include "Game/UI/Framework/Panels/TextLabelExtension.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 
@@ -34,11 +34,6 @@ Logger& SupplyLogger()
 int TabNumber(PatrolApplySupplyDialogTypes::TabType tab)
 {
     return static_cast<int>(tab);
-}
-
-std::vector<std::string> ToVector(const auto& kinds)
-{
-    return std::vector<std::string>(kinds.begin(), kinds.end());
 }
 
 void Show(const Engine::Ref<Engine::Transform>& part, bool value)
@@ -75,28 +70,12 @@ CardSelectionItemsModel& Model::CurrentItems()
     }
 }
 
-const TabDependentSettings& GetTabDependentSettings(const std::vector<TabDependentSettings>& settings, TabType tab)
-{
-    const TabDependentSettings* found = nullptr;
-    for (const TabDependentSettings& entry : settings) {
-        if (entry.tabType != tab) continue;
-        if (found)
-            throw ArgumentException(
-                fmt::format("{0}: more than one entry of tab {1}", "tabDependentSettings", TabNumber(tab)));
-        found = &entry;
-    }
-    if (!found)
-        throw ArgumentException(fmt::format("{0}: no entry of tab {1}", "tabDependentSettings", TabNumber(tab)));
-    return *found;
-}
-
 } // namespace PatrolApplySupplyDialogTypes
 
 void PatrolApplySupplyDialog::Bind(Parts value)
 {
     // Both sides must be described before the dialog can show either.
-    for (TabType tab : {TabType::Pets, TabType::Skills})
-        (void)PatrolApplySupplyDialogTypes::GetTabDependentSettings(value.tabDependentSettings, tab);
+    bottle.Bind({value.bootleImage, value.labelBootleKind, value.labelBottleValue, value.tabDependentSettings});
     parts = std::move(value);
     petMemberTiles.clear();
     for (const auto& view : parts.petMembers)
@@ -107,17 +86,7 @@ void PatrolApplySupplyDialog::Bind(Parts value)
 
 void PatrolApplySupplyDialog::Display(const PPatrolSupply& supply)
 {
-    TabType tab = TabType::Unset;
-    switch (supply.kind()) {
-    case PPatrolSupplyKind_Elixir:
-        tab = TabType::Pets;
-        break;
-    case PPatrolSupplyKind_Energy:
-        tab = TabType::Skills;
-        break;
-    default:
-        throw ArgumentException(fmt::format("Unknown type supply : {0}", static_cast<int>(supply.kind())));
-    }
+    const TabType tab = PatrolSupplyCards::TabOf(supply.kind());
     modelContainer.emplace(CreateModel(tab, supply.kind(), supply.value()));
     Base::AbstractViewBase::Display(true);
 }
@@ -154,62 +123,9 @@ void PatrolApplySupplyDialog::HandleClick(ICardTile& target, ItemType itemType)
 std::shared_ptr<PatrolApplySupplyDialog::Model>
 PatrolApplySupplyDialog::CreateModel(TabType tab, PPatrolSupplyKind kind, int value) const
 {
-    CardSelectionItemsModel pets = CreateItemsModel(TabType::Pets);
-    CardSelectionItemsModel skills = CreateItemsModel(TabType::Skills);
-    return std::make_shared<Model>(tab, kind, value, std::move(pets), std::move(skills));
-}
-
-CardSelectionItemsModel PatrolApplySupplyDialog::CreateItemsModel(TabType cardType) const
-{
-    const Game::User* user = User();
-    if (!user) throw InvalidOperationException("PatrolApplySupplyDialog: no player");
-    std::vector<std::string> owned;
-    std::vector<std::string> team;
-    int slots = 0;
-    switch (cardType) {
-    case TabType::Pets:
-        for (const auto& pet : user->Pets()) owned.push_back(pet->Kind());
-        team = ToVector(user->PatrolPets());
-        slots = Game::User::MaxPetMembersCount;
-        break;
-    case TabType::Skills:
-        for (const auto& skill : user->Skills()) owned.push_back(skill->Kind());
-        team = ToVector(user->PatrolSkills());
-        slots = Game::User::MaxSkillMembersCount;
-        break;
-    default:
-        throw InvalidOperationException(fmt::format("Unexpected {0}:{1}", "cardType", TabNumber(cardType)));
-    }
     // The special cards show the whole patrol deck in its order, topped up by a tap, with no member row.
-    const BattleCards::TeamKinds kinds = BattleCards::BuildTeamKinds(owned, team, slots, cardType == TabType::Skills);
-    return CardSelectionItemsModel::FromKinds(kinds.candidates, kinds.members, [cardType](const std::string& kind) {
-        return CandidateMapper(kind, cardType);
-    });
-}
-
-Game::CardView::Model PatrolApplySupplyDialog::CandidateMapper(const std::string& kind, TabType cardType)
-{
-    const Game::User* user = UserHolder::User();
-    IPatrolController& patrol = GameControllers::Patrols();
-    std::optional<Game::CardView::Model> model;
-    switch (cardType) {
-    case TabType::Pets:
-        if (auto pet = user ? user->GetPet(kind) : nullptr)
-            model =
-                Elements::PetToCardViewModelMapper::Map(pet, true, {}, std::nullopt, patrol.PetHPRP(kind), true, false);
-        break;
-    case TabType::Skills:
-        if (auto skill = user ? user->GetSkill(kind) : nullptr)
-            model = Elements::SkillToCardViewModelMapper::Map(skill, true, {}, std::nullopt, true,
-                                                              patrol.SkillEnergyRP(kind), true, false);
-        break;
-    default:
-        throw InvalidOperationException(fmt::format("Unexpected {0}:{1}", "cardType", TabNumber(cardType)));
-    }
-    if (!model)
-        throw KeyNotFoundException(fmt::format("PatrolApplySupplyDialog: the player has no card of kind={0}", kind));
-    if (!model->CalcUpgradeResult) model->CalcUpgradeResult = [] { return BaseCard::UpgradeResult(); };
-    return *model;
+    return PatrolSupplyCards::CreateModel<Model>(User(), tab, kind, value, true,
+                                                 {.isSupportHeal = true, .isShowTime = false});
 }
 
 void PatrolApplySupplyDialog::OnInitialization(bool fromCreation)
@@ -287,22 +203,7 @@ void PatrolApplySupplyDialog::InternalRefresh()
     // The special cards' list grows 550 upward over the hidden member row, from where the layout put its top.
     if (Engine::RectTransform* container = parts.candidatesContainer.Get(); container && candidatesTop)
         container->SetOffsetMax({container->OffsetMax().x, *candidatesTop + (tab == TabType::Skills ? 550.0f : 0.0f)});
-    RefreshBottle();
-}
-
-void PatrolApplySupplyDialog::RefreshBottle()
-{
-    const TabDependentSettings& settings =
-        PatrolApplySupplyDialogTypes::GetTabDependentSettings(parts.tabDependentSettings, CurType());
-    if (!settings.bottleIcon.empty()) bottleRequest.Load(settings.bottleIcon, parts.bootleImage);
-    if (Engine::Text* label = parts.labelBootleKind.Get())
-        TextLabelExtension::SetTextFixedTranslated(*label, settings.bottleLangKind);
-    RefreshBottleValue(CurrentModel()->CurrentSupplyValue);
-}
-
-void PatrolApplySupplyDialog::RefreshBottleValue(int value)
-{
-    if (Engine::Text* label = parts.labelBottleValue.Get()) label->SetTextFixed(std::to_string(value), false);
+    bottle.Refresh(tab, CurrentModel()->CurrentSupplyValue);
 }
 
 void PatrolApplySupplyDialog::FillHealButton(Elements::CardView& card)
@@ -330,10 +231,11 @@ void PatrolApplySupplyDialog::HandlePointerClick(Elements::CardView& card, ItemT
     const Game::User* user = User();
     auto skill = user ? user->GetSkill(kind) : nullptr;
     if (!skill) throw KeyNotFoundException(fmt::format("PatrolApplySupplyDialog: no skill card of kind={0}", kind));
-    const int energy = GameControllers::Patrols().GetSpell(kind).energy();
+    const int energy = PatrolSupplyCards::CurrentValue(TabType::Skills, kind);
     std::optional<int> amount;
     if (itemType == ItemType::DebugUnheal) {
-        amount = -skill->EnergyInCharge();
+        // The cheat takes one charge back, never more than the card holds.
+        amount = -std::min(skill->EnergyInCharge(), std::max(0, energy));
     } else {
         std::string error;
         amount = PatrolSupplyRules::TapAmount(energy, skill->EnergyInCharge(), skill->MaxCharges(),
@@ -341,7 +243,7 @@ void PatrolApplySupplyDialog::HandlePointerClick(Elements::CardView& card, ItemT
         if (!error.empty()) SupplyLogger().LogError(fmt::format("{0}, kind='{1}'", error, kind));
     }
     if (!amount) return;
-    GameControllers::Patrols().AddSpellEnergy(kind, *amount);
+    PatrolSupplyCards::AddValue(TabType::Skills, kind, *amount);
     model->CurrentSupplyValue -= *amount;
     Refresh();
 }
@@ -350,30 +252,31 @@ void PatrolApplySupplyDialog::HandlePointerDown(Elements::CardView& card, ItemTy
 {
     Model* model = CurrentModel().get();
     if (!model || CurType() != TabType::Pets) return;
-    if (itemType != ItemType::Heal) {
+    if (itemType != ItemType::Heal && itemType != ItemType::DebugUnheal) {
         SupplyLogger().LogError(fmt::format("unexpected {0}={1}", "itemType", static_cast<int>(itemType)));
         return;
     }
     const Game::CardView::Model& cardModel = card.CurrentModel();
     if (!cardModel.Progress) return;
     const CurMaxProgress& progress = cardModel.Progress->Progress;
-    if (!pour.Begin(cardModel.Kind, progress.Cur(), progress.Max(), model->CurrentSupplyValue)) return;
+    const bool unheal = itemType == ItemType::DebugUnheal;
+    // A card the player no longer owns fails before any hold starts.
+    const float speed = PatrolSupplyRules::Speed(PatrolSupplyCards::MaxValue(User(), TabType::Pets, cardModel.Kind));
+    if (!pour.Begin(cardModel.Kind, progress.Cur(), progress.Max(), model->CurrentSupplyValue,
+                    SupplyPour::Limit::Bottle, unheal))
+        return;
     SetCandidatesScrollEnabled(false);
-    const Game::User* user = User();
-    auto pet = user ? user->GetPet(cardModel.Kind) : nullptr;
-    if (!pet) throw InvalidOperationException(fmt::format("unexpected obj={0}, objKind='{1}'", "null", cardModel.Kind));
     pouringCard = Engine::Ref<Elements::CardView>(&card);
     Engine::Ref<PatrolApplySupplyDialog> self(this);
     Engine::Ref<Elements::CardView> tile(&card);
-    card.AnimateFillingProgress(PatrolSupplyRules::Speed(pet->MaxHealth()), nullptr,
-                                [self, tile](const CurMaxProgress& shown) {
-                                    if (!self) return;
-                                    const SupplyPour::Step step = self->pour.Frame(shown.Cur());
-                                    if (step.end)
-                                        self->EndPour(tile.Get(), ItemType::Heal);
-                                    else
-                                        self->RefreshBottleValue(step.bottleShown);
-                                });
+    card.AnimateFillingProgress(unheal ? -speed : speed, nullptr, [self, tile](const CurMaxProgress& shown) {
+        if (!self) return;
+        const SupplyPour::Step step = self->pour.Frame(shown.Cur());
+        if (step.end)
+            self->EndPour(tile.Get(), self->pour.IsUnheal() ? ItemType::DebugUnheal : ItemType::Heal);
+        else
+            self->bottle.RefreshBottleValue(step.bottleShown);
+    });
 }
 
 void PatrolApplySupplyDialog::HandlePointerUp(Elements::CardView& card, ItemType itemType)
@@ -391,19 +294,18 @@ void PatrolApplySupplyDialog::EndPour(Elements::CardView* card, ItemType itemTyp
     if (!pour.IsRunning()) return;
     const std::string kind = pour.Kind();
     SetCandidatesScrollEnabled(true);
-    if (itemType != ItemType::Heal) {
+    if (itemType != ItemType::Heal && itemType != ItemType::DebugUnheal) {
         pour.Cancel();
         SupplyLogger().LogError(fmt::format("unexpected {0}={1}", "itemType", static_cast<int>(itemType)));
         return;
     }
     const Game::User* user = User();
     auto pet = user ? user->GetPet(kind) : nullptr;
-    IPatrolController& patrol = GameControllers::Patrols();
-    const int health = patrol.GetPet(kind).health();
+    const int health = PatrolSupplyCards::CurrentValue(TabType::Pets, kind);
     const int amount = pour.End(health, pet ? pet->MaxHealth() : health);
     Model* model = CurrentModel().get();
-    if (amount > 0) {
-        patrol.AddPetHP(kind, amount);
+    if (amount != 0) {
+        PatrolSupplyCards::AddValue(TabType::Pets, kind, amount);
         model->CurrentSupplyValue -= amount;
     }
     Refresh();

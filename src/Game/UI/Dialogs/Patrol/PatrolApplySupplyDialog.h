@@ -11,6 +11,7 @@
 #include "Game/Net/Controllers/IPatrolSupplyDialog.h"
 #include "Game/Subsystems/Singletons/MonoSingleton.h"
 #include "Game/UI/Dialogs/Battle/BattleCardsDialog.h"
+#include "Game/UI/Dialogs/Patrol/PatrolSupplyBottle.h"
 #include "Game/UI/Dialogs/Patrol/PatrolSupplyRules.h"
 #include "Game/UI/Framework/CardSelection/BaseCardSelectionDialog.h"
 
@@ -31,7 +32,7 @@ using TabType = Widgets::TabsPanel::TabType;
 
 // One supply of a patrol room, poured into the patrol team: its pets' health (elixir) or its special cards'
 // energy (energy). Both sides are built whatever the supply.
-class Model final : public ICardSelectionModel {
+class Model : public ICardSelectionModel {
 public:
     Model(Widgets::TabsPanel::TabType tabType, PPatrolSupplyKind supplyKind, int supplyValue,
           CardSelectionItemsModel pets, CardSelectionItemsModel userSkills);
@@ -49,15 +50,6 @@ private:
     CardSelectionItemsModel pets;
     CardSelectionItemsModel userSkills;
 };
-
-// The bottle's look per side, set on the dialog: exactly one entry per side.
-struct TabDependentSettings {
-    TabType tabType = TabType::Unset;
-    std::string bottleIcon;
-    std::string bottleLangKind;
-};
-// The single entry of the side; none or two name the side in an ArgumentException.
-const TabDependentSettings& GetTabDependentSettings(const std::vector<TabDependentSettings>& settings, TabType tab);
 
 } // namespace PatrolApplySupplyDialogTypes
 
@@ -101,7 +93,9 @@ public:
     void Display(bool refresh = true) override;
 
     TabType CurType() const;
-    // The heal buttons' three callbacks (the pets' press and release, the special cards' tap).
+    // The heal buttons' three callbacks (the pets' press and release, the special cards' tap). The buttons pass
+    // Heal; the cheat's DebugUnheal takes from the card instead (a charge a tap, the bar's fall a hold) and gives
+    // it back to the bottle.
     void HandlePointerClick(Elements::CardView& card, ItemType itemType);
     void HandlePointerDown(Elements::CardView& card, ItemType itemType);
     void HandlePointerUp(Elements::CardView& card, ItemType itemType);
@@ -130,12 +124,8 @@ protected:
 
 private:
     std::shared_ptr<Model> CreateModel(TabType tab, PPatrolSupplyKind kind, int value) const;
-    CardSelectionItemsModel CreateItemsModel(TabType cardType) const;
-    static Game::CardView::Model CandidateMapper(const std::string& kind, TabType cardType);
     void FillHealButton(Elements::CardView& card);
     void EndPour(Elements::CardView* card, ItemType itemType);
-    void RefreshBottle();
-    void RefreshBottleValue(int value);
     BattleCardsDialogTypes::CardTilePool* CurrentPool() const;
 
     Parts parts;
@@ -143,7 +133,7 @@ private:
     std::unique_ptr<BattleCardsDialogTypes::CardTilePool> petPool;
     std::unique_ptr<BattleCardsDialogTypes::CardTilePool> skillPool;
     std::vector<Engine::Subscription> wiring;
-    Elements::LatestSpriteRequest bottleRequest;
+    PatrolSupplyBottle bottle;
     SupplyPour pour;
     Engine::Ref<Elements::CardView> pouringCard;
     std::optional<float> candidatesTop;

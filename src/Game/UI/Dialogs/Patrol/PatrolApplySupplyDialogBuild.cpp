@@ -8,6 +8,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/UI/Dialogs/Battle/BattleDialogsBuild.h"
 #include "Game/UI/Dialogs/Characters/PetDialogsBuild.h"
+#include "Game/UI/Dialogs/Patrol/OLDPatrolApplySupplyDialog.h"
 #include "Game/UI/Dialogs/Patrol/PatrolApplySupplyDialog.h"
 #include "Game/UI/Framework/Panels/ClosePanel.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
@@ -33,10 +34,9 @@ Engine::ScrollRect& MakeScroll(Engine::GameObject& parent, const char* name)
 
 } // namespace
 
-PatrolApplySupplyDialog& PatrolApplySupplyDialogBuild::Build(Engine::Transform& dialogs)
+PatrolApplySupplyDialog::Parts PatrolApplySupplyDialogBuild::BuildParts(Engine::GameObject& object,
+                                                                        bool withApplyButton)
 {
-    Engine::GameObject& object = Child(dialogs.GetGameObject(), "PatrolApplySupplyDialog");
-    object.SetActive(false);
     Fill(object, "#16202B", true);
     PatrolApplySupplyDialog::Parts p;
     p.titleText = Label(Child(object, "Title", At(0, -110, 900, 90, {0.5f, 1.0f})), 60, "#FFFFFF");
@@ -49,7 +49,7 @@ PatrolApplySupplyDialog& PatrolApplySupplyDialogBuild::Build(Engine::Transform& 
     p.skillMembersContainer = &skillRow.GetTransform();
     skillRow.SetActive(false);
 
-    // The lists under the member row; on the special cards' side the container reaches up over the row.
+    // The lists under the member row; on the special cards' side the container may reach up over the row.
     Engine::GameObject& candidates = Child(object, "Candidates", {{0, 0}, {1, 1}, {0.5f, 1.0f}, {}, {}});
     auto* rect = candidates.GetComponent<Engine::RectTransform>();
     rect->SetOffsetMin({30, 420});
@@ -69,19 +69,45 @@ PatrolApplySupplyDialog& PatrolApplySupplyDialogBuild::Build(Engine::Transform& 
     p.bootleImage = picture;
     p.labelBootleKind = Label(Child(bottle, "Kind", At(-80, 40, 420, 60)), 34, "#B0BEC5");
     p.labelBottleValue = Label(Child(bottle, "Value", At(-80, -40, 420, 70)), 52, "#FFFFFF");
-    Engine::GameObject& apply = Child(bottle, "ApplyButton", At(330, 0, 280, 140));
-    Engine::Image& face = Fill(apply, "#3D8C5A", true);
-    auto* button = apply.AddComponent<Engine::Button>();
-    button->SetTargetGraphic(&face);
-    p.button = button;
-    Label(Child(apply, "Text"), 40, "#FFFFFF")->SetTextFixed("OK", false);
+    if (withApplyButton) {
+        Engine::GameObject& apply = Child(bottle, "ApplyButton", At(330, 0, 280, 140));
+        Engine::Image& face = Fill(apply, "#3D8C5A", true);
+        auto* button = apply.AddComponent<Engine::Button>();
+        button->SetTargetGraphic(&face);
+        p.button = button;
+        Label(Child(apply, "Text"), 40, "#FFFFFF")->SetTextFixed("OK", false);
+    }
     p.tabDependentSettings = {{PatrolApplySupplyDialog::TabType::Pets, "ic_elixir.common.ui", "elixir"},
                               {PatrolApplySupplyDialog::TabType::Skills, "ic_energy.common.ui", "energy"}};
+    return p;
+}
 
+PatrolApplySupplyDialog& PatrolApplySupplyDialogBuild::Build(Engine::Transform& dialogs)
+{
+    Engine::GameObject& object = Child(dialogs.GetGameObject(), "PatrolApplySupplyDialog");
+    object.SetActive(false);
+    PatrolApplySupplyDialog::Parts p = BuildParts(object, true);
     auto* dialog = object.AddComponent<PatrolApplySupplyDialog>();
     dialog->Bind(std::move(p));
     dialog->Configure({.closePanel = &ClosePanel::BuildAt(object)});
     object.AddComponent<PatrolApplySupplyDialogSingleton>();
+    return *dialog;
+}
+
+OLDPatrolApplySupplyDialog& OLDPatrolApplySupplyDialogBuild::Build(Engine::Transform& dialogs)
+{
+    Engine::GameObject& object = Child(dialogs.GetGameObject(), "OLDPatrolApplySupplyDialog");
+    object.SetActive(false);
+    OLDPatrolApplySupplyDialog::Parts p;
+    p.supply = PatrolApplySupplyDialogBuild::BuildParts(object, false);
+    // The special cards have a member row of their own here, where the pets' row stands.
+    if (auto* skillRow = p.supply.skillMembersContainer.Get())
+        p.skillMembers = BattleDialogsBuild::MakeMembers(skillRow->GetGameObject(), Game::User::MaxSkillMembersCount);
+    p.subTitle = Label(Child(object, "SubTitle", At(0, -175, 900, 50, {0.5f, 1.0f})), 34, "#B0BEC5");
+    if (Engine::Text* title = p.supply.titleText.Get()) title->SetTextFixed("Supply (older)", false);
+    auto* dialog = object.AddComponent<OLDPatrolApplySupplyDialog>();
+    dialog->Bind(std::move(p));
+    dialog->Configure({.closePanel = &ClosePanel::BuildAt(object)});
     return *dialog;
 }
 

@@ -22,11 +22,20 @@ public:
     static float Speed(int max) { return NormalizedValueFactorPerSecond * static_cast<float>(max); }
 };
 
-// One hold on a pet's heal button: the bar rises while the bottle label counts down; the hold ends by itself at a
-// full bar, or when the bottle would drop below 1, and pours at its end what the bar rose, never more than the
-// bottle nor than the pet's missing health.
+// One hold on a card's heal button: the bar rises while the bottle label counts down; the hold ends by itself at
+// a full bar, or (when the bottle limits it) when the bottle would drop below 1, and pours at its end what the bar
+// rose, never more than the bottle nor than the card's missing value. The cheat's hold lowers the card instead:
+// it needs no bottle, ends when the shown value drops below 1 and takes at most what the card holds.
 class SupplyPour {
 public:
+    // What ends a hold besides the release and the full bar.
+    enum class Limit {
+        // The bottle label counts down and the hold ends before it would show less than 1.
+        Bottle,
+        // The bar runs on to full; the bottle clamps the amount only at the end.
+        FullBar,
+    };
+
     struct Step {
         // The hold must end now (as if released).
         bool end = false;
@@ -34,19 +43,23 @@ public:
         int bottleShown = 0;
     };
 
-    // False when the bottle is empty: nothing starts.
-    bool Begin(std::string kind, int cur, int max, int bottle);
+    // False when a heal finds the bottle empty: nothing starts.
+    bool Begin(std::string kind, int cur, int max, int bottle, Limit limit = Limit::Bottle, bool isUnheal = false);
     bool IsRunning() const { return running; }
+    bool IsUnheal() const { return isUnheal; }
     const std::string& Kind() const { return kind; }
     // Each frame of the bar, with its animated current value.
     Step Frame(int animatedCur);
-    // The release: the amount to pour into a pet now at `health` of `max`; 0 when no hold runs (it ended already).
-    int End(int health, int max);
+    // The release: the amount to pour into a card now at `cur` of `max` (negative for the cheat); 0 when no hold
+    // runs (it ended already).
+    int End(int cur, int max);
     // The display ended during the hold: nothing is poured.
     void Cancel() { running = false; }
 
 private:
     bool running = false;
+    bool isUnheal = false;
+    Limit limit = Limit::Bottle;
     std::string kind;
     int startCur = 0;
     int newCur = 0;

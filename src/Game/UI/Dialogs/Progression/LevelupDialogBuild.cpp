@@ -10,7 +10,9 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/RectMask.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/SizeFitter.h"
 #include "Engine/UI/Text.h"
 #include "Game/UI/Dialogs/Progression/LevelupDialog.h"
 #include "Game/UI/Framework/Root/UiBuild.h"
@@ -89,10 +91,10 @@ LevelupItem& Cell(Engine::GameObject& parent, const char* name)
 LevelupItemPool& Pool(Engine::GameObject& strip, const char* name)
 {
     Engine::GameObject& holder = Child(strip, name, Centred(0, 0, 0, 200));
+    // The holder is as wide as its cells, so that the strip's row places the next part after them.
     auto* row = holder.AddComponent<Engine::HorizontalLayout>();
+    row->SetSpacing(10);
     row->SetChildForceExpandWidth(false);
-    auto* fitter = holder.AddComponent<Engine::LayoutElement>();
-    fitter->SetPreferredWidth(0);
     Engine::GameObject& prototypes = Child(strip, std::string(name) + "Prototype");
     prototypes.SetActive(false);
     LevelupItem& prototype = Cell(prototypes, "Cell");
@@ -144,10 +146,14 @@ LevelupDialog& Build(Engine::GameObject& parent)
 
     Engine::GameObject& strip = Child(root, "Levels", Centred(0, -260, 1000, 220));
     Fill(strip, "#263238");
+    // The cells scrolled out of the strip are not drawn over the dialog.
+    strip.AddComponent<Engine::RectMask>();
     Engine::GameObject& content = Child(strip, "Content", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {}, {0, 200}});
     auto* row = content.AddComponent<Engine::HorizontalLayout>();
     row->SetSpacing(10);
     row->SetChildForceExpandWidth(false);
+    // The row grows with its cells: a row of no width would squeeze every cell to nothing at its left edge.
+    content.AddComponent<Engine::SizeFitter>()->SetHorizontalFit(Engine::SizeFitter::Fit::PreferredSize);
     auto* scroll = strip.AddComponent<Engine::ScrollRect>();
     scroll->SetContent(content.GetComponent<Engine::RectTransform>());
     scroll->SetHorizontal(true);

@@ -14,6 +14,7 @@
 #include "Game/Net/Server/GameServer.h"
 #include "Game/Protocol/MessageText.h"
 #include "Game/UI/Dialogs/Quests/ReusedChildren.h"
+#include "Game/UIBase/GlobalUIConstants/EnemyNames.h"
 #include "Game/DesignDocuments/Quests/ProtoEntitiesExtensions.Quests.h"
 #include "Game/Utils/Logger.h"
 
@@ -50,7 +51,7 @@ std::string UnknownPlaceMessage(const PQuest& quest, const HelpRequest& subTask)
                            type.getitemsubtask().itemkind(), "<b>" + rooms + "</b>");
     }
     if (type.has_killenemysubtask())
-        return "Местонахождение <b>" + type.killenemysubtask().enemykind() +
+        return "Местонахождение <b>" + GlobalUIConstants::GetEnemyName(type.killenemysubtask().enemykind()) +
                "</b> неизвестно, попробуйте найти самостоятельно";
     return fmt::format("Message for {0}", Protocol::ToString(*subTask));
 }

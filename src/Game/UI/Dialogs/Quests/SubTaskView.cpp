@@ -10,6 +10,7 @@
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
 #include "Game/Net/Controllers/GameControllers.h"
+#include "Game/UIBase/GlobalUIConstants/EnemyNames.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game::QuestViews {
@@ -69,7 +70,8 @@ std::string SubTaskView::RowText(const PQuestSubTask& subTask, const PQuestSubTa
     const PTypeQuestSubTask& type = subTask.typesubtask();
     // Only these two read otherwise than the quests' own line without its counter: the counter is the row's.
     if (type.has_getitemsubtask()) return T("GetItem") + " : <b>" + T(type.getitemsubtask().itemkind()) + "</b> ";
-    if (type.has_killenemysubtask()) return T("KillEnemy") + ": <b>" + type.killenemysubtask().enemykind() + "</b>";
+    if (type.has_killenemysubtask())
+        return T("KillEnemy") + ": <b>" + GlobalUIConstants::GetEnemyName(type.killenemysubtask().enemykind()) + "</b>";
     return GameControllers::Quests().GetTextForSubTask(subTask, progress, info, false);
 }
 

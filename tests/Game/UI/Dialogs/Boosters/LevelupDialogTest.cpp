@@ -1,6 +1,11 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "BoosterDialogFixture.h"
+#include "Engine/UI/Layout.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Global/Translator.h"
 #include "Game/UI/Dialogs/Progression/LevelupDialog.h"
 #include "Game/UI/Dialogs/Progression/LevelupDialogBuild.h"
 
@@ -167,6 +172,51 @@ TEST_F(LevelupDialogTest, APackShowsItsRankAndItsCellTheMaskNamedAfterItsIcon)
     EXPECT_THAT(ranks, ElementsAre("2"));
     EXPECT_EQ(Game::Dialogs::LevelupItem::MaskSpriteName("pack_shop.shop.ui"), "pack_mask.shop.ui");
     EXPECT_TRUE(levelup->GetParts().newLevelItem->markIconChild->ActiveSelf());
+}
+
+TEST_F(LevelupDialogTest, TheStripPlacesItsCellsSideBySide)
+{
+    ASSERT_TRUE(LevelupDialogSingleton::TryShowLevelup(2));
+    auto& parts = levelup->GetParts();
+    auto rect = [](Engine::Component& part) { return part.GetGameObject().GetComponent<Engine::RectTransform>(); };
+    Engine::RectTransform* oldCell = rect(*parts.oldLevelItem);
+    Engine::RectTransform* newCell = rect(*parts.newLevelItem);
+    Engine::RectTransform* after = rect(*parts.nextLevelItemPool);
+    ASSERT_TRUE(oldCell && newCell && after);
+    Engine::Layout::RebuildNow(*parts.levelItemsScrollRect->Content());
+    // Each part of the row takes its width, the next one starting after it.
+    EXPECT_GT(oldCell->GetRect().width, 100.0f);
+    EXPECT_GE(newCell->AnchoredPosition().x - oldCell->AnchoredPosition().x, oldCell->GetRect().width);
+    EXPECT_GE(after->GetRect().width, newCell->GetRect().width);
+    EXPECT_GE(after->AnchoredPosition().x - after->GetRect().width / 2,
+              newCell->AnchoredPosition().x + newCell->GetRect().width / 2);
+}
+
+TEST_F(LevelupDialogTest, TheShippedTableNamesEveryLabel)
+{
+    std::filesystem::copy_file(ShippedResources() / "Localization" / "LangRU.json",
+                               resources.Path() / "Localization" / "LangRU.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    Game::Translator::Singleton().ClearAll();
+    Game::Translator::Singleton().Init("RU");
+    ASSERT_TRUE(LevelupDialogSingleton::TryShowLevelup(2));
+    auto& parts = levelup->GetParts();
+    // A key the table lacks shows as "#key".
+    for (auto* label : {parts.closeButtonText.Get(), parts.receivedText.Get(), parts.newLevelTitleText.Get(),
+                        parts.rewardsTitleText.Get()}) {
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->GetText().empty());
+        EXPECT_FALSE(label->GetText().starts_with("#")) << label->GetText();
+    }
+    // The rewards' own texts: the elixir's name and hint, the hints of the pet and the pack (the fixture's kinds
+    // are not the shipped ones, so their names are not looked at).
+    const auto two = Levelup::CreateRewards(2, 3);
+    const auto three = Levelup::CreateRewards(3, 3);
+    ASSERT_EQ(two.size(), 2u);
+    ASSERT_EQ(three.size(), 2u);
+    for (const std::string& text :
+         {two[0].Name, two[0].HintArgs.Name, two[0].HintArgs.Desc, two[1].HintArgs.Desc, three[1].HintArgs.Desc})
+        EXPECT_FALSE(text.starts_with("#")) << text;
 }
 
 } // namespace

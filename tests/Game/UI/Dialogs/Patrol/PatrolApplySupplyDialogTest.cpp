@@ -14,118 +14,30 @@
 #include "Game/UI/Elements/Cards/CardView.h"
 #include "Game/Utils/Exceptions.h"
 #include "Support/LogCapture.h"
-#include "../Battle/BattleDialogsFixture.h"
+#include "PatrolSupplyFixture.h"
 
 namespace TestSupport {
 namespace {
 
 using Game::Dialogs::PatrolApplySupplyDialog;
-using Kinds = std::vector<std::string>;
-
-// The patrol team's health and energy by kind, changed only through the dialog's pours; the supply requests
-// are counted.
-class HeldPatrol final : public Game::IPatrolController {
-public:
-    std::optional<PPatrol> CreatePatrol(const Game::User&, const std::vector<PQuest>*,
-                                        const std::vector<std::string>*) override
-    {
-        return std::nullopt;
-    }
-    std::optional<PPatrol> CreatePatrol(int, const Game::User&) override { return std::nullopt; }
-    int GetIndexPatrolInfo(const std::string&) override { return -1; }
-    void SetNewPatrol(PPatrol) override {}
-    void ApplyPetHP(const std::string&, int) override {}
-    void ApplySpellEnergy(const std::string&, int) override {}
-    PPatrolPetHealth GetPet(const std::string& kind) override
-    {
-        PPatrolPetHealth pet;
-        pet.set_kind(kind);
-        pet.set_health(Value(health, kind)->Value());
-        return pet;
-    }
-    PPatrolSpellEnergy GetSpell(const std::string& kind) override
-    {
-        PPatrolSpellEnergy spell;
-        spell.set_kind(kind);
-        spell.set_energy(Value(energy, kind)->Value());
-        return spell;
-    }
-    void AddPetHP(const std::string& kind, int value) override
-    {
-        poured.push_back(kind + " +" + std::to_string(value));
-        Value(health, kind)->SetValue(Value(health, kind)->Value() + value);
-    }
-    void AddSpellEnergy(const std::string& kind, int value) override
-    {
-        poured.push_back(kind + " +" + std::to_string(value));
-        Value(energy, kind)->SetValue(Value(energy, kind)->Value() + value);
-    }
-    std::shared_ptr<const Engine::IReadOnlyReactiveProperty<int>> PetHPRP(const std::string& kind) override
-    {
-        return Value(health, kind);
-    }
-    std::shared_ptr<const Engine::IReadOnlyReactiveProperty<int>> SkillEnergyRP(const std::string& kind) override
-    {
-        return Value(energy, kind);
-    }
-    Engine::Task<void> ApplySupplyRequest(PPatrolSupplyKind kind) override
-    {
-        applied.push_back(kind);
-        return Engine::Task<void>::CompletedTask();
-    }
-
-    using Values = std::map<std::string, std::shared_ptr<Engine::ReactiveProperty<int>>>;
-    static std::shared_ptr<Engine::ReactiveProperty<int>> Value(Values& values, const std::string& kind)
-    {
-        auto& value = values[kind];
-        if (!value) value = std::make_shared<Engine::ReactiveProperty<int>>(0);
-        return value;
-    }
-    Values health;
-    Values energy;
-    std::vector<std::string> poured;
-    std::vector<PPatrolSupplyKind> applied;
-};
 
 // The dialog as the game builds it over the fixture's pets and special cards, in a patrol of un_cat and oc_fire.
-class PatrolApplySupplyDialogTest : public BattleDialogsTest {
+class PatrolApplySupplyDialogTest : public PatrolSupplyTest {
 protected:
     void SetUp() override
     {
-        BattleDialogsTest::SetUp();
-        patrol = std::make_shared<HeldPatrol>();
-        previous = Game::GameControllers::SetPatrols(patrol);
-        UsePlayer({"un_cat", "un_dog"}, {"oc_fire", "oc_ice"});
-        user->SetPatrolPets({"un_cat"});
-        user->SetPatrolSkills({"oc_fire"});
+        PatrolSupplyTest::SetUp();
         dialog = &Game::Dialogs::PatrolApplySupplyDialogBuild::Build(container->GetTransform());
-    }
-    void TearDown() override
-    {
-        Game::GameControllers::SetPatrols(previous);
-        BattleDialogsTest::TearDown();
     }
     void Open(PPatrolSupplyKind kind, int value)
     {
-        PPatrolSupply supply;
-        supply.set_kind(kind);
-        supply.set_value(value);
-        dialog->Display(supply);
+        dialog->Display(Supply(kind, value));
         Frame();
-    }
-    static Kinds Shown(const std::vector<Game::Elements::CardView*>& views)
-    {
-        Kinds kinds;
-        for (auto* view : views) kinds.push_back(view->CurrentModel().Kind);
-        return kinds;
     }
     Game::Elements::CardView& Cat() { return *dialog->MemberViews().at(0); }
     std::string Bottle() const { return dialog->GetParts().labelBottleValue->GetText(); }
-    int MaxHealth(const std::string& kind) const { return user->GetPet(kind)->MaxHealth(); }
 
     PatrolApplySupplyDialog* dialog = nullptr;
-    std::shared_ptr<HeldPatrol> patrol;
-    std::shared_ptr<Game::IPatrolController> previous;
 };
 
 TEST_F(PatrolApplySupplyDialogTest, ElixirShowsThePatrolPetsAndEnergyTheDeckInOrder)
@@ -217,6 +129,30 @@ TEST_F(PatrolApplySupplyDialogTest, OnlyTheApplyButtonSendsTheSupply)
     dialog->GetParts().button->Click();
     EXPECT_FALSE(dialog->IsActiveInHierarchy());
     EXPECT_THAT(patrol->applied, ::testing::ElementsAre(PPatrolSupplyKind_Energy));
+}
+
+TEST_F(PatrolApplySupplyDialogTest, TheCheatTakesFromTheCardsAndGivesItBackToTheBottle)
+{
+    // oc_fire: 20 a charge. A tap of the cheat takes one charge, never more than the card holds.
+    HeldPatrol::Value(patrol->energy, "oc_fire")->SetValue(30);
+    Open(PPatrolSupplyKind_Energy, 15);
+    dialog->HandlePointerClick(*dialog->CandidateViews().at(0), PatrolApplySupplyDialog::ItemType::DebugUnheal);
+    dialog->HandlePointerClick(*dialog->CandidateViews().at(0), PatrolApplySupplyDialog::ItemType::DebugUnheal);
+    EXPECT_THAT(patrol->poured, ::testing::ElementsAre("oc_fire +-20", "oc_fire +-10"));
+    EXPECT_EQ(Bottle(), "45");
+    dialog->Hide();
+
+    // A held cheat needs no bottle and lowers the pet until it would show less than 1.
+    patrol->poured.clear();
+    SetHealth("un_cat", 40);
+    Open(PPatrolSupplyKind_Elixir, 0);
+    dialog->HandlePointerDown(Cat(), PatrolApplySupplyDialog::ItemType::DebugUnheal);
+    ASSERT_TRUE(dialog->IsPouring());
+    for (int i = 0; i < 200 && dialog->IsPouring(); ++i) Frame();
+    EXPECT_FALSE(dialog->IsPouring());
+    EXPECT_THAT(patrol->poured, ::testing::ElementsAre("un_cat +-40"));
+    EXPECT_EQ(Health("un_cat"), 0);
+    EXPECT_EQ(Bottle(), "40");
 }
 
 } // namespace

@@ -88,5 +88,29 @@ TEST(SupplyPourTest, APourNeverPassesTheMissingHealthNorStartsOnAnEmptyBottle)
     EXPECT_EQ(cancelled.End(0, 100), 0);
 }
 
+TEST(SupplyPourTest, AFullBarHoldRunsPastTheBottleAndTheCheatTakesAtMostWhatTheCardHolds)
+{
+    SupplyPour full;
+    ASSERT_TRUE(full.Begin("un_cat", 0, 100, 30, SupplyPour::Limit::FullBar));
+    for (int cur : {10, 40, 99}) {
+        const SupplyPour::Step step = full.Frame(cur);
+        EXPECT_FALSE(step.end) << cur;
+        EXPECT_EQ(step.bottleShown, 30) << cur;
+    }
+    EXPECT_TRUE(full.Frame(100).end);
+    EXPECT_EQ(full.End(0, 100), 30);
+
+    // The cheat needs no bottle, ends below 1 and never takes the card below empty.
+    SupplyPour unheal;
+    ASSERT_TRUE(unheal.Begin("un_cat", 40, 100, 0, SupplyPour::Limit::Bottle, true));
+    EXPECT_FALSE(unheal.Frame(20).end);
+    EXPECT_TRUE(unheal.Frame(-3).end);
+    EXPECT_EQ(unheal.End(40, 100), -40);
+    SupplyPour partial;
+    ASSERT_TRUE(partial.Begin("un_cat", 40, 100, 0, SupplyPour::Limit::Bottle, true));
+    (void)partial.Frame(25);
+    EXPECT_EQ(partial.End(40, 100), -15);
+}
+
 } // namespace
 } // namespace TestSupport

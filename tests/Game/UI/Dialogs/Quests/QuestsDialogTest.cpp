@@ -11,6 +11,7 @@
 #include "Game/UI/Dialogs/Quests/QuestsHudDialogs.h"
 #include "QuestsDialogFixture.h"
 #include "Support/LogCapture.h"
+#include "Support/ResourcesSupport.h"
 
 namespace TestSupport {
 namespace {
@@ -69,6 +70,22 @@ protected:
         quests->Add("q_more", {Kill("en_fox", 1)}, false, "loc2");
     }
 };
+
+TEST_F(QuestsDialogViewTest, AKillRowNamesTheEnemyByTheShippedTableAndAnUnnamedOneByItsKind)
+{
+    {
+        const ScopedResourcesRoot texts(ShippedResources());
+        Game::Translator::Singleton().ClearAll();
+        Game::Translator::Singleton().Init("RU");
+    }
+    quests->Add("q_main", {Kill("en_bandit_melee", 3, "loc1"), Kill("en_nameless", 2, "loc1")}, true, "loc1");
+    dialog->Display();
+    ASSERT_NE(dialog->MainQuestView(), nullptr);
+    const std::vector<SubTaskView*> rows = Rows(*dialog->MainQuestView());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Text(rows[0]->GetParts().targetText), "Победите: <b>бандит</b>");
+    EXPECT_EQ(Text(rows[1]->GetParts().targetText), "Победите: <b>en_nameless</b>");
+}
 
 TEST_F(QuestsDialogViewTest, TheMainQuestShowsOnTopWithItsChapterAndTheOthersBelowInOrder)
 {
