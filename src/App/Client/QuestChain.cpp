@@ -165,19 +165,28 @@ Engine::Task<bool> QuestChain::Run()
     print("quests: " + QuestLine(questKind));
 
     // A quest without a giver is played from its start.
-    if (Held(questKind)->state() == PQuestState_NeedGoToQuestGiver &&
-        (!co_await Talk(giver) || !Expect(PQuestState_Processed)))
-        co_return false;
+    if (Held(questKind)->state() == PQuestState_NeedGoToQuestGiver) {
+        const bool talked = co_await Talk(giver);
+        if (!talked || !Expect(PQuestState_Processed)) co_return false;
+    }
     const int expBefore = user->Exp();
     const int levelBefore = user->Level();
     const std::vector<std::string> heldBefore = HeldKinds();
-    for (const auto& [map, room] : rooms)
-        if (!co_await Enter(map, room)) co_return false;
+    for (const auto& [map, room] : rooms) {
+        const bool entered = co_await Enter(map, room);
+        if (!entered) co_return false;
+    }
     for (const PSubTaskBattleInfo& battle : battles)
-        for (int wave = 0; wave < battle.wavebattleinfo_size(); ++wave)
-            if (!co_await WinWave(battle, wave)) co_return false;
+        for (int wave = 0; wave < battle.wavebattleinfo_size(); ++wave) {
+            const bool won = co_await WinWave(battle, wave);
+            if (!won) co_return false;
+        }
     // Without a finisher the last task closes the quest.
-    if (!finisher.empty() && (!Expect(PQuestState_ReturnToQuestGiver) || !co_await Talk(finisher))) co_return false;
+    if (!finisher.empty()) {
+        if (!Expect(PQuestState_ReturnToQuestGiver)) co_return false;
+        const bool closedByTalk = co_await Talk(finisher);
+        if (!closedByTalk) co_return false;
+    }
     if (!IsClosed(questKind) || Held(questKind)) {
         print("quests: " + questKind + " was not closed: " + QuestLine(questKind));
         co_return false;

@@ -161,7 +161,8 @@ Engine::Task<> PlayFlow(QuestFlowRun run)
         if (QuestFlowBoard* shown = held.Get()) shown->AddLine(line);
     };
     QuestChain chain(print);
-    if (!co_await chain.Run()) {
+    const bool played = co_await chain.Run();
+    if (!played) {
         Engine::Application::Quit(1);
         co_return;
     }

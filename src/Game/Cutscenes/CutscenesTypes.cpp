@@ -11,6 +11,7 @@
 #include "Engine/Timeline/Director.h"
 #include "Game/Cutscenes/Abstract/CutscenePoint.h"
 #include "Game/Cutscenes/SimpleCutscene/SimpleCutscene.h"
+#include "Game/Cutscenes/Texts/TranslatedWorldText.h"
 
 namespace Game::Cutscenes {
 
@@ -75,6 +76,13 @@ void RegisterCutscenes(Engine::Runtime& runtime)
     types.Register<CutscenePoint>("CutscenePoint", ReadPoint);
     types.Register<SimpleCutsceneLogic::RunArgsComponent>("SimpleCutsceneRunArgs", ReadStub);
     types.Register<SimpleCutsceneLogic::Tap>("Tap");
+    // {"key": "intro_table_title"}: the world text beside it shows that key's text.
+    types.Register<TranslatedWorldText>("TranslatedWorldText",
+                                        [](TranslatedWorldText& text, const ComponentSettings& s) {
+                                            std::string key = s.String("key");
+                                            if (key.empty()) s.Fail("key", "a translated text names its key");
+                                            text.SetKey(std::move(key));
+                                        });
 }
 
 } // namespace Game::Cutscenes

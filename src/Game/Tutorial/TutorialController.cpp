@@ -206,8 +206,9 @@ Engine::Task<bool> TutorialController::RunLesson(ITutorial& lesson, std::string_
 Engine::Task<void> TutorialController::Dispatch(bool boosterPending)
 {
     if (isPatrolBoss) {
-        if (NoDialogNoCutscene() &&
-            co_await RunLesson(*lessons.tutorialPatrolBoss, "tutorialPatrolBoss", &isPatrolBoss)) {
+        if (!NoDialogNoCutscene()) co_return;
+        const bool completed = co_await RunLesson(*lessons.tutorialPatrolBoss, "tutorialPatrolBoss", &isPatrolBoss);
+        if (completed) {
             isPatrolBoss = false;
             isRun = false;
             Finish();
@@ -217,8 +218,9 @@ Engine::Task<void> TutorialController::Dispatch(bool boosterPending)
     const bool patrolScreenFree = NoDialogNoCutscene() && !world->IsArena() && !world->IsBattleRunning();
     if (isPatrolSupplyTutorial) {
         if (!patrolScreenFree) co_return;
-        if (co_await RunLesson(*lessons.tutorialPatrolFirstSupply, "tutorialPatrolFirstSupply",
-                               &isPatrolSupplyTutorial)) {
+        const bool completed = co_await RunLesson(*lessons.tutorialPatrolFirstSupply, "tutorialPatrolFirstSupply",
+                                                  &isPatrolSupplyTutorial);
+        if (completed) {
             isPatrolSupplyTutorial = false;
             isRun = false;
             Finish();
@@ -229,8 +231,10 @@ Engine::Task<void> TutorialController::Dispatch(bool boosterPending)
         co_return;
     }
     if (isPatrolTutorial) {
-        if (patrolScreenFree &&
-            co_await RunLesson(*lessons.tutorialPatrolStart, "tutorialPatrolStart", &isPatrolTutorial)) {
+        if (!patrolScreenFree) co_return;
+        const bool completed =
+            co_await RunLesson(*lessons.tutorialPatrolStart, "tutorialPatrolStart", &isPatrolTutorial);
+        if (completed) {
             isPatrolTutorial = false;
             isRun = false;
             Finish();
@@ -241,24 +245,28 @@ Engine::Task<void> TutorialController::Dispatch(bool boosterPending)
     if (stage < PStage_IntroFinish) {
         if (!world->IsMainMapActive()) co_return;
         SetStage(PStage_IntroStart);
-        if (co_await RunLesson(*lessons.tutorialIntro, "tutorialIntro", nullptr)) co_await CompleteIntro();
+        const bool completed = co_await RunLesson(*lessons.tutorialIntro, "tutorialIntro", nullptr);
+        if (completed) co_await CompleteIntro();
         co_return;
     }
     if (stage == PStage_IntroFinish) {
-        if (NoDialog() && !world->IsQuestsDialogActive() &&
-            co_await RunLesson(*lessons.firstTutorial, "firstTutorial", nullptr))
-            world->RefreshHud();
+        if (!NoDialog() || world->IsQuestsDialogActive()) co_return;
+        const bool completed = co_await RunLesson(*lessons.firstTutorial, "firstTutorial", nullptr);
+        if (completed) world->RefreshHud();
         co_return;
     }
     if (stage == PStage_TutorialMoveEnd) {
-        if (co_await RunLesson(*lessons.firstBattle, "firstBattle", nullptr)) {
+        const bool completed = co_await RunLesson(*lessons.firstBattle, "firstBattle", nullptr);
+        if (completed) {
             SetStage(PStage_FirstGlobalMap);
             world->RefreshHud();
         }
         co_return;
     }
     if (stage == PStage_FirstGlobalMap) {
-        if (world->IsGlobalMapSceneLoaded() && co_await RunLesson(*lessons.firstGlobalMap, "firstGlobalMap", nullptr)) {
+        if (!world->IsGlobalMapSceneLoaded()) co_return;
+        const bool completed = co_await RunLesson(*lessons.firstGlobalMap, "firstGlobalMap", nullptr);
+        if (completed) {
             SetStage(PStage_FinishGlobalMap);
             world->RefreshHud();
             Finish();
@@ -266,8 +274,9 @@ Engine::Task<void> TutorialController::Dispatch(bool boosterPending)
         co_return;
     }
     if (InRange(stage, PStage_StartGoToLocationFromQuest, PStage_FinishGoToLocationFromQuest - 1)) {
-        if (!boosterPending && NoDialogNoCutscene() &&
-            co_await RunLesson(*lessons.tutorialGoToLocation, "tutorialGoToLocation", nullptr)) {
+        if (boosterPending || !NoDialogNoCutscene()) co_return;
+        const bool completed = co_await RunLesson(*lessons.tutorialGoToLocation, "tutorialGoToLocation", nullptr);
+        if (completed) {
             SetStage(PStage_FinishGoToLocationFromQuest);
             world->RefreshHud();
             Finish();
@@ -279,7 +288,9 @@ Engine::Task<void> TutorialController::Dispatch(bool boosterPending)
             logger.LogError("ignore heal tutorial because HasRunningCutscene");
             co_return;
         }
-        if (NoDialog() && co_await RunLesson(*lessons.firstHeal, "firstHeal", nullptr)) {
+        if (!NoDialog()) co_return;
+        const bool completed = co_await RunLesson(*lessons.firstHeal, "firstHeal", nullptr);
+        if (completed) {
             SetStage(PStage_FinishHeal);
             world->RefreshHud();
             isBattleRoom = false;
@@ -290,7 +301,9 @@ Engine::Task<void> TutorialController::Dispatch(bool boosterPending)
         co_return;
     }
     if (InRange(stage, PStage_FirstUpgrade, PStage_FinishUpgrade - 1)) {
-        if (!boosterPending && NoDialog() && co_await RunLesson(*lessons.firstUpgrade, "firstUpgrade", nullptr)) {
+        if (boosterPending || !NoDialog()) co_return;
+        const bool completed = co_await RunLesson(*lessons.firstUpgrade, "firstUpgrade", nullptr);
+        if (completed) {
             SetStage(PStage_FinishUpgrade);
             world->RefreshHud();
             Finish();
@@ -301,7 +314,8 @@ Engine::Task<void> TutorialController::Dispatch(bool boosterPending)
     if (InRange(stage, PStage_ShopTutorial, PStage_FinishShopTutorial - 1)) {
         if (boosterPending || !NoDialog()) co_return;
         world->RefreshHud();
-        if (co_await RunLesson(*lessons.tutorialShop, "tutorialShop", nullptr)) {
+        const bool completed = co_await RunLesson(*lessons.tutorialShop, "tutorialShop", nullptr);
+        if (completed) {
             SetStage(PStage_FinishShopTutorial);
             world->RefreshHud();
             Finish();
@@ -312,7 +326,8 @@ Engine::Task<void> TutorialController::Dispatch(bool boosterPending)
         world->TryShowLevelup();
         if (!NoDialog() || boosterPending || world->IsLevelupDialogActive() || !world->IsMainMapActive()) co_return;
         world->RefreshHud();
-        if (co_await RunLesson(*lessons.tutorialBattleDeck, "tutorialBattleDeck", nullptr)) {
+        const bool completed = co_await RunLesson(*lessons.tutorialBattleDeck, "tutorialBattleDeck", nullptr);
+        if (completed) {
             SetStage(PStage_BattleDeckFinish);
             world->RefreshHud();
             Finish();
@@ -322,7 +337,8 @@ Engine::Task<void> TutorialController::Dispatch(bool boosterPending)
     if (InRange(stage, PStage_PoliceOrdersStart, PStage_PoliceOrdersFinish - 1)) {
         if (boosterPending || !NoDialog()) co_return;
         world->RefreshHud();
-        if (co_await RunLesson(*lessons.tutorialPoliceOrders, "tutorialPoliceOrders", nullptr)) {
+        const bool completed = co_await RunLesson(*lessons.tutorialPoliceOrders, "tutorialPoliceOrders", nullptr);
+        if (completed) {
             SetStage(PStage_PoliceOrdersFinish);
             world->RefreshHud();
             Finish();
@@ -333,7 +349,8 @@ Engine::Task<void> TutorialController::Dispatch(bool boosterPending)
         if (!world->IsActiveQuest(std::string(OnyraCardTutorialQuest)) || boosterPending || !NoDialog() || !isRunBattle)
             co_return;
         world->RefreshHud();
-        if (co_await RunLesson(*lessons.tutorialOnyraCard, "tutorialOnyraCard", nullptr)) {
+        const bool completed = co_await RunLesson(*lessons.tutorialOnyraCard, "tutorialOnyraCard", nullptr);
+        if (completed) {
             SetStage(PStage_FinishOnyraCardTutorial);
             world->RefreshHud();
             Finish();
@@ -343,7 +360,8 @@ Engine::Task<void> TutorialController::Dispatch(bool boosterPending)
     if (InRange(stage, PStage_StartArena, PStage_FinishArena - 1) && !world->ExistLevelToShow()) {
         if (boosterPending || !NoDialog()) co_return;
         world->RefreshHud();
-        if (co_await RunLesson(*lessons.tutorialArena, "tutorialArena", nullptr)) {
+        const bool completed = co_await RunLesson(*lessons.tutorialArena, "tutorialArena", nullptr);
+        if (completed) {
             SetStage(PStage_FinishArena);
             world->RefreshHud();
             Finish();

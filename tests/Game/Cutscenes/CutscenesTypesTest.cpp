@@ -8,12 +8,17 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/Transform.h"
 #include "Engine/Scenes/ObjectTemplate.h"
+#include "Engine/World/WorldText.h"
 #include "Game/Cutscenes/CutscenesTypes.h"
 #include "Game/Cutscenes/SimpleCutscene/SimpleCutscene.h"
+#include "Game/Cutscenes/Texts/TranslatedWorldText.h"
+#include "Game/Global/Translator.h"
 #include "Game/Playables/PlayablesTypes.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
+#include "Support/ResourcesSupport.h"
 
 namespace {
 
@@ -74,6 +79,60 @@ TEST_F(CutscenesTypesTest, BrokenCutscenesFailNamingThePlace)
     };
     for (const Case& c : cases)
         EXPECT_TRUE(TestSupport::FailsNaming([&] { Build(c.settings); }, c.place)) << "the failure names " << c.place;
+}
+
+// A world text that names a key shows the language table's text, also after another language is loaded; a key
+// the table lacks shows the translator's visible placeholder.
+TEST_F(CutscenesTypesTest, ATranslatedWorldTextShowsItsKeysTextInTheLoadedLanguage)
+{
+    TestSupport::TempFolder content;
+    TestSupport::WriteFile(content.Path() / "Localization" / "LangRU.json", R"({"title": "Письмо"})");
+    TestSupport::WriteFile(content.Path() / "Localization" / "LangEN.json", R"({"title": "A letter"})");
+    TestSupport::ScopedResourcesRoot root{content.Path()};
+    Game::Translator& translator = Game::Translator::Singleton();
+    translator.ClearAll();
+    translator.Init("RU");
+    const auto made = [&](const std::string& key) -> Engine::WorldText& {
+        auto description = Engine::ObjectDescription::Parse(nlohmann::json::parse(
+            R"({"name": "Title", "components": [{"type": "WorldText", "settings": {"text": "raw"}},
+                {"type": "TranslatedWorldText", "settings": {"key": ")" +
+            key + R"("}}]})"));
+        templates.push_back(std::make_shared<Engine::ObjectTemplate>("test", std::move(description)));
+        return *templates.back()->Instantiate().GetComponent<Engine::WorldText>();
+    };
+    Engine::WorldText& title = made("title");
+    Engine::WorldText& missing = made("no_such_key");
+    EXPECT_EQ(title.Text(), "Письмо");
+    EXPECT_EQ(missing.Text(), "#no_such_key");
+    translator.Init("EN");
+    EXPECT_EQ(title.Text(), "A letter");
+    translator.ClearAll();
+    EXPECT_TRUE(TestSupport::FailsNaming([&] { made(""); }, "key"));
+}
+
+// The story cutscenes the game ships speak the player's language: every title names a key of the shipped table.
+TEST_F(CutscenesTypesTest, TheShippedCutscenesTitlesAreInTheShippedLanguageTable)
+{
+    TestSupport::ScopedResourcesRoot root{TestSupport::ShippedResources()};
+    Game::Translator& translator = Game::Translator::Singleton();
+    translator.ClearAll();
+    translator.Init("RU");
+    for (const char* name :
+         {"IntroEnterInRoomCutscene", "IntroTableCutscene", "IntroFinalCutscene", "MeetingWithBanditCutscene"}) {
+        SCOPED_TRACE(name);
+        const auto cutscene = Engine::ObjectTemplate::Load(std::string("Cutscenes/") + name);
+        ASSERT_NE(cutscene, nullptr);
+        Engine::GameObject& object = cutscene->Instantiate();
+        const std::vector<Engine::WorldText*> texts = object.GetComponentsInChildren<Engine::WorldText>(true);
+        ASSERT_FALSE(texts.empty());
+        for (const Engine::WorldText* text : texts) {
+            const auto* translated = text->GetComponent<Game::Cutscenes::TranslatedWorldText>();
+            ASSERT_NE(translated, nullptr) << text->Text() << ": words of one language";
+            EXPECT_TRUE(translator.ExistKey(translated->Key())) << translated->Key();
+            EXPECT_EQ(text->Text(), translator.Translate(translated->Key()));
+        }
+    }
+    translator.ClearAll();
 }
 
 } // namespace

@@ -371,6 +371,47 @@ TEST_F(QuestsDialogsControllerTest, TheClosingIsWatchedBeforeTheDialogShows)
     EXPECT_THAT(TakeJournal(), IsEmpty());
 }
 
+// The dialog keeps a conversation passed while one is on screen waiting and raises one hide per conversation it
+// ends: each hide closes only the oldest one open, on the dialog it was shown on.
+TEST_F(QuestsDialogsControllerTest, EachHideClosesOnlyTheOldestConversationOfItsDialog)
+{
+    Chain("A", "Start", 1);
+    Chain("B", "Start", 1);
+    Chain("C", "Start", 1);
+    ASSERT_TRUE(Controller().DisplayFromFile("A", "Start", nullptr));
+    ASSERT_TRUE(Controller().DisplayFromFile("B", "Start", nullptr));
+    auto other = std::make_shared<RecordingDialog>();
+    Game::CharactersConversationDialogSingleton::Singleton().Install(other);
+    ASSERT_TRUE(Controller().DisplayFromFile("C", "Start", nullptr));
+    TakeJournal();
+    other->Hide();
+    EXPECT_THAT(TakeJournal(), ElementsAre("close C Start"));
+    dialog->Hide();
+    EXPECT_THAT(TakeJournal(), ElementsAre("close A Start"));
+    dialog->Hide();
+    EXPECT_THAT(TakeJournal(), ElementsAre("close B Start"));
+    // Nothing is open any more: a stray hide reports nothing.
+    dialog->Hide();
+    other->Hide();
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+}
+
+// A listener of the close that shows the next conversation at once gets its own close with the next hide only.
+TEST_F(QuestsDialogsControllerTest, AConversationShownFromACloseIsClosedByTheNextHide)
+{
+    Chain("A", "Start", 1);
+    Chain("B", "Start", 1);
+    Engine::Subscription chain = Controller().OnCloseConversation().Subscribe([](const Conversation& c) {
+        if (c.first == "A") Controller().DisplayFromFile("B", "Start", nullptr);
+    });
+    ASSERT_TRUE(Controller().DisplayFromFile("A", "Start", nullptr));
+    TakeJournal();
+    dialog->Hide();
+    EXPECT_THAT(TakeJournal(), ElementsAre("close A Start", "view ch_jess", "show B Start"));
+    dialog->Hide();
+    EXPECT_THAT(TakeJournal(), ElementsAre("close B Start"));
+}
+
 class LoggedDialogTest : public TestSupport::ConversationFilesTest {};
 
 // Until the real dialog comes: the lines go to the log, and the next frame closes the conversation.

@@ -72,8 +72,10 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
         GetBattle().HandleFighterFaulted(*this);
         // A wait answered false ends the watch too: a performer whose clock has ended answers every wait so at
         // once, and the loop would otherwise spin for ever.
-        while (!lifeToken.IsCancellationRequested())
-            if (!co_await Performer().DelayAsync(BuggyWait, lifeToken, "buggy")) break;
+        while (!lifeToken.IsCancellationRequested()) {
+            const bool waited = co_await Performer().DelayAsync(BuggyWait, lifeToken, "buggy");
+            if (!waited) break;
+        }
     }
     EndLoop();
 }
@@ -185,7 +187,8 @@ Engine::Task<> CFighter::ProcessResurrection(Engine::CancellationToken lifeToken
     auto self = shared_from_this();
     busyState = BusyState::WaitResurection;
     auto resurrection = WhenResurrectedAsync();
-    if (!co_await WaitOrCancelled(resurrection, lifeToken)) co_return;
+    const bool resurrected = co_await WaitOrCancelled(resurrection, lifeToken);
+    if (!resurrected) co_return;
     const ResurectData resurectData = resurrection.GetResult();
     GetBattle().HandleFighterResurrecting(*this);
     busyState = BusyState::Resurecting;

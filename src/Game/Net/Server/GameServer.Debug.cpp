@@ -98,9 +98,10 @@ Engine::Task<void> GameServer::DebugDoArenaBattle(PBattleResult battleResult, PA
     // One set of arguments for both requests: the enemy attacks when the player does not.
     const PBattleArgs battleArgs = Extensions::PBattleArgs(PBattleType_ArenaPVP, enemyUser.id(), !isMyUserAttacker, "");
 
-    if (auto error = co_await SendForDebug(
-            *this, std::make_shared<StartBattleRequest>(battleArgs, myKinds, std::move(enemies), onyraCards))) {
-        SimpleInfoWindow().Display("DebugDoArenaBattle Error", fmt::format("Error after start:{0}", *error), true);
+    const auto startError = co_await SendForDebug(
+        *this, std::make_shared<StartBattleRequest>(battleArgs, myKinds, std::move(enemies), onyraCards));
+    if (startError) {
+        SimpleInfoWindow().Display("DebugDoArenaBattle Error", fmt::format("Error after start:{0}", *startError), true);
         co_return;
     }
 
@@ -112,11 +113,13 @@ Engine::Task<void> GameServer::DebugDoArenaBattle(PBattleResult battleResult, PA
     for (const PArenaUserPet& enemy : enemyUser.defensepets())
         enemyHealths.push_back(Extensions::PBattlePetHP(enemy.kind(), enemy.level(), Engine::Random::Range(0, 3), 0));
 
-    if (auto error = co_await SendForDebug(
-            *this,
-            std::make_shared<FinishBattleRequest>(battleArgs, battleResult, std::move(myPets), std::move(enemyHealths),
-                                                  std::vector<PBattleOnyraCard>(), 0, std::nullopt))) {
-        SimpleInfoWindow().Display("DebugDoArenaBattle Error", fmt::format("Error after finish:{0}", *error), true);
+    const auto finishError = co_await SendForDebug(
+        *this,
+        std::make_shared<FinishBattleRequest>(battleArgs, battleResult, std::move(myPets), std::move(enemyHealths),
+                                              std::vector<PBattleOnyraCard>(), 0, std::nullopt));
+    if (finishError) {
+        SimpleInfoWindow().Display("DebugDoArenaBattle Error", fmt::format("Error after finish:{0}", *finishError),
+                                   true);
         co_return;
     }
 

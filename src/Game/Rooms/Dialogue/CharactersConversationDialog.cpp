@@ -74,8 +74,13 @@ void LoggedConversationDialog::OnFrame()
 
 ICharactersConversationDialog& CharactersConversationDialogSingleton::Dialog()
 {
+    return *SharedDialog();
+}
+
+std::shared_ptr<ICharactersConversationDialog> CharactersConversationDialogSingleton::SharedDialog()
+{
     if (!installed) installed = std::make_shared<LoggedConversationDialog>();
-    return *installed;
+    return installed;
 }
 
 } // namespace Game

@@ -79,6 +79,8 @@ private:
 class CharactersConversationDialogSingleton final : public ObjectSingleton<CharactersConversationDialogSingleton> {
 public:
     ICharactersConversationDialog& Dialog();
+    // The same dialog as a share, for whoever must tell it apart from one installed later at its address.
+    std::shared_ptr<ICharactersConversationDialog> SharedDialog();
     // Null puts the stand-in back.
     void Install(std::shared_ptr<ICharactersConversationDialog> dialog) { installed = std::move(dialog); }
 

@@ -210,20 +210,41 @@ bool QuestsDialogsController::DisplayFromFile(const std::string& dialogFile, con
         choices = dialogue->GetChoices();
     }
     if (messages.empty()) return false;
-    ICharactersConversationDialog& dialog = QuestDialog();
-    auto watch = std::make_shared<Engine::Subscription>();
-    closeWatches.push_back(watch);
-    *watch =
-        dialog.Hided().Subscribe([this, weak = std::weak_ptr<Engine::Subscription>(watch), dialogFile, dialogKind] {
-            const std::shared_ptr<Engine::Subscription> held = weak.lock();
-            if (!held) return;
-            std::erase(closeWatches, held);
-            held->Dispose();
-            DispathCloseConversation(dialogFile, dialogKind);
-        });
-    dialog.Display(PlayerKinds, std::move(otherKinds), std::move(messages));
+    const std::shared_ptr<ICharactersConversationDialog> dialog =
+        CharactersConversationDialogSingleton::Singleton().SharedDialog();
+    WatchClosing(dialog, {dialogFile, dialogKind});
+    dialog->Display(PlayerKinds, std::move(otherKinds), std::move(messages));
     DispatchShowConversation(dialogFile, dialogKind);
     return true;
+}
+
+void QuestsDialogsController::WatchClosing(const std::shared_ptr<ICharactersConversationDialog>& dialog,
+                                           const Conversation& conversation)
+{
+    // A dialog gone without ending its conversations raises nothing any more.
+    std::erase_if(closeWatches, [](const std::unique_ptr<CloseWatch>& w) { return w->dialog.expired(); });
+    auto watch = std::find_if(closeWatches.begin(), closeWatches.end(),
+                              [&](const std::unique_ptr<CloseWatch>& w) { return w->dialog.lock() == dialog; });
+    if (watch == closeWatches.end()) {
+        auto added = std::make_unique<CloseWatch>();
+        added->dialog = dialog;
+        added->hided = dialog->Hided().Subscribe([this, key = added.get()] { OnConversationHided(key); });
+        watch = closeWatches.insert(closeWatches.end(), std::move(added));
+    }
+    (*watch)->open.push_back(conversation);
+}
+
+void QuestsDialogsController::OnConversationHided(const CloseWatch* key)
+{
+    auto watch = std::find_if(closeWatches.begin(), closeWatches.end(),
+                              [&](const std::unique_ptr<CloseWatch>& w) { return w.get() == key; });
+    if (watch == closeWatches.end() || (*watch)->open.empty()) return;
+    const Conversation closed = (*watch)->open.front();
+    (*watch)->open.pop_front();
+    // Let go of a dialog nothing is shown on any more (it may be replaced); done before the report, whose
+    // listeners may show the next conversation on it and so watch it again.
+    if ((*watch)->open.empty()) closeWatches.erase(watch);
+    DispathCloseConversation(closed.first, closed.second);
 }
 
 bool QuestsDialogsController::IsActive()

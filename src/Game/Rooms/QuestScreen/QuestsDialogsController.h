@@ -100,8 +100,18 @@ private:
     // kept-name: closeConverstion, spelled so on purpose.
     Engine::Subject<Conversation> closeConverstion;
     Engine::Subject<Conversation> showConversation;
-    // The one-shot watches of the dialog's closing, one per conversation shown and not yet closed.
-    std::vector<std::shared_ptr<Engine::Subscription>> closeWatches;
+    // The conversations shown on one dialog and not closed yet, oldest first. The dialog raises one hide per
+    // conversation it ends and keeps those passed meanwhile waiting, so each hide closes only the oldest:
+    // a watch per conversation on the one event would close the waiting ones with the first.
+    struct CloseWatch {
+        // Weak: a dialog replaced and gone is not taken for a new one made where it was.
+        std::weak_ptr<ICharactersConversationDialog> dialog;
+        std::deque<Conversation> open;
+        Engine::Subscription hided;
+    };
+    void WatchClosing(const std::shared_ptr<ICharactersConversationDialog>& dialog, const Conversation& conversation);
+    void OnConversationHided(const CloseWatch* watch);
+    std::vector<std::unique_ptr<CloseWatch>> closeWatches;
 };
 
 } // namespace Game::Quests

@@ -150,7 +150,8 @@ Engine::Task<void> TutorialFirstBattle::RecursiveBark()
 {
     const int delay = stage->RandomRange(BarkMinMilliseconds, BarkMaxMilliseconds);
     Engine::Task<bool> waited = DelayOwn(barkCancelation, delay);
-    if (!co_await waited || !isShowRecursive || isFinished) co_return;
+    const bool elapsed = co_await waited;
+    if (!elapsed || !isShowRecursive || isFinished) co_return;
     speaking = true;
     stage->ShowAvatarSpeech(stage->Translate(FasterKey), 2.0f, 2.0f);
     RecursiveBark().Forget();
@@ -159,7 +160,8 @@ Engine::Task<void> TutorialFirstBattle::RecursiveBark()
 Engine::Task<void> TutorialFirstBattle::ShowArrowForCar()
 {
     Engine::Task<bool> waited = DelayOwn(carCancellation, CarArrowMilliseconds);
-    if (!co_await waited || isFinished) co_return;
+    const bool elapsed = co_await waited;
+    if (!elapsed || isFinished) co_return;
     // Touches stay free: only the pointer shows, the screen is not darkened.
     stage->DisplayPanel(TutorialPanelModel("", false, TutorialTypeBlock::Selection3D,
                                            Engine::Ref<Engine::Transform>(stage->Car()), TutorialAlignMessage::Top,

@@ -247,12 +247,14 @@ Engine::Task<bool> RazorVortexAbility::Attack(const std::vector<CFighter*>& targ
 {
     CFighter& owner = Owner();
     auto self = owner.shared_from_this();
-    if (!co_await owner.PlayAnimationAsync("razor_vortex_start", cancellationToken, true)) co_return false;
+    const bool started = co_await owner.PlayAnimationAsync("razor_vortex_start", cancellationToken, true);
+    if (!started) co_return false;
     const Position start = owner.HexPosition();
     bool struckAll = true;
     for (CFighter* target : targets) {
         if (target->IsDied()) continue;
-        if (!co_await AttackTarget(target, cancellationToken)) {
+        const bool struck = co_await AttackTarget(target, cancellationToken);
+        if (!struck) {
             struckAll = false;
             break;
         }

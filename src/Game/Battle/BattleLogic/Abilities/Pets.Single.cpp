@@ -82,7 +82,8 @@ Engine::Task<bool> HeadshotAbility::Attack(const std::vector<CFighter*>& targets
     aiming.push_back(aim);
     aiming.push_back(aim);
     auto shot = Projectiles::MultiTrackShot(aiming);
-    if (!co_await owner.Shot("headshot_targetting", std::move(shot), cancellationToken)) co_return false;
+    const bool aimed = co_await owner.Shot("headshot_targetting", std::move(shot), cancellationToken);
+    if (!aimed) co_return false;
     co_return co_await owner.OneShot(
         "headshot", *target, false, [this](FighterProjectile& projectile) { DoDamage(projectile); },
         std::move(cancellationToken));

@@ -62,13 +62,13 @@ Engine::Task<bool> FirstAidAbility::Attack(const std::vector<CFighter*>& targets
         const auto hex = FirstFreeNeighbour(Board(), target->HexPosition());
         if (!hex) co_return false;
         wayBack = owner.HexPosition();
-        if (!co_await owner.MoveToHex(*hex, true, true, cancellationToken)) co_return false;
+        const bool moved = co_await owner.MoveToHex(*hex, true, true, cancellationToken);
+        if (!moved) co_return false;
     }
     owner.LookTo(*target);
-    if (!co_await owner.OneShot(
-            "first_aid", *target, true, [this](FighterProjectile& projectile) { DoHeal(projectile); },
-            cancellationToken))
-        co_return false;
+    const bool healed = co_await owner.OneShot(
+        "first_aid", *target, true, [this](FighterProjectile& projectile) { DoHeal(projectile); }, cancellationToken);
+    if (!healed) co_return false;
     if (!wayBack) co_return true;
     if (!Board().IsHexFree(*wayBack)) wayBack = Board().NearestFreePosition(*wayBack);
     co_return co_await owner.MoveToHex(*wayBack, true, true, std::move(cancellationToken));
@@ -185,7 +185,8 @@ Engine::Task<bool> TrueAppearenceAbility::Attack(const std::vector<CFighter*>&,
 {
     CFighter& owner = Owner();
     auto self = owner.shared_from_this();
-    if (!co_await owner.PlayAnimationAsync("true_appearence", cancellationToken, true)) co_return false;
+    const bool appeared = co_await owner.PlayAnimationAsync("true_appearence", cancellationToken, true);
+    if (!appeared) co_return false;
     co_await owner.Performer().ReplaceFighterView(self, "un_vampire_mutant");
     Engine::MakePooled<States::VampireMutant>(owner, owner, *this)->Apply();
     co_return co_await owner.PlayAnimationAsync("stand", std::move(cancellationToken), true);

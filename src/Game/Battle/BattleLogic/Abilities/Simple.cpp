@@ -95,7 +95,8 @@ Engine::Task<bool> RandomMovementAbility::Attack(const std::vector<CFighter*>&,
         for (Position p : Board().NeighboursFree(owner.HexPosition())) free.push_back(p);
         if (free.empty()) co_return false;
         const Position hex = Random().Element(free);
-        if (!co_await owner.MoveToHex(hex, true, true, cancellationToken)) co_return false;
+        const bool moved = co_await owner.MoveToHex(hex, true, true, cancellationToken);
+        if (!moved) co_return false;
     }
     co_return true;
 }

@@ -103,7 +103,8 @@ Engine::Task<bool> DebugFunctions::UploadDump(std::shared_ptr<const BattleDump> 
 {
     // A replayed battle was uploaded (or kept) as the battle it replays.
     if (IsReplay(*dump)) co_return false;
-    const bool saved = transfer ? co_await transfer->SaveDump(dump->ID, std::move(serialized)) : false;
+    bool saved = false;
+    if (transfer) saved = co_await transfer->SaveDump(dump->ID, std::move(serialized));
     if (saved) {
         if (clipboard) clipboard(dump->ID);
         logger.LogWarning("[" + dump->ID + " saved to server!");

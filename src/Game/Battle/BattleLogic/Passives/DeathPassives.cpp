@@ -235,7 +235,8 @@ Engine::Task<bool> FatalShot::Charge(Engine::CancellationToken cancellationToken
 {
     CFighter& owner = Owner();
     auto self = owner.shared_from_this();
-    if (!co_await owner.PlayAnimationAsync("fatal_recharge", std::move(cancellationToken), true)) co_return false;
+    const bool played = co_await owner.PlayAnimationAsync("fatal_recharge", std::move(cancellationToken), true);
+    if (!played) co_return false;
     owner.ShowMessage("ab_" + Kind(), owner.IsPlayer());
     Activated = true;
     const float factor = Args().GetFloat("endurance_factor");

@@ -69,8 +69,8 @@ Engine::Task<RequestResult> LocalRequestsPerformer::SendRequest(std::shared_ptr<
     } catch (...) {
         co_return RequestResult::Failure(std::current_exception());
     }
-    if (!co_await Local_TrySimulateDelay(request, BeforeServerSimulatedDelay()))
-        co_return RequestResult::Failure(std::make_exception_ptr(Engine::OperationCanceledException()));
+    const bool waitedBefore = co_await Local_TrySimulateDelay(request, BeforeServerSimulatedDelay());
+    if (!waitedBefore) co_return RequestResult::Failure(std::make_exception_ptr(Engine::OperationCanceledException()));
     std::shared_ptr<const LocalResponse> answer;
     try {
         const Answerer& answerer = InstalledAnswerer();
@@ -82,8 +82,8 @@ Engine::Task<RequestResult> LocalRequestsPerformer::SendRequest(std::shared_ptr<
     } catch (...) {
         co_return RequestResult::Failure(std::current_exception());
     }
-    if (!co_await Local_TrySimulateDelay(request, AfterServerSimulatedDelay()))
-        co_return RequestResult::Failure(std::make_exception_ptr(Engine::OperationCanceledException()));
+    const bool waitedAfter = co_await Local_TrySimulateDelay(request, AfterServerSimulatedDelay());
+    if (!waitedAfter) co_return RequestResult::Failure(std::make_exception_ptr(Engine::OperationCanceledException()));
     co_return RequestResult::Answer(std::move(answer));
 }
 

@@ -194,7 +194,8 @@ Engine::Task<> TestCharacterAnimations::SimpleAttackSimulator::Run(Engine::Cance
     running = true;
     for (;;) {
         const std::string name = atkAnimation + (Engine::Random::Value() < FirstAttackProbability ? "1" : "2");
-        if (!co_await player->PlayAsync(name, CreateAttackArgs(), token)) break;
+        const bool played = co_await player->PlayAsync(name, CreateAttackArgs(), token);
+        if (!played) break;
     }
     running = false;
 }
@@ -205,8 +206,10 @@ Engine::Task<> TestCharacterAnimations::TiredAttackSimulator::Run(Engine::Cancel
     running = true;
     player->SetCustomIdle(TiredAnimation);
     for (;;) {
-        if (!co_await player->PlayAsync(atkAnimation + "1", CreateAttackArgs(), token)) break;
-        if (!co_await player->PlayAsync(TiredAnimation, nullptr, token)) break;
+        const bool attacked = co_await player->PlayAsync(atkAnimation + "1", CreateAttackArgs(), token);
+        if (!attacked) break;
+        const bool rested = co_await player->PlayAsync(TiredAnimation, nullptr, token);
+        if (!rested) break;
     }
     running = false;
 }

@@ -476,7 +476,8 @@ Engine::Task<> TestCharacterAnimations::Play(std::string animationName)
             TestCharacterAnimations* scene = self.Get();
             if (!scene || token.IsCancellationRequested() || !scene->currentPlayer) co_return;
             const std::shared_ptr<IPlayer> player = scene->currentPlayer;
-            if (!co_await player->PlayAsync(animationName, args, token)) co_return;
+            const bool played = co_await player->PlayAsync(animationName, args, token);
+            if (!played) co_return;
         }
     } catch (const std::exception& error) {
         Log().LogError("Play in a loop failed, animation:" + animationName + ", " + error.what());

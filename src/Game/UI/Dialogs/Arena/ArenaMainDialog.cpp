@@ -225,7 +225,8 @@ Engine::Task<void> ArenaMainDialog::TeamTabClicked(Engine::Text* clickedTab)
 Engine::Task<bool> ArenaMainDialog::HandleClickOnCommonBackButton()
 {
     Engine::Ref<ArenaMainDialog> self(this);
-    if (!co_await TrySaveTeam()) co_return false;
+    const bool saved = co_await TrySaveTeam();
+    if (!saved) co_return false;
     ArenaMainDialog* alive = self.Get();
     if (!alive) co_return false;
     co_return co_await alive->Base::HandleClickOnCommonBackButton();
@@ -236,7 +237,8 @@ Engine::Task<bool> ArenaMainDialog::TrySaveTeam()
     if (curTabType != TabType::Team) co_return true;
     Engine::Ref<ArenaTeamSelectionDialog> team = parts.team_SelectionDialog;
     if (!team) co_return true;
-    if (!co_await team->HandleClickOnCommonBackButton()) co_return false;
+    const bool left = co_await team->HandleClickOnCommonBackButton();
+    if (!left) co_return false;
     if (ArenaTeamSelectionDialog* alive = team.Get()) co_await alive->TrySaveTeam();
     co_return true;
 }

@@ -439,7 +439,8 @@ Engine::Task<> UserInfoDialog::ApplyAvatar()
         co_return;
     }
     Engine::Ref<UserInfoDialog> self(this);
-    if (!co_await SentOrRefused(std::make_shared<SetPlayerAvatarRequest>(selected->Kind))) co_return;
+    const bool sent = co_await SentOrRefused(std::make_shared<SetPlayerAvatarRequest>(selected->Kind));
+    if (!sent) co_return;
     if (UserInfoDialog* alive = self.Get()) alive->SetAndRefreshState(ContentType::Items);
 }
 
@@ -473,7 +474,8 @@ Engine::Task<> UserInfoDialog::ApplyNickname()
     if (!field) co_return;
     std::string nickname = SupportMessage::GetTrimmedString(field->GetText());
     Engine::Ref<UserInfoDialog> self(this);
-    if (!co_await SentOrRefused(std::make_shared<SetNicknameRequest>(std::move(nickname)))) co_return;
+    const bool sent = co_await SentOrRefused(std::make_shared<SetNicknameRequest>(std::move(nickname)));
+    if (!sent) co_return;
     if (UserInfoDialog* alive = self.Get()) alive->SetAndRefreshState(ContentType::Items);
 }
 

@@ -33,6 +33,16 @@ Engine::Task<> Deliver(Engine::Task<AddressableSpriteLoader::LoadSpriteResult> l
 void LatestSpriteRequest::Load(std::string fullName, Engine::Ref<Engine::Image> image, Apply apply)
 {
     const int mine = ++*generation;
+    if (fullName.empty()) {
+        // No sprite named: nothing to ask the loader for (it would only warn and fail); the image shows its own.
+        if (Engine::Image* shown = image.Get()) {
+            if (apply)
+                apply(*shown, nullptr);
+            else
+                shown->SetOverrideSprite(nullptr);
+        }
+        return;
+    }
     Deliver(AddressableSpriteLoader::Singleton().LoadSpriteAsync(std::move(fullName)), generation, mine, pending,
             std::move(image), std::move(apply))
         .Forget();

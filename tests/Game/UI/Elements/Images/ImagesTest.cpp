@@ -6,6 +6,7 @@
 #include "Game/Subsystems/AddressableSpriteLoader/AddressableSpriteLoader.h"
 #include "Game/UI/Elements/Images/ChangesImages.h"
 #include "Game/UI/Elements/Images/ExImage.h"
+#include "Game/UI/Elements/Images/LatestSpriteRequest.h"
 #include "Support/LogCapture.h"
 #include "Support/ParamNames.h"
 #include "../ElementsTestSupport.h"
@@ -86,6 +87,45 @@ TEST_F(ImagesTest, TheLatestLoadWinsOverAnEarlierSlowerOne)
     image.TryInitFromAssetBundles(false);
     Frames(5);
     EXPECT_EQ(Shown(image), "second.icons.ui");
+}
+
+// A tile whose model names no sprite shows its own placeholder at once: the loader is not asked (it would warn of
+// the empty name and fail on an atlas of no name), and a load still under way for the old name does not land later.
+TEST_F(ImagesTest, AnEmptyNameShowsTheImagesOwnSpriteWithoutAskingTheLoader)
+{
+    struct Case {
+        const char* name;
+        bool withApply;
+    };
+    for (const Case c : {Case{"AsOverride", false}, Case{"ThroughApply", true}}) {
+        SCOPED_TRACE(c.name);
+        auto* image = Engine::GameObject::Create("Tile")->AddComponent<Engine::Image>();
+        image->SetSprite(Sprite("empty_white.icons.ui"));
+        Game::Elements::LatestSpriteRequest request;
+        int applied = 0;
+        Game::Elements::LatestSpriteRequest::Apply apply;
+        if (c.withApply)
+            apply = [&applied](Engine::Image& target, std::shared_ptr<const Engine::Sprite> sprite) {
+                ++applied;
+                target.SetOverrideSprite(std::move(sprite));
+            };
+        request.Load("first.icons.ui", Engine::Ref<Engine::Image>(image), apply);
+        Frames(5);
+        ASSERT_EQ(Shown(*image), "first.icons.ui");
+        request.Load("slow.others.ui", Engine::Ref<Engine::Image>(image), apply);
+        LogCapture log;
+        request.Load("", Engine::Ref<Engine::Image>(image), apply);
+        EXPECT_EQ(image->OverrideSprite(), nullptr) << "at once, not frames later";
+        const int appliedAtOnce = applied;
+        Frames(5);
+        EXPECT_EQ(Shown(*image), "empty_white.icons.ui");
+        EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "IsNullOrEmpty name"));
+        EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+        if (c.withApply) {
+            EXPECT_EQ(appliedAtOnce, applied) << "the overtaken load lands nothing afterwards";
+            EXPECT_GE(applied, 2) << "the first load and the empty name";
+        }
+    }
 }
 
 TEST_F(ImagesTest, AnImageDestroyedBeforeItsLoadIsLeftAlone)
