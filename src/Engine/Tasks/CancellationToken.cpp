@@ -182,6 +182,26 @@ bool CancellationTokenSource::IsCancellationRequested() const
     return state->cancelled;
 }
 
+bool CancellationTokenSource::CanRenew() const noexcept
+{
+    // A token anywhere holds the state, so a count of one is this source alone.
+    return !state->cancelled && state.use_count() == 1 && !state->first;
+}
+
+bool CancellationTokenSource::TryRenew() noexcept
+{
+    if (!CanRenew()) return false;
+    const auto moveToEnd = [](CancellationTokenRegistration& registration) {
+        Detail::CancellationState* owner = registration.owner;
+        if (!owner) return;
+        owner->Remove(registration);
+        owner->Append(registration);
+    };
+    moveToEnd(link);
+    for (CancellationTokenRegistration& more : moreLinks) moveToEnd(more);
+    return true;
+}
+
 void CancellationTokenSource::Cancel()
 {
     CancelState(state);

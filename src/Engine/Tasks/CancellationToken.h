@@ -112,6 +112,14 @@ public:
 
     CancellationToken Token() const { return CancellationToken(state); }
     bool IsCancellationRequested() const;
+    // Makes this source serve again as a new source linked to the same tokens, for an owner that would otherwise
+    // drop it and link a new one (a fighter does so for every action): only when nothing can tell the two apart,
+    // that is when it is not cancelled and no token of it nor any registration on it is left anywhere. Its links
+    // then move to the end of their tokens' lists, where a new source's links would stand, so the callbacks of a
+    // cancellation still run in the same order. False, with nothing changed, otherwise.
+    bool TryRenew() noexcept;
+    // Whether TryRenew would succeed now.
+    bool CanRenew() const noexcept;
     // Runs every registered callback before it returns. A second call does nothing. When callbacks throw,
     // all still run and the first exception is rethrown afterwards.
     void Cancel();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <coroutine>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -405,6 +406,61 @@ TEST(CancellationTest, LinkedSourcesFollowTheirParents)
 
     // A linked source made from a cancelled token starts cancelled.
     EXPECT_TRUE(CancellationTokenSource::CreateLinkedTokenSource({battle.Token()})->IsCancellationRequested());
+}
+
+TEST(CancellationTest, ASourceRenewsOnlyWhenNothingOfItIsLeft)
+{
+    CancellationTokenSource parent;
+    struct Case {
+        const char* name;
+        std::function<void(CancellationTokenSource&, std::vector<std::shared_ptr<void>>&)> leave;
+        bool renews;
+    };
+    const std::vector<Case> cases = {
+        {"untouched", [](CancellationTokenSource&, auto&) {}, true},
+        {"token dropped", [](CancellationTokenSource& s, auto&) { (void)s.Token(); }, true},
+        {"token held",
+         [](CancellationTokenSource& s, auto& held) { held.push_back(std::make_shared<CancellationToken>(s.Token())); },
+         false},
+        {"registration held",
+         [](CancellationTokenSource& s, auto& held) {
+             auto registration = std::make_shared<CancellationTokenRegistration>();
+             CancellationToken token = s.Token();
+             token.RegisterIn(*registration, [] {});
+             held.push_back(registration);
+         },
+         false},
+        {"cancelled", [](CancellationTokenSource& s, auto&) { s.Cancel(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto source = CancellationTokenSource::CreateLinkedTokenSource({parent.Token()});
+        std::vector<std::shared_ptr<void>> held;
+        c.leave(*source, held);
+        EXPECT_EQ(source->CanRenew(), c.renews);
+        EXPECT_EQ(source->TryRenew(), c.renews);
+        held.clear();
+    }
+    // A renewed source still follows its parent.
+    auto source = CancellationTokenSource::CreateLinkedTokenSource({parent.Token()});
+    ASSERT_TRUE(source->TryRenew());
+    parent.Cancel();
+    EXPECT_TRUE(source->IsCancellationRequested());
+    EXPECT_FALSE(source->TryRenew());
+}
+
+TEST(CancellationTest, ARenewedSourceIsCancelledWhereANewOneWouldBe)
+{
+    // A parent runs its callbacks newest first: a renewed source's link stands after what was registered on the
+    // parent since the source was first made, as a new source's would.
+    CancellationTokenSource parent;
+    std::vector<std::string> order;
+    auto source = CancellationTokenSource::CreateLinkedTokenSource({parent.Token()});
+    auto other = parent.Token().Register([&] { order.push_back("other"); });
+    ASSERT_TRUE(source->TryRenew());
+    auto renewed = source->Token().Register([&] { order.push_back("renewed"); });
+    parent.Cancel();
+    EXPECT_EQ(order, (std::vector<std::string>{"renewed", "other"}));
 }
 
 TEST(WhenAllTest, CompletesWithTheLastAndRethrowsTheFirstFailure)

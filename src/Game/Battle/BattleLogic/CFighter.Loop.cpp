@@ -90,6 +90,7 @@ void CFighter::EndLoop()
         // A fighter whose states or passives fail while it leaves must not take the battle's end with it.
         logger.LogException(std::current_exception());
     }
+    spareActionCancellationTokenSource.reset();
     lifeCycleCancellationTokenSource.reset();
     EnduranceAutoRecoveryStop();
     loopRunning = false;
@@ -109,52 +110,65 @@ Engine::Task<> CFighter::RunCycle(TargetsProvider& targetsProvider, Engine::Canc
     case LifeState::Alive:
         break;
     }
-    currentActionCancellationTokenSource = Engine::CancellationTokenSource::CreateLinkedTokenSource({lifeToken});
-    const Engine::CancellationToken token = currentActionCancellationTokenSource->Token();
+    // An action's source is linked to the life token; the last one serves again when nothing is left of its action.
+    if (spareActionCancellationTokenSource && spareActionCancellationTokenSource->TryRenew())
+        currentActionCancellationTokenSource = std::move(spareActionCancellationTokenSource);
+    else
+        currentActionCancellationTokenSource = Engine::CancellationTokenSource::CreateLinkedTokenSource({lifeToken});
+    spareActionCancellationTokenSource.reset();
     std::exception_ptr error;
-    try {
-        // The action of the cycle, in this order: the pending controls (only they), then after the life-cycle
-        // event the oldest queued action, an ultimate, the basic attack, or the wait for enemies.
-        if (controllingStatePromise) {
-            busyState = BusyState::UnderControl;
-            co_await controllingStatePromise->Run(token);
-            controllingStatePromise.reset();
-        } else {
-            targetsProvider.Reset();
-            LifecycleEvent(targetsProvider);
-            if (scheduledActionsQueue->Count() > 0) {
-                ScheduledAction action = scheduledActionsQueue->Dequeue();
-                busyState = BusyState::ScheduledAction;
-                co_await action(targetsProvider, token);
-            } else if (targetsProvider.HasEnemies()) {
-                std::vector<CFighter*> targets;
-                UltimateAbility* chosen = nullptr;
-                for (auto it = ultimates.rbegin(); it != ultimates.rend(); ++it) {
-                    UltimateAbility& ultimate = **it;
-                    if (ultimate.Disabled() || ultimate.RequiredEndurance() > Endurance()) continue;
-                    if (ultimate.CanBeApplied(targetsProvider, targets)) {
-                        chosen = &ultimate;
-                        break;
-                    }
-                }
-                if (chosen) {
-                    busyState = BusyState::DoUltimate;
-                    co_await chosen->Execute(std::move(targets), token, false);
-                    SpendEndurance(chosen->RequiredEndurance());
-                    AddMana(BattleSettings::MANA_FOR_ULTIMATE, true);
-                } else {
-                    co_await defaultAbility->Run(targetsProvider, token);
-                }
+    {
+        // Scoped, so that the source is left alone by this frame when the action ends.
+        const Engine::CancellationToken token = currentActionCancellationTokenSource->Token();
+        try {
+            // The action of the cycle, in this order: the pending controls (only they), then after the life-cycle
+            // event the oldest queued action, an ultimate, the basic attack, or the wait for enemies.
+            if (controllingStatePromise) {
+                busyState = BusyState::UnderControl;
+                co_await controllingStatePromise->Run(token);
+                controllingStatePromise.reset();
             } else {
-                auto resurrected = OppositeTeam().WhenSomeoneResurrectedAsync();
-                busyState = BusyState::WaitEnemies;
-                co_await WaitOrCancelled(std::move(resurrected), token);
+                targetsProvider.Reset();
+                LifecycleEvent(targetsProvider);
+                if (scheduledActionsQueue->Count() > 0) {
+                    ScheduledAction action = scheduledActionsQueue->Dequeue();
+                    busyState = BusyState::ScheduledAction;
+                    co_await action(targetsProvider, token);
+                } else if (targetsProvider.HasEnemies()) {
+                    std::vector<CFighter*> targets;
+                    UltimateAbility* chosen = nullptr;
+                    for (auto it = ultimates.rbegin(); it != ultimates.rend(); ++it) {
+                        UltimateAbility& ultimate = **it;
+                        if (ultimate.Disabled() || ultimate.RequiredEndurance() > Endurance()) continue;
+                        if (ultimate.CanBeApplied(targetsProvider, targets)) {
+                            chosen = &ultimate;
+                            break;
+                        }
+                    }
+                    if (chosen) {
+                        busyState = BusyState::DoUltimate;
+                        co_await chosen->Execute(std::move(targets), token, false);
+                        SpendEndurance(chosen->RequiredEndurance());
+                        AddMana(BattleSettings::MANA_FOR_ULTIMATE, true);
+                    } else {
+                        co_await defaultAbility->Run(targetsProvider, token);
+                    }
+                } else {
+                    auto resurrected = OppositeTeam().WhenSomeoneResurrectedAsync();
+                    busyState = BusyState::WaitEnemies;
+                    co_await WaitOrCancelled(std::move(resurrected), token);
+                }
             }
+        } catch (...) {
+            error = std::current_exception();
         }
-    } catch (...) {
-        error = std::current_exception();
     }
-    currentActionCancellationTokenSource.reset();
+    // Kept only while nothing of the action holds its token: a token still held elsewhere keeps its state and its
+    // registrations apart from the life token, as a dropped source's would be.
+    if (currentActionCancellationTokenSource && currentActionCancellationTokenSource->CanRenew())
+        spareActionCancellationTokenSource = std::move(currentActionCancellationTokenSource);
+    else
+        currentActionCancellationTokenSource.reset();
     if (error) std::rethrow_exception(error);
 }
 

@@ -394,6 +394,8 @@ private:
 
     std::unique_ptr<Engine::CancellationTokenSource> lifeCycleCancellationTokenSource;
     std::unique_ptr<Engine::CancellationTokenSource> currentActionCancellationTokenSource;
+    // The last action's source, kept for the next action of the same loop when nothing holds its token any more.
+    std::unique_ptr<Engine::CancellationTokenSource> spareActionCancellationTokenSource;
     // The fighter's own queue is held in place and takes room only when an action is first scheduled (most
     // fighters never get one); the debug tools put a queue of theirs in its place for a while.
     Internal::MyQueue<ScheduledAction> ownActionsQueue{0};

@@ -76,8 +76,15 @@ void BattleSimulator::Start()
     LeaveOutMissingKinds();
     if (simulationSettings) {
         simulationSettings->SetData(model.Settings);
+        // GCC 12 (release) inlines a guarded copy of the weak view's SubscribeCore here, taken only when the
+        // handle's vtable slot holds that function, which it never does (it holds the handle's own forwarder), and
+        // reports that copy's reads of the view's members past the end of the 24-byte handle. Without
+        // devirtualisation the warning goes; the reads happen on the view's own block.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
         subscriptions.Add(simulationSettings->RepeatCountChanged().Subscribe([this](int n) { RepeatCountChanged(n); }));
         subscriptions.Add(simulationSettings->TeamSizeChanged().Subscribe([this](int n) { TeamSizeChanged(n); }));
+#pragma GCC diagnostic pop
     }
     // The rows are filled first: their boxes, set from the model, must not come back as changes.
     if (uiFightersStat) uiFightersStat->Init(model.Data);

@@ -103,6 +103,16 @@ public:
     std::optional<Position> FindFirstStep(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState,
                                           Position toState);
 
+    // The same two searches with the neighbours handed over one at a time: forEachNeighbour(position, visit)
+    // calls visit(next) for each neighbour in its order. The board's searches go this way, so that the scan of
+    // the six hexes and the test of each against the search's set are one inlined loop without a list between.
+    template <class ForEachNeighbour, class Estimate>
+    std::vector<Position> FindVisiting(ForEachNeighbour&& forEachNeighbour, Estimate&& estimateCost, Position fromState,
+                                       Position toState);
+    template <class ForEachNeighbour, class Estimate>
+    std::optional<Position> FindFirstStepVisiting(ForEachNeighbour&& forEachNeighbour, Estimate&& estimateCost,
+                                                  Position fromState, Position toState);
+
 private:
     // The positions generated in the current search, each marked with the number of the search that put it
     // there, so starting a search empties the set without touching it. Positions of a board up to
@@ -180,8 +190,8 @@ private:
     std::vector<Position> PathTo(const Node& node) const;
     std::optional<Position> FirstStepTo(const Node& node) const;
     // The goal node reached, or none.
-    template <class Neighbours, class Estimate>
-    std::optional<Node> Search(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState,
+    template <class ForEachNeighbour, class Estimate>
+    std::optional<Node> Search(ForEachNeighbour&& forEachNeighbour, Estimate&& estimateCost, Position fromState,
                                Position toState);
 
     Heap heap;
@@ -189,37 +199,61 @@ private:
     std::vector<Node> nodes;
 };
 
-template <class Neighbours, class Estimate>
-std::optional<Astar::Node> Astar::Search(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState,
-                                         Position toState)
+template <class ForEachNeighbour, class Estimate>
+std::optional<Astar::Node> Astar::Search(ForEachNeighbour&& forEachNeighbour, Estimate&& estimateCost,
+                                         Position fromState, Position toState)
 {
     Start(fromState, estimateCost(fromState, toState));
     Node current = nodes.front();
     for (;;) {
         if (MathUtils::IsEqual(current.remaining_cost, 0.0f)) return current;
-        auto&& neighbours = getNeighbours(current.state);
-        for (Position next : neighbours) {
-            if (usedStates.Contains(next)) continue;
-            Generate(current, next, estimateCost(next, toState));
-        }
+        forEachNeighbour(current.state, [&](Position next) {
+            if (!usedStates.Contains(next)) Generate(current, next, estimateCost(next, toState));
+        });
         if (!heap.PopInto(current)) return std::nullopt;
     }
 }
+
+namespace AstarDetail {
+// A neighbour function returning a range, as a visitor over it.
+template <class Neighbours>
+auto Visiting(Neighbours& getNeighbours)
+{
+    return [&getNeighbours](Position position, auto&& visit) {
+        auto&& neighbours = getNeighbours(position);
+        for (Position next : neighbours) visit(next);
+    };
+}
+} // namespace AstarDetail
 
 template <class Neighbours, class Estimate>
 std::vector<Position> Astar::Find(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState,
                                   Position toState)
 {
-    const std::optional<Node> goal = Search(getNeighbours, estimateCost, fromState, toState);
-    if (!goal) return {};
-    return PathTo(*goal);
+    return FindVisiting(AstarDetail::Visiting(getNeighbours), estimateCost, fromState, toState);
 }
 
 template <class Neighbours, class Estimate>
 std::optional<Position> Astar::FindFirstStep(Neighbours&& getNeighbours, Estimate&& estimateCost, Position fromState,
                                              Position toState)
 {
-    const std::optional<Node> goal = Search(getNeighbours, estimateCost, fromState, toState);
+    return FindFirstStepVisiting(AstarDetail::Visiting(getNeighbours), estimateCost, fromState, toState);
+}
+
+template <class ForEachNeighbour, class Estimate>
+std::vector<Position> Astar::FindVisiting(ForEachNeighbour&& forEachNeighbour, Estimate&& estimateCost,
+                                          Position fromState, Position toState)
+{
+    const std::optional<Node> goal = Search(forEachNeighbour, estimateCost, fromState, toState);
+    if (!goal) return {};
+    return PathTo(*goal);
+}
+
+template <class ForEachNeighbour, class Estimate>
+std::optional<Position> Astar::FindFirstStepVisiting(ForEachNeighbour&& forEachNeighbour, Estimate&& estimateCost,
+                                                     Position fromState, Position toState)
+{
+    const std::optional<Node> goal = Search(forEachNeighbour, estimateCost, fromState, toState);
     if (!goal) return std::nullopt;
     return FirstStepTo(*goal);
 }

@@ -58,11 +58,15 @@ Result HexBoard::SearchTowards(Game::Position from, const IHexPositionHolder* ta
 {
     const std::vector<Game::Position> covered = target ? CoveredHexes(*target) : std::vector<Game::Position>{};
     const ReachEstimate estimate{covered, distance, to};
-    const auto neighbours = [this](Game::Position p) { return FreeNeighbourPositions(p); };
+    // The free neighbours in FreeNeighbourPositions' order, straight to the search.
+    const auto neighbours = [this](Game::Position p, auto&& visit) {
+        for (Game::Position offset : HexMath::Flat::NeighbourOffsets(p.X))
+            if (IsHexFree(p + offset)) visit(p + offset);
+    };
     if constexpr (std::is_same_v<Result, std::optional<Game::Position>>)
-        return PathFinder().FindFirstStep(neighbours, estimate, from, to);
+        return PathFinder().FindFirstStepVisiting(neighbours, estimate, from, to);
     else
-        return PathFinder().Find(neighbours, estimate, from, to);
+        return PathFinder().FindVisiting(neighbours, estimate, from, to);
 }
 
 std::vector<Game::Position> HexBoard::FindPathToNeighbour(Game::Position from, Game::Position to)
