@@ -1,0 +1,81 @@
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Rendering/Camera.h"
+#include "Game/GamePlay/Map/MapLevelsController.h"
+#include "Game/GamePlay/Rooms/RoomsController.h"
+#include "Game/Main/GameModeScreens.h"
+#include "Game/Net/Controllers/GameControllers.h"
+#include "Game/Rooms/GlobalMap/GlobalMap.h"
+#include "Game/Rooms/GlobalMap/GlobalMapSceneSide.h"
+#include "Game/Rooms/GlobalMap/MapItemView.h"
+#include "Game/Rooms/Map/MainMap.h"
+#include "Game/Rooms/RoomQuests.h"
+#include "Game/Rooms/RoomSceneFixture.h"
+#include "Game/Rooms/SceneSingletons.h"
+
+namespace {
+
+using Game::Rooms::GlobalMap::GlobalMap;
+
+// The game's own screens over the shipped content, before any location was shown: no room map yet.
+class GameModeScreensTest : public TestSupport::RoomSceneTest {
+protected:
+    void SetUp() override
+    {
+        RoomSceneTest::SetUp();
+        if (Engine::Camera* plain = Engine::Camera::Main()) Engine::Object::DestroyImmediate(&plain->GetGameObject());
+        Game::GameControllers::SetQuests(std::make_shared<TestSupport::RoomQuests>());
+        Game::Rooms::RoomsController::WorldFlow flow;
+        flow.send = [](std::shared_ptr<Game::IRequest>) {};
+        Game::GameControllers::SetRooms(std::make_shared<Game::Rooms::RoomsController>(std::move(flow)));
+        controller = Game::Rooms::GlobalMap::GlobalMapSceneSide::Install(
+            [](std::shared_ptr<Game::IRequest>) -> Engine::Task<PResponse> { co_return PResponse{}; }, [] {});
+    }
+    void TearDown() override
+    {
+        if (GlobalMap::IsLoaded()) {
+            auto unload = GlobalMap::UnloadScene();
+            Until([&unload] { return unload.IsCompleted(); });
+        }
+        RoomSceneTest::TearDown();
+    }
+    void Until(const std::function<bool()>& done, int frames = 400)
+    {
+        for (int i = 0; i < frames && !done(); ++i) Frame();
+    }
+
+    std::shared_ptr<Game::Map::MapLevelsController> controller;
+};
+
+// A start on the global map (the arena lesson's stage, a dungeon left behind): the map comes with its labels, and
+// a point chosen on it opens its location on a room map made for it.
+TEST_F(GameModeScreensTest, AStartOnTheGlobalMapShowsItsLabelsAndItsPointsLeadIntoTheirLocations)
+{
+    ASSERT_FALSE(Game::Rooms::IsInScenes<Game::Rooms::Map::MainMapSingleton>());
+    Game::GameModeScreens screens;
+    auto shown = screens.LoadGlobalMap();
+    Until([&shown] { return shown.IsCompleted(); });
+    ASSERT_TRUE(shown.IsCompleted());
+    shown.GetResult();
+    ASSERT_TRUE(GlobalMap::IsLoaded());
+    ASSERT_TRUE(Game::Rooms::IsInScenes<Game::Rooms::Map::MainMapSingleton>());
+    const auto views =
+        Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Game::Rooms::GlobalMap::MapItemView>();
+    ASSERT_FALSE(views.empty());
+    for (const auto* view : views)
+        if (view->settings.PointKind == "arena") EXPECT_NE(view->Label(), nullptr);
+
+    Game::Map::MapItem& city = *controller->GetItemByPointKind("city1_loc1");
+    city.SelectCurrentPoint(true);
+    Frame();
+    city.SelectCurrentPoint(true);
+    Game::Rooms::Map::MainMap& map = Game::Rooms::Map::MainMapSingleton::Component();
+    Until([&map] { return !GlobalMap::IsLoaded() && map.IsActive() && map.IsInitialized(); });
+    EXPECT_TRUE(map.IsActive());
+    EXPECT_EQ(map.CurrentMap(), "city1_loc1");
+}
+
+} // namespace
