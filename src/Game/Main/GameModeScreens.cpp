@@ -80,10 +80,7 @@ Rooms::Map::MainMap& GameModeScreens::RoomMap()
     Rooms::Map::RoomMapStage::InstallBattles(map);
     // The tutorial subscribed in the finishing phase, before there was a room map to listen to: it listens to
     // this one.
-    if (auto* tutorial = Tutorial::TutorialController::TryGetSinglton()) {
-        tutorial->Finish();
-        tutorial->InitSubscribes();
-    }
+    if (auto* tutorial = Tutorial::TutorialController::TryGetSinglton()) tutorial->ListenToNewRoomMap();
     return map;
 }
 

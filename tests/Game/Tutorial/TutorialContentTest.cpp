@@ -234,7 +234,8 @@ TEST_F(TutorialContentTest, TheLaterLessonsConversationsPointsAndTextsAreThere)
 TEST_F(TutorialContentTest, ThePatrolsRoomsAreWhereTheRoomViewsLookForThem)
 {
     std::map<std::string, std::string> paths;
-    for (const auto& bundle : Json("AssetCatalog").at("bundles"))
+    const nlohmann::json catalog = Json("AssetCatalog");
+    for (const auto& bundle : catalog.at("bundles"))
         for (const auto& entry : bundle.at("entries"))
             if (entry.contains("path")) paths[entry.at("address")] = entry.at("path");
     std::vector<std::string> patrols;

@@ -361,8 +361,10 @@ private:
     {
         const bool curtain = Widgets::ChangeScreenUISingleton::HasSingleton();
         if (curtain) co_await Widgets::ChangeScreenUISingleton::Component().Display(true);
-        // The map's own way of showing: it closes the location, brings the map's UI with the points' labels the
-        // lessons point at and hands the points over before it ends.
+        if (Rooms::Map::MainMapSingleton::HasSingleton())
+            co_await Rooms::Map::MainMapSingleton::Component().UnloadMap();
+        // The map's own way of showing, as the room map's minimap opens it: it brings the map's UI with the points'
+        // labels the lessons point at and hands the points over before it ends.
         co_await Rooms::GlobalMap::GlobalMapSceneSide::ShowGlobalMap({});
         if (Widgets::ChangeScreenUISingleton::HasSingleton())
             co_await Widgets::ChangeScreenUISingleton::Component().Hide(true);
