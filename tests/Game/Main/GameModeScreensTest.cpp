@@ -10,10 +10,10 @@
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Rooms/GlobalMap/GlobalMap.h"
 #include "Game/Rooms/GlobalMap/GlobalMapSceneSide.h"
+#include "Game/Rooms/GlobalMap/MapItemLabel.h"
 #include "Game/Rooms/GlobalMap/MapItemView.h"
+#include "Game/Rooms/GlobalMapFlowFixture.h"
 #include "Game/Rooms/Map/MainMap.h"
-#include "Game/Rooms/RoomQuests.h"
-#include "Game/Rooms/RoomSceneFixture.h"
 #include "Game/Rooms/SceneSingletons.h"
 
 namespace {
@@ -21,34 +21,7 @@ namespace {
 using Game::Rooms::GlobalMap::GlobalMap;
 
 // The game's own screens over the shipped content, before any location was shown: no room map yet.
-class GameModeScreensTest : public TestSupport::RoomSceneTest {
-protected:
-    void SetUp() override
-    {
-        RoomSceneTest::SetUp();
-        if (Engine::Camera* plain = Engine::Camera::Main()) Engine::Object::DestroyImmediate(&plain->GetGameObject());
-        Game::GameControllers::SetQuests(std::make_shared<TestSupport::RoomQuests>());
-        Game::Rooms::RoomsController::WorldFlow flow;
-        flow.send = [](std::shared_ptr<Game::IRequest>) {};
-        Game::GameControllers::SetRooms(std::make_shared<Game::Rooms::RoomsController>(std::move(flow)));
-        controller = Game::Rooms::GlobalMap::GlobalMapSceneSide::Install(
-            [](std::shared_ptr<Game::IRequest>) -> Engine::Task<PResponse> { co_return PResponse{}; }, [] {});
-    }
-    void TearDown() override
-    {
-        if (GlobalMap::IsLoaded()) {
-            auto unload = GlobalMap::UnloadScene();
-            Until([&unload] { return unload.IsCompleted(); });
-        }
-        RoomSceneTest::TearDown();
-    }
-    void Until(const std::function<bool()>& done, int frames = 400)
-    {
-        for (int i = 0; i < frames && !done(); ++i) Frame();
-    }
-
-    std::shared_ptr<Game::Map::MapLevelsController> controller;
-};
+using GameModeScreensTest = TestSupport::GlobalMapFlowTest;
 
 // A start on the global map (the arena lesson's stage, a dungeon left behind): the map comes with its labels, and
 // a point chosen on it opens its location on a room map made for it.
@@ -65,8 +38,9 @@ TEST_F(GameModeScreensTest, AStartOnTheGlobalMapShowsItsLabelsAndItsPointsLeadIn
     const auto views =
         Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Game::Rooms::GlobalMap::MapItemView>();
     ASSERT_FALSE(views.empty());
-    for (const auto* view : views)
+    for (auto* view : views) {
         if (view->settings.PointKind == "arena") EXPECT_NE(view->Label(), nullptr);
+    }
 
     Game::Map::MapItem& city = *controller->GetItemByPointKind("city1_loc1");
     city.SelectCurrentPoint(true);

@@ -10,10 +10,9 @@
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Rooms/GlobalMap/GlobalMap.h"
 #include "Game/Rooms/GlobalMap/GlobalMapSceneSide.h"
+#include "Game/Rooms/GlobalMapFlowFixture.h"
 #include "Game/Rooms/Map/MainMap.h"
 #include "Game/Rooms/Map/RoomMapStage.h"
-#include "Game/Rooms/RoomQuests.h"
-#include "Game/Rooms/RoomSceneFixture.h"
 #include "Game/Tutorial/ITutorialLessonHost.h"
 #include "Game/Tutorial/Lessons/LessonStagesOnGame.h"
 
@@ -36,38 +35,18 @@ public:
 
 // The room map's stage in the first location and the game's own scene side of travel, as the lessons that lead
 // from a location to a point of the global map find them.
-class LessonsGlobalMapTest : public TestSupport::RoomSceneTest {
+class LessonsGlobalMapTest : public TestSupport::GlobalMapFlowTest {
 protected:
     void SetUp() override
     {
-        RoomSceneTest::SetUp();
-        if (Engine::Camera* plain = Engine::Camera::Main()) Engine::Object::DestroyImmediate(&plain->GetGameObject());
-        Game::GameControllers::SetQuests(std::make_shared<TestSupport::RoomQuests>());
-        Game::Rooms::RoomsController::WorldFlow flow;
-        flow.send = [](std::shared_ptr<Game::IRequest>) {};
-        Game::GameControllers::SetRooms(std::make_shared<Game::Rooms::RoomsController>(std::move(flow)));
+        GlobalMapFlowTest::SetUp();
         map = &Game::Rooms::Map::RoomMapStage::Build();
-        controller = Game::Rooms::GlobalMap::GlobalMapSceneSide::Install(
-            [](std::shared_ptr<Game::IRequest>) -> Engine::Task<PResponse> { co_return PResponse{}; }, [] {});
         auto open = map->LoadMap("city1_loc1", "");
         Until([&open] { return open.IsCompleted(); });
-    }
-    void TearDown() override
-    {
-        if (GlobalMap::IsLoaded()) {
-            auto unload = GlobalMap::UnloadScene();
-            Until([&unload] { return unload.IsCompleted(); });
-        }
-        RoomSceneTest::TearDown();
-    }
-    void Until(const std::function<bool()>& done, int frames = 400)
-    {
-        for (int i = 0; i < frames && !done(); ++i) Frame();
     }
 
     Host host;
     Game::Rooms::Map::MainMap* map = nullptr;
-    std::shared_ptr<Game::Map::MapLevelsController> controller;
 };
 
 // The arena and the patrol lessons point at their point's label: the map they open from a location must be the

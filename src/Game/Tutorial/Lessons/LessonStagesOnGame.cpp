@@ -973,6 +973,11 @@ public:
             if (member.Card) ++filled;
         return filled;
     }
+    int OwnedPets() override
+    {
+        const User* user = UserHolder::User();
+        return user ? static_cast<int>(user->Pets().size()) : 0;
+    }
     Engine::Transform* OpponentBattleButton(const std::string& userId) override
     {
         return TransformOf(OpponentButton(userId));
