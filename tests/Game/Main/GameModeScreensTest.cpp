@@ -13,6 +13,7 @@
 #include "Game/Rooms/GlobalMap/MapItemLabel.h"
 #include "Game/Rooms/GlobalMap/MapItemView.h"
 #include "Game/Rooms/GlobalMapFlowFixture.h"
+#include "Game/Rooms/Input/GlobalParams.h"
 #include "Game/Rooms/Map/MainMap.h"
 #include "Game/Rooms/SceneSingletons.h"
 
@@ -28,6 +29,8 @@ using GameModeScreensTest = TestSupport::GlobalMapFlowTest;
 TEST_F(GameModeScreensTest, AStartOnTheGlobalMapShowsItsLabelsAndItsPointsLeadIntoTheirLocations)
 {
     ASSERT_FALSE(Game::Rooms::IsInScenes<Game::Rooms::Map::MainMapSingleton>());
+    // As the start does: the map's first showing does not travel by itself.
+    Game::Rooms::GlobalParams::Singleton().SetNeedCheckMap(false);
     Game::GameModeScreens screens;
     auto shown = screens.LoadGlobalMap();
     Until([&shown] { return shown.IsCompleted(); });
@@ -39,11 +42,13 @@ TEST_F(GameModeScreensTest, AStartOnTheGlobalMapShowsItsLabelsAndItsPointsLeadIn
         Engine::Runtime::Current().Scenes().FindObjectsOfTypeIncludingDisabled<Game::Rooms::GlobalMap::MapItemView>();
     ASSERT_FALSE(views.empty());
     for (auto* view : views) {
-        if (view->settings.PointKind == "arena") EXPECT_NE(view->Label(), nullptr);
+        if (view->settings.PointKind != "arena") continue;
+        EXPECT_NE(view->Label(), nullptr);
     }
 
     Game::Map::MapItem& city = *controller->GetItemByPointKind("city1_loc1");
-    city.SelectCurrentPoint(true);
+    // One travel: a tap selects the point, the next tap on the selected point enters it.
+    if (city.IsSelected() != Game::Map::TypeSelected::Selected) city.SelectCurrentPoint(true);
     Frame();
     city.SelectCurrentPoint(true);
     Game::Rooms::Map::MainMap& map = Game::Rooms::Map::MainMapSingleton::Component();

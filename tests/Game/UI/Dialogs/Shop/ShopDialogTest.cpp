@@ -181,7 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
 // without a window; an item sold for real money still sends nothing.
 TEST_F(ShopDialogTest, AtTheShopLessonsStageTooLittleOfTheResourceStillBuys)
 {
-    user->SetStage(PStage_ShopTutorial);
+    PUser record = user->ProtoData();
+    record.set_stage(PStage_ShopTutorial);
+    user = MakeUser(std::move(record));
+    Game::UserHolder::ReplaceUser(user);
     Game::UserSettingsManager::Singleton().SetIsConfirmPurchases(true);
     dialog->Display("consumables", false);
     for (const char* kind : {"potion_dear", "potion_frag", "potion_crystal"}) {
