@@ -7,6 +7,7 @@
 #include "Engine/Tasks/FrameQueue.h"
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Rooms/GlobalMap/GlobalMap.h"
+#include "Game/Rooms/GlobalMap/GlobalMapSceneSide.h"
 #include "Game/Rooms/Map/MainMap.h"
 #include "Game/Rooms/Map/RoomMapStage.h"
 #include "Game/Rooms/SceneSingletons.h"
@@ -72,21 +73,20 @@ void GameModeScreens::TryLockScreen()
     if (Widgets::ChangeScreenUI* curtain = Curtain()) curtain->TryLockScreen();
 }
 
+Rooms::Map::MainMap& GameModeScreens::RoomMap()
+{
+    if (Rooms::IsInScenes<Rooms::Map::MainMapSingleton>()) return Rooms::Map::MainMapSingleton::Component();
+    Rooms::Map::MainMap& map = Rooms::Map::RoomMapStage::Build();
+    Rooms::Map::RoomMapStage::InstallBattles(map);
+    // The tutorial subscribed in the finishing phase, before there was a room map to listen to: it listens to
+    // this one.
+    if (auto* tutorial = Tutorial::TutorialController::TryGetSinglton()) tutorial->ListenToNewRoomMap();
+    return map;
+}
+
 Engine::Task<> GameModeScreens::LoadMap(std::string mapKind, std::string roomKind)
 {
-    Rooms::Map::MainMap* map = nullptr;
-    if (Rooms::IsInScenes<Rooms::Map::MainMapSingleton>()) {
-        map = &Rooms::Map::MainMapSingleton::Component();
-    } else {
-        map = &Rooms::Map::RoomMapStage::Build();
-        Rooms::Map::RoomMapStage::InstallBattles(*map);
-        // The tutorial subscribed in the finishing phase, before there was a room map to listen to: it listens to
-        // this one.
-        if (auto* tutorial = Tutorial::TutorialController::TryGetSinglton()) {
-            tutorial->Finish();
-            tutorial->InitSubscribes();
-        }
-    }
+    Rooms::Map::MainMap* map = &RoomMap();
     const Engine::Ref<Rooms::Map::MainMap> host(map);
     co_await map->LoadMap(std::move(mapKind), std::move(roomKind));
     if (!host) co_return;
@@ -96,7 +96,10 @@ Engine::Task<> GameModeScreens::LoadMap(std::string mapKind, std::string roomKin
 
 Engine::Task<> GameModeScreens::LoadGlobalMap()
 {
-    return Rooms::GlobalMap::GlobalMap::LoadScene();
+    // A start on the global map still needs the room map's stage: every travel from a point (the arena, a
+    // location) opens its level there, and the map's UI is the one its own showing brings.
+    RoomMap();
+    return Rooms::GlobalMap::GlobalMapSceneSide::ShowGlobalMap({});
 }
 
 } // namespace Game

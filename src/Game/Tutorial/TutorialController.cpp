@@ -161,6 +161,11 @@ bool TutorialController::NoDialogNoCutscene() const
     return !world->HasDisplayedDialogs() && !world->HasRunningCutscene();
 }
 
+bool TutorialController::IsScreenShown() const
+{
+    return world->IsMainMapActive() || world->IsGlobalMapSceneLoaded();
+}
+
 Engine::Task<void> TutorialController::Run()
 {
     const auto self = shared_from_this();
@@ -231,7 +236,7 @@ Engine::Task<void> TutorialController::Dispatch(bool boosterPending)
         co_return;
     }
     if (isPatrolTutorial) {
-        if (!patrolScreenFree) co_return;
+        if (!patrolScreenFree || !IsScreenShown()) co_return;
         const bool completed =
             co_await RunLesson(*lessons.tutorialPatrolStart, "tutorialPatrolStart", &isPatrolTutorial);
         if (completed) {
@@ -358,7 +363,7 @@ Engine::Task<void> TutorialController::Dispatch(bool boosterPending)
         co_return;
     }
     if (InRange(stage, PStage_StartArena, PStage_FinishArena - 1) && !world->ExistLevelToShow()) {
-        if (boosterPending || !NoDialog()) co_return;
+        if (boosterPending || !NoDialog() || !IsScreenShown()) co_return;
         world->RefreshHud();
         const bool completed = co_await RunLesson(*lessons.tutorialArena, "tutorialArena", nullptr);
         if (completed) {
@@ -576,6 +581,14 @@ void TutorialController::Finish()
     if (stage > PStage_FirstUpgrade) barksDisposables.Clear();
     isPatrolTutorial = false;
     isSubscribed = false;
+}
+
+void TutorialController::ListenToNewRoomMap()
+{
+    const bool patrolDue = isPatrolTutorial;
+    Finish();
+    isPatrolTutorial = patrolDue;
+    InitSubscribes();
 }
 
 Engine::Task<void> TutorialController::ShowBarkLoc3(bool isEnterInLocation)

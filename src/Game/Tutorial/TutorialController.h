@@ -78,6 +78,9 @@ public:
     void InitBarksSubscribes();
     void InitShopSubscribes();
     void Finish();
+    // A room map made after the controller subscribed: the controller listens to it instead, and a patrol lesson a
+    // quest started while the game loaded stays due for the first screen's pass.
+    void ListenToNewRoomMap();
     Engine::Task<void> RecursiveBark(std::string kind);
     void SetCurrentBarkRoom(const std::string& roomKind);
     static int GetCurrentRoomIndex(std::string_view roomKind);
@@ -109,6 +112,9 @@ private:
     void DestroyLessons();
     bool NoDialog() const;
     bool NoDialogNoCutscene() const;
+    // The game shows its first screen, a location or the global map: the quests start their lessons while the
+    // game still loads, and a lesson that travels must not race the first screen.
+    bool IsScreenShown() const;
     Engine::CancellationToken Lifetime() const { return lifetime->Token(); }
 
     Logger logger{"TutorialController"};

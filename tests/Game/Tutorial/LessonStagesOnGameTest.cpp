@@ -6,6 +6,8 @@
 
 #include "Game/Net/Controllers/IBattleTeamDialog.h"
 #include "Game/Presentation/CharacterViewFixture.h"
+#include "Game/Subsystems/Tickable/TickableManager.h"
+#include "Game/Subsystems/Tickable/TickableManagerSingleton.h"
 #include "Game/Tutorial/ITutorialLessonHost.h"
 #include "Game/Tutorial/Lessons/LessonStagesOnGame.h"
 #include "Game/Utils/Exceptions.h"
@@ -77,6 +79,22 @@ TEST_F(LessonStagesOnGameTest, TheStagesGoToTheControllerAndTheAvatarsOldViewWai
     ASSERT_EQ(host.views.size(), 1u);
     EXPECT_EQ(host.views[0], old);
     EXPECT_TRUE(story->HasView()) << "taken out of the list, the story view stays in the room";
+}
+
+// The special-card lesson pauses the battle's clock and gives it back at its release; a release after the tick
+// manager is gone (the game closing in a battle) touches no clock and makes no manager among torn-down scenes.
+TEST_F(LessonStagesOnGameTest, TheBattleClockIsPausedAndResumedOnlyWhileTheTickManagerLives)
+{
+    const auto card = MakeOnyraCardStage(host);
+    ASSERT_FALSE(Game::TickableManagerSingleton::HasComponent());
+    card->SetBattlePaused(false);
+    EXPECT_FALSE(Game::TickableManagerSingleton::HasSingleton());
+
+    auto& world = Game::TickableManagerSingleton::Component().GetOrCreateGroup(Game::GlobalTickableGroupIds::World);
+    card->SetBattlePaused(true);
+    EXPECT_TRUE(world.IsPaused());
+    card->SetBattlePaused(false);
+    EXPECT_FALSE(world.IsPaused());
 }
 
 } // namespace

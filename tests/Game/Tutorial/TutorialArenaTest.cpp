@@ -39,6 +39,7 @@ public:
         for (const auto& listener : labelListeners[tab]) listener();
     }
     int FilledTeamPlaces() override { return filled; }
+    int OwnedPets() override { return ownedPets; }
     Engine::Transform* OpponentBattleButton(const std::string& userId) override
     {
         return userId == "arena_tutorial_user_id" ? opponent : nullptr;
@@ -60,6 +61,7 @@ public:
     std::map<Part, Engine::Transform*> targets;
     std::map<Part, std::vector<LessonHandler>> labelListeners;
     int filled = 0;
+    int ownedPets = 8;
     bool battleRunning = false;
     Engine::Transform* opponent = nullptr;
     Engine::Event<> opponentClicks;
@@ -201,6 +203,24 @@ TEST_F(TutorialArenaTest, APassedTabLabelEndsNoLaterStepAndAFullTeamEndsItsStepA
     Frames(1);
     EXPECT_EQ(stage->Take(), (Strings{"panel Selection Candidates Bottom 0 -135 'T:tutorial_arena_select_team'",
                                       "panel Selection AttackTab Top 200 -45 'T:tutorial_arena_attack_tab'"}));
+    lesson.Destroy();
+}
+
+// The team step asks for five fighters; a player who owns fewer goes on once all of them are in the team.
+TEST_F(TutorialArenaTest, AFewPetsFillTheTeamWhenAllAreInIt)
+{
+    stage->ownedPets = 2;
+    Engine::Task<bool> run = lesson.Run();
+    ToTheTeamTab();
+    stage->ClickLabel(Part::TeamTab);
+    Frames(1);
+    stage->Take();
+    stage->filled = 1;
+    Frames(2);
+    EXPECT_TRUE(stage->Take().empty()) << "one of the two pets is not in the team yet";
+    stage->filled = 2;
+    Frames(1);
+    EXPECT_EQ(stage->Take(), (Strings{"panel Selection AttackTab Top 200 -45 'T:tutorial_arena_attack_tab'"}));
     lesson.Destroy();
 }
 

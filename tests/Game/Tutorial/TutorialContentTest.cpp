@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "Game/Rooms/Location/Location.h"
 #include "Game/Rooms/Quests/QuestTouchObject.h"
 #include "Game/Rooms/RoomsTypes.h"
+#include "Game/Rooms/Views/RoomAddresses.h"
 #include "Game/Tutorial/Lessons/TutorialArena.h"
 #include "Game/Tutorial/Lessons/TutorialBattleDeck.h"
 #include "Game/Tutorial/Lessons/TutorialFirstBattle.h"
@@ -225,6 +227,34 @@ TEST_F(TutorialContentTest, TheLaterLessonsConversationsPointsAndTextsAreThere)
                             "tutorial_patrol_supply_msg4",    TutorialPatrolFirstBoss::MessageKey,
                             "loading_screen_try_again_btn"})
         EXPECT_TRUE(texts.contains(key)) << key;
+}
+
+// The patrol lessons run in the patrol's rooms: every room of the patrol the global map's point opens is found at
+// the address the room views ask for, in the shipped catalogue, and is made from its template.
+TEST_F(TutorialContentTest, ThePatrolsRoomsAreWhereTheRoomViewsLookForThem)
+{
+    std::map<std::string, std::string> paths;
+    const nlohmann::json catalog = Json("AssetCatalog");
+    for (const auto& bundle : catalog.at("bundles"))
+        for (const auto& entry : bundle.at("entries"))
+            if (entry.contains("path")) paths[entry.at("address")] = entry.at("path");
+    std::vector<std::string> patrols;
+    for (const auto& item : Json("map_items"))
+        if (item.at("PointKind") == TutorialPatrolStart::PointKind)
+            for (const auto& map : item.at("MapKinds")) patrols.push_back(map);
+    ASSERT_FALSE(patrols.empty());
+    for (const std::string& patrol : patrols) {
+        const nlohmann::json level = Json("Levels/" + patrol);
+        ASSERT_FALSE(level.value("Rooms", nlohmann::json::array()).empty()) << patrol;
+        for (const auto& room : level.at("Rooms")) {
+            const std::string address =
+                Game::Rooms::Views::RoomAddresses::NotBaked(patrol, room.at("LocationPrefab").get<std::string>());
+            SCOPED_TRACE(address);
+            const auto found = paths.find(address);
+            ASSERT_NE(found, paths.end());
+            EXPECT_NE(Make(found->second), nullptr);
+        }
+    }
 }
 
 TEST_F(TutorialContentTest, TheTutorialQuestsReadAndPlayEveryLessonAQuestStarts)

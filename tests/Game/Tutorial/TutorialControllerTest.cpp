@@ -167,17 +167,46 @@ const Row Rows[] = {
      PStage_StartArena,
      [](FakeWorld& w, TutorialController&) { w.levelToShow = true; },
      {"booster"}},
-    {"Arena", PStage_StartArena, nullptr, {"hud", "run arena", "send 670", "hud", "booster"}},
+    {"Arena",
+     PStage_StartArena,
+     [](FakeWorld& w, TutorialController&) { w.globalMap = true; },
+     {"hud", "run arena", "send 670", "hud", "booster"}},
+    // The quests start the arena and the patrol lessons while the game still loads: both travel, so they wait for
+    // the first screen's pass.
+    {"ArenaWaitsForTheFirstScreen", PStage_StartArena, nullptr, {"booster"}},
+    {"PatrolStartWaitsForTheFirstScreen",
+     PStage_FinishArena,
+     [](FakeWorld&, TutorialController& c) { c.TryStartTutorial(PTutorialKind_Patrol); },
+     {"hud", "booster", "booster"}},
     {"AStageNoRowNames", PStage_DocCutsceneEnd, nullptr, {"booster"}},
     {"PatrolBossComesFirst",
      PStage_FirstHeal,
-     [](FakeWorld&, TutorialController& c) { c.TryStartTutorial(PTutorialKind_Patrol); },
+     [](FakeWorld& w, TutorialController& c) {
+         w.mainMap = true;
+         c.TryStartTutorial(PTutorialKind_Patrol);
+     },
      // The patrol starter's own pass, then this test's pass, which finds the lesson done and the stage due.
      {"hud", "run patrolStart", "booster", "run heal", "send 300", "hud", "booster"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, DispatcherTest, ::testing::ValuesIn(Rows),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+// A quest starts the patrol lesson while the game still loads; the room map made for the first screen keeps it
+// due, and the pass after the map shows runs it.
+TEST_F(TutorialControllerTest, APatrolLessonStartedWhileLoadingRunsOnceTheFirstScreenShows)
+{
+    SetPlayerStage(PStage_FinishArena);
+    Controller().TryStartTutorial(PTutorialKind_Patrol);
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("hud", "booster"));
+    Controller().ListenToNewRoomMap();
+    EXPECT_TRUE(Controller().IsSubscribed());
+    world->mainMap = true;
+    Controller().Run().Forget();
+    Frames(2);
+    EXPECT_THAT(Take(), ElementsAre("run patrolStart", "booster"));
+}
 
 TEST_F(TutorialControllerTest, AFinishedStageEndsThePassWithoutTheCommonEnd)
 {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+#include <limits>
 #include <stdexcept>
 
 #include <gmock/gmock.h>
@@ -280,4 +283,67 @@ TEST_F(TutorialPanelTest, AWorldCanvasSelectionOfAScreenCanvasControlFramesItWhe
     EXPECT_NEAR(-hole.OffsetMax().x, r - 10.0f, 0.05f);
     EXPECT_NEAR(-hole.OffsetMax().y, t + 10.0f, 0.05f);
     EXPECT_NEAR(hole.OffsetMin().y, b - 10.0f, 0.05f);
+}
+
+namespace {
+
+// A rectangle of the canvas in its units, origin at its lower left corner, cut to the canvas.
+struct Area {
+    float x0, y0, x1, y1;
+
+    float Size() const { return std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0); }
+    Area Cut(const Area& other) const
+    {
+        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
+    }
+};
+
+Area AreaIn(const Engine::RectTransform& rect, const Engine::RectTransform& canvas)
+{
+    Area area{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+              std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    const Engine::Rect size = canvas.GetRect();
+    for (const Engine::Vector3& corner : rect.GetWorldCorners()) {
+        const Engine::Vector3 local = canvas.GetTransform().InverseTransformPoint(corner);
+        area.x0 = std::min(area.x0, local.x + size.width / 2.0f);
+        area.y0 = std::min(area.y0, local.y + size.height / 2.0f);
+        area.x1 = std::max(area.x1, local.x + size.width / 2.0f);
+        area.y1 = std::max(area.y1, local.y + size.height / 2.0f);
+    }
+    return area.Cut({0.0f, 0.0f, size.width, size.height});
+}
+
+} // namespace
+
+// The four dark rectangles tile the screen round the hole: no corner is darkened twice, none is left light, and a
+// hole that stands past an edge leaves the strips reaching that edge.
+TEST_F(TutorialPanelTest, TheDarkRectanglesTileTheScreenRoundTheHoleWithoutOverlap)
+{
+    struct Case {
+        const char* name;
+        Engine::Vector2 position; // of the 200 x 100 control's centre from the canvas's centre
+    };
+    const Case cases[] = {
+        {"inside", {100.0f, 300.0f}},
+        {"past the left and top edges", {-W / 2, H / 2}},
+        {"past the right and bottom edges", {W / 2 - 40.0f, -H / 2 + 20.0f}},
+    };
+    Engine::RectTransform& control = *target->GetGameObject().GetComponent<Engine::RectTransform>();
+    Game::Tutorial::TutorialBlackoutTarget& blackout = Blackout();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        control.SetAnchoredPosition(c.position);
+        panel->Display(Model("", false, TypeBlock::Selection, target, Align::Top, 0.0f, 45.0f, true));
+        const Area hole = AreaIn(*blackout.center, *canvas);
+        const Area sides[] = {AreaIn(*blackout.left, *canvas), AreaIn(*blackout.right, *canvas),
+                              AreaIn(*blackout.top, *canvas), AreaIn(*blackout.bottom, *canvas)};
+        float dark = 0.0f;
+        for (size_t i = 0; i < std::size(sides); ++i) {
+            dark += sides[i].Size();
+            EXPECT_NEAR(sides[i].Cut(hole).Size(), 0.0f, 0.5f) << "side " << i << " covers the hole";
+            for (size_t j = i + 1; j < std::size(sides); ++j)
+                EXPECT_NEAR(sides[i].Cut(sides[j]).Size(), 0.0f, 0.5f) << "sides " << i << " and " << j;
+        }
+        EXPECT_NEAR(dark + hole.Size(), W * H, 1.0f) << "every point outside the hole is dark";
+    }
 }

@@ -50,7 +50,8 @@ TEST_F(TutorialPatrolStartTest, ThePointTwoFramesAfterItsSelectionThenTheBlocker
     EXPECT_EQ(stage->Take(), (Strings{"stage 220", "block"}));
     stage->roomMapActive = true;
     Frames(1);
-    EXPECT_EQ(stage->Take(), (Strings{"talk TutorialPatrol/StartPatrol"}));
+    EXPECT_EQ(stage->Take(), (Strings{"hide", "talk TutorialPatrol/StartPatrol"}))
+        << "the blocker over the dialogs would take the conversation's taps";
     stage->conversationHidden.Raise();
     Frames(1);
     EXPECT_TRUE(Ended(run, true));

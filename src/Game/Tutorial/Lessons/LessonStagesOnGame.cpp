@@ -23,6 +23,7 @@
 #include "Game/Net/Server/GameServer.h"
 #include "Game/Presentation/Views/CharacterView.h"
 #include "Game/Rooms/GlobalMap/GlobalMap.h"
+#include "Game/Rooms/GlobalMap/GlobalMapSceneSide.h"
 #include "Game/Rooms/GlobalMap/GlobalMapUI.h"
 #include "Game/Rooms/GlobalMap/MapItemLabel.h"
 #include "Game/Rooms/GlobalMap/MapItemView.h"
@@ -362,7 +363,9 @@ private:
         if (curtain) co_await Widgets::ChangeScreenUISingleton::Component().Display(true);
         if (Rooms::Map::MainMapSingleton::HasSingleton())
             co_await Rooms::Map::MainMapSingleton::Component().UnloadMap();
-        co_await Rooms::GlobalMap::GlobalMap::LoadScene();
+        // The map's own way of showing, as the room map's minimap opens it: it brings the map's UI with the points'
+        // labels the lessons point at and hands the points over before it ends.
+        co_await Rooms::GlobalMap::GlobalMapSceneSide::ShowGlobalMap({});
         if (Widgets::ChangeScreenUISingleton::HasSingleton())
             co_await Widgets::ChangeScreenUISingleton::Component().Hide(true);
     }
@@ -376,6 +379,9 @@ public:
 
     void SetBattlePaused(bool paused) override
     {
+        // No manager, no battle clock to pause or resume: the lesson's release at the game's close comes after the
+        // manager is gone, and asking for it then would make a new one in scenes already torn down.
+        if (!TickableManagerSingleton::HasComponent()) return;
         TickableManagerSingleton::Component().GetOrCreateGroup(GlobalTickableGroupIds::World).SetIsPaused(paused);
     }
 };
@@ -966,6 +972,11 @@ public:
         for (const auto& member : dialog->MembersTeam())
             if (member.Card) ++filled;
         return filled;
+    }
+    int OwnedPets() override
+    {
+        const User* user = UserHolder::User();
+        return user ? static_cast<int>(user->Pets().size()) : 0;
     }
     Engine::Transform* OpponentBattleButton(const std::string& userId) override
     {

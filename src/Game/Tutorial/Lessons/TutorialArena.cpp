@@ -1,5 +1,6 @@
 #include "Game/Tutorial/Lessons/TutorialArena.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Game/Tutorial/Lessons/LessonTargets.h"
@@ -129,7 +130,10 @@ Engine::Task<void> TutorialArena::ShowTeamTab()
     co_await WaitLabelClick(ArenaPart::TeamTab);
     ShowOn(ArenaPart::TeamCandidates, "team candidates of the arena dialog", "tutorial_arena_select_team",
            TutorialAlignMessage::Bottom, 0.0f, -135.0f);
-    co_await WaitUntil([this] { return stage->FilledTeamPlaces() >= TeamPlacesToFill; });
+    // A player with fewer pets than the team's places could never fill it and would stay behind the blackout: the
+    // step ends once every pet the player owns is in the team.
+    co_await WaitUntil(
+        [this] { return stage->FilledTeamPlaces() >= std::min(TeamPlacesToFill, std::max(stage->OwnedPets(), 1)); });
 }
 
 Engine::Task<void> TutorialArena::ShowAttackTab()

@@ -44,6 +44,8 @@ public:
         virtual bool ListenTabLabel(ArenaPart tab, LessonHandler handler) = 0;
         // The places of the arena team that hold a card.
         virtual int FilledTeamPlaces() = 0;
+        // The pets the player owns: no team holds more.
+        virtual int OwnedPets() = 0;
         // The battle button of the opponent row with that arena user id; null without such a row.
         virtual Engine::Transform* OpponentBattleButton(const std::string& userId) = 0;
         virtual Engine::Subscription OnOpponentBattleClicked(const std::string& userId, LessonHandler handler) = 0;

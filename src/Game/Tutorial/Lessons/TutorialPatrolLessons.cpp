@@ -40,6 +40,9 @@ Engine::Task<bool> TutorialPatrolStart::Steps()
     stage->SetStage(PStage_MapEastYardClick);
     stage->BlockTouches();
     co_await WaitUntil([this] { return stage->IsRoomMapActive(); });
+    // The overlay stands over every dialog: left as a blocker it would take the conversation's taps, and the
+    // conversation would never end. The conversation dialog keeps the location's touches off itself.
+    stage->HidePanel();
     co_await ShowConversation(*stage, DialogFile, DialogKind);
     stage->HidePanel();
     co_await Cancellable(stage->FinishTutorialRequest(PTutorialKind_Patrol));

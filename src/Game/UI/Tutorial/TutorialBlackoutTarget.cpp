@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "Engine/Math/Bounds.h"
 #include "Engine/Objects/GameObject.h"
@@ -37,6 +38,19 @@ Engine::Rect CanvasRect(const Engine::Canvas* canvas)
     const Engine::RectTransform* rect =
         canvas ? canvas->GetGameObject().GetComponent<Engine::RectTransform>() : nullptr;
     return rect ? rect->GetRect() : Engine::Rect{};
+}
+
+// The control's corners in the units of a screen canvas that holds it, origin at the canvas's lower left corner.
+Extent CornersInCanvas(const Engine::RectTransform& target, const Engine::Canvas& canvas)
+{
+    const Engine::Rect size = CanvasRect(&canvas);
+    const Engine::Transform& canvasTransform = canvas.GetTransform();
+    Extent extent;
+    for (const Engine::Vector3& corner : target.GetWorldCorners()) {
+        const Engine::Vector3 local = canvasTransform.InverseTransformPoint(corner);
+        extent.Add({local.x + size.width / 2.0f, local.y + size.height / 2.0f, 0.0f});
+    }
+    return extent;
 }
 
 std::string NameOf(const Engine::Transform& target)
@@ -86,9 +100,18 @@ void TutorialBlackoutTarget::RefreshPosBlackout(float l, float r, float t, float
     }
     using Axis = Engine::RectTransform::Axis;
     if (Engine::RectTransform* side = left.Get()) side->SetSizeWithCurrentAnchors(Axis::Horizontal, l);
-    if (Engine::RectTransform* side = bottom.Get()) side->SetSizeWithCurrentAnchors(Axis::Vertical, b);
     if (Engine::RectTransform* side = right.Get()) side->SetSizeWithCurrentAnchors(Axis::Horizontal, r);
-    if (Engine::RectTransform* side = top.Get()) side->SetSizeWithCurrentAnchors(Axis::Vertical, t);
+    // The side columns run the full height; the top and bottom strips only between them. Strips across the whole
+    // width darkened each corner round the hole twice. A hole past an edge leaves its column empty, and the
+    // strips then reach that edge.
+    const float fromLeft = std::max(0.0f, l);
+    const float fromRight = std::max(0.0f, r);
+    for (const auto& [strip, height] : {std::pair{bottom.Get(), b}, std::pair{top.Get(), t}}) {
+        if (!strip) continue;
+        strip->SetSizeWithCurrentAnchors(Axis::Vertical, height);
+        strip->SetOffsetMin({fromLeft, strip->OffsetMin().y});
+        strip->SetOffsetMax({-fromRight, strip->OffsetMax().y});
+    }
 }
 
 void TutorialBlackoutTarget::SetTarget2D(Engine::RectTransform& target)
@@ -97,15 +120,8 @@ void TutorialBlackoutTarget::SetTarget2D(Engine::RectTransform& target)
     if (!canvas)
         throw std::invalid_argument("The tutorial target " + NameOf(target.GetTransform()) + " is on no canvas");
     const Engine::Rect size = CanvasRect(canvas);
-    const Engine::Transform& canvasTransform = canvas->GetTransform();
-    const std::array<Engine::Vector3, 4> corners = target.GetWorldCorners();
-    const Engine::Vector3 p0 = canvasTransform.InverseTransformPoint(corners[0]);
-    const Engine::Vector3 p2 = canvasTransform.InverseTransformPoint(corners[2]);
-    const float l = size.width / 2.0f + p0.x;
-    const float t = size.height / 2.0f - p2.y;
-    const float r = size.width - (p2.x - p0.x) - l;
-    const float b = size.height - t - (p2.y - p0.y);
-    RefreshPosBlackout(l, r, t, b);
+    const Extent extent = CornersInCanvas(target, *canvas);
+    RefreshPosBlackout(extent.minX, size.width - extent.maxX, size.height - extent.maxY, extent.minY);
 }
 
 void TutorialBlackoutTarget::SetTarget3D(Engine::Transform& target)
@@ -132,17 +148,11 @@ void TutorialBlackoutTarget::SetTargetInWorldCanvas(Engine::RectTransform& targe
     // A control the content put on a screen canvas instead (the global map's flat labels) has its corners in
     // that canvas, not in the world: they are placed as a 2D target's, and get the same margins.
     const Engine::Canvas* holder = target.GetGameObject().GetComponentInParent<Engine::Canvas>();
-    const bool onScreen = holder && holder->GetRenderMode() != Engine::Canvas::RenderMode::World;
     Extent extent;
-    for (const Engine::Vector3& corner : target.GetWorldCorners()) {
-        if (!onScreen) {
-            extent.Add(WorldPosToCanvasPos(corner));
-            continue;
-        }
-        const Engine::Vector3 local = holder->GetTransform().InverseTransformPoint(corner);
-        const Engine::Rect holderSize = CanvasRect(holder);
-        extent.Add({local.x + holderSize.width / 2.0f, local.y + holderSize.height / 2.0f, 0.0f});
-    }
+    if (holder && holder->GetRenderMode() != Engine::Canvas::RenderMode::World)
+        extent = CornersInCanvas(target, *holder);
+    else
+        for (const Engine::Vector3& corner : target.GetWorldCorners()) extent.Add(WorldPosToCanvasPos(corner));
     RefreshPosBlackout(std::max(0.0f, extent.minX + 10.0f), std::max(0.0f, size.width - extent.maxX - 10.0f),
                        std::max(0.0f, size.height - extent.maxY + 10.0f), std::max(0.0f, extent.minY - 10.0f));
 }

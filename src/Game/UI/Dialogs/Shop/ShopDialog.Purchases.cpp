@@ -51,6 +51,12 @@ Engine::Task<> ShopDialog::Item_BuyClicked(Engine::Ref<ShopItem> sender)
                              false);
         co_return;
     }
+    // The shop lesson's purchase costs nothing at its stage: a player with too little of the price's resource
+    // would otherwise be refused the container the lesson asks for, and stay behind its highlight.
+    if (user->Stage() == PStage_ShopTutorial) {
+        co_await Buy(sender, model);
+        co_return;
+    }
     if (!user->HasResource(&*resource)) {
         ShowNoResources(*resource);
         co_return;

@@ -38,7 +38,7 @@ PShopItemInfo Row(const std::string& kind, const std::string& tab, const std::st
     return row;
 }
 
-// The shop as the game builds it over a player with 100 gold, 5 crystals and un_cat at the shop's stage, the
+// The shop as the game builds it over a player with 100 gold, 5 crystals and un_cat past the shop lesson, the
 // purchases answered by the test (at once with an empty answer unless it says otherwise) and the message box
 // recorded.
 class ShopDialogTest : public GameDialogTest {
@@ -68,7 +68,7 @@ protected:
         Game::Translator::Singleton().ClearAll();
         Game::Translator::Singleton().Init("RU");
         PUser record = FixtureUserRecord();
-        record.set_stage(PStage_ShopTutorial);
+        record.set_stage(PStage_FinishShopTutorial);
         *record.add_pets() = FixturePetRecord("un_cat");
         record.mutable_dailychest()->mutable_info()->set_kind("cb_basic");
         auto* supply = record.add_supplies();
@@ -176,6 +176,29 @@ INSTANTIATE_TEST_SUITE_P(
         BuyCase{"LackingGoldLeadsToCredits", "potion_dear", true, {"Not enough"}, 0, 0, "credits"},
         BuyCase{"LackingFragmentsOnlyCloses", "potion_frag", true, {"Not enough"}, 0, 0, "consumables"}),
     NamedCase{});
+
+// At the shop lesson's stage a purchase costs nothing: too little of the price's resource sends it all the same,
+// without a window; an item sold for real money still sends nothing.
+TEST_F(ShopDialogTest, AtTheShopLessonsStageTooLittleOfTheResourceStillBuys)
+{
+    PUser record = user->ProtoData();
+    record.set_stage(PStage_ShopTutorial);
+    user = MakeUser(std::move(record));
+    Game::UserHolder::ReplaceUser(user);
+    Game::UserSettingsManager::Singleton().SetIsConfirmPurchases(true);
+    dialog->Display("consumables", false);
+    for (const char* kind : {"potion_dear", "potion_frag", "potion_crystal"}) {
+        SCOPED_TRACE(kind);
+        sent.clear();
+        Buy(kind);
+        Settle();
+        EXPECT_THAT(sent, ElementsAre("BuyShopItemRequest"));
+        EXPECT_THAT(Titles(), ::testing::IsEmpty());
+    }
+    sent.clear();
+    Buy(Engine::Application::Identifier() + ".pack");
+    EXPECT_TRUE(sent.empty());
+}
 
 TEST_F(ShopDialogTest, TheMissingGoldWindowNamesTheResource)
 {
