@@ -217,7 +217,8 @@ Engine::Task<void> QuestTouchObject::PlayCutscene(std::string sceneName)
         run.emplace(stage.runCutscene(sceneName, std::move(onStopped)));
     else if (Quests::IQuestScreen* screen = QuestScreen())
         run.emplace(screen->RunCutscene(sceneName, std::move(onStopped)));
-    const bool started = run && co_await *run;
+    bool started = false;
+    if (run) started = co_await *run;
     if (!started) {
         TouchLog().LogError(fmt::format("The cutscene '{0}' of the quest object {1} did not start", sceneName,
                                         self ? std::string(GetGameObject().Name()) : std::string()));
