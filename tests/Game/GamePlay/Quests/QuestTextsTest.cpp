@@ -129,7 +129,7 @@ TEST_F(QuestsTest, EachSubTaskKindHasItsLineAndOnlyCountingKindsShowTheCounter)
 TEST_F(QuestsTest, AKillLineNamesTheEnemyByTheShippedTableAndAnUnnamedOneByItsKind)
 {
     {
-        const ScopedResourcesRoot texts(ShippedResources());
+        const TestSupport::ScopedResourcesRoot texts(TestSupport::ShippedResources());
         Translator::Singleton().ClearAll();
         Translator::Singleton().Init("RU");
     }
