@@ -24,10 +24,11 @@ set(HM_PCH_PLAIN
 # instantiates them once. Without the precompiled sets each unit instantiates what it uses, as before.
 set(HM_PCH_JSON_INSTANCES ${CMAKE_CURRENT_LIST_DIR}/JsonInstances.h)
 # The engine's core: objects, reactive values, tasks, the runtime and the math types. Nearly every unit includes
-# them (700 to 1,200 of 1,570) and parsed them again, 0.9 CPU-s of each unit; GCC's precompiled set keeps that
-# parse, while their templates are still generated where a unit uses them, as before. The exception to the rule
-# above: an edit of one of them rebuilds the whole tree, and rebuilt most of it before. Named by absolute path, so
-# a set is made the same for every target; they name no definition of a target.
+# them (700 to 1,200 of 1,570) and parsed them again: with the runtime some 37 MB of the compiler's memory, a tenth
+# to a sixth of a UI element's unit. GCC's precompiled set keeps that parse; their templates are still generated
+# where a unit uses them, as before. The exception to the rule above: an edit of one of them rebuilds the whole
+# tree, and rebuilt most of it before. Named by absolute path, so a set is made the same for every target; they
+# name no definition of a target.
 set(HM_PCH_ENGINE)
 foreach(header
     Math/Vector2.h Math/Vector3.h Math/Quaternion.h Math/Color.h Debug/Debug.h
