@@ -1,7 +1,8 @@
 # Precompiled headers: the third-party and standard headers that nearly every unit parses (JSON, fmt, the
 # generated protocol messages, the test framework) are compiled once per kind of target, and every target of
 # that kind reuses the result. Only headers that change with a package update or a schema change belong here:
-# a project header in a precompiled set would rebuild every unit of its kind on each edit.
+# a project header in a precompiled set would rebuild every unit of its kind on each edit. The one exception is
+# the engine's core (HM_PCH_ENGINE), which nearly every unit includes anyway.
 #
 # A precompiled header is used only under the macros it was made with, so targets share one when they see the
 # same macros from what they link: the targets whose usage requirements carry compile definitions or options
@@ -22,6 +23,22 @@ set(HM_PCH_PLAIN
 # The JSON value types, declared instantiated elsewhere: every target with a set links hm_json_instances, which
 # instantiates them once. Without the precompiled sets each unit instantiates what it uses, as before.
 set(HM_PCH_JSON_INSTANCES ${CMAKE_CURRENT_LIST_DIR}/JsonInstances.h)
+# The engine's core: objects, reactive values, tasks, the runtime and the math types. Nearly every unit includes
+# them (700 to 1,200 of 1,570) and parsed them again: with the runtime some 37 MB of the compiler's memory, a tenth
+# to a sixth of a UI element's unit. GCC's precompiled set keeps that parse; their templates are still generated
+# where a unit uses them, as before. The exception to the rule above: an edit of one of them rebuilds the whole
+# tree, and rebuilt most of it before. Named by absolute path, so a set is made the same for every target; they
+# name no definition of a target.
+set(HM_PCH_ENGINE)
+foreach(header
+    Math/Vector2.h Math/Vector3.h Math/Quaternion.h Math/Color.h Debug/Debug.h
+    Reactive/IDisposable.h Reactive/Subscription.h Reactive/HandlerList.h Reactive/IObserver.h Reactive/IObservable.h
+    Reactive/ObserverList.h Reactive/Event.h
+    Objects/Ref.h Objects/Object.h Objects/Transform.h Objects/GameObject.h Objects/Component.h Resources/Asset.h
+    Tasks/FramePool.h Tasks/PooledShared.h Tasks/CancellationToken.h Tasks/Task.h Tasks/Awaitable.h
+    Tasks/TaskCompletionSource.h Runtime/Runtime.h)
+  list(APPEND HM_PCH_ENGINE ${PROJECT_SOURCE_DIR}/src/Engine/${header})
+endforeach()
 # Quoted: found through the include path of the generated messages, not as a file of this folder.
 set(HM_PCH_PROTO [["game_proto.pb.h"]])
 set(HM_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
@@ -117,6 +134,12 @@ function(hm_use_precompiled_headers)
     if(kind MATCHES "^unknown:")
       continue()
     endif()
+    # The engine's core only for the targets that can include it: one that does not link the engine (the protocol
+    # library, the loopback game server) would load a larger set for nothing.
+    hm_usage_closure(${target} closure)
+    if(target STREQUAL "hm_engine" OR "hm_engine" IN_LIST closure)
+      list(APPEND kind "+engine")
+    endif()
     string(MD5 key "${kind}")
     string(SUBSTRING ${key} 0 8 key)
     if(NOT key IN_LIST kinds)
@@ -141,6 +164,9 @@ function(hm_use_precompiled_headers)
       continue()
     endif()
     set(headers ${HM_PCH_PLAIN} ${HM_PCH_JSON_INSTANCES})
+    if("+engine" IN_LIST kind_${key})
+      list(APPEND headers ${HM_PCH_ENGINE})
+    endif()
     if("hm_proto" IN_LIST kind_${key})
       list(APPEND headers ${HM_PCH_PROTO})
     endif()
@@ -149,11 +175,14 @@ function(hm_use_precompiled_headers)
     endif()
     set(host hm_pch_${key})
     set(source ${CMAKE_BINARY_DIR}/pch/${host}.cpp)
+    set(links ${kind_${key}})
+    list(REMOVE_ITEM links "+engine")
     list(JOIN kind_${key} ", " names)
     file(CONFIGURE OUTPUT ${source} CONTENT "// The unit that carries the precompiled headers of the targets using ${names}.\n")
     add_library(${host} OBJECT ${source})
     target_compile_options(${host} PRIVATE ${HM_WARNINGS})
-    target_link_libraries(${host} PRIVATE ${kind_${key}} nlohmann_json::nlohmann_json)
+    target_link_libraries(${host} PRIVATE ${links} nlohmann_json::nlohmann_json)
+    target_include_directories(${host} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${host} PRIVATE ${headers})
     foreach(target IN LISTS users_${key})
       target_precompile_headers(${target} REUSE_FROM ${host})
