@@ -25,8 +25,12 @@ void TranslatedWorldText::OnDestroy()
 
 void TranslatedWorldText::Apply() const
 {
-    // The translator shows a missing key as a visible placeholder, which is what an authoring slip should look like.
-    if (auto* text = GetComponent<Engine::WorldText>()) text->SetText(Translator::Singleton().Translate(key));
+    // Before a language is loaded there is nothing to show: the load applies the text (an object built earlier,
+    // as the asset catalogue's check builds every template, is no error). The translator shows a missing key as
+    // a visible placeholder, which is what an authoring slip should look like.
+    const Translator& texts = Translator::Singleton();
+    if (texts.Lang().empty()) return;
+    if (auto* text = GetComponent<Engine::WorldText>()) text->SetText(texts.Translate(key));
 }
 
 Engine::Component* TranslatedWorldText::CopyTo(Engine::GameObject& target) const
