@@ -120,6 +120,20 @@ TEST_F(MainMapTest, OpeningTheLocationEntersItsStartRoomWithTheAvatarAndGivesThe
     EXPECT_EQ(stored, std::vector<std::string>{"loc1room1"}) << "the room is stored once";
 }
 
+// The first screen's travel and a tap on the map may both open a location before the first has made the avatar.
+TEST_F(MainMapTest, TwoLoadsOfAFreshMapMakeOneAvatarAndBothEndInTheLocation)
+{
+    auto first = map->LoadMap("city1_loc1", "");
+    auto second = map->LoadMap("city1_loc1", "");
+    Run(std::move(first));
+    Run(std::move(second));
+    EXPECT_TRUE(map->IsActive());
+    EXPECT_EQ(map->CurrentRoom(), "loc1room1");
+    auto& avatar = Game::Rooms::Map::Player::Singleton();
+    ASSERT_TRUE(avatar.View());
+    EXPECT_TRUE(avatar.IsVisible());
+}
+
 // The stage's board is added before its settings are given: it must compute itself again from them, or the room's
 // hexes, the avatar and the taps on the floor are placed by a board of the default size without a sub-grid.
 TEST_F(MainMapTest, TheBoardIsTheRoomsSoTheAvatarStandsOnItsHexAndCanWalkSmoothly)

@@ -117,16 +117,31 @@ Engine::Task<void> MainMap::Init(std::string mapKind, std::string roomKind)
     const User* user = UserHolder::User();
     const std::string mapName = !mapKind.empty() ? mapKind : user ? user->MapLevel() : std::string{};
     GlobalParams& params = GlobalParams::Singleton();
+    if (!isInitialized && isInitializing) {
+        // A second load while the first makes the avatar (the first screen's travel and a tap on the map): two
+        // would each make a container, and the first would go on making its avatar in the one the second freed.
+        Engine::Ref<MainMap> self(this);
+        while (self && isInitializing) co_await Engine::NextFrame();
+        if (!self) co_return;
+    }
     if (!isInitialized) {
+        isInitializing = true;
         container =
             std::make_shared<Presentation::Views::CharacterViewsContainer>(GlobalParams::HexGrid(), RoomsBg.Get());
         player = Player::Singleton().shared_from_this();
         const PStage stage = user ? user->Stage() : PStage{};
-        auto view = co_await CreatePlayerView(Player::AvatarKindForStage(stage));
+        std::shared_ptr<Presentation::Views::CharacterView> view;
+        try {
+            view = co_await CreatePlayerView(Player::AvatarKindForStage(stage));
+        } catch (...) {
+            isInitializing = false;
+            throw;
+        }
         // The end of a visit clears the rooms' parent but for the avatar, which it knows by this name.
         if (view && view->Transform()) view->Transform()->GetGameObject().SetName(RoomMapDisplay::AvatarObjectName);
         player->Init(std::move(view));
         isInitialized = true;
+        isInitializing = false;
     }
     RefreshVisiblePlayer();
     if (Presentation::BattleUI* overlay = BattleOverlay()) {

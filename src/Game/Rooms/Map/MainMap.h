@@ -200,6 +200,8 @@ private:
     std::string currentMap;
     bool isActive = false;
     bool isInitialized = false;
+    // The first load is making the avatar: a second load meanwhile waits for it.
+    bool isInitializing = false;
     DoorDrag drag;
     std::vector<Engine::Subscription> disposables;
     Engine::Subject<std::string> startMoveToRoom;
