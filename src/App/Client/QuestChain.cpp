@@ -22,6 +22,7 @@
 #include "Game/Net/Server/GameServer.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.Arena.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
+#include "Game/Rooms/QuestScreen/QuestsDialogsController.h"
 
 namespace Client {
 
@@ -200,9 +201,14 @@ Engine::Task<bool> QuestChain::Run()
     // The closing asks for the quests that open now; their records come with that answer.
     int frames = 0;
     std::function<bool()> started = [&] {
+        if (++frames > StartFrames) return true;
+        // The closing conversation shows before the chain goes on: a session that went on to its end without a
+        // frame between left it waiting, unseen.
+        auto* conversations = Game::Quests::QuestsDialogsController::TryGetSinglton();
+        if (conversations && conversations->IsActive()) return false;
         for (const std::string& kind : HeldKinds())
             if (std::find(heldBefore.begin(), heldBefore.end(), kind) == heldBefore.end()) return true;
-        return ++frames > StartFrames;
+        return false;
     };
     co_await Engine::WaitUntil(std::move(started));
     bool any = false;
