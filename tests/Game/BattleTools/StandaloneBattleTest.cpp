@@ -148,6 +148,23 @@ protected:
         Game::ObjectSingletonsContainer::ClearAll();
         ModelTest::TearDown();
     }
+    // A second component in the composed mode over the test's folder, with the parts given, started.
+    StandaloneBattle& StartComposed(Game::BattleTools::BattleDebugPanel* panel,
+                                    Game::BattleTools::DebugTeamsSelectionDialog* composer)
+    {
+        Engine::GameObject* object = Engine::GameObject::Create("Composed");
+        object->SetActive(false);
+        auto* composed = object->AddComponent<StandaloneBattle>();
+        composed->modeOverride = Game::GameMode::StandaloneBattle;
+        composed->dataFolder = folder.Path();
+        if (panel) composed->battleDebugPanel = Engine::Ref<Game::BattleTools::BattleDebugPanel>(panel);
+        if (composer)
+            composed->debugTeamsSelectionDialog = Engine::Ref<Game::BattleTools::DebugTeamsSelectionDialog>(composer);
+        composed->fightersContainer =
+            Engine::Ref<Engine::Transform>(&Engine::GameObject::Create("Fighters")->GetTransform());
+        object->SetActive(true);
+        return *composed;
+    }
     void Frame(float delta = 0.02f) { static_cast<Engine::HeadlessBackend&>(runtime->GetBackend()).Step(delta); }
 
     TestSupport::ScopedResourcesRoot root{TestSupport::ShippedResources()};
@@ -232,15 +249,7 @@ TEST_F(StandaloneBattleTest, AStartThatFailsBeforeTheBattleClearsItAndShowsTheNe
     Engine::GameObject& canvas = *Engine::GameObject::Create("Canvas");
     canvas.AddComponent<Engine::RectTransform>();
     Game::BattleTools::BattleDebugPanel& panel = Game::BattleTools::DebugPanelsBuild::Build(canvas);
-    Engine::GameObject* object = Engine::GameObject::Create("Composed");
-    object->SetActive(false);
-    auto* composed = object->AddComponent<StandaloneBattle>();
-    composed->modeOverride = Game::GameMode::StandaloneBattle;
-    composed->dataFolder = folder.Path();
-    composed->battleDebugPanel = Engine::Ref<Game::BattleTools::BattleDebugPanel>(&panel);
-    composed->fightersContainer =
-        Engine::Ref<Engine::Transform>(&Engine::GameObject::Create("Fighters")->GetTransform());
-    object->SetActive(true);
+    StandaloneBattle* composed = &StartComposed(&panel, nullptr);
     for (int i = 0; i < 50 && composed->BattlesStarted() == 0; ++i) Frame();
     for (int i = 0; i < 50 && composed->CurrentBattle(); ++i) Frame();
     EXPECT_EQ(composed->BattlesStarted(), 1);
@@ -262,16 +271,7 @@ TEST_F(StandaloneBattleTest, TheComposedModeShowsTheComposerWhoseStartRunsTheBat
     Game::BattleTools::BattleDebugPanel& panel = Game::BattleTools::DebugPanelsBuild::Build(canvas);
     Game::BattleTools::DebugTeamsSelectionDialog& composer =
         Game::BattleTools::DebugTeamsSelectionDialogBuild::Build(canvas);
-    Engine::GameObject* object = Engine::GameObject::Create("Composed");
-    object->SetActive(false);
-    auto* composed = object->AddComponent<StandaloneBattle>();
-    composed->modeOverride = Game::GameMode::StandaloneBattle;
-    composed->dataFolder = folder.Path();
-    composed->battleDebugPanel = Engine::Ref<Game::BattleTools::BattleDebugPanel>(&panel);
-    composed->debugTeamsSelectionDialog = Engine::Ref<Game::BattleTools::DebugTeamsSelectionDialog>(&composer);
-    composed->fightersContainer =
-        Engine::Ref<Engine::Transform>(&Engine::GameObject::Create("Fighters")->GetTransform());
-    object->SetActive(true);
+    StandaloneBattle* composed = &StartComposed(&panel, &composer);
     for (int i = 0; i < 5; ++i) Frame();
     ASSERT_TRUE(composer.GetGameObject().ActiveSelf());
     EXPECT_EQ(composed->BattlesStarted(), 0);
@@ -312,15 +312,7 @@ TEST_F(StandaloneBattleTest, ThePreviousTeamsStartWithoutTheComposer)
     canvas.AddComponent<Engine::RectTransform>();
     Game::BattleTools::DebugTeamsSelectionDialog& composer =
         Game::BattleTools::DebugTeamsSelectionDialogBuild::Build(canvas);
-    Engine::GameObject* object = Engine::GameObject::Create("Composed");
-    object->SetActive(false);
-    auto* composed = object->AddComponent<StandaloneBattle>();
-    composed->modeOverride = Game::GameMode::StandaloneBattle;
-    composed->dataFolder = folder.Path();
-    composed->debugTeamsSelectionDialog = Engine::Ref<Game::BattleTools::DebugTeamsSelectionDialog>(&composer);
-    composed->fightersContainer =
-        Engine::Ref<Engine::Transform>(&Engine::GameObject::Create("Fighters")->GetTransform());
-    object->SetActive(true);
+    StandaloneBattle* composed = &StartComposed(nullptr, &composer);
     for (int i = 0; i < 50 && composed->BattlesStarted() == 0; ++i) Frame();
     config.PrevSelectedTeam = before;
     EXPECT_EQ(composed->BattlesStarted(), 1);
