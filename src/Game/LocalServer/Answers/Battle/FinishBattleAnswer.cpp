@@ -256,9 +256,8 @@ std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context, co
         return PResponseUtils::CreateError(*missing);
 
     events.push_back(CurrentBattleDataChangedProtoEvent::Local_CreateProtoEvent(std::nullopt));
-    events.push_back(BattleFinishedProtoEvent::Local_CreateProtoEvent(std::move(questItems), std::move(rewards), {}));
-    // The result dialog shows the statistics of the answer: the local server has none but the battle's own.
-    *events.back().PProtoEvent.mutable_battlefinishedprotoevent()->mutable_stats() = request.ProtoData().stats();
+    events.push_back(BattleFinishedProtoEvent::Local_CreateProtoEvent(std::move(questItems), std::move(rewards), {},
+                                                                      request.ProtoData().stats()));
     LocalQuestSteps::Append(events, std::move(questEvents));
     LocalQuestSteps::Append(events, std::move(prizeEvents));
 

@@ -20,11 +20,12 @@ public:
 
     explicit BattleFinishedProtoEvent(PBattleFinishedProtoEvent payload) : AbstractProtoEvent(std::move(payload)) {}
 
+    // The statistics are the battle's own, as its end reported them: the result dialog shows them.
     static PProtoEventArgs Local_CreateProtoEvent(std::vector<PQuestItem> questItems, std::vector<PRewardCard> rewards,
-                                                  const std::vector<std::string>& chests)
+                                                  const std::vector<std::string>& chests, PBattleStats stats = {})
     {
-        return PProtoEventArgs(
-            Local_CreateEnvelope(Local_CreateProtoSelf(std::move(questItems), std::move(rewards), chests)));
+        return PProtoEventArgs(Local_CreateEnvelope(
+            Local_CreateProtoSelf(std::move(questItems), std::move(rewards), chests, std::move(stats))));
     }
 
 protected:
@@ -33,11 +34,12 @@ protected:
 private:
     static PBattleFinishedProtoEvent Local_CreateProtoSelf(std::vector<PQuestItem> questItems,
                                                            std::vector<PRewardCard> rewards,
-                                                           const std::vector<std::string>& chests)
+                                                           const std::vector<std::string>& chests, PBattleStats stats)
     {
         PBattleFinishedProtoEvent payload;
         for (auto& item : questItems) *payload.add_qitems() = std::move(item);
         for (auto& reward : rewards) *payload.add_rewards() = std::move(reward);
+        *payload.mutable_stats() = std::move(stats);
         // The message has no field for the chest kinds.
         static_cast<void>(chests);
         return payload;
