@@ -144,11 +144,12 @@ void ShootClip::Execute(Simulator& simulator)
     // The binding serves this shot only; dropping it lets the shot's source go when the battle does.
     const auto arg = std::move(projectilesArg);
     if (!arg) return;
-    Shoot(simulator, parent->Container(), arg, projectilesIndex, data->Muzzle, parent->Name());
+    Shoot(simulator, parent->Container(), arg, projectilesIndex, data->Muzzle, parent->Name(), &projectileRecord);
 }
 
 void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& arg,
-                      int index, const AnimationsInfo::Muzzle& muzzle, const std::string& animationName)
+                      int index, const AnimationsInfo::Muzzle& muzzle, const std::string& animationName,
+                      std::shared_ptr<const AnimationsInfo::Projectile>* record)
 {
     const BattleLogic::ProjectileTrack* track = arg->Track(index);
     if (!track || track->empty()) return;
@@ -174,8 +175,13 @@ void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std:
     }
     static const std::string none;
     const std::string& templateName = muzzle.ProjectileTemplateName ? *muzzle.ProjectileTemplateName : none;
-    const auto record = container.GetProjectile(templateName);
-    const float birth = record->BirthAnimation ? static_cast<float>(record->BirthAnimation->Duration) : 0.0f;
+    std::shared_ptr<const AnimationsInfo::Projectile> looked;
+    if (!record) record = &looked;
+    if (!*record) *record = container.GetProjectile(templateName);
+    // The record belongs to the container; the clip that keeps the handle may go while its shots start.
+    const AnimationsInfo::Projectile& projectileData = **record;
+    const float birth =
+        projectileData.BirthAnimation ? static_cast<float>(projectileData.BirthAnimation->Duration) : 0.0f;
     for (const auto& battleProjectile : *track) {
         ProjectilesArg::Projectile projectile(arg, battleProjectile);
         bool hasNext = false;
@@ -192,11 +198,11 @@ void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std:
             flight = birth + seconds;
         }
         if (hasNext) {
-            if (!record->DeathAnimation)
+            if (!projectileData.DeathAnimation)
                 Logger::Assert(false, "Projectile from " + animationName + " <" + templateName +
                                           "> has nextProjectils and no death animation");
-            MoveProjectilesEvent::Start(simulator, container, std::move(projectile), target, record->DeathAnimation,
-                                        flight);
+            MoveProjectilesEvent::Start(simulator, container, std::move(projectile), target,
+                                        projectileData.DeathAnimation, flight);
         } else {
             MoveProjectilesEvent::Start(simulator, container, std::move(projectile), static_cast<double>(flight));
         }

@@ -58,9 +58,12 @@ public:
     // ConvertTime(Duration / (N - 1) * k + Start).
     static std::vector<std::shared_ptr<ShootClip>> CreateClips(ComplexAnimation& parent,
                                                                std::shared_ptr<const AnimationsInfo::ShootClip> record);
-    // Fires track `index` of the argument as a shot of this muzzle.
+    // Fires track `index` of the argument as a shot of this muzzle. `record`, when given, keeps the muzzle's
+    // projectile record from one shot to the next: the container's records never change once read, and a clip
+    // fires its muzzle every time its animation plays.
     static void Shoot(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& arg,
-                      int index, const AnimationsInfo::Muzzle& muzzle, const std::string& animationName);
+                      int index, const AnimationsInfo::Muzzle& muzzle, const std::string& animationName,
+                      std::shared_ptr<const AnimationsInfo::Projectile>* record = nullptr);
 
     bool Disposed() const override { return EventCore::Disposed(); }
     void ScheduleWithSpeed(Simulator& simulator, float speed) override;
@@ -79,6 +82,8 @@ private:
     ComplexAnimation* parent;
     std::shared_ptr<const AnimationsInfo::ShootClip> data;
     std::shared_ptr<ProjectilesArg> projectilesArg;
+    // The muzzle's projectile record, looked up at the first shot.
+    std::shared_ptr<const AnimationsInfo::Projectile> projectileRecord;
     int projectilesIndex = 0;
     std::int64_t shotTime;
 };
