@@ -99,10 +99,10 @@ std::vector<std::shared_ptr<ShootClip>> ShootClip::CreateClips(ComplexAnimation&
     std::vector<std::shared_ptr<ShootClip>> clips;
     clips.reserve(static_cast<std::size_t>(shots));
     const std::int64_t first = ConvertTime(record->Start);
-    clips.push_back(std::make_shared<ShootClip>(parent, record, first > 0 ? first + 1 : first));
+    clips.push_back(Engine::MakePooled<ShootClip>(parent, record, first > 0 ? first + 1 : first));
     for (int k = 1; k < shots; ++k) {
         const double at = record->Duration / static_cast<double>(shots - 1) * static_cast<double>(k) + record->Start;
-        clips.push_back(std::make_shared<ShootClip>(parent, record, ConvertTime(at)));
+        clips.push_back(Engine::MakePooled<ShootClip>(parent, record, ConvertTime(at)));
     }
     return clips;
 }
@@ -227,7 +227,7 @@ ComplexAnimation::ComplexAnimation(const std::string& ownerKind,
                                    std::shared_ptr<const AnimationsInfo::ComplexAnimation> record,
                                    DataContainer& dataContainer)
     : data(std::move(record)), container(&dataContainer), name(ownerKind + ":" + data->Name),
-      durationEvent(std::make_shared<DurationEvent>(*this))
+      durationEvent(Engine::MakePooled<DurationEvent>(*this))
 {
     for (const auto& track : data->Tracks) {
         if (!track.IsShootTrack()) continue;
