@@ -90,21 +90,19 @@ ShootClip::ShootClip(ComplexAnimation& parent, std::shared_ptr<const AnimationsI
 {
 }
 
-std::vector<std::shared_ptr<ShootClip>> ShootClip::CreateClips(ComplexAnimation& parent,
-                                                               std::shared_ptr<const AnimationsInfo::ShootClip> record)
+void ShootClip::CreateClips(ComplexAnimation& parent, std::shared_ptr<const AnimationsInfo::ShootClip> record,
+                            std::vector<std::shared_ptr<ShootClip>>& clips)
 {
     const int shots = record->ShotsNumber;
     if (shots < 1)
         Logger::Assert(false, fmt::format("Shoot clip without shots in {0}: ShotsNumber={1}", parent.Name(), shots));
-    std::vector<std::shared_ptr<ShootClip>> clips;
-    clips.reserve(static_cast<std::size_t>(shots));
+    clips.reserve(clips.size() + static_cast<std::size_t>(shots));
     const std::int64_t first = ConvertTime(record->Start);
     clips.push_back(Engine::MakePooled<ShootClip>(parent, record, first > 0 ? first + 1 : first));
     for (int k = 1; k < shots; ++k) {
         const double at = record->Duration / static_cast<double>(shots - 1) * static_cast<double>(k) + record->Start;
         clips.push_back(Engine::MakePooled<ShootClip>(parent, record, ConvertTime(at)));
     }
-    return clips;
 }
 
 void ShootClip::ScheduleWithSpeed(Simulator& simulator, float speed)
@@ -236,7 +234,7 @@ ComplexAnimation::ComplexAnimation(const std::string& ownerKind,
             if (!shoot)
                 Logger::Assert(false, fmt::format("Shoot track but not shoot clip. {0}:{1}:{2}", data->Name, track.Type,
                                                   ClipText(*clip)));
-            for (auto& shot : ShootClip::CreateClips(*this, shoot)) clipEvents.push_back(std::move(shot));
+            ShootClip::CreateClips(*this, shoot, clipEvents);
         }
     }
 }

@@ -56,8 +56,9 @@ public:
 
     // The shots of a timing clip: shot 0 at ConvertTime(Start), plus 1 ms when that is more than 0; shot k at
     // ConvertTime(Duration / (N - 1) * k + Start).
-    static std::vector<std::shared_ptr<ShootClip>> CreateClips(ComplexAnimation& parent,
-                                                               std::shared_ptr<const AnimationsInfo::ShootClip> record);
+    // They are appended to `clips`.
+    static void CreateClips(ComplexAnimation& parent, std::shared_ptr<const AnimationsInfo::ShootClip> record,
+                            std::vector<std::shared_ptr<ShootClip>>& clips);
     // Fires track `index` of the argument as a shot of this muzzle. `record`, when given, keeps the muzzle's
     // projectile record from one shot to the next: the container's records never change once read, and a clip
     // fires its muzzle every time its animation plays.
