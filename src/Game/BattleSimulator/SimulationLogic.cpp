@@ -397,10 +397,13 @@ void SimulationLogic::RunBattles(const std::stop_token& token)
             }
             auto playerTeam = GetTeam(teamCombinations[static_cast<std::size_t>(kept->playerIndex)]);
             auto enemyTeam = GetTeam(teamCombinations[static_cast<std::size_t>(kept->enemyIndex)]);
+            // Both stand until the performer has let go of the battle, on every way out: the battle calls its
+            // recorder, and the performer stops the battle it was given.
             std::unique_ptr<Battle> again;
+            std::unique_ptr<BattleDebugPerformer<FastSimulation::BattlePerfomer>> logging;
             try {
                 Engine::Task<BattleResult> againTask;
-                auto logging = fightRecorded(playerTeam, enemyTeam, kept->seed, again, againTask);
+                logging = fightRecorded(playerTeam, enemyTeam, kept->seed, again, againTask);
                 if (!againTask.IsCompleted() || againTask.GetResult() != kept->result ||
                     simulator.CurrentTime() != kept->time || again->Random().RandomCalls().Count() != kept->draws)
                     throw InvalidOperationException(
@@ -412,11 +415,13 @@ void SimulationLogic::RunBattles(const std::stop_token& token)
                                                          *simulator.TicksLog());
                 performer.Reset();
                 again.reset();
+                logging.reset();
                 (kept == &*longestBattle ? longestDump : minBattleDump) = std::move(dump);
             } catch (...) {
                 const auto error = std::current_exception();
                 fail(playerTeam, enemyTeam, kept->seed, error, again != nullptr);
                 again.reset();
+                logging.reset();
                 minBattleDump.reset();
                 return;
             }
