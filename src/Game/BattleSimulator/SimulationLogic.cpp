@@ -260,6 +260,82 @@ void SimulationLogic::RunBattles(const std::stop_token& token)
     FastSimulation::BattlePerfomer performer(simulator, environment.timings);
     std::mt19937 series(environment.seed);
 
+    using Team = std::vector<std::shared_ptr<IFighterData>>;
+    // The same start every time: the teams on their start hexes (a battle moves them) and a fresh draw sequence
+    // of the battle's seed. A bare fight keeps no configuration dump and only the number of its draws: nobody
+    // reads more of it, and the draws themselves are the same.
+    const auto arranged = [&](Team& playerTeam, Team& enemyTeam, int battleSeed, bool recorded) {
+        if (!environment.positions) throw InvalidOperationException("the start positions are not loaded");
+        environment.positions->ArrangeTeams(playerTeam, enemyTeam);
+        return BattleConfig::FromTeams(
+            playerTeam, enemyTeam, environment.monsters, environment.states, {}, nullptr, recorded,
+            std::make_shared<BRandom>(battleSeed, recorded ? DrawLog::Full : DrawLog::CountOnly));
+    };
+    // Battles are fought bare; a battle whose dump is kept (the longest, the shortest, a failed one) is fought
+    // again from its start under the recording performer. A battle is exact from its start, so the dump is the
+    // one a recording of the first fight would have made; a second fight that ends otherwise is a fault of the
+    // series, not a dump to keep.
+    const auto fightRecorded = [&](Team& playerTeam, Team& enemyTeam, int battleSeed, std::unique_ptr<Battle>& again,
+                                   Engine::Task<BattleResult>& task) {
+        performer.Reset();
+        again = std::make_unique<Battle>(arranged(playerTeam, enemyTeam, battleSeed, true));
+        auto logging = std::make_unique<BattleDebugPerformer<FastSimulation::BattlePerfomer>>(performer, nullptr);
+        task = again->Start(*logging);
+        simulator.Run();
+        return logging;
+    };
+    // The failure of a battle ends the run, with the battle fought again under the recorder as far as it goes.
+    const auto fail = [&](Team& playerTeam, Team& enemyTeam, int battleSeed, std::exception_ptr error,
+                          bool recordFailure) {
+        // A fighter's failure carries the error that made it fail.
+        try {
+            std::rethrow_exception(error);
+        } catch (const Exceptions::FighterException& e) {
+            if (e.InnerException()) error = e.InnerException();
+        } catch (...) {
+        }
+        failureMessage = "Battle between " + TeamToString(playerTeam) + " and " + TeamToString(enemyTeam) + " failed";
+        logger.LogError(failureMessage);
+        if (recordFailure && environment.recordBattles) {
+            std::unique_ptr<Battle> again;
+            Engine::Task<BattleResult> againTask;
+            std::unique_ptr<BattleDebugPerformer<FastSimulation::BattlePerfomer>> logging;
+            try {
+                try {
+                    logging = fightRecorded(playerTeam, enemyTeam, battleSeed, again, againTask);
+                } catch (...) {
+                }
+                if (again && logging) {
+                    BattleDump dump(BattleDump::DumpMode::FastSimulation, *again, logging->Logs(),
+                                    *simulator.TicksLog());
+                    failedDumpId = dump.ID;
+                    SaveDump(dump);
+                }
+            } catch (...) {
+                logger.LogException(std::current_exception());
+            }
+            try {
+                performer.Reset();
+            } catch (...) {
+                logger.LogException(std::current_exception());
+            }
+        }
+        try {
+            performer.Reset();
+        } catch (...) {
+            logger.LogException(std::current_exception());
+        }
+        logger.LogException(error);
+        failure = error;
+        workerOutcome = Outcome::Failed;
+    };
+
+    // The longest and the shortest battle so far, by what it takes to fight them again. Only the two that stand
+    // at the end are recorded: a series finds a new longest or shortest battle dozens of times, and the longest
+    // ones cost the most to record.
+    std::optional<KeptBattle> longestBattle;
+    std::optional<KeptBattle> shortestBattle;
+    std::int64_t ordinal = 0;
     for (const auto& [playerIndex, enemyIndex] : battlePairs) {
         const auto& playerKinds = teamCombinations[static_cast<std::size_t>(playerIndex)];
         const auto& enemyKinds = teamCombinations[static_cast<std::size_t>(enemyIndex)];
@@ -272,33 +348,10 @@ void SimulationLogic::RunBattles(const std::stop_token& token)
             const int battleSeed = static_cast<int>(series() >> 1);
             auto playerTeam = GetTeam(playerKinds);
             auto enemyTeam = GetTeam(enemyKinds);
-            // The same start every time: the teams on their start hexes (a battle moves them) and a fresh draw
-            // sequence of the battle's seed. A bare fight keeps no configuration dump and only the number of its
-            // draws: nobody reads more of it, and the draws themselves are the same.
-            const auto arranged = [&](bool recorded) {
-                if (!environment.positions) throw InvalidOperationException("the start positions are not loaded");
-                environment.positions->ArrangeTeams(playerTeam, enemyTeam);
-                return BattleConfig::FromTeams(
-                    playerTeam, enemyTeam, environment.monsters, environment.states, {}, nullptr, recorded,
-                    std::make_shared<BRandom>(battleSeed, recorded ? DrawLog::Full : DrawLog::CountOnly));
-            };
-            // Battles are fought bare; a battle whose dump is kept (the longest, the shortest, a failed one) is
-            // fought again from its start under the recording performer. A battle is exact from its start, so
-            // the dump is the one a recording of the first fight would have made; a second fight that ends
-            // otherwise is a fault of the series, not a dump to keep.
-            const auto fightRecorded = [&](std::unique_ptr<Battle>& again, Engine::Task<BattleResult>& task) {
-                performer.Reset();
-                again = std::make_unique<Battle>(arranged(true));
-                auto logging =
-                    std::make_unique<BattleDebugPerformer<FastSimulation::BattlePerfomer>>(performer, nullptr);
-                task = again->Start(*logging);
-                simulator.Run();
-                return logging;
-            };
             std::unique_ptr<Battle> battle;
             Records records;
             try {
-                battle = std::make_unique<Battle>(arranged(false));
+                battle = std::make_unique<Battle>(arranged(playerTeam, enemyTeam, battleSeed, false));
                 if (environment.collectStatistics) InitStatisticCallbacks(simulator, *battle, records);
                 auto task = battle->Start(performer);
                 simulator.Run();
@@ -306,80 +359,74 @@ void SimulationLogic::RunBattles(const std::stop_token& token)
                 const BattleResult result = task.GetResult();
                 // The engine always fixes a side; a battle without a result credits nobody.
                 if (result == BattleResult::None) throw InvalidOperationException("the battle ended without a result");
-                const std::int64_t time = simulator.CurrentTime();
-                const std::size_t draws = battle->Random().RandomCalls().Count();
-                const RecordAgain recordAgain = [&]() -> std::shared_ptr<BattleDump> {
-                    std::unique_ptr<Battle> again;
-                    Engine::Task<BattleResult> againTask;
-                    auto logging = fightRecorded(again, againTask);
-                    if (!againTask.IsCompleted() || againTask.GetResult() != result ||
-                        simulator.CurrentTime() != time || again->Random().RandomCalls().Count() != draws)
-                        throw InvalidOperationException(fmt::format(
-                            "the battle of seed {0} fought again ended otherwise: {1} ms and {2} draws "
-                            "instead of {3} ms and {4}",
-                            battleSeed, simulator.CurrentTime(), again->Random().RandomCalls().Count(), time, draws));
-                    auto dump = std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, *again,
-                                                             logging->Logs(), *simulator.TicksLog());
-                    performer.Reset();
-                    return dump;
+                const KeptBattle fought{playerIndex,
+                                        enemyIndex,
+                                        battleSeed,
+                                        ordinal,
+                                        simulator.CurrentTime(),
+                                        battle->Random().RandomCalls().Count(),
+                                        result};
+                const KeepBattle keep = [&](bool longest, bool shortest) {
+                    if (longest) longestBattle = fought;
+                    if (shortest) shortestBattle = fought;
                 };
-                ApplyResultToStats(simulator, *battle, environment.recordBattles ? recordAgain : RecordAgain{}, records,
+                ApplyResultToStats(simulator, *battle, environment.recordBattles ? keep : KeepBattle{}, records,
                                    result);
                 records.clear();
                 performer.Reset();
                 battle.reset();
                 battlesSimulated.fetch_add(1, std::memory_order_relaxed);
+                ++ordinal;
                 ++j;
             } catch (...) {
-                auto error = std::current_exception();
-                // A fighter's failure carries the error that made it fail.
-                try {
-                    std::rethrow_exception(error);
-                } catch (const Exceptions::FighterException& e) {
-                    if (e.InnerException()) error = e.InnerException();
-                } catch (...) {
-                }
-                failureMessage =
-                    "Battle between " + TeamToString(playerTeam) + " and " + TeamToString(enemyTeam) + " failed";
-                logger.LogError(failureMessage);
+                const auto error = std::current_exception();
                 records.clear();
-                if (battle && environment.recordBattles) {
-                    // The failure again, recorded as far as it goes.
-                    std::unique_ptr<Battle> again;
-                    Engine::Task<BattleResult> againTask;
-                    std::unique_ptr<BattleDebugPerformer<FastSimulation::BattlePerfomer>> logging;
-                    try {
-                        try {
-                            logging = fightRecorded(again, againTask);
-                        } catch (...) {
-                        }
-                        if (again && logging) {
-                            BattleDump dump(BattleDump::DumpMode::FastSimulation, *again, logging->Logs(),
-                                            *simulator.TicksLog());
-                            failedDumpId = dump.ID;
-                            SaveDump(dump);
-                        }
-                    } catch (...) {
-                        logger.LogException(std::current_exception());
-                    }
-                    try {
-                        performer.Reset();
-                    } catch (...) {
-                        logger.LogException(std::current_exception());
-                    }
-                }
-                try {
-                    performer.Reset();
-                } catch (...) {
-                    logger.LogException(std::current_exception());
-                }
+                fail(playerTeam, enemyTeam, battleSeed, error, battle != nullptr);
                 battle.reset();
-                logger.LogException(error);
-                failure = error;
-                workerOutcome = Outcome::Failed;
                 return;
             }
         }
+    }
+    if (longestBattle && shortestBattle) {
+        // The kept battles fought again under the recorder: each must end as its bare fight ended.
+        std::shared_ptr<BattleDump> longestDump;
+        for (const KeptBattle* kept : {&*longestBattle, &*shortestBattle}) {
+            if (kept == &*shortestBattle && shortestBattle->ordinal == longestBattle->ordinal) {
+                minBattleDump = longestDump;
+                break;
+            }
+            auto playerTeam = GetTeam(teamCombinations[static_cast<std::size_t>(kept->playerIndex)]);
+            auto enemyTeam = GetTeam(teamCombinations[static_cast<std::size_t>(kept->enemyIndex)]);
+            // Both stand until the performer has let go of the battle, on every way out: the battle calls its
+            // recorder, and the performer stops the battle it was given.
+            std::unique_ptr<Battle> again;
+            std::unique_ptr<BattleDebugPerformer<FastSimulation::BattlePerfomer>> logging;
+            try {
+                Engine::Task<BattleResult> againTask;
+                logging = fightRecorded(playerTeam, enemyTeam, kept->seed, again, againTask);
+                if (!againTask.IsCompleted() || againTask.GetResult() != kept->result ||
+                    simulator.CurrentTime() != kept->time || again->Random().RandomCalls().Count() != kept->draws)
+                    throw InvalidOperationException(
+                        fmt::format("the battle of seed {0} fought again ended otherwise: {1} ms and {2} draws "
+                                    "instead of {3} ms and {4}",
+                                    kept->seed, simulator.CurrentTime(), again->Random().RandomCalls().Count(),
+                                    kept->time, kept->draws));
+                auto dump = std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, *again, logging->Logs(),
+                                                         *simulator.TicksLog());
+                performer.Reset();
+                again.reset();
+                logging.reset();
+                (kept == &*longestBattle ? longestDump : minBattleDump) = std::move(dump);
+            } catch (...) {
+                const auto error = std::current_exception();
+                fail(playerTeam, enemyTeam, kept->seed, error, again != nullptr);
+                again.reset();
+                logging.reset();
+                minBattleDump.reset();
+                return;
+            }
+        }
+        maxBattleDump = std::move(longestDump);
     }
     if (maxBattleDump) {
         logger.Log("Save max dump: " + maxBattleDump->ID);
@@ -485,12 +532,11 @@ void SimulationLogic::AddCredit(const Credit& credit)
     stat.DamageApplied += record.damageApplied;
 }
 
-void SimulationLogic::ApplyResultToStats(FastSimulation::Simulator& simulator, Battle& battle,
-                                         const RecordAgain& recordAgain, Records& records, BattleResult result)
+void SimulationLogic::ApplyResultToStats(FastSimulation::Simulator& simulator, Battle& battle, const KeepBattle& keep,
+                                         Records& records, BattleResult result)
 {
-    // A battle counts whole or not at all: everything that may fail (the credits' checks, the kept dumps) comes
-    // first, and only then does any of it become the series' (credits with their room made and moves, which do
-    // not fail).
+    // A battle counts whole or not at all: everything that may fail (the credits' checks) comes first, and only
+    // then does any of it become the series' (credits with their room made and moves, which do not fail).
     std::vector<Credit> credits;
     if (environment.collectStatistics) {
         std::lock_guard lock(statsMutex);
@@ -498,28 +544,19 @@ void SimulationLogic::ApplyResultToStats(FastSimulation::Simulator& simulator, B
             if (const auto credit = CheckCredit(*fighter, records, result)) credits.push_back(*credit);
     }
     const std::int64_t t = simulator.CurrentTime();
-    // Strictly greater and strictly less: a tie keeps the earlier battle. The battle is recorded once for
-    // both when it is the longest and the shortest so far (the first one).
-    const bool dumps = recordAgain && environment.keepDumps;
+    // Strictly greater and strictly less: a tie keeps the earlier battle. The first battle is both the longest
+    // and the shortest so far, and is recorded once for both.
     const bool longest = t > MaxBattleTime();
     const bool shortest = t < MinBattleTime();
-    const std::shared_ptr<BattleDump> dump = dumps && (longest || shortest) ? recordAgain() : nullptr;
-    std::shared_ptr<BattleDump> longestDump = longest ? dump : nullptr;
-    std::shared_ptr<BattleDump> shortestDump = shortest ? dump : nullptr;
 
     if (!credits.empty()) {
         std::lock_guard lock(statsMutex);
         for (const Credit& credit : credits) AddCredit(credit);
     }
     allBattleTime.fetch_add(t, std::memory_order_relaxed);
-    if (longest) {
-        maxBattleTime.store(t, std::memory_order_relaxed);
-        if (longestDump) maxBattleDump = std::move(longestDump);
-    }
-    if (shortest) {
-        minBattleTime.store(t, std::memory_order_relaxed);
-        if (shortestDump) minBattleDump = std::move(shortestDump);
-    }
+    if (longest) maxBattleTime.store(t, std::memory_order_relaxed);
+    if (shortest) minBattleTime.store(t, std::memory_order_relaxed);
+    if (keep && environment.keepDumps && (longest || shortest)) keep(longest, shortest);
 }
 
 } // namespace Game::BattleSimulator

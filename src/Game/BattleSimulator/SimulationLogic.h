@@ -180,10 +180,22 @@ private:
     void RunBattles(const std::stop_token& token);
     std::vector<std::shared_ptr<BattleLogic::IFighterData>> GetTeam(const std::vector<int>& team) const;
     void InitStatisticCallbacks(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle, Records& records);
-    // The dump of the battle just fought, recorded by fighting it again from its seed (none: no dumps).
-    using RecordAgain = std::function<std::shared_ptr<BattleLogic::Debug::BattleDump>()>;
-    void ApplyResultToStats(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle,
-                            const RecordAgain& recordAgain, Records& records, BattleLogic::BattleResult result);
+    // A battle the series may keep the dump of: what fighting it again from its start takes, and how its bare
+    // fight ended (the recorded one must end so too).
+    struct KeptBattle {
+        int playerIndex = 0;
+        int enemyIndex = 0;
+        int seed = 0;
+        // Its place in the series: the first battle is the longest and the shortest at once.
+        std::int64_t ordinal = 0;
+        std::int64_t time = 0;
+        std::size_t draws = 0;
+        BattleLogic::BattleResult result = BattleLogic::BattleResult::None;
+    };
+    // Told of the battle just fought when it is the longest or the shortest so far (none: no dumps).
+    using KeepBattle = std::function<void(bool longest, bool shortest)>;
+    void ApplyResultToStats(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle, const KeepBattle& keep,
+                            Records& records, BattleLogic::BattleResult result);
     void SaveDump(const BattleLogic::Debug::BattleDump& dump);
 
     std::vector<std::string> kindOfCharacters;

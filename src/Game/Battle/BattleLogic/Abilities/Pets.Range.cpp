@@ -1,5 +1,7 @@
 #include "Game/Battle/BattleLogic/Abilities/Pets.Range.h"
 
+#include <algorithm>
+
 #include "Game/Battle/BattleLogic/Abilities/Pets.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/Battle.h"
@@ -10,6 +12,7 @@
 #include "Game/Battle/BattleLogic/States/ModifierStates.h"
 #include "Game/Battle/BattleLogic/States/PeriodicStates.h"
 #include "Game/Battle/BattleLogic/States/StateUtils.h"
+#include "Game/Battle/BattleLogic/TargetsProvider.h"
 #include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Common/Hexes/HexBoard.h"
 
@@ -132,7 +135,8 @@ Engine::Task<bool> ShockAbility::Application::Apply(std::shared_ptr<Application>
 void ShockAbility::Application::DoDamage(const std::shared_ptr<Application>& self, FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    alredyShootedTargets.insert(&target);
+    if (std::find(alredyShootedTargets.begin(), alredyShootedTargets.end(), &target) == alredyShootedTargets.end())
+        alredyShootedTargets.push_back(&target);
     const bool first = shootCount < 1;
     const std::optional<float> multiplier = first ? std::optional<float>(1.0f) : neighbour_damage_multiplier_delta;
     const BattleCommon::Tags& tags = first ? parent->damageTags() : parent->aoeDamageTags;
@@ -146,11 +150,22 @@ void ShockAbility::Application::DoDamage(const std::shared_ptr<Application>& sel
 void ShockAbility::Application::ShotNeighbour(const std::shared_ptr<Application>& self, CFighter& from,
                                               Projectiles& nextProjectiles)
 {
-    std::vector<CFighter*> candidates;
-    for (CFighter* fighter : from.GetTeam().Alives())
-        if (alredyShootedTargets.count(fighter) == 0) candidates.push_back(fighter);
-    if (candidates.empty()) return;
-    CFighter* nearest = HexBoard::SortByDistance(from, candidates).front();
+    // The nearest living team member not hit yet; of equal distances the first in the team's order, as a stable
+    // sort by distance would put first. Read off the team: no list of the candidates.
+    CFighter* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (const auto& member : from.GetTeam().Fighters()) {
+        CFighter* fighter = member.get();
+        if (!Filters::FighterIsAlive(*fighter)) continue;
+        if (std::find(alredyShootedTargets.begin(), alredyShootedTargets.end(), fighter) != alredyShootedTargets.end())
+            continue;
+        const float distance = HexBoard::Distance(from.HexPosition(), *fighter);
+        if (!nearest || distance < nearestDistance) {
+            nearest = fighter;
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest) return;
     parent->Owner().ChainShotNext(nextProjectiles, *nearest, false,
                                   [self](FighterProjectile& projectile) { self->DoDamage(self, projectile); });
 }

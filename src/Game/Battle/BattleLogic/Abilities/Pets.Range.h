@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <optional>
-#include <set>
+#include <vector>
 
 #include "Game/Battle/BattleCommon/Tags.h"
 #include "Game/Battle/BattleLogic/Abilities/MeleeAbility.h"
@@ -70,7 +70,8 @@ public:
         std::optional<float> neighbour_probability;
         std::optional<float> neighbour_damage_multiplier_delta;
         int shootCount = 0;
-        std::set<CFighter*> alredyShootedTargets;
+        // A chain hits a handful of fighters, each once: a list, not a tree of nodes.
+        std::vector<CFighter*> alredyShootedTargets;
     };
 
     ShockAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner);

@@ -90,21 +90,19 @@ ShootClip::ShootClip(ComplexAnimation& parent, std::shared_ptr<const AnimationsI
 {
 }
 
-std::vector<std::shared_ptr<ShootClip>> ShootClip::CreateClips(ComplexAnimation& parent,
-                                                               std::shared_ptr<const AnimationsInfo::ShootClip> record)
+void ShootClip::CreateClips(ComplexAnimation& parent, std::shared_ptr<const AnimationsInfo::ShootClip> record,
+                            std::vector<std::shared_ptr<ShootClip>>& clips)
 {
     const int shots = record->ShotsNumber;
     if (shots < 1)
         Logger::Assert(false, fmt::format("Shoot clip without shots in {0}: ShotsNumber={1}", parent.Name(), shots));
-    std::vector<std::shared_ptr<ShootClip>> clips;
-    clips.reserve(static_cast<std::size_t>(shots));
+    clips.reserve(clips.size() + static_cast<std::size_t>(shots));
     const std::int64_t first = ConvertTime(record->Start);
-    clips.push_back(std::make_shared<ShootClip>(parent, record, first > 0 ? first + 1 : first));
+    clips.push_back(Engine::MakePooled<ShootClip>(parent, record, first > 0 ? first + 1 : first));
     for (int k = 1; k < shots; ++k) {
         const double at = record->Duration / static_cast<double>(shots - 1) * static_cast<double>(k) + record->Start;
-        clips.push_back(std::make_shared<ShootClip>(parent, record, ConvertTime(at)));
+        clips.push_back(Engine::MakePooled<ShootClip>(parent, record, ConvertTime(at)));
     }
-    return clips;
 }
 
 void ShootClip::ScheduleWithSpeed(Simulator& simulator, float speed)
@@ -144,11 +142,12 @@ void ShootClip::Execute(Simulator& simulator)
     // The binding serves this shot only; dropping it lets the shot's source go when the battle does.
     const auto arg = std::move(projectilesArg);
     if (!arg) return;
-    Shoot(simulator, parent->Container(), arg, projectilesIndex, data->Muzzle, parent->Name());
+    Shoot(simulator, parent->Container(), arg, projectilesIndex, data->Muzzle, parent->Name(), &projectileRecord);
 }
 
 void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& arg,
-                      int index, const AnimationsInfo::Muzzle& muzzle, const std::string& animationName)
+                      int index, const AnimationsInfo::Muzzle& muzzle, const std::string& animationName,
+                      std::shared_ptr<const AnimationsInfo::Projectile>* record)
 {
     const BattleLogic::ProjectileTrack* track = arg->Track(index);
     if (!track || track->empty()) return;
@@ -174,8 +173,13 @@ void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std:
     }
     static const std::string none;
     const std::string& templateName = muzzle.ProjectileTemplateName ? *muzzle.ProjectileTemplateName : none;
-    const auto record = container.GetProjectile(templateName);
-    const float birth = record->BirthAnimation ? static_cast<float>(record->BirthAnimation->Duration) : 0.0f;
+    std::shared_ptr<const AnimationsInfo::Projectile> looked;
+    if (!record) record = &looked;
+    if (!*record) *record = container.GetProjectile(templateName);
+    // The record belongs to the container; the clip that keeps the handle may go while its shots start.
+    const AnimationsInfo::Projectile& projectileData = **record;
+    const float birth =
+        projectileData.BirthAnimation ? static_cast<float>(projectileData.BirthAnimation->Duration) : 0.0f;
     for (const auto& battleProjectile : *track) {
         ProjectilesArg::Projectile projectile(arg, battleProjectile);
         bool hasNext = false;
@@ -192,11 +196,11 @@ void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std:
             flight = birth + seconds;
         }
         if (hasNext) {
-            if (!record->DeathAnimation)
+            if (!projectileData.DeathAnimation)
                 Logger::Assert(false, "Projectile from " + animationName + " <" + templateName +
                                           "> has nextProjectils and no death animation");
-            MoveProjectilesEvent::Start(simulator, container, std::move(projectile), target, record->DeathAnimation,
-                                        flight);
+            MoveProjectilesEvent::Start(simulator, container, std::move(projectile), target,
+                                        projectileData.DeathAnimation, flight);
         } else {
             MoveProjectilesEvent::Start(simulator, container, std::move(projectile), static_cast<double>(flight));
         }
@@ -221,7 +225,7 @@ ComplexAnimation::ComplexAnimation(const std::string& ownerKind,
                                    std::shared_ptr<const AnimationsInfo::ComplexAnimation> record,
                                    DataContainer& dataContainer)
     : data(std::move(record)), container(&dataContainer), name(ownerKind + ":" + data->Name),
-      durationEvent(std::make_shared<DurationEvent>(*this))
+      durationEvent(Engine::MakePooled<DurationEvent>(*this))
 {
     for (const auto& track : data->Tracks) {
         if (!track.IsShootTrack()) continue;
@@ -230,7 +234,7 @@ ComplexAnimation::ComplexAnimation(const std::string& ownerKind,
             if (!shoot)
                 Logger::Assert(false, fmt::format("Shoot track but not shoot clip. {0}:{1}:{2}", data->Name, track.Type,
                                                   ClipText(*clip)));
-            for (auto& shot : ShootClip::CreateClips(*this, shoot)) clipEvents.push_back(std::move(shot));
+            ShootClip::CreateClips(*this, shoot, clipEvents);
         }
     }
 }

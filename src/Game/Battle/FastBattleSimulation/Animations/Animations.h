@@ -56,11 +56,15 @@ public:
 
     // The shots of a timing clip: shot 0 at ConvertTime(Start), plus 1 ms when that is more than 0; shot k at
     // ConvertTime(Duration / (N - 1) * k + Start).
-    static std::vector<std::shared_ptr<ShootClip>> CreateClips(ComplexAnimation& parent,
-                                                               std::shared_ptr<const AnimationsInfo::ShootClip> record);
-    // Fires track `index` of the argument as a shot of this muzzle.
+    // They are appended to `clips`.
+    static void CreateClips(ComplexAnimation& parent, std::shared_ptr<const AnimationsInfo::ShootClip> record,
+                            std::vector<std::shared_ptr<ShootClip>>& clips);
+    // Fires track `index` of the argument as a shot of this muzzle. `record`, when given, keeps the muzzle's
+    // projectile record from one shot to the next: the container's records never change once read, and a clip
+    // fires its muzzle every time its animation plays.
     static void Shoot(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& arg,
-                      int index, const AnimationsInfo::Muzzle& muzzle, const std::string& animationName);
+                      int index, const AnimationsInfo::Muzzle& muzzle, const std::string& animationName,
+                      std::shared_ptr<const AnimationsInfo::Projectile>* record = nullptr);
 
     bool Disposed() const override { return EventCore::Disposed(); }
     void ScheduleWithSpeed(Simulator& simulator, float speed) override;
@@ -79,6 +83,8 @@ private:
     ComplexAnimation* parent;
     std::shared_ptr<const AnimationsInfo::ShootClip> data;
     std::shared_ptr<ProjectilesArg> projectilesArg;
+    // The muzzle's projectile record, looked up at the first shot.
+    std::shared_ptr<const AnimationsInfo::Projectile> projectileRecord;
     int projectilesIndex = 0;
     std::int64_t shotTime;
 };
