@@ -18,6 +18,7 @@
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Protocol/OneofCase.h"
 #include "Game/Model/Support/ModelFixture.h"
+#include "Support/QuietPatrolController.h"
 
 namespace TestSupport {
 
@@ -240,7 +241,7 @@ public:
 };
 
 // A patrol controller that offers the same patrol (or none) every time.
-class ScriptedPatrols final : public Game::IPatrolController {
+class ScriptedPatrols final : public QuietPatrolController {
 public:
     std::optional<PPatrol> patrol;
     int created = 0;
@@ -268,9 +269,6 @@ public:
             if (patrolKind == settingKind + "#" + std::to_string(index)) return index;
         return -1;
     }
-    void SetNewPatrol(PPatrol) override {}
-    void ApplyPetHP(const std::string&, int) override {}
-    void ApplySpellEnergy(const std::string&, int) override {}
     // The rooms of the patrol: their enemies (none set: no one) and the visited ones.
     std::function<RoomEnemies(const std::string&)> roomEnemies;
     std::vector<std::string> visited;

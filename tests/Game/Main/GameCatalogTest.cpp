@@ -5,10 +5,13 @@
 #include "Engine/Addressables/AssetSystem.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Rendering/Camera.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/Main/GameTypes.h"
 #include "Game/Model/Support/ModelFixture.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
+#include "Game/Playables/CastEffects/OnyraCardEffect.h"
+#include "Game/Playables/CastEffects/OnyraCardEffectPool.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
 #include "Support/EngineTestSupport.h"
 #include "Support/LogCapture.h"
@@ -34,6 +37,14 @@ protected:
     {
         for (int i = 0; i < 200 && Assets().PendingCount() > 0; ++i) Frame();
     }
+    // The catalogue read, every download let through at once.
+    auto Initialized()
+    {
+        Assets().Network().SetBytesPerFrame(64 * 1048576);
+        auto init = Assets().InitializeAsync();
+        Settle();
+        return init;
+    }
 
     TestSupport::ScopedResourcesRoot shipped{TestSupport::ShippedResources()};
 };
@@ -41,9 +52,7 @@ protected:
 TEST_F(GameCatalogTest, EveryObjectAddressBuildsWithTheGamesTypes)
 {
     TestSupport::LogCapture log;
-    Assets().Network().SetBytesPerFrame(64 * 1048576);
-    auto init = Assets().InitializeAsync();
-    Settle();
+    auto init = Initialized();
     ASSERT_EQ(init.Status(), AsyncOperationStatus::Succeeded);
     int built = 0;
     for (const auto& location : init.Result()->Locations()) {
@@ -64,9 +73,7 @@ TEST_F(GameCatalogTest, EverySceneAddressLoadsWithTheGamesTypesForAPlayer)
     // The scenes of the play start for a player.
     Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(TestSupport::FixtureUserRecord()));
     TestSupport::LogCapture log;
-    Assets().Network().SetBytesPerFrame(64 * 1048576);
-    auto init = Assets().InitializeAsync();
-    Settle();
+    auto init = Initialized();
     ASSERT_EQ(init.Status(), AsyncOperationStatus::Succeeded);
     int loaded = 0;
     for (const auto& location : init.Result()->Locations()) {
@@ -83,6 +90,34 @@ TEST_F(GameCatalogTest, EverySceneAddressLoadsWithTheGamesTypesForAPlayer)
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty())
         << testing::PrintToString(log.Messages(Engine::LogType::Exception));
     Game::UserHolder::ResetUser();
+    Game::ObjectSingletonsContainer::ClearAll();
+}
+
+// The battle's card row takes one cast effect per card from the pool: a special card of the design data without
+// its effect template (or with one the pool cannot cast from) leaves the row empty for a player who holds it.
+TEST_F(GameCatalogTest, EverySpecialCardOfTheDesignDataHasACastEffectThePoolHandsOut)
+{
+    TestSupport::LogCapture log;
+    auto init = Initialized();
+    ASSERT_EQ(init.Status(), AsyncOperationStatus::Succeeded);
+    const std::vector<std::string> kinds = Game::GameDictionary::Parse().GetAllOnyraSkillsKinds();
+    EXPECT_EQ(kinds.size(), 12u);
+    auto& pool = Game::Playables::OnyraCardEffectPoolSingleton::Component();
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        auto task = pool.Get(kind);
+        for (int i = 0; i < 200 && !task.IsCompleted(); ++i) Frame();
+        ASSERT_TRUE(task.IsCompleted());
+        Engine::Ref<Game::Playables::OnyraCardEffect> effect;
+        EXPECT_NO_THROW(effect = task.GetResult());
+        ASSERT_TRUE(effect);
+        EXPECT_NE(effect->GetSkillCard(), nullptr);
+        EXPECT_NE(effect->TotalTimelineAsset(), nullptr);
+        pool.Release(*effect);
+    }
+    EXPECT_EQ(pool.FreeEffects().size(), kinds.size());
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty())
+        << testing::PrintToString(log.Messages(Engine::LogType::Error));
     Game::ObjectSingletonsContainer::ClearAll();
 }
 

@@ -15,7 +15,10 @@
 #include "Game/Rooms/GlobalMapFlowFixture.h"
 #include "Game/Rooms/Input/GlobalParams.h"
 #include "Game/Rooms/Map/MainMap.h"
+#include "Game/Rooms/QuestScreen/CutscenesController.h"
+#include "Game/Rooms/QuestScreen/RoomScene.h"
 #include "Game/Rooms/SceneSingletons.h"
+#include "Support/LogCapture.h"
 
 namespace {
 
@@ -55,6 +58,29 @@ TEST_F(GameModeScreensTest, AStartOnTheGlobalMapShowsItsLabelsAndItsPointsLeadIn
     Until([&map] { return !GlobalMap::IsLoaded() && map.IsActive() && map.IsInitialized(); });
     EXPECT_TRUE(map.IsActive());
     EXPECT_EQ(map.CurrentMap(), "city1_loc1");
+}
+
+// The first room map is made by the start and shown before anything has asked the map's holder for its map (the
+// intro plays its cutscene at once): the quest screens still find the room shown, and a cutscene binds its room.
+TEST_F(GameModeScreensTest, TheFirstRoomMapIsTheQuestScreensRoomBeforeAnythingAskedForIt)
+{
+    ASSERT_FALSE(Game::Rooms::IsInScenes<Game::Rooms::Map::MainMapSingleton>());
+    EXPECT_EQ(Game::Quests::RoomScene::MainMap(), nullptr);
+    EXPECT_FALSE(Game::Rooms::IsInScenes<Game::Rooms::Map::MainMapSingleton>()) << "looking made no holder";
+    Game::Rooms::GlobalParams::Singleton().SetNeedCheckMap(false);
+    Game::GameModeScreens screens;
+    auto shown = screens.LoadMap("city1_loc1", "");
+    Until([&shown] { return shown.IsCompleted(); });
+    ASSERT_TRUE(shown.IsCompleted());
+    shown.GetResult();
+    Game::Rooms::Map::MainMap* map = Game::Quests::RoomScene::MainMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->IsActive());
+    ASSERT_NE(map->CurrentView(), nullptr);
+    EXPECT_EQ(Game::Quests::RoomScene::CurrentRoomView(), map->CurrentView());
+    TestSupport::LogCapture log;
+    (void)Game::Quests::CutscenesController::Singleton().GetCharacters();
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "binds no giver and no enemy"));
 }
 
 } // namespace

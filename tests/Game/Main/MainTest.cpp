@@ -724,12 +724,17 @@ TEST_F(MainTest, ThePreloadLoadsEachSpecialCardOnceAndSkipsOneWithoutAnEffect)
         {"none", {}, {0.0f, 1.0f}, 0},
         {"one", {"oc_rage"}, {0.0f, 1.0f}, 0},
         {"three", {"oc_rage", "oc_healing", "oc_first_aid"}, {0.0f, 1.0f / 3.0f, 2.0f / 3.0f, 1.0f}, 0},
-        {"one without an effect", {"oc_rage", "oc_slowdown", "oc_healing"}, {0.0f, 1.0f / 3.0f, 2.0f / 3.0f, 1.0f}, 1},
+        {"one without an effect", {"oc_rage", "oc_unshipped", "oc_healing"}, {0.0f, 1.0f / 3.0f, 2.0f / 3.0f, 1.0f}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Remake({});
-        GameDictionaryHolder::Init(std::make_shared<GameDictionary>(GameDictionary::Parse()));
+        // The design data with one more card, one the catalogue has no effect for.
+        PGameDictionary design = GameDataCsvParser::Parse().dictionary;
+        POnyraSkillConfig unshipped = design.onyraskillconfigs(0);
+        unshipped.set_kind("oc_unshipped");
+        *design.add_onyraskillconfigs() = unshipped;
+        GameDictionaryHolder::Init(std::make_shared<GameDictionary>(std::move(design)));
         PUser record = QuietPlayer();
         for (const std::string& kind : c.kinds) {
             PBaseCard* card = record.add_skills();
@@ -753,7 +758,7 @@ TEST_F(MainTest, ThePreloadLoadsEachSpecialCardOnceAndSkipsOneWithoutAnEffect)
         const auto errors = Lines(log, Engine::LogType::Error, "PreloadOnyraSkillsPhase");
         ASSERT_EQ(errors.size(), c.missing);
         if (c.missing) {
-            EXPECT_THAT(errors.front(), HasSubstr("'oc_slowdown'"));
+            EXPECT_THAT(errors.front(), HasSubstr("'oc_unshipped'"));
         }
         // Every effect loaded is free again, one per kind.
         const auto& pool = Playables::OnyraCardEffectPoolSingleton::Component();

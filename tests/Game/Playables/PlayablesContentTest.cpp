@@ -31,7 +31,9 @@ TEST_F(PlayablesContentTest, ShippedEffectsCastsAndProjectilesBuildAndNoneOfThei
 {
     std::vector<std::string> paths = {"Projectiles/dev_arrow"};
     for (const auto& [name, info] : EffectsManager::EffectInfoDict()) paths.push_back("BattleEffects/" + name);
-    for (const char* kind : {"oc_first_aid", "oc_healing", "oc_rage"}) paths.push_back(OnyraCardEffect::Address(kind));
+    for (const auto& entry : std::filesystem::directory_iterator(TestSupport::ShippedResources() /
+                                                                 std::string(OnyraCardEffect::ResourcesSubfolder)))
+        paths.push_back(OnyraCardEffect::Address(entry.path().stem().string()));
     TestSupport::LogCapture log;
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);

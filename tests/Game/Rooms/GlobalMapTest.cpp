@@ -61,6 +61,7 @@
 #include "Game/Model/Support/ModelFixture.h"
 #include "Support/LogCapture.h"
 #include "Support/ParamNames.h"
+#include "Support/QuietPatrolController.h"
 
 namespace {
 
@@ -376,18 +377,8 @@ TEST_F(GlobalMapSceneTest, ALabelMarkedToHideFadesOutOverASecondOnce)
 }
 
 // Whether the patrol is won, as the test sets it; each question counted.
-class CountingPatrols final : public Game::IPatrolController {
+class CountingPatrols final : public TestSupport::QuietPatrolController {
 public:
-    std::optional<PPatrol> CreatePatrol(const Game::User&, const std::vector<PQuest>*,
-                                        const std::vector<std::string>*) override
-    {
-        return std::nullopt;
-    }
-    std::optional<PPatrol> CreatePatrol(int, const Game::User&) override { return std::nullopt; }
-    int GetIndexPatrolInfo(const std::string&) override { return 0; }
-    void SetNewPatrol(PPatrol) override {}
-    void ApplyPetHP(const std::string&, int) override {}
-    void ApplySpellEnergy(const std::string&, int) override {}
     bool IsWinPatrol(const PPatrol&) override
     {
         ++asked;

@@ -213,11 +213,12 @@ TEST(MyAssertTest, LogsOnlyWhileEnabled)
 }
 
 // The message boxes are the one trace of the back key's quit question (and of every other box) in a run
-// without a window of its own, so the shipped configuration must let them through.
-TEST_F(LoggerConfigTest, TheShippedConfigurationShowsTheMessageBoxes)
+// without a window of its own, and the developer panel tells what its tools did only in ordinary lines, so the
+// shipped configuration must let them through.
+TEST_F(LoggerConfigTest, TheShippedConfigurationShowsTheMessageBoxesAndTheDeveloperPanel)
 {
     Engine::Resources::SetRoot(TestSupport::ShippedResources());
     Logger::Init();
-    EXPECT_TRUE(Logger::Create("SimpleInfoWindow").Enabled());
-    EXPECT_TRUE(Logger::Create("Main").Enabled());
+    for (const char* name : {"SimpleInfoWindow", "Main", "DebugMainPanel"})
+        EXPECT_TRUE(Logger::Create(name).Enabled()) << name;
 }

@@ -221,7 +221,8 @@ Engine::Task<bool> VirtualPerformer::MoveAsync(std::shared_ptr<CFighter> fighter
 {
     Note("Move", fighter.get(), fmt::format("{} {}", position.ToString(), animated ? "walk" : "slide"));
     const int ms = speed && *speed > 0 ? std::max(1, timings.MoveHex / *speed) : timings.MoveHex;
-    if (!co_await group.ScheduleAsync(Ms(ms), std::move(cancellationToken))) co_return false;
+    const bool moved = co_await group.ScheduleAsync(Ms(ms), std::move(cancellationToken));
+    if (!moved) co_return false;
     onMove(position);
     co_return true;
 }
@@ -266,7 +267,10 @@ Engine::Task<bool> VirtualPerformer::FlyTracks(std::shared_ptr<IProjectiles> sho
                                                  : dynamic_cast<const SelfProjectile*>(projectile.get()) != nullptr;
             flight = std::max(flight, melee ? timings.MeleeFlight : timings.RangeFlight);
         }
-        if (flight > 0 && !co_await group.ScheduleAsync(Ms(flight), token)) co_return false;
+        if (flight > 0) {
+            const bool landed = co_await group.ScheduleAsync(Ms(flight), token);
+            if (!landed) co_return false;
+        }
         for (const auto& projectile : track) {
             Note("Hit", nullptr, std::to_string(projectile->Id()));
             try {
@@ -277,7 +281,10 @@ Engine::Task<bool> VirtualPerformer::FlyTracks(std::shared_ptr<IProjectiles> sho
         }
         for (const auto& projectile : track) {
             auto next = projectile->NextProjectiles();
-            if (FlyFollowUps && next && next->Count() > 0 && !co_await FlyTracks(next, token)) co_return false;
+            if (FlyFollowUps && next && next->Count() > 0) {
+                const bool flown = co_await FlyTracks(next, token);
+                if (!flown) co_return false;
+            }
         }
     }
     co_return true;
@@ -289,8 +296,10 @@ Engine::Task<bool> VirtualPerformer::Shoot(std::shared_ptr<CFighter> fighter, st
     (void)fighter; // held while the shot flies
     const int total = AnimationMs(animation);
     const int hitDelay = std::min(timings.HitDelay, total);
-    if (!co_await group.ScheduleAsync(Ms(hitDelay), token)) co_return false;
-    if (!co_await FlyTracks(projectiles, token)) co_return false;
+    const bool released = co_await group.ScheduleAsync(Ms(hitDelay), token);
+    if (!released) co_return false;
+    const bool flown = co_await FlyTracks(projectiles, token);
+    if (!flown) co_return false;
     if (total > hitDelay) co_return co_await group.ScheduleAsync(Ms(total - hitDelay), token);
     co_return true;
 }

@@ -3,12 +3,16 @@
 #include <exception>
 
 #include "Game/Rooms/Map/MainMap.h"
+#include "Game/Rooms/SceneSingletons.h"
 
 namespace Game::Quests {
 
 Rooms::Map::MainMap* RoomScene::MainMap()
 {
-    if (!Rooms::Map::MainMapSingleton::HasSingleton()) return nullptr;
+    // The holder is known only once something has asked it for its map: until then (the intro's first room is
+    // shown before anyone has) it is looked for in the scenes; asking a holder that is not there would make one.
+    if (!Rooms::Map::MainMapSingleton::HasSingleton() && !Rooms::IsInScenes<Rooms::Map::MainMapSingleton>())
+        return nullptr;
     try {
         return &Rooms::Map::MainMapSingleton::Component();
     } catch (const std::exception&) {

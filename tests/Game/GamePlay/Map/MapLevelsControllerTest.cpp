@@ -13,6 +13,7 @@
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
 #include "Support/LogCapture.h"
+#include "Support/QuietPatrolController.h"
 
 namespace {
 
@@ -21,21 +22,11 @@ using Game::Map::TypeItem;
 using testing::ElementsAre;
 
 // The patrol's win and start room as the test sets them.
-class TestPatrols final : public Game::IPatrolController {
+class TestPatrols final : public TestSupport::QuietPatrolController {
 public:
     bool won = false;
     bool notVisited = true;
 
-    std::optional<PPatrol> CreatePatrol(const Game::User&, const std::vector<PQuest>*,
-                                        const std::vector<std::string>*) override
-    {
-        return std::nullopt;
-    }
-    std::optional<PPatrol> CreatePatrol(int, const Game::User&) override { return std::nullopt; }
-    int GetIndexPatrolInfo(const std::string&) override { return -1; }
-    void SetNewPatrol(PPatrol) override {}
-    void ApplyPetHP(const std::string&, int) override {}
-    void ApplySpellEnergy(const std::string&, int) override {}
     bool IsWinPatrol(const PPatrol&) override { return won; }
     bool NotVisited() override { return notVisited; }
 };

@@ -21,6 +21,7 @@
 #include "Game/Net/Events/Profile/UserExpChangedProtoEvent.h"
 #include "Game/Net/NetTestSupport.h"
 #include "Game/Subsystems/Tickable/TickableManager.h"
+#include "Support/QuietPatrolController.h"
 
 namespace TestSupport {
 
@@ -193,7 +194,7 @@ public:
     }
 };
 
-class RecordingPatrols final : public Game::IPatrolController {
+class RecordingPatrols final : public QuietPatrolController {
 public:
     std::optional<PPatrol> CreatePatrol(const Game::User&, const std::vector<PQuest>*,
                                         const std::vector<std::string>*) override

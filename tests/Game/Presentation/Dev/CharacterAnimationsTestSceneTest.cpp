@@ -175,7 +175,9 @@ TEST_F(CharacterAnimationsTestSceneTest, TheStartFillsTheDropdownsAndShowsTheTim
     for (const auto& dropdown : scene->OnyraCardDropdowns()) {
         std::vector<std::string> kinds;
         for (const auto& option : dropdown->Options()) kinds.push_back(option.text);
-        EXPECT_THAT(kinds, ElementsAre("<none>", "oc_first_aid", "oc_healing", "oc_rage"));
+        EXPECT_THAT(kinds, ElementsAre("<none>", "oc_armagedon", "oc_disorientation", "oc_endurance_boost",
+                                       "oc_finish_him", "oc_first_aid", "oc_healing", "oc_rage", "oc_resurrection",
+                                       "oc_shield_passive", "oc_slowdown", "oc_speedup", "oc_weakness"));
     }
     EXPECT_EQ(scene->timeText->GetText(), "global time coef: 1");
     EXPECT_FALSE(scene->loadingText->GetGameObject().ActiveSelf());
@@ -550,8 +552,8 @@ TEST_F(CharacterAnimationsTestSceneTest, TheSpecialCardsFillTheRowInDropdownOrde
     EXPECT_THAT(panel->CurModel()->Cards, IsEmpty());
 
     const auto& dropdowns = scene->OnyraCardDropdowns();
-    dropdowns[1]->SetValue(3);
-    dropdowns[3]->SetValue(1);
+    dropdowns[1]->SetValue(7);
+    dropdowns[3]->SetValue(5);
     EXPECT_THAT(scene->ChosenOnyraCardKinds(), ElementsAre("oc_rage", "oc_first_aid"));
     // The selection is opened again first, which takes the overlay and its row away.
     scene->ToggleOnyraCardsSelectionDialogButton_Clicked();

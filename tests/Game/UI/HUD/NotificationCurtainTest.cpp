@@ -16,6 +16,7 @@
 #include "ForestQuests.h"
 #include "HudTestSupport.h"
 #include "Support/LogCapture.h"
+#include "Support/QuietPatrolController.h"
 
 namespace TestSupport {
 namespace {
@@ -52,18 +53,8 @@ constexpr const char* closeClip = R"({"layers": [{"default": "idle", "states": [
     {"name": "close", "clip": {"length": 0.3, "events": [{"time": 0.25, "method": "FinishCloseAnimation"}]}}]}]})";
 
 // The patrol side of the world map: the patrol is never won, and a progress of 2 of 8.
-class RunningPatrols final : public Game::IPatrolController {
+class RunningPatrols final : public TestSupport::QuietPatrolController {
 public:
-    std::optional<PPatrol> CreatePatrol(const Game::User&, const std::vector<PQuest>*,
-                                        const std::vector<std::string>*) override
-    {
-        return std::nullopt;
-    }
-    std::optional<PPatrol> CreatePatrol(int, const Game::User&) override { return std::nullopt; }
-    int GetIndexPatrolInfo(const std::string&) override { return -1; }
-    void SetNewPatrol(PPatrol) override {}
-    void ApplyPetHP(const std::string&, int) override {}
-    void ApplySpellEnergy(const std::string&, int) override {}
     Game::CurMaxProgress GetProgress() override { return Game::CurMaxProgress(2, 8); }
     bool IsWinPatrol(const PPatrol&) override { return false; }
 };

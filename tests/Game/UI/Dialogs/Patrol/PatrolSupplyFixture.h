@@ -13,23 +13,14 @@
 #include "Game/Net/Controllers/GameControllers.h"
 #include "Game/Net/Controllers/IMapControllers.h"
 #include "Game/UI/Elements/Cards/CardView.h"
+#include "Support/QuietPatrolController.h"
 
 namespace TestSupport {
 
 // The patrol team's health and energy by kind, changed only through the dialog's pours; the supply requests
 // are counted.
-class HeldPatrol final : public Game::IPatrolController {
+class HeldPatrol final : public QuietPatrolController {
 public:
-    std::optional<PPatrol> CreatePatrol(const Game::User&, const std::vector<PQuest>*,
-                                        const std::vector<std::string>*) override
-    {
-        return std::nullopt;
-    }
-    std::optional<PPatrol> CreatePatrol(int, const Game::User&) override { return std::nullopt; }
-    int GetIndexPatrolInfo(const std::string&) override { return -1; }
-    void SetNewPatrol(PPatrol) override {}
-    void ApplyPetHP(const std::string&, int) override {}
-    void ApplySpellEnergy(const std::string&, int) override {}
     PPatrolPetHealth GetPet(const std::string& kind) override
     {
         PPatrolPetHealth pet;
