@@ -11,7 +11,7 @@
 #include "Game/Rooms/Patrols/PatrolSceneSide.h"
 #include "Game/GamePlay/Patrols/PatrolController.h"
 #include "Game/GamePlay/Quests/QuestsController.h"
-#include "Game/GamePlay/Rooms/RoomsController.h"
+#include "Game/Rooms/Input/RoomsWorldFlow.h"
 #include "Game/Rooms/QuestScreen/QuestScreenOnScene.h"
 #include "Game/Global/GameConfig.h"
 #include "Game/Global/Translator.h"
@@ -26,7 +26,7 @@ Engine::Task<> StartUp(std::string url)
     const auto quests = Game::Quests::QuestsController::Install();
     // Conversations and cutscenes show on the scene; the rest of the quest screen is still to come.
     quests->SetScreen(Game::Quests::QuestScreenOnScene(nullptr));
-    Game::Rooms::RoomsController::Install();
+    Game::Rooms::RoomsWorldFlow::Install();
     Game::Rooms::PatrolSceneSide::Install();
     // The boosters a finished run leaves open one after another in the booster dialog.
     Game::Dungeons::DungeonController::Install(Game::Rooms::BoosterDungeonSide());

@@ -50,6 +50,7 @@
 #include "Game/Rooms/RoomQuests.h"
 #include "Game/Rooms/RoomSceneFixture.h"
 #include "Game/Global/Translator.h"
+#include "Game/Model/Characters/PetUtils.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/UI/Framework/Modes/GlobalUIModeController.h"
 #include "Game/UI/HUD/HUD.h"
@@ -431,7 +432,8 @@ protected:
         Game::GameControllers::SetQuests(std::make_shared<TestSupport::RoomQuests>());
         Game::Rooms::RoomsController::WorldFlow flow;
         flow.send = [](std::shared_ptr<Game::IRequest>) {};
-        Game::GameControllers::SetRooms(std::make_shared<Game::Rooms::RoomsController>(std::move(flow)));
+        rooms = std::make_shared<Game::Rooms::RoomsController>(std::move(flow));
+        Game::GameControllers::SetRooms(rooms);
         map = &Game::Rooms::Map::RoomMapStage::Build();
         controller = GlobalMapSceneSide::Install(
             [](std::shared_ptr<Game::IRequest>) -> Engine::Task<PResponse> { co_return PResponse{}; }, [] {});
@@ -485,6 +487,7 @@ protected:
     }
 
     Game::Rooms::Map::MainMap* map = nullptr;
+    std::shared_ptr<Game::Rooms::RoomsController> rooms;
     std::shared_ptr<MapLevelsController> controller;
     std::shared_ptr<Engine::ObjectTemplate> hudTemplate;
 };
@@ -598,6 +601,56 @@ TEST_F(GlobalMapGameFlowTest, TheArenaPointOpensTheArenaScreenWithTheMapsFightBe
     EXPECT_TRUE(screen.IsVisibleState());
     EXPECT_EQ(screen.CurTabType(), Game::Dialogs::ArenaMainDialog::TabType::Attack);
     EXPECT_NE(screen.CurrentModel(), nullptr) << "opened with the map's fight as its delegate";
+}
+
+// The opponent chosen in the arena screen is fought on the arena's room map: the travel's hook hands the teams to
+// the room map, which plays the battle. Without it the arena's room stood empty and the arena lesson waited for a
+// battle that never came.
+TEST_F(GlobalMapGameFlowTest, TheArenaFightPlaysTheBattleAgainstTheChosenOpponentOnTheArenasRoomMap)
+{
+    {
+        TestSupport::LogCapture quiet;
+        Game::GameDictionaryHolder::Init(std::make_shared<Game::GameDictionary>(Game::GameDictionary::Parse()));
+    }
+    PUser record = Game::UserHolder::User()->ProtoData();
+    *record.add_pets() =
+        Game::PetUtils::Create(Game::ModelTime::Singleton().Now().Value(), "un_bear", false)->ProtoData();
+    record.add_battlepets("un_bear");
+    record.add_arenaattackpets("un_bear");
+    Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
+    auto opponents = std::make_shared<PArenaUsersContainer>();
+    PArenaUser& opponent = *opponents->add_users();
+    opponent.set_id("opponent");
+    PArenaUserPet& pet = *opponent.add_defensepets();
+    pet.set_kind("un_wolf");
+    pet.set_level(1);
+    Game::UserHolder::User()->SetArenaOpponentsContainer(opponents);
+    // The battle's start is reported to a server that records what it is told.
+    std::vector<PBattleArgs> started;
+    Game::Rooms::RoomsController::WorldFlow flow;
+    flow.send = [](std::shared_ptr<Game::IRequest>) {};
+    Game::Rooms::RoomsController::BattleFlow battle;
+    battle.startReport = [&started](PBattleArgs args, std::vector<std::string>, std::vector<PBattleEnemy>,
+                                    std::vector<std::string>) {
+        started.push_back(std::move(args));
+        return Engine::Task<void>::CompletedTask();
+    };
+    rooms = std::make_shared<Game::Rooms::RoomsController>(std::move(flow), std::move(battle));
+    Game::GameControllers::SetRooms(rooms);
+    ASSERT_TRUE(Game::Rooms::Map::RoomMapStage::InstallBattles(*map));
+
+    TestSupport::LogCapture log;
+    auto fight = controller->RunArena("arena1", "opponent");
+    Until([this] { return rooms->IsBattleRunning(); }, 1500);
+    EXPECT_TRUE(rooms->IsBattleRunning());
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].battletype(), PBattleType_ArenaPVP);
+    EXPECT_EQ(started[0].enemyuserid(), "opponent");
+    EXPECT_EQ(map->CurrentMap(), "arena1");
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "StartBattle(battleType=ArenaPvp"));
+    // A battle left running at the end holds its fighters, and they the design data.
+    Until([this] { return !rooms->IsBattleRunning(); }, 20000);
+    EXPECT_FALSE(rooms->IsBattleRunning());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Reactive/Subscription.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Scenes/ObjectTemplate.h"
 #include "Engine/UI/Canvas.h"
@@ -15,10 +16,12 @@
 #include "Game/GameData/GameDictionary.h"
 #include "Game/GamePlay/Map/MapLevelsController.h"
 #include "Game/GamePlay/Patrols/PatrolController.h"
+#include "Game/GamePlay/Rooms/Model/JsonLoader.h"
 #include "Game/GamePlay/Rooms/RoomsController.h"
 #include "Game/Global/Translator.h"
 #include "Game/Model/Characters/Pet.h"
 #include "Game/Model/Characters/PetUtils.h"
+#include "Game/Model/User/GlobalEvents.h"
 #include "Game/Model/User/ModelTime.h"
 #include "Game/Model/User/User.h"
 #include "Game/Model/User/UserHolder.h"
@@ -32,6 +35,7 @@
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
 #include "Game/Camera/Rig/TapSurface.h"
 #include "Game/Rooms/Input/GlobalParams.h"
+#include "Game/Rooms/Input/RoomsWorldFlow.h"
 #include "Engine/Rendering/Camera.h"
 #include "Game/Rooms/Input/FloorTouchController.h"
 #include "Game/Rooms/Map/MainMap.h"
@@ -264,10 +268,16 @@ TEST_F(MainMapBattleTest, APatrolsTeamIsItsPetsStillStandingInThePatrolEachAtIts
     }
     Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
     const auto previous = Game::GameControllers::SetPatrols(std::make_shared<Game::Patrol::PatrolController>());
+    // The pre-battle's health bar listens to the players' health changes and asks for the team again: a copy
+    // that raised one made the asking endless.
+    int healthChanges = 0;
+    const Engine::Subscription changes = Game::GlobalEvents::Singleton().PetHealthChanged().Subscribe(
+        [&healthChanges](const Game::PetHealthChangedEventArgs&) { ++healthChanges; });
     Game::Rooms::GlobalParams::Singleton().SetIsPatrol(true);
     const auto team = map->GetMyBattleTeam(true);
     Game::Rooms::GlobalParams::Singleton().SetIsPatrol(false);
     Game::GameControllers::SetPatrols(previous);
+    EXPECT_EQ(healthChanges, 0) << "making the patrol's copies changes no pet's health";
 
     ASSERT_EQ(team.size(), 1u);
     EXPECT_EQ(team[0]->Kind(), "un_dog");
@@ -275,6 +285,40 @@ TEST_F(MainMapBattleTest, APatrolsTeamIsItsPetsStillStandingInThePatrolEachAtIts
     const auto own = Game::UserHolder::User()->GetPet("un_dog");
     EXPECT_NE(team[0], own) << "the battle takes a copy";
     EXPECT_EQ(own->Health(), own->MaxHealth());
+}
+
+// The game's rooms controller learns from the travel's flags whether a patrol is played: a patrol room holds the
+// patrol's enemies, another room the quests'. Without the flags every patrol room stood empty.
+TEST_F(MainMapBattleTest, TheGamesRoomsControllerTakesAPatrolRoomsEnemiesFromThePatrolWhileOneIsPlayed)
+{
+    PUser record = Game::UserHolder::User()->ProtoData();
+    PPatrolRoom& room = *record.mutable_currentpatrol()->add_rooms();
+    room.set_kind("loc1room2");
+    PPatrolEnemy& enemy = *room.add_enemies();
+    enemy.set_kind("en_robodog");
+    enemy.set_level(1);
+    enemy.set_health(50);
+    Game::UserHolder::ReplaceUser(std::make_shared<Game::User>(record));
+    const auto previous = Game::GameControllers::SetPatrols(std::make_shared<Game::Patrol::PatrolController>());
+    const auto installed = Game::Rooms::RoomsWorldFlow::Install();
+    EXPECT_EQ(&Game::GameControllers::Rooms(), installed.get());
+    installed->Init(*Game::Rooms::JsonLoader::GetLevel("city1_loc1"), "city1_loc1");
+    const auto enemyKinds = [&installed] {
+        std::vector<std::string> kinds;
+        const auto enemies = installed->GetEnemies(*installed->GetRoom("loc1room2")).Enemies;
+        if (enemies)
+            for (const auto& character : *enemies) kinds.push_back(character->Kind());
+        return kinds;
+    };
+
+    Game::Rooms::GlobalParams::Singleton().SetIsPatrol(true);
+    EXPECT_TRUE(installed->IsPatrol());
+    EXPECT_EQ(enemyKinds(), std::vector<std::string>{"en_robodog"});
+    Game::Rooms::GlobalParams::Singleton().SetIsPatrol(false);
+    EXPECT_FALSE(installed->IsPatrol());
+    EXPECT_EQ(enemyKinds(), std::vector<std::string>{"en_bandit_melee"});
+    Game::GameControllers::SetPatrols(previous);
+    Game::GameControllers::SetRooms(controller);
 }
 
 TEST_F(MainMapBattleTest, AStartTheServerRefusedGivesTheMapBackAndOffersTheBattleAgain)

@@ -225,30 +225,34 @@ TEST_F(TutorialContentTest, TheLaterLessonsConversationsPointsAndTextsAreThere)
                             TutorialPatrolStart::ShowKey,     "tutorial_patrol_supply_msg1",
                             "tutorial_patrol_supply_msg2",    "tutorial_patrol_supply_msg3",
                             "tutorial_patrol_supply_msg4",    TutorialPatrolFirstBoss::MessageKey,
-                            "loading_screen_try_again_btn"})
+                            "loading_screen_try_again_btn",   "arena_tutorial_user_name"})
         EXPECT_TRUE(texts.contains(key)) << key;
 }
 
-// The patrol lessons run in the patrol's rooms: every room of the patrol the global map's point opens is found at
-// the address the room views ask for, in the shipped catalogue, and is made from its template.
-TEST_F(TutorialContentTest, ThePatrolsRoomsAreWhereTheRoomViewsLookForThem)
+// The patrol lessons run in the patrol's rooms and the arena lesson's battle in the arena's: every room of the
+// levels the global map's patrol and arena points open is found at the address the room views ask for, in the
+// shipped catalogue, and is made from its template.
+TEST_F(TutorialContentTest, ThePatrolsAndTheArenasRoomsAreWhereTheRoomViewsLookForThem)
 {
     std::map<std::string, std::string> paths;
     const nlohmann::json catalog = Json("AssetCatalog");
     for (const auto& bundle : catalog.at("bundles"))
         for (const auto& entry : bundle.at("entries"))
             if (entry.contains("path")) paths[entry.at("address")] = entry.at("path");
-    std::vector<std::string> patrols;
-    for (const auto& item : Json("map_items"))
-        if (item.at("PointKind") == TutorialPatrolStart::PointKind)
-            for (const auto& map : item.at("MapKinds")) patrols.push_back(map);
-    ASSERT_FALSE(patrols.empty());
-    for (const std::string& patrol : patrols) {
-        const nlohmann::json level = Json("Levels/" + patrol);
-        ASSERT_FALSE(level.value("Rooms", nlohmann::json::array()).empty()) << patrol;
+    std::vector<std::string> maps;
+    for (const char* point : {TutorialPatrolStart::PointKind, TutorialArena::PointKind}) {
+        const std::size_t before = maps.size();
+        for (const auto& item : Json("map_items"))
+            if (item.at("PointKind") == point)
+                for (const auto& map : item.at("MapKinds")) maps.push_back(map);
+        ASSERT_GT(maps.size(), before) << point;
+    }
+    for (const std::string& map : maps) {
+        const nlohmann::json level = Json("Levels/" + map);
+        ASSERT_FALSE(level.value("Rooms", nlohmann::json::array()).empty()) << map;
         for (const auto& room : level.at("Rooms")) {
             const std::string address =
-                Game::Rooms::Views::RoomAddresses::NotBaked(patrol, room.at("LocationPrefab").get<std::string>());
+                Game::Rooms::Views::RoomAddresses::NotBaked(map, room.at("LocationPrefab").get<std::string>());
             SCOPED_TRACE(address);
             const auto found = paths.find(address);
             ASSERT_NE(found, paths.end());

@@ -347,3 +347,74 @@ TEST_F(TutorialPanelTest, TheDarkRectanglesTileTheScreenRoundTheHoleWithoutOverl
         EXPECT_NEAR(dark + hole.Size(), W * H, 1.0f) << "every point outside the hole is dark";
     }
 }
+
+// A message whose side of the hole has no room for it, or whose offset from the edge passes the screen, would
+// stand off the screen: it goes to the other side of the hole when it fits there, else it is held on the screen.
+TEST_F(TutorialPanelTest, TheMessageStaysOnTheScreenWhereItsSideOfTheHoleHasNoRoom)
+{
+    enum class Where { AsPlaced, Above, Below, Anywhere };
+    struct Case {
+        const char* name;
+        TypeBlock kind;
+        Align align;
+        float offset;
+        Engine::Vector2 position, size; // of the control from the canvas's centre
+        Where where;
+    };
+    const Case cases[] = {
+        {"above a hole in the middle", TypeBlock::Selection, Align::Top, 200.0f, {0, 0}, {200, 100}, Where::AsPlaced},
+        {"above a hole near the top",
+         TypeBlock::Selection,
+         Align::Top,
+         200.0f,
+         {0, H / 2 - 150},
+         {200, 100},
+         Where::Below},
+        {"below a hole near the bottom",
+         TypeBlock::Selection,
+         Align::Bottom,
+         200.0f,
+         {0, -H / 2 + 150},
+         {200, 100},
+         Where::Above},
+        {"beside a hole as tall as the screen",
+         TypeBlock::Selection,
+         Align::Top,
+         200.0f,
+         {0, 0},
+         {200, H},
+         Where::Anywhere},
+        {"an edge offset past the screen", TypeBlock::All, Align::Top, H, {0, 0}, {200, 100}, Where::Anywhere},
+        {"an edge offset past the screen, at the bottom",
+         TypeBlock::All,
+         Align::Bottom,
+         H,
+         {0, 0},
+         {200, 100},
+         Where::Anywhere},
+    };
+    Engine::RectTransform& control = *target->GetGameObject().GetComponent<Engine::RectTransform>();
+    const float boxWidth = W - 80.0f, boxHeight = 200.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        control.SetAnchoredPosition(c.position);
+        control.SetSizeDelta(c.size);
+        panel->Display(Model("Read me", false, c.kind, target, c.align, c.offset, 45.0f, true));
+        const Area box = AreaIn(Box(), *canvas);
+        EXPECT_NEAR(box.Size(), boxWidth * boxHeight, 1.0f) << "the whole box is on the screen";
+        const Area hole = AreaIn(*Blackout().center, *canvas);
+        switch (c.where) {
+        case Where::AsPlaced:
+            EXPECT_NEAR(box.y0, hole.y1 + c.offset, 0.05f);
+            break;
+        case Where::Below:
+            EXPECT_NEAR(box.y1, hole.y0 - c.offset, 0.05f);
+            break;
+        case Where::Above:
+            EXPECT_NEAR(box.y0, hole.y1 + c.offset, 0.05f);
+            break;
+        case Where::Anywhere:
+            break;
+        }
+    }
+}

@@ -62,9 +62,9 @@ RoomsController::RoomsController(WorldFlow flow, BattleFlow battleFlow)
     if (!this->flow.useLightmaps) this->flow.useLightmaps = [] { return GameConfig::Singleton().UseLightmaps; };
 }
 
-std::shared_ptr<RoomsController> RoomsController::Install()
+std::shared_ptr<RoomsController> RoomsController::Install(WorldFlow flow)
 {
-    auto controller = std::make_shared<RoomsController>();
+    auto controller = std::make_shared<RoomsController>(std::move(flow));
     GameControllers::SetRooms(controller);
     return controller;
 }

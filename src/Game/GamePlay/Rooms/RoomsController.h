@@ -131,7 +131,7 @@ public:
     explicit RoomsController(WorldFlow flow, BattleFlow battleFlow = {});
 
     // Makes the controller and puts it behind `GameControllers::Rooms()`.
-    static std::shared_ptr<RoomsController> Install();
+    static std::shared_ptr<RoomsController> Install(WorldFlow flow = {});
 
     // The scene side; the stand-in until the room map's scene puts its own in place.
     IRoomsDisplay& Display() const { return *display; }

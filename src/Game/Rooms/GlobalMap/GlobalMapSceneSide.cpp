@@ -185,6 +185,17 @@ Game::Map::MapLevelsController::SceneSide MakeSceneSide()
         });
         co_await Engine::NextFrame();
     };
+    // The arena's room map fights the chosen opponent; without it the arena stood empty and the arena lesson
+    // waited behind its blocker for a battle that never came.
+    scene.startArenaBattle = [](Game::Map::MapLevelsController::ArenaBattle battle) -> Engine::Task<void> {
+        Map::MainMap* map = RoomMap();
+        if (!map) {
+            Logger::Create("GlobalMapSceneSide").LogWarning("stop because no room map yet: StartBattle(ArenaPvp)");
+            return Done();
+        }
+        return map->StartBattle(PBattleType_ArenaPVP, std::move(battle.team), std::move(battle.opponents), std::nullopt,
+                                0, std::move(battle.opponentId), std::move(battle.afterBattle), false);
+    };
     scene.showFloorLayer = [] {
         if (IsInScenes<Camera::FloorLayerSingleton>())
             Camera::FloorLayerSingleton::Component().GetGameObject().SetActive(true);

@@ -73,11 +73,13 @@ std::vector<std::shared_ptr<Pet>> MainMap::GetMyBattleTeam(bool withCheck) const
             const int health = GameControllers::Patrols().GetPet(kind).health();
             const auto pet = user->GetPet(kind);
             if (health < 1 || !pet) continue;
-            // The patrol keeps its own health of the pet: the battle takes a copy at that health.
-            auto copy = std::make_shared<Pet>(PPet(pet->ProtoData()));
-            copy->ChangeHealth(ProtoEntitiesExtensions::PRegenerableValue(health, pet->HealthChangedTimeRP().Value(),
-                                                                          pet->HealthModeRP().Value()));
-            team.push_back(std::move(copy));
+            // The patrol keeps its own health of the pet: the battle takes a copy made at that health. Changed
+            // after it was made, the copy raised the player's health change, whose handler (the pre-battle's
+            // health bar) asked for the team again, and so on until the stack ran out.
+            PPet record(pet->ProtoData());
+            *record.mutable_health() = ProtoEntitiesExtensions::PRegenerableValue(
+                health, pet->HealthChangedTimeRP().Value(), pet->HealthModeRP().Value());
+            team.push_back(std::make_shared<Pet>(std::move(record)));
         }
         return team;
     }

@@ -25,6 +25,7 @@
 #include "Game/Presentation/Views/CharacterViewsContainer.h"
 #include "Game/Rooms/Input/FloorTouchController.h"
 #include "Game/Rooms/Input/GlobalParams.h"
+#include "Game/Rooms/Input/RoomsWorldFlow.h"
 #include "Game/Rooms/Lighting/DirectionLightController.h"
 #include "Game/Rooms/Lighting/FogStateController.h"
 #include "Game/Rooms/Map/Player.h"
@@ -199,7 +200,7 @@ Engine::Task<void> MainMap::ShowMap(std::string mapKind, std::string roomKind, b
     currentMap = mapKind;
     if (!roomsController) {
         auto* installed = dynamic_cast<RoomsController*>(&GameControllers::Rooms());
-        roomsController = installed ? installed->shared_from_this() : RoomsController::Install();
+        roomsController = installed ? installed->shared_from_this() : RoomsWorldFlow::Install();
     }
     if (!display && RoomsBg) {
         display = std::make_shared<RoomMapDisplay>(*RoomsBg, DisplayScene());

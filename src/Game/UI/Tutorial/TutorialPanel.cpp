@@ -1,5 +1,6 @@
 #include "Game/UI/Tutorial/TutorialPanel.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -116,34 +117,49 @@ void TutorialPanel::RefreshPositionText(const Engine::RectTransform* targetRect)
     const TutorialAlignMessage align = model ? model->AlignMessage : TutorialAlignMessage::Top;
     const float d = model ? model->OffsetY.value_or(0.0f) : 0.0f;
     const float x = box->AnchoredPosition().x;
-    float h = 0.0f;
-    float y = 0.0f;
+    // h: the height of the anchors and the pivot (0 the bottom edge, 1 the top edge); y: the anchored position.
+    struct Placement {
+        float h = 0.0f;
+        float y = 0.0f;
+    };
+    const auto above = [&] { return Placement{0.0f, d + targetRect->GetRect().height + targetRect->OffsetMin().y}; };
+    const auto below = [&] { return Placement{1.0f, targetRect->OffsetMax().y - d - targetRect->GetRect().height}; };
+    Placement placement;
     switch (align) {
     case TutorialAlignMessage::Top:
-        if (targetRect) {
-            h = 0.0f;
-            y = d + targetRect->GetRect().height + targetRect->OffsetMin().y;
-        } else {
-            h = 1.0f;
-            y = -d;
-        }
+        placement = targetRect ? above() : Placement{1.0f, -d};
         break;
     case TutorialAlignMessage::Bottom:
-        if (targetRect) {
-            h = 1.0f;
-            y = targetRect->OffsetMax().y - d - targetRect->GetRect().height;
-        } else {
-            h = 0.0f;
-            y = d;
-        }
+        placement = targetRect ? below() : Placement{0.0f, d};
         break;
     default:
         throw std::out_of_range(fmt::format("Unknown aligment : {0}", static_cast<int>(align)));
     }
-    box->SetPivot({box->Pivot().x, h});
-    box->SetAnchorMin({0.0f, h});
-    box->SetAnchorMax({1.0f, h});
-    box->SetAnchoredPosition({x, y});
+
+    // A hole near an edge leaves no room on its side for the box, and an edge offset can be taller than the
+    // screen: the box would stand off the screen and the player would never read the step. It goes to the other
+    // side of the hole when it fits there, else it is held inside the screen.
+    const float screen = box->ParentRect().height;
+    const float boxHeight = box->SizeDelta().y;
+    const auto lowerEdge = [&](Placement p) { return p.h == 0.0f ? p.y : screen + p.y - boxHeight; };
+    const auto fits = [&](Placement p) {
+        const float lower = lowerEdge(p);
+        return lower >= 0.0f && lower + boxHeight <= screen;
+    };
+    if (screen > 0.0f && !fits(placement)) {
+        const Placement other = !targetRect ? placement : align == TutorialAlignMessage::Top ? below() : above();
+        if (targetRect && fits(other)) {
+            placement = other;
+        } else {
+            // Taller than the screen, the box keeps its top edge on it: the text begins there.
+            const float lower = std::min(std::max(lowerEdge(placement), 0.0f), screen - boxHeight);
+            placement.y = placement.h == 0.0f ? lower : lower + boxHeight - screen;
+        }
+    }
+    box->SetPivot({box->Pivot().x, placement.h});
+    box->SetAnchorMin({0.0f, placement.h});
+    box->SetAnchorMax({1.0f, placement.h});
+    box->SetAnchoredPosition({x, placement.y});
 }
 
 void TutorialPanel::RefreshBlocks()
