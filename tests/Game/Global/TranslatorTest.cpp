@@ -174,5 +174,15 @@ TEST(ShippedTranslationTest, TheRussianTableHasTheShellsTexts)
     Game::ObjectSingletonsContainer::ClearAll();
 }
 
+// The battle's info messages over a fighter are keys of the table: one without its text floats as "#miss".
+TEST(ShippedTranslationTest, TheRussianTableHasTheBattlesInfoMessages)
+{
+    ScopedResourcesRoot root(ShippedResources());
+    Translator translator;
+    translator.Init(Translator::LangRU);
+    for (const char* key : {"miss", "state_rejected"}) EXPECT_TRUE(translator.ExistKey(key)) << key;
+    Game::ObjectSingletonsContainer::ClearAll();
+}
+
 } // namespace
 } // namespace TestSupport
