@@ -54,4 +54,20 @@ TEST_F(PlayablesContentTest, ShippedEffectsCastsAndProjectilesBuildAndNoneOfThei
     EXPECT_THAT(log.Messages(Engine::LogType::Error), ::testing::IsEmpty());
 }
 
+// The effects the battle plays by name over a fighter (states, passives, a resurrection): one not shipped leaves
+// the fighter bare and warns at every play.
+TEST_F(PlayablesContentTest, EveryEffectTheBattlePlaysByNameIsShipped)
+{
+    for (const char* name : {"bleeding_fx", "debuff_fx", "electrified_fx", "electro_shield_fx", "fire_fx", "heal_fx",
+                             "injury_fx", "poison_fx", "recovery_fx", "self_fire_fx", "stun_fx"}) {
+        SCOPED_TRACE(name);
+        auto made = Engine::ObjectTemplate::Load(std::string("BattleEffects/") + name);
+        ASSERT_NE(made, nullptr);
+        Engine::GameObject& object = made->Instantiate();
+        EXPECT_NE(object.GetComponent<Effect>(), nullptr);
+        for (Engine::Director* director : object.GetComponentsInChildren<Engine::Director>(true))
+            EXPECT_FALSE(director->PlayOnAwake());
+    }
+}
+
 } // namespace
