@@ -47,6 +47,8 @@ namespace {
 
 using Engine::ComponentSettings;
 using namespace LocationConstructor;
+// Game::Rooms has a Door of its own (the play's model); the template's part is meant here.
+using LocationConstructor::Door;
 
 // A hex as a template writes it: [x, y].
 Position Hex(const nlohmann::json& node, const ComponentSettings& s, const std::string& member)

@@ -15,7 +15,7 @@
 #include "ObserverRecorder.h"
 
 using namespace Engine;
-using TestSupport::Events;
+using RecordedEvents = TestSupport::Events;
 using TestSupport::MakeObserverRecorder;
 
 namespace {
@@ -48,9 +48,9 @@ TEST_F(MergeTest, ForwardsBothInOrderAndCompletesAfterTheLast)
     right.OnNext(2);
     left.OnCompleted();
     right.OnNext(3);
-    EXPECT_EQ(recorder->events, (Events{"1", "2", "3"}));
+    EXPECT_EQ(recorder->events, (RecordedEvents{"1", "2", "3"}));
     right.OnCompleted();
-    EXPECT_EQ(recorder->events, (Events{"1", "2", "3", "completed"}));
+    EXPECT_EQ(recorder->events, (RecordedEvents{"1", "2", "3", "completed"}));
 }
 
 TEST_F(MergeTest, TheFirstErrorEndsTheMergeAndLetsGoOfTheOtherSources)
@@ -58,7 +58,7 @@ TEST_F(MergeTest, TheFirstErrorEndsTheMergeAndLetsGoOfTheOtherSources)
     Subscription s = Merge(left, right).Subscribe(recorder);
     right.OnError(Failure("right failed"));
     left.OnNext(1);
-    EXPECT_EQ(recorder->events, Events{"error:right failed"});
+    EXPECT_EQ(recorder->events, RecordedEvents{"error:right failed"});
     EXPECT_FALSE(left.HasObservers());
 }
 
@@ -82,18 +82,18 @@ TEST(MergeListTest, MergesAnyNumberOfSourcesAndPropertiesSendTheirCurrentValues)
         Merge(std::vector<Observable<int>>{a.AsObservable(), b.AsObservable(), c.AsObservable()}).Subscribe(recorder);
     c.OnNext(3);
     a.SetValue(4);
-    EXPECT_EQ(recorder->events, (Events{"1", "2", "3", "4"}));
+    EXPECT_EQ(recorder->events, (RecordedEvents{"1", "2", "3", "4"}));
 
     auto none = MakeObserverRecorder<int>();
     Subscription empty = Merge(std::vector<Observable<int>>{}).Subscribe(none);
-    EXPECT_EQ(none->events, Events{"completed"});
+    EXPECT_EQ(none->events, RecordedEvents{"completed"});
 }
 
 TEST_F(MergeTest, AnAlreadyFailedSourceStopsTheMergeBeforeTheOthersAreSubscribed)
 {
     left.OnError(Failure("early"));
     Subscription s = Merge(left, right).Subscribe(recorder);
-    EXPECT_EQ(recorder->events, Events{"error:early"});
+    EXPECT_EQ(recorder->events, RecordedEvents{"error:early"});
     EXPECT_FALSE(right.HasObservers());
 }
 
@@ -106,7 +106,7 @@ TEST_F(CombineLatestTest, EmitsOnceBothHaveAValueThenOnEveryValue)
     right.OnNext(10);
     left.OnNext(3);
     right.OnNext(20);
-    EXPECT_EQ(recorder->events, (Events{"12", "13", "23"}));
+    EXPECT_EQ(recorder->events, (RecordedEvents{"12", "13", "23"}));
 }
 
 TEST_F(CombineLatestTest, CompletesWhenBothAreDoneOrWhenOneEndsWithoutAValue)
@@ -114,7 +114,7 @@ TEST_F(CombineLatestTest, CompletesWhenBothAreDoneOrWhenOneEndsWithoutAValue)
     struct Case {
         const char* name;
         void (*run)(Subject<int>& left, Subject<int>& right);
-        Events expected;
+        RecordedEvents expected;
     };
     const Case cases[] = {
         {"both done",
@@ -164,7 +164,7 @@ TEST_F(CombineLatestTest, AThrowingSelectorFailsTheStream)
     right.OnNext(3);
     right.OnNext(0);
     right.OnNext(2);
-    EXPECT_EQ(recorder->events, (Events{"2", "error:division by zero"}));
+    EXPECT_EQ(recorder->events, (RecordedEvents{"2", "error:division by zero"}));
     EXPECT_FALSE(left.HasObservers());
 }
 
@@ -180,7 +180,7 @@ TEST(CombineLatestPropertyTest, ASumOfTwoPropertiesFollowsBoth)
     realHealth.SetValue(25);
     realHealth.SetValue(25);
     EXPECT_EQ(health.Value(), 25);
-    EXPECT_EQ(recorder->events, (Events{"35", "30", "25"}));
+    EXPECT_EQ(recorder->events, (RecordedEvents{"35", "30", "25"}));
 }
 
 TEST(SelectWhereTest, MapAndFilterChainAndAThrowingMapFailsOnce)
@@ -197,7 +197,7 @@ TEST(SelectWhereTest, MapAndFilterChainAndAThrowingMapFailsOnce)
     source.OnNext(-4);
     source.OnNext(6);
     source.OnCompleted();
-    EXPECT_EQ(recorder->events, (Events{"#2", "error:negative"}));
+    EXPECT_EQ(recorder->events, (RecordedEvents{"#2", "error:negative"}));
 }
 
 TEST(OperatorLifetimeTest, AnOperatorOutlivingItsSourceIsASilentSource)
@@ -210,5 +210,5 @@ TEST(OperatorLifetimeTest, AnOperatorOutlivingItsSourceIsASilentSource)
     source.reset();
     Subscription after = doubled.Subscribe(recorder);
     before.Dispose();
-    EXPECT_EQ(recorder->events, Events{"2"});
+    EXPECT_EQ(recorder->events, RecordedEvents{"2"});
 }

@@ -15,7 +15,7 @@
 #include "ObserverRecorder.h"
 
 using namespace Engine;
-using TestSupport::Events;
+using RecordedEvents = TestSupport::Events;
 using TestSupport::MakeObserverRecorder;
 
 namespace {
@@ -55,7 +55,7 @@ TEST(ReactivePropertyTest, SendsTheCurrentValueOnSubscribeThenOnlyChanges)
         const char* name;
         std::vector<int> writes;
         bool forced;
-        Events expected;
+        RecordedEvents expected;
     };
     const Case cases[] = {
         {"equal writes are silent", {5, 5, 6, 6, 5}, false, {"5", "6", "5"}},
@@ -84,7 +84,7 @@ TEST(ReactivePropertyTest, ChangeIsJudgedByTheGivenEquality)
     Subscription s = property.Subscribe(recorder);
     property.SetValue(1.001);
     property.SetValue(1.5);
-    EXPECT_EQ(recorder->events, (Events{"1", "1.5"}));
+    EXPECT_EQ(recorder->events, (RecordedEvents{"1", "1.5"}));
     EXPECT_DOUBLE_EQ(property.Value(), 1.5);
 }
 
@@ -100,18 +100,18 @@ TEST(ReactivePropertyTest, AValueSetDuringANotificationSupersedesIt)
     Subscription s = property.Subscribe(later);
     property.SetValue(42);
     EXPECT_EQ(property.Value(), 10);
-    EXPECT_EQ(later->events, (Events{"0", "10"}));
+    EXPECT_EQ(later->events, (RecordedEvents{"0", "10"}));
 }
 
 TEST(ReactivePropertyTest, ASubscriberThatChangesTheValueOnItsFirstCallSeesTheChange)
 {
     ReactiveProperty<std::string> property("raw");
-    Events seen;
+    RecordedEvents seen;
     Subscription s = property.Subscribe([&](const std::string& v) {
         seen.push_back(v);
         if (v == "raw") property.SetValue("cooked");
     });
-    EXPECT_EQ(seen, (Events{"raw", "cooked"}));
+    EXPECT_EQ(seen, (RecordedEvents{"raw", "cooked"}));
 }
 
 TEST(ReactivePropertyTest, DestroyingThePropertyReleasesItsObserversWithoutCompletingThem)
@@ -122,7 +122,7 @@ TEST(ReactivePropertyTest, DestroyingThePropertyReleasesItsObserversWithoutCompl
     Observable<int> handle = property->AsObservable();
     property.reset();
     EXPECT_EQ(recorder.use_count(), 1);
-    EXPECT_EQ(recorder->events, Events{"1"});
+    EXPECT_EQ(recorder->events, RecordedEvents{"1"});
     EXPECT_TRUE(handle.Subscribe(MakeObserverRecorder<int>()).IsEmpty());
 }
 
@@ -144,7 +144,7 @@ TEST(ReactivePropertyTest, TakesItsStateFromThePoolAndItsObserverListOnlyWhenWat
     Subscription s = property.Subscribe(recorder);
     EXPECT_EQ(FramePool::FreeBlocks(), kept - 2);
     property.SetValue(3);
-    EXPECT_EQ(recorder->events, (Events{"2", "3"}));
+    EXPECT_EQ(recorder->events, (RecordedEvents{"2", "3"}));
 }
 
 TEST(ReadOnlyReactivePropertyTest, FollowsItsSourceAndKeepsTheLastValueAfterItEnds)
@@ -160,12 +160,12 @@ TEST(ReadOnlyReactivePropertyTest, FollowsItsSourceAndKeepsTheLastValueAfterItEn
     source.OnNext(3);
     source.OnNext(4);
     source.OnCompleted();
-    EXPECT_EQ(recorder->events, (Events{"3", "4", "completed"}));
+    EXPECT_EQ(recorder->events, (RecordedEvents{"3", "4", "completed"}));
     EXPECT_EQ(follower.Value(), 4);
 
     auto late = MakeObserverRecorder<int>();
     Subscription t = follower.Subscribe(late);
-    EXPECT_EQ(late->events, (Events{"4", "completed"}));
+    EXPECT_EQ(late->events, (RecordedEvents{"4", "completed"}));
 }
 
 TEST(ReadOnlyReactivePropertyTest, StartsFromTheInitialValueAndLetsGoOfTheSourceWhenDestroyed)

@@ -10,7 +10,7 @@
 #include "ObserverRecorder.h"
 
 using namespace Engine;
-using TestSupport::Events;
+using RecordedEvents = TestSupport::Events;
 using TestSupport::MakeObserverRecorder;
 
 namespace {
@@ -31,8 +31,8 @@ TEST(SubjectTest, SendsValuesToTheObserversPresentUntilTheirHandleEnds)
     subject.OnNext(2);
     a.Dispose();
     subject.OnNext(3);
-    EXPECT_EQ(first->events, (Events{"1", "2"}));
-    EXPECT_EQ(second->events, (Events{"2", "3"}));
+    EXPECT_EQ(first->events, (RecordedEvents{"1", "2"}));
+    EXPECT_EQ(second->events, (RecordedEvents{"2", "3"}));
 }
 
 TEST(SubjectTest, EndsOnceAndTellsLateSubscribersOnlyHowItEnded)
@@ -56,13 +56,13 @@ TEST(SubjectTest, EndsOnceAndTellsLateSubscribersOnlyHowItEnded)
         subject.OnNext(2);
         subject.OnCompleted();
         subject.OnError(Failure("again"));
-        EXPECT_EQ(early->events, (Events{"1", c.told}));
+        EXPECT_EQ(early->events, (RecordedEvents{"1", c.told}));
         EXPECT_FALSE(subject.HasObservers());
         EXPECT_TRUE(subject.IsStopped());
 
         auto late = MakeObserverRecorder<int>();
         Subscription b = subject.Subscribe(late);
-        EXPECT_EQ(late->events, Events{c.told});
+        EXPECT_EQ(late->events, RecordedEvents{c.told});
     }
 }
 
@@ -81,7 +81,7 @@ TEST(SubjectTest, AnUnwatchedSubjectTakesOneBlockFromThePoolAndEndsAsTold)
     EXPECT_TRUE(subject.IsStopped());
     auto late = MakeObserverRecorder<int>();
     Subscription s = subject.Subscribe(late);
-    EXPECT_EQ(late->events, Events{"error:broken"});
+    EXPECT_EQ(late->events, RecordedEvents{"error:broken"});
 }
 
 TEST(SubjectTest, WithoutAnErrorCallbackTheErrorReachesWhoeverReportedIt)
@@ -115,14 +115,14 @@ TEST(SubjectTest, ADestroyedSubjectLeavesNothingToCallBack)
 TEST(SubjectTest, DestroyingTheSubjectDuringADeliveryEndsIt)
 {
     auto subject = std::make_unique<Subject<int>>();
-    Events seen;
+    RecordedEvents seen;
     Subscription first = subject->Subscribe([&](const int& v) {
         seen.push_back("first" + std::to_string(v));
         subject.reset();
     });
     Subscription second = subject->Subscribe([&](const int& v) { seen.push_back("second" + std::to_string(v)); });
     subject->OnNext(1);
-    EXPECT_EQ(seen, Events{"first1"});
+    EXPECT_EQ(seen, RecordedEvents{"first1"});
 }
 
 TEST(SubjectTest, CanBeFedByAnotherSubject)
@@ -134,5 +134,5 @@ TEST(SubjectTest, CanBeFedByAnotherSubject)
     Subscription out = relay.Subscribe(recorder);
     upstream.OnNext(4);
     upstream.OnCompleted();
-    EXPECT_EQ(recorder->events, (Events{"4", "completed"}));
+    EXPECT_EQ(recorder->events, (RecordedEvents{"4", "completed"}));
 }

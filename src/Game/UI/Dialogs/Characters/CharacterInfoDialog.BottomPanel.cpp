@@ -38,7 +38,12 @@ namespace Game::Dialogs {
 using CharacterInfoDialogTypes::IntRP;
 using CharacterInfoDialogTypes::StatModel;
 
-using namespace CharacterInfoDialogShared;
+using CharacterInfoDialogShared::Constant;
+using CharacterInfoDialogShared::DialogLogger;
+using CharacterInfoDialogShared::ModeName;
+using CharacterInfoDialogShared::SetActive;
+using CharacterInfoDialogShared::SetText;
+using CharacterInfoDialogShared::Tr;
 
 namespace {
 

@@ -56,7 +56,7 @@ BuiltButton Button(Engine::GameObject& parent, const char* name, const char* col
 }
 
 // One look's title, text and buttons; the filler sits under them.
-CommonElements& Elements(Engine::GameObject& content, float titleY, float messageY)
+CommonElements& LookElements(Engine::GameObject& content, float titleY, float messageY)
 {
     Engine::GameObject& filler = Child(content, "BgFiller", At(0, 0, 860, 720));
     Fill(filler, "#2A3A4A80");
@@ -144,7 +144,7 @@ SceneSimpleInfoWindow& SimpleInfoWindowBuild::Build(Engine::Scene& scene)
 
     Engine::GameObject& defaults = Child(panel, "DefaultContent");
     parts.defaultContent = &defaults;
-    parts.defaultCommonElements = &Elements(defaults, 290, -40);
+    parts.defaultCommonElements = &LookElements(defaults, 290, -40);
     Engine::GameObject& icons = Child(defaults, "TypeIconContainer", At(0, 160, 140, 140));
     parts.typeIconContainer_Default = &icons;
     // Stand-ins until the resource icons are drawn: a coloured tile with the resource's letter.
@@ -167,7 +167,7 @@ SceneSimpleInfoWindow& SimpleInfoWindowBuild::Build(Engine::Scene& scene)
 
     Engine::GameObject& congratulation = Child(panel, "CongratulationContent");
     parts.congratulationContent = &congratulation;
-    parts.congratulationCommonElements = &Elements(congratulation, 300, -100);
+    parts.congratulationCommonElements = &LookElements(congratulation, 300, -100);
     Engine::GameObject& picture = Child(congratulation, "Icon", At(0, 120, 200, 200));
     parts.icon_Congratulation = &Fill(picture, "#FFFFFF");
     congratulation.SetActive(false);
