@@ -133,7 +133,8 @@ public:
         RethrowIfFaulted();
         return *value;
     }
-    static void DestroyCounted(TaskState* state) noexcept
+    // Out of line, so that dropping a handle stays a decrement and a test where it is inlined.
+    [[gnu::noinline]] static void DestroyCounted(TaskState* state) noexcept
     {
         state->~TaskState();
         FramePool::Deallocate(state, sizeof(TaskState));
@@ -151,7 +152,8 @@ public:
         if (!IsCompleted()) throw std::logic_error("Task result read before the task completed");
         RethrowIfFaulted();
     }
-    static void DestroyCounted(TaskState* state) noexcept
+    // Out of line, so that dropping a handle stays a decrement and a test where it is inlined.
+    [[gnu::noinline]] static void DestroyCounted(TaskState* state) noexcept
     {
         state->~TaskState();
         FramePool::Deallocate(state, sizeof(TaskState));
