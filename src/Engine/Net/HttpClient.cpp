@@ -438,7 +438,7 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token
     if (!transfer->Prepare())
         return Completed(Failure(HttpResult::ConnectionError, "The exchange could not be prepared"));
 
-    auto state = std::make_shared<Detail::TaskState<HttpResponse>>();
+    auto state = Detail::MakeTaskState<HttpResponse>();
     Pending& entry = pending[id];
     entry.state = state;
     worker->Submit(std::move(transfer));

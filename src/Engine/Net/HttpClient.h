@@ -73,7 +73,7 @@ public:
 
 private:
     struct Pending {
-        std::shared_ptr<Detail::TaskState<HttpResponse>> state;
+        Detail::TaskStateRef<HttpResponse> state;
         CancellationTokenRegistration registration;
     };
 

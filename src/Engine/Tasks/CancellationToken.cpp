@@ -8,11 +8,10 @@
 namespace Engine {
 
 namespace Detail {
-// Shared from itself so that a link can hold it by a plain pointer (which std::function keeps without an
+// Counted in place, so that a link can hold it by a plain pointer (which std::function keeps without an
 // allocation) and still keep it alive while it cancels. Its registrations form a list through the handles
 // themselves, oldest first.
-struct CancellationState : std::enable_shared_from_this<CancellationState> {
-    bool cancelled = false;
+struct CancellationState : CancellationStateHead {
     CancellationTokenRegistration* first = nullptr;
     CancellationTokenRegistration* last = nullptr;
 
@@ -70,6 +69,26 @@ struct CancellationState : std::enable_shared_from_this<CancellationState> {
             last = &to;
     }
 };
+
+namespace {
+CancellationState& Full(CancellationStateHead* head)
+{
+    return *static_cast<CancellationState*>(head);
+}
+
+CancellationStateRef MakeCancellationState()
+{
+    void* block = FramePool::Allocate(sizeof(CancellationState));
+    return CancellationStateRef(::new (block) CancellationState());
+}
+} // namespace
+
+void CancellationStateHead::DestroyCounted(CancellationStateHead* state) noexcept
+{
+    auto* full = static_cast<CancellationState*>(state);
+    full->~CancellationState();
+    FramePool::Deallocate(full, sizeof(CancellationState));
+}
 } // namespace Detail
 
 CancellationTokenRegistration::CancellationTokenRegistration(CancellationTokenRegistration&& other) noexcept
@@ -102,11 +121,6 @@ void CancellationTokenRegistration::Unlink() noexcept
     callback = nullptr;
 }
 
-bool CancellationToken::IsCancellationRequested() const
-{
-    return state && state->cancelled;
-}
-
 void CancellationToken::ThrowIfCancellationRequested() const
 {
     if (IsCancellationRequested()) throw OperationCanceledException();
@@ -122,13 +136,10 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
 
 void CancellationToken::Attach(CancellationTokenRegistration& handle) const noexcept
 {
-    state->Append(handle);
+    Detail::Full(state.Get()).Append(handle);
 }
 
-CancellationTokenSource::CancellationTokenSource()
-    : state(std::allocate_shared<Detail::CancellationState>(Detail::FramePoolAllocator<Detail::CancellationState>{}))
-{
-}
+CancellationTokenSource::CancellationTokenSource() : state(Detail::MakeCancellationState()) {}
 
 void* CancellationTokenSource::operator new(std::size_t size)
 {
@@ -163,11 +174,11 @@ void CancellationTokenSource::LinkTo(const CancellationToken* first, const Cance
     // A link lives in this source, which holds the state: while the link is registered the state is alive, and
     // the source unregisters its links before it lets the state go, so a parent cancelled after the child died
     // finds nothing to do.
-    Detail::CancellationState* child = state.get();
+    Detail::CancellationStateHead* child = state.Get();
     bool placed = false;
     for (; first != last; ++first) {
         if (!first->CanBeCanceled()) continue;
-        const auto cancel = [child] { CancellationTokenSource::CancelState(child->shared_from_this()); };
+        const auto cancel = [child] { CancellationTokenSource::CancelState(Detail::CancellationStateRef(child)); };
         if (!placed)
             first->RegisterIn(link, cancel);
         else
@@ -177,15 +188,10 @@ void CancellationTokenSource::LinkTo(const CancellationToken* first, const Cance
     }
 }
 
-bool CancellationTokenSource::IsCancellationRequested() const
-{
-    return state->cancelled;
-}
-
 bool CancellationTokenSource::CanRenew() const noexcept
 {
     // A token anywhere holds the state, so a count of one is this source alone.
-    return !state->cancelled && state.use_count() == 1 && !state->first;
+    return !state.Get()->cancelled && state.UseCount() == 1 && !Detail::Full(state.Get()).first;
 }
 
 bool CancellationTokenSource::TryRenew() noexcept
@@ -207,8 +213,9 @@ void CancellationTokenSource::Cancel()
     CancelState(state);
 }
 
-void CancellationTokenSource::CancelState(std::shared_ptr<Detail::CancellationState> s)
+void CancellationTokenSource::CancelState(Detail::CancellationStateRef held)
 {
+    Detail::CancellationState* s = &Detail::Full(held.Get());
     if (s->cancelled) return;
     s->cancelled = true;
     std::exception_ptr first;

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Engine/Tasks/CountedRef.h"
+
 namespace Engine {
 
 // Thrown by operations that end early because their token was cancelled (never by the waits that complete
@@ -19,7 +21,17 @@ public:
 
 namespace Detail {
 struct CancellationState;
-}
+
+// What a token's handles read inline: the count of the tokens and sources that hold the state (a plain one, see
+// PlainCounted: a token, its sources and its registrations belong to the thread that uses them, as the list of
+// its registrations does) and whether it is cancelled.
+struct CancellationStateHead : PlainCounted {
+    bool cancelled = false;
+    static void DestroyCounted(CancellationStateHead* state) noexcept;
+};
+
+using CancellationStateRef = CountedRef<CancellationStateHead>;
+} // namespace Detail
 
 class CancellationTokenSource;
 
@@ -62,8 +74,8 @@ public:
     CancellationToken() = default;
     static CancellationToken None() { return {}; }
 
-    bool IsCancellationRequested() const;
-    bool CanBeCanceled() const { return state != nullptr; }
+    bool IsCancellationRequested() const { return state.Get() && state.Get()->cancelled; }
+    bool CanBeCanceled() const { return state.Get() != nullptr; }
     void ThrowIfCancellationRequested() const;
 
     // Runs the callback when the token is cancelled, synchronously inside `Cancel()`; at once when the
@@ -75,7 +87,7 @@ public:
     void RegisterIn(CancellationTokenRegistration& handle, Callback&& callback) const
     {
         handle.Dispose();
-        if (!state) return;
+        if (!state.Get()) return;
         if (IsCancellationRequested()) {
             callback();
             return;
@@ -84,14 +96,14 @@ public:
         Attach(handle);
     }
 
-    bool operator==(const CancellationToken& other) const { return state == other.state; }
+    bool operator==(const CancellationToken& other) const { return state.Get() == other.state.Get(); }
 
 private:
     friend class CancellationTokenSource;
-    explicit CancellationToken(std::shared_ptr<Detail::CancellationState> state) : state(std::move(state)) {}
+    explicit CancellationToken(Detail::CancellationStateRef state) : state(std::move(state)) {}
     void Attach(CancellationTokenRegistration& handle) const noexcept;
 
-    std::shared_ptr<Detail::CancellationState> state;
+    Detail::CancellationStateRef state;
 };
 
 class CancellationTokenSource {
@@ -111,7 +123,7 @@ public:
     CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens);
 
     CancellationToken Token() const { return CancellationToken(state); }
-    bool IsCancellationRequested() const;
+    bool IsCancellationRequested() const { return state.Get()->cancelled; }
     // Makes this source serve again as a new source linked to the same tokens, for an owner that would otherwise
     // drop it and link a new one (a fighter does so for every action): only when nothing can tell the two apart,
     // that is when it is not cancelled and no token of it nor any registration on it is left anywhere. Its links
@@ -125,10 +137,10 @@ public:
     void Cancel();
 
 private:
-    static void CancelState(std::shared_ptr<Detail::CancellationState> state);
+    static void CancelState(Detail::CancellationStateRef state);
     void LinkTo(const CancellationToken* first, const CancellationToken* last);
 
-    std::shared_ptr<Detail::CancellationState> state;
+    Detail::CancellationStateRef state;
     // Most sources follow one token: its link is kept in place, further ones in the vector.
     CancellationTokenRegistration link;
     std::vector<CancellationTokenRegistration> moreLinks;

@@ -72,23 +72,9 @@ std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcep
     return waiter;
 }
 
-TaskStateBase::~TaskStateBase()
-{
-    // Nearly every task ends without a failure: only a failure goes out of line.
-    if (exception && !observed) ReportIfUnobserved();
-}
-
 bool TaskStateBase::IsCanceled() const
 {
     return completed && exception && IsCancellation(exception);
-}
-
-void TaskStateBase::AddContinuation(std::coroutine_handle<> continuation)
-{
-    if (!firstContinuation)
-        firstContinuation = continuation;
-    else
-        moreContinuations.push_back(continuation);
 }
 
 void TaskStateBase::ReportIfUnobserved()
@@ -104,16 +90,12 @@ void TaskStateBase::Forget()
     if (completed) ReportIfUnobserved();
 }
 
-std::coroutine_handle<> TaskStateBase::Complete()
+std::coroutine_handle<> TaskStateBase::CompleteOthers(std::coroutine_handle<> first)
 {
-    completed = true;
-    const std::coroutine_handle<> first = std::exchange(firstContinuation, {});
     if (!first) {
         if (forgotten) ReportIfUnobserved();
         return {};
     }
-    // Most tasks have one waiter: the list of the others is taken out only when there are others.
-    if (moreContinuations.empty()) return first;
     const std::vector<std::coroutine_handle<>> more = std::exchange(moreContinuations, {});
     ResumeContinuation(first);
     for (std::size_t i = 0; i + 1 < more.size(); ++i) ResumeContinuation(more[i]);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
+#include <cstdint>
+#include <new>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -10,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Tasks/CountedRef.h"
 #include "Engine/Tasks/FramePool.h"
 
 namespace Engine {
@@ -48,19 +52,31 @@ namespace Detail {
 std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcept;
 
 // What a task and everyone who waits for it share. The coroutine frame (if any) dies when the body ends;
-// this state lives on while a `Task` handle or a completion source refers to it.
-class TaskStateBase {
+// this state lives on while a `Task` handle, an awaiter or a completion source refers to it. Its handles
+// (`TaskStateRef`) count it with a plain count (see PlainCounted): a task belongs to the thread that runs it, its
+// flags and waiters are plain too, so its handles are copied and dropped on that thread.
+class TaskStateBase : public PlainCounted {
 public:
     TaskStateBase() = default;
     TaskStateBase(const TaskStateBase&) = delete;
     TaskStateBase& operator=(const TaskStateBase&) = delete;
-    ~TaskStateBase();
+    ~TaskStateBase()
+    {
+        // Nearly every task ends without a failure: only a failure goes out of line.
+        if (exception && !observed) ReportIfUnobserved();
+    }
 
     bool IsCompleted() const { return completed; }
     bool IsFaulted() const { return completed && exception != nullptr; }
     bool IsCanceled() const;
 
-    void AddContinuation(std::coroutine_handle<> continuation);
+    void AddContinuation(std::coroutine_handle<> continuation)
+    {
+        if (!firstContinuation)
+            firstContinuation = continuation;
+        else
+            moreContinuations.push_back(continuation);
+    }
     void SetException(std::exception_ptr e) { exception = std::move(e); }
     void RethrowIfFaulted()
     {
@@ -75,7 +91,14 @@ public:
     // Marks the task completed and resumes everyone waiting, in the order they started waiting. The last
     // waiter is handed back instead of resumed, so a coroutine completing a coroutine can transfer to it
     // without growing the stack.
-    std::coroutine_handle<> Complete();
+    std::coroutine_handle<> Complete()
+    {
+        completed = true;
+        const std::coroutine_handle<> first = std::exchange(firstContinuation, {});
+        // Most tasks have one waiter: the others and a forgotten task's report go out of line.
+        if (first && moreContinuations.empty()) return first;
+        return CompleteOthers(first);
+    }
     // The same for completions from plain code: every waiter is resumed inside this call.
     void CompleteAndResume();
     // Ends every wait on a task that will never complete, without resuming anyone: each waiting coroutine is
@@ -86,6 +109,7 @@ public:
 
 private:
     void ReportIfUnobserved();
+    std::coroutine_handle<> CompleteOthers(std::coroutine_handle<> first);
 
     bool completed = false;
     bool observed = false;
@@ -109,6 +133,12 @@ public:
         RethrowIfFaulted();
         return *value;
     }
+    // Out of line, so that dropping a handle stays a decrement and a test where it is inlined.
+    [[gnu::noinline]] static void DestroyCounted(TaskState* state) noexcept
+    {
+        state->~TaskState();
+        FramePool::Deallocate(state, sizeof(TaskState));
+    }
 
 private:
     std::optional<T> value;
@@ -122,18 +152,42 @@ public:
         if (!IsCompleted()) throw std::logic_error("Task result read before the task completed");
         RethrowIfFaulted();
     }
+    // Out of line, so that dropping a handle stays a decrement and a test where it is inlined.
+    [[gnu::noinline]] static void DestroyCounted(TaskState* state) noexcept
+    {
+        state->~TaskState();
+        FramePool::Deallocate(state, sizeof(TaskState));
+    }
 };
+
+// A counted handle on a task's state: the state goes, back to the thread's frame pool, with its last handle.
+template <class T>
+using TaskStateRef = CountedRef<TaskState<T>>;
 
 // A task's shared state, from the thread's pool: a battle makes and drops thousands of them.
 template <class T>
-std::shared_ptr<TaskState<T>> MakeTaskState()
+TaskStateRef<T> MakeTaskState()
 {
-    return std::allocate_shared<TaskState<T>>(FramePoolAllocator<TaskState<T>>{});
+    return TaskStateRef<T>(::new (FramePool::Allocate(sizeof(TaskState<T>))) TaskState<T>());
+}
+
+// Makes the state new for a holder that may be its only handle (a wait reused for every scheduling): in place
+// when it is, the same as dropping it and making another but for the allocation; a new one otherwise.
+template <class T>
+void RenewTaskState(TaskStateRef<T>& state)
+{
+    if (state.UseCount() != 1) {
+        state = MakeTaskState<T>();
+        return;
+    }
+    state->~TaskState<T>();
+    ::new (state.Get()) TaskState<T>();
+    state->references = 1;
 }
 
 template <class T>
 struct FinalAwaiter {
-    std::shared_ptr<TaskState<T>> state;
+    TaskStateRef<T> state;
 
     bool await_ready() noexcept { return false; }
     template <class Promise>
@@ -150,7 +204,7 @@ struct FinalAwaiter {
 
 template <class T>
 struct TaskPromiseBase {
-    std::shared_ptr<TaskState<T>> state = MakeTaskState<T>();
+    TaskStateRef<T> state = MakeTaskState<T>();
 
     // Frames come from the thread's pool (see FramePool).
     static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
@@ -200,7 +254,7 @@ public:
     using ValueType = T;
 
     Task() = default;
-    explicit Task(std::shared_ptr<Detail::TaskState<T>> state) : state(std::move(state)) {}
+    explicit Task(Detail::TaskStateRef<T> state) : state(std::move(state)) {}
 
     static Task FromException(std::exception_ptr exception)
     {
@@ -238,13 +292,13 @@ public:
     void Forget()
     {
         if (state) state->Forget();
-        state.reset();
+        state.Reset();
     }
 
     auto operator co_await() const noexcept
     {
         struct Awaiter {
-            std::shared_ptr<Detail::TaskState<T>> state;
+            Detail::TaskStateRef<T> state;
             bool await_ready() const noexcept { return state->IsCompleted(); }
             void await_suspend(std::coroutine_handle<> continuation) { state->AddContinuation(continuation); }
             T await_resume() { return state->GetResult(); }
@@ -260,7 +314,7 @@ private:
         return *state;
     }
 
-    std::shared_ptr<Detail::TaskState<T>> state;
+    Detail::TaskStateRef<T> state;
 };
 
 namespace Detail {

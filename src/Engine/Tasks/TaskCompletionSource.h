@@ -56,7 +56,7 @@ private:
     }
 
     struct Holder {
-        std::shared_ptr<Detail::TaskState<T>> state = Detail::MakeTaskState<T>();
+        Detail::TaskStateRef<T> state = Detail::MakeTaskState<T>();
         Holder() = default;
         Holder(const Holder&) = delete;
         Holder& operator=(const Holder&) = delete;

@@ -259,7 +259,7 @@ struct DestroyMark {
     ~DestroyMark() { trace->push_back(name + " destroyed"); }
 };
 
-Task<int> WaitOnState(std::shared_ptr<Detail::TaskState<int>> state, std::vector<std::string>* trace)
+Task<int> WaitOnState(Detail::TaskStateRef<int> state, std::vector<std::string>* trace)
 {
     DestroyMark mark{trace, "inner"};
     const int v = co_await Task<int>(state);
@@ -278,7 +278,7 @@ TEST(TaskTest, DroppedWaitersAreDestroyedUpTheChainAndNeverResumed)
 {
     UnobservedSpy spy;
     std::vector<std::string> trace;
-    auto state = std::make_shared<Detail::TaskState<int>>();
+    auto state = Detail::MakeTaskState<int>();
     Task<int> inner = WaitOnState(state, &trace);
     // Two coroutines wait on the inner task; both go when it does.
     Task<> first = WaitOnInner(inner, &trace, "first");
@@ -294,13 +294,72 @@ TEST(TaskTest, DroppedWaitersAreDestroyedUpTheChainAndNeverResumed)
 
     // A task that finishes normally keeps its waiters: only a frame destroyed early drops them.
     trace.clear();
-    auto finishing = std::make_shared<Detail::TaskState<int>>();
+    auto finishing = Detail::MakeTaskState<int>();
     Task<> waiter = WaitOnInner(WaitOnState(finishing, &trace), &trace, "waiter");
     finishing->SetValue(1);
     finishing->CompleteAndResume();
     EXPECT_EQ(trace,
               (std::vector<std::string>{"inner resumed", "inner destroyed", "waiter resumed", "waiter destroyed"}));
     EXPECT_TRUE(waiter.IsCompleted());
+}
+
+// A state lives while any handle on it does (a task, a copy, a waiting coroutine's awaiter) and goes back to the
+// pool with the last one, whichever that is; a failure nobody saw is reported then, once.
+TEST(TaskTest, AStateGoesWithItsLastHandleWhicheverThatIs)
+{
+    UnobservedSpy spy;
+    std::size_t kept = 0;
+    {
+        auto state = Detail::MakeTaskState<int>();
+        kept = Detail::FramePool::FreeBlocks();
+        Task<int> task(state);
+        Task<int> copy = task;
+        EXPECT_EQ(state.UseCount(), 3u);
+        state.Reset();
+        task = Task<int>();
+        EXPECT_EQ(Detail::FramePool::FreeBlocks(), kept) << "the copy still holds it";
+        EXPECT_FALSE(copy.IsCompleted());
+    }
+    EXPECT_EQ(Detail::FramePool::FreeBlocks(), kept + 1);
+
+    // The source's handle goes first, the waiting coroutine's awaiter last: it still reads the failure.
+    std::vector<std::string> trace;
+    Task<int> waiter;
+    {
+        auto state = Detail::MakeTaskState<int>();
+        waiter = AwaitValue(Task<int>(state), trace);
+        state->SetException(std::make_exception_ptr(std::runtime_error("late")));
+        auto last = state;
+        state.Reset();
+        last->CompleteAndResume();
+    }
+    EXPECT_TRUE(waiter.IsFaulted());
+    EXPECT_TRUE(spy.messages.empty());
+    waiter = Task<int>();
+    EXPECT_EQ(spy.messages, std::vector<std::string>{"late"});
+}
+
+// A holder that is a state's only handle makes it new in place; one that shares it makes another and leaves the
+// others' state as it was.
+TEST(TaskTest, ARenewedStateIsNewAndSharedOnesAreLeftAlone)
+{
+    auto state = Detail::MakeTaskState<bool>();
+    state->SetValue(true);
+    state->CompleteAndResume();
+    const auto* block = state.Get();
+    Detail::RenewTaskState(state);
+    EXPECT_EQ(state.Get(), block);
+    EXPECT_EQ(state.UseCount(), 1u);
+    EXPECT_FALSE(state->IsCompleted());
+
+    state->SetValue(false);
+    state->CompleteAndResume();
+    Task<bool> shared(state);
+    Detail::RenewTaskState(state);
+    EXPECT_NE(state.Get(), block);
+    EXPECT_FALSE(state->IsCompleted());
+    EXPECT_TRUE(shared.IsCompleted());
+    EXPECT_FALSE(shared.GetResult());
 }
 
 TEST(CancellationTest, CancelRunsCallbacksInsideTheCallInReverseOrder)

@@ -1,7 +1,6 @@
 #include "Game/Battle/FastBattleSimulation/Simulator.h"
 
 #include <algorithm>
-#include <new>
 #include <cmath>
 #include <typeinfo>
 #include <utility>
@@ -150,12 +149,7 @@ void AsyncEvent::NewPendingState()
     result = false;
     // A completed state nobody else holds any more is made new in place: an animation played again and again
     // then costs no allocation per play.
-    if (state && state.use_count() == 1) {
-        state->~TaskState();
-        new (state.get()) Engine::Detail::TaskState<bool>();
-        return;
-    }
-    state = Engine::Detail::MakeTaskState<bool>();
+    Engine::Detail::RenewTaskState(state);
 }
 
 void AsyncEvent::Schedule(Simulator& owner, std::int64_t ms)

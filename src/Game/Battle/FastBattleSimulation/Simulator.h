@@ -184,7 +184,7 @@ private:
     EventType type;
     Status status = Status::Pending;
     bool result = false;
-    std::shared_ptr<Engine::Detail::TaskState<bool>> state;
+    Engine::Detail::TaskStateRef<bool> state;
     // Most waits register one token: it is kept in place, further ones in the vector.
     Engine::CancellationTokenRegistration cancellation;
     std::vector<Engine::CancellationTokenRegistration> moreCancellations;
