@@ -177,7 +177,7 @@ void ObjectAnimations::DestroySimpleAnimationsContainers()
             return;
         }
         // Destruction takes effect later: the new name keeps the search from finding it again.
-        found->GetGameObject().SetName(std::string("DEL_") + SimpleAnimationsContainerName);
+        found->GetGameObject().SetName(fmt::format("DEL_{0}", SimpleAnimationsContainerName));
         try {
             ComponentExtension::DestroyGameObject(Engine::Ref<Engine::Transform>(found));
         } catch (...) {
