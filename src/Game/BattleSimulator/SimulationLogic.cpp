@@ -366,12 +366,11 @@ void SimulationLogic::RunBattles(const std::stop_token& token)
                                         simulator.CurrentTime(),
                                         battle->Random().RandomCalls().Count(),
                                         result};
-                const KeepBattle keep = [&](bool longest, bool shortest) {
-                    if (longest) longestBattle = fought;
-                    if (shortest) shortestBattle = fought;
-                };
-                ApplyResultToStats(simulator, *battle, environment.recordBattles ? keep : KeepBattle{}, records,
-                                   result);
+                const Standing standing = ApplyResultToStats(simulator, *battle, records, result);
+                if (environment.recordBattles && environment.keepDumps) {
+                    if (standing.longest) longestBattle = fought;
+                    if (standing.shortest) shortestBattle = fought;
+                }
                 records.clear();
                 performer.Reset();
                 battle.reset();
@@ -532,8 +531,8 @@ void SimulationLogic::AddCredit(const Credit& credit)
     stat.DamageApplied += record.damageApplied;
 }
 
-void SimulationLogic::ApplyResultToStats(FastSimulation::Simulator& simulator, Battle& battle, const KeepBattle& keep,
-                                         Records& records, BattleResult result)
+SimulationLogic::Standing SimulationLogic::ApplyResultToStats(FastSimulation::Simulator& simulator, Battle& battle,
+                                                              Records& records, BattleResult result)
 {
     // A battle counts whole or not at all: everything that may fail (the credits' checks) comes first, and only
     // then does any of it become the series' (credits with their room made and moves, which do not fail).
@@ -556,7 +555,7 @@ void SimulationLogic::ApplyResultToStats(FastSimulation::Simulator& simulator, B
     allBattleTime.fetch_add(t, std::memory_order_relaxed);
     if (longest) maxBattleTime.store(t, std::memory_order_relaxed);
     if (shortest) minBattleTime.store(t, std::memory_order_relaxed);
-    if (keep && environment.keepDumps && (longest || shortest)) keep(longest, shortest);
+    return {longest, shortest};
 }
 
 } // namespace Game::BattleSimulator

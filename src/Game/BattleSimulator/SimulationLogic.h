@@ -192,10 +192,13 @@ private:
         std::size_t draws = 0;
         BattleLogic::BattleResult result = BattleLogic::BattleResult::None;
     };
-    // Told of the battle just fought when it is the longest or the shortest so far (none: no dumps).
-    using KeepBattle = std::function<void(bool longest, bool shortest)>;
-    void ApplyResultToStats(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle, const KeepBattle& keep,
-                            Records& records, BattleLogic::BattleResult result);
+    // Whether the battle just counted is the longest or the shortest so far.
+    struct Standing {
+        bool longest = false;
+        bool shortest = false;
+    };
+    Standing ApplyResultToStats(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle, Records& records,
+                                BattleLogic::BattleResult result);
     void SaveDump(const BattleLogic::Debug::BattleDump& dump);
 
     std::vector<std::string> kindOfCharacters;
