@@ -146,15 +146,14 @@ void TutorialPanel::RefreshPositionText(const Engine::RectTransform* targetRect)
         const float lower = lowerEdge(p);
         return lower >= 0.0f && lower + boxHeight <= screen;
     };
+    if (screen > 0.0f && targetRect && !fits(placement)) {
+        const Placement other = align == TutorialAlignMessage::Top ? below() : above();
+        if (fits(other)) placement = other;
+    }
     if (screen > 0.0f && !fits(placement)) {
-        const Placement other = !targetRect ? placement : align == TutorialAlignMessage::Top ? below() : above();
-        if (targetRect && fits(other)) {
-            placement = other;
-        } else {
-            // Taller than the screen, the box keeps its top edge on it: the text begins there.
-            const float lower = std::min(std::max(lowerEdge(placement), 0.0f), screen - boxHeight);
-            placement.y = placement.h == 0.0f ? lower : lower + boxHeight - screen;
-        }
+        // Taller than the screen, the box keeps its top edge on it: the text begins there.
+        const float lower = std::min(std::max(lowerEdge(placement), 0.0f), screen - boxHeight);
+        placement.y = placement.h == 0.0f ? lower : lower + boxHeight - screen;
     }
     box->SetPivot({box->Pivot().x, placement.h});
     box->SetAnchorMin({0.0f, placement.h});
