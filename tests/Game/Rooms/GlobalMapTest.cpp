@@ -648,6 +648,8 @@ TEST_F(GlobalMapGameFlowTest, TheArenaFightPlaysTheBattleAgainstTheChosenOpponen
     EXPECT_EQ(started[0].enemyuserid(), "opponent");
     EXPECT_EQ(map->CurrentMap(), "arena1");
     EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "StartBattle(battleType=ArenaPvp"));
+    // The fighters' models are fetched before the battle is set up.
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "no character preloader"));
     // A battle left running at the end holds its fighters, and they the design data.
     Until([this] { return !rooms->IsBattleRunning(); }, 20000);
     EXPECT_FALSE(rooms->IsBattleRunning());

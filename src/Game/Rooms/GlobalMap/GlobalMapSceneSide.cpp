@@ -10,6 +10,7 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Reactive/Subject.h"
 #include "Engine/Tasks/FrameQueue.h"
+#include "Game/Camera/Pools/CharacterResourceLocationManager.h"
 #include "Game/Camera/Rig/CameraController.h"
 #include "Game/Camera/Rig/CameraControllerSingleton.h"
 #include "Game/Camera/Rig/FloorLayer.h"
@@ -195,6 +196,10 @@ Game::Map::MapLevelsController::SceneSide MakeSceneSide()
         }
         return map->StartBattle(PBattleType_ArenaPVP, std::move(battle.team), std::move(battle.opponents), std::nullopt,
                                 0, std::move(battle.opponentId), std::move(battle.afterBattle), false);
+    };
+    // The arena's fighters' models are fetched before the battle is set up, through the loader's retry window.
+    scene.preloadCharacter = [](const std::string& prefabName) {
+        return CharacterResourceLocationManager::Singleton().PreloadCharacter(prefabName, true);
     };
     scene.showFloorLayer = [] {
         if (IsInScenes<Camera::FloorLayerSingleton>())
