@@ -280,10 +280,14 @@ std::exception_ptr Cause(std::exception_ptr error)
 } // namespace
 
 struct SimulationLogic::Worker {
-    Worker(const std::shared_ptr<FastSimulation::DataContainer>& timings)
-        : simulator(true), performer(simulator, timings)
+    // The timings are the environment's, copied: a kind that nobody loaded before the run is read into the
+    // worker's own copy, never into the one the others read.
+    explicit Worker(const FastSimulation::DataContainer& shared)
+        : timings(std::make_shared<FastSimulation::DataContainer>(shared)), simulator(true),
+          performer(simulator, timings)
     {
     }
+    std::shared_ptr<FastSimulation::DataContainer> timings;
     FastSimulation::Simulator simulator;
     FastSimulation::BattlePerfomer performer;
     // By kind index.
@@ -395,7 +399,8 @@ void SimulationLogic::RunBattlesThread(std::stop_token token, int workerCount)
 
 std::unique_ptr<SimulationLogic::Worker> SimulationLogic::MakeWorker() const
 {
-    auto worker = std::make_unique<Worker>(environment.timings);
+    if (!environment.timings) throw InvalidOperationException("the timing data is not loaded");
+    auto worker = std::make_unique<Worker>(*environment.timings);
     worker->pets.resize(kindOfCharacters.size());
     for (const auto& [index, pet] : charactersCache)
         worker->pets[static_cast<std::size_t>(index)] = std::make_shared<WorkerPet>(pet);

@@ -41,7 +41,8 @@ struct SimulationEnvironment {
                                                                                 const std::vector<int>& abilityLevels,
                                                                                 const std::vector<int>& passiveLevels)>;
 
-    // The timing data of every kind the battles use, loaded already: the worker never reads files.
+    // The timing data of every kind the battles use, loaded already: the workers never read files. Each
+    // worker fights on a copy of its own, so that a kind left out is read by that worker alone.
     std::shared_ptr<FastSimulation::DataContainer> timings;
     std::shared_ptr<const BattleLogic::FightersPositions> positions;
     // Safe to call on several workers at once: no held design data, no model time, ids from a counter that
