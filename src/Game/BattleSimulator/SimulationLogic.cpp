@@ -29,6 +29,85 @@ namespace {
 
 Logger& logger = Logger::Create("BattleSimulator.SimulationLogic");
 
+// What a battle reads of a pet that is not stored data, read once on the main thread: such a pet reads the
+// model time and fills its caches as it is asked (its health among them), which neither the workers nor the
+// battles of a series may do. Every battle of the run starts from the pet as it was when the run began.
+class PetSnapshot final : public IFighterData {
+public:
+    explicit PetSnapshot(const IFighterData& pet)
+        : id(pet.ID()), race(pet.Race()), kind(pet.Kind()), melee(pet.IsMelee()), prefabName(pet.PrefabName()),
+          strength(pet.Strength()), level(pet.Level()), endurance(pet.Endurance()),
+          enduranceAutoRecovery(pet.EnduranceAutoRecovery()), enduranceRefillTime(pet.EnduranceRefillTime()),
+          intelligence(pet.Intelligence()), lucky(pet.Lucky()), manaCapacity(pet.ManaCapacity()), tags(pet.Tags()),
+          health(pet.Health()), maxHealth(pet.MaxHealth()), extrapolatedHealth(pet.ExtrapolatedHealthOptional()),
+          abilities(pet.Abilities()), passives(pet.Passives()), hasBoardHexes(pet.HasBoardHexes()),
+          boardHexes(pet.BoardHexes())
+    {
+        // A pet not placed yet has no hex to tell; asking stays the fault it was.
+        try {
+            hex = pet.HexPosition();
+        } catch (...) {
+            noHex = std::current_exception();
+        }
+    }
+
+    Position HexPosition() const override
+    {
+        if (!hex) std::rethrow_exception(noHex);
+        return *hex;
+    }
+    void SetHexPosition(Position) override
+    {
+        throw InvalidOperationException("a pet shared by the workers is read only");
+    }
+    bool HasBoardHexes() const override { return hasBoardHexes; }
+    std::vector<Position> BoardHexes() const override { return boardHexes; }
+    int ID() const override { return id; }
+    std::string Race() const override { return race; }
+    std::string Kind() const override { return kind; }
+    bool IsMelee() const override { return melee; }
+    std::string PrefabName() const override { return prefabName; }
+    int Strength() const override { return strength; }
+    int Level() const override { return level; }
+    int Endurance() const override { return endurance; }
+    int EnduranceAutoRecovery() const override { return enduranceAutoRecovery; }
+    int EnduranceRefillTime() const override { return enduranceRefillTime; }
+    int Intelligence() const override { return intelligence; }
+    int Lucky() const override { return lucky; }
+    int ManaCapacity() const override { return manaCapacity; }
+    BattleCommon::Tags Tags() const override { return tags; }
+    std::optional<int> Health() const override { return health; }
+    int MaxHealth() const override { return maxHealth; }
+    std::optional<int> ExtrapolatedHealthOptional() const override { return extrapolatedHealth; }
+    std::vector<std::shared_ptr<const IAbilityData>> Abilities() const override { return abilities; }
+    std::vector<std::shared_ptr<const IPassiveStateData>> Passives() const override { return passives; }
+
+private:
+    int id;
+    std::string race;
+    std::string kind;
+    bool melee;
+    std::string prefabName;
+    int strength;
+    int level;
+    int endurance;
+    int enduranceAutoRecovery;
+    int enduranceRefillTime;
+    int intelligence;
+    int lucky;
+    int manaCapacity;
+    BattleCommon::Tags tags;
+    std::optional<int> health;
+    int maxHealth;
+    std::optional<int> extrapolatedHealth;
+    std::vector<std::shared_ptr<const IAbilityData>> abilities;
+    std::vector<std::shared_ptr<const IPassiveStateData>> passives;
+    bool hasBoardHexes;
+    std::vector<Position> boardHexes;
+    std::optional<Position> hex;
+    std::exception_ptr noHex;
+};
+
 } // namespace
 
 SimulationLogic::SimulationLogic(std::vector<std::string> kinds, int teamSize, int repeats, SimulationEnvironment env)
@@ -136,6 +215,10 @@ void SimulationLogic::PreparePets(int stars, int abilityLevel, int passiveLevel)
                 kindOfCharacters[static_cast<std::size_t>(characterToIndexMap.at(pet->ID()))], kind, pet->ID()));
         charactersCache.emplace(i, std::move(pet));
     }
+    // Stored pets are plain data, read as they are; any other is read here, once.
+    for (const auto& [index, pet] : charactersCache)
+        sharedPets.push_back(pet->AsStored() ? std::shared_ptr<const IFighterData>(pet)
+                                             : std::make_shared<const PetSnapshot>(*pet));
 }
 
 bool SimulationLogic::TryPreparePets(int stars, int abilityLevel, int passiveLevel)
@@ -227,12 +310,13 @@ namespace {
 
 // A worker's pet: the kind's one pet, read through, with a board position of its own. Arranging a team and
 // fighting a battle move the fighter's record of its hex; everything else of the pet is only read, so the
-// workers share the pets and keep their positions apart.
+// workers share the pets and keep their positions apart. Until it is first placed it stands where the pet does
+// (a pet of the design data has no position before it is placed, and says so).
 class WorkerPet final : public IFighterData {
 public:
-    explicit WorkerPet(std::shared_ptr<const IFighterData> pet) : pet(std::move(pet)), hex(this->pet->HexPosition()) {}
+    explicit WorkerPet(std::shared_ptr<const IFighterData> pet) : pet(std::move(pet)) {}
 
-    Position HexPosition() const override { return hex; }
+    Position HexPosition() const override { return hex ? *hex : pet->HexPosition(); }
     void SetHexPosition(Position position) override { hex = position; }
     bool HasBoardHexes() const override { return pet->HasBoardHexes(); }
     std::vector<Position> BoardHexes() const override { return pet->BoardHexes(); }
@@ -260,7 +344,7 @@ public:
 
 private:
     std::shared_ptr<const IFighterData> pet;
-    Position hex;
+    std::optional<Position> hex;
 };
 
 using Team = std::vector<std::shared_ptr<IFighterData>>;
@@ -402,8 +486,8 @@ std::unique_ptr<SimulationLogic::Worker> SimulationLogic::MakeWorker() const
     if (!environment.timings) throw InvalidOperationException("the timing data is not loaded");
     auto worker = std::make_unique<Worker>(*environment.timings);
     worker->pets.resize(kindOfCharacters.size());
-    for (const auto& [index, pet] : charactersCache)
-        worker->pets[static_cast<std::size_t>(index)] = std::make_shared<WorkerPet>(pet);
+    for (std::size_t index = 0; index < sharedPets.size(); ++index)
+        worker->pets[index] = std::make_shared<WorkerPet>(sharedPets[index]);
     return worker;
 }
 
