@@ -363,6 +363,30 @@ TEST_F(SimulationLogicTest, AFailureBeforeTheBattleEndsTheRunAsFailedWithoutADum
     EXPECT_EQ(DumpFiles(), 0u);
 }
 
+// The series' own faults outside any battle end the run as Failed, and a series dropped while it runs stops its
+// workers: neither hangs nor leaks.
+TEST_F(SimulationLogicTest, AFaultOutsideTheBattlesFailsTheRunAndADroppedSeriesStops)
+{
+    {
+        auto environment = Environment();
+        environment.timings = nullptr;
+        SimulationLogic logic(Kinds, 1, 1, environment);
+        TestSupport::LogCapture log;
+        logic.Run(Stars, AbilityLevel, PassiveLevel);
+        Finish(logic);
+        EXPECT_EQ(logic.RunOutcome(), Outcome::Failed);
+        EXPECT_NE(logic.FailureMessage().find("the timing data is not loaded"), std::string::npos)
+            << logic.FailureMessage();
+        EXPECT_EQ(logic.BattlesSimulated(), 0);
+    }
+    TestSupport::LogCapture log;
+    auto logic = std::make_unique<SimulationLogic>(Kinds, 1, 1'000'000, Environment());
+    logic->Run(Stars, AbilityLevel, PassiveLevel);
+    while (logic->BattlesSimulated() < 4 && !logic->WaitForEnd(std::chrono::milliseconds(1))) logic->DrainLog();
+    logic.reset();
+    EXPECT_EQ(DumpFiles(), 0u);
+}
+
 TEST_F(SimulationLogicTest, NoRepeatsMakesThePetsAndFightsNothing)
 {
     for (int repeats : {0, -3}) {
