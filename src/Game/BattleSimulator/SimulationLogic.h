@@ -59,7 +59,7 @@ struct SimulationEnvironment {
     bool recordBattles = true;
     bool collectStatistics = true;
     bool keepDumps = true;
-    // Every log record of the worker as it comes; without it a record identical to an earlier one is only
+    // Every log record of the workers as it comes; without it a record identical to an earlier one is only
     // counted, and the counts come at the end of the run (LogQueue).
     bool showEveryRecord = false;
     // The workers that fight battles side by side; 0 or less takes DefaultWorkers. The results do not depend
@@ -101,7 +101,7 @@ struct Cstats {
 class SimulationLogic {
 public:
     enum class Status : std::int32_t { NotStarted = 0, Started = 1, Completed = 2, Finished = 3 };
-    // How the worker ended.
+    // How the run ended.
     enum class Outcome : std::int32_t { None = 0, Completed = 1, Cancelled = 2, Failed = 3 };
 
     // At least 2 x sizeOfTeam kinds (asserted: callers check first).
@@ -113,7 +113,7 @@ public:
     // Makes each kind's pet (main thread), once; Run calls it when nobody did before. A pet that cannot be made
     // fails here, before any worker.
     void PreparePets(int stars, int abilityLevel, int passiveLevel);
-    // Makes the pets, installs the log queue and starts the worker; nothing while a worker exists. A pet that
+    // Makes the pets, installs the log queue and starts the workers; nothing while a run exists. A pet that
     // cannot be made ends the run at once, before any worker: Finished with the outcome Failed and the message
     // (nothing is thrown).
     void Run(int stars, int abilityLevel, int passiveLevel);
@@ -122,20 +122,21 @@ public:
     void RunOnThisThread(int stars, int abilityLevel, int passiveLevel);
     // Asks every worker to stop before its next battle; the battles under way end and are credited.
     void Cancel();
-    // Sees the worker's end: joins it, drains the log, puts the log back and sets Finished.
+    // Sees the series' end: joins its thread (which joined the other workers), drains the log, puts the log back
+    // and sets Finished.
     void CheckFinish();
     void SetCompleted();
-    // Waits until the worker ends or the time passes; true when it has ended.
+    // Waits until the series' thread ends or the time passes; true when it has ended.
     bool WaitForEnd(std::chrono::milliseconds timeout);
-    // Prints the worker's queued log records, in order (main thread).
+    // Prints the workers' queued log records, in order (main thread).
     void DrainLog();
 
-    // Copies of every kind's statistics in kind order, taken under the lock the worker applies results under.
+    // Copies of every kind's statistics in kind order, taken under the lock the results are credited under.
     std::vector<std::pair<std::string, FStat>> GetFightersStat() const;
 
     Status CurrentStatus() const { return status; }
     Outcome RunOutcome() const { return outcome; }
-    // The worker's failure, once Finished with Failed.
+    // The run's failure, once Finished with Failed.
     std::exception_ptr Failure() const { return failure; }
     const std::string& FailureMessage() const { return failureMessage; }
     const std::string& FailedDumpId() const { return failedDumpId; }

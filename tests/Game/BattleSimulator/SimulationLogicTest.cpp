@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/FastBattleSimulation/DataContainer.h"
 #include "Game/Battle/FastBattleSimulation/Roster.h"
@@ -49,8 +51,10 @@ protected:
         ModelTest::SetUp();
         InstallParsedDesignData();
         ASSERT_TRUE(Game::BattleLogic::BattleSettings::InitFromResources());
+        // The process's id too: runs of these tests in other trees share the temporary folder.
         folder = std::filesystem::temp_directory_path() /
-                 ("hm_balance_series_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("hm_balance_series_" + std::to_string(::getpid()) + "_" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "BattleDumps");
     }
