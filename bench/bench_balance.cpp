@@ -1,7 +1,8 @@
 // The balance series at the tool's default size: 12 kinds, teams of 5 (792 teams, 8,316 battles), one repeat,
-// a fixed seed, on its one worker with the calling thread polling as the tool does, and the same series on the
-// calling thread. Heap allocations are counted by this program's operator new. The fighters are the roster's
-// twelve pets (the shipped design tables hold too few pets with timing files for teams of five).
+// a fixed seed, on its workers with the calling thread polling as the tool does (one worker, and the machine's
+// cores less one), and the same series on the calling thread alone. Heap allocations are counted by this program's
+// operator new. The fighters are the roster's twelve pets (the shipped design tables hold too few pets with timing
+// files for teams of five).
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -89,14 +90,18 @@ void Report(benchmark::State& state, std::int64_t battles, long long allocated, 
     state.counters["allocs/battle"] = battles > 0 ? static_cast<double>(allocated) / static_cast<double>(battles) : 0;
 }
 
-// The tool's way: one worker, the calling thread waiting on its end and draining the log every 0.5 s.
-void BM_DefaultSeriesOnWorker(benchmark::State& state)
+// The tool's way: the workers fight, the calling thread waits on their end and drains the log every 0.5 s. Arg:
+// the workers (0: the machine's cores less one).
+void BM_DefaultSeriesOnWorkers(benchmark::State& state)
 {
     auto& content = Shared();
     Silent silent;
     auto* previous = Engine::Debug::SetHandler(&silent);
     for (auto _ : state) {
-        SimulationLogic logic(Kinds, 5, 1, Environment(content.pets, content.base));
+        auto environment = Environment(content.pets, content.base);
+        environment.workers = static_cast<int>(state.range(0));
+        SimulationLogic logic(Kinds, 5, 1, environment);
+        state.counters["workers"] = logic.Workers();
         const long long before = Bench::allocations.load();
         const auto started = std::chrono::steady_clock::now();
         logic.Run(24, 12, 8);
@@ -112,7 +117,13 @@ void BM_DefaultSeriesOnWorker(benchmark::State& state)
     }
     Engine::Debug::SetHandler(previous);
 }
-BENCHMARK(BM_DefaultSeriesOnWorker)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_DefaultSeriesOnWorkers)
+    ->ArgName("workers")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // The same series on the calling thread. Arg 0: everything; 1: without the kept dumps; 2: without the statistics;
 // 3: without recording (no battle log, so no dumps either). The differences give the shares of the dump copies,

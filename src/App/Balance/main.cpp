@@ -1,5 +1,6 @@
-// The balance tool: every team of the chosen pets fights every team that shares no kind, headless on one
-// worker thread, and each kind's wins, deaths, damage and histograms come out as a text table and a CSV file.
+// The balance tool: every team of the chosen pets fights every team that shares no kind, headless on several
+// worker threads, and each kind's wins, deaths, damage and histograms come out as a text table and a CSV file
+// (the same for any number of workers).
 // Exit codes: 0 finished, 1 a failure (a battle, the content, the results file), 2 bad input, 130 cancelled.
 #include <algorithm>
 #include <atomic>
@@ -55,6 +56,8 @@ constexpr std::string_view Usage = R"(usage: balance [options]
                       design data's; the levels above are then not used
   --resources DIR     the resources folder (design tables, timing files, start hexes)
   --data DIR          the data folder (BattleDumps keeps the dumps when it exists)
+  --threads N         the workers that fight side by side, 1 to 256 (default the machine's cores less
+                      one); 1 fights on one worker. The results are the same for any number
   --verbose           show every log record
 )";
 
@@ -79,6 +82,7 @@ struct Options {
     std::optional<std::string> resources;
     std::optional<std::string> data;
     bool verbose = false;
+    std::optional<int> threads;
 };
 
 // Empty kinds are kept: CheckKinds names them.
@@ -122,6 +126,8 @@ std::optional<Options> Parse(int argc, char** argv, std::string& error)
             if (!ranged(options.teamSize, 1, 5)) return std::nullopt;
         } else if (arg == "--repeats") {
             if (!ranged(options.repeats, INT32_MIN, INT32_MAX)) return std::nullopt;
+        } else if (arg == "--threads") {
+            if (!ranged(options.threads, 1, 256)) return std::nullopt;
         } else if (arg == "--seed") {
             const auto text = value();
             if (!text) return std::nullopt;
@@ -293,6 +299,7 @@ SimulationEnvironment MakeEnvironment(const Options& options, const Setup& setup
     environment.storage = std::make_shared<Game::BattleCommon::DebugFunctions>(setup.dataFolder);
     environment.seed = options.seed ? *options.seed : std::random_device()();
     environment.showEveryRecord = options.verbose;
+    if (options.threads) environment.workers = *options.threads;
     return environment;
 }
 

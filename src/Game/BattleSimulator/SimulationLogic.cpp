@@ -1,5 +1,6 @@
 #include "Game/BattleSimulator/SimulationLogic.h"
 
+#include <algorithm>
 #include <random>
 
 #include <fmt/format.h>
@@ -27,6 +28,85 @@ using BattleLogic::Debug::BattleDump;
 namespace {
 
 Logger& logger = Logger::Create("BattleSimulator.SimulationLogic");
+
+// What a battle reads of a pet that is not stored data, read once on the main thread: such a pet reads the
+// model time and fills its caches as it is asked (its health among them), which neither the workers nor the
+// battles of a series may do. Every battle of the run starts from the pet as it was when the run began.
+class PetSnapshot final : public IFighterData {
+public:
+    explicit PetSnapshot(const IFighterData& pet)
+        : id(pet.ID()), race(pet.Race()), kind(pet.Kind()), melee(pet.IsMelee()), prefabName(pet.PrefabName()),
+          strength(pet.Strength()), level(pet.Level()), endurance(pet.Endurance()),
+          enduranceAutoRecovery(pet.EnduranceAutoRecovery()), enduranceRefillTime(pet.EnduranceRefillTime()),
+          intelligence(pet.Intelligence()), lucky(pet.Lucky()), manaCapacity(pet.ManaCapacity()), tags(pet.Tags()),
+          health(pet.Health()), maxHealth(pet.MaxHealth()), extrapolatedHealth(pet.ExtrapolatedHealthOptional()),
+          abilities(pet.Abilities()), passives(pet.Passives()), hasBoardHexes(pet.HasBoardHexes()),
+          boardHexes(pet.BoardHexes())
+    {
+        // A pet not placed yet has no hex to tell; asking stays the fault it was.
+        try {
+            hex = pet.HexPosition();
+        } catch (...) {
+            noHex = std::current_exception();
+        }
+    }
+
+    Position HexPosition() const override
+    {
+        if (!hex) std::rethrow_exception(noHex);
+        return *hex;
+    }
+    void SetHexPosition(Position) override
+    {
+        throw InvalidOperationException("a pet shared by the workers is read only");
+    }
+    bool HasBoardHexes() const override { return hasBoardHexes; }
+    std::vector<Position> BoardHexes() const override { return boardHexes; }
+    int ID() const override { return id; }
+    std::string Race() const override { return race; }
+    std::string Kind() const override { return kind; }
+    bool IsMelee() const override { return melee; }
+    std::string PrefabName() const override { return prefabName; }
+    int Strength() const override { return strength; }
+    int Level() const override { return level; }
+    int Endurance() const override { return endurance; }
+    int EnduranceAutoRecovery() const override { return enduranceAutoRecovery; }
+    int EnduranceRefillTime() const override { return enduranceRefillTime; }
+    int Intelligence() const override { return intelligence; }
+    int Lucky() const override { return lucky; }
+    int ManaCapacity() const override { return manaCapacity; }
+    BattleCommon::Tags Tags() const override { return tags; }
+    std::optional<int> Health() const override { return health; }
+    int MaxHealth() const override { return maxHealth; }
+    std::optional<int> ExtrapolatedHealthOptional() const override { return extrapolatedHealth; }
+    std::vector<std::shared_ptr<const IAbilityData>> Abilities() const override { return abilities; }
+    std::vector<std::shared_ptr<const IPassiveStateData>> Passives() const override { return passives; }
+
+private:
+    int id;
+    std::string race;
+    std::string kind;
+    bool melee;
+    std::string prefabName;
+    int strength;
+    int level;
+    int endurance;
+    int enduranceAutoRecovery;
+    int enduranceRefillTime;
+    int intelligence;
+    int lucky;
+    int manaCapacity;
+    BattleCommon::Tags tags;
+    std::optional<int> health;
+    int maxHealth;
+    std::optional<int> extrapolatedHealth;
+    std::vector<std::shared_ptr<const IAbilityData>> abilities;
+    std::vector<std::shared_ptr<const IPassiveStateData>> passives;
+    bool hasBoardHexes;
+    std::vector<Position> boardHexes;
+    std::optional<Position> hex;
+    std::exception_ptr noHex;
+};
 
 } // namespace
 
@@ -135,6 +215,10 @@ void SimulationLogic::PreparePets(int stars, int abilityLevel, int passiveLevel)
                 kindOfCharacters[static_cast<std::size_t>(characterToIndexMap.at(pet->ID()))], kind, pet->ID()));
         charactersCache.emplace(i, std::move(pet));
     }
+    // Stored pets are plain data, read as they are; any other is read here, once.
+    for (const auto& [index, pet] : charactersCache)
+        sharedPets.push_back(pet->AsStored() ? std::shared_ptr<const IFighterData>(pet)
+                                             : std::make_shared<const PetSnapshot>(*pet));
 }
 
 bool SimulationLogic::TryPreparePets(int stars, int abilityLevel, int passiveLevel)
@@ -162,7 +246,8 @@ void SimulationLogic::Run(int stars, int abilityLevel, int passiveLevel)
         std::lock_guard lock(endMutex);
         workerEnded = false;
     }
-    battleThread = std::jthread([this](std::stop_token token) { RunBattlesThread(std::move(token)); });
+    battleThread =
+        std::jthread([this, count = Workers()](std::stop_token token) { RunBattlesThread(std::move(token), count); });
     status = Status::Started;
 }
 
@@ -171,7 +256,7 @@ void SimulationLogic::RunOnThisThread(int stars, int abilityLevel, int passiveLe
     if (battleThread.joinable() || status != Status::NotStarted) return;
     if (!TryPreparePets(stars, abilityLevel, passiveLevel)) return;
     status = Status::Started;
-    RunBattlesThread(std::stop_token());
+    RunBattlesThread(std::stop_token(), 1);
     outcome = workerOutcome;
     status = Status::Finished;
 }
@@ -221,12 +306,156 @@ std::vector<std::pair<std::string, FStat>> SimulationLogic::GetFightersStat() co
     return result;
 }
 
-std::vector<std::shared_ptr<IFighterData>> SimulationLogic::GetTeam(const std::vector<int>& team) const
+namespace {
+
+// A worker's pet: the kind's one pet, read through, with a board position of its own. Arranging a team and
+// fighting a battle move the fighter's record of its hex; everything else of the pet is only read, so the
+// workers share the pets and keep their positions apart. Until it is first placed it stands where the pet does
+// (a pet of the design data has no position before it is placed, and says so).
+class WorkerPet final : public IFighterData {
+public:
+    explicit WorkerPet(std::shared_ptr<const IFighterData> pet) : pet(std::move(pet)) {}
+
+    Position HexPosition() const override { return hex ? *hex : pet->HexPosition(); }
+    void SetHexPosition(Position position) override { hex = position; }
+    bool HasBoardHexes() const override { return pet->HasBoardHexes(); }
+    std::vector<Position> BoardHexes() const override { return pet->BoardHexes(); }
+    int ID() const override { return pet->ID(); }
+    std::string Race() const override { return pet->Race(); }
+    std::string Kind() const override { return pet->Kind(); }
+    bool IsMelee() const override { return pet->IsMelee(); }
+    std::string PrefabName() const override { return pet->PrefabName(); }
+    int Strength() const override { return pet->Strength(); }
+    int Level() const override { return pet->Level(); }
+    int Endurance() const override { return pet->Endurance(); }
+    int EnduranceAutoRecovery() const override { return pet->EnduranceAutoRecovery(); }
+    int EnduranceRefillTime() const override { return pet->EnduranceRefillTime(); }
+    int Intelligence() const override { return pet->Intelligence(); }
+    int Lucky() const override { return pet->Lucky(); }
+    int ManaCapacity() const override { return pet->ManaCapacity(); }
+    BattleCommon::Tags Tags() const override { return pet->Tags(); }
+    std::optional<int> Health() const override { return pet->Health(); }
+    int MaxHealth() const override { return pet->MaxHealth(); }
+    std::optional<int> ExtrapolatedHealthOptional() const override { return pet->ExtrapolatedHealthOptional(); }
+    std::vector<std::shared_ptr<const IAbilityData>> Abilities() const override { return pet->Abilities(); }
+    std::vector<std::shared_ptr<const IPassiveStateData>> Passives() const override { return pet->Passives(); }
+    // The stored lists are read in place, never the stored position: the copy's own stands for it.
+    const DFighterData* AsStored() const override { return pet->AsStored(); }
+
+private:
+    std::shared_ptr<const IFighterData> pet;
+    std::optional<Position> hex;
+};
+
+using Team = std::vector<std::shared_ptr<IFighterData>>;
+
+// A fighter's failure carries the error that made it fail.
+std::exception_ptr Cause(std::exception_ptr error)
 {
-    std::vector<std::shared_ptr<IFighterData>> fighters;
-    fighters.reserve(team.size());
-    for (int index : team) fighters.push_back(charactersCache.at(index));
-    return fighters;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exceptions::FighterException& e) {
+        if (e.InnerException()) return e.InnerException();
+    } catch (...) {
+    }
+    return error;
+}
+
+} // namespace
+
+struct SimulationLogic::Worker {
+    // The timings are the environment's, copied: a kind that nobody loaded before the run is read into the
+    // worker's own copy, never into the one the others read.
+    explicit Worker(const FastSimulation::DataContainer& shared)
+        : timings(std::make_shared<FastSimulation::DataContainer>(shared)), simulator(true),
+          performer(simulator, timings)
+    {
+    }
+    std::shared_ptr<FastSimulation::DataContainer> timings;
+    FastSimulation::Simulator simulator;
+    FastSimulation::BattlePerfomer performer;
+    // By kind index.
+    std::vector<std::shared_ptr<IFighterData>> pets;
+
+    Team MakeTeam(const std::vector<int>& kinds) const
+    {
+        Team team;
+        team.reserve(kinds.size());
+        for (int index : kinds) team.push_back(pets.at(static_cast<std::size_t>(index)));
+        return team;
+    }
+};
+
+struct SimulationLogic::Job {
+    std::int64_t ordinal = 0;
+    int playerIndex = 0;
+    int enemyIndex = 0;
+    int seed = 0;
+};
+
+struct SimulationLogic::Fought {
+    // Ordinal, teams and seed from the job; length, draws and result from the fight.
+    KeptBattle battle;
+    struct Counted {
+        int kind = 0;
+        Cstats record;
+        bool died = false;
+        bool won = false;
+    };
+    std::vector<Counted> credits;
+    // Fighters of no kind, by identificator.
+    std::vector<std::string> unknown;
+    // Set when the battle failed: the error, the run's message, and the teams' kinds in the order the failed
+    // battle had arranged them (the recorded fight starts from that order).
+    std::exception_ptr error;
+    std::string message;
+    std::vector<int> playerKinds;
+    std::vector<int> enemyKinds;
+    // The battle was made before it failed: there is a fight to record.
+    bool recordable = false;
+};
+
+struct SimulationLogic::Series {
+    Series(std::uint32_t seed, std::int64_t window) : seeds(seed), window(window) {}
+
+    std::mutex mutex;
+    // Signalled whenever a battle is credited or the run stops taking battles.
+    std::condition_variable_any moved;
+    // Draws each battle's seed in battle order, whoever fights it.
+    std::mt19937 seeds;
+    std::size_t pair = 0;
+    int repeat = 0;
+    std::int64_t nextOrdinal = 0;
+    std::int64_t nextToCredit = 0;
+    // How far the battles handed out may run ahead of the credited ones: the fought battles waiting for an
+    // earlier one stay few even behind one very long battle.
+    std::int64_t window;
+    // Fought, waiting for the battles before them.
+    std::map<std::int64_t, Fought> waiting;
+    // A battle failed: no more are handed out (all before it are already).
+    bool failing = false;
+    // The cancellation took a worker before a battle that was still to come.
+    bool cancelled = false;
+    // The failed battle of the lowest ordinal, once every battle before it is credited.
+    std::optional<Fought> failed;
+    // Something outside any battle failed on a worker.
+    std::exception_ptr fault;
+    // The longest and the shortest battle so far, by what it takes to fight them again. Only the two that
+    // stand at the end are recorded: a series finds a new longest or shortest battle dozens of times, and the
+    // longest ones cost the most to record.
+    std::optional<KeptBattle> longest;
+    std::optional<KeptBattle> shortest;
+};
+
+int SimulationLogic::DefaultWorkers()
+{
+    const auto cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::max(1, cores - 1);
+}
+
+int SimulationLogic::Workers() const
+{
+    return environment.workers > 0 ? environment.workers : DefaultWorkers();
 }
 
 void SimulationLogic::SaveDump(const BattleDump& dump)
@@ -234,12 +463,12 @@ void SimulationLogic::SaveDump(const BattleDump& dump)
     if (environment.storage) environment.storage->TrySaveLocalDump(dump);
 }
 
-void SimulationLogic::RunBattlesThread(std::stop_token token)
+void SimulationLogic::RunBattlesThread(std::stop_token token, int workerCount)
 {
     try {
-        RunBattles(token);
+        RunBattles(token, workerCount);
     } catch (...) {
-        // Nothing may leave the worker: the run ends as a failed battle does.
+        // Nothing may leave the series' thread: the run ends as a failed battle does.
         workerOutcome = Outcome::Failed;
         failure = std::current_exception();
         if (failureMessage.empty()) failureMessage = Engine::ExceptionMessage(failure);
@@ -252,61 +481,235 @@ void SimulationLogic::RunBattlesThread(std::stop_token token)
     endSignal.notify_all();
 }
 
-void SimulationLogic::RunBattles(const std::stop_token& token)
+std::unique_ptr<SimulationLogic::Worker> SimulationLogic::MakeWorker() const
+{
+    if (!environment.timings) throw InvalidOperationException("the timing data is not loaded");
+    auto worker = std::make_unique<Worker>(*environment.timings);
+    worker->pets.resize(kindOfCharacters.size());
+    for (std::size_t index = 0; index < sharedPets.size(); ++index)
+        worker->pets[index] = std::make_shared<WorkerPet>(sharedPets[index]);
+    return worker;
+}
+
+std::optional<SimulationLogic::Job> SimulationLogic::Take(Series& series, const std::stop_token& token)
+{
+    std::unique_lock lock(series.mutex);
+    series.moved.wait(lock, token, [&] {
+        return series.failing || series.fault || series.nextOrdinal - series.nextToCredit < series.window;
+    });
+    if (series.failing || series.fault) return std::nullopt;
+    const bool stop = token.stop_requested();
+    // RepeatCount is read again for every battle, as one worker would.
+    while (series.pair < battlePairs.size()) {
+        if (series.repeat < repeatCount.load(std::memory_order_relaxed)) {
+            if (stop) {
+                series.cancelled = true;
+                return std::nullopt;
+            }
+            ++series.repeat;
+            const auto& [playerIndex, enemyIndex] = battlePairs[series.pair];
+            // Drawn in battle order whatever happens to the battle, so a seed gives the same series.
+            const int seed = static_cast<int>(series.seeds() >> 1);
+            return Job{series.nextOrdinal++, playerIndex, enemyIndex, seed};
+        }
+        ++series.pair;
+        series.repeat = 0;
+    }
+    return std::nullopt;
+}
+
+SimulationLogic::Fought SimulationLogic::Fight(Worker& worker, const Job& job) const
+{
+    Fought fought;
+    fought.battle.playerIndex = job.playerIndex;
+    fought.battle.enemyIndex = job.enemyIndex;
+    fought.battle.seed = job.seed;
+    fought.battle.ordinal = job.ordinal;
+    auto playerTeam = worker.MakeTeam(teamCombinations[static_cast<std::size_t>(job.playerIndex)]);
+    auto enemyTeam = worker.MakeTeam(teamCombinations[static_cast<std::size_t>(job.enemyIndex)]);
+    auto& simulator = worker.simulator;
+    std::unique_ptr<Battle> battle;
+    Records records;
+    try {
+        if (!environment.positions) throw InvalidOperationException("the start positions are not loaded");
+        // The teams on their start hexes (a battle moves them) and a fresh draw sequence of the battle's seed.
+        // A bare fight keeps no configuration dump and only the number of its draws: nobody reads more of it,
+        // and the draws themselves are the same.
+        environment.positions->ArrangeTeams(playerTeam, enemyTeam);
+        battle = std::make_unique<Battle>(
+            BattleConfig::FromTeams(playerTeam, enemyTeam, environment.monsters, environment.states, {}, nullptr, false,
+                                    std::make_shared<BRandom>(job.seed, DrawLog::CountOnly)));
+        if (environment.collectStatistics) InitStatisticCallbacks(simulator, *battle, records);
+        auto task = battle->Start(worker.performer);
+        simulator.Run();
+        if (!task.IsCompleted()) throw InvalidOperationException("the battle did not end: no event was left");
+        const BattleResult result = task.GetResult();
+        // The engine always fixes a side; a battle without a result credits nobody.
+        if (result == BattleResult::None) throw InvalidOperationException("the battle ended without a result");
+        fought.battle.time = simulator.CurrentTime();
+        fought.battle.draws = battle->Random().RandomCalls().Count();
+        fought.battle.result = result;
+        // A battle counts whole or not at all: every credit is checked before any is kept.
+        if (environment.collectStatistics) {
+            std::vector<Credit> checked;
+            for (const auto& fighter : battle->Fighters())
+                if (const auto credit = CheckCredit(*fighter, records, result, &fought.unknown))
+                    checked.push_back(*credit);
+            fought.credits.reserve(checked.size());
+            for (const Credit& credit : checked)
+                fought.credits.push_back({credit.kind, std::move(*credit.record), credit.died, credit.won});
+        }
+        records.clear();
+        worker.performer.Reset();
+        battle.reset();
+    } catch (...) {
+        fought.error = Cause(std::current_exception());
+        fought.credits.clear();
+        fought.unknown.clear();
+        records.clear();
+        fought.message = "Battle between " + TeamToString(playerTeam) + " and " + TeamToString(enemyTeam) + " failed";
+        for (const auto& pet : playerTeam) fought.playerKinds.push_back(characterToIndexMap.at(pet->ID()));
+        for (const auto& pet : enemyTeam) fought.enemyKinds.push_back(characterToIndexMap.at(pet->ID()));
+        fought.recordable = battle != nullptr;
+        try {
+            worker.performer.Reset();
+        } catch (...) {
+            logger.LogException(std::current_exception());
+        }
+        battle.reset();
+    }
+    return fought;
+}
+
+void SimulationLogic::Deposit(Series& series, Fought fought)
+{
+    std::lock_guard lock(series.mutex);
+    if (fought.error) series.failing = true;
+    series.waiting.emplace(fought.battle.ordinal, std::move(fought));
+    // In battle order: the sums, the histograms' order and the longest and shortest are those of one worker.
+    while (!series.failed && !series.fault) {
+        const auto next = series.waiting.find(series.nextToCredit);
+        if (next == series.waiting.end()) break;
+        Fought ready = std::move(next->second);
+        series.waiting.erase(next);
+        if (ready.error) {
+            // The run ends on it: the battles after it are dropped, as if never fought.
+            series.failed = std::move(ready);
+            series.waiting.clear();
+            break;
+        }
+        CreditBattle(series, ready);
+        ++series.nextToCredit;
+    }
+    series.moved.notify_all();
+}
+
+void SimulationLogic::CreditBattle(Series& series, Fought& fought)
+{
+    for (const auto& identificator : fought.unknown)
+        logger.LogError("Can't find " + identificator + " in charToIndex map");
+    if (!fought.credits.empty()) {
+        std::lock_guard lock(statsMutex);
+        // The rows' room first, so that adding cannot stop half way.
+        for (const auto& credit : fought.credits) stats.at(credit.kind).ReserveOneMore();
+        for (const auto& credit : fought.credits)
+            AddCredit(stats.at(credit.kind), credit.record, credit.died, credit.won);
+    }
+    const std::int64_t t = fought.battle.time;
+    // Strictly greater and strictly less: a tie keeps the earlier battle. The first battle is both the longest
+    // and the shortest so far, and is recorded once for both.
+    const bool longest = t > MaxBattleTime();
+    const bool shortest = t < MinBattleTime();
+    allBattleTime.fetch_add(t, std::memory_order_relaxed);
+    if (longest) maxBattleTime.store(t, std::memory_order_relaxed);
+    if (shortest) minBattleTime.store(t, std::memory_order_relaxed);
+    if (environment.recordBattles && environment.keepDumps) {
+        if (longest) series.longest = fought.battle;
+        if (shortest) series.shortest = fought.battle;
+    }
+    battlesSimulated.fetch_add(1, std::memory_order_relaxed);
+}
+
+void SimulationLogic::Work(Worker& worker, Series& series, const std::stop_token& token)
+{
+    try {
+        while (const auto job = Take(series, token)) Deposit(series, Fight(worker, *job));
+    } catch (...) {
+        std::lock_guard lock(series.mutex);
+        if (!series.fault) series.fault = std::current_exception();
+        series.moved.notify_all();
+    }
+}
+
+namespace {
+
+// Battles are fought bare; a battle whose dump is kept (the longest, the shortest, a failed one) is fought
+// again from its start under the recording performer. A battle is exact from its start, so the dump is the one a
+// recording of the first fight would have made; a second fight that ends otherwise is a fault of the series, not
+// a dump to keep.
+// Goes in the order the battle, its task and its recorder are let go of.
+struct RecordedFight {
+    std::unique_ptr<Battle> battle;
+    Engine::Task<BattleResult> task;
+    std::unique_ptr<BattleDebugPerformer<FastSimulation::BattlePerfomer>> logging;
+};
+
+} // namespace
+
+void SimulationLogic::RunBattles(const std::stop_token& token, int workerCount)
 {
     logger.Log("Battle thread started");
     battlesSimulated.store(0, std::memory_order_relaxed);
-    FastSimulation::Simulator simulator(true);
-    FastSimulation::BattlePerfomer performer(simulator, environment.timings);
-    std::mt19937 series(environment.seed);
+    std::vector<std::unique_ptr<Worker>> workers;
+    for (int i = 0; i < workerCount; ++i) workers.push_back(MakeWorker());
+    Series series(environment.seed, 32 * static_cast<std::int64_t>(workerCount));
+    {
+        // The others join when this block ends, on every way out; none of them throws.
+        std::vector<std::jthread> others;
+        others.reserve(workers.size() - 1);
+        for (std::size_t i = 1; i < workers.size(); ++i) {
+            try {
+                others.emplace_back(
+                    [this, &series, &token, worker = workers[i].get()] { Work(*worker, series, token); });
+            } catch (...) {
+                // Fewer workers give the same results, only later.
+                logger.LogException(std::current_exception());
+                break;
+            }
+        }
+        Work(*workers.front(), series, token);
+    }
+    if (series.fault) std::rethrow_exception(series.fault);
 
-    using Team = std::vector<std::shared_ptr<IFighterData>>;
-    // The same start every time: the teams on their start hexes (a battle moves them) and a fresh draw sequence
-    // of the battle's seed. A bare fight keeps no configuration dump and only the number of its draws: nobody
-    // reads more of it, and the draws themselves are the same.
-    const auto arranged = [&](Team& playerTeam, Team& enemyTeam, int battleSeed, bool recorded) {
+    Worker& worker = *workers.front();
+    auto& simulator = worker.simulator;
+    auto& performer = worker.performer;
+    const auto fightRecorded = [&](Team& playerTeam, Team& enemyTeam, int battleSeed, RecordedFight& fight) {
+        performer.Reset();
         if (!environment.positions) throw InvalidOperationException("the start positions are not loaded");
         environment.positions->ArrangeTeams(playerTeam, enemyTeam);
-        return BattleConfig::FromTeams(
-            playerTeam, enemyTeam, environment.monsters, environment.states, {}, nullptr, recorded,
-            std::make_shared<BRandom>(battleSeed, recorded ? DrawLog::Full : DrawLog::CountOnly));
-    };
-    // Battles are fought bare; a battle whose dump is kept (the longest, the shortest, a failed one) is fought
-    // again from its start under the recording performer. A battle is exact from its start, so the dump is the
-    // one a recording of the first fight would have made; a second fight that ends otherwise is a fault of the
-    // series, not a dump to keep.
-    const auto fightRecorded = [&](Team& playerTeam, Team& enemyTeam, int battleSeed, std::unique_ptr<Battle>& again,
-                                   Engine::Task<BattleResult>& task) {
-        performer.Reset();
-        again = std::make_unique<Battle>(arranged(playerTeam, enemyTeam, battleSeed, true));
-        auto logging = std::make_unique<BattleDebugPerformer<FastSimulation::BattlePerfomer>>(performer, nullptr);
-        task = again->Start(*logging);
+        fight.battle = std::make_unique<Battle>(
+            BattleConfig::FromTeams(playerTeam, enemyTeam, environment.monsters, environment.states, {}, nullptr, true,
+                                    std::make_shared<BRandom>(battleSeed, DrawLog::Full)));
+        fight.logging = std::make_unique<BattleDebugPerformer<FastSimulation::BattlePerfomer>>(performer, nullptr);
+        fight.task = fight.battle->Start(*fight.logging);
         simulator.Run();
-        return logging;
     };
+
     // The failure of a battle ends the run, with the battle fought again under the recorder as far as it goes.
-    const auto fail = [&](Team& playerTeam, Team& enemyTeam, int battleSeed, std::exception_ptr error,
-                          bool recordFailure) {
-        // A fighter's failure carries the error that made it fail.
-        try {
-            std::rethrow_exception(error);
-        } catch (const Exceptions::FighterException& e) {
-            if (e.InnerException()) error = e.InnerException();
-        } catch (...) {
-        }
-        failureMessage = "Battle between " + TeamToString(playerTeam) + " and " + TeamToString(enemyTeam) + " failed";
+    const auto endOnFailure = [&](std::string message, std::exception_ptr error, Team& playerTeam, Team& enemyTeam,
+                                  int battleSeed, bool recordable) {
+        failureMessage = std::move(message);
         logger.LogError(failureMessage);
-        if (recordFailure && environment.recordBattles) {
-            std::unique_ptr<Battle> again;
-            Engine::Task<BattleResult> againTask;
-            std::unique_ptr<BattleDebugPerformer<FastSimulation::BattlePerfomer>> logging;
+        if (recordable && environment.recordBattles) {
+            RecordedFight fight;
             try {
                 try {
-                    logging = fightRecorded(playerTeam, enemyTeam, battleSeed, again, againTask);
+                    fightRecorded(playerTeam, enemyTeam, battleSeed, fight);
                 } catch (...) {
                 }
-                if (again && logging) {
-                    BattleDump dump(BattleDump::DumpMode::FastSimulation, *again, logging->Logs(),
+                if (fight.battle && fight.logging) {
+                    BattleDump dump(BattleDump::DumpMode::FastSimulation, *fight.battle, fight.logging->Logs(),
                                     *simulator.TicksLog());
                     failedDumpId = dump.ID;
                     SaveDump(dump);
@@ -314,6 +717,7 @@ void SimulationLogic::RunBattles(const std::stop_token& token)
             } catch (...) {
                 logger.LogException(std::current_exception());
             }
+            // The performer lets go of the recorded battle before the battle goes.
             try {
                 performer.Reset();
             } catch (...) {
@@ -330,97 +734,55 @@ void SimulationLogic::RunBattles(const std::stop_token& token)
         workerOutcome = Outcome::Failed;
     };
 
-    // The longest and the shortest battle so far, by what it takes to fight them again. Only the two that stand
-    // at the end are recorded: a series finds a new longest or shortest battle dozens of times, and the longest
-    // ones cost the most to record.
-    std::optional<KeptBattle> longestBattle;
-    std::optional<KeptBattle> shortestBattle;
-    std::int64_t ordinal = 0;
-    for (const auto& [playerIndex, enemyIndex] : battlePairs) {
-        const auto& playerKinds = teamCombinations[static_cast<std::size_t>(playerIndex)];
-        const auto& enemyKinds = teamCombinations[static_cast<std::size_t>(enemyIndex)];
-        for (int j = 0; j < repeatCount.load(std::memory_order_relaxed);) {
-            if (token.stop_requested()) {
-                workerOutcome = Outcome::Cancelled;
-                return;
-            }
-            // Drawn in battle order whatever happens to the battle, so a seed gives the same series.
-            const int battleSeed = static_cast<int>(series() >> 1);
-            auto playerTeam = GetTeam(playerKinds);
-            auto enemyTeam = GetTeam(enemyKinds);
-            std::unique_ptr<Battle> battle;
-            Records records;
-            try {
-                battle = std::make_unique<Battle>(arranged(playerTeam, enemyTeam, battleSeed, false));
-                if (environment.collectStatistics) InitStatisticCallbacks(simulator, *battle, records);
-                auto task = battle->Start(performer);
-                simulator.Run();
-                if (!task.IsCompleted()) throw InvalidOperationException("the battle did not end: no event was left");
-                const BattleResult result = task.GetResult();
-                // The engine always fixes a side; a battle without a result credits nobody.
-                if (result == BattleResult::None) throw InvalidOperationException("the battle ended without a result");
-                const KeptBattle fought{playerIndex,
-                                        enemyIndex,
-                                        battleSeed,
-                                        ordinal,
-                                        simulator.CurrentTime(),
-                                        battle->Random().RandomCalls().Count(),
-                                        result};
-                const Standing standing = ApplyResultToStats(simulator, *battle, records, result);
-                if (environment.recordBattles && environment.keepDumps) {
-                    if (standing.longest) longestBattle = fought;
-                    if (standing.shortest) shortestBattle = fought;
-                }
-                records.clear();
-                performer.Reset();
-                battle.reset();
-                battlesSimulated.fetch_add(1, std::memory_order_relaxed);
-                ++ordinal;
-                ++j;
-            } catch (...) {
-                const auto error = std::current_exception();
-                records.clear();
-                fail(playerTeam, enemyTeam, battleSeed, error, battle != nullptr);
-                battle.reset();
-                return;
-            }
-        }
+    if (series.failed) {
+        // Fought again from the teams as the failed fight had arranged them.
+        const Fought& failed = *series.failed;
+        auto playerTeam = worker.MakeTeam(failed.playerKinds);
+        auto enemyTeam = worker.MakeTeam(failed.enemyKinds);
+        endOnFailure(failed.message, failed.error, playerTeam, enemyTeam, failed.battle.seed, failed.recordable);
+        return;
     }
-    if (longestBattle && shortestBattle) {
+    if (series.cancelled) {
+        workerOutcome = Outcome::Cancelled;
+        return;
+    }
+
+    if (series.longest && series.shortest) {
+        const KeptBattle& longestBattle = *series.longest;
+        const KeptBattle& shortestBattle = *series.shortest;
         // The kept battles fought again under the recorder: each must end as its bare fight ended.
         std::shared_ptr<BattleDump> longestDump;
-        for (const KeptBattle* kept : {&*longestBattle, &*shortestBattle}) {
-            if (kept == &*shortestBattle && shortestBattle->ordinal == longestBattle->ordinal) {
+        for (const KeptBattle* kept : {&longestBattle, &shortestBattle}) {
+            if (kept == &shortestBattle && shortestBattle.ordinal == longestBattle.ordinal) {
                 minBattleDump = longestDump;
                 break;
             }
-            auto playerTeam = GetTeam(teamCombinations[static_cast<std::size_t>(kept->playerIndex)]);
-            auto enemyTeam = GetTeam(teamCombinations[static_cast<std::size_t>(kept->enemyIndex)]);
+            auto playerTeam = worker.MakeTeam(teamCombinations[static_cast<std::size_t>(kept->playerIndex)]);
+            auto enemyTeam = worker.MakeTeam(teamCombinations[static_cast<std::size_t>(kept->enemyIndex)]);
             // Both stand until the performer has let go of the battle, on every way out: the battle calls its
             // recorder, and the performer stops the battle it was given.
-            std::unique_ptr<Battle> again;
-            std::unique_ptr<BattleDebugPerformer<FastSimulation::BattlePerfomer>> logging;
+            RecordedFight fight;
             try {
-                Engine::Task<BattleResult> againTask;
-                logging = fightRecorded(playerTeam, enemyTeam, kept->seed, again, againTask);
-                if (!againTask.IsCompleted() || againTask.GetResult() != kept->result ||
-                    simulator.CurrentTime() != kept->time || again->Random().RandomCalls().Count() != kept->draws)
+                fightRecorded(playerTeam, enemyTeam, kept->seed, fight);
+                if (!fight.task.IsCompleted() || fight.task.GetResult() != kept->result ||
+                    simulator.CurrentTime() != kept->time ||
+                    fight.battle->Random().RandomCalls().Count() != kept->draws)
                     throw InvalidOperationException(
                         fmt::format("the battle of seed {0} fought again ended otherwise: {1} ms and {2} draws "
                                     "instead of {3} ms and {4}",
-                                    kept->seed, simulator.CurrentTime(), again->Random().RandomCalls().Count(),
+                                    kept->seed, simulator.CurrentTime(), fight.battle->Random().RandomCalls().Count(),
                                     kept->time, kept->draws));
-                auto dump = std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, *again, logging->Logs(),
-                                                         *simulator.TicksLog());
+                auto dump = std::make_shared<BattleDump>(BattleDump::DumpMode::FastSimulation, *fight.battle,
+                                                         fight.logging->Logs(), *simulator.TicksLog());
                 performer.Reset();
-                again.reset();
-                logging.reset();
-                (kept == &*longestBattle ? longestDump : minBattleDump) = std::move(dump);
+                fight.battle.reset();
+                fight.logging.reset();
+                (kept == &longestBattle ? longestDump : minBattleDump) = std::move(dump);
             } catch (...) {
-                const auto error = std::current_exception();
-                fail(playerTeam, enemyTeam, kept->seed, error, again != nullptr);
-                again.reset();
-                logging.reset();
+                fight.task = Engine::Task<BattleResult>();
+                endOnFailure(
+                    "Battle between " + TeamToString(playerTeam) + " and " + TeamToString(enemyTeam) + " failed",
+                    Cause(std::current_exception()), playerTeam, enemyTeam, kept->seed, fight.battle != nullptr);
                 minBattleDump.reset();
                 return;
             }
@@ -436,7 +798,8 @@ void SimulationLogic::RunBattles(const std::stop_token& token)
     workerOutcome = Outcome::Completed;
 }
 
-void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulator, Battle& battle, Records& records)
+void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulator, Battle& battle,
+                                             Records& records) const
 {
     for (const auto& fighter : battle.Fighters()) records.emplace(fighter->Id(), nullptr);
     for (const auto& fighter : battle.Fighters()) {
@@ -487,38 +850,41 @@ void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulato
 void SimulationLogic::ApplyFighterResult(const CFighter& fighter, Records& records, BattleResult result)
 {
     std::lock_guard lock(statsMutex);
-    if (const auto credit = CheckCredit(fighter, records, result)) AddCredit(*credit);
+    if (const auto credit = CheckCredit(fighter, records, result, nullptr)) {
+        FStat& stat = stats.at(credit->kind);
+        stat.ReserveOneMore();
+        AddCredit(stat, *credit->record, credit->died, credit->won);
+    }
 }
 
 std::optional<SimulationLogic::Credit> SimulationLogic::CheckCredit(const CFighter& fighter, Records& records,
-                                                                    BattleResult result)
+                                                                    BattleResult result,
+                                                                    std::vector<std::string>* unknown) const
 {
     if (fighter.IsSummoned()) return std::nullopt;
     const auto index = characterToIndexMap.find(fighter.Id());
     if (index == characterToIndexMap.end()) {
-        logger.LogError("Can't find " + fighter.Identificator() + " in charToIndex map");
+        if (unknown)
+            unknown->push_back(fighter.Identificator());
+        else
+            logger.LogError("Can't find " + fighter.Identificator() + " in charToIndex map");
         return std::nullopt;
     }
     const auto found = records.find(fighter.Id());
     if (found == records.end() || !found->second) return std::nullopt;
     Cstats& record = *found->second;
-    FStat& stat = stats.at(index->second);
     for (std::size_t n = 0; n < record.passiveUsages.size(); ++n) FStat::CheckPassiveSlot(static_cast<int>(n));
-    // The row is added to in place, not copied: with its room made, adding cannot fail half way.
-    stat.ReserveOneMore();
     record.Dispose();
     const bool player = fighter.GetTeam().IsPlayer;
-    return Credit{&stat, &record, fighter.IsDied(),
+    return Credit{index->second, &record, fighter.IsDied(),
                   (result == BattleResult::Loose && !player) || (result != BattleResult::Loose && player)};
 }
 
-void SimulationLogic::AddCredit(const Credit& credit)
+void SimulationLogic::AddCredit(FStat& stat, const Cstats& record, bool died, bool won)
 {
-    FStat& stat = *credit.stat;
-    const Cstats& record = *credit.record;
     ++stat.CountBattles;
-    if (credit.died) ++stat.Dies;
-    if (credit.won) ++stat.Wins;
+    if (died) ++stat.Dies;
+    if (won) ++stat.Wins;
     FStat::AddToRow(stat.DefaultUsages, record.defaultAbilityUsages);
     if (!record.ultimateAbilityUsages.empty()) FStat::AddToRow(stat.Ability1Usages, record.ultimateAbilityUsages[0]);
     if (record.ultimateAbilityUsages.size() >= 2) FStat::AddToRow(stat.Ability2Usages, record.ultimateAbilityUsages[1]);
@@ -529,33 +895,6 @@ void SimulationLogic::AddCredit(const Credit& credit)
     FStat::AddToRow(stat.CritsCount, record.critCount);
     FStat::AddToRow(stat.DodgesCount, record.dodgeCount);
     stat.DamageApplied += record.damageApplied;
-}
-
-SimulationLogic::Standing SimulationLogic::ApplyResultToStats(FastSimulation::Simulator& simulator, Battle& battle,
-                                                              Records& records, BattleResult result)
-{
-    // A battle counts whole or not at all: everything that may fail (the credits' checks) comes first, and only
-    // then does any of it become the series' (credits with their room made and moves, which do not fail).
-    std::vector<Credit> credits;
-    if (environment.collectStatistics) {
-        std::lock_guard lock(statsMutex);
-        for (const auto& fighter : battle.Fighters())
-            if (const auto credit = CheckCredit(*fighter, records, result)) credits.push_back(*credit);
-    }
-    const std::int64_t t = simulator.CurrentTime();
-    // Strictly greater and strictly less: a tie keeps the earlier battle. The first battle is both the longest
-    // and the shortest so far, and is recorded once for both.
-    const bool longest = t > MaxBattleTime();
-    const bool shortest = t < MinBattleTime();
-
-    if (!credits.empty()) {
-        std::lock_guard lock(statsMutex);
-        for (const Credit& credit : credits) AddCredit(credit);
-    }
-    allBattleTime.fetch_add(t, std::memory_order_relaxed);
-    if (longest) maxBattleTime.store(t, std::memory_order_relaxed);
-    if (shortest) minBattleTime.store(t, std::memory_order_relaxed);
-    return {longest, shortest};
 }
 
 } // namespace Game::BattleSimulator

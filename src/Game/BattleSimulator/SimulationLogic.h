@@ -33,17 +33,20 @@ class Simulator;
 
 namespace Game::BattleSimulator {
 
-// Everything the worker reads, prepared on the main thread before the run and not changed during it.
+// Everything the workers read, prepared on the main thread before the run and not changed during it: several
+// workers read it at once, so nothing of it may change while a battle reads it.
 struct SimulationEnvironment {
-    // Makes one kind's pet (main thread, before the worker starts).
+    // Makes one kind's pet (main thread, before the workers start).
     using PetFactory = std::function<std::shared_ptr<BattleLogic::IFighterData>(const std::string& kind, int stars,
                                                                                 const std::vector<int>& abilityLevels,
                                                                                 const std::vector<int>& passiveLevels)>;
 
-    // The timing data of every kind the battles use, loaded already: the worker never reads files.
+    // The timing data of every kind the battles use, loaded already: the workers never read files. Each
+    // worker fights on a copy of its own, so that a kind left out is read by that worker alone.
     std::shared_ptr<FastSimulation::DataContainer> timings;
     std::shared_ptr<const BattleLogic::FightersPositions> positions;
-    // Safe to call on the worker: no held design data, no model time.
+    // Safe to call on several workers at once: no held design data, no model time, ids from a counter that
+    // serves concurrent callers.
     BattleLogic::BattleConfig::GetMonsterDataFunc monsters;
     BattleLogic::BattleConfig::GetStateConfigFunc states;
     PetFactory createPet;
@@ -56,9 +59,12 @@ struct SimulationEnvironment {
     bool recordBattles = true;
     bool collectStatistics = true;
     bool keepDumps = true;
-    // Every log record of the worker as it comes; without it a record identical to an earlier one is only
+    // Every log record of the workers as it comes; without it a record identical to an earlier one is only
     // counted, and the counts come at the end of the run (LogQueue).
     bool showEveryRecord = false;
+    // The workers that fight battles side by side; 0 or less takes DefaultWorkers. The results do not depend
+    // on it: 1 fights the series on one worker, as many more give the same statistics and dumps.
+    int workers = 0;
 };
 
 // The counters of one fighter in one battle.
@@ -86,13 +92,16 @@ struct Cstats {
 };
 
 // The balance series: every team of `SizeOfTeam` kinds fights every team that shares no kind, `RepeatCount`
-// times, headless on one worker thread; per kind it gathers wins, deaths, damage and histograms, for the run
-// the battle times and a dump of the shortest and of the longest battle. The main thread makes it, runs,
-// cancels and polls it; the worker's log records reach the log through the main thread (DrainLog).
+// times, headless; per kind it gathers wins, deaths, damage and histograms, for the run the battle times and a
+// dump of the shortest and of the longest battle. The battles are independent, so several workers fight them
+// side by side, each on its own simulator, performer and pets; their results are credited in battle order,
+// so that the statistics, the kept battles and the failure that ends a run are those of one worker. The main
+// thread makes it, runs, cancels and polls it; the workers' log records reach the log through the main thread
+// (DrainLog).
 class SimulationLogic {
 public:
     enum class Status : std::int32_t { NotStarted = 0, Started = 1, Completed = 2, Finished = 3 };
-    // How the worker ended.
+    // How the run ended.
     enum class Outcome : std::int32_t { None = 0, Completed = 1, Cancelled = 2, Failed = 3 };
 
     // At least 2 x sizeOfTeam kinds (asserted: callers check first).
@@ -104,32 +113,34 @@ public:
     // Makes each kind's pet (main thread), once; Run calls it when nobody did before. A pet that cannot be made
     // fails here, before any worker.
     void PreparePets(int stars, int abilityLevel, int passiveLevel);
-    // Makes the pets, installs the log queue and starts the worker; nothing while a worker exists. A pet that
+    // Makes the pets, installs the log queue and starts the workers; nothing while a run exists. A pet that
     // cannot be made ends the run at once, before any worker: Finished with the outcome Failed and the message
     // (nothing is thrown).
     void Run(int stars, int abilityLevel, int passiveLevel);
-    // The whole series on the calling thread, without a worker or a log queue; Finished on return (for
-    // measuring what the worker costs).
+    // The whole series on the calling thread alone (one worker whatever the environment asks), without a
+    // thread or a log queue; Finished on return (for measuring what the worker costs).
     void RunOnThisThread(int stars, int abilityLevel, int passiveLevel);
-    // Asks the worker to stop before its next battle.
+    // Asks every worker to stop before its next battle; the battles under way end and are credited.
     void Cancel();
-    // Sees the worker's end: joins it, drains the log, puts the log back and sets Finished.
+    // Sees the series' end: joins its thread (which joined the other workers), drains the log, puts the log back
+    // and sets Finished.
     void CheckFinish();
     void SetCompleted();
-    // Waits until the worker ends or the time passes; true when it has ended.
+    // Waits until the series' thread ends or the time passes; true when it has ended.
     bool WaitForEnd(std::chrono::milliseconds timeout);
-    // Prints the worker's queued log records, in order (main thread).
+    // Prints the workers' queued log records, in order (main thread).
     void DrainLog();
 
-    // Copies of every kind's statistics in kind order, taken under the lock the worker applies results under.
+    // Copies of every kind's statistics in kind order, taken under the lock the results are credited under.
     std::vector<std::pair<std::string, FStat>> GetFightersStat() const;
 
     Status CurrentStatus() const { return status; }
     Outcome RunOutcome() const { return outcome; }
-    // The worker's failure, once Finished with Failed.
+    // The run's failure, once Finished with Failed.
     std::exception_ptr Failure() const { return failure; }
     const std::string& FailureMessage() const { return failureMessage; }
     const std::string& FailedDumpId() const { return failedDumpId; }
+    // The battles whose results are in the statistics.
     std::int64_t BattlesSimulated() const { return battlesSimulated.load(std::memory_order_relaxed); }
     std::int64_t AllBattleTime() const { return allBattleTime.load(std::memory_order_relaxed); }
     std::int64_t MinBattleTime() const { return minBattleTime.load(std::memory_order_relaxed); }
@@ -140,6 +151,10 @@ public:
     int SizeOfTeam() const { return sizeOfTeam; }
     int FightersRequired() const { return NeedFighters(sizeOfTeam); }
     static int NeedFighters(int sizeOfTeam) { return 2 * sizeOfTeam; }
+    // The machine's cores less one (the main thread's), at least one.
+    static int DefaultWorkers();
+    // The workers a run uses: the environment's number, or DefaultWorkers.
+    int Workers() const;
     const std::vector<std::vector<int>>& TeamCombinations() const { return teamCombinations; }
     const std::vector<std::pair<int, int>>& BattlePairs() const { return battlePairs; }
     // The kept dumps, once Finished (none before a battle with a length above 0).
@@ -163,23 +178,25 @@ public:
 private:
     // PreparePets, a failure of which ends the run at once as Failed (Finished, with the message).
     bool TryPreparePets(int stars, int abilityLevel, int passiveLevel);
-    // One fighter's counters, checked and with room made in its kind's row, to be added to the row.
+    // One fighter's counters, checked, to be added to its kind's row.
     struct Credit {
-        FStat* stat = nullptr;
-        const Cstats* record = nullptr;
+        int kind = 0;
+        Cstats* record = nullptr;
         bool died = false;
         bool won = false;
     };
-    // The fighter's credit, none for a summon or a fighter without counters; fails (and nothing is credited) on
-    // what could not be added (the caller holds the statistics lock).
+    // The fighter's credit, none for a summon or a fighter without counters; fails on what could not be added
+    // (a fourth passive). Reads no statistics. A fighter of no kind is reported: logged, or added to `unknown`
+    // when given (logged when its battle is credited, in battle order).
     std::optional<Credit> CheckCredit(const BattleLogic::CFighter& fighter, Records& records,
-                                      BattleLogic::BattleResult result);
-    // Adds checked credits; cannot fail (the caller holds the statistics lock).
-    static void AddCredit(const Credit& credit);
-    void RunBattlesThread(std::stop_token token);
-    void RunBattles(const std::stop_token& token);
-    std::vector<std::shared_ptr<BattleLogic::IFighterData>> GetTeam(const std::vector<int>& team) const;
-    void InitStatisticCallbacks(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle, Records& records);
+                                      BattleLogic::BattleResult result, std::vector<std::string>* unknown) const;
+    // Adds checked counters to a row with its room made; cannot fail (the caller holds the statistics lock).
+    static void AddCredit(FStat& stat, const Cstats& record, bool died, bool won);
+    // The series' thread: it fights as one of the workers, then records the kept or the failed battle.
+    void RunBattlesThread(std::stop_token token, int workerCount);
+    void RunBattles(const std::stop_token& token, int workerCount);
+    void InitStatisticCallbacks(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle,
+                                Records& records) const;
     // A battle the series may keep the dump of: what fighting it again from its start takes, and how its bare
     // fight ended (the recorded one must end so too).
     struct KeptBattle {
@@ -192,13 +209,19 @@ private:
         std::size_t draws = 0;
         BattleLogic::BattleResult result = BattleLogic::BattleResult::None;
     };
-    // Whether the battle just counted is the longest or the shortest so far.
-    struct Standing {
-        bool longest = false;
-        bool shortest = false;
-    };
-    Standing ApplyResultToStats(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle, Records& records,
-                                BattleLogic::BattleResult result);
+    // One worker's own simulator, performer and pets (SimulationLogic.cpp).
+    struct Worker;
+    // The series' order: the battles handed out with their seeds, and the fought ones credited in turn.
+    struct Series;
+    // One battle to fight, and what came of it.
+    struct Job;
+    struct Fought;
+    std::unique_ptr<Worker> MakeWorker() const;
+    void Work(Worker& worker, Series& series, const std::stop_token& token);
+    Fought Fight(Worker& worker, const Job& job) const;
+    std::optional<Job> Take(Series& series, const std::stop_token& token);
+    void Deposit(Series& series, Fought fought);
+    void CreditBattle(Series& series, Fought& fought);
     void SaveDump(const BattleLogic::Debug::BattleDump& dump);
 
     std::vector<std::string> kindOfCharacters;
@@ -208,8 +231,10 @@ private:
     std::vector<std::pair<int, int>> battlePairs;
     std::map<int, std::shared_ptr<BattleLogic::IFighterData>> charactersCache;
     std::map<int, int> characterToIndexMap;
+    // By kind index, what the workers read of the pets: nothing of it changes during a run.
+    std::vector<std::shared_ptr<const BattleLogic::IFighterData>> sharedPets;
 
-    // Guards every FStat: each battle's application and each copy for display exclude each other.
+    // Guards every FStat: each battle's credit and each copy for display exclude each other.
     mutable std::mutex statsMutex;
     std::map<int, FStat> stats;
 
@@ -227,7 +252,7 @@ private:
     std::shared_ptr<BattleLogic::Debug::BattleDump> minBattleDump;
     std::shared_ptr<BattleLogic::Debug::BattleDump> maxBattleDump;
 
-    // Written by the worker, read by the main thread only after the join.
+    // Written by the series' thread, read by the main thread only after the join.
     Outcome workerOutcome = Outcome::None;
     std::exception_ptr failure;
     std::string failureMessage;

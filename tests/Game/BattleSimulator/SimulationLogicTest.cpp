@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/FastBattleSimulation/DataContainer.h"
@@ -44,8 +51,10 @@ protected:
         ModelTest::SetUp();
         InstallParsedDesignData();
         ASSERT_TRUE(Game::BattleLogic::BattleSettings::InitFromResources());
+        // The process's id too: runs of these tests in other trees share the temporary folder.
         folder = std::filesystem::temp_directory_path() /
-                 ("hm_balance_series_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("hm_balance_series_" + std::to_string(::getpid()) + "_" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "BattleDumps");
     }
@@ -55,13 +64,14 @@ protected:
         ModelTest::TearDown();
     }
 
-    SimulationEnvironment Environment(Game::FastSimulation::DataContainer::TextLoader loader = nullptr)
+    SimulationEnvironment Environment(Game::FastSimulation::DataContainer::TextLoader loader = nullptr,
+                                      const std::vector<std::string>& kinds = Kinds)
     {
         SimulationEnvironment environment;
         auto resources = Game::FastSimulation::DataContainer::ResourcesLoader();
         environment.timings = std::make_shared<Game::FastSimulation::DataContainer>(loader ? loader : resources);
         if (!loader) {
-            environment.timings->LoadFighters(Kinds);
+            environment.timings->LoadFighters(kinds);
             environment.timings->LoadProjectiles();
             environment.timings->LoadEffects();
         }
@@ -78,7 +88,56 @@ protected:
         };
         environment.storage = std::make_shared<Game::BattleCommon::DebugFunctions>(folder);
         environment.seed = 7;
+        // Several workers on any machine: the series' battles run side by side in every test.
+        environment.workers = 4;
         return environment;
+    }
+
+    // A dump as stored, without what differs between two recordings of one battle in one process: its id (new
+    // for every dump) and its timers' ids (numbered on for the whole process; the replay check ignores them).
+    static std::string Stored(std::string text, const std::string& id)
+    {
+        for (auto at = text.find(id); at != std::string::npos; at = text.find(id)) text.erase(at, id.size());
+        static const std::regex timer("\"TimerId\":[0-9]+");
+        return std::regex_replace(text, timer, "\"TimerId\":0");
+    }
+    static std::string Stored(const Game::BattleLogic::Debug::BattleDump& dump)
+    {
+        return Stored(dump.Serialize(), dump.ID);
+    }
+
+    // Every kind's statistics with each histogram in the order its values were first seen: the order the
+    // battles were credited in shows here, not in the sums.
+    static std::string Rows(const SimulationLogic& logic)
+    {
+        std::string text;
+        for (const auto& [kind, stat] : logic.GetFightersStat()) {
+            text +=
+                fmt::format("{0} {1} {2} {3} {4}\n", kind, stat.CountBattles, stat.Wins, stat.Dies, stat.DamageApplied);
+            for (const auto* row : {&stat.RestsCount, &stat.DodgesCount, &stat.CritsCount, &stat.LifeTime,
+                                    &stat.DefaultUsages, &stat.Ability1Usages, &stat.Ability2Usages,
+                                    &stat.Passive1Usages, &stat.Passive2Usages, &stat.Passive3Usages}) {
+                for (const auto& [value, count] : row->Entries()) text += fmt::format(" {0}:{1}", value, count);
+                text += "\n";
+            }
+        }
+        return text;
+    }
+
+    // Empty when equal, else both texts around their first difference (a dump is too long to show whole).
+    static std::string Difference(const std::string& a, const std::string& b)
+    {
+        if (a == b) return {};
+        std::size_t at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+        const std::size_t from = at > 80 ? at - 80 : 0;
+        return "at " + std::to_string(at) + ":\n  " + a.substr(from, 200) + "\n  " + b.substr(from, 200);
+    }
+
+    void ClearDumps()
+    {
+        std::filesystem::remove_all(folder / "BattleDumps");
+        std::filesystem::create_directories(folder / "BattleDumps");
     }
 
     static void Finish(SimulationLogic& logic)
@@ -205,24 +264,92 @@ TEST_F(SimulationLogicTest, CancelEndsTheRunningBattleKeepsTheResultsAndWritesNo
 
 TEST_F(SimulationLogicTest, AFailingBattleEndsTheRunWithItsDumpAndNotTheKeptOnes)
 {
-    // un_wolf's timing file is missing: its first battle fails inside the battle.
+    // un_wolf's timing file is missing: its first battle fails inside the battle, and so does the third battle
+    // (un_dog against un_wolf), which a second worker fights at the same time. The run ends on the first.
     auto resources = Game::FastSimulation::DataContainer::ResourcesLoader();
     auto loader = [resources](std::string_view path) -> std::optional<std::string> {
         if (path.find("un_wolf") != std::string_view::npos) return std::nullopt;
         return resources(path);
     };
-    SimulationLogic logic(Kinds, 1, 1, Environment(loader));
-    TestSupport::LogCapture log;
-    logic.Run(Stars, AbilityLevel, PassiveLevel);
-    Finish(logic);
-    EXPECT_EQ(logic.RunOutcome(), Outcome::Failed);
-    EXPECT_EQ(logic.BattlesSimulated(), 1) << "[un_bear] against [un_dog] is fought first";
-    EXPECT_EQ(logic.FailureMessage(), "Battle between [un_bear] and [un_wolf] failed");
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Battle between [un_bear] and [un_wolf] failed"));
-    ASSERT_FALSE(logic.FailedDumpId().empty());
-    EXPECT_EQ(DumpFiles(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(folder / "BattleDumps" / (logic.FailedDumpId() + ".json")) ||
-                DumpFiles() == 1u);
+    std::vector<std::string> failedDumps;
+    for (const int workers : {1, 4}) {
+        SCOPED_TRACE(workers);
+        ClearDumps();
+        auto environment = Environment(loader);
+        environment.workers = workers;
+        SimulationLogic logic(Kinds, 1, 1, environment);
+        TestSupport::LogCapture log;
+        logic.Run(Stars, AbilityLevel, PassiveLevel);
+        Finish(logic);
+        EXPECT_EQ(logic.RunOutcome(), Outcome::Failed);
+        EXPECT_EQ(logic.BattlesSimulated(), 1) << "[un_bear] against [un_dog] is fought first";
+        EXPECT_EQ(logic.FailureMessage(), "Battle between [un_bear] and [un_wolf] failed");
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Battle between [un_bear] and [un_wolf] failed"));
+        EXPECT_FALSE(log.Contains(Engine::LogType::Error, "Battle between [un_dog] and [un_wolf] failed"));
+        int battles = 0;
+        for (const auto& [kind, stat] : logic.GetFightersStat()) battles += stat.CountBattles;
+        EXPECT_EQ(battles, 2) << "the first battle only";
+        ASSERT_FALSE(logic.FailedDumpId().empty());
+        EXPECT_EQ(DumpFiles(), 1u);
+        const auto file = folder / "BattleDumps" / (logic.FailedDumpId() + ".json");
+        ASSERT_TRUE(std::filesystem::exists(file));
+        std::ifstream in(file);
+        failedDumps.push_back(Stored(
+            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), logic.FailedDumpId()));
+    }
+    EXPECT_EQ(Difference(failedDumps[0], failedDumps[1]), "") << "the same failed battle, recorded the same way";
+}
+
+// The battles are independent and credited in battle order: any number of workers gives the seeds, the sums,
+// the histograms' order, the longest and shortest battle (a tie keeps the earlier) and their dumps of one worker.
+// un_insectoid brings summons, numbered from one counter that every battle of the run shares.
+TEST_F(SimulationLogicTest, SeveralWorkersGiveTheStatisticsAndDumpsOfOne)
+{
+    const std::vector<std::string> kinds = {"un_bear", "un_dog", "un_wolf", "un_cat", "un_insectoid"};
+    struct Run {
+        std::string csv;
+        std::vector<std::int64_t> times;
+        std::string shortest;
+        std::string longest;
+        std::size_t dumpFiles = 0;
+    };
+    std::vector<Run> runs;
+    for (const int workers : {1, 3, 8}) {
+        SCOPED_TRACE(workers);
+        ClearDumps();
+        auto environment = Environment(nullptr, kinds);
+        environment.timings->LoadFighters({"sm_handy_lizard", "sm_r2d2"});
+        // The roster's own lookup, new for each run: the design data's summons take process-wide ids, which two
+        // runs in one process cannot share.
+        auto roster =
+            std::make_shared<Game::FastSimulation::Roster>(Game::FastSimulation::DataContainer::ResourcesLoader());
+        environment.monsters = roster->MonsterLookup();
+        environment.workers = workers;
+        SimulationLogic logic(kinds, 2, 2, environment);
+        ASSERT_EQ(logic.BattlesNeedSimualte(), 30);
+        logic.Run(Stars, AbilityLevel, PassiveLevel);
+        Finish(logic);
+        ASSERT_EQ(logic.RunOutcome(), Outcome::Completed) << logic.FailureMessage();
+        ASSERT_TRUE(logic.MinBattleDump() && logic.MaxBattleDump());
+        BalanceModel model;
+        model.Data.clear();
+        for (const auto& kind : kinds) model.Data.emplace_back(kind);
+        model.UpdateStats(logic.GetFightersStat());
+        runs.push_back({model.ExportStatsToCSV() + Rows(logic),
+                        {logic.BattlesSimulated(), logic.AllBattleTime(), logic.MinBattleTime(), logic.MaxBattleTime()},
+                        Stored(*logic.MinBattleDump()),
+                        Stored(*logic.MaxBattleDump()),
+                        DumpFiles()});
+    }
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(runs[i].csv, runs[0].csv);
+        EXPECT_EQ(runs[i].times, runs[0].times);
+        EXPECT_EQ(Difference(runs[i].shortest, runs[0].shortest), "");
+        EXPECT_EQ(Difference(runs[i].longest, runs[0].longest), "");
+        EXPECT_EQ(runs[i].dumpFiles, runs[0].dumpFiles);
+    }
+    EXPECT_EQ(runs[0].times[0], 30);
 }
 
 TEST_F(SimulationLogicTest, AFailureBeforeTheBattleEndsTheRunAsFailedWithoutADump)
@@ -237,6 +364,30 @@ TEST_F(SimulationLogicTest, AFailureBeforeTheBattleEndsTheRunAsFailedWithoutADum
     EXPECT_EQ(logic.BattlesSimulated(), 0);
     EXPECT_EQ(logic.FailureMessage(), "Battle between [un_bear] and [un_dog] failed");
     EXPECT_TRUE(logic.FailedDumpId().empty());
+    EXPECT_EQ(DumpFiles(), 0u);
+}
+
+// The series' own faults outside any battle end the run as Failed, and a series dropped while it runs stops its
+// workers: neither hangs nor leaks.
+TEST_F(SimulationLogicTest, AFaultOutsideTheBattlesFailsTheRunAndADroppedSeriesStops)
+{
+    {
+        auto environment = Environment();
+        environment.timings = nullptr;
+        SimulationLogic logic(Kinds, 1, 1, environment);
+        TestSupport::LogCapture log;
+        logic.Run(Stars, AbilityLevel, PassiveLevel);
+        Finish(logic);
+        EXPECT_EQ(logic.RunOutcome(), Outcome::Failed);
+        EXPECT_NE(logic.FailureMessage().find("the timing data is not loaded"), std::string::npos)
+            << logic.FailureMessage();
+        EXPECT_EQ(logic.BattlesSimulated(), 0);
+    }
+    TestSupport::LogCapture log;
+    auto logic = std::make_unique<SimulationLogic>(Kinds, 1, 1'000'000, Environment());
+    logic->Run(Stars, AbilityLevel, PassiveLevel);
+    while (logic->BattlesSimulated() < 4 && !logic->WaitForEnd(std::chrono::milliseconds(1))) logic->DrainLog();
+    logic.reset();
     EXPECT_EQ(DumpFiles(), 0u);
 }
 
@@ -395,6 +546,51 @@ TEST_F(SimulationLogicTest, RepeatedRecordsOfTheWorkerAreCountedUnlessEveryRecor
         EXPECT_EQ(warnings, (std::vector<std::string>{"Unrpocessed projectile HexProjectile",
                                                       "2 times in all: Unrpocessed projectile HexProjectile"}));
         EXPECT_TRUE(log.Contains(Engine::LogType::Log, "main thread"));
+    }
+}
+
+// The series' workers log at once: every record arrives, each worker's in the order it made them, and a record
+// that several workers repeat is counted over all of them.
+TEST_F(SimulationLogicTest, TheLogQueueTakesTheRecordsOfSeveralWorkersAtOnce)
+{
+    constexpr int Workers = 4;
+    constexpr int Records = 200;
+    for (const bool every : {false, true}) {
+        SCOPED_TRACE(every);
+        TestSupport::LogCapture log;
+        {
+            LogQueue queue(every);
+            std::vector<std::thread> workers;
+            for (int w = 0; w < Workers; ++w)
+                workers.emplace_back([w] {
+                    for (int i = 0; i < Records; ++i) {
+                        Engine::Debug::LogWarning("worker " + std::to_string(w) + " record " + std::to_string(i));
+                        Engine::Debug::LogError("Not Implemented - Lock");
+                    }
+                });
+            // The main thread drains while they log.
+            for (int i = 0; i < 20; ++i) queue.Drain();
+            for (auto& worker : workers) worker.join();
+        }
+        const auto warnings = log.Messages(Engine::LogType::Warning);
+        ASSERT_EQ(warnings.size(), static_cast<std::size_t>(Workers * Records));
+        for (int w = 0; w < Workers; ++w) {
+            const std::string prefix = "worker " + std::to_string(w) + " record ";
+            int next = 0;
+            for (const auto& message : warnings)
+                if (message.starts_with(prefix)) {
+                    EXPECT_EQ(message, prefix + std::to_string(next++));
+                }
+            EXPECT_EQ(next, Records);
+        }
+        const auto errors = log.Messages(Engine::LogType::Error);
+        if (every) {
+            EXPECT_EQ(errors.size(), static_cast<std::size_t>(Workers * Records));
+        } else {
+            EXPECT_EQ(errors, (std::vector<std::string>{
+                                  "Not Implemented - Lock",
+                                  fmt::format("{0} times in all: Not Implemented - Lock", Workers * Records)}));
+        }
     }
 }
 

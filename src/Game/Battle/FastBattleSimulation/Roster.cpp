@@ -1,5 +1,7 @@
 #include "Game/Battle/FastBattleSimulation/Roster.h"
 
+#include <atomic>
+
 #include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleCommon/VariadicArgsJsonConverter.h"
 #include "Game/Battle/BattleLogic/StateConfigJson.h"
@@ -60,13 +62,14 @@ std::shared_ptr<DFighterData> Roster::Fighter(const std::string& kind, int id, P
 
 BattleConfig::GetMonsterDataFunc Roster::MonsterLookup(int firstId) const
 {
-    auto next = std::make_shared<int>(firstId);
+    // One lookup serves every battle of a series, and the series fights on several workers at once.
+    auto next = std::make_shared<std::atomic<int>>(firstId);
     return [table = sharedFighters, next](const std::string& kind, int level, std::optional<int> health,
                                           std::optional<Position> hex) -> std::shared_ptr<IFighterData> {
         auto it = table->find(kind);
         if (it == table->end()) throw KeyNotFoundException("the roster has no monster of the kind " + kind);
         auto copy = Engine::MakePooled<DFighterData>(*it->second);
-        copy->id = (*next)++;
+        copy->id = next->fetch_add(1, std::memory_order_relaxed);
         copy->level = level;
         copy->health = health;
         if (hex) copy->hexPosition = *hex;

@@ -32,7 +32,7 @@ public:
     // A copy of the kind's fighter with the id and hex; KeyNotFoundException for a kind the roster lacks.
     std::shared_ptr<BattleLogic::DFighterData> Fighter(const std::string& kind, int id, Position hex = {}) const;
     // Monsters spawned during a battle: the roster's fighter of the kind at the level, health and hex asked
-    // for, numbered from firstId on.
+    // for, numbered from firstId on (safe for concurrent callers).
     BattleLogic::BattleConfig::GetMonsterDataFunc MonsterLookup(int firstId = 1000) const;
     // The configured state kinds; another kind is a KeyNotFoundException naming it.
     BattleLogic::BattleConfig::GetStateConfigFunc StateLookup() const;
