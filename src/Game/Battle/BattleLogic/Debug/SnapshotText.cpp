@@ -8,15 +8,6 @@
 
 namespace Game::BattleLogic::Debug::BattleLogs {
 
-SnapshotText::SnapshotText(SnapshotText&& other) noexcept : length(other.length)
-{
-    if (IsInline())
-        std::memcpy(inlineChars, other.inlineChars, length);
-    else
-        pooled = std::exchange(other.pooled, nullptr);
-    other.length = 0;
-}
-
 SnapshotText& SnapshotText::operator=(const SnapshotText& other)
 {
     if (this != &other) Assign(other.View());
@@ -26,37 +17,43 @@ SnapshotText& SnapshotText::operator=(const SnapshotText& other)
 SnapshotText& SnapshotText::operator=(SnapshotText&& other) noexcept
 {
     if (this == &other) return *this;
-    Release();
+    if (!IsInline()) ReleasePooled();
     length = other.length;
     if (IsInline())
-        std::memcpy(inlineChars, other.inlineChars, length);
+        std::memcpy(inlineChars, other.inlineChars, InlineSize);
     else
-        pooled = std::exchange(other.pooled, nullptr);
+        pooled = other.pooled;
     other.length = 0;
     return *this;
 }
 
-void SnapshotText::Assign(std::string_view text)
+void SnapshotText::AssignSlow(std::string_view text)
 {
     // The new text may lie in this one's own storage: it is copied before that is given back.
     if (text.size() <= InlineSize) {
         char copy[InlineSize];
         if (!text.empty()) std::memcpy(copy, text.data(), text.size());
-        Release();
+        if (!IsInline()) ReleasePooled();
         length = text.size();
         if (length != 0) std::memcpy(inlineChars, copy, length);
         return;
     }
     auto* block = static_cast<char*>(Engine::Detail::FramePool::Allocate(text.size()));
     std::memcpy(block, text.data(), text.size());
-    Release();
+    if (!IsInline()) ReleasePooled();
     length = text.size();
     pooled = block;
 }
 
-void SnapshotText::Release() noexcept
+void SnapshotText::AssignPooled(std::string_view text)
 {
-    if (!IsInline() && pooled) Engine::Detail::FramePool::Deallocate(pooled, length);
+    length = 0;
+    Assign(text);
+}
+
+void SnapshotText::ReleasePooled() noexcept
+{
+    if (pooled) Engine::Detail::FramePool::Deallocate(pooled, length);
     length = 0;
 }
 
