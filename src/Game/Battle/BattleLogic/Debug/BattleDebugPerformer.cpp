@@ -99,7 +99,7 @@ BattleDebugPerformerBase::BattleDebugPerformerBase(IBattlePerformer& wrapped,
                                                    std::shared_ptr<const BattleDump> battleDump)
     : dump(std::move(battleDump)), performer(&wrapped), logs(std::make_shared<LogList>())
 {
-    // A 5v5 battle makes about a thousand records: room for them at once spares the copies of a growing list.
+    // A 5v5 battle makes a thousand records and more: room for them at once spares the copies of a growing list.
     logs->reserve(InitialLogCapacity);
 }
 
