@@ -49,7 +49,7 @@ public:
     void Assign(std::string_view text)
     {
         if (text.size() <= InlineSize && IsInline()) {
-            if (!text.empty()) std::memmove(inlineChars, text.data(), text.size());
+            CopyShort(inlineChars, text.data(), text.size());
             length = text.size();
             return;
         }
@@ -71,6 +71,10 @@ public:
 private:
     bool IsInline() const { return length <= InlineSize; }
     const char* Data() const { return IsInline() ? inlineChars : pooled; }
+    // Up to `InlineSize` characters, the source possibly overlapping the destination: two fixed-size pieces
+    // that together cover the text, both read before either is written (the library's general copy costs more
+    // than the few characters of a snapshot's text).
+    static void CopyShort(char* to, const char* from, std::size_t size);
     void AssignSlow(std::string_view text);
     // Into fresh storage (this one holds no text of its own).
     void AssignPooled(std::string_view text);

@@ -11,7 +11,8 @@ using Game::BattleLogic::Debug::BattleLogs::SnapshotText;
 
 namespace {
 
-// Texts of every length around the place where a text leaves its own storage for the pool.
+// Texts of every length around the place where a text leaves its own storage for the pool, and of each size of
+// piece a short text is copied in.
 class SnapshotTextTest : public ::testing::TestWithParam<std::size_t> {
 protected:
     static std::string TextOf(std::size_t size)
@@ -86,8 +87,8 @@ TEST_P(SnapshotTextTest, AssignsInPlaceFromAnyTextIncludingAPartOfItself)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, SnapshotTextTest,
-                         ::testing::Values(0, 1, SnapshotText::InlineSize - 1, SnapshotText::InlineSize,
-                                           SnapshotText::InlineSize + 1, 200));
+                         ::testing::Values(0, 1, 2, 5, 8, 12, 16, 20, SnapshotText::InlineSize - 1,
+                                           SnapshotText::InlineSize, SnapshotText::InlineSize + 1, 200));
 
 TEST(SnapshotTextPoolTest, ALongTextGoesBackToThePoolItCameFrom)
 {
