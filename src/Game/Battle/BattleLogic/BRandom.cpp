@@ -31,20 +31,18 @@ bool HasCaller(const std::source_location& place)
 
 namespace Detail {
 
-TextBlocks::Ref TextBlocks::Append(std::string_view text)
+TextBlocks::Ref TextBlocks::AppendToNewBlock(std::string_view text)
 {
+    // A text that fits the last block is at most a block long: only a longer one can pass 4 GB.
     if (text.size() > UINT32_MAX) throw OverflowException("TextBlocks: a text of more than 4 GB");
-    if (text.size() > capacity - used) {
-        const std::size_t size = std::max(BlockSize, text.size());
-        if (blocks.size() >= UINT32_MAX) throw OverflowException("TextBlocks: too many blocks");
-        blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
-        capacity = size;
-        used = 0;
-    }
-    const Ref ref{static_cast<std::uint32_t>(blocks.size() - 1), static_cast<std::uint32_t>(used),
-                  static_cast<std::uint32_t>(text.size())};
-    std::copy(text.begin(), text.end(), blocks.back().get() + used);
-    used += text.size();
+    const std::size_t size = std::max(BlockSize, text.size());
+    if (blocks.size() >= UINT32_MAX) throw OverflowException("TextBlocks: too many blocks");
+    blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+    capacity = size;
+    used = 0;
+    const Ref ref{static_cast<std::uint32_t>(blocks.size() - 1), 0, static_cast<std::uint32_t>(text.size())};
+    std::copy(text.begin(), text.end(), blocks.back().get());
+    used = text.size();
     return ref;
 }
 
@@ -78,7 +76,10 @@ void RandomCallLog::AddCheck(double value, const std::source_location& place, fl
         ++counted;
         return;
     }
-    LazyMessage lazy;
+    if (lazyMessages.Size() >= UINT32_MAX) throw OverflowException("RandomCallLog: too many check messages");
+    const auto index = static_cast<std::uint32_t>(lazyMessages.Size() + 1);
+    // Written in its place in the log, made empty there (numbers 0, no texts).
+    LazyMessage& lazy = lazyMessages.Next();
     lazy.pattern = message.Pattern();
     lazy.count = static_cast<std::uint8_t>(message.Count());
     for (std::size_t i = 0; i < message.Count(); ++i) {
@@ -90,9 +91,6 @@ void RandomCallLog::AddCheck(double value, const std::source_location& place, fl
             if (!text.empty()) lazy.args[i].text = messages.Append(text);
         }
     }
-    if (lazyMessages.Size() >= UINT32_MAX) throw OverflowException("RandomCallLog: too many check messages");
-    const auto index = static_cast<std::uint32_t>(lazyMessages.Size() + 1);
-    lazyMessages.PushBack(lazy);
     checks.PushBack(CheckInfo{entries.Size(), probability, {}, index});
     entries.PushBack(Entry{value, place});
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <ranges>
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -27,25 +30,45 @@ struct RandomCall {
 namespace Detail {
 
 // An append-only sequence in blocks of fixed size: growing never copies what is stored, and the blocks are
-// small enough for the allocator to reuse them from one battle to the next.
+// small enough for the allocator to reuse them from one battle to the next. A recorded battle appends some
+// thousand draws and checks, so an append is a test and a store inline, into a block's storage made for it.
 template <class T, std::size_t BlockSize = 4096>
 class BlockList {
+    // Nothing is destroyed but the blocks' storage.
+    static_assert(std::is_trivially_destructible_v<T>);
+
 public:
-    void PushBack(const T& value)
-    {
-        if (!current || current->size() == BlockSize) {
-            current = &blocks.emplace_back();
-            current->reserve(BlockSize);
-        }
-        current->push_back(value);
-        ++count;
-    }
+    BlockList() = default;
+    BlockList(const BlockList&) = delete;
+    BlockList& operator=(const BlockList&) = delete;
+
+    void PushBack(const T& value) { ::new (static_cast<void*>(Slot())) T(value); }
+    // A new element, made as `T()`, to be written in place.
+    T& Next() { return *::new (static_cast<void*>(Slot())) T(); }
     std::size_t Size() const { return count; }
-    const T& operator[](std::size_t index) const { return blocks[index / BlockSize][index % BlockSize]; }
+    const T& operator[](std::size_t index) const
+    {
+        return *std::launder(reinterpret_cast<const T*>(blocks[index / BlockSize].get()) + index % BlockSize);
+    }
 
 private:
-    std::vector<std::vector<T>> blocks;
-    std::vector<T>* current = nullptr;
+    T* Slot()
+    {
+        if (next == end) [[unlikely]]
+            Grow();
+        ++count;
+        return next++;
+    }
+    void Grow()
+    {
+        auto& block = blocks.emplace_back(std::make_unique_for_overwrite<std::byte[]>(sizeof(T) * BlockSize));
+        next = reinterpret_cast<T*>(block.get());
+        end = next + BlockSize;
+    }
+
+    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    T* next = nullptr;
+    T* end = nullptr;
     std::size_t count = 0;
 };
 
@@ -60,7 +83,18 @@ public:
     };
     static constexpr std::size_t BlockSize = 64 * 1024;
 
-    Ref Append(std::string_view text);
+    // Inline while the last block has room (a check's texts are a few names), else out of line.
+    Ref Append(std::string_view text)
+    {
+        if (text.empty()) return {};
+        if (text.size() > capacity - used) [[unlikely]]
+            return AppendToNewBlock(text);
+        const Ref ref{static_cast<std::uint32_t>(blocks.size() - 1), static_cast<std::uint32_t>(used),
+                      static_cast<std::uint32_t>(text.size())};
+        std::copy(text.begin(), text.end(), blocks.back().get() + used);
+        used += text.size();
+        return ref;
+    }
     std::string_view Get(Ref ref) const
     {
         return ref.length == 0 ? std::string_view()
@@ -68,6 +102,8 @@ public:
     }
 
 private:
+    Ref AppendToNewBlock(std::string_view text);
+
     std::vector<std::unique_ptr<char[]>> blocks;
     std::size_t capacity = 0; // of the last block
     std::size_t used = 0;     // of the last block

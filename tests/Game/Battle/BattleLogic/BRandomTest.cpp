@@ -180,7 +180,8 @@ TEST(BRandomTest, DeferredCheckMessagesReadLikeFormattedOnes)
     BRandom eager(3);
     BRandom deferred(3);
     for (int i = 0; i < 3000; ++i) {
-        std::string applier = "applier:" + std::to_string(i); // gone before the log is read
+        // Gone before the log is read; long enough that the kept texts fill more than one storage block.
+        std::string applier = "applier:" + std::to_string(i) + std::string(24, 'z');
         eager.Check(0.5f, "[" + std::to_string(i) + "] Damage.IsMiss " + applier + ":7");
         deferred.Check(0.5f,
                        Game::BattleLogic::CheckMessage("[{0}] Damage.IsMiss {1}:{2}", i, std::string_view(applier), 7));

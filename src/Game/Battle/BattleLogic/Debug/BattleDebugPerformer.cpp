@@ -1,5 +1,7 @@
 #include "Game/Battle/BattleLogic/Debug/BattleDebugPerformer.h"
 
+#include <typeinfo>
+
 #include <fmt/format.h>
 
 #include "Engine/Tasks/PooledShared.h"
@@ -97,6 +99,8 @@ BattleDebugPerformerBase::BattleDebugPerformerBase(IBattlePerformer& wrapped,
                                                    std::shared_ptr<const BattleDump> battleDump)
     : dump(std::move(battleDump)), performer(&wrapped), logs(std::make_shared<LogList>())
 {
+    // A 5v5 battle makes a thousand records and more: room for them at once spares the copies of a growing list.
+    logs->reserve(InitialLogCapacity);
 }
 
 BattleDebugPerformerBase::~BattleDebugPerformerBase() = default;
@@ -112,7 +116,9 @@ void BattleDebugPerformerBase::AddLog(std::shared_ptr<T> log)
     logs->push_back(std::move(log));
     if (!dump || index >= dump->Logs->size()) return;
     const auto& old = (*dump->Logs)[index];
-    if (dynamic_cast<const T*>(old.get())) {
+    // A replay's record is nearly always of the very class of the new one: the exact type is compared first, and
+    // the cast (which also takes a class derived from the new one) only when it differs.
+    if (typeid(*old) == typeid(T) || dynamic_cast<const T*>(old.get())) {
         if (!added.Equals(*old)) ThrowError(&added, *old, "logs not equal");
         return;
     }

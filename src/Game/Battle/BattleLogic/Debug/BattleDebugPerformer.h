@@ -127,6 +127,7 @@ protected:
 private:
     class DebugProjectile;
     class DebugProjectiles;
+    static constexpr std::size_t InitialLogCapacity = 2048;
 
     template <class T>
     void AddLog(std::shared_ptr<T> log);

@@ -73,40 +73,33 @@ std::string ClassNameOf(const std::type_info& type)
     return name;
 }
 
-// The target's "<id>:<kind>:<health>" (CFighter::Desc) put together by hand, on the stack for the usual kinds:
-// every record of a battle takes one, and a formatted text per snapshot would cost more than the rest of the
-// record.
-SnapshotText TargetText(const CFighter& target)
+// The target's "<id>:<kind>:<health>" (CFighter::Desc) put together by hand into the snapshot's own text, on the
+// stack for the usual kinds: every record of a battle takes one, and a formatted text per snapshot would cost more
+// than the rest of the record.
+void WriteTargetText(const CFighter& target, SnapshotText& into)
 {
-    char id[16];
-    char health[16];
-    const auto idEnd = std::to_chars(id, id + sizeof id, target.Id()).ptr;
-    const auto healthEnd = std::to_chars(health, health + sizeof health, target.Health()).ptr;
+    constexpr std::size_t NumberSize = 12;
+    char text[2 * NumberSize + 2 + 64];
     const std::string& kind = target.KindRef();
-    const std::size_t idSize = static_cast<std::size_t>(idEnd - id);
-    const std::size_t healthSize = static_cast<std::size_t>(healthEnd - health);
-    const std::size_t size = idSize + kind.size() + healthSize + 2;
-    const auto write = [&](char* start) {
-        char* text = std::copy(id, idEnd, start);
-        *text++ = ':';
-        text = std::copy(kind.begin(), kind.end(), text);
-        *text++ = ':';
-        std::copy(health, healthEnd, text);
-        return SnapshotText(std::string_view(start, size));
-    };
-    if (size <= SnapshotText::InlineSize) {
-        char text[SnapshotText::InlineSize];
-        return write(text);
+    if (kind.size() > 64) {
+        into.Assign(fmt::format("{}:{}:{}", target.Id(), kind, target.Health()));
+        return;
     }
-    std::string text(size, ' ');
-    return write(text.data());
+    char* end = std::to_chars(text, text + NumberSize, target.Id()).ptr;
+    *end++ = ':';
+    end = std::copy(kind.begin(), kind.end(), end);
+    *end++ = ':';
+    end = std::to_chars(end, end + NumberSize, target.Health()).ptr;
+    into.Assign(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 // A state's applier: a fighter's "<id>:<kind>" is read in place.
-SnapshotText ApplierText(const Fighter& applier)
+void WriteApplierText(const Fighter& applier, SnapshotText& into)
 {
-    if (const CFighter* fighter = applier.AsCFighter()) return SnapshotText(fighter->IdentificatorRef());
-    return SnapshotText(applier.Identificator());
+    if (const CFighter* fighter = applier.AsCFighter())
+        into.Assign(fighter->IdentificatorRef());
+    else
+        into.Assign(applier.Identificator());
 }
 
 // Counts the delays of every performer of the process.
@@ -149,8 +142,17 @@ std::string_view DelayKindName(DelayLog::Kind kind)
 
 LState LState::From(const State& state)
 {
-    return {state.Kind, ApplierText(state.Applier()), state.Owner().Id(),
-            state.Duration ? std::optional<std::int32_t>(*state.Duration) : std::nullopt};
+    LState seen;
+    Write(state, seen);
+    return seen;
+}
+
+void LState::Write(const State& state, LState& seen)
+{
+    seen.Kind = state.Kind;
+    WriteApplierText(state.Applier(), seen.Applier);
+    seen.Owner = state.Owner().Id();
+    seen.Duration = state.Duration ? std::optional<std::int32_t>(*state.Duration) : std::nullopt;
 }
 
 std::int32_t LState::HashCode() const
@@ -170,19 +172,22 @@ LFighter LFighter::From(const CFighter& fighter)
 
 void LFighter::Write(const CFighter& fighter, LFighter& snapshot)
 {
+    // Every text is written in place: a snapshot is taken for about every second record of a battle.
     snapshot.ID = fighter.Id();
-    snapshot.Kind = fighter.KindRef();
+    snapshot.Kind.Assign(fighter.KindRef());
     snapshot.Health = fighter.Health();
     snapshot.LifeState = fighter.LState();
     snapshot.Endurance = fighter.Endurance();
     snapshot.BusyState = fighter.BState();
     const auto& states = fighter.States();
-    snapshot.States.reserve(states.size());
-    for (const auto& state : states) snapshot.States.push_back(LState::From(*state));
-    if (fighter.CurrentTarget())
-        snapshot.CurrentTarget.emplace(TargetText(*fighter.CurrentTarget()));
-    else
+    snapshot.States.resize(states.size());
+    for (std::size_t i = 0; i < states.size(); ++i) LState::Write(*states[i], snapshot.States[i]);
+    if (fighter.CurrentTarget()) {
+        if (!snapshot.CurrentTarget) snapshot.CurrentTarget.emplace();
+        WriteTargetText(*fighter.CurrentTarget(), *snapshot.CurrentTarget);
+    } else {
         snapshot.CurrentTarget.reset();
+    }
     snapshot.Hex = fighter.HexPosition();
 }
 

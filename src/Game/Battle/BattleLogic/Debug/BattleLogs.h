@@ -70,6 +70,8 @@ struct LState {
     std::optional<std::int32_t> Duration;
 
     static LState From(const State& state);
+    // The same written into a state seen already (in place, where it is kept).
+    static void Write(const State& state, LState& seen);
     friend bool operator==(const LState&, const LState&) = default;
     std::int32_t HashCode() const;
     Json ToJson() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -18,11 +19,42 @@ public:
     SnapshotText(std::string_view text) { Assign(text); }
     SnapshotText(const char* text) : SnapshotText(std::string_view(text)) {}
     SnapshotText(const std::string& text) : SnapshotText(std::string_view(text)) {}
-    SnapshotText(const SnapshotText& other) { Assign(other.View()); }
-    SnapshotText(SnapshotText&& other) noexcept;
+    // An inline text is copied with its whole buffer: a fixed-size copy the compiler does in a few moves, where
+    // a copy of the text's own length would call the library for every text of every snapshot.
+    SnapshotText(const SnapshotText& other)
+    {
+        if (other.IsInline()) {
+            length = other.length;
+            std::memcpy(inlineChars, other.inlineChars, InlineSize);
+        } else {
+            AssignPooled(other.View());
+        }
+    }
+    SnapshotText(SnapshotText&& other) noexcept : length(other.length)
+    {
+        if (IsInline())
+            std::memcpy(inlineChars, other.inlineChars, InlineSize);
+        else
+            pooled = other.pooled;
+        other.length = 0;
+    }
     SnapshotText& operator=(const SnapshotText& other);
     SnapshotText& operator=(SnapshotText&& other) noexcept;
-    ~SnapshotText() { Release(); }
+    ~SnapshotText()
+    {
+        if (!IsInline()) ReleasePooled();
+    }
+
+    // Replaces the text in place (the new one may be a part of this one).
+    void Assign(std::string_view text)
+    {
+        if (text.size() <= InlineSize && IsInline()) {
+            CopyShort(inlineChars, text.data(), text.size());
+            length = text.size();
+            return;
+        }
+        AssignSlow(text);
+    }
 
     std::string_view View() const { return {Data(), length}; }
     operator std::string_view() const { return View(); }
@@ -39,12 +71,19 @@ public:
 private:
     bool IsInline() const { return length <= InlineSize; }
     const char* Data() const { return IsInline() ? inlineChars : pooled; }
-    void Assign(std::string_view text);
-    void Release() noexcept;
+    // Up to `InlineSize` characters, the source possibly overlapping the destination: two fixed-size pieces
+    // that together cover the text, both read before either is written (the library's general copy costs more
+    // than the few characters of a snapshot's text).
+    static void CopyShort(char* to, const char* from, std::size_t size);
+    void AssignSlow(std::string_view text);
+    // Into fresh storage (this one holds no text of its own).
+    void AssignPooled(std::string_view text);
+    void ReleasePooled() noexcept;
 
     std::size_t length = 0;
     union {
-        char inlineChars[InlineSize];
+        // Zeroed, so that the whole-buffer copies never read bytes nobody wrote.
+        char inlineChars[InlineSize] = {};
         char* pooled;
     };
 };

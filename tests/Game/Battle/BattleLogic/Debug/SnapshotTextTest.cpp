@@ -11,7 +11,8 @@ using Game::BattleLogic::Debug::BattleLogs::SnapshotText;
 
 namespace {
 
-// Texts of every length around the place where a text leaves its own storage for the pool.
+// Texts of every length around the place where a text leaves its own storage for the pool, and of each size of
+// piece a short text is copied in.
 class SnapshotTextTest : public ::testing::TestWithParam<std::size_t> {
 protected:
     static std::string TextOf(std::size_t size)
@@ -56,9 +57,38 @@ TEST_P(SnapshotTextTest, KeepsItsTextThroughCopiesMovesAndReassignments)
     EXPECT_EQ(original.Str(), text);
 }
 
+// A snapshot's texts are written in place: from a text of another length, across the place where a text leaves its
+// own storage, and from a part of its own characters (a copy whose source and destination overlap).
+TEST_P(SnapshotTextTest, AssignsInPlaceFromAnyTextIncludingAPartOfItself)
+{
+    const std::string text = TextOf(GetParam());
+    const std::string longer = TextOf(GetParam() + SnapshotText::InlineSize);
+    SnapshotText target("start");
+    target.Assign(longer);
+    EXPECT_EQ(target, longer);
+    target.Assign(text);
+    EXPECT_EQ(target, text);
+    const std::size_t skip = text.empty() ? 0 : 1;
+    target.Assign(target.View().substr(skip));
+    EXPECT_EQ(target, text.substr(skip));
+    target.Assign(longer);
+    target.Assign(target.View().substr(1));
+    EXPECT_EQ(target, longer.substr(1));
+
+    // Moved over a text of the other storage, the text comes along and the source is left empty.
+    SnapshotText moved(std::move(target));
+    SnapshotText into(text);
+    into = std::move(moved);
+    EXPECT_EQ(into, longer.substr(1));
+    EXPECT_TRUE(moved.empty()); // NOLINT(bugprone-use-after-move): a moved-from text is empty
+    SnapshotText back(longer);
+    back = SnapshotText(text);
+    EXPECT_EQ(back, text);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lengths, SnapshotTextTest,
-                         ::testing::Values(0, 1, SnapshotText::InlineSize - 1, SnapshotText::InlineSize,
-                                           SnapshotText::InlineSize + 1, 200));
+                         ::testing::Values(0, 1, 2, 5, 8, 12, 16, 20, SnapshotText::InlineSize - 1,
+                                           SnapshotText::InlineSize, SnapshotText::InlineSize + 1, 200));
 
 TEST(SnapshotTextPoolTest, ALongTextGoesBackToThePoolItCameFrom)
 {
@@ -70,6 +100,16 @@ TEST(SnapshotTextPoolTest, ALongTextGoesBackToThePoolItCameFrom)
     {
         SnapshotText first(text);
         EXPECT_EQ(Engine::Detail::FramePool::FreeBlocks(), kept - 1);
+    }
+    EXPECT_EQ(Engine::Detail::FramePool::FreeBlocks(), kept);
+    {
+        // Written over in place by a short text, a long one gives its block back at once.
+        SnapshotText written("short");
+        written.Assign(text);
+        EXPECT_EQ(Engine::Detail::FramePool::FreeBlocks(), kept - 1);
+        written.Assign("short");
+        EXPECT_EQ(Engine::Detail::FramePool::FreeBlocks(), kept);
+        EXPECT_EQ(written, "short");
     }
     EXPECT_EQ(Engine::Detail::FramePool::FreeBlocks(), kept);
 }
