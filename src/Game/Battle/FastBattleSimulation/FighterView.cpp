@@ -92,6 +92,7 @@ const Engine::Quaternion& FighterView::Rotation() const
 {
     if (rotationDirty) {
         rotationDirty = false;
+        effectPointDirty = true;
         rotation = lookDirection.Magnitude() <= Engine::Vector3::NormalizeEpsilon
                        ? Engine::Quaternion::Identity()
                        : Engine::Quaternion::LookRotation(lookDirection);
@@ -113,7 +114,12 @@ void FighterView::LookTo(Engine::Vector3 point)
 
 Engine::Vector3 FighterView::ShotTargetPosition() const
 {
-    return ApplyTransform(animations->EffectPoint());
+    const Engine::Quaternion& turn = Rotation();
+    if (effectPointDirty) {
+        turnedEffectPoint = turn * animations->EffectPoint();
+        effectPointDirty = false;
+    }
+    return turnedEffectPoint + WorldPosition();
 }
 
 float FighterView::AnimationSpeed() const
@@ -228,6 +234,7 @@ void FighterView::ReplaceView(const std::string& newKind)
     next->SetSpeed(animations->Speed());
     next->SetIsPaused(animations->IsPaused());
     auto old = std::exchange(animations, std::move(next));
+    effectPointDirty = true;
     pool->Release(std::move(old));
 }
 
@@ -235,6 +242,7 @@ void FighterView::Dispose()
 {
     StopMove();
     if (animations) pool->Release(std::exchange(animations, nullptr));
+    effectPointDirty = true;
 }
 
 // ---- AnimationSet ----

@@ -150,6 +150,10 @@ private:
     Engine::Vector3 lookDirection;
     mutable Engine::Quaternion rotation;
     mutable bool rotationDirty = false;
+    // The effect point turned by the rotation, asked for by every projectile aimed at the fighter: made anew
+    // only when the rotation or the animation set changed.
+    mutable Engine::Vector3 turnedEffectPoint;
+    mutable bool effectPointDirty = true;
     std::shared_ptr<AnimationSet> animations;
     std::shared_ptr<Animations::ProjectilesArg> shotArgument;
     std::shared_ptr<MoveEvent> mover;
