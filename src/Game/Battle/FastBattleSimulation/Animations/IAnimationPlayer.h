@@ -52,7 +52,7 @@ protected:
 class AnimationStopEvent {
 public:
     void SetListener(IAnimationStopListener* value) { listener = value; }
-    IAnimationStopListener* Listener() const { return listener; }
+    bool HasHandlers() const { return !handlers.empty(); }
     std::size_t Add(AnimationStopHandler handler)
     {
         handlers.emplace_back(++lastId, std::move(handler));
