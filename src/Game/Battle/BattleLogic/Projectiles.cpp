@@ -23,8 +23,8 @@ void Projectile::Start(const ShootEventArgs&)
     started = true;
 }
 
-FighterProjectile::FighterProjectile(std::int64_t id, CFighter& target, bool isMelee, Handler onHit, std::any data,
-                                     Handler onMiss, std::shared_ptr<BattleLogic::Projectiles> next)
+FighterProjectile::FighterProjectile(std::int64_t id, CFighter& target, bool isMelee, Handler&& onHit, std::any&& data,
+                                     Handler&& onMiss, std::shared_ptr<BattleLogic::Projectiles>&& next)
     : TargetProjectile(id, &target), IsMelee(isMelee), Data(std::move(data)), onHit(std::move(onHit)),
       onMiss(std::move(onMiss))
 {

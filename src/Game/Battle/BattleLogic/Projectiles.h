@@ -112,8 +112,10 @@ class FighterProjectile final : public TargetProjectile<CFighter*> {
 public:
     using Handler = std::function<void(FighterProjectile&)>;
 
-    FighterProjectile(std::int64_t id, CFighter& target, bool isMelee, Handler onHit, std::any data, Handler onMiss,
-                      std::shared_ptr<BattleLogic::Projectiles> nextProjectiles);
+    // Made by the battle alone, which hands its own copies over: taken by reference, so that the handlers and
+    // the data of every projectile are moved once more, not twice.
+    FighterProjectile(std::int64_t id, CFighter& target, bool isMelee, Handler&& onHit, std::any&& data,
+                      Handler&& onMiss, std::shared_ptr<BattleLogic::Projectiles>&& nextProjectiles);
 
     void Start(const ShootEventArgs& eventArgs) override;
     // A failing handler (or a ranged projectile landing before it was fired) is reported to the target's

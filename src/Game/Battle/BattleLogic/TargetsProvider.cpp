@@ -78,25 +78,24 @@ const std::vector<CFighter*>& TargetsProvider::Empty()
 const std::vector<CFighter*>& TargetsProvider::Enemies()
 {
     if (hasEnemies) return cachedEnemies;
-    // Asked every cycle of every fighter: the buffers are kept from one computation to the next, and get room
-    // for the whole opposite team at once.
-    if (candidates.capacity() == 0) {
-        const std::size_t teamSize = owner.OppositeTeam().Fighters().size();
-        candidates.reserve(teamSize);
-        cachedEnemies.reserve(teamSize);
-    }
-    candidates.clear();
+    // Asked every cycle of every fighter: the buffer is kept from one computation to the next, with room for the
+    // whole opposite team. One pass keeps the enemies of the highest priority so far, in the team's order: a
+    // higher one starts the list anew.
+    const auto& fighters = owner.OppositeTeam().Fighters();
+    if (cachedEnemies.capacity() < fighters.size()) cachedEnemies.reserve(fighters.size());
+    cachedEnemies.clear();
     enemyPriority = TargetPriority::Low;
-    for (const auto& enemy : owner.OppositeTeam().Fighters()) {
+    for (const auto& enemy : fighters) {
         if (!Filters::FighterIsAlive(*enemy)) continue;
         const TargetPriority p =
             owner.CalcMyTargetPriority(*enemy, enemy->CalcEnemyTargetPriority(owner, TargetPriority::Normal));
-        candidates.emplace_back(enemy.get(), p);
-        if (p > enemyPriority) enemyPriority = p;
+        if (p < enemyPriority) continue;
+        if (p > enemyPriority) {
+            enemyPriority = p;
+            cachedEnemies.clear();
+        }
+        cachedEnemies.push_back(enemy.get());
     }
-    cachedEnemies.clear();
-    for (const auto& [enemy, priority] : candidates)
-        if (priority == enemyPriority) cachedEnemies.push_back(enemy);
     hasEnemies = true;
     return cachedEnemies;
 }

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/AbilityEnums.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
 #include "Game/Battle/BattleLogic/Events.h"
@@ -60,10 +59,6 @@ public:
 
 private:
     CFighter& owner;
-    // Made once per fighter and battle: from the frame pool.
-    std::vector<std::pair<CFighter*, TargetPriority>,
-                Engine::Detail::FramePoolAllocator<std::pair<CFighter*, TargetPriority>>>
-        candidates;
     // The answers' lists are the thread's kept ones (`KeptBuffers`), given back when the loop ends.
     std::vector<CFighter*> cachedEnemies;
     bool hasEnemies = false;

@@ -1,6 +1,9 @@
 #include "Game/Battle/FastBattleSimulation/FighterView.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -89,6 +92,7 @@ const Engine::Quaternion& FighterView::Rotation() const
 {
     if (rotationDirty) {
         rotationDirty = false;
+        effectPointDirty = true;
         rotation = lookDirection.Magnitude() <= Engine::Vector3::NormalizeEpsilon
                        ? Engine::Quaternion::Identity()
                        : Engine::Quaternion::LookRotation(lookDirection);
@@ -98,13 +102,24 @@ const Engine::Quaternion& FighterView::Rotation() const
 
 void FighterView::LookTo(Engine::Vector3 point)
 {
-    lookDirection = point - WorldPosition();
+    const Engine::Vector3 direction = point - WorldPosition();
+    // A fighter mostly turns to the target it already faces: the same direction, bit for bit (a zero's sign
+    // included), makes the same rotation, so the one made last serves on.
+    if (std::bit_cast<std::array<std::uint32_t, 3>>(direction) ==
+        std::bit_cast<std::array<std::uint32_t, 3>>(lookDirection))
+        return;
+    lookDirection = direction;
     rotationDirty = true;
 }
 
 Engine::Vector3 FighterView::ShotTargetPosition() const
 {
-    return ApplyTransform(animations->EffectPoint());
+    const Engine::Quaternion& turn = Rotation();
+    if (effectPointDirty) {
+        turnedEffectPoint = turn * animations->EffectPoint();
+        effectPointDirty = false;
+    }
+    return turnedEffectPoint + WorldPosition();
 }
 
 float FighterView::AnimationSpeed() const
@@ -219,6 +234,7 @@ void FighterView::ReplaceView(const std::string& newKind)
     next->SetSpeed(animations->Speed());
     next->SetIsPaused(animations->IsPaused());
     auto old = std::exchange(animations, std::move(next));
+    effectPointDirty = true;
     pool->Release(std::move(old));
 }
 
@@ -226,6 +242,7 @@ void FighterView::Dispose()
 {
     StopMove();
     if (animations) pool->Release(std::exchange(animations, nullptr));
+    effectPointDirty = true;
 }
 
 // ---- AnimationSet ----
@@ -254,7 +271,7 @@ std::optional<double> FighterView::AnimationSet::Duration(const std::string& ani
 
 bool FighterView::AnimationSet::SetCurrent(const std::string& animation, bool force)
 {
-    if (!force && current && currentKey == animation) return false;
+    if (!force && current && *currentKey == animation) return false;
     if (waitStop)
         Logger::Assert(false, "SetCurrentAnimation while waitStop " + (current ? current->Name() : std::string()) +
                                   " -> " + animation + " on " + kind);
@@ -267,25 +284,27 @@ bool FighterView::AnimationSet::SetCurrent(const std::string& animation, bool fo
         playing->Stop();
         waitStop = false;
         // A player that was not playing any more leaves no stop notice behind.
-        if (current == playing) {
-            current->OnStop().Remove(std::exchange(currentHandler, 0));
-            current = nullptr;
-        }
+        if (current == playing) Release();
     }
     current = it->second;
-    currentKey = animation;
-    currentHandler = current->OnStop().Add(
-        [this](Animations::IAnimationPlayer& player, bool completed) { OnStopCurrent(player, completed); });
+    currentKey = &it->first;
+    current->OnStop().SetListener(this);
     return true;
 }
 
-void FighterView::AnimationSet::OnStopCurrent(Animations::IAnimationPlayer& player, bool)
+void FighterView::AnimationSet::Release()
+{
+    current->OnStop().SetListener(nullptr);
+    current = nullptr;
+    currentKey = nullptr;
+}
+
+void FighterView::AnimationSet::OnAnimationStop(Animations::IAnimationPlayer& player, bool)
 {
     if (current.get() != &player)
         Logger::Assert(false, "OnStopCurrentAnimation " + (current ? current->Name() : std::string()) +
                                   " != " + player.Name());
-    player.OnStop().Remove(std::exchange(currentHandler, 0));
-    current = nullptr;
+    Release();
 }
 
 Engine::Task<bool> FighterView::AnimationSet::PlayAsync(Simulator& simulator, const std::string& animation,
@@ -311,10 +330,7 @@ Engine::Task<bool> FighterView::AnimationSet::PlayAsync(Simulator& simulator, co
 void FighterView::AnimationSet::Reset()
 {
     if (current) current->Stop();
-    if (current) {
-        current->OnStop().Remove(std::exchange(currentHandler, 0));
-        current = nullptr;
-    }
+    if (current) Release();
     paused = false;
     waitStop = false;
     speed = 1.0f;

@@ -150,6 +150,10 @@ private:
     Engine::Vector3 lookDirection;
     mutable Engine::Quaternion rotation;
     mutable bool rotationDirty = false;
+    // The effect point turned by the rotation, asked for by every projectile aimed at the fighter: made anew
+    // only when the rotation or the animation set changed.
+    mutable Engine::Vector3 turnedEffectPoint;
+    mutable bool effectPointDirty = true;
     std::shared_ptr<AnimationSet> animations;
     std::shared_ptr<Animations::ProjectilesArg> shotArgument;
     std::shared_ptr<MoveEvent> mover;
@@ -158,7 +162,7 @@ private:
 
 // The animation players of one kind, one per simple and per complex animation of its timing data, and the
 // one now playing.
-class FighterView::AnimationSet {
+class FighterView::AnimationSet final : private Animations::IAnimationStopListener {
 public:
     AnimationSet(const std::string& kind, DataContainer& container);
     AnimationSet(const AnimationSet&) = delete;
@@ -187,15 +191,17 @@ public:
     void SetIsPaused(bool value);
 
 private:
-    void OnStopCurrent(Animations::IAnimationPlayer& player, bool completed);
+    void OnAnimationStop(Animations::IAnimationPlayer& player, bool completed) override;
+    // The current player is no longer current: it tells this set nothing more.
+    void Release();
 
     std::string kind;
     float moveSpeed = 0;
     Engine::Vector3 effectPoint;
     std::unordered_map<std::string, std::shared_ptr<Animations::IAnimationPlayer>> animations;
     std::shared_ptr<Animations::IAnimationPlayer> current;
-    std::string currentKey;
-    std::size_t currentHandler = 0;
+    // The current player's name: the key of its entry, which stays where it is while the set lives.
+    const std::string* currentKey = nullptr;
     bool waitStop = false;
     float speed = 1.0f;
     bool paused = false;

@@ -241,6 +241,32 @@ TEST_F(AnimationsTest, AStoppedAnimationFiresNoMoreShots)
     EXPECT_EQ(simulator.WaitingCount(), 0);
 }
 
+// The view's animation set hears of the end by a plain call: before the handlers, and no more once it let go.
+TEST_F(AnimationsTest, TheListenerHearsTheEndBeforeTheHandlersWhileItIsSet)
+{
+    struct Listener final : IAnimationStopListener {
+        std::vector<std::string>* heard = nullptr;
+        void OnAnimationStop(IAnimationPlayer&, bool completed) override
+        {
+            heard->push_back(completed ? "listener completed" : "listener stopped");
+        }
+    };
+    auto animation = Complex(Animation("a", 1.0, {}));
+    std::vector<std::string> heard;
+    Listener listener;
+    listener.heard = &heard;
+    animation->OnStop().Add([&](IAnimationPlayer&, bool completed) {
+        heard.push_back(completed ? "handler completed" : "handler stopped");
+    });
+    animation->OnStop().SetListener(&listener);
+    auto first = animation->Play(simulator, 1.0f, {});
+    simulator.Run();
+    animation->OnStop().SetListener(nullptr);
+    auto second = animation->Play(simulator, 1.0f, {});
+    animation->Stop();
+    EXPECT_EQ(heard, (std::vector<std::string>{"listener completed", "handler completed", "handler stopped"}));
+}
+
 TEST_F(AnimationsTest, FollowUpsFlyOnFromThePointOfImpact)
 {
     // A visible bomb plays its death animation where it lands; its shot fires the follow-up arrow from there.

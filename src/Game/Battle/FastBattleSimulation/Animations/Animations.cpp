@@ -299,7 +299,12 @@ void ComplexAnimation::OnDurationEnd(bool completed)
     if (!completed) DisposeClips();
     if (!playing) return;
     playing = false;
-    // Held for the handlers: one may give this animation back and drop the last reference to it.
+    // Held for the handlers: one may give this animation back and drop the last reference to it. The listener
+    // alone needs no hold: it is the animation set, whose table keeps every animation it plays.
+    if (!onStop.HasHandlers()) {
+        onStop.Raise(*this, completed);
+        return;
+    }
     auto self = weak_from_this().lock();
     onStop.Raise(*this, completed);
 }

@@ -37,9 +37,22 @@ class IAnimationPlayer;
 // The end of a play: completed is true when the animation ran to its end.
 using AnimationStopHandler = std::function<void(IAnimationPlayer& player, bool completed)>;
 
-// The handlers of a player's end, told in the order they were added; one may remove itself while told.
+// Whoever plays a player as its current one: told of the end by a plain call, before the handlers.
+class IAnimationStopListener {
+public:
+    virtual void OnAnimationStop(IAnimationPlayer& player, bool completed) = 0;
+
+protected:
+    ~IAnimationStopListener() = default;
+};
+
+// The handlers of a player's end, told in the order they were added; one may remove itself while told. The
+// listener comes first: it is the view's animation set, which changes its current player at every play and
+// so would add and remove a handler every time.
 class AnimationStopEvent {
 public:
+    void SetListener(IAnimationStopListener* value) { listener = value; }
+    bool HasHandlers() const { return !handlers.empty(); }
     std::size_t Add(AnimationStopHandler handler)
     {
         handlers.emplace_back(++lastId, std::move(handler));
@@ -53,6 +66,8 @@ public:
     }
     void Raise(IAnimationPlayer& player, bool completed)
     {
+        if (listener) listener->OnAnimationStop(player, completed);
+        if (handlers.empty()) return;
         ++raising;
         for (std::size_t i = 0; i < handlers.size(); ++i) {
             if (handlers[i].first == 0) continue;
@@ -66,6 +81,7 @@ private:
     std::vector<std::pair<std::size_t, AnimationStopHandler>> handlers;
     std::size_t lastId = 0;
     int raising = 0;
+    IAnimationStopListener* listener = nullptr;
 };
 
 // One animation of a character, played in virtual time: true when it ran to its end, false when it was
