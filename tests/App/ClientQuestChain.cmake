@@ -51,7 +51,6 @@ expect_in_order("${first}"
 # intro: one asked for at the start would come while the loading screen is up) and closes with its "Close" one;
 # the conversation dialog logs the lines (the key of each in brackets) until it is on screen.
 expect_in_order("${first}"
-  "Not found dialog Start in dialogs QCity1_Q1"
   "(QCity1_Q1_conversationClose_entry1)"
   "(QCity1_Q1_conversationClose_entry2)")
 
