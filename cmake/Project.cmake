@@ -175,7 +175,11 @@ function(hm_add_test_groups target environment)
   list(JOIN discover "]==] [==[" discover_line)
   set(discover_line "[==[${discover_line}]==]")
   file(GENERATE OUTPUT ${include_file} CONTENT
-"if(NOT EXISTS [==[${list_file}]==] OR NOT [==[${list_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${target}>]==]
+"if(NOT EXISTS [==[$<TARGET_FILE:${target}>]==])
+  add_test([==[${target}_NOT_BUILT]==] [==[${target}_NOT_BUILT]==])
+  return()
+endif()
+if(NOT EXISTS [==[${list_file}]==] OR NOT [==[${list_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${target}>]==]
    OR NOT [==[${list_file}]==] IS_NEWER_THAN \${CMAKE_CURRENT_LIST_FILE})
   execute_process(COMMAND ${discover_line} COMMAND_ERROR_IS_FATAL ANY)
 endif()
