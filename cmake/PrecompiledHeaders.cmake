@@ -22,13 +22,19 @@ set(HM_PCH_PLAIN
   <fmt/format.h> <nlohmann/json.hpp>)
 # The JSON value types, declared instantiated elsewhere: every target with a set links hm_json_instances, which
 # instantiates them once. Without the precompiled sets each unit instantiates what it uses, as before.
-set(HM_PCH_JSON_INSTANCES ${CMAKE_CURRENT_LIST_DIR}/JsonInstances.h)
+set(HM_PCH_JSON_INSTANCES [["JsonInstances.h"]])
 # The engine's core: objects, reactive values, tasks, the runtime and the math types. Nearly every unit includes
 # them (700 to 1,200 of 1,570) and parsed them again: with the runtime some 37 MB of the compiler's memory, a tenth
 # to a sixth of a UI element's unit. GCC's precompiled set keeps that parse; their templates are still generated
 # where a unit uses them, as before. The exception to the rule above: an edit of one of them rebuilds the whole
-# tree, and rebuilt most of it before. Named by absolute path, so a set is made the same for every target; they
-# name no definition of a target.
+# tree, and rebuilt most of it before. They name no definition of a target.
+#
+# Every header of a set is named as the sources name it, found through the include path, never by an absolute
+# path: the compile cache shares its results between checkouts (paths under its base folder are hashed relative to
+# the build folder), and a set that named one checkout's files by their absolute path was served to another checkout
+# from the cache still naming the first one's headers. That checkout's own copies of them, edited there, were then
+# read a second time beside the first's: redefinitions. Named through the include path, a set reads its own
+# checkout's headers, and the cache tells two checkouts' sets apart by those headers' contents.
 set(HM_PCH_ENGINE)
 foreach(header
     Math/Vector2.h Math/Vector3.h Math/Quaternion.h Math/Color.h Debug/Debug.h
@@ -37,7 +43,7 @@ foreach(header
     Objects/Ref.h Objects/Object.h Objects/Transform.h Objects/GameObject.h Objects/Component.h Resources/Asset.h
     Tasks/FramePool.h Tasks/PooledShared.h Tasks/CancellationToken.h Tasks/Task.h Tasks/Awaitable.h
     Tasks/TaskCompletionSource.h Runtime/Runtime.h)
-  list(APPEND HM_PCH_ENGINE ${PROJECT_SOURCE_DIR}/src/Engine/${header})
+  list(APPEND HM_PCH_ENGINE "\"Engine/${header}\"")
 endforeach()
 # Quoted: found through the include path of the generated messages, not as a file of this folder.
 set(HM_PCH_PROTO [["game_proto.pb.h"]])
@@ -182,7 +188,7 @@ function(hm_use_precompiled_headers)
     add_library(${host} OBJECT ${source})
     target_compile_options(${host} PRIVATE ${HM_WARNINGS})
     target_link_libraries(${host} PRIVATE ${links} nlohmann_json::nlohmann_json)
-    target_include_directories(${host} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${host} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/cmake)
     target_precompile_headers(${host} PRIVATE ${headers})
     foreach(target IN LISTS users_${key})
       target_precompile_headers(${target} REUSE_FROM ${host})

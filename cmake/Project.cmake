@@ -131,7 +131,7 @@ function(hm_add_test_suite name)
     return()
   endif()
   add_executable(${name} ${sources})
-  hm_unity_build(${name})
+  hm_unity_build(${name} BATCH ${HM_UNITY_TEST_BATCH})
   target_compile_options(${name} PRIVATE ${HM_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} hm_test_support hm_test_fixture_resources GTest::gmock GTest::gtest)
@@ -139,7 +139,51 @@ function(hm_add_test_suite name)
   if(HM_LINKER_NO_PIE)
     target_link_options(${name} PRIVATE -no-pie)
   endif()
-  # Cases of parameterised tests are named by their generators; the value dump would only add noise.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "HM_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/tests/fixtures/resources")
+  hm_add_test_groups(${name} "HM_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/tests/fixtures/resources")
+endfunction()
+
+# How CTest runs a test binary's cases. A sanitizer build's test binary takes most of a second to start (it touches
+# some 700 MB before it runs anything), which was most of the test time with a process per case. HM_CTEST_GROUPS=shard (the default) runs a binary's cases in a few processes, a shard per dozen cases
+# and at most eight (GoogleTest's GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX), named `hm_x_tests#2/8`; each process
+# ends with LeakSanitizer's check, and a failure names its case in the entry's output. HM_CTEST_GROUPS=suite gives
+# each test suite an entry (`hm_x_tests:Suite`, so `ctest -R Suite` runs one suite), HM_CTEST_GROUPS=case each case
+# a process and an entry (`Suite.Case`), as GoogleTest's own discovery does. One case by hand:
+# `build/debug/tests/hm_x_tests --gtest_filter=Suite.Case`.
+set(HM_CTEST_GROUPS shard CACHE STRING "How CTest runs a test binary's cases: shard, suite or case")
+set_property(CACHE HM_CTEST_GROUPS PROPERTY STRINGS shard suite case)
+if(NOT HM_CTEST_GROUPS MATCHES "^(shard|suite|case)$")
+  message(FATAL_ERROR "HM_CTEST_GROUPS is shard, suite or case, not ${HM_CTEST_GROUPS}")
+endif()
+
+# hm_add_test_groups(TARGET ENVIRONMENT): registers the cases of the test binary TARGET with CTest.
+function(hm_add_test_groups target environment)
+  if(HM_CTEST_GROUPS STREQUAL "case")
+    # Cases of parameterised tests are named by their generators; the value dump would only add noise.
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ENVIRONMENT "${environment}")
+    return()
+  endif()
+  # The cases are listed once the binary is linked, in parallel with the rest of the build (GoogleTest's discovery
+  # listed every binary at the start of each CTest run, one after another); CTest lists them again only when the
+  # binary is newer than its list (a binary linked by hand, an interrupted build).
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_groups.cmake)
+  set(discover ${CMAKE_COMMAND} -DEXECUTABLE=$<TARGET_FILE:${target}> -DCTEST_FILE=${list_file}
+    -DWORKING_DIR=${CMAKE_CURRENT_BINARY_DIR} -DENVIRONMENT=${environment} -DLABEL=${target}
+    -DMODE=${HM_CTEST_GROUPS}
+    -P ${PROJECT_SOURCE_DIR}/cmake/TestGroupsDiscover.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD COMMAND ${discover} BYPRODUCTS ${list_file} VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_groups_include.cmake)
+  list(JOIN discover "]==] [==[" discover_line)
+  set(discover_line "[==[${discover_line}]==]")
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"if(NOT EXISTS [==[$<TARGET_FILE:${target}>]==])
+  add_test([==[${target}_NOT_BUILT]==] [==[${target}_NOT_BUILT]==])
+  return()
+endif()
+if(NOT EXISTS [==[${list_file}]==] OR NOT [==[${list_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${target}>]==]
+   OR NOT [==[${list_file}]==] IS_NEWER_THAN \${CMAKE_CURRENT_LIST_FILE})
+  execute_process(COMMAND ${discover_line} COMMAND_ERROR_IS_FATAL ANY)
+endif()
+include([==[${list_file}]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

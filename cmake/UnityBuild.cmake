@@ -24,7 +24,12 @@
 # alone, which also shows an include that a source forgot and a batch mate happened to give it.
 
 option(HM_UNITY_BUILD "Compile the sources of each library and test binary in batches" ON)
-set(HM_UNITY_BATCH 6 CACHE STRING "Most sources in one batch of a unity build")
+set(HM_UNITY_BATCH 6 CACHE STRING "Most sources in one batch of a library's unity build")
+# A test binary's batches are smaller: a test source costs more than most library sources (GoogleTest's macros, the
+# fixtures' templates: the battle tests' sources take 3 to 29 CPU-s each alone) and a test is what one edits most, so
+# its batch was the longest step of an edit's rebuild, while what a batch spares (the precompiled set loaded, the
+# templates generated at the end of a unit) is a small part of a heavy unit's time.
+set(HM_UNITY_TEST_BATCH 2 CACHE STRING "Most sources in one batch of a test binary's unity build")
 
 # hm_unity_local_names(FILE OUT): the file-local names of FILE as "name=value" entries; a definition's value is
 # "!", an alias's or a using-declaration's its target, so that the same alias in two files is no clash.
@@ -79,10 +84,15 @@ function(hm_unity_local_names file out)
   set(${out} ${names} PARENT_SCOPE)
 endfunction()
 
-# hm_unity_build(TARGET): compiles the target's sources in batches.
+# hm_unity_build(TARGET [BATCH N]): compiles the target's sources in batches of at most N (HM_UNITY_BATCH).
 function(hm_unity_build target)
+  cmake_parse_arguments(ARG "" "BATCH" "" ${ARGN})
   if(NOT HM_UNITY_BUILD)
     return()
+  endif()
+  set(batch ${HM_UNITY_BATCH})
+  if(ARG_BATCH)
+    set(batch ${ARG_BATCH})
   endif()
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
@@ -93,7 +103,7 @@ function(hm_unity_build target)
     set(placed -1)
     set(index 0)
     while(index LESS count)
-      if(size_${index} LESS HM_UNITY_BATCH)
+      if(size_${index} LESS batch)
         set(fits TRUE)
         foreach(entry IN LISTS names)
           string(REGEX MATCH "^[^=]*" name "${entry}")
