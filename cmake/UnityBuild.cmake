@@ -25,11 +25,10 @@
 
 option(HM_UNITY_BUILD "Compile the sources of each library and test binary in batches" ON)
 set(HM_UNITY_BATCH 6 CACHE STRING "Most sources in one batch of a library's unity build")
-# A test binary's batches are smaller: a test source costs more than most library sources (GoogleTest's macros, the
-# fixtures' templates: the battle tests' sources take 3 to 29 CPU-s each alone) and a test is what one edits most, so
-# its batch was the longest step of an edit's rebuild, while what a batch spares (the precompiled set loaded, the
-# templates generated at the end of a unit) is a small part of a heavy unit's time.
-set(HM_UNITY_TEST_BATCH 2 CACHE STRING "Most sources in one batch of a test binary's unity build")
+# A test binary's batch may be made smaller for a session of editing tests: the touched test's batch is the longest
+# step of its rebuild (the battle tests' batch of six 43 s, of two 17 s), while the links after it stay as long, and a
+# fresh build pays some 160 more units for batches of two.
+set(HM_UNITY_TEST_BATCH 6 CACHE STRING "Most sources in one batch of a test binary's unity build")
 
 # hm_unity_local_names(FILE OUT): the file-local names of FILE as "name=value" entries; a definition's value is
 # "!", an alias's or a using-declaration's its target, so that the same alias in two files is no clash.
