@@ -8,6 +8,7 @@
 #include "Game/Global/GlobalConst.h"
 #include "Game/Global/NamesCollections.h"
 #include "Game/GameData/GameDictionary.h"
+#include "Game/ProtoEntities/ProtoEntitiesExtensions.Arena.h"
 #include "Game/ProtoEntities/ProtoEntitiesExtensions.h"
 #include "Game/Utils/Logger.h"
 
@@ -40,7 +41,7 @@ std::string PlayerUnitPrefix()
 } // namespace
 
 void LocalArenaDivisions::Local_CreateRandomArenaDivisionInfos(const GameDictionary& gameDictionary,
-                                                               std::int32_t league, std::int32_t myUserLevel,
+                                                               std::int32_t league, const PArenaUser& myUser,
                                                                PArenaDivisionInfo& myDivision,
                                                                std::vector<PArenaDivisionInfo>& otherDivisions)
 {
@@ -53,10 +54,12 @@ void LocalArenaDivisions::Local_CreateRandomArenaDivisionInfos(const GameDiction
         ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(index));
         return std::to_string(id);
     };
-    PArenaDivisionInfo mine = Local_CreateRandomArenaDivisionInfo(gameDictionary, league, takeId(), true, myUserLevel);
+    const std::int32_t myUserLevel = myUser.level();
+    PArenaDivisionInfo mine =
+        Local_CreateRandomArenaDivisionInfo(gameDictionary, league, takeId(), &myUser, myUserLevel);
     std::vector<PArenaDivisionInfo> others;
     for (int i = 0; i < n; ++i)
-        others.push_back(Local_CreateRandomArenaDivisionInfo(gameDictionary, league, takeId(), false, myUserLevel));
+        others.push_back(Local_CreateRandomArenaDivisionInfo(gameDictionary, league, takeId(), nullptr, myUserLevel));
     myDivision = std::move(mine);
     otherDivisions = std::move(others);
     Log().Log("Local_CreateRandomArenaDivisionInfos end");
@@ -65,8 +68,10 @@ void LocalArenaDivisions::Local_CreateRandomArenaDivisionInfos(const GameDiction
 PArenaDivisionInfo LocalArenaDivisions::Local_CreateRandomArenaDivisionInfo(const GameDictionary& gameDictionary,
                                                                             std::int32_t league,
                                                                             const std::string& divisionId,
-                                                                            bool withMyUser, std::int32_t myUserLevel)
+                                                                            const PArenaUser* myUser,
+                                                                            std::int32_t myUserLevel)
 {
+    const bool withMyUser = myUser != nullptr;
     const std::vector<std::string> excluded = NotImplementedPets();
     if (!excluded.empty())
         Log().LogWarning(
@@ -103,9 +108,18 @@ PArenaDivisionInfo LocalArenaDivisions::Local_CreateRandomArenaDivisionInfo(cons
                                 : std::string());
         opponent.set_points(0);
     }
+    if (myUser) *division.add_users() = *myUser;
     Log().Log(fmt::format("Local_CreateRandomArenaDivisionInfo end, league={0}, divisionId={1}, withMyUser={2}", league,
                           divisionId, withMyUser ? "True" : "False"));
     return division;
+}
+
+PArenaUser LocalArenaDivisions::MyArenaUser(const PUser& user, const std::vector<std::string>& defensePets)
+{
+    PUser withTeam = user;
+    withTeam.clear_arenadefensepets();
+    for (const auto& kind : defensePets) withTeam.add_arenadefensepets(kind);
+    return ProtoEntitiesExtensions::PArenaUser(withTeam, 0);
 }
 
 } // namespace Game

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Math/Random.h"
+#include "Game/GameData/GameDictionary.h"
 #include "Game/LocalServer/LocalAnswers.h"
 #include "Game/LocalServer/State/LocalServerUser.h"
 #include "Game/Net/Events/Battle/ArenaDivisionInfoChangedProtoEvent.h"
@@ -14,6 +15,8 @@
 #include "Game/Net/RequestsPerformer/Response.h"
 #include "Game/LocalServer/LocalAnswerTestSupport.h"
 #include "Game/LocalServer/Answers/Arena/ArenaAnswers.h"
+#include "Support/LogCapture.h"
+#include "Support/ResourcesSupport.h"
 
 namespace {
 
@@ -203,9 +206,102 @@ TEST_F(ArenaAnswersTest, WithoutDivisionTheOpponentsAnswerStartsWithTheDivisionA
     ASSERT_NE(localData, nullptr);
     const auto& users = events[2].PProtoEvent.arenaopponentsinfochangedprotoevent().arenaopponentscontainer().users();
     EXPECT_EQ(static_cast<std::size_t>(users.size()), std::min<std::size_t>(3, localData->OtherDivisions.size()));
-    for (int i = 0; i < users.size(); ++i)
-        EXPECT_EQ(users[i].id(), localData->OtherDivisions[static_cast<std::size_t>(i)].users(0).id())
-            << "the player is not in the new divisions: each falls back to its first user";
+    // The player is last of its own division; each opponent stands next to that place in its division, or is
+    // its division's first user when that division is shorter.
+    const int myPosition = localData->MyDivision.users_size();
+    ASSERT_EQ(localData->MyDivision.users(myPosition - 1).id(), user->Id());
+    for (int i = 0; i < users.size(); ++i) {
+        const auto& division = localData->OtherDivisions[static_cast<std::size_t>(i)];
+        std::vector<std::string> allowed{division.users(0).id()};
+        for (int position = myPosition - 1; position <= myPosition + 1; ++position)
+            if (position >= 1 && position <= division.users_size())
+                allowed.push_back(division.users(position - 1).id());
+        EXPECT_THAT(allowed, ::testing::Contains(users[i].id()));
+    }
+}
+
+TEST_F(ArenaAnswersTest, ANewDivisionListsThePlayerLastWithItsDefenceTeamSoItHasAPlaceAndAnAward)
+{
+    // The shipped design data: its award tables must cover every place a generated division can give.
+    {
+        TestSupport::ScopedResourcesRoot shipped{TestSupport::ShippedResources()};
+        InstallParsedDesignData();
+    }
+    const int capacity = designData.referencesinfo().arenadivisioncapacity().max();
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        Engine::Random::InitState(seed);
+        PUser record = TestSupport::FixtureUserRecord();
+        record.mutable_userbase()->set_level(4);
+        record.set_playeravatar("un_fox");
+        *record.add_pets() = PetWithExp("un_bear", 3);
+        *record.add_pets() = PetWithExp("un_dog", 8);
+        InstallPlayer(std::move(record));
+        GetArenaDivisionInfoRequest request;
+        const auto events = Events(request);
+        ASSERT_EQ(events.size(), 2u);
+        const auto& division = events[0].PProtoEvent.arenadivisioninfochangedprotoevent().arenadivisioninfo();
+        ASSERT_GE(division.users_size(), 2) << "at least one opponent and the player";
+        ASSERT_LE(division.users_size(), capacity);
+        const PArenaUser& me = division.users(division.users_size() - 1);
+        EXPECT_EQ(me.id(), "me");
+        EXPECT_EQ(me.nickname(), "Nick");
+        EXPECT_EQ(me.avatar(), "un_fox");
+        EXPECT_EQ(me.level(), 4);
+        EXPECT_EQ(me.points(), 0);
+        ASSERT_EQ(me.defensepets_size(), 2) << "the defence team the same answer sets";
+        EXPECT_EQ(me.defensepets(0).kind(), "un_dog");
+        EXPECT_EQ(me.defensepets(1).kind(), "un_bear");
+        for (int i = 0; i + 1 < division.users_size(); ++i) EXPECT_NE(division.users(i).id(), "me");
+
+        const auto* localData =
+            dynamic_cast<const ArenaDivisionInfoChangedProtoEvent::LocalData*>(events[0].ProtoEventLocalData.get());
+        ASSERT_NE(localData, nullptr);
+        for (const auto& other : localData->OtherDivisions)
+            for (const auto& entry : other.users()) EXPECT_NE(entry.id(), "me") << "only in its own division";
+
+        TestSupport::LogCapture log;
+        user->SetArenaDivisionInfo(std::make_shared<const PArenaDivisionInfo>(division));
+        EXPECT_EQ(user->ArenaPosition(), division.users_size());
+        EXPECT_EQ(user->ArenaPoints(), 0);
+        const auto& dictionary = *GameDictionaryHolder::GameDictionary();
+        EXPECT_NE(dictionary.GetArenaDailyAwardInfo(division.league(), user->ArenaPosition()), nullptr);
+        EXPECT_NE(dictionary.GetArenaCompetitionAwardInfo(division.league(), user->ArenaPosition()), nullptr);
+        EXPECT_THAT(log.Messages(Engine::LogType::Error), ::testing::IsEmpty()) << "seed " << seed;
+    }
+}
+
+TEST_F(ArenaAnswersTest, ASavedDivisionWithoutThePlayerTakesThePlayerInAtTheEnd)
+{
+    // A division saved before the player was listed in it: the answer adds the player once, with its defence
+    // team, and hands the mended division to the local server as well.
+    PUser record = TestSupport::FixtureUserRecord();
+    *record.add_pets() = PetWithExp("un_cat", 3);
+    record.set_arenadivision("1");
+    record.add_arenadefensepets("un_cat");
+    InstallPlayer(std::move(record));
+    LocalServerUser::Init(std::make_shared<LocalServerUser>(0, Division("1", {"u1", "u2"}),
+                                                            std::vector<PArenaDivisionInfo>{Division("2", {"a"})}));
+    GetArenaDivisionInfoRequest request;
+    const auto events = Events(request);
+    ASSERT_THAT(CaseNames(events), ElementsAre("ArenaDivisionInfoChangedProtoEvent"));
+    const auto& division = events[0].PProtoEvent.arenadivisioninfochangedprotoevent().arenadivisioninfo();
+    ASSERT_EQ(division.users_size(), 3);
+    EXPECT_EQ(division.users(0).id(), "u1");
+    EXPECT_EQ(division.users(2).id(), "me");
+    ASSERT_EQ(division.users(2).defensepets_size(), 1);
+    EXPECT_EQ(division.users(2).defensepets(0).kind(), "un_cat");
+    const auto* localData =
+        dynamic_cast<const ArenaDivisionInfoChangedProtoEvent::LocalData*>(events[0].ProtoEventLocalData.get());
+    ASSERT_NE(localData, nullptr);
+    EXPECT_EQ(localData->MyDivision.SerializeAsString(), division.SerializeAsString());
+
+    // A saved division that lists the player is handed on as it is.
+    InDivision(2, 1);
+    GetArenaDivisionInfoRequest again;
+    const auto savedEvents = Events(again);
+    const auto& saved = savedEvents[0].PProtoEvent.arenadivisioninfochangedprotoevent().arenadivisioninfo();
+    ASSERT_EQ(saved.users_size(), 4);
+    EXPECT_EQ(saved.users(1).id(), "me");
 }
 
 TEST_F(ArenaAnswersTest, ARefreshCostsThePriceOrIsRefusedAsAWhole)

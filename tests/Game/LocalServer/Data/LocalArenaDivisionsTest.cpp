@@ -20,12 +20,15 @@ TEST_F(LocalArenaDivisionsTest, DivisionsOverManySeeds)
     PGameDictionary data = designData;
     data.mutable_referencesinfo()->mutable_arenadivisioncapacity()->set_max(2);
     const GameDictionary dictionary(data);
+    PArenaUser me;
+    me.set_id("me");
+    me.set_level(1);
     std::set<int> divisionCounts;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         Engine::Random::InitState(seed);
         PArenaDivisionInfo mine;
         std::vector<PArenaDivisionInfo> others;
-        LocalArenaDivisions::Local_CreateRandomArenaDivisionInfos(dictionary, 2, 1, mine, others);
+        LocalArenaDivisions::Local_CreateRandomArenaDivisionInfos(dictionary, 2, me, mine, others);
         ASSERT_GE(others.size(), 1u);
         ASSERT_LE(others.size(), 3u);
         divisionCounts.insert(static_cast<int>(others.size()));
@@ -36,12 +39,15 @@ TEST_F(LocalArenaDivisionsTest, DivisionsOverManySeeds)
         std::sort(ids.begin(), ids.end());
         for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], std::to_string(i + 1)) << "seed " << seed;
 
+        // Capacity 2: one opponent, and in the player's own division the player after it.
+        ASSERT_EQ(mine.users_size(), 2);
+        EXPECT_EQ(mine.users(1).SerializeAsString(), me.SerializeAsString());
         others.push_back(mine);
         for (const auto& division : others) {
             EXPECT_EQ(division.league(), 2);
-            ASSERT_EQ(division.users_size(), 1) << "capacity 2 holds exactly one opponent";
+            ASSERT_EQ(division.users_size(), &division == &others.back() ? 2 : 1);
             const PArenaUser& opponent = division.users(0);
-            EXPECT_NE(opponent.id(), "me") << "the player is not in its own division";
+            EXPECT_NE(opponent.id(), "me");
             EXPECT_EQ(opponent.id(), "local_enemy_user_0_league=2_division=" + division.divisionid());
             EXPECT_EQ(opponent.nickname(), "eN i:0 d:" + division.divisionid() + " l:2");
             EXPECT_GE(opponent.level(), 1);
@@ -73,13 +79,13 @@ TEST_F(LocalArenaDivisionsTest, ADivisionHoldsOneToCapacityLessOneOpponentsAndAS
     data.mutable_referencesinfo()->mutable_arenadivisioncapacity()->set_max(5);
     const GameDictionary dictionary(data);
     Engine::Random::InitState(7);
-    const auto first = LocalArenaDivisions::Local_CreateRandomArenaDivisionInfo(dictionary, 1, "3", false, 4);
+    const auto first = LocalArenaDivisions::Local_CreateRandomArenaDivisionInfo(dictionary, 1, "3", nullptr, 4);
     Engine::Random::InitState(7);
-    const auto again = LocalArenaDivisions::Local_CreateRandomArenaDivisionInfo(dictionary, 1, "3", false, 4);
+    const auto again = LocalArenaDivisions::Local_CreateRandomArenaDivisionInfo(dictionary, 1, "3", nullptr, 4);
     EXPECT_EQ(first.SerializeAsString(), again.SerializeAsString());
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         Engine::Random::InitState(seed);
-        const auto division = LocalArenaDivisions::Local_CreateRandomArenaDivisionInfo(dictionary, 1, "3", true, 4);
+        const auto division = LocalArenaDivisions::Local_CreateRandomArenaDivisionInfo(dictionary, 1, "3", nullptr, 4);
         EXPECT_GE(division.users_size(), 1);
         EXPECT_LE(division.users_size(), 4);
         for (int i = 0; i < division.users_size(); ++i) {

@@ -45,6 +45,12 @@ std::vector<std::string> DefenceTeam(const User& user)
     return kinds;
 }
 
+bool Lists(const PArenaDivisionInfo& division, const std::string& userId)
+{
+    return std::any_of(division.users().begin(), division.users().end(),
+                       [&userId](const PArenaUser& entry) { return entry.id() == userId; });
+}
+
 } // namespace
 
 // New divisions when the player has none or the local data asks; otherwise the ones the local server keeps.
@@ -61,6 +67,7 @@ std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context,
 
     PArenaDivisionInfo myDivision;
     std::vector<PArenaDivisionInfo> otherDivisions;
+    const std::vector<std::string> team = totalNeedRegen ? DefenceTeam(user) : std::vector<std::string>{};
     if (totalNeedRegen) {
         int league = request._LocalData() && request._LocalData()->OverrideArenaLeague
                          ? *request._LocalData()->OverrideArenaLeague
@@ -69,18 +76,27 @@ std::shared_ptr<const LocalResponse> HandleLocal(LocalAnswerContext& context,
             Log().Log(fmt::format("set league from {0} to min", league));
             league = 1;
         }
-        LocalArenaDivisions::Local_CreateRandomArenaDivisionInfos(context.Dictionary(), league, context.Level(),
-                                                                  myDivision, otherDivisions);
+        LocalArenaDivisions::Local_CreateRandomArenaDivisionInfos(
+            context.Dictionary(), league, LocalArenaDivisions::MyArenaUser(user.ProtoData(), team), myDivision,
+            otherDivisions);
     } else if (const LocalServerUser* localUser = LocalServerUser::Singleton()) {
         myDivision = localUser->ArenaMyDivision();
         otherDivisions = localUser->ArenaOtherDivisions();
+        // Saves made while the player's own division was generated without the player keep that division;
+        // without its entry the player has no place, no points and no daily award, so it joins at the end.
+        if (!myDivision.divisionid().empty() && !Lists(myDivision, user.Id())) {
+            const auto& record = user.ProtoData();
+            *myDivision.add_users() = LocalArenaDivisions::MyArenaUser(
+                record, {record.arenadefensepets().begin(), record.arenadefensepets().end()});
+            Log().LogWarning(fmt::format("add {0} to saved division, divisionId={1}, users={2}", "myUser",
+                                         myDivision.divisionid(), myDivision.users_size()));
+        }
     }
 
     std::vector<PProtoEventArgs> events;
     auto localData = std::make_shared<const ArenaDivisionInfoChangedLocalServerData>(myDivision, otherDivisions);
     events.push_back(ArenaDivisionInfoChangedProtoEvent::Local_CreateProtoEvent(myDivision, std::move(localData)));
     if (totalNeedRegen) {
-        const auto team = DefenceTeam(user);
         Log().Log(
             fmt::format("totalNeedRegen={0}, pets={1}", ProtoTexts::BoolText(totalNeedRegen), fmt::join(team, ",")));
         PBattleTeamItems items;
