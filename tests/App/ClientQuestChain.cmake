@@ -1,7 +1,8 @@
 # The headless client on a new player plays the first quests to their end, in order: the first, which waits for no
 # giver, is closed by entering its room, with its prize, experience and level, and the second starts; a second run
 # on that save wins the two waves of the second's room, which closes it, and the quest after it starts, waiting for
-# its giver; a third plays that one through its giver and finisher. The save file holds the records after each run.
+# its giver; a third plays that one through its giver and finisher; a fourth and a fifth leave the next quest under
+# way on a level to reach. The save file holds the records after each run.
 # cmake -DCLIENT=<hollowmere> -DDATA=<folder> -P ClientQuestChain.cmake
 file(REMOVE_RECURSE "${DATA}")
 set(ENV{HM_DATA_DIR} "${DATA}")
@@ -86,3 +87,14 @@ expect_in_order("${third}"
   "session: quests: QCity1_Q2patrol closed: prize cb_quest (held), exp 120 -> 210, level 2 -> 3\n"
   "session: quests: started QCity1_Q1_3: NeedGoToQuestGiver, 0/2, waits for ch_police\n"
   "session: the save holds quests QCity1_Q1_3 NeedGoToQuestGiver; closed QCity1_Q1, QCity1_Q1_2, QCity1_Q2patrol\n")
+
+# A fourth run takes the next quest from its giver; it asks for a level the player reaches only by a level-up,
+# which the chain does not play: the run ends with the quest under way, and a fifth run finds it so, both cleanly.
+run_client(fourth)
+expect_in_order("${fourth}"
+  "session: quests: talk with ch_police: QCity1_Q1_3: Processed, 0/2\n"
+  "session: quests: QCity1_Q1_3 waits for what the chain does not play: QCity1_Q1_3: Processed, 0/2\n"
+  "session: the save holds quests QCity1_Q1_3 Processed; closed QCity1_Q1, QCity1_Q1_2, QCity1_Q2patrol\n")
+run_client(fifth)
+expect_in_order("${fifth}"
+  "session: quests: QCity1_Q1_3 waits for what the chain does not play: QCity1_Q1_3: Processed, 0/2\n")

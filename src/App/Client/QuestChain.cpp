@@ -156,12 +156,16 @@ Engine::Task<bool> QuestChain::Run()
     const std::string finisher = info->questfinisher();
     std::vector<std::pair<std::string, std::string>> rooms;
     std::vector<PSubTaskBattleInfo> battles;
+    // A sub-task that is neither rooms to enter nor battles to win (a level to reach, a lesson to play).
+    bool notPlayed = false;
     for (const PQuestTask& task : info->tasksqueue())
         for (const PQuestSubTask& subTask : task.subtasks()) {
-            if (subTask.typesubtask().has_entertoroomsubtask())
+            const bool entered = subTask.typesubtask().has_entertoroomsubtask();
+            if (entered)
                 for (const std::string& room : subTask.roomkinds())
                     rooms.emplace_back(subTask.location().empty() ? info->location() : subTask.location(), room);
             for (const PSubTaskBattleInfo& battle : subTask.battleinfo()) battles.push_back(battle);
+            if (!entered && subTask.battleinfo_size() == 0) notPlayed = true;
         }
     print("quests: " + QuestLine(questKind));
 
@@ -182,6 +186,11 @@ Engine::Task<bool> QuestChain::Run()
             const bool won = co_await WinWave(battle, wave);
             if (!won) co_return false;
         }
+    // The quest stays under way on what the chain cannot do itself; the game plays it on, which is no failure.
+    if (notPlayed && Held(questKind) && Held(questKind)->state() == PQuestState_Processed) {
+        print("quests: " + questKind + " waits for what the chain does not play: " + QuestLine(questKind));
+        co_return true;
+    }
     // Without a finisher the last task closes the quest.
     if (!finisher.empty()) {
         if (!Expect(PQuestState_ReturnToQuestGiver)) co_return false;

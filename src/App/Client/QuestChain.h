@@ -22,7 +22,8 @@ public:
     explicit QuestChain(Printer print) : print(std::move(print)) {}
 
     // False when a request fails or a step leaves the quest short of what it must reach (the line says which). A
-    // player with no open quest, or a closing that opens no quest, is no failure: a line says so.
+    // player with no open quest, a closing that opens no quest, or a quest left under way on a sub-task the chain
+    // does not play (a level to reach, a lesson) is no failure: a line says so.
     Engine::Task<bool> Run();
 
     // The quest's line: "<kind>: <state>, <count>/<needed>" (or ", waits for <giver>" before the talk); a closed
