@@ -95,6 +95,20 @@ endfunction()
 # hm_add_library(NAME [DIRS dir...] [GLOBS pattern...] [EXCLUDE dir...] [DEPS lib...]): the .cpp files below the
 # DIRS and those matching the GLOBS (one folder each, not recursive), for an area that shares a folder with another
 # library; sources below an EXCLUDE folder belong to another library.
+# The debug preset builds the project's libraries as shared libraries: an edit relinks its library alone, where
+# with static libraries every program and test binary over it linked again (25 binaries of about a gigabyte after a
+# battle source: 55 to 66 s against 32). The executables do not relink when a library changes
+# (CMAKE_LINK_DEPENDS_NO_SHARED): they find it at run time.
+option(HM_SHARED_LIBS "Build the project's libraries as shared libraries" OFF)
+if(HM_SHARED_LIBS)
+  set(HM_LIBRARY_KIND SHARED)
+  # Every unit position independent, executables' too: the precompiled sets are shared by both.
+  add_compile_options(-fPIC)
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+else()
+  set(HM_LIBRARY_KIND STATIC)
+endif()
+
 function(hm_add_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;GLOBS;EXCLUDE;DEPS" ${ARGN})
   hm_glob_sources(sources ${ARG_DIRS})
@@ -106,7 +120,7 @@ function(hm_add_library name)
     list(FILTER sources EXCLUDE REGEX "^${dir}/")
   endforeach()
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${HM_LIBRARY_KIND} ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_compile_options(${name} PRIVATE ${HM_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
