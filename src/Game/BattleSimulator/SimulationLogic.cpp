@@ -31,7 +31,8 @@ Logger& logger = Logger::Create("BattleSimulator.SimulationLogic");
 
 // What a battle reads of a pet that is not stored data, read once on the main thread: such a pet reads the
 // model time and fills its caches as it is asked (its health among them), which neither the workers nor the
-// battles of a series may do. Every battle of the run starts from the pet as it was when the run began.
+// battles of a series may do. Every battle of the run starts from the pet as it was when the run began. Each
+// worker fights on a copy of its own, since arranging a team and fighting move the fighters' records of their hexes.
 class PetSnapshot final : public IFighterData {
 public:
     explicit PetSnapshot(const IFighterData& pet)
@@ -56,10 +57,7 @@ public:
         if (!hex) std::rethrow_exception(noHex);
         return *hex;
     }
-    void SetHexPosition(Position) override
-    {
-        throw InvalidOperationException("a pet shared by the workers is read only");
-    }
+    void SetHexPosition(Position position) override { hex = position; }
     bool HasBoardHexes() const override { return hasBoardHexes; }
     std::vector<Position> BoardHexes() const override { return boardHexes; }
     int ID() const override { return id; }
@@ -308,45 +306,6 @@ std::vector<std::pair<std::string, FStat>> SimulationLogic::GetFightersStat() co
 
 namespace {
 
-// A worker's pet: the kind's one pet, read through, with a board position of its own. Arranging a team and
-// fighting a battle move the fighter's record of its hex; everything else of the pet is only read, so the
-// workers share the pets and keep their positions apart. Until it is first placed it stands where the pet does
-// (a pet of the design data has no position before it is placed, and says so).
-class WorkerPet final : public IFighterData {
-public:
-    explicit WorkerPet(std::shared_ptr<const IFighterData> pet) : pet(std::move(pet)) {}
-
-    Position HexPosition() const override { return hex ? *hex : pet->HexPosition(); }
-    void SetHexPosition(Position position) override { hex = position; }
-    bool HasBoardHexes() const override { return pet->HasBoardHexes(); }
-    std::vector<Position> BoardHexes() const override { return pet->BoardHexes(); }
-    int ID() const override { return pet->ID(); }
-    std::string Race() const override { return pet->Race(); }
-    std::string Kind() const override { return pet->Kind(); }
-    bool IsMelee() const override { return pet->IsMelee(); }
-    std::string PrefabName() const override { return pet->PrefabName(); }
-    int Strength() const override { return pet->Strength(); }
-    int Level() const override { return pet->Level(); }
-    int Endurance() const override { return pet->Endurance(); }
-    int EnduranceAutoRecovery() const override { return pet->EnduranceAutoRecovery(); }
-    int EnduranceRefillTime() const override { return pet->EnduranceRefillTime(); }
-    int Intelligence() const override { return pet->Intelligence(); }
-    int Lucky() const override { return pet->Lucky(); }
-    int ManaCapacity() const override { return pet->ManaCapacity(); }
-    BattleCommon::Tags Tags() const override { return pet->Tags(); }
-    std::optional<int> Health() const override { return pet->Health(); }
-    int MaxHealth() const override { return pet->MaxHealth(); }
-    std::optional<int> ExtrapolatedHealthOptional() const override { return pet->ExtrapolatedHealthOptional(); }
-    std::vector<std::shared_ptr<const IAbilityData>> Abilities() const override { return pet->Abilities(); }
-    std::vector<std::shared_ptr<const IPassiveStateData>> Passives() const override { return pet->Passives(); }
-    // The stored lists are read in place, never the stored position: the copy's own stands for it.
-    const DFighterData* AsStored() const override { return pet->AsStored(); }
-
-private:
-    std::shared_ptr<const IFighterData> pet;
-    std::optional<Position> hex;
-};
-
 using Team = std::vector<std::shared_ptr<IFighterData>>;
 
 // A fighter's failure carries the error that made it fail.
@@ -486,8 +445,14 @@ std::unique_ptr<SimulationLogic::Worker> SimulationLogic::MakeWorker() const
     if (!environment.timings) throw InvalidOperationException("the timing data is not loaded");
     auto worker = std::make_unique<Worker>(*environment.timings);
     worker->pets.resize(kindOfCharacters.size());
-    for (std::size_t index = 0; index < sharedPets.size(); ++index)
-        worker->pets[index] = std::make_shared<WorkerPet>(sharedPets[index]);
+    // A worker's own copies: arranging a team and fighting move the fighters' records of their hexes.
+    for (std::size_t index = 0; index < sharedPets.size(); ++index) {
+        const IFighterData& pet = *sharedPets[index];
+        if (const DFighterData* stored = pet.AsStored())
+            worker->pets[index] = std::make_shared<DFighterData>(*stored);
+        else
+            worker->pets[index] = std::make_shared<PetSnapshot>(pet);
+    }
     return worker;
 }
 

@@ -231,7 +231,7 @@ private:
     std::vector<std::pair<int, int>> battlePairs;
     std::map<int, std::shared_ptr<BattleLogic::IFighterData>> charactersCache;
     std::map<int, int> characterToIndexMap;
-    // By kind index, what the workers read of the pets: nothing of it changes during a run.
+    // By kind index, what each worker copies its pets from: nothing of it changes during a run.
     std::vector<std::shared_ptr<const BattleLogic::IFighterData>> sharedPets;
 
     // Guards every FStat: each battle's credit and each copy for display exclude each other.
