@@ -119,8 +119,19 @@ private:
     std::vector<std::coroutine_handle<>> moreContinuations;
 };
 
+// How a task's state, made in the thread's frame pool (MakeTaskState), goes with its last handle. Out of line,
+// so that dropping a handle stays a decrement and a test where it is inlined.
+template <class State>
+struct FramePooledState {
+    [[gnu::noinline]] static void DestroyCounted(State* state) noexcept
+    {
+        state->~State();
+        FramePool::Deallocate(state, sizeof(State));
+    }
+};
+
 template <class T>
-class TaskState : public TaskStateBase {
+class TaskState : public TaskStateBase, public FramePooledState<TaskState<T>> {
 public:
     template <class U>
     void SetValue(U&& v)
@@ -133,30 +144,18 @@ public:
         RethrowIfFaulted();
         return *value;
     }
-    // Out of line, so that dropping a handle stays a decrement and a test where it is inlined.
-    [[gnu::noinline]] static void DestroyCounted(TaskState* state) noexcept
-    {
-        state->~TaskState();
-        FramePool::Deallocate(state, sizeof(TaskState));
-    }
 
 private:
     std::optional<T> value;
 };
 
 template <>
-class TaskState<void> : public TaskStateBase {
+class TaskState<void> : public TaskStateBase, public FramePooledState<TaskState<void>> {
 public:
     void GetResult()
     {
         if (!IsCompleted()) throw std::logic_error("Task result read before the task completed");
         RethrowIfFaulted();
-    }
-    // Out of line, so that dropping a handle stays a decrement and a test where it is inlined.
-    [[gnu::noinline]] static void DestroyCounted(TaskState* state) noexcept
-    {
-        state->~TaskState();
-        FramePool::Deallocate(state, sizeof(TaskState));
     }
 };
 
