@@ -4,6 +4,8 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 #include "Engine/Reactive/IDisposable.h"
@@ -14,73 +16,82 @@ namespace Game::BattleLogic {
 
 namespace Detail {
 
-// The shared body of PriorityEvent<T> and PriorityEvent<>: the handler list, kept in descending priority
-// with equal priorities in subscription order, and the rules for changing it while it is being raised.
+// The shared body of every PriorityEvent: the handler list, kept in descending priority with equal priorities
+// in subscription order, and the rules for changing it while it is being raised.
 //
 // While a raise walks the list an unsubscribed entry is only marked removed and is taken out when a walk
 // reaches it (this raise, or the next one when the walk has passed it). Raises may nest and handlers may
 // subscribe, unsubscribe, clear the event or destroy its owner; entries are therefore released only when no
 // walk is running, and the list itself stays alive until the last walk over it ends.
 //
+// Every event's handler is a std::function of one signature or another, all alike in size and layout, so the
+// list and its entries are one type for all of them, compiled once: an entry keeps its handler in place, and only
+// the event that made it names the handler's type (Subscribe, Raise). A list type per handler had every unit that
+// builds a fighter generate some thirty shared-pointer and list functions for each of its events.
+//
 // States and passives subscribe and unsubscribe all battle long: the list, its entries and their places in it
 // come from the thread's pool.
-template <class Handler>
-class PriorityHandlerList : public std::enable_shared_from_this<PriorityHandlerList<Handler>> {
+class PriorityHandlerList : public std::enable_shared_from_this<PriorityHandlerList> {
 public:
     // One subscription; it is also what the subscriber's handle disposes.
     class Entry final : public Engine::IDisposable {
     public:
-        Entry(std::weak_ptr<PriorityHandlerList> owner, int priority, Handler handler)
-            : owner(std::move(owner)), priority(priority), handler(std::move(handler))
+        template <class Handler>
+        Entry(std::weak_ptr<PriorityHandlerList> owner, int priority, Handler&& handler)
+            : owner(std::move(owner)), priority(priority), destroy(&DestroyHandler<std::decay_t<Handler>>)
         {
+            using Stored = std::decay_t<Handler>;
+            static_assert(sizeof(Stored) <= sizeof(storage) && alignof(Stored) <= alignof(Storage));
+            new (storage) Stored(std::forward<Handler>(handler));
         }
+        ~Entry() override;
 
-        void Dispose() override
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+
+        void Dispose() override;
+
+        // The handler as the event that subscribed it knows it.
+        template <class Handler>
+        const Handler& HandlerAs() const
         {
-            if (auto list = owner.lock()) list->Unsubscribe(*this);
+            return *std::launder(reinterpret_cast<const Handler*>(storage));
         }
 
     private:
         friend class PriorityHandlerList;
+        using Storage = std::function<void()>;
+
+        template <class Handler>
+        static void DestroyHandler(void* handler)
+        {
+            static_cast<Handler*>(handler)->~Handler();
+        }
+        // Lets go of what the handler captured, even while a handle remains.
+        void ReleaseHandler();
+
         std::weak_ptr<PriorityHandlerList> owner;
         int priority;
-        Handler handler;
-        bool removed = false; // unsubscribed during a raise; still counted until a walk takes it out
-        bool erased = false;  // out of the event; released when no walk is running
+        bool removed = false;   // unsubscribed during a raise; still counted until a walk takes it out
+        bool erased = false;    // out of the event; released when no walk is running
+        void (*destroy)(void*); // null once the handler is released
+        alignas(Storage) unsigned char storage[sizeof(Storage)];
     };
 
-    std::shared_ptr<Entry> Subscribe(Handler handler, int priority)
+    template <class Handler>
+    std::shared_ptr<Entry> Subscribe(Handler&& handler, int priority)
     {
-        auto entry = Engine::MakePooled<Entry>(this->weak_from_this(), priority, std::move(handler));
-        auto position = entries.begin();
-        while (position != entries.end() && (*position)->priority >= priority) ++position;
-        entries.insert(position, entry);
-        ++count;
+        auto entry = Engine::MakePooled<Entry>(weak_from_this(), priority, std::forward<Handler>(handler));
+        Insert(entry);
         return entry;
     }
 
-    void Unsubscribe(Entry& entry)
-    {
-        if (entry.erased || entry.removed) return;
-        if (raising)
-            entry.removed = true;
-        else
-            Erase(entry);
-    }
-
-    void Clear()
-    {
-        for (auto& entry : entries)
-            if (!entry->erased) {
-                entry->erased = true;
-                ++erasedCount;
-            }
-        count = 0;
-        ReleaseErased();
-    }
+    void Unsubscribe(Entry& entry);
+    void Clear();
 
     bool HasListeners() const { return count > 0; }
 
+    // `call` receives each live entry in order; it reads the handler with HandlerAs.
     template <class Call>
     void Raise(Call&& call)
     {
@@ -94,7 +105,7 @@ public:
                 Erase(entry);
                 continue;
             }
-            call(entry.handler);
+            call(entry);
         }
         raising = false;
     }
@@ -111,24 +122,9 @@ private:
         PriorityHandlerList& list;
     };
 
-    void Erase(Entry& entry)
-    {
-        entry.erased = true;
-        --count;
-        ++erasedCount;
-        ReleaseErased();
-    }
-
-    void ReleaseErased()
-    {
-        if (walks != 0 || erasedCount == 0) return;
-        entries.remove_if([](const std::shared_ptr<Entry>& entry) {
-            if (!entry->erased) return false;
-            entry->handler = nullptr; // let go of what the handler captured, even while a handle remains
-            return true;
-        });
-        erasedCount = 0;
-    }
+    void Insert(std::shared_ptr<Entry> entry);
+    void Erase(Entry& entry);
+    void ReleaseErased();
 
     std::list<std::shared_ptr<Entry>, Engine::Detail::FramePoolAllocator<std::shared_ptr<Entry>>> entries;
     std::size_t count = 0;       // entries in the event, those marked removed included
@@ -152,7 +148,7 @@ public:
     // The handle unsubscribes when disposed or dropped; disposing it after the event is gone does nothing.
     [[nodiscard]] Subscription Subscribe(Handler handler, int priority = DefaultPriority)
     {
-        if (!list) list = Engine::MakePooled<List>();
+        if (!list) list = Engine::MakePooled<PriorityHandlerList>();
         return Subscription(list->Subscribe(std::move(handler), priority));
     }
 
@@ -165,18 +161,17 @@ public:
     }
 
 protected:
-    using List = PriorityHandlerList<Handler>;
-
+    // `call` receives each handler in order.
     template <class Call>
     void RaiseWith(Call&& call)
     {
         if (!list) return;
         auto keep = list; // a handler may destroy the event's owner
-        keep->Raise(std::forward<Call>(call));
+        keep->Raise([&call](const PriorityHandlerList::Entry& entry) { call(entry.HandlerAs<Handler>()); });
     }
 
 private:
-    std::shared_ptr<List> list; // made on the first subscription
+    std::shared_ptr<PriorityHandlerList> list; // made on the first subscription
 };
 
 } // namespace Detail
