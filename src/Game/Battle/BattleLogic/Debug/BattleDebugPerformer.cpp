@@ -32,12 +32,12 @@ public:
     ProjectileTarget PTarget() const override { return projectile->PTarget(); }
     void Start(const ShootEventArgs& eventArgs) override
     {
-        parent->AddLog(ProjectileStartLog::Create(from, *projectile, eventArgs));
+        parent->AddLog(ProjectileStartLog::Create(*parent->arena, from, *projectile, eventArgs));
         projectile->Start(eventArgs);
     }
     void OnHit() override
     {
-        parent->AddLog(Engine::MakePooled<ProjectileHitLog>(projectile->Id()));
+        parent->Log<ProjectileHitLog>(projectile->Id());
         projectile->OnHit();
     }
     std::shared_ptr<IProjectiles> NextProjectiles() const override;
@@ -97,7 +97,8 @@ std::shared_ptr<IProjectiles> BattleDebugPerformerBase::DebugProjectile::NextPro
 
 BattleDebugPerformerBase::BattleDebugPerformerBase(IBattlePerformer& wrapped,
                                                    std::shared_ptr<const BattleDump> battleDump)
-    : dump(std::move(battleDump)), performer(&wrapped), logs(std::make_shared<LogList>())
+    : dump(std::move(battleDump)), performer(&wrapped), arena(std::make_shared<RecordArena>()),
+      logs(std::make_shared<LogList>()), snapshots(*arena)
 {
     // A 5v5 battle makes a thousand records and more: room for them at once spares the copies of a growing list.
     logs->reserve(InitialLogCapacity);
@@ -106,14 +107,14 @@ BattleDebugPerformerBase::BattleDebugPerformerBase(IBattlePerformer& wrapped,
 BattleDebugPerformerBase::~BattleDebugPerformerBase() = default;
 
 template <class T>
-void BattleDebugPerformerBase::AddLog(std::shared_ptr<T> log)
+void BattleDebugPerformerBase::AddLog(T* log)
 {
     const auto index = logs->size();
     log->LogIndex = static_cast<std::int32_t>(index);
     log->Ticks = performer->Ticks() - StartTick;
     log->Time = performer->Time() - StartTime;
     const BattleLog& added = *log;
-    logs->push_back(std::move(log));
+    logs->push_back(RecordArena::Share<const BattleLog>(arena, log));
     if (!dump || index >= dump->Logs->size()) return;
     const auto& old = (*dump->Logs)[index];
     // A replay's record is nearly always of the very class of the new one: the exact type is compared first, and
@@ -147,7 +148,7 @@ void BattleDebugPerformerBase::StartBattle(BattleLogic::Battle& b, bool debugMod
     StartTick = performer->Ticks();
     StartTime = performer->Time();
     battle = &b;
-    AddLog(Engine::MakePooled<StartBattleLog>(debugMode));
+    Log<StartBattleLog>(debugMode);
     performer->StartBattle(b, debugMode);
 }
 
@@ -180,7 +181,7 @@ IBattlePerformer::Disposable BattleDebugPerformerBase::OnTick(int miliseconds, s
 Engine::Task<bool> BattleDebugPerformerBase::FinishDelay(Engine::Task<bool> wait, std::uint32_t timerId)
 {
     const bool result = co_await wait;
-    AddLog(Engine::MakePooled<DelayFinishLog>(timerId, result));
+    Log<DelayFinishLog>(timerId, result);
     co_return result;
 }
 
@@ -188,9 +189,9 @@ Engine::Task<bool> BattleDebugPerformerBase::DelayAsync(std::int64_t miliseconds
                                                         Engine::CancellationToken cancellationToken,
                                                         std::string_view debugInfo)
 {
-    auto log = Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Async, debugInfo);
+    auto* log = arena->Make<DelayLog>(miliseconds, DelayLog::Kind::Async, debugInfo);
     const std::uint32_t timerId = log->TimerId;
-    AddLog(std::move(log));
+    AddLog(log);
     return FinishDelay(performer->DelayAsync(miliseconds, std::move(cancellationToken), debugInfo), timerId);
 }
 
@@ -198,14 +199,14 @@ std::shared_ptr<ITimer> BattleDebugPerformerBase::StartTimer(std::int64_t milise
                                                              Engine::CancellationToken cancellationToken,
                                                              std::string_view debugInfo)
 {
-    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Async, debugInfo));
+    Log<DelayLog>(miliseconds, DelayLog::Kind::Async, debugInfo);
     return performer->StartTimer(miliseconds, std::move(cancellationToken), {});
 }
 
 IBattlePerformer::Disposable BattleDebugPerformerBase::Delay(std::int64_t miliseconds, std::function<void()> onDelay,
                                                              std::string_view debugInfo)
 {
-    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Simple, debugInfo));
+    Log<DelayLog>(miliseconds, DelayLog::Kind::Simple, debugInfo);
     return performer->Delay(miliseconds, std::move(onDelay), debugInfo);
 }
 
@@ -213,7 +214,7 @@ std::shared_ptr<ITimeDisposable> BattleDebugPerformerBase::DelayWithTime(std::in
                                                                          std::function<void()> onDelay,
                                                                          std::string_view debugInfo)
 {
-    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::WithTime, debugInfo));
+    Log<DelayLog>(miliseconds, DelayLog::Kind::WithTime, debugInfo);
     return performer->DelayWithTime(miliseconds, std::move(onDelay), debugInfo);
 }
 
@@ -222,7 +223,7 @@ Engine::Task<> BattleDebugPerformerBase::ActivateFighterAsync(std::shared_ptr<CF
                                                               bool showStatus, std::string animation,
                                                               std::string additionalAnimation)
 {
-    AddLog(Engine::MakePooled<ActivateFighterLog>(snapshots.Of(*fighter), animation, additionalAnimation));
+    Log<ActivateFighterLog>(snapshots.Of(*fighter), animation, additionalAnimation);
     return performer->ActivateFighterAsync(std::move(fighter), std::move(cancellationToken), showStatus,
                                            std::move(animation), std::move(additionalAnimation));
 }
@@ -239,25 +240,25 @@ void BattleDebugPerformerBase::ShowBattleStatus(CFighter& fighter, bool show)
 
 void BattleDebugPerformerBase::LookTo(CFighter& fighter1, CFighter& fighter2)
 {
-    AddLog(Engine::MakePooled<LookToLog>(snapshots.Of(fighter1), snapshots.Of(fighter2)));
+    Log<LookToLog>(snapshots.Of(fighter1), snapshots.Of(fighter2));
     performer->LookTo(fighter1, fighter2);
 }
 
 void BattleDebugPerformerBase::LookTo(CFighter& fighter, Position hex)
 {
-    AddLog(Engine::MakePooled<LookToHexLog>(snapshots.Of(fighter), hex));
+    Log<LookToHexLog>(snapshots.Of(fighter), hex);
     performer->LookTo(fighter, hex);
 }
 
 void BattleDebugPerformerBase::UpdateFighterSpeed(CFighter& fighter)
 {
-    AddLog(Engine::MakePooled<FighterUpdateSpeedLog>(snapshots.Of(fighter)));
+    Log<FighterUpdateSpeedLog>(snapshots.Of(fighter));
     performer->UpdateFighterSpeed(fighter);
 }
 
 Engine::Task<> BattleDebugPerformerBase::ReplaceFighterView(std::shared_ptr<CFighter> fighter, std::string kind)
 {
-    AddLog(Engine::MakePooled<ReplaceFighterViewLog>(snapshots.Of(*fighter), kind));
+    Log<ReplaceFighterViewLog>(snapshots.Of(*fighter), kind);
     return performer->ReplaceFighterView(std::move(fighter), std::move(kind));
 }
 
@@ -268,13 +269,13 @@ bool BattleDebugPerformerBase::IsPaused(CFighter& fighter)
 
 void BattleDebugPerformerBase::SwitchIsPaused(CFighter& fighter, bool isPausedTickable)
 {
-    AddLog(Engine::MakePooled<SwitchPauseAnimationLog>(snapshots.Of(fighter), isPausedTickable));
+    Log<SwitchPauseAnimationLog>(snapshots.Of(fighter), isPausedTickable);
     performer->SwitchIsPaused(fighter, isPausedTickable);
 }
 
 void BattleDebugPerformerBase::PlaceFighter(CFighter& fighter, Position hex)
 {
-    AddLog(Engine::MakePooled<PlaceFighterLog>(snapshots.Of(fighter), hex));
+    Log<PlaceFighterLog>(snapshots.Of(fighter), hex);
     performer->PlaceFighter(fighter, hex);
 }
 
@@ -283,14 +284,14 @@ Engine::Task<bool> BattleDebugPerformerBase::MoveAsync(std::shared_ptr<CFighter>
                                                        bool lookTo, std::function<void(Position)> onMove,
                                                        std::optional<int> speed)
 {
-    AddLog(Engine::MakePooled<MoveFighterLog>(snapshots.Of(*fighter), position, static_cast<bool>(onMove), animated));
+    Log<MoveFighterLog>(snapshots.Of(*fighter), position, static_cast<bool>(onMove), animated);
     return performer->MoveAsync(std::move(fighter), position, std::move(cancellationToken), animated, lookTo,
                                 std::move(onMove), speed);
 }
 
 void BattleDebugPerformerBase::PlayIdle(CFighter& fighter)
 {
-    AddLog(Engine::MakePooled<PlayAnimationLog>(snapshots.Of(fighter), "idle"));
+    Log<PlayAnimationLog>(snapshots.Of(fighter), "idle");
     performer->PlayIdle(fighter);
 }
 
@@ -306,7 +307,7 @@ std::optional<double> BattleDebugPerformerBase::AnimationDuration(CFighter& figh
 
 void BattleDebugPerformerBase::PlayAnimation(CFighter& fighter, const std::string& animation)
 {
-    AddLog(Engine::MakePooled<PlayAnimationLog>(snapshots.Of(fighter), animation));
+    Log<PlayAnimationLog>(snapshots.Of(fighter), animation);
     performer->PlayAnimation(fighter, animation);
 }
 
@@ -314,7 +315,7 @@ Engine::Task<bool> BattleDebugPerformerBase::PlayAnimationAsync(std::shared_ptr<
                                                                 std::string animation,
                                                                 Engine::CancellationToken cancellationToken, bool force)
 {
-    AddLog(Engine::MakePooled<PlayAnimationAsyncLog>(snapshots.Of(*fighter), animation));
+    Log<PlayAnimationAsyncLog>(snapshots.Of(*fighter), animation);
     return performer->PlayAnimationAsync(std::move(fighter), std::move(animation), std::move(cancellationToken), force);
 }
 
@@ -322,8 +323,7 @@ Engine::Task<bool> BattleDebugPerformerBase::ShootAsync(std::shared_ptr<CFighter
                                                         std::shared_ptr<IProjectiles> projectiles,
                                                         Engine::CancellationToken cancellationToken)
 {
-    AddLog(Engine::MakePooled<ShootLog>(snapshots.Of(*fighter), animation,
-                                        LProjectiles::Create(projectiles.get(), snapshots), false));
+    Log<ShootLog>(snapshots.Of(*fighter), animation, LProjectiles::Create(projectiles.get(), snapshots), false);
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
         wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles), fighter->IdentificatorRef());
@@ -336,41 +336,39 @@ Engine::Task<bool> BattleDebugPerformerBase::ShootUltimateAsync(std::shared_ptr<
                                                                 std::shared_ptr<Projectiles> projectiles,
                                                                 Engine::CancellationToken cancellationToken)
 {
-    AddLog(Engine::MakePooled<ShootLog>(snapshots.Of(*fighter), animation,
-                                        LProjectiles::Create(projectiles.get(), snapshots), true));
+    Log<ShootLog>(snapshots.Of(*fighter), animation, LProjectiles::Create(projectiles.get(), snapshots), true);
     return performer->ShootUltimateAsync(std::move(fighter), std::move(animation), std::move(projectiles),
                                          std::move(cancellationToken));
 }
 
 void BattleDebugPerformerBase::AddState(CFighter& owner, State& state)
 {
-    AddLog(Engine::MakePooled<AddStateLog>(snapshots.Of(owner), LState::From(state)));
+    Log<AddStateLog>(snapshots.Of(owner), LState::From(state));
     performer->AddState(owner, state);
 }
 
 void BattleDebugPerformerBase::RemoveState(CFighter& owner, State& state)
 {
-    AddLog(Engine::MakePooled<RemoveStateLog>(snapshots.Of(owner), state.Kind));
+    Log<RemoveStateLog>(snapshots.Of(owner), state.Kind);
     performer->RemoveState(owner, state);
 }
 
 void BattleDebugPerformerBase::PlayAdditionalAnimation(CFighter& fighter, const std::string& animation)
 {
-    AddLog(Engine::MakePooled<PlayAdditionalAnimationLog>(snapshots.Of(fighter), animation));
+    Log<PlayAdditionalAnimationLog>(snapshots.Of(fighter), animation);
     performer->PlayAdditionalAnimation(fighter, animation);
 }
 
 void BattleDebugPerformerBase::StopAdditionalAnimation(CFighter& fighter, const std::string& animation)
 {
-    AddLog(Engine::MakePooled<StopAdditionalAnimationLog>(snapshots.Of(fighter), animation));
+    Log<StopAdditionalAnimationLog>(snapshots.Of(fighter), animation);
     performer->StopAdditionalAnimation(fighter, animation);
 }
 
 void BattleDebugPerformerBase::PlayEffect(CFighter& fighter, const std::string& animation,
                                           std::shared_ptr<IProjectiles> projectiles)
 {
-    AddLog(Engine::MakePooled<PlayEffectLog>(snapshots.Of(fighter), animation,
-                                             LProjectiles::Create(projectiles.get(), snapshots)));
+    Log<PlayEffectLog>(snapshots.Of(fighter), animation, LProjectiles::Create(projectiles.get(), snapshots));
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
         wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles), fighter.Identificator());
@@ -379,7 +377,7 @@ void BattleDebugPerformerBase::PlayEffect(CFighter& fighter, const std::string& 
 
 void BattleDebugPerformerBase::StartDie(CFighter& fighter)
 {
-    AddLog(Engine::MakePooled<StartDieLog>(snapshots.Of(fighter)));
+    Log<StartDieLog>(snapshots.Of(fighter));
     performer->StartDie(fighter);
 }
 
@@ -390,13 +388,13 @@ Engine::Task<> BattleDebugPerformerBase::DeathAsync(std::shared_ptr<CFighter> fi
     if (customDeathArgs)
         custom = CustomDeathArgLog{customDeathArgs->AnimationName,
                                    LProjectiles::Create(customDeathArgs->Projectiles.get(), snapshots)};
-    AddLog(Engine::MakePooled<DeathLog>(snapshots.Of(*fighter), std::move(custom)));
+    Log<DeathLog>(snapshots.Of(*fighter), std::move(custom));
     return performer->DeathAsync(std::move(fighter), std::move(customDeathArgs));
 }
 
 void BattleDebugPerformerBase::ShowMessage(CFighter& fighter, const Message::Data& data)
 {
-    AddLog(Engine::MakePooled<ShowMessageLog>(snapshots.Of(fighter), data));
+    Log<ShowMessageLog>(snapshots.Of(fighter), data);
     performer->ShowMessage(fighter, data);
 }
 
@@ -412,7 +410,7 @@ void BattleDebugPerformerBase::ProcessError(const std::string& message, std::exc
 
 void BattleDebugPerformerBase::EndBattle(BattleResult battleResult)
 {
-    AddLog(Engine::MakePooled<BattleFinishLog>());
+    Log<BattleFinishLog>();
     performer->EndBattle(battleResult);
 }
 

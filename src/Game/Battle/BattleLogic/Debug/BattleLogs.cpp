@@ -8,8 +8,8 @@
 
 #include <fmt/format.h>
 
-#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Debug/FighterSnapshots.h"
+#include "Game/Battle/BattleLogic/Debug/RecordArena.h"
 #include "Game/Battle/BattleLogic/States/State.h"
 #include "Game/Utils/Logger.h"
 
@@ -229,9 +229,10 @@ bool SnapshotsEqual(const SharedSnapshot& a, const SharedSnapshot& b)
 std::shared_ptr<const LProjectile> LProjectile::Create(const IProjectile& projectile, FighterSnapshots& snapshots)
 {
     if (const auto aimed = projectile.AimedFighter())
-        return Engine::MakePooled<LFighterProjectile>(projectile.Id(),
-                                                      *aimed ? snapshots.Of(**aimed) : SharedSnapshot());
-    if (projectile.LandsOnShooter()) return Engine::MakePooled<LSelfProjectile>(projectile.Id());
+        return RecordArena::Unowned<const LProjectile>(snapshots.Arena().Make<LFighterProjectile>(
+            projectile.Id(), *aimed ? snapshots.Of(**aimed) : SharedSnapshot()));
+    if (projectile.LandsOnShooter())
+        return RecordArena::Unowned<const LProjectile>(snapshots.Arena().Make<LSelfProjectile>(projectile.Id()));
     logger.LogWarning(fmt::format("Unrpocessed projectile {0}", ClassNameOf(typeid(projectile))));
     return nullptr;
 }
@@ -498,14 +499,14 @@ std::int32_t ProjectileHitLog::HashOwn(std::int32_t h) const
     return Fold(h, HashOf(ProjectileId));
 }
 
-std::shared_ptr<ProjectileStartLog> ProjectileStartLog::Create(std::string_view from, const IProjectile& projectile,
-                                                               const ShootEventArgs& eventArgs)
+ProjectileStartLog* ProjectileStartLog::Create(RecordArena& arena, std::string_view from, const IProjectile& projectile,
+                                               const ShootEventArgs& eventArgs)
 {
     if (!eventArgs.TrajectoryInfo)
-        return Engine::MakePooled<ProjectileStartLog>(from, projectile.Id(), std::nullopt, std::nullopt, std::nullopt);
+        return arena.Make<ProjectileStartLog>(from, projectile.Id(), std::nullopt, std::nullopt, std::nullopt);
     const auto& trajectory = *eventArgs.TrajectoryInfo;
-    return Engine::MakePooled<ProjectileStartLog>(from, projectile.Id(), trajectory.duration, trajectory.startPosition,
-                                                  trajectory.targetPosition);
+    return arena.Make<ProjectileStartLog>(from, projectile.Id(), trajectory.duration, trajectory.startPosition,
+                                          trajectory.targetPosition);
 }
 
 bool ProjectileStartLog::FlyDurationsEqual(std::optional<float> a, std::optional<float> b)

@@ -31,6 +31,7 @@ class FighterSnapshots;
 
 namespace Game::BattleLogic::Debug::BattleLogs {
 
+class RecordArena;
 using Json = nlohmann::ordered_json;
 
 enum class LogCommand : std::int32_t {
@@ -148,7 +149,8 @@ public:
 
     // A projectile aimed at a fighter, or a self projectile; any other kind logs "Unrpocessed projectile {0}"
     // and gives null. The target's snapshot comes from the recording's snapshots, so a shot at a fighter that
-    // has not changed since its last record shares that record's snapshot.
+    // has not changed since its last record shares that record's snapshot; the entry is made in the arena of
+    // those snapshots and lives as long as it (a handle that owns nothing).
     static std::shared_ptr<const LProjectile> Create(const IProjectile& projectile, FighterSnapshots& snapshots);
     // Both null, or of one class and equal.
     static bool Equal(const LProjectile* a, const LProjectile* b);
@@ -570,9 +572,10 @@ public:
           StartPosition(startPosition), TargetPosition(targetPosition)
     {
     }
-    // From the shot's event arguments: the trajectory's positions and duration when it has one.
-    static std::shared_ptr<ProjectileStartLog> Create(std::string_view from, const IProjectile& projectile,
-                                                      const ShootEventArgs& eventArgs);
+    // From the shot's event arguments: the trajectory's positions and duration when it has one; made in the
+    // arena of the log it is for.
+    static ProjectileStartLog* Create(RecordArena& arena, std::string_view from, const IProjectile& projectile,
+                                      const ShootEventArgs& eventArgs);
     HM_BATTLE_LOG_CLASS(ProjectileStartLog)
     // The shooter's identificator, in place.
     const SnapshotText From;

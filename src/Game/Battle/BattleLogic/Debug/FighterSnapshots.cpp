@@ -1,6 +1,5 @@
 #include "Game/Battle/BattleLogic/Debug/FighterSnapshots.h"
 
-#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/States/State.h"
 
@@ -41,13 +40,13 @@ SharedSnapshot FighterSnapshots::Of(const CFighter& fighter)
         }
     if (!last) last = &lasts.emplace_back(Last{&fighter, nullptr, 0, nullptr});
     if (!last->snapshot || !StillShows(*last, fighter)) {
-        auto fresh = Engine::MakePooled<LFighter>();
+        LFighter* fresh = arena->Make<LFighter>();
         LFighter::Write(fighter, *fresh);
-        last->snapshot = std::move(fresh);
+        last->snapshot = fresh;
         last->target = fighter.CurrentTarget();
         last->targetHealth = last->target ? last->target->Health() : 0;
     }
-    return SharedSnapshot(last->snapshot);
+    return SharedSnapshot(BattleLogs::RecordArena::Unowned(last->snapshot));
 }
 
 } // namespace Game::BattleLogic::Debug
