@@ -94,14 +94,17 @@ struct LFighter {
     Position Hex;
 
     static LFighter From(const CFighter& fighter);
-    // The same written into a snapshot made already (in place, where it is kept).
-    static void Write(const CFighter& fighter, LFighter& snapshot);
+    // The same written into a snapshot made already (in place, where it is kept); with `targetText`, the current
+    // target's text as the caller keeps it (WriteTargetText) is copied instead of written anew.
+    static void Write(const CFighter& fighter, LFighter& snapshot, const SnapshotText* targetText = nullptr);
     bool Equals(const LFighter& other) const;
     std::int32_t HashCode() const;
     Json ToJson() const;
     static LFighter FromJson(const Json& json);
 };
 bool SnapshotsEqual(const std::optional<LFighter>& a, const std::optional<LFighter>& b);
+// A target's text in a snapshot: "<id>:<kind>:<health>" (CFighter::Desc), written in place.
+void WriteTargetText(const CFighter& target, SnapshotText& into);
 
 // A record's snapshot of a fighter: none, or one snapshot that every record made while the fighter showed the
 // same is given (the recording performer makes a new one only when something a snapshot shows has changed).

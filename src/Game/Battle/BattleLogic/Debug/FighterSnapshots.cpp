@@ -11,9 +11,10 @@ using BattleLogs::SharedSnapshot;
 bool FighterSnapshots::StillShows(const Last& last, const CFighter& fighter)
 {
     const LFighter& shown = *last.snapshot;
+    // The kind is not compared: a fighter's kind never changes, and the entry is the fighter's own (its id too).
     if (shown.ID != fighter.Id() || shown.Health != fighter.Health() || shown.Endurance != fighter.Endurance() ||
         shown.LifeState != fighter.LState() || shown.BusyState != fighter.BState() ||
-        shown.Hex != fighter.HexPosition() || shown.Kind != fighter.KindRef())
+        shown.Hex != fighter.HexPosition())
         return false;
     if (fighter.CurrentTarget() != last.target) return false;
     // A fighter's id and kind never change: the same target shows another text only with another health.
@@ -30,23 +31,39 @@ bool FighterSnapshots::StillShows(const Last& last, const CFighter& fighter)
     return true;
 }
 
+std::size_t FighterSnapshots::AddEntry(const CFighter& fighter)
+{
+    fighters.push_back(&fighter);
+    lasts.emplace_back();
+    return lasts.size() - 1;
+}
+
+const BattleLogs::SnapshotText& FighterSnapshots::TargetText(const CFighter& target)
+{
+    Last& entry = lasts[EntryOf(target)];
+    if (!entry.hasTargetText || entry.targetTextHealth != target.Health()) {
+        BattleLogs::WriteTargetText(target, entry.targetText);
+        entry.targetTextHealth = target.Health();
+        entry.hasTargetText = true;
+    }
+    return entry.targetText;
+}
+
 SharedSnapshot FighterSnapshots::Of(const CFighter& fighter)
 {
-    Last* last = nullptr;
-    for (auto& entry : lasts)
-        if (entry.fighter == &fighter) {
-            last = &entry;
-            break;
-        }
-    if (!last) last = &lasts.emplace_back(Last{&fighter, nullptr, 0, nullptr});
-    if (!last->snapshot || !StillShows(*last, fighter)) {
+    const std::size_t index = EntryOf(fighter);
+    if (!lasts[index].snapshot || !StillShows(lasts[index], fighter)) {
+        const CFighter* target = fighter.CurrentTarget();
+        // Taken first: it may add the target's entry to the list.
+        const BattleLogs::SnapshotText* targetText = target ? &TargetText(*target) : nullptr;
         LFighter* fresh = arena->Make<LFighter>();
-        LFighter::Write(fighter, *fresh);
-        last->snapshot = fresh;
-        last->target = fighter.CurrentTarget();
-        last->targetHealth = last->target ? last->target->Health() : 0;
+        LFighter::Write(fighter, *fresh, targetText);
+        Last& last = lasts[index];
+        last.snapshot = fresh;
+        last.target = target;
+        last.targetHealth = target ? target->Health() : 0;
     }
-    return SharedSnapshot(BattleLogs::RecordArena::Unowned(last->snapshot));
+    return SharedSnapshot(BattleLogs::RecordArena::Unowned(lasts[index].snapshot));
 }
 
 } // namespace Game::BattleLogic::Debug

@@ -18,25 +18,45 @@ namespace Game::BattleLogic::Debug {
 // keeps one of its own, and what it hands out lives as long as it does.
 class FighterSnapshots {
 public:
-    FighterSnapshots() : own(std::make_unique<BattleLogs::RecordArena>()), arena(own.get()) {}
-    explicit FighterSnapshots(BattleLogs::RecordArena& logArena) : arena(&logArena) {}
+    FighterSnapshots() : own(std::make_unique<BattleLogs::RecordArena>()), arena(own.get()) { Reserve(); }
+    explicit FighterSnapshots(BattleLogs::RecordArena& logArena) : arena(&logArena) { Reserve(); }
 
     BattleLogs::SharedSnapshot Of(const CFighter& fighter);
     BattleLogs::RecordArena& Arena() const { return *arena; }
 
 private:
     struct Last {
-        const CFighter* fighter = nullptr;
         // The current target when it was taken and its health then (a snapshot keeps only its text).
         const CFighter* target = nullptr;
         int targetHealth = 0;
         const BattleLogs::LFighter* snapshot = nullptr;
+        // The fighter's own text as a target ("<id>:<kind>:<health>") at the health it was written for: every
+        // fighter that aims at it copies it until the health changes, instead of writing it again.
+        bool hasTargetText = false;
+        int targetTextHealth = 0;
+        BattleLogs::SnapshotText targetText;
     };
     static bool StillShows(const Last& last, const CFighter& fighter);
+    // The fighter's entry, added at the end when it has none yet.
+    std::size_t EntryOf(const CFighter& fighter)
+    {
+        for (std::size_t i = 0; i < fighters.size(); ++i)
+            if (fighters[i] == &fighter) return i;
+        return AddEntry(fighter);
+    }
+    std::size_t AddEntry(const CFighter& fighter);
+    // Room for a 5v5 battle with its summons at once.
+    void Reserve()
+    {
+        fighters.reserve(16);
+        lasts.reserve(16);
+    }
+    const BattleLogs::SnapshotText& TargetText(const CFighter& target);
 
     std::unique_ptr<BattleLogs::RecordArena> own;
     BattleLogs::RecordArena* arena;
-    // A battle has a handful of fighters: a short list searched from the front.
+    // A battle has a handful of fighters: a short list searched from the front, apart from their entries.
+    std::vector<const CFighter*> fighters;
     std::vector<Last> lasts;
 };
 
