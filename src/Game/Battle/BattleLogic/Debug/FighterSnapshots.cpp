@@ -31,11 +31,17 @@ bool FighterSnapshots::StillShows(const Last& last, const CFighter& fighter)
     return true;
 }
 
-std::size_t FighterSnapshots::AddEntry(const CFighter& fighter)
+std::size_t FighterSnapshots::FindOrAddEntry(const CFighter& fighter)
 {
-    fighters.push_back(&fighter);
-    lasts.emplace_back();
-    return lasts.size() - 1;
+    std::size_t index = 0;
+    while (index < fighters.size() && fighters[index] != &fighter) ++index;
+    if (index == fighters.size()) {
+        fighters.push_back(&fighter);
+        lasts.emplace_back();
+    }
+    const auto id = static_cast<std::uint32_t>(fighter.Id());
+    if (id < byId.size() && index + 1 <= UINT8_MAX) byId[id] = static_cast<std::uint8_t>(index + 1);
+    return index;
 }
 
 const BattleLogs::SnapshotText& FighterSnapshots::TargetText(const CFighter& target)

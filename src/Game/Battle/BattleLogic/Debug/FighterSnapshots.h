@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,14 +39,18 @@ private:
         BattleLogs::SnapshotText targetText;
     };
     static bool StillShows(const Last& last, const CFighter& fighter);
-    // The fighter's entry, added at the end when it has none yet.
+    // The fighter's entry, added at the end when it has none yet. A battle's ids are small: the entry of a small
+    // id is read from a table by id (and checked, so that another fighter of that id is still told apart).
     std::size_t EntryOf(const CFighter& fighter)
     {
-        for (std::size_t i = 0; i < fighters.size(); ++i)
-            if (fighters[i] == &fighter) return i;
-        return AddEntry(fighter);
+        const auto id = static_cast<std::uint32_t>(fighter.Id());
+        if (id < byId.size()) {
+            const std::size_t slot = byId[id];
+            if (slot != 0 && fighters[slot - 1] == &fighter) return slot - 1;
+        }
+        return FindOrAddEntry(fighter);
     }
-    std::size_t AddEntry(const CFighter& fighter);
+    std::size_t FindOrAddEntry(const CFighter& fighter);
     // Room for a 5v5 battle with its summons at once.
     void Reserve()
     {
@@ -58,6 +64,8 @@ private:
     // A battle has a handful of fighters: a short list searched from the front, apart from their entries.
     std::vector<const CFighter*> fighters;
     std::vector<Last> lasts;
+    // 1 + the entry of the fighter last found with that id, 0 for none.
+    std::array<std::uint8_t, 256> byId{};
 };
 
 } // namespace Game::BattleLogic::Debug

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 
 #include "Game/Battle/BattleLogic/Battle.h"
@@ -93,6 +94,34 @@ TEST(FighterSnapshotsTest, SnapshotsFollowTheirFightersAndTheTargetsTheyAimAt)
             EXPECT_EQ(snapshot->CurrentTarget, fresh.CurrentTarget) << "step " << i << ", fighter " << id;
         }
     }
+}
+
+// Fighters are told apart by themselves, not by their ids: two fighters of one id (here of two battles) each get
+// snapshots of their own, however their calls alternate.
+TEST(FighterSnapshotsTest, FightersOfOneIdKeepSnapshotsOfTheirOwn)
+{
+    const auto& golden = TestSupport::GoldenBattles().front();
+    const auto& fixtures = TestSupport::GoldenFixtures();
+    auto make = [&] {
+        return std::make_unique<Battle>(fixtures.Config({fixtures.Fighter(golden.Player[0], 7, {3, 1})},
+                                                        {fixtures.Fighter(golden.Enemy[0], 300, {3, 5})}, golden.Seed,
+                                                        true));
+    };
+    const auto first = make();
+    const auto second = make();
+    std::vector<CFighter*> fighters;
+    for (const auto* battle : {first.get(), second.get()})
+        for (const auto& fighter : battle->Fighters()) fighters.push_back(fighter.get());
+    ASSERT_EQ(fighters.size(), 4u);
+    Debug::FighterSnapshots snapshots;
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < fighters.size(); ++i) {
+            fighters[i]->SetCharacteristics(std::nullopt, 10 + round * 10 + static_cast<int>(i), std::nullopt,
+                                            std::nullopt, std::nullopt, std::nullopt);
+            for (CFighter* each : fighters)
+                EXPECT_TRUE(snapshots.Of(*each)->Equals(Debug::BattleLogs::LFighter::From(*each)))
+                    << "round " << round << ", fighter " << i;
+        }
 }
 
 } // namespace
