@@ -24,15 +24,16 @@ Logger& logger = Logger::Create("BattleLogic.Debug.Performer");
 
 class BattleDebugPerformerBase::DebugProjectile final : public IProjectile {
 public:
-    DebugProjectile(BattleDebugPerformerBase& parent, std::shared_ptr<IProjectile> projectile, std::string_view from)
-        : parent(&parent), projectile(std::move(projectile)), from(from)
+    DebugProjectile(BattleDebugPerformerBase& parent, std::shared_ptr<IProjectile> projectile,
+                    const BattleLogs::SnapshotText& from)
+        : parent(&parent), projectile(std::move(projectile)), from(&from)
     {
     }
     std::int64_t Id() const override { return projectile->Id(); }
     ProjectileTarget PTarget() const override { return projectile->PTarget(); }
     void Start(const ShootEventArgs& eventArgs) override
     {
-        parent->AddLog(ProjectileStartLog::Create(*parent->arena, from, *projectile, eventArgs));
+        parent->AddLog(ProjectileStartLog::Create(*parent->arena, *from, *projectile, eventArgs));
         projectile->Start(eventArgs);
     }
     void OnHit() override
@@ -45,14 +46,16 @@ public:
 private:
     BattleDebugPerformerBase* parent;
     std::shared_ptr<IProjectile> projectile;
-    // The shooter's identificator, for every projectile of every shot: in place, as a snapshot's texts.
-    BattleLogs::SnapshotText from;
+    // The shooter's identificator, written once per shot into the log's arena: the wrappers, as their pointer to
+    // the performer says, do not outlive it.
+    const BattleLogs::SnapshotText* from;
 };
 
 class BattleDebugPerformerBase::DebugProjectiles final : public IProjectiles {
 public:
-    DebugProjectiles(BattleDebugPerformerBase& parent, std::shared_ptr<IProjectiles> projectiles, std::string_view from)
-        : parent(&parent), projectiles(std::move(projectiles)), from(from)
+    DebugProjectiles(BattleDebugPerformerBase& parent, std::shared_ptr<IProjectiles> projectiles,
+                     const BattleLogs::SnapshotText& from)
+        : parent(&parent), projectiles(std::move(projectiles)), from(&from)
     {
     }
     int Count() const override { return projectiles->Count(); }
@@ -67,7 +70,7 @@ public:
             slot.emplace();
             slot->reserve(track->size());
             for (const auto& projectile : *track)
-                slot->push_back(projectile ? Engine::MakePooled<DebugProjectile>(*parent, projectile, from) : nullptr);
+                slot->push_back(projectile ? Engine::MakePooled<DebugProjectile>(*parent, projectile, *from) : nullptr);
         }
         return &*slot;
     }
@@ -80,7 +83,7 @@ public:
 private:
     BattleDebugPerformerBase* parent;
     std::shared_ptr<IProjectiles> projectiles;
-    BattleLogs::SnapshotText from;
+    const BattleLogs::SnapshotText* from;
     mutable std::vector<std::optional<ProjectileTrack>,
                         Engine::Detail::FramePoolAllocator<std::optional<ProjectileTrack>>>
         wrapped;
@@ -90,7 +93,7 @@ std::shared_ptr<IProjectiles> BattleDebugPerformerBase::DebugProjectile::NextPro
 {
     auto next = projectile->NextProjectiles();
     if (!next) return nullptr;
-    return Engine::MakePooled<DebugProjectiles>(*parent, std::move(next), from);
+    return Engine::MakePooled<DebugProjectiles>(*parent, std::move(next), *from);
 }
 
 // ---- the decorator ----
@@ -114,7 +117,8 @@ void BattleDebugPerformerBase::AddLog(T* log)
     log->Ticks = performer->Ticks() - StartTick;
     log->Time = performer->Time() - StartTime;
     const BattleLog& added = *log;
-    logs->push_back(RecordArena::Share<const BattleLog>(arena, log));
+    // The share is made in its place in the list (an aliasing handle on the arena, no temporary to drop).
+    logs->emplace_back(arena, static_cast<const BattleLog*>(log));
     if (!dump || index >= dump->Logs->size()) return;
     const auto& old = (*dump->Logs)[index];
     // A replay's record is nearly always of the very class of the new one: the exact type is compared first, and
@@ -326,7 +330,8 @@ Engine::Task<bool> BattleDebugPerformerBase::ShootAsync(std::shared_ptr<CFighter
     Log<ShootLog>(snapshots.Of(*fighter), animation, LProjectiles::Create(projectiles.get(), snapshots), false);
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
-        wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles), fighter->IdentificatorRef());
+        wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles),
+                                                       *arena->Make<SnapshotText>(fighter->IdentificatorRef()));
     return performer->ShootAsync(std::move(fighter), std::move(animation), std::move(wrapped),
                                  std::move(cancellationToken));
 }
@@ -371,7 +376,8 @@ void BattleDebugPerformerBase::PlayEffect(CFighter& fighter, const std::string& 
     Log<PlayEffectLog>(snapshots.Of(fighter), animation, LProjectiles::Create(projectiles.get(), snapshots));
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
-        wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles), fighter.Identificator());
+        wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles),
+                                                       *arena->Make<SnapshotText>(fighter.IdentificatorRef()));
     performer->PlayEffect(fighter, animation, std::move(wrapped));
 }
 
