@@ -217,7 +217,7 @@ bool SnapshotsEqual(const std::optional<LFighter>& a, const std::optional<LFight
 
 bool ApplierTextIs(std::string_view text, const Fighter& applier)
 {
-    if (const CFighter* fighter = applier.AsCFighter()) return text == fighter->IdentificatorRef();
+    if (const CFighter* fighter = applier.AsCFighter()) return SnapshotText::Same(text, fighter->IdentificatorRef());
     return text == applier.Identificator();
 }
 

@@ -8,12 +8,11 @@ namespace Game::BattleLogic::Debug {
 using BattleLogs::LFighter;
 using BattleLogs::SharedSnapshot;
 
-bool FighterSnapshots::StillShows(const Last& last, const CFighter& fighter)
+bool FighterSnapshots::StillShowsTheRest(const Last& last, const CFighter& fighter)
 {
     const LFighter& shown = *last.snapshot;
     // The kind is not compared: a fighter's kind never changes, and the entry is the fighter's own (its id too).
-    if (shown.ID != fighter.Id() || shown.Health != fighter.Health() || shown.Endurance != fighter.Endurance() ||
-        shown.LifeState != fighter.LState() || shown.BusyState != fighter.BState() ||
+    if (shown.ID != fighter.Id() || shown.LifeState != fighter.LState() || shown.BusyState != fighter.BState() ||
         shown.Hex != fighter.HexPosition())
         return false;
     if (fighter.CurrentTarget() != last.target) return false;
@@ -58,7 +57,11 @@ const BattleLogs::SnapshotText& FighterSnapshots::TargetText(const CFighter& tar
 SharedSnapshot FighterSnapshots::Of(const CFighter& fighter)
 {
     const std::size_t index = EntryOf(fighter);
-    if (!lasts[index].snapshot || !StillShows(lasts[index], fighter)) {
+    const Last& kept = lasts[index];
+    // Health and endurance are what changes most between two records of a fighter: compared here, the rest in a call.
+    const bool same = kept.snapshot && kept.snapshot->Health == fighter.Health() &&
+                      kept.snapshot->Endurance == fighter.Endurance() && StillShowsTheRest(kept, fighter);
+    if (!same) {
         const CFighter* target = fighter.CurrentTarget();
         // Taken first: it may add the target's entry to the list.
         const BattleLogs::SnapshotText* targetText = target ? &TargetText(*target) : nullptr;

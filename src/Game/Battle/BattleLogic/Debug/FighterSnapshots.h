@@ -38,7 +38,8 @@ private:
         int targetTextHealth = 0;
         BattleLogs::SnapshotText targetText;
     };
-    static bool StillShows(const Last& last, const CFighter& fighter);
+    // Whether the last snapshot still shows the fighter, its health and endurance found the same.
+    static bool StillShowsTheRest(const Last& last, const CFighter& fighter);
     // The fighter's entry, added at the end when it has none yet. A battle's ids are small: the entry of a small
     // id is read from a table by id (and checked, so that another fighter of that id is still told apart).
     std::size_t EntryOf(const CFighter& fighter)
