@@ -194,6 +194,7 @@ struct CustomDeathArgLog {
 };
 
 // ---- records ----
+// A record's texts are taken as views and copied once, into the record (the recording passes the battle's own).
 
 class BattleLog {
 public:
@@ -253,9 +254,9 @@ protected:
 
 class ActivateFighterLog final : public BattleFighterLog {
 public:
-    ActivateFighterLog(SharedSnapshot fighter, std::string animation, std::string additionalAnimation)
-        : BattleFighterLog(LogCommand::ActivateFighter, std::move(fighter)), Animation(std::move(animation)),
-          AdditionalAnimation(std::move(additionalAnimation))
+    ActivateFighterLog(SharedSnapshot fighter, std::string_view animation, std::string_view additionalAnimation)
+        : BattleFighterLog(LogCommand::ActivateFighter, std::move(fighter)), Animation(animation),
+          AdditionalAnimation(additionalAnimation)
     {
     }
     HM_BATTLE_LOG_CLASS(ActivateFighterLog)
@@ -312,8 +313,8 @@ protected:
 
 class ShootLog final : public BattleFighterLog {
 public:
-    ShootLog(SharedSnapshot fighter, std::string animation, LProjectileGroups projectiles, bool ultimate)
-        : BattleFighterLog(LogCommand::Shoot, std::move(fighter)), Animation(std::move(animation)),
+    ShootLog(SharedSnapshot fighter, std::string_view animation, LProjectileGroups projectiles, bool ultimate)
+        : BattleFighterLog(LogCommand::Shoot, std::move(fighter)), Animation(animation),
           Projectiles(std::move(projectiles)), Ultimate(ultimate)
     {
     }
@@ -361,8 +362,8 @@ protected:
 // The records of one animation name: an animation played, or an overlay animation started or stopped.
 class AnimationNameLog : public BattleFighterLog {
 public:
-    AnimationNameLog(LogCommand command, SharedSnapshot fighter, std::string animation)
-        : BattleFighterLog(command, std::move(fighter)), Animation(std::move(animation))
+    AnimationNameLog(LogCommand command, SharedSnapshot fighter, std::string_view animation)
+        : BattleFighterLog(command, std::move(fighter)), Animation(animation)
     {
     }
     const std::string Animation;
@@ -375,8 +376,8 @@ protected:
 
 class PlayAnimationLog : public AnimationNameLog {
 public:
-    PlayAnimationLog(SharedSnapshot fighter, std::string animation)
-        : AnimationNameLog(LogCommand::PlayAnimation, std::move(fighter), std::move(animation))
+    PlayAnimationLog(SharedSnapshot fighter, std::string_view animation)
+        : AnimationNameLog(LogCommand::PlayAnimation, std::move(fighter), animation)
     {
     }
     HM_BATTLE_LOG_CLASS(PlayAnimationLog)
@@ -390,8 +391,8 @@ public:
 
 class PlayAdditionalAnimationLog final : public AnimationNameLog {
 public:
-    PlayAdditionalAnimationLog(SharedSnapshot fighter, std::string animation)
-        : AnimationNameLog(LogCommand::PlayAdditionalAnimation, std::move(fighter), std::move(animation))
+    PlayAdditionalAnimationLog(SharedSnapshot fighter, std::string_view animation)
+        : AnimationNameLog(LogCommand::PlayAdditionalAnimation, std::move(fighter), animation)
     {
     }
     HM_BATTLE_LOG_CLASS(PlayAdditionalAnimationLog)
@@ -399,8 +400,8 @@ public:
 
 class StopAdditionalAnimationLog final : public AnimationNameLog {
 public:
-    StopAdditionalAnimationLog(SharedSnapshot fighter, std::string animation)
-        : AnimationNameLog(LogCommand::StopAdditionalAnimation, std::move(fighter), std::move(animation))
+    StopAdditionalAnimationLog(SharedSnapshot fighter, std::string_view animation)
+        : AnimationNameLog(LogCommand::StopAdditionalAnimation, std::move(fighter), animation)
     {
     }
     HM_BATTLE_LOG_CLASS(StopAdditionalAnimationLog)
@@ -501,7 +502,13 @@ public:
 
 class ShowMessageLog final : public BattleFighterLog {
 public:
-    ShowMessageLog(SharedSnapshot fighter, Message::Data data)
+    // The recording copies the battle's message straight into the record (a message by value would be copied,
+    // then moved).
+    ShowMessageLog(SharedSnapshot fighter, const Message::Data& data)
+        : BattleFighterLog(LogCommand::ShowMessage, std::move(fighter)), MessageData(data)
+    {
+    }
+    ShowMessageLog(SharedSnapshot fighter, Message::Data&& data)
         : BattleFighterLog(LogCommand::ShowMessage, std::move(fighter)), MessageData(std::move(data))
     {
     }
@@ -516,8 +523,8 @@ protected:
 
 class PlayEffectLog final : public BattleFighterLog {
 public:
-    PlayEffectLog(SharedSnapshot fighter, std::string animation, LProjectileGroups projectiles)
-        : BattleFighterLog(LogCommand::PlayEffect, std::move(fighter)), Animation(std::move(animation)),
+    PlayEffectLog(SharedSnapshot fighter, std::string_view animation, LProjectileGroups projectiles)
+        : BattleFighterLog(LogCommand::PlayEffect, std::move(fighter)), Animation(animation),
           Projectiles(std::move(projectiles))
     {
     }
@@ -599,8 +606,8 @@ protected:
 
 class ReplaceFighterViewLog final : public BattleFighterLog {
 public:
-    ReplaceFighterViewLog(SharedSnapshot fighter, std::string kind)
-        : BattleFighterLog(LogCommand::ReplaceFighterView, std::move(fighter)), Kind(std::move(kind))
+    ReplaceFighterViewLog(SharedSnapshot fighter, std::string_view kind)
+        : BattleFighterLog(LogCommand::ReplaceFighterView, std::move(fighter)), Kind(kind)
     {
     }
     HM_BATTLE_LOG_CLASS(ReplaceFighterViewLog)
