@@ -81,14 +81,17 @@ void RandomCallLog::AddCheck(double value, const std::source_location& place, fl
     // Written in its place in the log, made empty there (numbers 0, no texts).
     LazyMessage& lazy = lazyMessages.Next();
     lazy.pattern = message.Pattern();
-    lazy.count = static_cast<std::uint8_t>(message.Count());
-    for (std::size_t i = 0; i < message.Count(); ++i) {
+    // Read once: the stores below could otherwise be the message's own count for the compiler.
+    const std::size_t count = message.Count();
+    lazy.count = static_cast<std::uint8_t>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        auto& stored = lazy.args[i];
         if (const int* number = std::get_if<int>(&message[i])) {
-            lazy.args[i].number = *number;
+            stored.number = *number;
         } else {
-            const std::string_view text = std::get<std::string_view>(message[i]);
-            lazy.args[i].isText = true;
-            if (!text.empty()) lazy.args[i].text = messages.Append(text);
+            const std::string_view text = *std::get_if<std::string_view>(&message[i]);
+            stored.isText = true;
+            if (!text.empty()) stored.text = messages.Append(text);
         }
     }
     checks.PushBack(CheckInfo{entries.Size(), probability, {}, index});

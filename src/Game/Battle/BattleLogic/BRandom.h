@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -91,7 +92,7 @@ public:
             return AppendToNewBlock(text);
         const Ref ref{static_cast<std::uint32_t>(blocks.size() - 1), static_cast<std::uint32_t>(used),
                       static_cast<std::uint32_t>(text.size())};
-        std::copy(text.begin(), text.end(), blocks.back().get() + used);
+        CopyText(blocks.back().get() + used, text.data(), text.size());
         used += text.size();
         return ref;
     }
@@ -103,6 +104,30 @@ public:
 
 private:
     Ref AppendToNewBlock(std::string_view text);
+    // A check's texts are names of a few dozen characters: up to 32 they are copied in two fixed-size pieces
+    // that together cover the text (the library's general copy is a call that costs more than the text).
+    template <std::size_t Piece>
+    static void CopyPieces(char* to, const char* from, std::size_t size)
+    {
+        char first[Piece], last[Piece];
+        std::memcpy(first, from, Piece);
+        std::memcpy(last, from + size - Piece, Piece);
+        std::memcpy(to, first, Piece);
+        std::memcpy(to + size - Piece, last, Piece);
+    }
+    static void CopyText(char* to, const char* from, std::size_t size)
+    {
+        if (size > 32)
+            std::memcpy(to, from, size);
+        else if (size >= 16)
+            CopyPieces<16>(to, from, size);
+        else if (size >= 8)
+            CopyPieces<8>(to, from, size);
+        else if (size >= 4)
+            CopyPieces<4>(to, from, size);
+        else
+            for (std::size_t i = 0; i < size; ++i) to[i] = from[i];
+    }
 
     std::vector<std::unique_ptr<char[]>> blocks;
     std::size_t capacity = 0; // of the last block

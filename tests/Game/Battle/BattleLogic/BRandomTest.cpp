@@ -179,9 +179,11 @@ TEST(BRandomTest, DeferredCheckMessagesReadLikeFormattedOnes)
 {
     BRandom eager(3);
     BRandom deferred(3);
-    for (int i = 0; i < 3000; ++i) {
-        // Gone before the log is read; long enough that the kept texts fill more than one storage block.
-        std::string applier = "applier:" + std::to_string(i) + std::string(24, 'z');
+    for (int i = 0; i < 6000; ++i) {
+        // Gone before the log is read; of every length up to 40 (every way a short text is copied), each
+        // character telling its place, and together more than one storage block.
+        std::string applier;
+        for (int k = 0; k < i % 41; ++k) applier += static_cast<char>('a' + (i + k) % 26);
         eager.Check(0.5f, "[" + std::to_string(i) + "] Damage.IsMiss " + applier + ":7");
         deferred.Check(0.5f,
                        Game::BattleLogic::CheckMessage("[{0}] Damage.IsMiss {1}:{2}", i, std::string_view(applier), 7));
@@ -195,7 +197,7 @@ TEST(BRandomTest, DeferredCheckMessagesReadLikeFormattedOnes)
         const auto pb = b.Place(i);
         EXPECT_EQ(pa.substr(0, pa.find(" at [")), pb.substr(0, pb.find(" at [")));
     }
-    EXPECT_EQ(b.Place(3000).substr(0, 21), "check:0.1:no argument");
+    EXPECT_EQ(b.Place(6000).substr(0, 21), "check:0.1:no argument");
     EXPECT_EQ(Game::BattleLogic::CheckMessage("CanApplyState:{0}", 12).Format(), "CanApplyState:12");
 }
 

@@ -24,20 +24,21 @@ Logger& logger = Logger::Create("BattleLogic.Debug.Performer");
 
 class BattleDebugPerformerBase::DebugProjectile final : public IProjectile {
 public:
-    DebugProjectile(BattleDebugPerformerBase& parent, std::shared_ptr<IProjectile> projectile, std::string_view from)
-        : parent(&parent), projectile(std::move(projectile)), from(from)
+    DebugProjectile(BattleDebugPerformerBase& parent, std::shared_ptr<IProjectile> projectile,
+                    const BattleLogs::SnapshotText& from)
+        : parent(&parent), projectile(std::move(projectile)), from(&from)
     {
     }
     std::int64_t Id() const override { return projectile->Id(); }
     ProjectileTarget PTarget() const override { return projectile->PTarget(); }
     void Start(const ShootEventArgs& eventArgs) override
     {
-        parent->AddLog(ProjectileStartLog::Create(from, *projectile, eventArgs));
+        parent->AddLog(ProjectileStartLog::Create(*parent->arena, *from, *projectile, eventArgs));
         projectile->Start(eventArgs);
     }
     void OnHit() override
     {
-        parent->AddLog(Engine::MakePooled<ProjectileHitLog>(projectile->Id()));
+        parent->Log<ProjectileHitLog>(projectile->Id());
         projectile->OnHit();
     }
     std::shared_ptr<IProjectiles> NextProjectiles() const override;
@@ -45,14 +46,16 @@ public:
 private:
     BattleDebugPerformerBase* parent;
     std::shared_ptr<IProjectile> projectile;
-    // The shooter's identificator, for every projectile of every shot: in place, as a snapshot's texts.
-    BattleLogs::SnapshotText from;
+    // The shooter's identificator, written once per shot into the log's arena: the wrappers, as their pointer to
+    // the performer says, do not outlive it.
+    const BattleLogs::SnapshotText* from;
 };
 
 class BattleDebugPerformerBase::DebugProjectiles final : public IProjectiles {
 public:
-    DebugProjectiles(BattleDebugPerformerBase& parent, std::shared_ptr<IProjectiles> projectiles, std::string_view from)
-        : parent(&parent), projectiles(std::move(projectiles)), from(from)
+    DebugProjectiles(BattleDebugPerformerBase& parent, std::shared_ptr<IProjectiles> projectiles,
+                     const BattleLogs::SnapshotText& from)
+        : parent(&parent), projectiles(std::move(projectiles)), from(&from)
     {
     }
     int Count() const override { return projectiles->Count(); }
@@ -67,7 +70,7 @@ public:
             slot.emplace();
             slot->reserve(track->size());
             for (const auto& projectile : *track)
-                slot->push_back(projectile ? Engine::MakePooled<DebugProjectile>(*parent, projectile, from) : nullptr);
+                slot->push_back(projectile ? Engine::MakePooled<DebugProjectile>(*parent, projectile, *from) : nullptr);
         }
         return &*slot;
     }
@@ -80,7 +83,7 @@ public:
 private:
     BattleDebugPerformerBase* parent;
     std::shared_ptr<IProjectiles> projectiles;
-    BattleLogs::SnapshotText from;
+    const BattleLogs::SnapshotText* from;
     mutable std::vector<std::optional<ProjectileTrack>,
                         Engine::Detail::FramePoolAllocator<std::optional<ProjectileTrack>>>
         wrapped;
@@ -90,14 +93,15 @@ std::shared_ptr<IProjectiles> BattleDebugPerformerBase::DebugProjectile::NextPro
 {
     auto next = projectile->NextProjectiles();
     if (!next) return nullptr;
-    return Engine::MakePooled<DebugProjectiles>(*parent, std::move(next), from);
+    return Engine::MakePooled<DebugProjectiles>(*parent, std::move(next), *from);
 }
 
 // ---- the decorator ----
 
 BattleDebugPerformerBase::BattleDebugPerformerBase(IBattlePerformer& wrapped,
                                                    std::shared_ptr<const BattleDump> battleDump)
-    : dump(std::move(battleDump)), performer(&wrapped), logs(std::make_shared<LogList>())
+    : dump(std::move(battleDump)), performer(&wrapped), arena(std::make_shared<RecordArena>()),
+      logs(std::make_shared<LogList>()), snapshots(*arena)
 {
     // A 5v5 battle makes a thousand records and more: room for them at once spares the copies of a growing list.
     logs->reserve(InitialLogCapacity);
@@ -106,14 +110,15 @@ BattleDebugPerformerBase::BattleDebugPerformerBase(IBattlePerformer& wrapped,
 BattleDebugPerformerBase::~BattleDebugPerformerBase() = default;
 
 template <class T>
-void BattleDebugPerformerBase::AddLog(std::shared_ptr<T> log)
+void BattleDebugPerformerBase::AddLog(T* log)
 {
     const auto index = logs->size();
     log->LogIndex = static_cast<std::int32_t>(index);
     log->Ticks = performer->Ticks() - StartTick;
     log->Time = performer->Time() - StartTime;
     const BattleLog& added = *log;
-    logs->push_back(std::move(log));
+    // The share is made in its place in the list (an aliasing handle on the arena, no temporary to drop).
+    logs->emplace_back(arena, static_cast<const BattleLog*>(log));
     if (!dump || index >= dump->Logs->size()) return;
     const auto& old = (*dump->Logs)[index];
     // A replay's record is nearly always of the very class of the new one: the exact type is compared first, and
@@ -147,7 +152,7 @@ void BattleDebugPerformerBase::StartBattle(BattleLogic::Battle& b, bool debugMod
     StartTick = performer->Ticks();
     StartTime = performer->Time();
     battle = &b;
-    AddLog(Engine::MakePooled<StartBattleLog>(debugMode));
+    Log<StartBattleLog>(debugMode);
     performer->StartBattle(b, debugMode);
 }
 
@@ -180,7 +185,7 @@ IBattlePerformer::Disposable BattleDebugPerformerBase::OnTick(int miliseconds, s
 Engine::Task<bool> BattleDebugPerformerBase::FinishDelay(Engine::Task<bool> wait, std::uint32_t timerId)
 {
     const bool result = co_await wait;
-    AddLog(Engine::MakePooled<DelayFinishLog>(timerId, result));
+    Log<DelayFinishLog>(timerId, result);
     co_return result;
 }
 
@@ -188,9 +193,9 @@ Engine::Task<bool> BattleDebugPerformerBase::DelayAsync(std::int64_t miliseconds
                                                         Engine::CancellationToken cancellationToken,
                                                         std::string_view debugInfo)
 {
-    auto log = Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Async, debugInfo);
+    auto* log = arena->Make<DelayLog>(miliseconds, DelayLog::Kind::Async, debugInfo);
     const std::uint32_t timerId = log->TimerId;
-    AddLog(std::move(log));
+    AddLog(log);
     return FinishDelay(performer->DelayAsync(miliseconds, std::move(cancellationToken), debugInfo), timerId);
 }
 
@@ -198,14 +203,14 @@ std::shared_ptr<ITimer> BattleDebugPerformerBase::StartTimer(std::int64_t milise
                                                              Engine::CancellationToken cancellationToken,
                                                              std::string_view debugInfo)
 {
-    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Async, debugInfo));
+    Log<DelayLog>(miliseconds, DelayLog::Kind::Async, debugInfo);
     return performer->StartTimer(miliseconds, std::move(cancellationToken), {});
 }
 
 IBattlePerformer::Disposable BattleDebugPerformerBase::Delay(std::int64_t miliseconds, std::function<void()> onDelay,
                                                              std::string_view debugInfo)
 {
-    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::Simple, debugInfo));
+    Log<DelayLog>(miliseconds, DelayLog::Kind::Simple, debugInfo);
     return performer->Delay(miliseconds, std::move(onDelay), debugInfo);
 }
 
@@ -213,7 +218,7 @@ std::shared_ptr<ITimeDisposable> BattleDebugPerformerBase::DelayWithTime(std::in
                                                                          std::function<void()> onDelay,
                                                                          std::string_view debugInfo)
 {
-    AddLog(Engine::MakePooled<DelayLog>(miliseconds, DelayLog::Kind::WithTime, debugInfo));
+    Log<DelayLog>(miliseconds, DelayLog::Kind::WithTime, debugInfo);
     return performer->DelayWithTime(miliseconds, std::move(onDelay), debugInfo);
 }
 
@@ -222,7 +227,7 @@ Engine::Task<> BattleDebugPerformerBase::ActivateFighterAsync(std::shared_ptr<CF
                                                               bool showStatus, std::string animation,
                                                               std::string additionalAnimation)
 {
-    AddLog(Engine::MakePooled<ActivateFighterLog>(snapshots.Of(*fighter), animation, additionalAnimation));
+    Log<ActivateFighterLog>(snapshots.Of(*fighter), animation, additionalAnimation);
     return performer->ActivateFighterAsync(std::move(fighter), std::move(cancellationToken), showStatus,
                                            std::move(animation), std::move(additionalAnimation));
 }
@@ -239,25 +244,25 @@ void BattleDebugPerformerBase::ShowBattleStatus(CFighter& fighter, bool show)
 
 void BattleDebugPerformerBase::LookTo(CFighter& fighter1, CFighter& fighter2)
 {
-    AddLog(Engine::MakePooled<LookToLog>(snapshots.Of(fighter1), snapshots.Of(fighter2)));
+    Log<LookToLog>(snapshots.Of(fighter1), snapshots.Of(fighter2));
     performer->LookTo(fighter1, fighter2);
 }
 
 void BattleDebugPerformerBase::LookTo(CFighter& fighter, Position hex)
 {
-    AddLog(Engine::MakePooled<LookToHexLog>(snapshots.Of(fighter), hex));
+    Log<LookToHexLog>(snapshots.Of(fighter), hex);
     performer->LookTo(fighter, hex);
 }
 
 void BattleDebugPerformerBase::UpdateFighterSpeed(CFighter& fighter)
 {
-    AddLog(Engine::MakePooled<FighterUpdateSpeedLog>(snapshots.Of(fighter)));
+    Log<FighterUpdateSpeedLog>(snapshots.Of(fighter));
     performer->UpdateFighterSpeed(fighter);
 }
 
 Engine::Task<> BattleDebugPerformerBase::ReplaceFighterView(std::shared_ptr<CFighter> fighter, std::string kind)
 {
-    AddLog(Engine::MakePooled<ReplaceFighterViewLog>(snapshots.Of(*fighter), kind));
+    Log<ReplaceFighterViewLog>(snapshots.Of(*fighter), kind);
     return performer->ReplaceFighterView(std::move(fighter), std::move(kind));
 }
 
@@ -268,13 +273,13 @@ bool BattleDebugPerformerBase::IsPaused(CFighter& fighter)
 
 void BattleDebugPerformerBase::SwitchIsPaused(CFighter& fighter, bool isPausedTickable)
 {
-    AddLog(Engine::MakePooled<SwitchPauseAnimationLog>(snapshots.Of(fighter), isPausedTickable));
+    Log<SwitchPauseAnimationLog>(snapshots.Of(fighter), isPausedTickable);
     performer->SwitchIsPaused(fighter, isPausedTickable);
 }
 
 void BattleDebugPerformerBase::PlaceFighter(CFighter& fighter, Position hex)
 {
-    AddLog(Engine::MakePooled<PlaceFighterLog>(snapshots.Of(fighter), hex));
+    Log<PlaceFighterLog>(snapshots.Of(fighter), hex);
     performer->PlaceFighter(fighter, hex);
 }
 
@@ -283,14 +288,14 @@ Engine::Task<bool> BattleDebugPerformerBase::MoveAsync(std::shared_ptr<CFighter>
                                                        bool lookTo, std::function<void(Position)> onMove,
                                                        std::optional<int> speed)
 {
-    AddLog(Engine::MakePooled<MoveFighterLog>(snapshots.Of(*fighter), position, static_cast<bool>(onMove), animated));
+    Log<MoveFighterLog>(snapshots.Of(*fighter), position, static_cast<bool>(onMove), animated);
     return performer->MoveAsync(std::move(fighter), position, std::move(cancellationToken), animated, lookTo,
                                 std::move(onMove), speed);
 }
 
 void BattleDebugPerformerBase::PlayIdle(CFighter& fighter)
 {
-    AddLog(Engine::MakePooled<PlayAnimationLog>(snapshots.Of(fighter), "idle"));
+    Log<PlayAnimationLog>(snapshots.Of(fighter), "idle");
     performer->PlayIdle(fighter);
 }
 
@@ -306,7 +311,7 @@ std::optional<double> BattleDebugPerformerBase::AnimationDuration(CFighter& figh
 
 void BattleDebugPerformerBase::PlayAnimation(CFighter& fighter, const std::string& animation)
 {
-    AddLog(Engine::MakePooled<PlayAnimationLog>(snapshots.Of(fighter), animation));
+    Log<PlayAnimationLog>(snapshots.Of(fighter), animation);
     performer->PlayAnimation(fighter, animation);
 }
 
@@ -314,7 +319,7 @@ Engine::Task<bool> BattleDebugPerformerBase::PlayAnimationAsync(std::shared_ptr<
                                                                 std::string animation,
                                                                 Engine::CancellationToken cancellationToken, bool force)
 {
-    AddLog(Engine::MakePooled<PlayAnimationAsyncLog>(snapshots.Of(*fighter), animation));
+    Log<PlayAnimationAsyncLog>(snapshots.Of(*fighter), animation);
     return performer->PlayAnimationAsync(std::move(fighter), std::move(animation), std::move(cancellationToken), force);
 }
 
@@ -322,11 +327,11 @@ Engine::Task<bool> BattleDebugPerformerBase::ShootAsync(std::shared_ptr<CFighter
                                                         std::shared_ptr<IProjectiles> projectiles,
                                                         Engine::CancellationToken cancellationToken)
 {
-    AddLog(Engine::MakePooled<ShootLog>(snapshots.Of(*fighter), animation,
-                                        LProjectiles::Create(projectiles.get(), snapshots), false));
+    Log<ShootLog>(snapshots.Of(*fighter), animation, LProjectiles::Create(projectiles.get(), snapshots), false);
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
-        wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles), fighter->IdentificatorRef());
+        wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles),
+                                                       *arena->Make<SnapshotText>(fighter->IdentificatorRef()));
     return performer->ShootAsync(std::move(fighter), std::move(animation), std::move(wrapped),
                                  std::move(cancellationToken));
 }
@@ -336,50 +341,49 @@ Engine::Task<bool> BattleDebugPerformerBase::ShootUltimateAsync(std::shared_ptr<
                                                                 std::shared_ptr<Projectiles> projectiles,
                                                                 Engine::CancellationToken cancellationToken)
 {
-    AddLog(Engine::MakePooled<ShootLog>(snapshots.Of(*fighter), animation,
-                                        LProjectiles::Create(projectiles.get(), snapshots), true));
+    Log<ShootLog>(snapshots.Of(*fighter), animation, LProjectiles::Create(projectiles.get(), snapshots), true);
     return performer->ShootUltimateAsync(std::move(fighter), std::move(animation), std::move(projectiles),
                                          std::move(cancellationToken));
 }
 
 void BattleDebugPerformerBase::AddState(CFighter& owner, State& state)
 {
-    AddLog(Engine::MakePooled<AddStateLog>(snapshots.Of(owner), LState::From(state)));
+    Log<AddStateLog>(snapshots.Of(owner), LState::From(state));
     performer->AddState(owner, state);
 }
 
 void BattleDebugPerformerBase::RemoveState(CFighter& owner, State& state)
 {
-    AddLog(Engine::MakePooled<RemoveStateLog>(snapshots.Of(owner), state.Kind));
+    Log<RemoveStateLog>(snapshots.Of(owner), state.Kind);
     performer->RemoveState(owner, state);
 }
 
 void BattleDebugPerformerBase::PlayAdditionalAnimation(CFighter& fighter, const std::string& animation)
 {
-    AddLog(Engine::MakePooled<PlayAdditionalAnimationLog>(snapshots.Of(fighter), animation));
+    Log<PlayAdditionalAnimationLog>(snapshots.Of(fighter), animation);
     performer->PlayAdditionalAnimation(fighter, animation);
 }
 
 void BattleDebugPerformerBase::StopAdditionalAnimation(CFighter& fighter, const std::string& animation)
 {
-    AddLog(Engine::MakePooled<StopAdditionalAnimationLog>(snapshots.Of(fighter), animation));
+    Log<StopAdditionalAnimationLog>(snapshots.Of(fighter), animation);
     performer->StopAdditionalAnimation(fighter, animation);
 }
 
 void BattleDebugPerformerBase::PlayEffect(CFighter& fighter, const std::string& animation,
                                           std::shared_ptr<IProjectiles> projectiles)
 {
-    AddLog(Engine::MakePooled<PlayEffectLog>(snapshots.Of(fighter), animation,
-                                             LProjectiles::Create(projectiles.get(), snapshots)));
+    Log<PlayEffectLog>(snapshots.Of(fighter), animation, LProjectiles::Create(projectiles.get(), snapshots));
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
-        wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles), fighter.Identificator());
+        wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles),
+                                                       *arena->Make<SnapshotText>(fighter.IdentificatorRef()));
     performer->PlayEffect(fighter, animation, std::move(wrapped));
 }
 
 void BattleDebugPerformerBase::StartDie(CFighter& fighter)
 {
-    AddLog(Engine::MakePooled<StartDieLog>(snapshots.Of(fighter)));
+    Log<StartDieLog>(snapshots.Of(fighter));
     performer->StartDie(fighter);
 }
 
@@ -390,13 +394,13 @@ Engine::Task<> BattleDebugPerformerBase::DeathAsync(std::shared_ptr<CFighter> fi
     if (customDeathArgs)
         custom = CustomDeathArgLog{customDeathArgs->AnimationName,
                                    LProjectiles::Create(customDeathArgs->Projectiles.get(), snapshots)};
-    AddLog(Engine::MakePooled<DeathLog>(snapshots.Of(*fighter), std::move(custom)));
+    Log<DeathLog>(snapshots.Of(*fighter), std::move(custom));
     return performer->DeathAsync(std::move(fighter), std::move(customDeathArgs));
 }
 
 void BattleDebugPerformerBase::ShowMessage(CFighter& fighter, const Message::Data& data)
 {
-    AddLog(Engine::MakePooled<ShowMessageLog>(snapshots.Of(fighter), data));
+    Log<ShowMessageLog>(snapshots.Of(fighter), data);
     performer->ShowMessage(fighter, data);
 }
 
@@ -412,7 +416,7 @@ void BattleDebugPerformerBase::ProcessError(const std::string& message, std::exc
 
 void BattleDebugPerformerBase::EndBattle(BattleResult battleResult)
 {
-    AddLog(Engine::MakePooled<BattleFinishLog>());
+    Log<BattleFinishLog>();
     performer->EndBattle(battleResult);
 }
 

@@ -8,6 +8,7 @@
 
 #include "Game/Battle/BattleLogic/Debug/BattleLogs.h"
 #include "Game/Battle/BattleLogic/Debug/FighterSnapshots.h"
+#include "Game/Battle/BattleLogic/Debug/RecordArena.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
 
 namespace Game::BattleLogic {
@@ -129,13 +130,21 @@ private:
     class DebugProjectiles;
     static constexpr std::size_t InitialLogCapacity = 2048;
 
+    // Made in the log's arena, then appended.
+    template <class T, class... Args>
+    void Log(Args&&... args)
+    {
+        AddLog(arena->Make<T>(std::forward<Args>(args)...));
+    }
     template <class T>
-    void AddLog(std::shared_ptr<T> log);
+    void AddLog(T* log);
     void ThrowError(const BattleLogs::BattleLog* newLog, const BattleLogs::BattleLog& oldLog,
                     const std::string& message);
     Engine::Task<bool> FinishDelay(Engine::Task<bool> wait, std::uint32_t timerId);
 
     IBattlePerformer* performer;
+    // The records, their snapshots and projectile entries; the log's list holds a share of it per record.
+    std::shared_ptr<BattleLogs::RecordArena> arena;
     std::shared_ptr<LogList> logs;
     FighterSnapshots snapshots;
     int validationErrors = 0;

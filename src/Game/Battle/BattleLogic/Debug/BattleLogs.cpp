@@ -8,8 +8,8 @@
 
 #include <fmt/format.h>
 
-#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Debug/FighterSnapshots.h"
+#include "Game/Battle/BattleLogic/Debug/RecordArena.h"
 #include "Game/Battle/BattleLogic/States/State.h"
 #include "Game/Utils/Logger.h"
 
@@ -73,26 +73,6 @@ std::string ClassNameOf(const std::type_info& type)
     return name;
 }
 
-// The target's "<id>:<kind>:<health>" (CFighter::Desc) put together by hand into the snapshot's own text, on the
-// stack for the usual kinds: every record of a battle takes one, and a formatted text per snapshot would cost more
-// than the rest of the record.
-void WriteTargetText(const CFighter& target, SnapshotText& into)
-{
-    constexpr std::size_t NumberSize = 12;
-    char text[2 * NumberSize + 2 + 64];
-    const std::string& kind = target.KindRef();
-    if (kind.size() > 64) {
-        into.Assign(fmt::format("{}:{}:{}", target.Id(), kind, target.Health()));
-        return;
-    }
-    char* end = std::to_chars(text, text + NumberSize, target.Id()).ptr;
-    *end++ = ':';
-    end = std::copy(kind.begin(), kind.end(), end);
-    *end++ = ':';
-    end = std::to_chars(end, end + NumberSize, target.Health()).ptr;
-    into.Assign(std::string_view(text, static_cast<std::size_t>(end - text)));
-}
-
 // A state's applier: a fighter's "<id>:<kind>" is read in place.
 void WriteApplierText(const Fighter& applier, SnapshotText& into)
 {
@@ -140,6 +120,25 @@ std::string_view DelayKindName(DelayLog::Kind kind)
 
 // ---- snapshots ----
 
+// Put together by hand into the snapshot's own text, on the stack for the usual kinds: a formatted text per
+// snapshot would cost more than the rest of the record.
+void WriteTargetText(const CFighter& target, SnapshotText& into)
+{
+    constexpr std::size_t NumberSize = 12;
+    char text[2 * NumberSize + 2 + 64];
+    const std::string& kind = target.KindRef();
+    if (kind.size() > 64) {
+        into.Assign(fmt::format("{}:{}:{}", target.Id(), kind, target.Health()));
+        return;
+    }
+    char* end = std::to_chars(text, text + NumberSize, target.Id()).ptr;
+    *end++ = ':';
+    end = std::copy(kind.begin(), kind.end(), end);
+    *end++ = ':';
+    end = std::to_chars(end, end + NumberSize, target.Health()).ptr;
+    into.Assign(std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
 LState LState::From(const State& state)
 {
     LState seen;
@@ -170,7 +169,7 @@ LFighter LFighter::From(const CFighter& fighter)
     return snapshot;
 }
 
-void LFighter::Write(const CFighter& fighter, LFighter& snapshot)
+void LFighter::Write(const CFighter& fighter, LFighter& snapshot, const SnapshotText* targetText)
 {
     // Every text is written in place: a snapshot is taken for about every second record of a battle.
     snapshot.ID = fighter.Id();
@@ -182,11 +181,13 @@ void LFighter::Write(const CFighter& fighter, LFighter& snapshot)
     const auto& states = fighter.States();
     snapshot.States.resize(states.size());
     for (std::size_t i = 0; i < states.size(); ++i) LState::Write(*states[i], snapshot.States[i]);
-    if (fighter.CurrentTarget()) {
+    if (!fighter.CurrentTarget()) {
+        snapshot.CurrentTarget.reset();
+    } else if (targetText) {
+        snapshot.CurrentTarget = *targetText;
+    } else {
         if (!snapshot.CurrentTarget) snapshot.CurrentTarget.emplace();
         WriteTargetText(*fighter.CurrentTarget(), *snapshot.CurrentTarget);
-    } else {
-        snapshot.CurrentTarget.reset();
     }
     snapshot.Hex = fighter.HexPosition();
 }
@@ -216,7 +217,7 @@ bool SnapshotsEqual(const std::optional<LFighter>& a, const std::optional<LFight
 
 bool ApplierTextIs(std::string_view text, const Fighter& applier)
 {
-    if (const CFighter* fighter = applier.AsCFighter()) return text == fighter->IdentificatorRef();
+    if (const CFighter* fighter = applier.AsCFighter()) return SnapshotText::Same(text, fighter->IdentificatorRef());
     return text == applier.Identificator();
 }
 
@@ -229,9 +230,10 @@ bool SnapshotsEqual(const SharedSnapshot& a, const SharedSnapshot& b)
 std::shared_ptr<const LProjectile> LProjectile::Create(const IProjectile& projectile, FighterSnapshots& snapshots)
 {
     if (const auto aimed = projectile.AimedFighter())
-        return Engine::MakePooled<LFighterProjectile>(projectile.Id(),
-                                                      *aimed ? snapshots.Of(**aimed) : SharedSnapshot());
-    if (projectile.LandsOnShooter()) return Engine::MakePooled<LSelfProjectile>(projectile.Id());
+        return RecordArena::Unowned<const LProjectile>(snapshots.Arena().Make<LFighterProjectile>(
+            projectile.Id(), *aimed ? snapshots.Of(**aimed) : SharedSnapshot()));
+    if (projectile.LandsOnShooter())
+        return RecordArena::Unowned<const LProjectile>(snapshots.Arena().Make<LSelfProjectile>(projectile.Id()));
     logger.LogWarning(fmt::format("Unrpocessed projectile {0}", ClassNameOf(typeid(projectile))));
     return nullptr;
 }
@@ -498,14 +500,14 @@ std::int32_t ProjectileHitLog::HashOwn(std::int32_t h) const
     return Fold(h, HashOf(ProjectileId));
 }
 
-std::shared_ptr<ProjectileStartLog> ProjectileStartLog::Create(std::string_view from, const IProjectile& projectile,
-                                                               const ShootEventArgs& eventArgs)
+ProjectileStartLog* ProjectileStartLog::Create(RecordArena& arena, std::string_view from, const IProjectile& projectile,
+                                               const ShootEventArgs& eventArgs)
 {
     if (!eventArgs.TrajectoryInfo)
-        return Engine::MakePooled<ProjectileStartLog>(from, projectile.Id(), std::nullopt, std::nullopt, std::nullopt);
+        return arena.Make<ProjectileStartLog>(from, projectile.Id(), std::nullopt, std::nullopt, std::nullopt);
     const auto& trajectory = *eventArgs.TrajectoryInfo;
-    return Engine::MakePooled<ProjectileStartLog>(from, projectile.Id(), trajectory.duration, trajectory.startPosition,
-                                                  trajectory.targetPosition);
+    return arena.Make<ProjectileStartLog>(from, projectile.Id(), trajectory.duration, trajectory.startPosition,
+                                          trajectory.targetPosition);
 }
 
 bool ProjectileStartLog::FlyDurationsEqual(std::optional<float> a, std::optional<float> b)

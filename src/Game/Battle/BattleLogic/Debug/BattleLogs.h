@@ -31,6 +31,7 @@ class FighterSnapshots;
 
 namespace Game::BattleLogic::Debug::BattleLogs {
 
+class RecordArena;
 using Json = nlohmann::ordered_json;
 
 enum class LogCommand : std::int32_t {
@@ -93,14 +94,17 @@ struct LFighter {
     Position Hex;
 
     static LFighter From(const CFighter& fighter);
-    // The same written into a snapshot made already (in place, where it is kept).
-    static void Write(const CFighter& fighter, LFighter& snapshot);
+    // The same written into a snapshot made already (in place, where it is kept); with `targetText`, the current
+    // target's text as the caller keeps it (WriteTargetText) is copied instead of written anew.
+    static void Write(const CFighter& fighter, LFighter& snapshot, const SnapshotText* targetText = nullptr);
     bool Equals(const LFighter& other) const;
     std::int32_t HashCode() const;
     Json ToJson() const;
     static LFighter FromJson(const Json& json);
 };
 bool SnapshotsEqual(const std::optional<LFighter>& a, const std::optional<LFighter>& b);
+// A target's text in a snapshot: "<id>:<kind>:<health>" (CFighter::Desc), written in place.
+void WriteTargetText(const CFighter& target, SnapshotText& into);
 
 // A record's snapshot of a fighter: none, or one snapshot that every record made while the fighter showed the
 // same is given (the recording performer makes a new one only when something a snapshot shows has changed).
@@ -148,7 +152,8 @@ public:
 
     // A projectile aimed at a fighter, or a self projectile; any other kind logs "Unrpocessed projectile {0}"
     // and gives null. The target's snapshot comes from the recording's snapshots, so a shot at a fighter that
-    // has not changed since its last record shares that record's snapshot.
+    // has not changed since its last record shares that record's snapshot; the entry is made in the arena of
+    // those snapshots and lives as long as it (a handle that owns nothing).
     static std::shared_ptr<const LProjectile> Create(const IProjectile& projectile, FighterSnapshots& snapshots);
     // Both null, or of one class and equal.
     static bool Equal(const LProjectile* a, const LProjectile* b);
@@ -189,6 +194,7 @@ struct CustomDeathArgLog {
 };
 
 // ---- records ----
+// A record's texts are taken as views and copied once, into the record (the recording passes the battle's own).
 
 class BattleLog {
 public:
@@ -248,9 +254,9 @@ protected:
 
 class ActivateFighterLog final : public BattleFighterLog {
 public:
-    ActivateFighterLog(SharedSnapshot fighter, std::string animation, std::string additionalAnimation)
-        : BattleFighterLog(LogCommand::ActivateFighter, std::move(fighter)), Animation(std::move(animation)),
-          AdditionalAnimation(std::move(additionalAnimation))
+    ActivateFighterLog(SharedSnapshot fighter, std::string_view animation, std::string_view additionalAnimation)
+        : BattleFighterLog(LogCommand::ActivateFighter, std::move(fighter)), Animation(animation),
+          AdditionalAnimation(additionalAnimation)
     {
     }
     HM_BATTLE_LOG_CLASS(ActivateFighterLog)
@@ -307,8 +313,8 @@ protected:
 
 class ShootLog final : public BattleFighterLog {
 public:
-    ShootLog(SharedSnapshot fighter, std::string animation, LProjectileGroups projectiles, bool ultimate)
-        : BattleFighterLog(LogCommand::Shoot, std::move(fighter)), Animation(std::move(animation)),
+    ShootLog(SharedSnapshot fighter, std::string_view animation, LProjectileGroups projectiles, bool ultimate)
+        : BattleFighterLog(LogCommand::Shoot, std::move(fighter)), Animation(animation),
           Projectiles(std::move(projectiles)), Ultimate(ultimate)
     {
     }
@@ -356,8 +362,8 @@ protected:
 // The records of one animation name: an animation played, or an overlay animation started or stopped.
 class AnimationNameLog : public BattleFighterLog {
 public:
-    AnimationNameLog(LogCommand command, SharedSnapshot fighter, std::string animation)
-        : BattleFighterLog(command, std::move(fighter)), Animation(std::move(animation))
+    AnimationNameLog(LogCommand command, SharedSnapshot fighter, std::string_view animation)
+        : BattleFighterLog(command, std::move(fighter)), Animation(animation)
     {
     }
     const std::string Animation;
@@ -370,8 +376,8 @@ protected:
 
 class PlayAnimationLog : public AnimationNameLog {
 public:
-    PlayAnimationLog(SharedSnapshot fighter, std::string animation)
-        : AnimationNameLog(LogCommand::PlayAnimation, std::move(fighter), std::move(animation))
+    PlayAnimationLog(SharedSnapshot fighter, std::string_view animation)
+        : AnimationNameLog(LogCommand::PlayAnimation, std::move(fighter), animation)
     {
     }
     HM_BATTLE_LOG_CLASS(PlayAnimationLog)
@@ -385,8 +391,8 @@ public:
 
 class PlayAdditionalAnimationLog final : public AnimationNameLog {
 public:
-    PlayAdditionalAnimationLog(SharedSnapshot fighter, std::string animation)
-        : AnimationNameLog(LogCommand::PlayAdditionalAnimation, std::move(fighter), std::move(animation))
+    PlayAdditionalAnimationLog(SharedSnapshot fighter, std::string_view animation)
+        : AnimationNameLog(LogCommand::PlayAdditionalAnimation, std::move(fighter), animation)
     {
     }
     HM_BATTLE_LOG_CLASS(PlayAdditionalAnimationLog)
@@ -394,8 +400,8 @@ public:
 
 class StopAdditionalAnimationLog final : public AnimationNameLog {
 public:
-    StopAdditionalAnimationLog(SharedSnapshot fighter, std::string animation)
-        : AnimationNameLog(LogCommand::StopAdditionalAnimation, std::move(fighter), std::move(animation))
+    StopAdditionalAnimationLog(SharedSnapshot fighter, std::string_view animation)
+        : AnimationNameLog(LogCommand::StopAdditionalAnimation, std::move(fighter), animation)
     {
     }
     HM_BATTLE_LOG_CLASS(StopAdditionalAnimationLog)
@@ -496,7 +502,13 @@ public:
 
 class ShowMessageLog final : public BattleFighterLog {
 public:
-    ShowMessageLog(SharedSnapshot fighter, Message::Data data)
+    // The recording copies the battle's message straight into the record (a message by value would be copied,
+    // then moved).
+    ShowMessageLog(SharedSnapshot fighter, const Message::Data& data)
+        : BattleFighterLog(LogCommand::ShowMessage, std::move(fighter)), MessageData(data)
+    {
+    }
+    ShowMessageLog(SharedSnapshot fighter, Message::Data&& data)
         : BattleFighterLog(LogCommand::ShowMessage, std::move(fighter)), MessageData(std::move(data))
     {
     }
@@ -511,8 +523,8 @@ protected:
 
 class PlayEffectLog final : public BattleFighterLog {
 public:
-    PlayEffectLog(SharedSnapshot fighter, std::string animation, LProjectileGroups projectiles)
-        : BattleFighterLog(LogCommand::PlayEffect, std::move(fighter)), Animation(std::move(animation)),
+    PlayEffectLog(SharedSnapshot fighter, std::string_view animation, LProjectileGroups projectiles)
+        : BattleFighterLog(LogCommand::PlayEffect, std::move(fighter)), Animation(animation),
           Projectiles(std::move(projectiles))
     {
     }
@@ -570,9 +582,10 @@ public:
           StartPosition(startPosition), TargetPosition(targetPosition)
     {
     }
-    // From the shot's event arguments: the trajectory's positions and duration when it has one.
-    static std::shared_ptr<ProjectileStartLog> Create(std::string_view from, const IProjectile& projectile,
-                                                      const ShootEventArgs& eventArgs);
+    // From the shot's event arguments: the trajectory's positions and duration when it has one; made in the
+    // arena of the log it is for.
+    static ProjectileStartLog* Create(RecordArena& arena, std::string_view from, const IProjectile& projectile,
+                                      const ShootEventArgs& eventArgs);
     HM_BATTLE_LOG_CLASS(ProjectileStartLog)
     // The shooter's identificator, in place.
     const SnapshotText From;
@@ -593,8 +606,8 @@ protected:
 
 class ReplaceFighterViewLog final : public BattleFighterLog {
 public:
-    ReplaceFighterViewLog(SharedSnapshot fighter, std::string kind)
-        : BattleFighterLog(LogCommand::ReplaceFighterView, std::move(fighter)), Kind(std::move(kind))
+    ReplaceFighterViewLog(SharedSnapshot fighter, std::string_view kind)
+        : BattleFighterLog(LogCommand::ReplaceFighterView, std::move(fighter)), Kind(kind)
     {
     }
     HM_BATTLE_LOG_CLASS(ReplaceFighterViewLog)

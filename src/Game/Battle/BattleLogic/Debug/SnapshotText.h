@@ -68,7 +68,23 @@ public:
     friend bool operator==(const SnapshotText& a, const char* b) { return a.View() == b; }
     friend std::ostream& operator<<(std::ostream& out, const SnapshotText& text);
 
+    // Whether two texts are equal; up to `InlineSize` characters compared in two fixed-size pieces that together
+    // cover them (a snapshot compares a state's applier text with the applier's name for every record).
+    static bool Same(std::string_view a, std::string_view b)
+    {
+        const std::size_t size = a.size();
+        if (size != b.size()) return false;
+        if (size >= 16 && size <= InlineSize) return SamePieces<16>(a.data(), b.data(), size);
+        if (size >= 8 && size < 16) return SamePieces<8>(a.data(), b.data(), size);
+        return a == b;
+    }
+
 private:
+    template <std::size_t Piece>
+    static bool SamePieces(const char* a, const char* b, std::size_t size)
+    {
+        return std::memcmp(a, b, Piece) == 0 && std::memcmp(a + size - Piece, b + size - Piece, Piece) == 0;
+    }
     bool IsInline() const { return length <= InlineSize; }
     const char* Data() const { return IsInline() ? inlineChars : pooled; }
     // Up to `InlineSize` characters, the source possibly overlapping the destination: two fixed-size pieces

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/Debug/BattleLogs.h"
+#include "Game/Battle/BattleLogic/Debug/FighterSnapshots.h"
 #include "Game/Battle/FastBattleSimulation/BattlePerformerWithLogs.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -51,6 +53,75 @@ TEST(FighterSnapshotsTest, RecordsOfAFighterThatDidNotChangeShareItsSnapshot)
     EXPECT_LT(snapshots.size(), records);
     performer.Performer().Reset();
     Game::Logger::LogEnabled = true;
+}
+
+// Fighters that aim at one target share its text until its health changes: every snapshot handed out, fresh or
+// kept, equals the one a fresh writing would make at that moment, through a table of targets, health changes of
+// the target and of the aiming fighter, and targets that go.
+TEST(FighterSnapshotsTest, SnapshotsFollowTheirFightersAndTheTargetsTheyAimAt)
+{
+    const auto& golden = TestSupport::GoldenBattles().front();
+    const auto& fixtures = TestSupport::GoldenFixtures();
+    Battle battle(fixtures.Config(
+        {fixtures.Fighter(golden.Player[0], 1, {3, 1}), fixtures.Fighter(golden.Player[0], 2, {4, 1})},
+        {fixtures.Fighter(golden.Enemy[0], 101, {3, 5}), fixtures.Fighter(golden.Enemy[0], 102, {4, 5})}, golden.Seed,
+        true));
+    std::map<int, CFighter*> byId;
+    for (const auto& fighter : battle.Fighters()) byId[fighter->Id()] = fighter.get();
+    ASSERT_EQ(byId.size(), 4u);
+    constexpr int Keep = -1, None = 0;
+    struct Step {
+        int fighter;
+        int target; // an id, None or Keep
+        int health; // Keep, or the fighter's new health, set before the snapshots are taken
+    };
+    const std::vector<Step> steps{
+        {1, 101, Keep}, {2, 101, Keep},  {101, 1, Keep}, {101, Keep, 40}, {1, 101, Keep}, {2, 102, 30},
+        {1, 102, Keep}, {102, Keep, 25}, {2, None, 20},  {1, 101, 10},    {101, 2, Keep}, {2, 101, Keep},
+    };
+    Debug::FighterSnapshots snapshots;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        CFighter& fighter = *byId.at(steps[i].fighter);
+        if (steps[i].target != Keep)
+            fighter.SetCurrentTarget(steps[i].target == None ? nullptr : byId.at(steps[i].target));
+        if (steps[i].health != Keep)
+            fighter.SetCharacteristics(std::nullopt, steps[i].health, std::nullopt, std::nullopt, std::nullopt,
+                                       std::nullopt);
+        for (const auto& [id, each] : byId) {
+            const auto snapshot = snapshots.Of(*each);
+            const auto fresh = Debug::BattleLogs::LFighter::From(*each);
+            EXPECT_TRUE(snapshot->Equals(fresh)) << "step " << i << ", fighter " << id;
+            EXPECT_EQ(snapshot->CurrentTarget, fresh.CurrentTarget) << "step " << i << ", fighter " << id;
+        }
+    }
+}
+
+// Fighters are told apart by themselves, not by their ids: two fighters of one id (here of two battles) each get
+// snapshots of their own, however their calls alternate.
+TEST(FighterSnapshotsTest, FightersOfOneIdKeepSnapshotsOfTheirOwn)
+{
+    const auto& golden = TestSupport::GoldenBattles().front();
+    const auto& fixtures = TestSupport::GoldenFixtures();
+    auto make = [&] {
+        return std::make_unique<Battle>(fixtures.Config({fixtures.Fighter(golden.Player[0], 7, {3, 1})},
+                                                        {fixtures.Fighter(golden.Enemy[0], 300, {3, 5})}, golden.Seed,
+                                                        true));
+    };
+    const auto first = make();
+    const auto second = make();
+    std::vector<CFighter*> fighters;
+    for (const auto* battle : {first.get(), second.get()})
+        for (const auto& fighter : battle->Fighters()) fighters.push_back(fighter.get());
+    ASSERT_EQ(fighters.size(), 4u);
+    Debug::FighterSnapshots snapshots;
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < fighters.size(); ++i) {
+            fighters[i]->SetCharacteristics(std::nullopt, 10 + round * 10 + static_cast<int>(i), std::nullopt,
+                                            std::nullopt, std::nullopt, std::nullopt);
+            for (CFighter* each : fighters)
+                EXPECT_TRUE(snapshots.Of(*each)->Equals(Debug::BattleLogs::LFighter::From(*each)))
+                    << "round " << round << ", fighter " << i;
+        }
 }
 
 } // namespace

@@ -86,6 +86,25 @@ TEST_P(SnapshotTextTest, AssignsInPlaceFromAnyTextIncludingAPartOfItself)
     EXPECT_EQ(back, text);
 }
 
+// Two texts are the same exactly when every character is: a text differs from its copy with any one character
+// changed (the first, the last or any between, where the compared pieces overlap or not) and from its own
+// beginning.
+TEST_P(SnapshotTextTest, TextsAreTheSameOnlyWhenEveryCharacterIs)
+{
+    const std::string text = TextOf(GetParam());
+    const std::string copy = text;
+    EXPECT_TRUE(SnapshotText::Same(text, copy));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::string changed = text;
+        changed[i] = '#';
+        EXPECT_FALSE(SnapshotText::Same(text, changed)) << "at " << i;
+        EXPECT_FALSE(SnapshotText::Same(changed, text)) << "at " << i;
+    }
+    if (!text.empty()) {
+        EXPECT_FALSE(SnapshotText::Same(text, std::string_view(text).substr(1)));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lengths, SnapshotTextTest,
                          ::testing::Values(0, 1, 2, 5, 8, 12, 16, 20, SnapshotText::InlineSize - 1,
                                            SnapshotText::InlineSize, SnapshotText::InlineSize + 1, 200));

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace Game::BattleLogic::Debug::BattleLogs {
+
+// The storage of one recorded log: its records, their fighters' snapshots and their projectile entries are made
+// one after the other in large blocks and given back together when the last holder of the log lets it go. A 5v5
+// battle makes some 1,500 such objects; one count and one block each cost more than the rest of a record.
+//
+// Inside the arena objects refer to each other by handles that own nothing (`Unowned`): a record's snapshot and
+// its projectile entries live exactly as long as the record, so they need no count of their own (and a count on
+// the arena, held from inside it, would keep it alive for ever). Outside it, a record is held by a handle that
+// shares the arena (`Share`): a log's list holds one per record. An arena is filled on one thread at a time;
+// its blocks are plain heap blocks, so the last holder may let it go on any thread.
+class RecordArena {
+public:
+    RecordArena() = default;
+    RecordArena(const RecordArena&) = delete;
+    RecordArena& operator=(const RecordArena&) = delete;
+    // Destroys what was made, the latest first, then frees the blocks.
+    ~RecordArena();
+
+    template <class T, class... Args>
+    T* Make(Args&&... args)
+    {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        if constexpr (std::is_trivially_destructible_v<T>) {
+            return ::new (Allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+        } else {
+            constexpr std::size_t offset = ObjectOffset<T>();
+            char* at = static_cast<char*>(Allocate(offset + sizeof(T), Align<T>()));
+            T* object = ::new (at + offset) T(std::forward<Args>(args)...);
+            // Linked only once made: an object whose constructor threw is not destroyed.
+            last = ::new (at) Header{&Destroy<T>, last};
+            return object;
+        }
+    }
+
+    // A handle that owns nothing, for a reference from one object of the arena to another.
+    template <class T>
+    static std::shared_ptr<T> Unowned(T* object)
+    {
+        return std::shared_ptr<T>(std::shared_ptr<void>(), object);
+    }
+    // A handle that keeps the arena (and so the object) alive.
+    template <class T>
+    static std::shared_ptr<T> Share(const std::shared_ptr<RecordArena>& arena, T* object)
+    {
+        return std::shared_ptr<T>(arena, object);
+    }
+
+    // Bytes taken so far (for tests and measurements).
+    std::size_t Used() const { return used; }
+
+private:
+    // Ahead of every object that has a destructor to run.
+    struct Header {
+        void (*destroy)(Header*);
+        Header* previous;
+    };
+    struct Block {
+        Block* previous;
+    };
+    static constexpr std::size_t BlockSize = 64 * 1024;
+
+    template <class T>
+    static constexpr std::size_t Align()
+    {
+        return alignof(T) > alignof(Header) ? alignof(T) : alignof(Header);
+    }
+    template <class T>
+    static constexpr std::size_t ObjectOffset()
+    {
+        return (sizeof(Header) + alignof(T) - 1) / alignof(T) * alignof(T);
+    }
+    template <class T>
+    static void Destroy(Header* header)
+    {
+        std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(header) + ObjectOffset<T>()))->~T();
+    }
+
+    void* Allocate(std::size_t size, std::size_t align)
+    {
+        auto at = (reinterpret_cast<std::uintptr_t>(next) + align - 1) & ~(std::uintptr_t{align} - 1);
+        if (!next || at + size > reinterpret_cast<std::uintptr_t>(end)) [[unlikely]]
+            return AllocateInNewBlock(size, align);
+        next = reinterpret_cast<char*>(at + size);
+        used += size;
+        return reinterpret_cast<void*>(at);
+    }
+    void* AllocateInNewBlock(std::size_t size, std::size_t align);
+
+    char* next = nullptr;
+    char* end = nullptr;
+    Block* blocks = nullptr;
+    Header* last = nullptr;
+    std::size_t used = 0;
+};
+
+} // namespace Game::BattleLogic::Debug::BattleLogs
