@@ -73,7 +73,12 @@ Engine::Task<bool> DefaultAbility::Run(ITargetsProvider& targetsProvider, Engine
     if (cancellationToken.IsCancellationRequested()) co_return false;
 
     if (target) {
-        co_await Execute(*target, cancellationToken);
+        // The execution is part of this routine, not a routine of its own: one frame less for every attack.
+        if (NeedRotate()) owner.LookTo(*target);
+        CFighter* const targets[] = {target};
+        if (HasExecuteListeners()) BeforExecuteEvent(targets);
+        co_await Attack(*target, cancellationToken);
+        if (HasExecuteListeners()) AfterExecuteEvent(targets);
         if (EState == EnduranceState::Spend && !owner.SpendEndurance(RequiredEndurance()))
             EState = EnduranceState::StartRefill;
         owner.AddMana(BattleSettings::MANA_FOR_DEFAULT_ABILITY, true);
@@ -106,15 +111,6 @@ std::string DefaultAbility::GetAttackVariant(const std::vector<std::string>* var
     const auto& list = variances ? *variances : AttackVariances();
     const double draw = Random().Range();
     return draw < 0.6 ? list[0] : list[1];
-}
-
-Engine::Task<> DefaultAbility::Execute(CFighter& target, Engine::CancellationToken cancellationToken)
-{
-    if (NeedRotate()) Owner().LookTo(target);
-    CFighter* const targets[] = {&target};
-    if (HasExecuteListeners()) BeforExecuteEvent(targets);
-    co_await Attack(target, cancellationToken);
-    if (HasExecuteListeners()) AfterExecuteEvent(targets);
 }
 
 Engine::Task<bool> DefaultAbility::StartRefillEndurance(Engine::CancellationToken cancellationToken)

@@ -43,8 +43,6 @@ protected:
     virtual Engine::Task<CFighter*> DoTargeting(ITargetsProvider& targetsProvider,
                                                 Engine::CancellationToken cancellationToken) = 0;
 
-    Engine::Task<> Execute(CFighter& target, Engine::CancellationToken cancellationToken);
-
 private:
     Engine::Task<bool> StartRefillEndurance(Engine::CancellationToken cancellationToken);
     Engine::Task<> RefillEndurance(Engine::CancellationToken cancellationToken);
