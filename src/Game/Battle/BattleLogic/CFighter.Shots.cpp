@@ -71,7 +71,7 @@ std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(CFighter& target, 
 {
     auto projectile = GetBattle().CreateFighterProjectile(target, isMelee, std::move(onHit), std::move(data),
                                                           std::move(onMiss), std::move(nextProjectiles));
-    if (showDefaultMiss) projectile->AddMissHandler([this](FighterProjectile& p) { WhenShotMiss(p); });
+    if (showDefaultMiss) projectile->ShowMissOf(*this);
     return projectile;
 }
 

@@ -45,25 +45,13 @@ void FighterProjectile::OnHit()
         if (!targetPosition) throw InvalidOperationException("projectile hit before it was fired");
         if (*targetPosition != Target->HexPosition()) {
             if (onMiss) onMiss(*this);
+            if (missShower) missShower->WhenShotMiss(*this);
         } else if (onHit) {
             onHit(*this);
         }
     } catch (...) {
         Target->ProcessProjectileError(*this, std::current_exception());
     }
-}
-
-void FighterProjectile::AddMissHandler(Handler handler)
-{
-    if (!handler) return;
-    if (!onMiss) {
-        onMiss = std::move(handler);
-        return;
-    }
-    onMiss = [first = std::move(onMiss), second = std::move(handler)](FighterProjectile& p) {
-        first(p);
-        second(p);
-    };
 }
 
 std::string FighterProjectile::ToString() const
