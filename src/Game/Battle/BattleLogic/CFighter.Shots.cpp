@@ -69,8 +69,11 @@ std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(CFighter& target, 
                                                               bool showDefaultMiss, std::any data, HitHandler onMiss,
                                                               std::shared_ptr<Projectiles> nextProjectiles)
 {
-    auto projectile = GetBattle().CreateFighterProjectile(target, isMelee, std::move(onHit), std::move(data),
-                                                          std::move(onMiss), std::move(nextProjectiles));
+    // Made here, not through the battle's CreateFighterProjectile: one hop and one move of every handler fewer
+    // for every projectile of every attack.
+    auto projectile =
+        Engine::MakePooled<FighterProjectile>(GetBattle().NextProjectileId(), target, isMelee, std::move(onHit),
+                                              std::move(data), std::move(onMiss), std::move(nextProjectiles));
     if (showDefaultMiss) projectile->ShowMissOf(*this);
     return projectile;
 }

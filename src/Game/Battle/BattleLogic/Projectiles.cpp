@@ -96,7 +96,10 @@ std::shared_ptr<Projectiles> Projectiles::Create(ProjectileTrack projectiles, st
 
 std::shared_ptr<Projectiles> Projectiles::OneShot(std::shared_ptr<IProjectile> projectile)
 {
-    return Engine::MakePooled<Projectiles>(ProjectileTrack{std::move(projectile)});
+    // Moved into its track in place: a track made from a list would copy the handle and drop the list's.
+    auto result = Engine::MakePooled<Projectiles>();
+    result->data.emplace_back().push_back(std::move(projectile));
+    return result;
 }
 
 std::shared_ptr<Projectiles> Projectiles::MultiShot(ProjectileTrack projectiles)
