@@ -32,8 +32,8 @@ std::string_view DamageModeName(DamageMode mode)
     return {};
 }
 
-Damage::Damage(Fighter& applier, CFighter& target, int value, BattleCommon::Tags tags)
-    : Tags(std::move(tags)), applier(&applier), target(&target), pureValue(value), value(value)
+Damage::Damage(Fighter& applier, CFighter& target, int value, const BattleCommon::Tags& tags)
+    : Tags(tags), applier(&applier), target(&target), pureValue(value), value(value)
 {
 }
 

@@ -26,7 +26,7 @@ std::string_view DamageModeName(DamageMode mode);
 // A damage is applied once; it lives on the stack of whoever applies it and handlers get it by reference.
 class Damage {
 public:
-    Damage(Fighter& applier, CFighter& target, int value, BattleCommon::Tags tags);
+    Damage(Fighter& applier, CFighter& target, int value, const BattleCommon::Tags& tags);
 
     // A fixed value.
     static Damage Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags, int damageValue);

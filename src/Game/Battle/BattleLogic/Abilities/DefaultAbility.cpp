@@ -116,14 +116,24 @@ std::string DefaultAbility::GetAttackVariant(const std::vector<std::string>* var
 Engine::Task<bool> DefaultAbility::StartRefillEndurance(Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
-    auto self = owner.shared_from_this();
     EnduranceRefillEvent e;
     owner.StartEnduranceRefillEvent(e);
+    // Nearly every rest begins at once: a routine only for the rest a handler runs its own work before.
     if (e.CustomFunction) {
-        co_await e.CustomFunction(cancellationToken);
-        if (!e.DoDefault || cancellationToken.IsCancellationRequested()) co_return false;
+        Engine::Task<bool> custom = e.CustomFunction(cancellationToken);
+        return StartRefillEnduranceAfter(std::move(custom), e.DoDefault, std::move(cancellationToken));
     }
     Engine::MakePooled<States::RefillEndurance>(owner)->Apply();
+    return Engine::Task<bool>::FromResult(true);
+}
+
+Engine::Task<bool> DefaultAbility::StartRefillEnduranceAfter(Engine::Task<bool> custom, bool doDefault,
+                                                             Engine::CancellationToken cancellationToken)
+{
+    auto self = Owner().shared_from_this();
+    co_await custom;
+    if (!doDefault || cancellationToken.IsCancellationRequested()) co_return false;
+    Engine::MakePooled<States::RefillEndurance>(Owner())->Apply();
     co_return true;
 }
 

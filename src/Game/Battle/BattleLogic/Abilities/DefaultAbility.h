@@ -45,6 +45,9 @@ protected:
 
 private:
     Engine::Task<bool> StartRefillEndurance(Engine::CancellationToken cancellationToken);
+    // The rest after a handler's own work (the handler's task already started).
+    Engine::Task<bool> StartRefillEnduranceAfter(Engine::Task<bool> custom, bool doDefault,
+                                                 Engine::CancellationToken cancellationToken);
     Engine::Task<> RefillEndurance(Engine::CancellationToken cancellationToken);
     void DoRefill(float dt, Engine::CancellationTokenSource& tiredness);
     void CancelRestState();
