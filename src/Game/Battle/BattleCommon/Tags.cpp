@@ -78,11 +78,6 @@ Tags Tags::Replace(Tag tag, Tag newTag) const
     return result;
 }
 
-bool Tags::Has(Tag tag) const
-{
-    return std::ranges::find(All(), tag) != All().end();
-}
-
 bool Tags::HasAny(std::span<const Tag> list) const
 {
     return std::ranges::any_of(list, [this](Tag tag) { return Has(tag); });
@@ -96,12 +91,6 @@ bool Tags::HasAll(std::span<const Tag> list) const
 bool Tags::Test(std::span<const std::pair<Tag, bool>> conditions) const
 {
     return std::ranges::all_of(conditions, [this](const auto& c) { return Has(c.first) == c.second; });
-}
-
-std::span<const Tag> Tags::All() const
-{
-    if (spilled) return std::span<const Tag>(*spilled);
-    return std::span<const Tag>(local.data(), count);
 }
 
 std::string Tags::ToString() const

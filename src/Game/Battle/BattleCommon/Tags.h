@@ -53,7 +53,14 @@ public:
     Tags Replace(Tag tag, Tag newTag) const;
     static Tags Replace(const Tags& tags, Tag tag, Tag newTag) { return tags.Replace(tag, newTag); }
 
-    bool Has(Tag tag) const;
+    // Asked several times per damage: read in place.
+    bool Has(Tag tag) const
+    {
+        const std::span<const Tag> all = All();
+        for (Tag t : all)
+            if (t == tag) return true;
+        return false;
+    }
     // False for an empty list.
     bool HasAny(std::initializer_list<Tag> tags) const
     {
@@ -73,7 +80,11 @@ public:
     }
     bool Test(std::span<const std::pair<Tag, bool>> conditions) const;
 
-    std::span<const Tag> All() const;
+    std::span<const Tag> All() const
+    {
+        if (spilled) return std::span<const Tag>(*spilled);
+        return std::span<const Tag>(local.data(), count);
+    }
     bool IsEmpty() const { return All().empty(); }
 
     // "Tags :" and the names joined by ", ".

@@ -101,6 +101,8 @@ public:
                                                                FighterProjectile::Handler onHit, std::any data,
                                                                FighterProjectile::Handler onMiss,
                                                                std::shared_ptr<Projectiles> nextProjectiles);
+    // The id of the next projectile made (ids are battle-wide, in the order the projectiles are made).
+    std::int64_t NextProjectileId() { return projectileId++; }
     std::shared_ptr<TargetingToFighterProjectile> CreateTargetingToFighterProjectile(CFighter& target);
     std::shared_ptr<HexProjectile> CreateHexProjectile(Position hex, HexProjectile::Handler onHit, std::any data = {},
                                                        std::shared_ptr<Projectiles> nextProjectiles = nullptr);

@@ -49,9 +49,64 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
         for (auto& passive : passives) passive->Activate();
         EnduranceAutoRecoveryStart();
         int cycle = 0;
+        // A cycle is awaited here, not in a routine of its own: every cycle of every fighter goes through it.
         while (!lifeToken.IsCancellationRequested()) {
             if (++cycle == INT_MAX) throw StackOverflowException("fighter loop cycled");
-            co_await RunCycle(targetsProvider, lifeToken);
+            switch (lifeState) {
+            case LifeState::Resurrecting:
+                throw InvalidOperationException("Resurrection LifeState in cycle");
+            case LifeState::Dying:
+                co_await ProcessDeath();
+                continue;
+            case LifeState::Died:
+                co_await ProcessResurrection(lifeToken);
+                continue;
+            case LifeState::Alive:
+                break;
+            }
+            BeginAction(lifeToken);
+            std::exception_ptr error;
+            {
+                // Scoped, so that the source is left alone by this frame when the action ends.
+                const Engine::CancellationToken token = currentActionCancellationTokenSource->Token();
+                try {
+                    // The action of the cycle, in this order: the pending controls (only they), then after the
+                    // life-cycle event the oldest queued action, an ultimate, the basic attack, or the wait for
+                    // enemies.
+                    if (controllingStatePromise) {
+                        busyState = BusyState::UnderControl;
+                        co_await controllingStatePromise->Run(token);
+                        controllingStatePromise.reset();
+                    } else {
+                        targetsProvider.Reset();
+                        LifecycleEvent(targetsProvider);
+                        if (scheduledActionsQueue->Count() > 0) {
+                            ScheduledAction action = scheduledActionsQueue->Dequeue();
+                            busyState = BusyState::ScheduledAction;
+                            co_await action(targetsProvider, token);
+                        } else if (targetsProvider.HasEnemies()) {
+                            std::vector<CFighter*> targets;
+                            UltimateAbility* chosen = ChooseUltimate(targetsProvider, targets);
+                            if (chosen) {
+                                busyState = BusyState::DoUltimate;
+                                co_await chosen->Execute(std::move(targets), token, false);
+                                SpendEndurance(chosen->RequiredEndurance());
+                                AddMana(BattleSettings::MANA_FOR_ULTIMATE, true);
+                            } else {
+                                co_await defaultAbility->Run(targetsProvider, token);
+                            }
+                        } else {
+                            auto resurrected = OppositeTeam().WhenSomeoneResurrectedAsync();
+                            busyState = BusyState::WaitEnemies;
+                            co_await WaitOrCancelled(std::move(resurrected), token);
+                        }
+                    }
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            }
+            EndAction();
+            if (error) std::rethrow_exception(error);
         }
     } catch (...) {
         fault = std::current_exception();
@@ -96,80 +151,34 @@ void CFighter::EndLoop()
     loopRunning = false;
 }
 
-Engine::Task<> CFighter::RunCycle(TargetsProvider& targetsProvider, Engine::CancellationToken lifeToken)
+void CFighter::BeginAction(const Engine::CancellationToken& lifeToken)
 {
-    switch (lifeState) {
-    case LifeState::Resurrecting:
-        throw InvalidOperationException("Resurrection LifeState in cycle");
-    case LifeState::Dying:
-        co_await ProcessDeath();
-        co_return;
-    case LifeState::Died:
-        co_await ProcessResurrection(lifeToken);
-        co_return;
-    case LifeState::Alive:
-        break;
-    }
     // An action's source is linked to the life token; the last one serves again when nothing is left of its action.
     if (spareActionCancellationTokenSource && spareActionCancellationTokenSource->TryRenew())
         currentActionCancellationTokenSource = std::move(spareActionCancellationTokenSource);
     else
         currentActionCancellationTokenSource = Engine::CancellationTokenSource::CreateLinkedTokenSource({lifeToken});
     spareActionCancellationTokenSource.reset();
-    std::exception_ptr error;
-    {
-        // Scoped, so that the source is left alone by this frame when the action ends.
-        const Engine::CancellationToken token = currentActionCancellationTokenSource->Token();
-        try {
-            // The action of the cycle, in this order: the pending controls (only they), then after the life-cycle
-            // event the oldest queued action, an ultimate, the basic attack, or the wait for enemies.
-            if (controllingStatePromise) {
-                busyState = BusyState::UnderControl;
-                co_await controllingStatePromise->Run(token);
-                controllingStatePromise.reset();
-            } else {
-                targetsProvider.Reset();
-                LifecycleEvent(targetsProvider);
-                if (scheduledActionsQueue->Count() > 0) {
-                    ScheduledAction action = scheduledActionsQueue->Dequeue();
-                    busyState = BusyState::ScheduledAction;
-                    co_await action(targetsProvider, token);
-                } else if (targetsProvider.HasEnemies()) {
-                    std::vector<CFighter*> targets;
-                    UltimateAbility* chosen = nullptr;
-                    for (auto it = ultimates.rbegin(); it != ultimates.rend(); ++it) {
-                        UltimateAbility& ultimate = **it;
-                        if (ultimate.Disabled() || ultimate.RequiredEndurance() > Endurance()) continue;
-                        if (ultimate.CanBeApplied(targetsProvider, targets)) {
-                            chosen = &ultimate;
-                            break;
-                        }
-                    }
-                    if (chosen) {
-                        busyState = BusyState::DoUltimate;
-                        co_await chosen->Execute(std::move(targets), token, false);
-                        SpendEndurance(chosen->RequiredEndurance());
-                        AddMana(BattleSettings::MANA_FOR_ULTIMATE, true);
-                    } else {
-                        co_await defaultAbility->Run(targetsProvider, token);
-                    }
-                } else {
-                    auto resurrected = OppositeTeam().WhenSomeoneResurrectedAsync();
-                    busyState = BusyState::WaitEnemies;
-                    co_await WaitOrCancelled(std::move(resurrected), token);
-                }
-            }
-        } catch (...) {
-            error = std::current_exception();
-        }
-    }
+}
+
+void CFighter::EndAction()
+{
     // Kept only while nothing of the action holds its token: a token still held elsewhere keeps its state and its
     // registrations apart from the life token, as a dropped source's would be.
     if (currentActionCancellationTokenSource && currentActionCancellationTokenSource->CanRenew())
         spareActionCancellationTokenSource = std::move(currentActionCancellationTokenSource);
     else
         currentActionCancellationTokenSource.reset();
-    if (error) std::rethrow_exception(error);
+}
+
+UltimateAbility* CFighter::ChooseUltimate(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
+{
+    for (auto it = ultimates.rbegin(); it != ultimates.rend(); ++it) {
+        UltimateAbility& ultimate = **it;
+        if (ultimate.Disabled() || ultimate.RequiredEndurance() > Endurance()) continue;
+        if (ultimate.CanBeApplied(targetsProvider, targets)) return &ultimate;
+    }
+    return nullptr;
 }
 
 Engine::Task<> CFighter::ProcessDeath()

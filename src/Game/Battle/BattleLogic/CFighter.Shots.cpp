@@ -69,9 +69,12 @@ std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(CFighter& target, 
                                                               bool showDefaultMiss, std::any data, HitHandler onMiss,
                                                               std::shared_ptr<Projectiles> nextProjectiles)
 {
-    auto projectile = GetBattle().CreateFighterProjectile(target, isMelee, std::move(onHit), std::move(data),
-                                                          std::move(onMiss), std::move(nextProjectiles));
-    if (showDefaultMiss) projectile->AddMissHandler([this](FighterProjectile& p) { WhenShotMiss(p); });
+    // Made here, not through the battle's CreateFighterProjectile: one hop and one move of every handler fewer
+    // for every projectile of every attack.
+    auto projectile =
+        Engine::MakePooled<FighterProjectile>(GetBattle().NextProjectileId(), target, isMelee, std::move(onHit),
+                                              std::move(data), std::move(onMiss), std::move(nextProjectiles));
+    if (showDefaultMiss) projectile->ShowMissOf(*this);
     return projectile;
 }
 

@@ -354,7 +354,11 @@ public:
 private:
     friend class ControllingState;
 
-    Engine::Task<> RunCycle(TargetsProvider& targetsProvider, Engine::CancellationToken lifeToken);
+    // The action source of one cycle of the loop: taken before the action, kept or dropped after it.
+    void BeginAction(const Engine::CancellationToken& lifeToken);
+    void EndAction();
+    // The last ultimate that can be used now, with its targets; null for none.
+    UltimateAbility* ChooseUltimate(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets);
     Engine::Task<> ProcessDeath();
     Engine::Task<> ProcessResurrection(Engine::CancellationToken lifeToken);
     Engine::Task<> DebugAction(TargetsProvider& targetsProvider, Engine::CancellationToken token);

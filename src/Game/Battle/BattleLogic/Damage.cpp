@@ -32,8 +32,8 @@ std::string_view DamageModeName(DamageMode mode)
     return {};
 }
 
-Damage::Damage(Fighter& applier, CFighter& target, int value, BattleCommon::Tags tags)
-    : Tags(std::move(tags)), applier(&applier), target(&target), pureValue(value), value(value)
+Damage::Damage(Fighter& applier, CFighter& target, int value, const BattleCommon::Tags& tags)
+    : Tags(tags), applier(&applier), target(&target), pureValue(value), value(value)
 {
 }
 
@@ -50,11 +50,27 @@ Damage Damage::Create(Fighter& applier, CFighter& target, BattleCommon::Tags tag
     return Damage(applier, target, value, std::move(tags));
 }
 
-Damage Damage::Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags,
+Damage::Parameters Damage::Parameters::Of(const BattleCommon::VariadicArgs& args)
+{
+    Parameters parameters;
+    parameters.Bonus = args.TryGetInt("damage");
+    parameters.Factor = args.TryGetFloat("damage_factor");
+    return parameters;
+}
+
+Damage Damage::Create(Fighter& applier, CFighter& target, const BattleCommon::Tags& tags,
                       const BattleCommon::VariadicArgs& args, std::optional<float> multiplier)
 {
-    return Create(applier, target, std::move(tags), args.TryGetFloat("damage_factor"), args.TryGetInt("damage"),
-                  BattleSettings::DamageDeviationDefault, multiplier);
+    return Create(applier, target, tags, Parameters::Of(args), multiplier);
+}
+
+Damage Damage::Create(Fighter& applier, CFighter& target, const BattleCommon::Tags& tags, const Parameters& parameters,
+                      std::optional<float> multiplier)
+{
+    const int value = BattleUtils::CalcDamage(applier.Random(), applier.Strength(), parameters.Factor.value_or(1.0f),
+                                              parameters.Bonus.value_or(0), BattleSettings::DamageDeviationDefault,
+                                              multiplier.value_or(1.0f));
+    return Damage(applier, target, value, tags);
 }
 
 int Damage::Calc(Fighter& applier, const BattleCommon::VariadicArgs& args, float multiplier)

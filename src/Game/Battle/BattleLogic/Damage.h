@@ -26,7 +26,7 @@ std::string_view DamageModeName(DamageMode mode);
 // A damage is applied once; it lives on the stack of whoever applies it and handlers get it by reference.
 class Damage {
 public:
-    Damage(Fighter& applier, CFighter& target, int value, BattleCommon::Tags tags);
+    Damage(Fighter& applier, CFighter& target, int value, const BattleCommon::Tags& tags);
 
     // A fixed value.
     static Damage Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags, int damageValue);
@@ -34,9 +34,18 @@ public:
     static Damage Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags, std::optional<float> factor,
                          std::optional<int> damageBonus, float deviation = 0.05f,
                          std::optional<float> multiplier = std::nullopt);
+    // The factor "damage_factor" and the bonus "damage" of an args bag: read once by an ability, not by name at
+    // every damage it deals.
+    struct Parameters {
+        std::optional<float> Factor;
+        std::optional<int> Bonus;
+        static Parameters Of(const BattleCommon::VariadicArgs& args);
+    };
     // Factor "damage_factor" and bonus "damage" of the args, deviation 0.05.
-    static Damage Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags,
+    static Damage Create(Fighter& applier, CFighter& target, const BattleCommon::Tags& tags,
                          const BattleCommon::VariadicArgs& args, std::optional<float> multiplier = std::nullopt);
+    static Damage Create(Fighter& applier, CFighter& target, const BattleCommon::Tags& tags,
+                         const Parameters& parameters, std::optional<float> multiplier = std::nullopt);
     // What the applier would deal with these args: "damage_factor" (1), "damage" (0), "damage_deviation" (0.05).
     static int Calc(Fighter& applier, const BattleCommon::VariadicArgs& args, float multiplier = 1);
     static int Round(double value);

@@ -45,25 +45,13 @@ void FighterProjectile::OnHit()
         if (!targetPosition) throw InvalidOperationException("projectile hit before it was fired");
         if (*targetPosition != Target->HexPosition()) {
             if (onMiss) onMiss(*this);
+            if (missShower) missShower->WhenShotMiss(*this);
         } else if (onHit) {
             onHit(*this);
         }
     } catch (...) {
         Target->ProcessProjectileError(*this, std::current_exception());
     }
-}
-
-void FighterProjectile::AddMissHandler(Handler handler)
-{
-    if (!handler) return;
-    if (!onMiss) {
-        onMiss = std::move(handler);
-        return;
-    }
-    onMiss = [first = std::move(onMiss), second = std::move(handler)](FighterProjectile& p) {
-        first(p);
-        second(p);
-    };
 }
 
 std::string FighterProjectile::ToString() const
@@ -108,7 +96,10 @@ std::shared_ptr<Projectiles> Projectiles::Create(ProjectileTrack projectiles, st
 
 std::shared_ptr<Projectiles> Projectiles::OneShot(std::shared_ptr<IProjectile> projectile)
 {
-    return Engine::MakePooled<Projectiles>(ProjectileTrack{std::move(projectile)});
+    // Moved into its track in place: a track made from a list would copy the handle and drop the list's.
+    auto result = Engine::MakePooled<Projectiles>();
+    result->data.emplace_back().push_back(std::move(projectile));
+    return result;
 }
 
 std::shared_ptr<Projectiles> Projectiles::MultiShot(ProjectileTrack projectiles)

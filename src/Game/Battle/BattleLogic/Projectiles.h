@@ -122,8 +122,9 @@ public:
     // projectile-error handling and does not propagate.
     void OnHit() override;
 
-    // Adds a miss handler after the present one.
-    void AddMissHandler(Handler handler);
+    // After the miss handler, the shooter shows its own "miss" (CFighter::WhenShotMiss): a plain call, where a
+    // second handler wrapped around the first would cost a callback per projectile.
+    void ShowMissOf(CFighter& shooter) { missShower = &shooter; }
 
     CFighter& GetTarget() const { return *Target; }
     const std::optional<Position>& TargetPosition() const { return targetPosition; }
@@ -136,6 +137,7 @@ private:
     std::optional<Position> targetPosition;
     Handler onHit;
     Handler onMiss;
+    CFighter* missShower = nullptr;
 };
 
 // Aiming and display only: it hits nothing.

@@ -120,6 +120,44 @@ TEST_F(ProjectilesTest, AFailingHandlerIsReportedAndDoesNotBreakTheShot)
     EXPECT_EQ(b->Performer.Errors.size(), 2u);
 }
 
+TEST_F(ProjectilesTest, AShootersMissShowsAfterTheMissHandlerAndNotWhenTheHandlerFails)
+{
+    struct Case {
+        const char* name;
+        bool showDefaultMiss;
+        bool handlerThrows;
+        int shownMisses;
+        std::size_t errors;
+    };
+    const Case cases[] = {
+        {"shown after the handler", true, false, 1, 0},
+        {"not asked for", false, false, 0, 0},
+        {"handler fails first", true, true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = Prepare();
+        CFighter& shooter = b->Fighter(1);
+        CFighter& target = b->Fighter(3);
+        int handled = 0;
+        int shownBeforeHandler = -1;
+        auto projectile = shooter.CreateProjectile(
+            target, false, [](FighterProjectile&) { FAIL() << "no hit expected"; }, c.showDefaultMiss, {},
+            [&](FighterProjectile&) {
+                ++handled;
+                shownBeforeHandler = b->Performer.Count({"Message 1", "miss"});
+                if (c.handlerThrows) throw std::runtime_error("broken miss");
+            });
+        projectile->Start({});
+        b->Battle->Board().MoveOccupant(target, {2, 5});
+        projectile->OnHit();
+        EXPECT_EQ(handled, 1);
+        EXPECT_EQ(shownBeforeHandler, 0);
+        EXPECT_EQ(b->Performer.Count({"Message 1", "miss"}), c.shownMisses);
+        EXPECT_EQ(b->Performer.Errors.size(), c.errors);
+    }
+}
+
 TEST_F(ProjectilesTest, AMultiShotShowsOneMissForTheWholeShot)
 {
     auto b = Prepare();

@@ -13,6 +13,7 @@
 #include "Game/Battle/BattleCommon/VariadicArgs.h"
 #include "Game/Battle/BattleLogic/Abilities/AbilityEvents.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
+#include "Game/Battle/BattleLogic/Damage.h"
 #include "Game/Battle/BattleLogic/IFighterData.h"
 
 namespace Game {
@@ -52,6 +53,12 @@ public:
     HexBoard& Board() const;
     BRandom& Random() const;
     const BattleCommon::VariadicArgs& Args() const { return data->Args(); }
+    // The damage parameters of the args, read at the first damage.
+    const Damage::Parameters& DamageParameters() const
+    {
+        if (!damageParameters) damageParameters = Damage::Parameters::Of(Args());
+        return *damageParameters;
+    }
     int RequiredEndurance() const { return data->RequiredEndurance(); }
     int Mana() const { return data->Mana(); }
     Engine::Observable<ExecutingEventArgs> OnExecute() const { return onExecuteSubject.AsObservable(); }
@@ -80,6 +87,7 @@ private:
     std::shared_ptr<const IAbilityData> data;
     std::string kind;
     mutable std::optional<BattleCommon::Tags> cachedDamageTags;
+    mutable std::optional<Damage::Parameters> damageParameters;
     Engine::Subject<ExecutingEventArgs> onExecuteSubject;
 };
 

@@ -97,7 +97,7 @@ Engine::Task<bool> BossToxicAbility::Attack(CFighter& target, Engine::Cancellati
 void BossToxicAbility::DoDamage(FighterProjectile& projectile)
 {
     const Tags& tags = projectile.IsMelee ? meleeDamageTags() : rangeDamageTags();
-    Damage::Create(Owner(), projectile.GetTarget(), tags, Args()).Apply();
+    Damage::Create(Owner(), projectile.GetTarget(), tags, DamageParameters()).Apply();
 }
 
 // ---- the area ultimate ----
@@ -142,7 +142,7 @@ void BossToxicAOEAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     const Tags& tags = projectile.IsMelee ? meleeDamageTags() : rangeDamageTags();
-    if (!Damage::Create(Owner(), target, tags, Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, tags, DamageParameters()).Apply()) return;
     if (projectile.IsMelee)
         States::PlayAnimation::Fall(Owner(), target, std::nullopt)->Apply();
     else

@@ -73,7 +73,12 @@ Engine::Task<bool> DefaultAbility::Run(ITargetsProvider& targetsProvider, Engine
     if (cancellationToken.IsCancellationRequested()) co_return false;
 
     if (target) {
-        co_await Execute(*target, cancellationToken);
+        // The execution is part of this routine, not a routine of its own: one frame less for every attack.
+        if (NeedRotate()) owner.LookTo(*target);
+        CFighter* const targets[] = {target};
+        if (HasExecuteListeners()) BeforExecuteEvent(targets);
+        co_await Attack(*target, cancellationToken);
+        if (HasExecuteListeners()) AfterExecuteEvent(targets);
         if (EState == EnduranceState::Spend && !owner.SpendEndurance(RequiredEndurance()))
             EState = EnduranceState::StartRefill;
         owner.AddMana(BattleSettings::MANA_FOR_DEFAULT_ABILITY, true);
@@ -108,26 +113,27 @@ std::string DefaultAbility::GetAttackVariant(const std::vector<std::string>* var
     return draw < 0.6 ? list[0] : list[1];
 }
 
-Engine::Task<> DefaultAbility::Execute(CFighter& target, Engine::CancellationToken cancellationToken)
-{
-    if (NeedRotate()) Owner().LookTo(target);
-    CFighter* const targets[] = {&target};
-    if (HasExecuteListeners()) BeforExecuteEvent(targets);
-    co_await Attack(target, cancellationToken);
-    if (HasExecuteListeners()) AfterExecuteEvent(targets);
-}
-
 Engine::Task<bool> DefaultAbility::StartRefillEndurance(Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
-    auto self = owner.shared_from_this();
     EnduranceRefillEvent e;
     owner.StartEnduranceRefillEvent(e);
+    // Nearly every rest begins at once: a routine only for the rest a handler runs its own work before.
     if (e.CustomFunction) {
-        co_await e.CustomFunction(cancellationToken);
-        if (!e.DoDefault || cancellationToken.IsCancellationRequested()) co_return false;
+        Engine::Task<bool> custom = e.CustomFunction(cancellationToken);
+        return StartRefillEnduranceAfter(std::move(custom), e.DoDefault, std::move(cancellationToken));
     }
     Engine::MakePooled<States::RefillEndurance>(owner)->Apply();
+    return Engine::Task<bool>::FromResult(true);
+}
+
+Engine::Task<bool> DefaultAbility::StartRefillEnduranceAfter(Engine::Task<bool> custom, bool doDefault,
+                                                             Engine::CancellationToken cancellationToken)
+{
+    auto self = Owner().shared_from_this();
+    co_await custom;
+    if (!doDefault || cancellationToken.IsCancellationRequested()) co_return false;
+    Engine::MakePooled<States::RefillEndurance>(Owner())->Apply();
     co_return true;
 }
 

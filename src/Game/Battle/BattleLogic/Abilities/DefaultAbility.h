@@ -43,10 +43,11 @@ protected:
     virtual Engine::Task<CFighter*> DoTargeting(ITargetsProvider& targetsProvider,
                                                 Engine::CancellationToken cancellationToken) = 0;
 
-    Engine::Task<> Execute(CFighter& target, Engine::CancellationToken cancellationToken);
-
 private:
     Engine::Task<bool> StartRefillEndurance(Engine::CancellationToken cancellationToken);
+    // The rest after a handler's own work (the handler's task already started).
+    Engine::Task<bool> StartRefillEnduranceAfter(Engine::Task<bool> custom, bool doDefault,
+                                                 Engine::CancellationToken cancellationToken);
     Engine::Task<> RefillEndurance(Engine::CancellationToken cancellationToken);
     void DoRefill(float dt, Engine::CancellationTokenSource& tiredness);
     void CancelRestState();

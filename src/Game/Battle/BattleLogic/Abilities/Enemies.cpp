@@ -34,7 +34,7 @@ Engine::Task<bool> BanditMeleeAbility::Attack(CFighter& target, Engine::Cancella
 void BanditMeleeAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    const bool applied = Damage::Create(Owner(), target, damageTags(), Args()).Apply();
+    const bool applied = Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply();
     if (applied && std::any_cast<BleedingMark>(&projectile.Data))
         StateUtils::CreateBleedingState(Owner(), target, Args())->Apply();
 }
@@ -50,7 +50,7 @@ Engine::Task<bool> BanditRangeAbility::Attack(CFighter& target, Engine::Cancella
 void BanditRangeAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     const auto probability = Args().TryGetFloat("weakness_probability");
     if (!probability) return;
     if (Random().Range() < static_cast<double>(*probability))
@@ -95,7 +95,7 @@ Engine::Task<bool> BanditBullStunAbility::Attack(const std::vector<CFighter*>& t
 void BanditBullStunAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    Damage::Create(Owner(), target, damageTags(), Args()).Apply();
+    Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply();
     // Tried whether the blow landed or not.
     if (Owner().CanApplyState(target, Args().GetFloat("stun_probability")))
         StateUtils::CreateStunState(Owner(), target, Args())->Apply();
@@ -119,7 +119,7 @@ Engine::Task<bool> RobodogAbility::Attack(CFighter& target, Engine::Cancellation
     return OneShot(
         ATK_M1, target,
         [this](FighterProjectile& projectile) {
-            Damage::Create(Owner(), projectile.GetTarget(), damageTags(), Args()).Apply();
+            Damage::Create(Owner(), projectile.GetTarget(), damageTags(), DamageParameters()).Apply();
         },
         std::move(cancellationToken));
 }
@@ -146,13 +146,13 @@ Engine::Task<bool> RobospiderAbility::Attack(CFighter& target, Engine::Cancellat
 
 void RobospiderAbility::DoDamage(FighterProjectile& projectile)
 {
-    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), Args()).Apply();
+    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), DamageParameters()).Apply();
 }
 
 void RobospiderAbility::DoSleepDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     Engine::MakePooled<States::Sleep>(Owner(), target, Args().GetInt("sleep_duration"))->Apply();
 }
 
@@ -167,7 +167,7 @@ Engine::Task<bool> DronAbility::Attack(CFighter& target, Engine::CancellationTok
 
 void DronAbility::DoDamage(FighterProjectile& projectile)
 {
-    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), Args()).Apply();
+    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), DamageParameters()).Apply();
 }
 
 // ---- DronBurstAbility ----
@@ -199,7 +199,7 @@ void DronBurstAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     constexpr float share = 1.0f / static_cast<float>(ShotsNumber);
-    if (!Damage::Create(Owner(), target, damageTags(), Args(), share).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters(), share).Apply()) return;
     if (!Owner().CanApplyState(target, Args().GetFloat("vulnerability_probability"))) return;
     const int duration = Args().GetInt("vulnerability_duration");
     const float factor = Args().GetFloat("vulnerability_factor");
@@ -220,7 +220,7 @@ Engine::Task<bool> AlienAbility::Attack(CFighter& target, Engine::CancellationTo
 void AlienAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     const auto probability = Args().TryGetFloat("endurance_probability");
     if (!probability || !Random().Check(*probability)) return;
     target.DecEndurance(BattleUtils::ApplyDeviation(Random(), Args().GetInt("endurance_value"), 0.05f));
@@ -245,7 +245,7 @@ Engine::Task<bool> AlienFlashAbility::Attack(const std::vector<CFighter*>& targe
 void AlienFlashAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     if (Owner().CanApplyState(target, 0.99f)) StateUtils::CreateDistractionState(Owner(), target, Args())->Apply();
 }
 
@@ -269,7 +269,7 @@ Engine::Task<bool> FloozyAbility::Attack(CFighter& target, Engine::CancellationT
 void FloozyAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (Damage::Create(Owner(), target, damageTags(), Args()).Apply()) AfterHit(target);
+    if (Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) AfterHit(target);
 }
 
 void FloozyAbility::AfterHit(CFighter& target)
@@ -302,7 +302,7 @@ Engine::Task<bool> FloozyUndercutAbility::Attack(const std::vector<CFighter*>& t
 void FloozyUndercutAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     if (Owner().CanApplyState(target, 0.99f)) States::PlayAnimation::Fall(Owner(), target, std::nullopt)->Apply();
 }
 

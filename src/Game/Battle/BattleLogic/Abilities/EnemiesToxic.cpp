@@ -35,7 +35,7 @@ void BanditMeleeToxicAbility::DoDamage(FighterProjectile& projectile)
     CFighter& target = projectile.GetTarget();
     const auto variance = std::any_cast<DoDamageVariance>(projectile.Data);
     const float multiplier = variance == DoDamageVariance::Full ? 1.0f : 0.5f;
-    const bool applied = Damage::Create(Owner(), target, damageTags(), Args(), multiplier).Apply();
+    const bool applied = Damage::Create(Owner(), target, damageTags(), DamageParameters(), multiplier).Apply();
     if (variance == DoDamageVariance::Half || !applied) return;
     if (Owner().CanApplyState(target, Args().GetFloat("bleeding_probability")))
         StateUtils::CreateBleedingState(Owner(), target, Args())->Apply();
@@ -52,7 +52,7 @@ Engine::Task<bool> BanditRangeToxicAbility::Attack(CFighter& target, Engine::Can
 void BanditRangeToxicAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     if (Owner().CanApplyState(target, Args().GetFloat("poison_probability")))
         StateUtils::CreatePoisonState(Owner(), target, Args())->Apply();
 }
@@ -76,7 +76,7 @@ Engine::Task<bool> BanditBullToxicAbility::Attack(CFighter& target, Engine::Canc
 
 void BanditBullToxicAbility::DoDamage(FighterProjectile& projectile)
 {
-    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), Args()).Apply();
+    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), DamageParameters()).Apply();
 }
 
 void BanditBullToxicAbility::DoDamageAndHit(FighterProjectile& projectile)
@@ -114,7 +114,7 @@ Engine::Task<bool> BanditToxicImpaleAbility::Attack(const std::vector<CFighter*>
 void BanditToxicImpaleAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (Damage::Create(Owner(), target, damageTags(), Args()).Apply())
+    if (Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply())
         States::PlayAnimation::Hit(Owner(), target, std::nullopt)->Apply();
 }
 
@@ -138,13 +138,13 @@ Engine::Task<bool> BanditMeleeAOEAbility::Attack(const std::vector<CFighter*>& t
 
 void BanditMeleeAOEAbility::DoDamage(FighterProjectile& projectile)
 {
-    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), Args()).Apply();
+    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), DamageParameters()).Apply();
 }
 
 void BanditToxicVomitAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     if (Owner().CanApplyState(target, Args().GetFloat("poison_probability")))
         StateUtils::CreatePoisonState(Owner(), target, Args())->Apply();
 }
@@ -167,7 +167,7 @@ Engine::Task<bool> BanditToxicSledgeHammerAbility::Attack(const std::vector<CFig
 void BanditToxicSledgeHammerAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     States::PlayAnimation::Fall(Owner(), target, std::nullopt)->Apply();
     Engine::MakePooled<States::Disorientation>(Owner(), target)->Apply();
 }

@@ -97,7 +97,8 @@ Engine::Task<bool> MeleeAbility::OneShot(std::string animation, CFighter& target
 Engine::Task<bool> MeleeAbility::OneShot(CFighter& target, HitHandler whenHit,
                                          Engine::CancellationToken cancellationToken, std::any data)
 {
-    return OneShot(GetAttackVariant(), target, std::move(whenHit), std::move(cancellationToken), std::move(data));
+    return Owner().OneShot(GetAttackVariant(), target, true, std::move(whenHit), std::move(cancellationToken),
+                           std::move(data));
 }
 
 Engine::Task<> MeleeAbility::MultiShot(std::string animation, const std::vector<CFighter*>& targets, HitHandler whenHit,
@@ -163,7 +164,7 @@ Engine::Task<bool> RangeAbility::OneShot(std::string animation, CFighter& target
 Engine::Task<bool> RangeAbility::OneShot(CFighter& target, HitHandler whenHit,
                                          Engine::CancellationToken cancellationToken)
 {
-    return OneShot(GetAttackVariant(), target, std::move(whenHit), std::move(cancellationToken));
+    return Owner().OneShot(GetAttackVariant(), target, false, std::move(whenHit), std::move(cancellationToken));
 }
 
 Engine::Task<bool> RangeAbility::ChainShot(CFighter& target, HitHandler whenHit,

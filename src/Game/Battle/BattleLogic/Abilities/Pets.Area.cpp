@@ -54,7 +54,7 @@ void AirStrikeAbility::OnHit(HexProjectile& projectile)
 void AirStrikeAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     if (Owner().CanApplyState(target, Args().GetFloat("tiredness_probability")))
         StateUtils::CreateTirednessState(Owner(), target, Args())->Apply();
 }
@@ -82,7 +82,7 @@ Engine::Task<bool> BallLightningAbility::Attack(const std::vector<CFighter*>& ta
 void BallLightningAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     const auto probability = Args().TryGetFloat("electrified_probability");
     if (!probability || !Owner().CanApplyState(target, *probability)) return;
     States::PlayAnimation::Hit(Owner(), target, Owner().HexPosition())->Apply();
@@ -151,7 +151,7 @@ void LuckyWhirlwindAbility::DoDamage(FighterProjectile& projectile)
     CFighter& owner = Owner();
     CFighter& target = projectile.GetTarget();
     if (owner.IsEnemy(target)) {
-        const bool applied = Damage::Create(owner, target, damageTags(), Args()).Apply();
+        const bool applied = Damage::Create(owner, target, damageTags(), DamageParameters()).Apply();
         if (applied && castUnlucky && owner.CanApplyState(target, 0.99f))
             StateUtils::CreateUnluckyState(owner, target, Args())->Apply();
         return;
@@ -200,7 +200,7 @@ void PoisonCloudAbility::OnHit(FighterProjectile& projectile)
 
 void PoisonCloudAbility::DoDamage(CFighter& target)
 {
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     StateUtils::FinishDotStates<States::Poison>(target, 1);
     ApplyNagaPoison(Owner(), target, Args());
 }
@@ -287,7 +287,7 @@ Engine::Task<bool> RazorVortexAbility::AttackTarget(CFighter* target, Engine::Ca
 void RazorVortexAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    Damage damage = Damage::Create(Owner(), target, damageTags(), Args());
+    Damage damage = Damage::Create(Owner(), target, damageTags(), DamageParameters());
     if (const auto modifier = Args().TryGetFloat("crit_chance_modifier"))
         damage.CriticalProbabilityModificator += *modifier;
     if (!damage.Apply()) return;

@@ -47,7 +47,7 @@ Engine::Task<bool> BombAbility::Attack(CFighter& target, Engine::CancellationTok
 void BombAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    ApplyDamage(Damage::Create(Owner(), target, damageTags(), Args()));
+    ApplyDamage(Damage::Create(Owner(), target, damageTags(), DamageParameters()));
     if (!projectile.nextProjectiles) return;
     const auto neighbours = AliveNeighbours(Board(), target);
     if (neighbours.empty()) return;
@@ -59,7 +59,7 @@ void BombAbility::DoDamage(FighterProjectile& projectile)
 void BombAbility::DoNeighbourDamage(FighterProjectile& projectile)
 {
     const float multiplier = Args().GetFloat("neighbours_damage_multiplier");
-    ApplyDamage(Damage::Create(Owner(), projectile.GetTarget(), neighboursTags, Args(), multiplier));
+    ApplyDamage(Damage::Create(Owner(), projectile.GetTarget(), neighboursTags, DamageParameters(), multiplier));
 }
 
 void BombAbility::ApplyDamage(Damage damage)
@@ -104,7 +104,8 @@ Engine::Task<bool> AutomaticTurnAbility::Attack(CFighter& target, Engine::Cancel
 {
     const auto hit = [this](FighterProjectile& projectile) {
         const bool aimed = std::any_cast<bool>(projectile.Data);
-        Damage::Create(Owner(), projectile.GetTarget(), aimed ? damageTags() : aoeTags, Args(), 0.2f).Apply();
+        Damage::Create(Owner(), projectile.GetTarget(), aimed ? damageTags() : aoeTags, DamageParameters(), 0.2f)
+            .Apply();
     };
     auto shot = Engine::MakePooled<Projectiles>();
     shot->AddNextTrackProjectiles({GetBattle().CreateFighterProjectile(target, false, hit, true, nullptr, nullptr)});
@@ -155,7 +156,7 @@ void FireBombAbility::DoDamage(FighterProjectile& projectile)
 void FireBombAbility::DoForTarget(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, std::any_cast<Tags>(projectile.Data), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, std::any_cast<Tags>(projectile.Data), DamageParameters()).Apply()) return;
     if (Owner().CanApplyState(target, 0.99f)) StateUtils::CreateFireState(Owner(), target, Args())->Apply();
 }
 
@@ -214,7 +215,7 @@ Engine::Task<bool> ArmorpiercingBulletsAbility::Attack(const std::vector<CFighte
 void ArmorpiercingBulletsAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args(), 0.14285715f).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters(), 0.14285715f).Apply()) return;
     const auto probability = Args().TryGetFloat("dullness_probability");
     if (!probability || !Owner().CanApplyState(target, *probability)) return;
     const float factor = Args().GetFloat("dullness_factor");

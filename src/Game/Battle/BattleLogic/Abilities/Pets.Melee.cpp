@@ -93,7 +93,8 @@ void RazorAbility::OnHit(FighterProjectile& projectile)
     const auto kind = std::any_cast<DamageKind>(projectile.Data);
     const Tags& tags = kind == DamageKind::Neighbour ? neighboursTags : damageTags();
     const float multiplier = kind == DamageKind::Little ? 0.2f : (kind == DamageKind::Normal ? 0.8f : 1.0f);
-    if (!Damage::Create(Owner(), target, tags, Args(), multiplier).Apply() || kind == DamageKind::Little) return;
+    if (!Damage::Create(Owner(), target, tags, DamageParameters(), multiplier).Apply() || kind == DamageKind::Little)
+        return;
     const auto probability = Args().TryGetFloat("injury_probability");
     if (probability && Owner().CanApplyState(target, *probability))
         StateUtils::CreateInjuryState(Owner(), target, Args())->Apply();
@@ -133,7 +134,7 @@ void VampireBiteAbility::DoDamage(FighterProjectile& projectile)
 
 void VampireBiteAbility::DoLittleDamage(FighterProjectile& projectile)
 {
-    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), Args(), 0.2f).Apply();
+    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), DamageParameters(), 0.2f).Apply();
 }
 
 // ---- ElectroStickAbility ----
@@ -155,7 +156,9 @@ void ElectroStickAbility::DoDamage(FighterProjectile& projectile)
     CFighter& owner = Owner();
     CFighter& target = projectile.GetTarget();
     const auto data = std::any_cast<ProjectileData>(projectile.Data);
-    if (!Damage::Create(owner, target, damageTags(), Args(), data.DamageMultiplier).Apply() || !data.ApplyState) return;
+    if (!Damage::Create(owner, target, damageTags(), DamageParameters(), data.DamageMultiplier).Apply() ||
+        !data.ApplyState)
+        return;
     const auto probability = Args().TryGetFloat("electrified_probability");
     if (probability && !owner.HasState(StateKind::electrified) && owner.CanApplyState(target, *probability))
         StateUtils::CreateElectrifiedState(owner, target, Args())->Apply();
@@ -190,7 +193,7 @@ void FlamethrowerAbility::OnMainHit(FighterProjectile& projectile)
 
 void FlamethrowerAbility::DoDamage(CFighter& target, const Tags& tags, bool withState)
 {
-    if (!Damage::Create(Owner(), target, tags, Args(), DamageMultiplier).Apply() || !withState) return;
+    if (!Damage::Create(Owner(), target, tags, DamageParameters(), DamageMultiplier).Apply() || !withState) return;
     const auto probability = Args().TryGetFloat("fire_probability");
     if (probability && Owner().CanApplyState(target, *probability))
         StateUtils::CreateFireState(Owner(), target, Args())->Apply();

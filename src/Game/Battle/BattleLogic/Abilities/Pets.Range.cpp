@@ -38,7 +38,7 @@ void BlasterAbility::DoDamage(FighterProjectile& projectile)
     CFighter& target = projectile.GetTarget();
     const int part = std::any_cast<int>(projectile.Data);
     const std::optional<float> multiplier = part == 1 ? std::nullopt : std::optional<float>(part == 2 ? 0.3f : 0.7f);
-    if (!Damage::Create(Owner(), target, damageTags(), Args(), multiplier).Apply() || part == 2) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters(), multiplier).Apply() || part == 2) return;
     const auto probability = Args().TryGetFloat("poison_probability");
     if (probability && Owner().CanApplyState(target, *probability))
         StateUtils::CreatePoisonState(Owner(), target, Args())->Apply();
@@ -71,7 +71,7 @@ Engine::Task<bool> SniperShotAbility::Attack(CFighter& target, Engine::Cancellat
 void SniperShotAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    Damage damage = Damage::Create(Owner(), target, damageTags(), Args());
+    Damage damage = Damage::Create(Owner(), target, damageTags(), DamageParameters());
     if (auto* const* fatal = std::any_cast<Passives::FatalShot*>(&projectile.Data); fatal && (*fatal)->Activated) {
         damage.CriticalDamageFactor = (*fatal)->Args().GetFloat("damage_multiplier");
         damage.CriticalProbabilityModificator = 1;
@@ -94,7 +94,8 @@ Engine::Task<bool> PoisonShotAbility::Attack(CFighter& target, Engine::Cancellat
 void PoisonShotAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (Damage::Create(Owner(), target, damageTags(), Args()).Apply()) ApplyNagaPoison(Owner(), target, Args());
+    if (Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply())
+        ApplyNagaPoison(Owner(), target, Args());
 }
 
 void ApplyNagaPoison(CFighter& naga, CFighter& target, const BattleCommon::VariadicArgs& args)
@@ -140,7 +141,7 @@ void ShockAbility::Application::DoDamage(const std::shared_ptr<Application>& sel
     const bool first = shootCount < 1;
     const std::optional<float> multiplier = first ? std::optional<float>(1.0f) : neighbour_damage_multiplier_delta;
     const BattleCommon::Tags& tags = first ? parent->damageTags() : parent->aoeDamageTags;
-    const bool applied = Damage::Create(parent->Owner(), target, tags, parent->Args(), multiplier).Apply();
+    const bool applied = Damage::Create(parent->Owner(), target, tags, parent->DamageParameters(), multiplier).Apply();
     ++shootCount;
     if (!applied || !neighbour_probability) return;
     if (parent->Random().Check(*neighbour_probability) && projectile.nextProjectiles)

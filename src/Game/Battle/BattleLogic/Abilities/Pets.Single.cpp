@@ -54,7 +54,7 @@ Engine::Task<bool> CrushAbility::Attack(const std::vector<CFighter*>& targets,
 void CrushAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     const auto probability = Args().TryGetFloat("stun_probability");
     if (probability && Owner().CanApplyState(target, *probability))
         StateUtils::CreateStunState(Owner(), target, Args())->Apply();
@@ -92,7 +92,7 @@ Engine::Task<bool> HeadshotAbility::Attack(const std::vector<CFighter*>& targets
 void HeadshotAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     const auto probability = Args().TryGetFloat("fall_probability");
     if (probability && Owner().CanApplyState(target, *probability))
         States::PlayAnimation::Fall(Owner(), target, std::nullopt)->Apply();
@@ -112,7 +112,7 @@ Engine::Task<bool> KickButtAbility::Attack(const std::vector<CFighter*>& targets
     CFighter* target = SelectEnemyTarget(targets);
     const auto strike = [this](float multiplier) {
         return [this, multiplier](FighterProjectile& projectile) {
-            Damage::Create(Owner(), projectile.GetTarget(), damageTags(), Args(), multiplier).Apply();
+            Damage::Create(Owner(), projectile.GetTarget(), damageTags(), DamageParameters(), multiplier).Apply();
         };
     };
     const auto legKick = [this](FighterProjectile& projectile) {
@@ -168,7 +168,7 @@ Engine::Task<bool> FatalityAbility::Attack(const std::vector<CFighter*>& targets
 void FatalityAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     const auto probability = Args().TryGetFloat("debuff_probability");
     if (!probability || !Owner().CanApplyState(target, *probability)) return;
     std::vector<std::shared_ptr<State>> positive;
@@ -199,7 +199,7 @@ Engine::Task<bool> CyberneticBatAbility::Attack(const std::vector<CFighter*>& ta
 void CyberneticBatAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     if (Owner().CanApplyState(target, 0.99f)) StateUtils::CreateDistractionState(Owner(), target, Args())->Apply();
 }
 
@@ -222,7 +222,7 @@ Engine::Task<bool> DischargeAbility::Attack(const std::vector<CFighter*>& target
 void DischargeAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     const auto probability = Args().TryGetFloat("disorientation_probability");
     if (probability && Owner().CanApplyState(target, *probability))
         Engine::MakePooled<States::Disorientation>(Owner(), target)->Apply();

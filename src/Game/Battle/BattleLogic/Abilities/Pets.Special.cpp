@@ -168,7 +168,7 @@ Engine::Task<bool> FlyingHammerAbility::Attack(const std::vector<CFighter*>& tar
 void FlyingHammerAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (Damage::Create(Owner(), target, DamageTagsOfHammer(), Args()).Apply())
+    if (Damage::Create(Owner(), target, DamageTagsOfHammer(), DamageParameters()).Apply())
         StateUtils::CreateHealBlockState(Owner(), target, Args())->Apply();
 }
 

@@ -154,7 +154,7 @@ void UppercutAbility::DoLittleDamage(FighterProjectile& projectile)
 void UppercutAbility::DoFallDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), Args()).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     const auto probability = Args().TryGetFloat("fall_probability");
     if (probability && Random().Range() < static_cast<double>(*probability))
         States::PlayAnimation::Fall(Owner(), target, std::nullopt)->Apply();

@@ -21,7 +21,7 @@ Engine::Task<bool> SimpleMeleeAbility::Attack(CFighter& target, Engine::Cancella
     return OneShot(
         target,
         [this](FighterProjectile& projectile) {
-            Damage::Create(Owner(), projectile.GetTarget(), damageTags(), Args()).Apply();
+            Damage::Create(Owner(), projectile.GetTarget(), damageTags(), DamageParameters()).Apply();
         },
         std::move(cancellationToken));
 }
@@ -31,7 +31,7 @@ Engine::Task<bool> SimpleRangeAbility::Attack(CFighter& target, Engine::Cancella
     return OneShot(
         target,
         [this](FighterProjectile& projectile) {
-            Damage::Create(Owner(), projectile.GetTarget(), damageTags(), Args()).Apply();
+            Damage::Create(Owner(), projectile.GetTarget(), damageTags(), DamageParameters()).Apply();
         },
         std::move(cancellationToken));
 }
