@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -27,7 +28,7 @@ public:
 
     static bool Fits(int width, int height) { return width >= 0 && height >= 0 && width <= Side && height <= Side; }
     // The bit of a hex of the board.
-    static Cells Bit(Position p) { return Cells{1} << (p.X * Side + p.Y); }
+    static constexpr Cells Bit(Position p) { return Cells{1} << (p.X * Side + p.Y); }
 
     CellAstar(int width, int height);
 
@@ -48,16 +49,10 @@ public:
 
 private:
     struct Node {
-        float path_cost = 0.0f;
-        float remaining_cost = 0.0f;
-        float total_cost = 0.0f;
-        int cell = 0;
-    };
-    // The board's neighbours of a hex, in the flat direction order.
-    struct Around {
-        std::array<std::int8_t, HexMath::NeighboursCount> cells{};
-        int count = 0;
-        Cells mask = 0;
+        float path_cost;
+        float remaining_cost;
+        float total_cost;
+        int cell;
     };
     struct Question {
         Cells free;
@@ -67,17 +62,18 @@ private:
         bool operator==(const Question&) const = default;
     };
 
-    static int CellOf(Position p) { return p.X * Side + p.Y; }
+    static constexpr int CellOf(Position p) { return p.X * Side + p.Y; }
     static Position PositionOf(int cell) { return {cell / Side, cell % Side}; }
     // The goal's cell, or -1 when none can be reached; parents then leads back to the start.
     int Search(Cells free, int from, Position anchor, int distance);
 
     int width;
     int height;
-    std::array<Around, CellCount> around{};
-    std::array<Engine::Vector2, CellCount> centres{};
+    Cells boardCells = 0;
+    // The hex centres of the board's cells (the others are never read).
+    std::array<Engine::Vector2, CellCount> centres;
     // The cell each generated cell was reached from.
-    std::array<std::int8_t, CellCount> parents{};
+    std::array<std::int8_t, CellCount> parents;
     // Every cell is generated at most once, the start included.
     AstarHeap<Node, CellCount> heap;
     std::optional<Question> lastQuestion;

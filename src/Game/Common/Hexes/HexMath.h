@@ -57,7 +57,7 @@ public:
         static constexpr float HexHalfWidth = 1.0f;
         static constexpr float HexQuarterWidth = 0.5f;
 
-        static const Offsets6& NeighbourOffsets(int x) { return IsOdd(x) ? _oddNeighbours : _evenNeighbours; }
+        static constexpr const Offsets6& NeighbourOffsets(int x) { return IsOdd(x) ? _oddNeighbours : _evenNeighbours; }
 
         static Position UpHex(Position p) { return p + NeighbourOffsets(p.X)[0]; }
         static Position RightUpHex(Position p) { return p + NeighbourOffsets(p.X)[1]; }
