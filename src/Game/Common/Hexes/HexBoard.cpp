@@ -114,12 +114,6 @@ void HexBoard::PrintBoard() const
     Engine::Debug::Log(text);
 }
 
-IHexPositionHolder* HexBoard::GetOccupant(Game::Position p) const
-{
-    const Hex& cell = Cell(p);
-    return cell.IsOccupied() ? cell.Occupant : nullptr;
-}
-
 // ---- occupants ----
 
 void HexBoard::Take(Hex& cell, IHexPositionHolder& occupant, int radius)

@@ -95,8 +95,13 @@ public:
 
     bool InBoard(Game::Position p) const { return Cell(p).State != HexState::Blocked; }
     bool IsHexFree(Game::Position p) const { return Cell(p).IsFree(); }
-    // The occupant of a valid occupied cell, else none (also for an obstacle cell).
-    IHexPositionHolder* GetOccupant(Game::Position p) const;
+    // The occupant of a valid occupied cell, else none (also for an obstacle cell). Inline: the neighbour
+    // queries of the targeting ask it for each of six hexes.
+    IHexPositionHolder* GetOccupant(Game::Position p) const
+    {
+        const Hex& cell = Cell(p);
+        return cell.IsOccupied() ? cell.Occupant : nullptr;
+    }
 
     // ---- occupants ----
 

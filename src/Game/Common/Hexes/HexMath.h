@@ -63,10 +63,6 @@ public:
         static constexpr int SquareSide = 8;
         static constexpr int SquareCells = SquareSide * SquareSide;
         static const std::array<std::uint8_t, SquareCells * SquareCells> squareDistances;
-        static constexpr bool InSquare(Position p)
-        {
-            return static_cast<unsigned>(p.X) < SquareSide && static_cast<unsigned>(p.Y) < SquareSide;
-        }
         static constexpr std::size_t SquareEntry(Position p1, Position p2)
         {
             return static_cast<std::size_t>((p1.X * SquareSide + p1.Y) * SquareCells + p2.X * SquareSide + p2.Y);
@@ -107,6 +103,11 @@ public:
         static Position HexDiff(Position p1, Position p2)
         {
             return {Wrap(std::int64_t{p1.X} - p2.X), Wrap(HexDiffY(p1, p2))};
+        }
+        // Whether p lies in the square whose distances come from the table.
+        static constexpr bool InSquare(Position p)
+        {
+            return static_cast<unsigned>(p.X) < SquareSide && static_cast<unsigned>(p.Y) < SquareSide;
         }
         // Steps between two hexes (for non-negative coordinates); symmetric. Asked for every enemy of every
         // targeting: on the board, read from a table.
