@@ -17,7 +17,7 @@ namespace Game {
 // of them: node for node and tie for tie the search Astar makes with the board's free neighbours and its reach
 // estimate (zero where the target counts as reached, else the distance between the hex centres), with each hex a
 // bit of one word. The hex (x, y) is the bit x * 8 + y. What it spares is the work around the order, not the
-// order: the neighbours read from a table made once per board, the free and the visited hexes tested as masks,
+// order: the neighbours read from one table of the 8 x 8 square, the free and the visited hexes tested as masks,
 // the goal worked out once per search as a mask, and the last first step kept while the free hexes and the
 // question stay the same (a fighter with no way through asks again at every turn until someone moves).
 class CellAstar {
