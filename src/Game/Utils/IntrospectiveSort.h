@@ -45,6 +45,27 @@ public:
         Sort(std::span<T>(keys), compare);
     }
 
+    // Whether, of `size` entries, Sort puts first the first of the least in their order: up to SizeThreshold
+    // (the three-entry swaps never put a later equal entry first either, and insertion sort keeps equals in
+    // order); beyond it quicksort's order of equals is its own.
+    static constexpr bool PutsFirstLeastFirst(std::size_t size) { return size <= SizeThreshold; }
+
+    // The entry Sort would put first, for a caller that reads only the first (nullptr for none): found in one
+    // pass without moving any entry where PutsFirstLeastFirst, else by sorting the range.
+    template <class T, class Compare>
+    static T* First(std::span<T> keys, Compare compare)
+    {
+        if (keys.empty()) return nullptr;
+        if (!PutsFirstLeastFirst(keys.size())) {
+            Sort(keys, compare);
+            return keys.data();
+        }
+        T* least = keys.data();
+        for (T& key : keys.subspan(1))
+            if (compare(key, *least) < 0) least = &key;
+        return least;
+    }
+
 private:
     using Index = std::ptrdiff_t;
 

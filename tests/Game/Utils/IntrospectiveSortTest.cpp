@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <compare>
 #include <random>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -102,6 +103,33 @@ TEST(IntrospectiveSortTest, SortsArraysOfEverySizeWithRepeats)
         IntrospectiveSort::Sort(values, [](int a, int b) { return a <=> b; });
         EXPECT_EQ(values, expected) << size;
     }
+}
+
+// Few keys, so that most entries have equals: the entry First gives is the very one Sort puts first, at every size
+// up to the threshold, just past it and well beyond (where First sorts).
+TEST(IntrospectiveSortTest, FirstIsTheEntrySortPutsFirst)
+{
+    struct Entry {
+        int key;
+        int tag;
+    };
+    const auto byKey = [](const Entry& a, const Entry& b) { return a.key == b.key ? 0 : (a.key < b.key ? -1 : 1); };
+    std::mt19937 random(31);
+    for (std::size_t size = 0; size <= 40; ++size)
+        for (int round = 0; round < 200; ++round) {
+            std::vector<Entry> entries;
+            for (std::size_t i = 0; i < size; ++i)
+                entries.push_back({static_cast<int>(random() % 3), static_cast<int>(i)});
+            std::vector<Entry> sorted = entries;
+            IntrospectiveSort::Sort(sorted, byKey);
+            const Entry* first = IntrospectiveSort::First(std::span<Entry>(entries), byKey);
+            if (size == 0) {
+                EXPECT_EQ(first, nullptr);
+                continue;
+            }
+            ASSERT_NE(first, nullptr);
+            ASSERT_EQ(first->tag, sorted.front().tag) << "size " << size << ", round " << round;
+        }
 }
 
 TEST(IntrospectiveSortTest, FallsBackToHeapSortAgainstAnAdversary)

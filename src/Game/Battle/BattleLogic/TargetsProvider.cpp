@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <typeinfo>
 
 #include <fmt/format.h>
@@ -33,6 +34,14 @@ int CompareByDistance(const FighterDistance& a, const FighterDistance& b, const 
     return 0;
 }
 
+// A single-hex enemy's distance is read through the fighter's own type: the board's query would ask its shape
+// and position through the holder's virtual calls, for every enemy of every sort.
+FighterDistance DistanceTo(Position from, CFighter& enemy)
+{
+    return {&enemy, enemy.HasBoardHexes() ? HexBoard::HexDistance(from, enemy)
+                                          : HexBoard::HexDistance(from, enemy.HexPosition())};
+}
+
 // Asked on every step of an approach: the buffer is the provider's, kept from one sort to the next.
 std::vector<FighterDistance>& WithDistances(std::vector<FighterDistance>& result, const CFighter& owner,
                                             const std::vector<CFighter*>& enemies)
@@ -41,12 +50,36 @@ std::vector<FighterDistance>& WithDistances(std::vector<FighterDistance>& result
     // The first sort, with every enemy still standing, sizes the buffer for the rest of the battle.
     result.reserve(enemies.size());
     const Position from = owner.HexPosition();
-    // A single-hex enemy's distance is read through the fighter's own type: the board's query would ask its
-    // shape and position through the holder's virtual calls, for every enemy of every sort.
-    for (CFighter* enemy : enemies)
-        result.emplace_back(enemy, enemy->HasBoardHexes() ? HexBoard::HexDistance(from, *enemy)
-                                                          : HexBoard::HexDistance(from, enemy->HexPosition()));
+    for (CFighter* enemy : enemies) result.push_back(DistanceTo(from, *enemy));
     return result;
+}
+
+// action(compare) with the order of the priority.
+template <class Action>
+decltype(auto) ByPriority(AbilityTargetPriority priority, const CFighter& owner, Action&& action)
+{
+    const CFighter* self = &owner;
+    switch (priority) {
+    case AbilityTargetPriority::Unset:
+    case AbilityTargetPriority::LessDistance:
+        return action(
+            [self](const FighterDistance& a, const FighterDistance& b) { return CompareByDistance(a, b, self); });
+    case AbilityTargetPriority::RangeFirst:
+        return action([self](const FighterDistance& a, const FighterDistance& b) {
+            const bool ra = a.Fighter->IsRange();
+            const bool rb = b.Fighter->IsRange();
+            if (ra != rb) return ra ? -1 : 1;
+            return CompareByDistance(a, b, self);
+        });
+    default:
+        throw ArgumentOutOfRangeException("priority", fmt::format("{}", static_cast<int>(priority)));
+    }
+}
+
+// The order of a controlled fighter's enemies: by distance alone.
+int CompareDistances(const FighterDistance& a, const FighterDistance& b)
+{
+    return a.Distance == b.Distance ? 0 : (a.Distance < b.Distance ? -1 : 1);
 }
 
 } // namespace
@@ -124,26 +157,28 @@ void TargetsProvider::Reset()
 const std::vector<FighterDistance>& TargetsProvider::SortEnemies(AbilityTargetPriority priority)
 {
     auto& result = WithDistances(sorted, owner, Enemies());
-    const CFighter* self = &owner;
-    switch (priority) {
-    case AbilityTargetPriority::Unset:
-    case AbilityTargetPriority::LessDistance:
-        IntrospectiveSort::Sort(result, [self](const FighterDistance& a, const FighterDistance& b) {
-            return CompareByDistance(a, b, self);
-        });
-        break;
-    case AbilityTargetPriority::RangeFirst:
-        IntrospectiveSort::Sort(result, [self](const FighterDistance& a, const FighterDistance& b) {
-            const bool ra = a.Fighter->IsRange();
-            const bool rb = b.Fighter->IsRange();
-            if (ra != rb) return ra ? -1 : 1;
-            return CompareByDistance(a, b, self);
-        });
-        break;
-    default:
-        throw ArgumentOutOfRangeException("priority", fmt::format("{}", static_cast<int>(priority)));
-    }
+    ByPriority(priority, owner, [&result](auto compare) { IntrospectiveSort::Sort(result, compare); });
     return result;
+}
+
+const FighterDistance* TargetsProvider::FirstEnemy(AbilityTargetPriority priority)
+{
+    const auto& enemies = Enemies();
+    if (!IntrospectiveSort::PutsFirstLeastFirst(enemies.size())) {
+        const auto& all = SortEnemies(priority);
+        return all.empty() ? nullptr : &all.front();
+    }
+    // The first of the least in the enemies' order, without a list: asked at every turn of every fighter.
+    return ByPriority(priority, owner, [&](auto compare) -> const FighterDistance* {
+        if (enemies.empty()) return nullptr;
+        const Position from = owner.HexPosition();
+        first = DistanceTo(from, *enemies.front());
+        for (std::size_t i = 1; i < enemies.size(); ++i) {
+            const FighterDistance candidate = DistanceTo(from, *enemies[i]);
+            if (compare(candidate, first) < 0) first = candidate;
+        }
+        return &first;
+    });
 }
 
 ControllingTargetsProvider::ControllingTargetsProvider(CFighter& owner)
@@ -186,10 +221,14 @@ void ControllingTargetsProvider::Reset()
 const std::vector<FighterDistance>& ControllingTargetsProvider::SortEnemies(AbilityTargetPriority)
 {
     auto& result = WithDistances(sorted, owner, Enemies());
-    IntrospectiveSort::Sort(result, [](const FighterDistance& a, const FighterDistance& b) {
-        return a.Distance == b.Distance ? 0 : (a.Distance < b.Distance ? -1 : 1);
-    });
+    IntrospectiveSort::Sort(result, CompareDistances);
     return result;
+}
+
+const FighterDistance* ControllingTargetsProvider::FirstEnemy(AbilityTargetPriority)
+{
+    auto& result = WithDistances(sorted, owner, Enemies());
+    return IntrospectiveSort::First(std::span<FighterDistance>(result), CompareDistances);
 }
 
 bool Filters::FighterIsAlive(const CFighter& fighter)

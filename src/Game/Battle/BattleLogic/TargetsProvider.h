@@ -31,6 +31,9 @@ public:
     virtual ~ITargetsProvider() = default;
     // The enemies by priority, in a buffer of the provider that the next call overwrites.
     virtual const std::vector<FighterDistance>& SortEnemies(AbilityTargetPriority priority) = 0;
+    // The enemy SortEnemies would put first (nullptr for none), valid until the next call; it may overwrite
+    // SortEnemies' buffer. A turn mostly reads only the first.
+    virtual const FighterDistance* FirstEnemy(AbilityTargetPriority priority) = 0;
     virtual const std::vector<CFighter*>& Enemies() = 0;
     virtual const std::vector<CFighter*>& Allies() = 0;
     virtual void Reset() = 0;
@@ -48,6 +51,7 @@ public:
     static const std::vector<CFighter*>& Empty();
 
     const std::vector<FighterDistance>& SortEnemies(AbilityTargetPriority priority) override;
+    const FighterDistance* FirstEnemy(AbilityTargetPriority priority) override;
     const std::vector<CFighter*>& Enemies() override;
     bool HasEnemies() { return !Enemies().empty(); }
     const std::vector<CFighter*>& Allies() override;
@@ -66,6 +70,7 @@ private:
     std::vector<CFighter*> cachedAllies;
     bool hasAllies = false;
     std::vector<FighterDistance> sorted;
+    FighterDistance first;
 };
 
 // The provider of a fighter that a controlling state turns against its own side: its team-mates are its
@@ -78,6 +83,7 @@ public:
     ControllingTargetsProvider& operator=(const ControllingTargetsProvider&) = delete;
 
     const std::vector<FighterDistance>& SortEnemies(AbilityTargetPriority priority) override;
+    const FighterDistance* FirstEnemy(AbilityTargetPriority priority) override;
     const std::vector<CFighter*>& Enemies() override;
     const std::vector<CFighter*>& Allies() override;
     void Reset() override;

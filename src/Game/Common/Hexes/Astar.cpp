@@ -4,24 +4,6 @@
 
 namespace Game {
 
-void Astar::Heap::SiftDown(Node moving)
-{
-    int index = 0;
-    for (;;) {
-        const int left = 2 * index + 1;
-        const int right = left + 1;
-        int taken = -1;
-        if (left < size && Less(array[left], moving)) taken = left;
-        if (right < size && Less(array[right], taken >= 0 ? array[taken] : moving)) taken = right;
-        if (taken < 0) {
-            array[index] = moving;
-            return;
-        }
-        array[index] = array[taken];
-        index = taken;
-    }
-}
-
 void Astar::PositionSet::Clear()
 {
     count = 0;

@@ -5,12 +5,99 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "Game/Common/Hexes/Position.h"
 #include "Game/Extensions/MathUtils.h"
 
 namespace Game {
+
+// The open list of an A*: a binary min-heap in the first `size` entries of `array` (root at 0, children of i at
+// 2i + 1 and 2i + 2) of nodes with a `total_cost` and a `path_cost`. Which of two equally good nodes comes out
+// first is decided by these sift rules, and with it which path a search returns, so every search of the board
+// sifts with this one heap. With a FixedCapacity the entries are held in place and the caller keeps the count
+// within it; else they grow as needed.
+template <class Node, std::size_t FixedCapacity = 0>
+class AstarHeap {
+public:
+    // The room a growing heap takes at once, as Astar's node store.
+    static constexpr std::size_t InitialNodes = 128;
+
+    // a comes before b: a smaller total, or an equal total reached by a longer path.
+    static bool Less(const Node& a, const Node& b)
+    {
+        return a.total_cost < b.total_cost || (a.total_cost == b.total_cost && a.path_cost > b.path_cost);
+    }
+
+    void Clear() { size = 0; }
+    // Here, as PopInto, so that a search's loop inlines them.
+    void Push(const Node& node)
+    {
+        if constexpr (FixedCapacity == 0)
+            if (static_cast<int>(array.size()) < size + 1) array.resize(2 * static_cast<std::size_t>(size + 1));
+        int index = size;
+        while (index != 0) {
+            const int parent = (index + 1) / 2 - 1;
+            if (!Less(node, array[parent])) break;
+            array[index] = array[parent];
+            index = parent;
+        }
+        array[index] = node;
+        ++size;
+    }
+    // The least node, or none when the heap is empty.
+    std::optional<Node> Pop()
+    {
+        Node node;
+        if (!PopInto(node)) return std::nullopt;
+        return node;
+    }
+    // Pop without the copy into an optional: false, leaving `out` as it was, when the heap is empty.
+    bool PopInto(Node& out)
+    {
+        if (size == 0) return false;
+        out = array[0];
+        --size;
+        if (size == 0) return true;
+        SiftDown(array[size]);
+        return true;
+    }
+    int Size() const { return size; }
+
+private:
+    // Puts `moving` (the former last entry) into the hole the root left.
+    void SiftDown(Node moving)
+    {
+        int index = 0;
+        for (;;) {
+            const int left = 2 * index + 1;
+            const int right = left + 1;
+            int taken = -1;
+            if (left < size && Less(array[left], moving)) taken = left;
+            if (right < size && Less(array[right], taken >= 0 ? array[taken] : moving)) taken = right;
+            if (taken < 0) {
+                array[index] = moving;
+                return;
+            }
+            array[index] = array[taken];
+            index = taken;
+        }
+    }
+
+    using Storage = std::conditional_t<FixedCapacity == 0, std::vector<Node>, std::array<Node, FixedCapacity>>;
+
+    int size = 0;
+    Storage array = MakeStorage();
+
+    static Storage MakeStorage()
+    {
+        if constexpr (FixedCapacity == 0)
+            return std::vector<Node>(InitialNodes);
+        else
+            return Storage{};
+    }
+};
 
 // A* over positions, parameterised by a neighbour function and an estimate; the goal is any position whose
 // estimate is zero. Every step costs 1 while the estimates measure distances between hex centres, so the
@@ -38,56 +125,7 @@ public:
         int index = 0;
     };
 
-    // Binary min-heap in the first `size` entries of `array`: root at 0, children of i at 2i + 1 and 2i + 2.
-    class Heap {
-    public:
-        // a comes before b: a smaller total, or an equal total reached by a longer path.
-        static bool Less(const Node& a, const Node& b)
-        {
-            return a.total_cost < b.total_cost || (a.total_cost == b.total_cost && a.path_cost > b.path_cost);
-        }
-
-        void Clear() { size = 0; }
-        // Here, as PopInto, so that a search's loop inlines them.
-        void Push(const Node& node)
-        {
-            if (static_cast<int>(array.size()) < size + 1) array.resize(2 * static_cast<std::size_t>(size + 1));
-            int index = size;
-            while (index != 0) {
-                const int parent = (index + 1) / 2 - 1;
-                if (!Less(node, array[parent])) break;
-                array[index] = array[parent];
-                index = parent;
-            }
-            array[index] = node;
-            ++size;
-        }
-        // The least node, or none when the heap is empty.
-        std::optional<Node> Pop()
-        {
-            Node node;
-            if (!PopInto(node)) return std::nullopt;
-            return node;
-        }
-        // Pop without the copy into an optional: false, leaving `out` as it was, when the heap is empty.
-        bool PopInto(Node& out)
-        {
-            if (size == 0) return false;
-            out = array[0];
-            --size;
-            if (size == 0) return true;
-            SiftDown(array[size]);
-            return true;
-        }
-        int Size() const { return size; }
-
-    private:
-        // Puts `moving` (the former last entry) into the hole the root left.
-        void SiftDown(Node moving);
-
-        int size = 0;
-        std::vector<Node> array = std::vector<Node>(InitialNodes);
-    };
+    using Heap = AstarHeap<Node>;
 
     using GetNeighbours = std::function<std::vector<Position>(Position)>;
     using EstimateCost = std::function<float(Position, Position)>;

@@ -56,6 +56,17 @@ float HexBoard::findPathToNeighbourEstimateCost(Game::Position p, Game::Position
 template <class Result>
 Result HexBoard::SearchTowards(Game::Position from, const IHexPositionHolder* target, Game::Position to, int distance)
 {
+    constexpr bool firstStep = std::is_same_v<Result, std::optional<Game::Position>>;
+    // Nearly every search: a board of at most 8 x 8 hexes and a single-hex target standing on it.
+    if (cellSearch && (!target || !target->HasBoardHexes())) {
+        CellAstar& search = CellPathFinder();
+        if (search.Contains(from) && search.Contains(to)) {
+            if constexpr (firstStep)
+                return search.FirstStep(freeCells, from, to, distance);
+            else
+                return search.Path(freeCells, from, to, distance);
+        }
+    }
     const std::vector<Game::Position> covered = target ? CoveredHexes(*target) : std::vector<Game::Position>{};
     const ReachEstimate estimate{covered, distance, to};
     // The free neighbours in FreeNeighbourPositions' order, straight to the search.
@@ -63,7 +74,7 @@ Result HexBoard::SearchTowards(Game::Position from, const IHexPositionHolder* ta
         for (Game::Position offset : HexMath::Flat::NeighbourOffsets(p.X))
             if (IsHexFree(p + offset)) visit(p + offset);
     };
-    if constexpr (std::is_same_v<Result, std::optional<Game::Position>>)
+    if constexpr (firstStep)
         return PathFinder().FindFirstStepVisiting(neighbours, estimate, from, to);
     else
         return PathFinder().FindVisiting(neighbours, estimate, from, to);

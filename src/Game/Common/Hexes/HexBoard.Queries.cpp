@@ -156,8 +156,14 @@ bool HexBoard::IsNeighbours(const IHexPositionHolder& o1, const IHexPositionHold
         Logger::Assert(!o2.HasBoardHexes(), "HexBoard.IsNeighbours: both occupants cover several hexes");
         std::swap(single, other);
     }
-    const NeighbourPositions around = ValidNeighbourPositions(single->HexPosition());
-    if (!other->HasBoardHexes()) return around.Contains(other->HexPosition());
+    const Game::Position p = single->HexPosition();
+    const bool otherSingle = !other->HasBoardHexes();
+    // Two fighters on the board (nearly every question): the neighbourhood test of the square's table on a
+    // valid cell is the search among the valid neighbours.
+    if (otherSingle && HexMath::Flat::InSquare(p) && HexMath::Flat::InSquare(other->HexPosition()))
+        return InBoard(other->HexPosition()) && IsNeighbour(p, other->HexPosition());
+    const NeighbourPositions around = ValidNeighbourPositions(p);
+    if (otherSingle) return around.Contains(other->HexPosition());
     for (Game::Position p : OccupiedPositions(*other))
         if (around.Contains(p)) return true;
     return false;

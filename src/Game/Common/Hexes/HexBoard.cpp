@@ -35,13 +35,16 @@ std::string_view ToString(HexState state)
 
 HexBoard::HexBoard(int width, int height, bool withSmoothPathFinding, std::vector<Game::Position> occupiedHexes)
     : Width(CheckedSize(width, "width")), Height(CheckedSize(height, "height")), CenterPosition(width / 2, height / 2),
-      occupiedHexes(std::move(occupiedHexes))
+      occupiedHexes(std::move(occupiedHexes)), cellSearch(CellAstar::Fits(Width, Height))
 {
     board.reserve(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height));
     for (int x = 0; x < Width; ++x)
         for (int y = 0; y < Height; ++y) board.push_back(Hex{HexState::Free, {x, y}, nullptr});
     for (Game::Position p : this->occupiedHexes)
         if (Hex* cell = ValidCell(p)) cell->State = HexState::Occupied;
+    if (cellSearch)
+        for (const Hex& cell : board)
+            if (cell.IsFree()) freeCells |= CellAstar::Bit(cell.Position);
 
     if (withSmoothPathFinding) {
         pathFindBoard = std::make_unique<Game::PathFindBoard>(9 * (Width / 2) + 6, 6 * Height + 1);
@@ -77,7 +80,7 @@ void HexBoard::BlockVerical(int i)
     CheckColumn(i, "BlockVerical");
     for (int y = 0; y < Height; ++y) {
         Hex& cell = *CellAt({i, y});
-        cell = cell.Block();
+        SetCell(cell, cell.Block());
     }
 }
 
@@ -86,7 +89,7 @@ void HexBoard::UnblockVertical(int i)
     CheckColumn(i, "UnblockVertical");
     for (int y = 0; y < Height; ++y) {
         Hex& cell = *CellAt({i, y});
-        cell = cell.Unblock();
+        SetCell(cell, cell.Unblock());
     }
 }
 
@@ -111,24 +114,18 @@ void HexBoard::PrintBoard() const
     Engine::Debug::Log(text);
 }
 
-IHexPositionHolder* HexBoard::GetOccupant(Game::Position p) const
-{
-    const Hex& cell = Cell(p);
-    return cell.IsOccupied() ? cell.Occupant : nullptr;
-}
-
 // ---- occupants ----
 
 void HexBoard::Take(Hex& cell, IHexPositionHolder& occupant, int radius)
 {
-    cell = cell.Occupy(&occupant);
+    SetCell(cell, cell.Occupy(&occupant));
     if (pathFindBoard) pathFindBoard->SetOccupied(HexMath::MapFlatToPointly(cell.Position), radius);
 }
 
 bool HexBoard::Release(Hex& cell, const IHexPositionHolder& occupant, int radius, FreedCells* freed)
 {
     if (!cell.IsOccupied() || cell.Occupant != &occupant) return false;
-    cell = cell.Free();
+    SetCell(cell, cell.Free());
     if (freed) freed->push_back({cell.Position, radius});
     return pathFindBoard ? pathFindBoard->SetFree(HexMath::MapFlatToPointly(cell.Position), radius) : true;
 }
@@ -173,7 +170,7 @@ bool HexBoard::ReplaceOccupant(IHexPositionHolder& occupant)
 {
     auto replace = [this, &occupant](Hex& cell, int radius) {
         const bool wasFree = cell.IsFree();
-        cell = cell.Occupy(&occupant);
+        SetCell(cell, cell.Occupy(&occupant));
         // A cell taken from someone else keeps the fine-grid disc that someone put there.
         if (wasFree && pathFindBoard) pathFindBoard->SetOccupied(HexMath::MapFlatToPointly(cell.Position), radius);
     };
@@ -257,6 +254,12 @@ Astar& HexBoard::PathFinder()
 {
     if (!astar) astar = std::make_unique<Astar>();
     return *astar;
+}
+
+CellAstar& HexBoard::CellPathFinder()
+{
+    if (!cellAstar) cellAstar.emplace(Width, Height);
+    return *cellAstar;
 }
 
 } // namespace Game

@@ -12,6 +12,7 @@
 
 #include "Engine/Math/Vector2.h"
 #include "Game/Common/Generator.h"
+#include "Game/Common/Hexes/CellAstar.h"
 #include "Game/Common/Hexes/HexMath.h"
 #include "Game/Common/Hexes/IHexPositionHolder.h"
 #include "Game/Common/Hexes/NeighbourPositions.h"
@@ -94,8 +95,13 @@ public:
 
     bool InBoard(Game::Position p) const { return Cell(p).State != HexState::Blocked; }
     bool IsHexFree(Game::Position p) const { return Cell(p).IsFree(); }
-    // The occupant of a valid occupied cell, else none (also for an obstacle cell).
-    IHexPositionHolder* GetOccupant(Game::Position p) const;
+    // The occupant of a valid occupied cell, else none (also for an obstacle cell). Inline: the neighbour
+    // queries of the targeting ask it for each of six hexes.
+    IHexPositionHolder* GetOccupant(Game::Position p) const
+    {
+        const Hex& cell = Cell(p);
+        return cell.IsOccupied() ? cell.Occupant : nullptr;
+    }
 
     // ---- occupants ----
 
@@ -252,6 +258,14 @@ private:
 
     void Take(Hex& cell, IHexPositionHolder& occupant, int radius);
     bool Release(Hex& cell, const IHexPositionHolder& occupant, int radius, FreedCells* freed);
+    // Every change of a cell goes through here, so that the free hexes' mask follows it.
+    void SetCell(Hex& cell, const Hex& value)
+    {
+        cell = value;
+        if (!cellSearch) return;
+        const CellAstar::Cells bit = CellAstar::Bit(cell.Position);
+        freeCells = cell.IsFree() ? freeCells | bit : freeCells & ~bit;
+    }
     bool Remove(IHexPositionHolder& occupant, Game::Position position, FreedCells* freed);
     void Restore(IHexPositionHolder& occupant, const FreedCells& freed);
 
@@ -273,6 +287,7 @@ private:
     }
     Game::Position SearchFreeAround(Game::Position p) const;
     Astar& PathFinder();
+    CellAstar& CellPathFinder();
     // One search towards `to`, or towards any hex of a multi-hex target: the whole path or its first step.
     template <class Result>
     Result SearchTowards(Game::Position from, const IHexPositionHolder* target, Game::Position to, int distance);
@@ -281,6 +296,11 @@ private:
     std::unique_ptr<Game::PathFindBoard> pathFindBoard;
     std::vector<Game::Position> occupiedHexes;
     std::unique_ptr<Astar> astar;
+    // A board of at most 8 x 8 hexes keeps its free hexes as bits too, for the searches of CellAstar, which is
+    // made at the first of them.
+    bool cellSearch;
+    CellAstar::Cells freeCells = 0;
+    std::optional<CellAstar> cellAstar;
 };
 
 inline constexpr HexBoard::Hex HexBoard::Hex::Null{HexState::Blocked, Game::Position{-1, -1}, nullptr};

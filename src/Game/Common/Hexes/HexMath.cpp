@@ -37,6 +37,21 @@ int Wrap(std::int64_t value)
 
 // ---- Flat ----
 
+constexpr std::array<std::uint8_t, HexMath::Flat::SquareCells * HexMath::Flat::SquareCells>
+HexMath::Flat::MakeSquareDistances()
+{
+    std::array<std::uint8_t, SquareCells * SquareCells> distances{};
+    for (int x1 = 0; x1 < SquareSide; ++x1)
+        for (int y1 = 0; y1 < SquareSide; ++y1)
+            for (int x2 = 0; x2 < SquareSide; ++x2)
+                for (int y2 = 0; y2 < SquareSide; ++y2)
+                    distances[SquareEntry({x1, y1}, {x2, y2})] = static_cast<std::uint8_t>(Steps({x1, y1}, {x2, y2}));
+    return distances;
+}
+
+constinit const std::array<std::uint8_t, HexMath::Flat::SquareCells* HexMath::Flat::SquareCells>
+    HexMath::Flat::squareDistances = MakeSquareDistances();
+
 Position HexMath::Flat::PointToHex(Engine::Vector2 point)
 {
     const float w = HexQuarterWidth * 3.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -40,12 +41,33 @@ public:
         // A coordinate worked out exactly, kept as Position keeps its sums: wrapped to 32 bits.
         static int Wrap(std::int64_t value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
         // The row part of HexDiff, exactly.
-        static std::int64_t HexDiffY(Position p1, Position p2)
+        static constexpr std::int64_t HexDiffY(Position p1, Position p2)
         {
             const std::int64_t x1 = p1.X;
             const std::int64_t x2 = p2.X;
             return x2 / 2 + x2 % 2 + std::int64_t{p1.Y} - p2.Y - (x2 + x1 % 2) / 2;
         }
+        // The steps between two hexes (for non-negative coordinates), exactly, in 64 bits: the same number as the
+        // 32-bit formula wherever that one does not overflow.
+        static constexpr std::int64_t Steps(Position p1, Position p2)
+        {
+            const Position& a = p1.Y >= p2.Y ? p1 : p2;
+            const Position& b = p1.Y >= p2.Y ? p2 : p1;
+            const auto abs = [](std::int64_t v) { return v < 0 ? -v : v; };
+            const std::int64_t dx = abs(std::int64_t{a.X} - b.X);
+            const std::int64_t dy = abs(HexDiffY(a, b));
+            return std::max(dy + dx / 2, dx);
+        }
+        // The distances between the hexes of the square of SquareSide hexes from the origin, which holds every
+        // battle and room board: the cell of (x, y) is x * SquareSide + y, the entry of two cells a * cells + b.
+        static constexpr int SquareSide = 8;
+        static constexpr int SquareCells = SquareSide * SquareSide;
+        static const std::array<std::uint8_t, SquareCells * SquareCells> squareDistances;
+        static constexpr std::size_t SquareEntry(Position p1, Position p2)
+        {
+            return static_cast<std::size_t>((p1.X * SquareSide + p1.Y) * SquareCells + p2.X * SquareSide + p2.Y);
+        }
+        static constexpr std::array<std::uint8_t, SquareCells * SquareCells> MakeSquareDistances();
         [[noreturn]] static void ThrowDistanceOverflow(Position p1, Position p2);
 
     public:
@@ -57,7 +79,7 @@ public:
         static constexpr float HexHalfWidth = 1.0f;
         static constexpr float HexQuarterWidth = 0.5f;
 
-        static const Offsets6& NeighbourOffsets(int x) { return IsOdd(x) ? _oddNeighbours : _evenNeighbours; }
+        static constexpr const Offsets6& NeighbourOffsets(int x) { return IsOdd(x) ? _oddNeighbours : _evenNeighbours; }
 
         static Position UpHex(Position p) { return p + NeighbourOffsets(p.X)[0]; }
         static Position RightUpHex(Position p) { return p + NeighbourOffsets(p.X)[1]; }
@@ -82,21 +104,24 @@ public:
         {
             return {Wrap(std::int64_t{p1.X} - p2.X), Wrap(HexDiffY(p1, p2))};
         }
-        // Steps between two hexes (for non-negative coordinates); symmetric.
+        // Whether p lies in the square whose distances come from the table.
+        static constexpr bool InSquare(Position p)
+        {
+            return static_cast<unsigned>(p.X) < SquareSide && static_cast<unsigned>(p.Y) < SquareSide;
+        }
+        // Steps between two hexes (for non-negative coordinates); symmetric. Asked for every enemy of every
+        // targeting: on the board, read from a table.
         static int HexDistance(Position p1, Position p2)
         {
-            const Position& a = p1.Y >= p2.Y ? p1 : p2;
-            const Position& b = p1.Y >= p2.Y ? p2 : p1;
-            // Exactly, in 64 bits: the same number as the 32-bit formula wherever that one does not overflow.
-            const std::int64_t dx = std::llabs(std::int64_t{a.X} - b.X);
-            const std::int64_t dy = std::llabs(HexDiffY(a, b));
-            const std::int64_t distance = std::max(dy + dx / 2, dx);
+            if (InSquare(p1) && InSquare(p2)) return squareDistances[SquareEntry(p1, p2)];
+            const std::int64_t distance = Steps(p1, p2);
             if (distance > INT_MAX) ThrowDistanceOverflow(p1, p2);
             return static_cast<int>(distance);
         }
         // Whether p2 is one of the six neighbours of p1 (for non-negative coordinates; never for p1 = p2).
         static bool IsNeighbours(Position p1, Position p2)
         {
+            if (InSquare(p1) && InSquare(p2)) return squareDistances[SquareEntry(p1, p2)] == 1;
             const Position d = HexDiff(p2, p1);
             for (Position offset : _evenNeighbours)
                 if (offset == d) return true;

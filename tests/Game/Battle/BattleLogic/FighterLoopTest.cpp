@@ -16,6 +16,7 @@
 #include "Game/Battle/BattleLogic/States/ControllingStates.h"
 #include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Common/Hexes/HexBoard.h"
+#include "Game/Common/Hexes/IHexPositionHolder.h"
 #include "Support/Battle/BattleFixtures.h"
 #include "Support/LogCapture.h"
 
@@ -138,6 +139,64 @@ TEST_F(FighterLoopTest, AMeleeFighterWalksOneHexAtATimeThenAttacks)
     }
     EXPECT_TRUE(Game::HexBoard::IsNeighbour(previous, {3, 6}));
     EXPECT_TRUE(b->Performer.Contains({"Shoot 1 atk_m"}));
+}
+
+namespace {
+
+// A rock on the board: it takes a hex and is nobody's target.
+class Rock final : public Game::IHexPositionHolder {
+public:
+    explicit Rock(Position position) : position(position) {}
+    Position HexPosition() const override { return position; }
+    void SetHexPosition(Position value) override { position = value; }
+    bool HasBoardHexes() const override { return false; }
+    std::vector<Position> BoardHexes() const override { return {}; }
+
+private:
+    Position position;
+};
+
+} // namespace
+
+// The nearest enemy walled in by rocks is passed over for the next one that a path leads to; with every enemy
+// walled in the melee fighter does not move at all.
+TEST_F(FighterLoopTest, AMeleeFighterWalksToTheNearestEnemyItCanReach)
+{
+    struct Case {
+        const char* name;
+        std::vector<Position> walled;
+        int reached; // 0: none
+    };
+    const Case cases[] = {
+        {"the nearest walled in", {{3, 3}}, 3},
+        {"both walled in", {{3, 3}, {2, 5}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Before the battle, which ends with them on its board.
+        std::vector<std::unique_ptr<Rock>> rocks;
+        auto b = std::make_unique<PreparedBattle>(
+            fixtures.Config({fixtures.Fighter("melee", 1, {3, 0})},
+                            {fixtures.Fighter("stander", 2, {3, 3}), fixtures.Fighter("stander", 3, {2, 5})}, 5));
+        Game::HexBoard& board = b->Battle->Board();
+        for (Position enemy : c.walled)
+            for (Position around : board.Neighbours(enemy)) {
+                rocks.push_back(std::make_unique<Rock>(around));
+                ASSERT_TRUE(board.AddOccupant(*rocks.back())) << around.ToString();
+            }
+        b->StartLoops();
+        b->Performer.Advance(3000);
+        CFighter& walker = b->Fighter(1);
+        if (c.reached == 0) {
+            EXPECT_FALSE(b->Performer.Contains({" Move 1 ["}));
+            EXPECT_EQ(walker.HexPosition(), Position(3, 0));
+            continue;
+        }
+        EXPECT_TRUE(b->Performer.Contains({" Move 1 ["}));
+        EXPECT_TRUE(Game::HexBoard::IsNeighbour(walker.HexPosition(), b->Fighter(c.reached).HexPosition()))
+            << walker.HexPosition().ToString();
+        EXPECT_EQ(walker.CurrentTarget(), &b->Fighter(c.reached));
+    }
 }
 
 TEST_F(FighterLoopTest, ARestFreezesAndDisablesTheUltimatesUntilEnduranceIsFull)

@@ -110,6 +110,46 @@ TEST_F(TargetingTest, RangeFirstPutsAFarRangedEnemyBeforeANearMeleeOne)
     EXPECT_THROW(provider.SortEnemies(static_cast<AbilityTargetPriority>(7)), Game::ArgumentOutOfRangeException);
 }
 
+// A turn reads only the first enemy: it is the one the sort puts first, for every order, among equals too (the
+// owner's attacker at an equal distance, a ranged enemy ahead of nearer melee ones), and none once all are down.
+TEST_F(TargetingTest, TheFirstEnemyIsTheFirstOfTheSortedOrder)
+{
+    const AbilityTargetPriority priorities[] = {AbilityTargetPriority::Unset, AbilityTargetPriority::LessDistance,
+                                                AbilityTargetPriority::RangeFirst};
+    const auto expectFirstIsSortedFront = [&](ITargetsProvider& provider) {
+        for (AbilityTargetPriority priority : priorities) {
+            SCOPED_TRACE(static_cast<int>(priority));
+            const CFighter* expected = provider.SortEnemies(priority).front().Fighter;
+            const FighterDistance* first = provider.FirstEnemy(priority);
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(first->Fighter, expected);
+            EXPECT_EQ(first->Distance, provider.SortEnemies(priority).front().Distance);
+        }
+    };
+    for (int attacker : {2, 4, 5}) {
+        SCOPED_TRACE(attacker);
+        auto b = Surrounded(4);
+        CFighter& owner = b->Fighter(1);
+        b->Fighter(attacker).SetCurrentTarget(&owner);
+        TargetsProvider provider(owner);
+        expectFirstIsSortedFront(provider);
+        EXPECT_THROW(provider.FirstEnemy(static_cast<AbilityTargetPriority>(7)), Game::ArgumentOutOfRangeException);
+        for (int id = 2; id <= 5; ++id) b->Fighter(id).Kill();
+        provider.Reset();
+        EXPECT_EQ(provider.FirstEnemy(AbilityTargetPriority::LessDistance), nullptr);
+    }
+    auto b = std::make_unique<PreparedBattle>(
+        fixtures.Config({fixtures.Fighter("melee", 1, {3, 1}), fixtures.Fighter("melee", 6, {3, 4})},
+                        {fixtures.Fighter("enemy_melee", 2, {3, 2}), fixtures.Fighter("enemy_range", 3, {3, 6}),
+                         fixtures.Fighter("enemy_melee", 4, {2, 1}), fixtures.Fighter("enemy_range", 5, {1, 6})},
+                        5));
+    TargetsProvider provider(b->Fighter(1));
+    expectFirstIsSortedFront(provider);
+    EXPECT_EQ(provider.FirstEnemy(AbilityTargetPriority::RangeFirst)->Fighter->Id(), 3);
+    ControllingTargetsProvider controlled(b->Fighter(1));
+    expectFirstIsSortedFront(controlled);
+}
+
 TEST_F(TargetingTest, AControlledFighterTakesItsTeamMatesForEnemies)
 {
     auto b = std::make_unique<PreparedBattle>(

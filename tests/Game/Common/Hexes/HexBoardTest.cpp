@@ -245,6 +245,23 @@ TEST_F(HexBoardTest, IsNeighboursOfSingleAndMultiHexOccupants)
     EXPECT_THROW(board.IsNeighbours(big, otherBig), Game::Logger::AssertException);
 }
 
+// Every pair of single-hex occupants on, beside and off a board with a blocked column: they touch exactly when
+// the second stands on a valid neighbour cell of the first.
+TEST(HexBoardNeighbourhoodTest, SingleHexOccupantsTouchOnValidNeighbourCells)
+{
+    HexBoard board(7, 7, false, {{2, 2}});
+    board.BlockVerical(6);
+    for (int x1 = -2; x1 < 10; ++x1)
+        for (int y1 = -2; y1 < 10; ++y1)
+            for (int x2 = -2; x2 < 10; ++x2)
+                for (int y2 = -2; y2 < 10; ++y2) {
+                    const TestOccupant a({x1, y1}), b({x2, y2});
+                    bool expected = false;
+                    for (Position p : board.Neighbours(a.HexPosition())) expected = expected || p == b.HexPosition();
+                    ASSERT_EQ(board.IsNeighbours(a, b), expected) << a.HexPosition() << " ~ " << b.HexPosition();
+                }
+}
+
 // ---- neighbourhoods ----
 
 TEST(HexBoardNeighbourhoodTest, NeighboursBesideBlockedColumnsInDirectionOrder)

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <queue>
 #include <random>
 #include <set>
@@ -7,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include "Game/Common/Hexes/Astar.h"
+#include "Game/Common/Hexes/CellAstar.h"
 #include "Game/Common/Hexes/HexBoard.h"
 #include "Game/Common/Hexes/PathFindBoard.h"
 #include "Game/Utils/Exceptions.h"
 #include "TestOccupant.h"
 
 using Game::Astar;
+using Game::CellAstar;
 using Game::HexBoard;
 using Game::HexMath;
 using Game::PathFindBoard;
@@ -328,6 +333,146 @@ TEST(HexBoardPathTest, FirstStepIsTheFirstHexOfThePathOrNone)
     }
     EXPECT_GT(steps, 50);
     EXPECT_GT(none, 10);
+}
+
+// ---- the board's search on boards of at most 8 x 8 hexes ----
+
+// Every shape it serves, every anchor and every reach: the masks are the neighbourhood test and the hex distance
+// the general search asks, hex for hex.
+TEST(CellAstarTest, ReachMasksAreTheNeighbourTestAndTheHexDistance)
+{
+    for (int width = 1; width <= CellAstar::Side; ++width)
+        for (int height = 1; height <= CellAstar::Side; ++height) {
+            const CellAstar search(width, height);
+            for (int ax = 0; ax < width; ++ax)
+                for (int ay = 0; ay < height; ++ay) {
+                    const Position anchor{ax, ay};
+                    for (int distance = -1; distance <= 12; ++distance) {
+                        const CellAstar::Cells reach = search.ReachOf(anchor, distance);
+                        CellAstar::Cells expected = 0;
+                        for (int x = 0; x < width; ++x)
+                            for (int y = 0; y < height; ++y) {
+                                const Position p{x, y};
+                                const bool reached = distance == 0 ? HexBoard::IsNeighbour(p, anchor)
+                                                                   : HexBoard::HexDistance(p, anchor) <= distance;
+                                if (reached) expected |= CellAstar::Bit(p);
+                            }
+                        ASSERT_EQ(reach, expected)
+                            << width << "x" << height << " around " << anchor.ToString() << " within " << distance;
+                    }
+                }
+        }
+}
+
+namespace {
+
+// The general search over the board's free hexes with the board's estimate: what every search must answer.
+std::vector<Position> GeneralPath(const HexBoard& board, Position from, Position to, int distance)
+{
+    const auto neighbours = [&board](Position p, auto&& visit) {
+        for (Position offset : HexMath::Flat::NeighbourOffsets(p.X))
+            if (board.IsHexFree(p + offset)) visit(p + offset);
+    };
+    const auto estimate = [distance](Position p, Position t) {
+        const bool reached = distance == 0 ? HexBoard::IsNeighbour(p, t) : HexBoard::HexDistance(p, t) <= distance;
+        return reached ? 0.0f : HexBoard::Distance(p, t);
+    };
+    Astar astar;
+    return astar.FindVisiting(neighbours, estimate, from, to);
+}
+
+// Whether two of the start's free neighbours are equally good first steps: the heap's order picks one of them.
+bool FirstStepsTie(const HexBoard& board, Position from, Position to, int distance)
+{
+    std::vector<float> totals;
+    for (Position offset : HexMath::Flat::NeighbourOffsets(from.X)) {
+        const Position p = from + offset;
+        if (!board.IsHexFree(p)) continue;
+        const bool reached = distance == 0 ? HexBoard::IsNeighbour(p, to) : HexBoard::HexDistance(p, to) <= distance;
+        totals.push_back(1.0f + (reached ? 0.0f : HexBoard::Distance(p, to)));
+    }
+    std::sort(totals.begin(), totals.end());
+    return totals.size() >= 2 && totals[0] == totals[1];
+}
+
+} // namespace
+
+// Boards of every size up to 8 x 8 (and a few beyond, searched the general way) whose hexes are taken, moved,
+// freed and blocked between the questions: every answer, asked once or again on the same board, is the general
+// search's, ties included, also from or towards a hex off the board.
+TEST(HexBoardPathTest, SearchesAnswerAsTheGeneralSearchWhileTheBoardChanges)
+{
+    std::mt19937 random(4242);
+    const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    int paths = 0;
+    int ties = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int width = 1 + below(round % 10 == 0 ? 10 : 8);
+        const int height = 1 + below(round % 10 == 0 ? 10 : 8);
+        std::vector<Position> obstacles;
+        for (int i = below(width * height / 4 + 1); i > 0; --i) obstacles.push_back({below(width), below(height)});
+        HexBoard board(width, height, false, obstacles);
+        std::vector<std::unique_ptr<TestOccupant>> occupants;
+        for (int i = 0; i < 4; ++i) {
+            occupants.push_back(std::make_unique<TestOccupant>(Position{below(width), below(height)}));
+            board.AddOccupant(*occupants.back());
+        }
+        // Now and then a hex just off the board.
+        const auto anyHex = [&]() -> Position {
+            if (below(12) == 0) return {below(width + 2) - 1, below(height + 2) - 1};
+            return {below(width), below(height)};
+        };
+        for (int question = 0; question < 8; ++question) {
+            TestOccupant& moving = *occupants[static_cast<std::size_t>(below(4))];
+            switch (below(4)) {
+            case 0:
+                board.MoveOccupant(moving, anyHex());
+                break;
+            case 1:
+                board.RemoveOccupant(moving);
+                board.AddOccupant(moving);
+                break;
+            case 2:
+                board.BlockVerical(below(width));
+                break;
+            default:
+                board.UnblockVertical(below(width));
+                break;
+            }
+            const Position from = below(2) == 0 ? moving.HexPosition() : anyHex();
+            const Position to = anyHex();
+            const int distance = below(4);
+            const TestOccupant target(to);
+            const auto check = [&]() {
+                SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + from.ToString() + " -> " +
+                             to.ToString() + " within " + std::to_string(distance) + "\n" + Snapshot(board));
+                const auto expected = GeneralPath(board, from, to, distance);
+                const std::optional<Position> expectedStep =
+                    expected.empty() ? std::nullopt : std::optional<Position>(expected.front());
+                for (int again = 0; again < 2; ++again) {
+                    EXPECT_EQ(distance == 0 ? board.FirstStepToNeighbour(from, target)
+                                            : board.FirstStepToDistance(from, target, distance),
+                              expectedStep);
+                }
+                EXPECT_EQ(distance == 0 ? board.FindPathToNeighbour(from, to)
+                                        : board.FindPathToDistance(from, to, distance),
+                          expected);
+                EXPECT_EQ(distance == 0 ? board.FindPathToNeighbour(from, target)
+                                        : board.FindPathToDistance(from, target, distance),
+                          expected);
+                if (!expected.empty()) ++paths;
+                if (FirstStepsTie(board, from, to, distance)) ++ties;
+                return expectedStep;
+            };
+            // The same question once more after someone stepped onto the answer (or moved elsewhere).
+            const std::optional<Position> step = check();
+            board.MoveOccupant(*occupants[static_cast<std::size_t>(below(4))], step ? *step : anyHex());
+            check();
+        }
+    }
+    // The comparison saw paths, and first steps decided between equals.
+    EXPECT_GT(paths, 1200);
+    EXPECT_GT(ties, 200);
 }
 
 // ---- the fine grid ----

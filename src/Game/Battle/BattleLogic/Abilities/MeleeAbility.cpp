@@ -22,25 +22,36 @@ public:
 };
 
 // Walks the enemies in priority order: one in reach is the target; a farther one with a path makes the owner
-// step one hex along it and start over; one without a path is skipped. The first round reads the order the
-// caller sorted.
+// step one hex along it and start over; one without a path is skipped. A round mostly ends at the first enemy of
+// the order (in reach, or a step towards it): the others are sorted only when no path leads to it. The first
+// round starts from the first enemy the caller found, on the same board.
 template <class InReach, class FirstStep>
 Engine::Task<CFighter*> WalkToTarget(DefaultAbility& ability, CFighter& owner, ITargetsProvider& targetsProvider,
                                      Engine::CancellationToken cancellationToken, InReach inReach, FirstStep firstStep,
-                                     const std::vector<FighterDistance>* firstSorted)
+                                     FighterDistance known)
 {
     auto self = owner.shared_from_this();
     int step = 1;
+    std::optional<FighterDistance> first = known;
     while (true) {
-        // The provider's buffer: read before the move below, which may sort again.
-        const auto& sorted = firstSorted ? *std::exchange(firstSorted, nullptr)
-                                         : targetsProvider.SortEnemies(ability.Data().TargetPriority());
+        const AbilityTargetPriority priority = ability.Data().TargetPriority();
+        if (!first) {
+            const FighterDistance* found = targetsProvider.FirstEnemy(priority);
+            if (!found) co_return nullptr;
+            first = *found;
+        }
+        if (inReach(*first)) co_return first->Fighter;
         // Only the first hex of a path is walked before the search starts over, so only it is asked for.
-        std::optional<Position> next;
-        for (const FighterDistance& entry : sorted) {
-            if (inReach(entry)) co_return entry.Fighter;
-            next = firstStep(*entry.Fighter);
-            if (next) break;
+        std::optional<Position> next = firstStep(*first->Fighter);
+        first.reset();
+        if (!next) {
+            // The provider's buffer, whose first entry is the enemy just tried: read before the move below.
+            const auto& sorted = targetsProvider.SortEnemies(priority);
+            for (auto entry = sorted.begin() + (sorted.empty() ? 0 : 1); entry != sorted.end(); ++entry) {
+                if (inReach(*entry)) co_return entry->Fighter;
+                next = firstStep(*entry->Fighter);
+                if (next) break;
+            }
         }
         if (!next) co_return nullptr;
         const bool moved = co_await owner.MoveToHex(*next, true, true, cancellationToken);
@@ -51,15 +62,16 @@ Engine::Task<CFighter*> WalkToTarget(DefaultAbility& ability, CFighter& owner, I
 }
 
 // Nearly every turn finds the first enemy of the order in reach, or no enemy: that answer is ready at once,
-// without the walk's routine, which starts only when there is a walk to make.
+// without the walk's routine, which starts only when there is a walk to make, and without the order of the
+// others, which only a walk reads.
 template <class InReach, class FirstStep>
 Engine::Task<CFighter*> ChooseTarget(DefaultAbility& ability, CFighter& owner, ITargetsProvider& targetsProvider,
                                      Engine::CancellationToken cancellationToken, InReach inReach, FirstStep firstStep)
 {
-    const auto& sorted = targetsProvider.SortEnemies(ability.Data().TargetPriority());
-    if (sorted.empty()) return Engine::Task<CFighter*>::FromResult(static_cast<CFighter*>(nullptr));
-    if (inReach(sorted.front())) return Engine::Task<CFighter*>::FromResult(sorted.front().Fighter);
-    return WalkToTarget(ability, owner, targetsProvider, std::move(cancellationToken), inReach, firstStep, &sorted);
+    const FighterDistance* first = targetsProvider.FirstEnemy(ability.Data().TargetPriority());
+    if (!first) return Engine::Task<CFighter*>::FromResult(static_cast<CFighter*>(nullptr));
+    if (inReach(*first)) return Engine::Task<CFighter*>::FromResult(first->Fighter);
+    return WalkToTarget(ability, owner, targetsProvider, std::move(cancellationToken), inReach, firstStep, *first);
 }
 
 } // namespace
