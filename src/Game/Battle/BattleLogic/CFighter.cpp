@@ -635,19 +635,11 @@ Engine::Subscription CFighter::OnCalcMyTargetPriority(std::function<void(TargetP
     return myTargetPriorityEvent.Subscribe(std::move(handler));
 }
 
-TargetPriority CFighter::CalcEnemyTargetPriority(CFighter& enemy, TargetPriority priority)
+TargetPriority CFighter::RaisePriority(PriorityEvent<TargetPriorityEvent&>& event, CFighter& enemy,
+                                       TargetPriority priority)
 {
-    if (!enemyTargetPriorityEvent.HasListeners()) return priority;
     TargetPriorityEvent e{&enemy, priority};
-    enemyTargetPriorityEvent.Raise(e);
-    return e.Priority;
-}
-
-TargetPriority CFighter::CalcMyTargetPriority(CFighter& enemy, TargetPriority priority)
-{
-    if (!myTargetPriorityEvent.HasListeners()) return priority;
-    TargetPriorityEvent e{&enemy, priority};
-    myTargetPriorityEvent.Raise(e);
+    event.Raise(e);
     return e.Priority;
 }
 

@@ -297,8 +297,16 @@ public:
     void ClearMain(bool dispose);
     [[nodiscard]] Engine::Subscription OnCalcEnemyTargetPriority(std::function<void(TargetPriorityEvent&)> handler);
     [[nodiscard]] Engine::Subscription OnCalcMyTargetPriority(std::function<void(TargetPriorityEvent&)> handler);
-    TargetPriority CalcEnemyTargetPriority(CFighter& enemy, TargetPriority priority);
-    TargetPriority CalcMyTargetPriority(CFighter& enemy, TargetPriority priority);
+    // Asked for every enemy of every turn, mostly of fighters without such handlers: that test is inline.
+    TargetPriority CalcEnemyTargetPriority(CFighter& enemy, TargetPriority priority)
+    {
+        return enemyTargetPriorityEvent.HasListeners() ? RaisePriority(enemyTargetPriorityEvent, enemy, priority)
+                                                       : priority;
+    }
+    TargetPriority CalcMyTargetPriority(CFighter& enemy, TargetPriority priority)
+    {
+        return myTargetPriorityEvent.HasListeners() ? RaisePriority(myTargetPriorityEvent, enemy, priority) : priority;
+    }
 
     // ---- movement ----
     void LookTo(CFighter& target);
@@ -386,6 +394,8 @@ private:
     PriorityEvent<BattleLogic::Heal&> getHealEvent;
     PriorityEvent<TargetPriorityEvent&> enemyTargetPriorityEvent;
     PriorityEvent<TargetPriorityEvent&> myTargetPriorityEvent;
+    static TargetPriority RaisePriority(PriorityEvent<TargetPriorityEvent&>& event, CFighter& enemy,
+                                        TargetPriority priority);
     PriorityEvent<DamageCalcEvent&> calcGetDamageEvent;
     PriorityEvent<Damage&> beforeGetDamageEvent;
     PriorityEvent<Damage&> afterGetDamageEvent;
