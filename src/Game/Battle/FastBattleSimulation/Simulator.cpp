@@ -20,7 +20,11 @@ std::int64_t ConvertTime(double seconds)
 
 // ---- EventCore ----
 
-EventCore::~EventCore() = default;
+EventCore::~EventCore()
+{
+    // Only an event its owner holds can go while scheduled: the others hold themselves until they leave.
+    if (simulator) Unschedule();
+}
 
 std::string EventCore::ToString() const
 {
@@ -34,7 +38,7 @@ void EventCore::Schedule(Simulator& owner, std::int64_t ms)
     simulator = &owner;
     startTime = owner.CurrentTime();
     remainingTime = WaitingState;
-    keepAlive = weak_from_this().lock();
+    if (!heldByOwner) keepAlive = weak_from_this().lock();
     owner.Enqueue(*this, owner.CurrentTime() + std::max<std::int64_t>(0, ms));
 }
 

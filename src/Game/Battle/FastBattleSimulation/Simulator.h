@@ -31,7 +31,8 @@ std::int64_t ConvertTime(double seconds);
 // Something the simulator runs when its due time comes. An event is idle (not scheduled), waiting (in the
 // simulator's heap), taken (in the batch being run), or paused (out of the heap with the milliseconds it
 // still has to go). An event made with make_shared keeps itself alive while it is scheduled, so whoever holds
-// its handle may drop it; an event that is a part of another object lives as long as that object.
+// its handle may drop it, unless its owner holds it for good (SetHeldByOwner); an event that is a part of
+// another object lives as long as that object. An event destroyed while scheduled leaves its simulator.
 class EventCore : public TimersQueueNode, public std::enable_shared_from_this<EventCore> {
 public:
     EventCore() = default;
@@ -60,6 +61,9 @@ public:
     bool IsTaken() const { return remainingTime == TakenState; }
     Simulator* Owner() const { return simulator; }
     virtual std::string ToString() const;
+    // For an event whose owner outlives every run of it and every batch it is in (a player of an animation set,
+    // which the set's table holds as long as the performer lives): scheduling it takes no hold on itself.
+    void SetHeldByOwner() { heldByOwner = true; }
 
 protected:
     // The simulator let go of the event without running it (a reset, a failed batch): drop what it holds.
@@ -75,6 +79,7 @@ protected:
     std::int64_t startTime = 0;
     std::int64_t remainingTime = WaitingState;
     Simulator* simulator = nullptr;
+    bool heldByOwner = false;
 
 private:
     friend class Simulator;
