@@ -206,13 +206,14 @@ void AsyncEvent::RegisterCancellation(const Engine::CancellationToken& token)
 {
     if (status != Status::Pending || !token.CanBeCanceled()) return;
     // A token already cancelled stops the event inside the registration; the handle it used holds nothing then.
-    const auto stop = [this] {
-        if (status == Status::Pending && simulator) Stop();
+    const auto stop = [](void* event) {
+        auto& wait = *static_cast<AsyncEvent*>(event);
+        if (wait.status == Status::Pending && wait.simulator) wait.Stop();
     };
     if (cancellationCount == 0) {
-        token.RegisterIn(cancellation, stop);
+        token.RegisterIn(cancellation, stop, this);
     } else {
-        token.RegisterIn(moreCancellations.emplace_back(), stop);
+        token.RegisterIn(moreCancellations.emplace_back(), stop, this);
     }
     if (status != Status::Pending) return;
     ++cancellationCount;
