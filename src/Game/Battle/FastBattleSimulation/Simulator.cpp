@@ -53,7 +53,7 @@ void EventCore::Pause()
     if (IsTaken()) return;
     const std::int64_t remaining = Priority - simulator->CurrentTime();
     Logger::Assert(remaining >= 0);
-    simulator->RemoveFromHeap(*this);
+    simulator->RemoveFromCalendar(*this);
     remainingTime = remaining;
     simulator->AddPaused(*this);
 }
@@ -82,7 +82,7 @@ std::shared_ptr<EventCore> EventCore::Unschedule()
     else if (IsPaused())
         simulator->RemovePaused(*this);
     else
-        simulator->RemoveFromHeap(*this);
+        simulator->RemoveFromCalendar(*this);
     remainingTime = WaitingState;
     simulator = nullptr;
     return std::move(keepAlive);
@@ -391,22 +391,18 @@ bool Simulator::CurrentEventsCompare(const EventCore& x, const EventCore& y)
 
 void Simulator::Enqueue(EventCore& event, std::int64_t due)
 {
-    // The queue grows with the battle, as the tick scheduler's groups do.
-    if (eventQueue.Count() >= eventQueue.MaxSize()) eventQueue.Resize(eventQueue.MaxSize() * 2);
     eventQueue.Enqueue(event, due);
 }
 
-void Simulator::RemoveFromHeap(EventCore& event)
+void Simulator::RemoveFromCalendar(EventCore& event)
 {
     eventQueue.Remove(event);
-    TimersQueue<EventCore>::ResetNode(event);
 }
 
 void Simulator::Take(EventCore& event)
 {
     if (!event.simulator || event.remainingTime != EventCore::WaitingState)
         Logger::Assert(false, "Taking an event that is not waiting " + event.ToString());
-    TimersQueue<EventCore>::ResetNode(event);
     event.remainingTime = EventCore::TakenState;
     event.QueueIndex = static_cast<int>(currentEvents.size());
     currentEvents.push_back(&event);
@@ -528,7 +524,7 @@ void Simulator::UnscheduleAll()
         event->OnDropped();
         if (event->keepAlive) released.push_back(std::move(event->keepAlive));
     };
-    for (EventCore* event : eventQueue) release(event);
+    eventQueue.ForEach(release);
     eventQueue.Clear();
     for (EventCore* event : paused) release(event);
     paused.clear();
@@ -554,7 +550,7 @@ void Simulator::Reset()
             if (auto held = std::static_pointer_cast<AsyncEvent>(wait->weak_from_this().lock()))
                 pending.push_back(std::move(held));
         };
-        for (EventCore* event : eventQueue) collect(event);
+        eventQueue.ForEach(collect);
         for (EventCore* event : paused) collect(event);
         for (EventCore* event : currentEvents) collect(event);
         if (pending.empty()) break;

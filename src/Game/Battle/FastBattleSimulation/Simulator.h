@@ -14,6 +14,7 @@
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/FramePool.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Battle/FastBattleSimulation/EventCalendar.h"
 #include "Game/Subsystems/Tickable/ITimer.h"
 #include "Game/Subsystems/Tickable/TimersQueue.h"
 
@@ -29,7 +30,7 @@ class Simulator;
 std::int64_t ConvertTime(double seconds);
 
 // Something the simulator runs when its due time comes. An event is idle (not scheduled), waiting (in the
-// simulator's heap), taken (in the batch being run), or paused (out of the heap with the milliseconds it
+// simulator's calendar), taken (in the batch being run), or paused (out of the calendar with the milliseconds it
 // still has to go). An event made with make_shared keeps itself alive while it is scheduled, so whoever holds
 // its handle may drop it, unless its owner holds it for good (SetHeldByOwner); an event that is a part of
 // another object lives as long as that object. An event destroyed while scheduled leaves its simulator.
@@ -72,7 +73,7 @@ protected:
     static constexpr std::int64_t WaitingState = -1;
     static constexpr std::int64_t TakenState = -2;
 
-    // Takes the event out of the heap, its batch or the paused list and leaves it idle. The returned reference
+    // Takes the event out of the calendar, its batch or the paused list and leaves it idle. The returned reference
     // keeps an event that owned itself alive until the caller is done with it.
     std::shared_ptr<EventCore> Unschedule();
 
@@ -83,7 +84,11 @@ protected:
 
 private:
     friend class Simulator;
+    friend class EventCalendar<EventCore>;
     std::shared_ptr<EventCore> keepAlive;
+    // Its neighbours in its slot of the simulator's calendar while it waits there.
+    EventCore* CalendarNext = nullptr;
+    EventCore* CalendarPrevious = nullptr;
 };
 
 // An event whose handle cancels it.
@@ -326,7 +331,7 @@ private:
     friend class EventCore;
 
     void Enqueue(EventCore& event, std::int64_t due);
-    void RemoveFromHeap(EventCore& event);
+    void RemoveFromCalendar(EventCore& event);
     void RemoveFromBatch(EventCore& event);
     void AddPaused(EventCore& event);
     void RemovePaused(EventCore& event);
@@ -335,7 +340,7 @@ private:
     void DropBatch();
     void UnscheduleAll();
 
-    TimersQueue<EventCore> eventQueue{100};
+    EventCalendar<EventCore> eventQueue;
     std::vector<EventCore*> currentEvents;
     std::vector<EventCore*> paused;
     std::int64_t currentTime = 0;
