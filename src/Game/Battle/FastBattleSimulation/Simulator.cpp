@@ -399,10 +399,17 @@ void Simulator::RemoveFromCalendar(EventCore& event)
     eventQueue.Remove(event);
 }
 
+namespace {
+// Out of line, so that the taking of every event stays small enough to be inlined into the run.
+[[gnu::noinline, gnu::cold]] void FailTaking(const EventCore& event)
+{
+    Logger::Assert(false, "Taking an event that is not waiting " + event.ToString());
+}
+} // namespace
+
 void Simulator::Take(EventCore& event)
 {
-    if (!event.simulator || event.remainingTime != EventCore::WaitingState)
-        Logger::Assert(false, "Taking an event that is not waiting " + event.ToString());
+    if (!event.simulator || event.remainingTime != EventCore::WaitingState) FailTaking(event);
     event.remainingTime = EventCore::TakenState;
     event.QueueIndex = static_cast<int>(currentEvents.size());
     currentEvents.push_back(&event);
@@ -437,36 +444,8 @@ void Simulator::RemovePaused(EventCore& event)
     event.QueueIndex = 0;
 }
 
-void Simulator::Run()
-{
-    currentEvents.clear();
-    while (eventQueue.Count() > 0 && !stopped) {
-        EventCore& first = eventQueue.Dequeue();
-        Take(first);
-        std::int64_t last = first.Priority;
-        while (eventQueue.Count() > 0 && eventQueue.First()->Priority - last < 2) {
-            EventCore& next = eventQueue.Dequeue();
-            Take(next);
-            last = next.Priority;
-        }
-        const std::int64_t step = last - currentTime;
-        if (step > 0) {
-            currentTime = last;
-            const float seconds = static_cast<float>(step) / 1000.0f;
-            if (ticksLog) ticksLog->push_back(seconds);
-            ++ticks;
-            try {
-                onTick.Raise(seconds);
-            } catch (...) {
-                DropBatch();
-                throw;
-            }
-        }
-        RunBatch();
-    }
-}
-
-void Simulator::RunBatch()
+// Inlined into the run, which calls it once a batch: most batches are one event.
+[[gnu::always_inline]] inline void Simulator::RunBatch()
 {
     if (currentEvents.size() > 1) {
         // Removed events may leave holes; they sort anywhere and are skipped.
@@ -498,6 +477,35 @@ void Simulator::RunBatch()
         }
     }
     currentEvents.clear();
+}
+
+void Simulator::Run()
+{
+    currentEvents.clear();
+    while (eventQueue.Count() > 0 && !stopped) {
+        EventCore& first = eventQueue.Dequeue();
+        Take(first);
+        std::int64_t last = first.Priority;
+        while (eventQueue.Count() > 0 && eventQueue.First()->Priority - last < 2) {
+            EventCore& next = eventQueue.Dequeue();
+            Take(next);
+            last = next.Priority;
+        }
+        const std::int64_t step = last - currentTime;
+        if (step > 0) {
+            currentTime = last;
+            const float seconds = static_cast<float>(step) / 1000.0f;
+            if (ticksLog) ticksLog->push_back(seconds);
+            ++ticks;
+            try {
+                onTick.Raise(seconds);
+            } catch (...) {
+                DropBatch();
+                throw;
+            }
+        }
+        RunBatch();
+    }
 }
 
 void Simulator::DropBatch()
