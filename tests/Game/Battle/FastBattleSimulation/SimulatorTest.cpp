@@ -264,9 +264,15 @@ TEST_F(SimulatorTest, AFarEventKeepsItsPlaceAmongThoseScheduledOrMovedToItsTimeL
         Log("add");
         simulator.ScheduleAction(std::int64_t{10000}, [this] { Log("late"); });
     });
+    // Cancelled while far ahead, and once within reach.
+    auto cancelledFar = simulator.ScheduleAction(std::int64_t{50000}, [this] { Log("never 1"); });
+    auto cancelledNear = simulator.ScheduleAction(std::int64_t{40000}, [this] { Log("never 2"); });
+    simulator.ScheduleAction(std::int64_t{100}, [&] { cancelledFar->Dispose(); });
+    simulator.ScheduleAction(std::int64_t{30000}, [&] { cancelledNear->Dispose(); });
     simulator.Run();
     EXPECT_EQ(journal, (std::vector<std::string>{"100:near", "15000:move", "20000:add", "30000:moved", "30000:far 1",
                                                  "30000:far 2", "30000:late"}));
+    EXPECT_EQ(simulator.WaitingCount(), 0);
 }
 
 TEST_F(SimulatorTest, StopIsFinalAndResetClearsClockAndEvents)
