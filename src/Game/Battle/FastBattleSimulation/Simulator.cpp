@@ -38,7 +38,14 @@ void EventCore::Schedule(Simulator& owner, std::int64_t ms)
     simulator = &owner;
     startTime = owner.CurrentTime();
     remainingTime = WaitingState;
-    if (!heldByOwner) keepAlive = weak_from_this().lock();
+    if (!heldByOwner) {
+        // Straight from the event's own weak handle, without a copy of it; an event no shared pointer holds (a
+        // part of another object) holds nothing.
+        try {
+            keepAlive = shared_from_this();
+        } catch (const std::bad_weak_ptr&) {
+        }
+    }
     owner.Enqueue(*this, owner.CurrentTime() + std::max<std::int64_t>(0, ms));
 }
 
