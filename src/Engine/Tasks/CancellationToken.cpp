@@ -24,6 +24,8 @@ struct CancellationState : CancellationStateHead {
     {
         while (CancellationTokenRegistration* registration = first) {
             Remove(*registration);
+            registration->invoke = nullptr;
+            if (!registration->callback) continue;
             const auto dropped = std::move(registration->callback);
             registration->callback = nullptr;
         }
@@ -111,6 +113,9 @@ void CancellationTokenRegistration::TakePlaceOf(CancellationTokenRegistration& o
     owner = std::exchange(other.owner, nullptr);
     previous = std::exchange(other.previous, nullptr);
     next = std::exchange(other.next, nullptr);
+    invoke = std::exchange(other.invoke, nullptr);
+    context = std::exchange(other.context, nullptr);
+    if (!other.callback) return;
     callback = std::move(other.callback);
     other.callback = nullptr;
 }
@@ -118,7 +123,19 @@ void CancellationTokenRegistration::TakePlaceOf(CancellationTokenRegistration& o
 void CancellationTokenRegistration::Unlink() noexcept
 {
     owner->Remove(*this);
+    invoke = nullptr;
+    if (callback) callback = nullptr;
+}
+
+void CancellationTokenRegistration::Fire()
+{
+    if (auto* plain = std::exchange(invoke, nullptr)) {
+        plain(context);
+        return;
+    }
+    auto taken = std::move(callback);
     callback = nullptr;
+    taken();
 }
 
 void CancellationToken::ThrowIfCancellationRequested() const
@@ -176,13 +193,16 @@ void CancellationTokenSource::LinkTo(const CancellationToken* first, const Cance
     // finds nothing to do.
     Detail::CancellationStateHead* child = state.Get();
     bool placed = false;
+    const auto cancel = [](void* state) {
+        CancellationTokenSource::CancelState(
+            Detail::CancellationStateRef(static_cast<Detail::CancellationStateHead*>(state)));
+    };
     for (; first != last; ++first) {
         if (!first->CanBeCanceled()) continue;
-        const auto cancel = [child] { CancellationTokenSource::CancelState(Detail::CancellationStateRef(child)); };
         if (!placed)
-            first->RegisterIn(link, cancel);
+            first->RegisterIn(link, cancel, child);
         else
-            first->RegisterIn(moreLinks.emplace_back(), cancel);
+            first->RegisterIn(moreLinks.emplace_back(), cancel, child);
         placed = true;
         if (IsCancellationRequested()) break;
     }
@@ -223,10 +243,8 @@ void CancellationTokenSource::CancelState(Detail::CancellationStateRef held)
     // from the back, so a removed entry is simply never reached. A callback may also end its own handle.
     while (CancellationTokenRegistration* registration = s->last) {
         s->Remove(*registration);
-        auto callback = std::move(registration->callback);
-        registration->callback = nullptr;
         try {
-            callback();
+            registration->Fire();
         } catch (...) {
             if (!first) first = std::current_exception();
         }

@@ -61,10 +61,16 @@ private:
     void Unlink() noexcept;
     void TakePlaceOf(CancellationTokenRegistration& other) noexcept;
 
+    // Runs the callback once, after the handle let go of it.
+    void Fire();
+
     // Set while the callback is registered; a token's state that ends or cancels clears it first.
     Detail::CancellationState* owner = nullptr;
     CancellationTokenRegistration* previous = nullptr;
     CancellationTokenRegistration* next = nullptr;
+    // Either a plain call (`invoke` with its context) or a callback object.
+    void (*invoke)(void*) = nullptr;
+    void* context = nullptr;
     std::function<void()> callback;
 };
 
@@ -93,6 +99,20 @@ public:
             return;
         }
         handle.callback = std::forward<Callback>(callback);
+        Attach(handle);
+    }
+    // The same with a plain call of `invoke(context)` for the callback: nothing is made or destroyed for it, which
+    // is what the waits of a battle, registering and dropping a few hundred of them, want.
+    void RegisterIn(CancellationTokenRegistration& handle, void (*invoke)(void*), void* context) const
+    {
+        handle.Dispose();
+        if (!state.Get()) return;
+        if (IsCancellationRequested()) {
+            invoke(context);
+            return;
+        }
+        handle.invoke = invoke;
+        handle.context = context;
         Attach(handle);
     }
 

@@ -445,6 +445,54 @@ TEST(CancellationTest, RegistrationsOutliveTheirTokenAndDropTheirCapturesWithIt)
     holding = CancellationTokenRegistration();
 }
 
+// A plain call registered in a handle is one more callback: in the same list, in the same order, moved with its
+// handle, dropped with it, and free to end its own handle and others while it runs.
+TEST(CancellationTest, PlainCallsRunAmongCallbacksAsCallbacksDo)
+{
+    struct Note {
+        std::vector<std::string>* order;
+        std::string name;
+        CancellationTokenRegistration* toEnd = nullptr;
+        static void Run(void* context)
+        {
+            auto& note = *static_cast<Note*>(context);
+            note.order->push_back(note.name);
+            if (note.toEnd) note.toEnd->Dispose();
+        }
+    };
+    std::vector<std::string> order;
+    CancellationTokenSource cts;
+    std::vector<CancellationTokenRegistration> handles(1);
+    Note first{&order, "plain 1"};
+    cts.Token().RegisterIn(handles[0], &Note::Run, &first);
+    handles.push_back(cts.Token().Register([&] { order.push_back("callback"); }));
+    Note dropped{&order, "dropped"};
+    CancellationTokenRegistration droppedHandle;
+    cts.Token().RegisterIn(droppedHandle, &Note::Run, &dropped);
+    Note last{&order, "plain 2"};
+    handles.emplace_back();
+    cts.Token().RegisterIn(handles.back(), &Note::Run, &last);
+    last.toEnd = &handles.back(); // its own handle, after the vector moved the others
+    droppedHandle.Dispose();
+    cts.Cancel();
+    EXPECT_EQ(order, (std::vector<std::string>{"plain 2", "callback", "plain 1"}));
+
+    // On a cancelled token the call runs at once and the handle holds nothing.
+    Note late{&order, "late"};
+    CancellationTokenRegistration lateHandle;
+    cts.Token().RegisterIn(lateHandle, &Note::Run, &late);
+    EXPECT_EQ(order.back(), "late");
+
+    // A handle that outlives its token lets go of the call with it.
+    CancellationTokenRegistration outliving;
+    {
+        CancellationTokenSource gone;
+        gone.Token().RegisterIn(outliving, &Note::Run, &late);
+    }
+    outliving.Dispose();
+    EXPECT_EQ(order.size(), 4u);
+}
+
 TEST(CancellationTest, LinkedSourcesFollowTheirParents)
 {
     CancellationTokenSource battle;

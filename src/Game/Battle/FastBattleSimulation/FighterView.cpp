@@ -256,10 +256,18 @@ FighterView::AnimationSet::AnimationSet(const std::string& setKind, DataContaine
         if (!animations.emplace(name, std::move(player)).second)
             throw ArgumentException("An item with the same key has already been added. Key: " + name);
     };
-    for (const auto& simple : data->SimpleAnimations)
-        add(simple.Name, std::make_shared<Animations::SimpleAnimation>(kind, simple));
-    for (const auto& complex : data->ComplexAnimations)
-        add(complex->Name, std::make_shared<Animations::ComplexAnimation>(kind, complex, container));
+    // The set's table holds its players as long as the set lives, and the set lives as long as its pool, that is
+    // the performer: a play holds nothing of them.
+    for (const auto& simple : data->SimpleAnimations) {
+        auto player = std::make_shared<Animations::SimpleAnimation>(kind, simple);
+        player->SetHeldByOwner();
+        add(simple.Name, std::move(player));
+    }
+    for (const auto& complex : data->ComplexAnimations) {
+        auto player = std::make_shared<Animations::ComplexAnimation>(kind, complex, container);
+        player->SetHeldByOwner();
+        add(complex->Name, std::move(player));
+    }
 }
 
 std::optional<double> FighterView::AnimationSet::Duration(const std::string& animation) const

@@ -20,7 +20,11 @@ std::int64_t ConvertTime(double seconds)
 
 // ---- EventCore ----
 
-EventCore::~EventCore() = default;
+EventCore::~EventCore()
+{
+    // Only an event its owner holds can go while scheduled: the others hold themselves until they leave.
+    if (simulator) Unschedule();
+}
 
 std::string EventCore::ToString() const
 {
@@ -34,7 +38,14 @@ void EventCore::Schedule(Simulator& owner, std::int64_t ms)
     simulator = &owner;
     startTime = owner.CurrentTime();
     remainingTime = WaitingState;
-    keepAlive = weak_from_this().lock();
+    if (!heldByOwner) {
+        // Straight from the event's own weak handle, without a copy of it; an event no shared pointer holds (a
+        // part of another object) holds nothing.
+        try {
+            keepAlive = shared_from_this();
+        } catch (const std::bad_weak_ptr&) {
+        }
+    }
     owner.Enqueue(*this, owner.CurrentTime() + std::max<std::int64_t>(0, ms));
 }
 
@@ -49,7 +60,7 @@ void EventCore::Pause()
     if (IsTaken()) return;
     const std::int64_t remaining = Priority - simulator->CurrentTime();
     Logger::Assert(remaining >= 0);
-    simulator->RemoveFromHeap(*this);
+    simulator->RemoveFromCalendar(*this);
     remainingTime = remaining;
     simulator->AddPaused(*this);
 }
@@ -78,7 +89,7 @@ std::shared_ptr<EventCore> EventCore::Unschedule()
     else if (IsPaused())
         simulator->RemovePaused(*this);
     else
-        simulator->RemoveFromHeap(*this);
+        simulator->RemoveFromCalendar(*this);
     remainingTime = WaitingState;
     simulator = nullptr;
     return std::move(keepAlive);
@@ -202,13 +213,14 @@ void AsyncEvent::RegisterCancellation(const Engine::CancellationToken& token)
 {
     if (status != Status::Pending || !token.CanBeCanceled()) return;
     // A token already cancelled stops the event inside the registration; the handle it used holds nothing then.
-    const auto stop = [this] {
-        if (status == Status::Pending && simulator) Stop();
+    const auto stop = [](void* event) {
+        auto& wait = *static_cast<AsyncEvent*>(event);
+        if (wait.status == Status::Pending && wait.simulator) wait.Stop();
     };
     if (cancellationCount == 0) {
-        token.RegisterIn(cancellation, stop);
+        token.RegisterIn(cancellation, stop, this);
     } else {
-        token.RegisterIn(moreCancellations.emplace_back(), stop);
+        token.RegisterIn(moreCancellations.emplace_back(), stop, this);
     }
     if (status != Status::Pending) return;
     ++cancellationCount;
@@ -386,22 +398,25 @@ bool Simulator::CurrentEventsCompare(const EventCore& x, const EventCore& y)
 
 void Simulator::Enqueue(EventCore& event, std::int64_t due)
 {
-    // The queue grows with the battle, as the tick scheduler's groups do.
-    if (eventQueue.Count() >= eventQueue.MaxSize()) eventQueue.Resize(eventQueue.MaxSize() * 2);
     eventQueue.Enqueue(event, due);
 }
 
-void Simulator::RemoveFromHeap(EventCore& event)
+void Simulator::RemoveFromCalendar(EventCore& event)
 {
     eventQueue.Remove(event);
-    TimersQueue<EventCore>::ResetNode(event);
 }
+
+namespace {
+// Out of line, so that the taking of every event stays small enough to be inlined into the run.
+[[gnu::noinline, gnu::cold]] void FailTaking(const EventCore& event)
+{
+    Logger::Assert(false, "Taking an event that is not waiting " + event.ToString());
+}
+} // namespace
 
 void Simulator::Take(EventCore& event)
 {
-    if (!event.simulator || event.remainingTime != EventCore::WaitingState)
-        Logger::Assert(false, "Taking an event that is not waiting " + event.ToString());
-    TimersQueue<EventCore>::ResetNode(event);
+    if (!event.simulator || event.remainingTime != EventCore::WaitingState) FailTaking(event);
     event.remainingTime = EventCore::TakenState;
     event.QueueIndex = static_cast<int>(currentEvents.size());
     currentEvents.push_back(&event);
@@ -436,36 +451,8 @@ void Simulator::RemovePaused(EventCore& event)
     event.QueueIndex = 0;
 }
 
-void Simulator::Run()
-{
-    currentEvents.clear();
-    while (eventQueue.Count() > 0 && !stopped) {
-        EventCore& first = eventQueue.Dequeue();
-        Take(first);
-        std::int64_t last = first.Priority;
-        while (eventQueue.Count() > 0 && eventQueue.First()->Priority - last < 2) {
-            EventCore& next = eventQueue.Dequeue();
-            Take(next);
-            last = next.Priority;
-        }
-        const std::int64_t step = last - currentTime;
-        if (step > 0) {
-            currentTime = last;
-            const float seconds = static_cast<float>(step) / 1000.0f;
-            if (ticksLog) ticksLog->push_back(seconds);
-            ++ticks;
-            try {
-                onTick.Raise(seconds);
-            } catch (...) {
-                DropBatch();
-                throw;
-            }
-        }
-        RunBatch();
-    }
-}
-
-void Simulator::RunBatch()
+// Inlined into the run, which calls it once a batch: most batches are one event.
+[[gnu::always_inline]] inline void Simulator::RunBatch()
 {
     if (currentEvents.size() > 1) {
         // Removed events may leave holes; they sort anywhere and are skipped.
@@ -499,6 +486,35 @@ void Simulator::RunBatch()
     currentEvents.clear();
 }
 
+void Simulator::Run()
+{
+    currentEvents.clear();
+    while (eventQueue.Count() > 0 && !stopped) {
+        EventCore& first = eventQueue.Dequeue();
+        Take(first);
+        std::int64_t last = first.Priority;
+        while (eventQueue.Count() > 0 && eventQueue.First()->Priority - last < 2) {
+            EventCore& next = eventQueue.Dequeue();
+            Take(next);
+            last = next.Priority;
+        }
+        const std::int64_t step = last - currentTime;
+        if (step > 0) {
+            currentTime = last;
+            const float seconds = static_cast<float>(step) / 1000.0f;
+            if (ticksLog) ticksLog->push_back(seconds);
+            ++ticks;
+            try {
+                onTick.Raise(seconds);
+            } catch (...) {
+                DropBatch();
+                throw;
+            }
+        }
+        RunBatch();
+    }
+}
+
 void Simulator::DropBatch()
 {
     // The rest of a failed batch does not run: its events go back to idle.
@@ -523,7 +539,7 @@ void Simulator::UnscheduleAll()
         event->OnDropped();
         if (event->keepAlive) released.push_back(std::move(event->keepAlive));
     };
-    for (EventCore* event : eventQueue) release(event);
+    eventQueue.ForEach(release);
     eventQueue.Clear();
     for (EventCore* event : paused) release(event);
     paused.clear();
@@ -549,7 +565,7 @@ void Simulator::Reset()
             if (auto held = std::static_pointer_cast<AsyncEvent>(wait->weak_from_this().lock()))
                 pending.push_back(std::move(held));
         };
-        for (EventCore* event : eventQueue) collect(event);
+        eventQueue.ForEach(collect);
         for (EventCore* event : paused) collect(event);
         for (EventCore* event : currentEvents) collect(event);
         if (pending.empty()) break;

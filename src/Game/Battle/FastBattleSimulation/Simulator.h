@@ -14,6 +14,7 @@
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/FramePool.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Battle/FastBattleSimulation/EventCalendar.h"
 #include "Game/Subsystems/Tickable/ITimer.h"
 #include "Game/Subsystems/Tickable/TimersQueue.h"
 
@@ -29,9 +30,10 @@ class Simulator;
 std::int64_t ConvertTime(double seconds);
 
 // Something the simulator runs when its due time comes. An event is idle (not scheduled), waiting (in the
-// simulator's heap), taken (in the batch being run), or paused (out of the heap with the milliseconds it
+// simulator's calendar), taken (in the batch being run), or paused (out of the calendar with the milliseconds it
 // still has to go). An event made with make_shared keeps itself alive while it is scheduled, so whoever holds
-// its handle may drop it; an event that is a part of another object lives as long as that object.
+// its handle may drop it, unless its owner holds it for good (SetHeldByOwner); an event that is a part of
+// another object lives as long as that object. An event destroyed while scheduled leaves its simulator.
 class EventCore : public TimersQueueNode, public std::enable_shared_from_this<EventCore> {
 public:
     EventCore() = default;
@@ -60,6 +62,9 @@ public:
     bool IsTaken() const { return remainingTime == TakenState; }
     Simulator* Owner() const { return simulator; }
     virtual std::string ToString() const;
+    // For an event whose owner outlives every run of it and every batch it is in (a player of an animation set,
+    // which the set's table holds as long as the performer lives): scheduling it takes no hold on itself.
+    void SetHeldByOwner() { heldByOwner = true; }
 
 protected:
     // The simulator let go of the event without running it (a reset, a failed batch): drop what it holds.
@@ -68,17 +73,22 @@ protected:
     static constexpr std::int64_t WaitingState = -1;
     static constexpr std::int64_t TakenState = -2;
 
-    // Takes the event out of the heap, its batch or the paused list and leaves it idle. The returned reference
+    // Takes the event out of the calendar, its batch or the paused list and leaves it idle. The returned reference
     // keeps an event that owned itself alive until the caller is done with it.
     std::shared_ptr<EventCore> Unschedule();
 
     std::int64_t startTime = 0;
     std::int64_t remainingTime = WaitingState;
     Simulator* simulator = nullptr;
+    bool heldByOwner = false;
 
 private:
     friend class Simulator;
+    friend class EventCalendar<EventCore>;
     std::shared_ptr<EventCore> keepAlive;
+    // Its neighbours in its slot of the simulator's calendar while it waits there.
+    EventCore* CalendarNext = nullptr;
+    EventCore* CalendarPrevious = nullptr;
 };
 
 // An event whose handle cancels it.
@@ -321,7 +331,7 @@ private:
     friend class EventCore;
 
     void Enqueue(EventCore& event, std::int64_t due);
-    void RemoveFromHeap(EventCore& event);
+    void RemoveFromCalendar(EventCore& event);
     void RemoveFromBatch(EventCore& event);
     void AddPaused(EventCore& event);
     void RemovePaused(EventCore& event);
@@ -330,7 +340,7 @@ private:
     void DropBatch();
     void UnscheduleAll();
 
-    TimersQueue<EventCore> eventQueue{100};
+    EventCalendar<EventCore> eventQueue;
     std::vector<EventCore*> currentEvents;
     std::vector<EventCore*> paused;
     std::int64_t currentTime = 0;

@@ -241,6 +241,51 @@ TEST_F(AnimationsTest, AStoppedAnimationFiresNoMoreShots)
     EXPECT_EQ(simulator.WaitingCount(), 0);
 }
 
+// A player its owner holds for good (an animation set's) takes no hold on itself while it plays; going while it
+// plays, it ends the play as a stop does and leaves the clock, shots included. One that nobody holds for good
+// keeps itself while it plays.
+TEST_F(AnimationsTest, AnAnimationItsOwnerHoldsTakesNoHoldOnItselfAndEndsItsPlayWhenItGoes)
+{
+    struct Case {
+        const char* name;
+        bool complex;
+        bool held;
+    };
+    for (const Case c : {Case{"simple, held", false, true}, Case{"complex, held", true, true},
+                         Case{"simple, not held", false, false}, Case{"complex, not held", true, false}}) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        Simulator sim(false);
+        std::shared_ptr<IAnimationPlayer> player;
+        if (c.complex) {
+            auto complex = Complex(Animation("a", 1.0, {Shoot(0.1, 0.4, 2, Muzzle(true, true, 0))}));
+            if (c.held) complex->SetHeldByOwner();
+            player = complex;
+        } else {
+            auto simple = std::make_shared<SimpleAnimation>("un_test", AnimationsInfo::SimpleAnimation{"a", 1.0f});
+            if (c.held) simple->SetHeldByOwner();
+            player = simple;
+        }
+        auto play = Note(player->Play(sim, 1.0f, {}), journal, sim);
+        EXPECT_EQ(sim.WaitingCount(), c.complex ? 3 : 1);
+        const std::weak_ptr<IAnimationPlayer> watch = player;
+        player.reset();
+        if (c.held || c.complex) {
+            // A complex animation is not an event itself: it always goes with its last handle.
+            EXPECT_TRUE(watch.expired());
+            EXPECT_EQ(journal, (std::vector<std::string>{"0 stopped"}));
+            EXPECT_EQ(sim.WaitingCount(), 0);
+        } else {
+            // A simple animation nobody holds is its own event: it lives on to its end.
+            EXPECT_FALSE(watch.expired());
+            sim.Run();
+            EXPECT_EQ(journal, (std::vector<std::string>{"1001 end"}));
+        }
+        sim.Run();
+        EXPECT_TRUE(watch.expired());
+    }
+}
+
 // The view's animation set hears of the end by a plain call: before the handlers, and no more once it let go.
 TEST_F(AnimationsTest, TheListenerHearsTheEndBeforeTheHandlersWhileItIsSet)
 {

@@ -232,6 +232,49 @@ TEST_F(SimulatorTest, TheQueueGrowsBeyondAHundredWaitingEvents)
     EXPECT_EQ(calls, 250);
 }
 
+// Whatever the distance, near or many seconds ahead, events leave by due time and equal due times in the order
+// they were scheduled; the batches then keep that order among timers.
+TEST_F(SimulatorTest, EventsNearAndFarRunByDueTimeThenInTheOrderTheyWereScheduled)
+{
+    const std::vector<std::pair<std::int64_t, std::string>> delays = {
+        {16384, "a"}, {3, "b"},     {40000, "c"}, {0, "d"}, {16384, "e"}, {16383, "f"},
+        {1, "g"},     {40000, "h"}, {16385, "i"}, {3, "j"}, {90000, "k"}, {65536, "l"}};
+    for (const auto& [delay, name] : delays)
+        simulator.ScheduleAction(delay, [this, n = name] { journal.push_back(n); });
+    EXPECT_EQ(simulator.WaitingCount(), static_cast<int>(delays.size()));
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"d", "g", "b", "j", "f", "a", "e", "i", "c", "h", "l", "k"}));
+    EXPECT_EQ(simulator.CurrentTime(), 90000);
+}
+
+// An event due far ahead comes within reach as the clock advances; one scheduled later for the same time goes
+// after it, and one moved to that time keeps its place from when it was scheduled.
+TEST_F(SimulatorTest, AFarEventKeepsItsPlaceAmongThoseScheduledOrMovedToItsTimeLater)
+{
+    auto moved = Make(EventType::Timer, "moved");
+    moved->Schedule(simulator, std::int64_t{16000});
+    simulator.ScheduleAction(std::int64_t{30000}, [this] { Log("far 1"); });
+    simulator.ScheduleAction(std::int64_t{100}, [this] { Log("near"); });
+    simulator.ScheduleAction(std::int64_t{30000}, [this] { Log("far 2"); });
+    simulator.ScheduleAction(std::int64_t{15000}, [&] {
+        Log("move");
+        moved->ReSchedule(15000);
+    });
+    simulator.ScheduleAction(std::int64_t{20000}, [this] {
+        Log("add");
+        simulator.ScheduleAction(std::int64_t{10000}, [this] { Log("late"); });
+    });
+    // Cancelled while far ahead, and once within reach.
+    auto cancelledFar = simulator.ScheduleAction(std::int64_t{50000}, [this] { Log("never 1"); });
+    auto cancelledNear = simulator.ScheduleAction(std::int64_t{40000}, [this] { Log("never 2"); });
+    simulator.ScheduleAction(std::int64_t{100}, [&] { cancelledFar->Dispose(); });
+    simulator.ScheduleAction(std::int64_t{30000}, [&] { cancelledNear->Dispose(); });
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"100:near", "15000:move", "20000:add", "30000:moved", "30000:far 1",
+                                                 "30000:far 2", "30000:late"}));
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+}
+
 TEST_F(SimulatorTest, StopIsFinalAndResetClearsClockAndEvents)
 {
     simulator.Run(); // an empty queue returns at once

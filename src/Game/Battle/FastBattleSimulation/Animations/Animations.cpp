@@ -43,6 +43,11 @@ SimpleAnimation::SimpleAnimation(const std::string& ownerKind, AnimationsInfo::S
 {
 }
 
+SimpleAnimation::~SimpleAnimation()
+{
+    if (GetStatus() == Status::Pending && IsScheduled()) AsyncEvent::Stop();
+}
+
 Engine::Task<bool> SimpleAnimation::Play(Simulator& simulator, float speed, Engine::CancellationToken token)
 {
     AnimationAsyncEvent::Schedule(simulator, static_cast<double>(data.Duration), speed);
@@ -245,6 +250,12 @@ ComplexAnimation::~ComplexAnimation()
     for (const auto& clip : clipEvents) clip->Dispose();
     if (durationEvent->GetStatus() == AsyncEvent::Status::Pending && durationEvent->IsScheduled())
         durationEvent->Stop();
+}
+
+void ComplexAnimation::SetHeldByOwner()
+{
+    durationEvent->SetHeldByOwner();
+    for (const auto& clip : clipEvents) clip->SetHeldByOwner();
 }
 
 Engine::Task<bool> ComplexAnimation::Play(Simulator& simulator, float speed, Engine::CancellationToken token)

@@ -22,6 +22,10 @@ namespace Game::FastSimulation::Animations {
 class SimpleAnimation final : public AnimationAsyncEvent, public IAnimationPlayer {
 public:
     SimpleAnimation(const std::string& ownerKind, AnimationsInfo::SimpleAnimation data);
+    // A pending play ends as a stopped one: its waiters resume with false.
+    ~SimpleAnimation() override;
+    // Held by an owner that outlives its plays: they take no hold on it.
+    void SetHeldByOwner() { EventCore::SetHeldByOwner(); }
 
     const std::string& Name() const override { return name; }
     double Duration() const override { return data.Duration; }
@@ -103,6 +107,8 @@ public:
     DataContainer& Container() const { return *container; }
     std::size_t ClipsCount() const { return clipEvents.size(); }
     const std::vector<std::shared_ptr<ShootClip>>& Clips() const { return clipEvents; }
+    // Held by an owner that outlives its plays: its shots and its end take no hold on themselves.
+    void SetHeldByOwner();
 
     Engine::Task<bool> Play(Simulator& simulator, float speed, Engine::CancellationToken token) override;
     Engine::Task<bool> PlayWithArgs(Simulator& simulator, AnimationArgs args, float speed,

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "Game/Utils/Logger.h"
+
+namespace Game::FastSimulation {
+
+// The simulator's waiting events by due time: a wheel of one slot per millisecond for the events due within
+// `SlotsCount` ms of the last due time taken, and a sorted list for the few due later. They leave in the
+// order of a heap keyed by (due time, insertion number): the earliest due first, equal due times in the
+// order they were queued (an event whose due time changes keeps its number). A battle's delays, animations
+// and flights fall due a few hundred ms ahead, so queuing one is a link at the end of its slot and taking
+// the first a scan of a few words of the slots' bitmap, where a heap sifts through its levels both ways.
+//
+// A node has `Priority` (its due time), `InsertionIndex` and `QueueIndex` (negative while it is here, so
+// the owner's other lists may use it otherwise), and the links `CalendarNext` and `CalendarPrevious`.
+template <class T>
+class EventCalendar {
+public:
+    static constexpr int SlotsCount = 16384;
+
+    EventCalendar() = default;
+    EventCalendar(const EventCalendar&) = delete;
+    EventCalendar& operator=(const EventCalendar&) = delete;
+
+    int Count() const { return count; }
+    bool Contains(const T& node) const { return node.QueueIndex == InWheel || node.QueueIndex == InLater; }
+
+    // `due` is never before the due time of the last node taken.
+    void Enqueue(T& node, std::int64_t due)
+    {
+        node.Priority = due;
+        node.InsertionIndex = insertions++;
+        Insert(node);
+        ++count;
+    }
+
+    // The first to leave, or null.
+    T* First() const
+    {
+        if (wheelCount > 0) return heads[static_cast<std::size_t>(FirstSlot())];
+        return later.empty() ? nullptr : later.back();
+    }
+
+    T& Dequeue()
+    {
+        T* first = First();
+        if (!first) Logger::Assert(false, "Dequeue on an empty event calendar");
+        if (first->QueueIndex == InWheel) {
+            // The head of its slot: the slot's next node, if any, is due at the same time and leaves next.
+            const auto slot = static_cast<std::size_t>(first->Priority & SlotMask);
+            T* next = first->CalendarNext;
+            heads[slot] = next;
+            if (next) {
+                next->CalendarPrevious = nullptr;
+            } else {
+                tails[slot] = nullptr;
+                used[slot >> 6] &= ~(std::uint64_t{1} << (slot & 63));
+                firstDue = -1;
+            }
+            first->CalendarNext = nullptr;
+            --wheelCount;
+        } else {
+            later.pop_back();
+        }
+        first->QueueIndex = 0;
+        --count;
+        if (first->Priority > origin) Advance(first->Priority);
+        return *first;
+    }
+
+    void Remove(T& node)
+    {
+        if (node.QueueIndex == InWheel)
+            Unlink(node);
+        else if (node.QueueIndex == InLater)
+            later.erase(std::find(later.begin(), later.end(), &node));
+        else
+            Logger::Assert(false, "Removing an event that is not in the calendar");
+        node.QueueIndex = 0;
+        --count;
+    }
+
+    // Moves a queued node to a new due time; it keeps its insertion number.
+    void UpdatePriority(T& node, std::int64_t due)
+    {
+        Remove(node);
+        node.Priority = due;
+        Insert(node);
+        ++count;
+    }
+
+    // Every queued node, in the order they would leave; `action` may change anything but the calendar.
+    template <class Action>
+    void ForEach(Action&& action) const
+    {
+        if (wheelCount > 0) {
+            const int start = static_cast<int>(origin & SlotMask);
+            for (int i = 0; i < SlotsCount; ++i) {
+                const int slot = (start + i) & SlotMask;
+                for (T* node = heads[slot]; node;) {
+                    T* next = node->CalendarNext;
+                    action(node);
+                    node = next;
+                }
+            }
+        }
+        for (auto it = later.rbegin(); it != later.rend(); ++it) action(*it);
+    }
+
+    // Forgets every node and starts the clock again at 0.
+    void Clear()
+    {
+        // Only the used slots hold anything: a battle's end leaves a handful.
+        for (int word = 0; word < Words; ++word) {
+            for (std::uint64_t bits = used[static_cast<std::size_t>(word)]; bits; bits &= bits - 1) {
+                const int slot = (word << 6) + std::countr_zero(bits);
+                heads[static_cast<std::size_t>(slot)] = nullptr;
+                tails[static_cast<std::size_t>(slot)] = nullptr;
+            }
+        }
+        used.fill(0);
+        later.clear();
+        wheelCount = 0;
+        count = 0;
+        origin = 0;
+        firstDue = -1;
+    }
+
+private:
+    static constexpr int InWheel = -1;
+    static constexpr int InLater = -2;
+    static constexpr int SlotMask = SlotsCount - 1;
+    static constexpr int Words = SlotsCount / 64;
+    static_assert(std::has_single_bit(static_cast<unsigned>(SlotsCount)) && SlotsCount >= 64);
+
+    // Later nodes are sorted last-leaving first, so the next to leave is at the back.
+    static bool LeavesBefore(const T* a, const T* b)
+    {
+        return a->Priority < b->Priority || (a->Priority == b->Priority && a->InsertionIndex < b->InsertionIndex);
+    }
+
+    void Insert(T& node)
+    {
+        if (node.Priority < origin) Logger::Assert(false, "An event due before the calendar's time");
+        if (node.Priority - origin < SlotsCount) {
+            Link(node);
+            return;
+        }
+        node.QueueIndex = InLater;
+        later.insert(std::upper_bound(later.begin(), later.end(), &node,
+                                      [](const T* a, const T* b) { return LeavesBefore(b, a); }),
+                     &node);
+    }
+
+    // Into its slot after every node queued before it: at the end, but for a node whose due time changed.
+    void Link(T& node)
+    {
+        const int slot = static_cast<int>(node.Priority & SlotMask);
+        T* before = tails[slot];
+        while (before && before->InsertionIndex > node.InsertionIndex) before = before->CalendarPrevious;
+        T* after = before ? before->CalendarNext : heads[slot];
+        node.CalendarPrevious = before;
+        node.CalendarNext = after;
+        (before ? before->CalendarNext : heads[slot]) = &node;
+        (after ? after->CalendarPrevious : tails[slot]) = &node;
+        used[static_cast<std::size_t>(slot >> 6)] |= std::uint64_t{1} << (slot & 63);
+        if (firstDue >= 0 && node.Priority < firstDue) firstDue = node.Priority;
+        node.QueueIndex = InWheel;
+        ++wheelCount;
+    }
+
+    void Unlink(T& node)
+    {
+        const int slot = static_cast<int>(node.Priority & SlotMask);
+        (node.CalendarPrevious ? node.CalendarPrevious->CalendarNext : heads[slot]) = node.CalendarNext;
+        (node.CalendarNext ? node.CalendarNext->CalendarPrevious : tails[slot]) = node.CalendarPrevious;
+        node.CalendarNext = nullptr;
+        node.CalendarPrevious = nullptr;
+        if (!heads[slot]) {
+            used[static_cast<std::size_t>(slot >> 6)] &= ~(std::uint64_t{1} << (slot & 63));
+            if (node.Priority == firstDue) firstDue = -1;
+        }
+        --wheelCount;
+    }
+
+    // The slot of the earliest node of the wheel (which holds some): every node is due within SlotsCount ms
+    // from `origin`, so the first used slot from there on, round the wheel, is the earliest.
+    int FirstSlot() const
+    {
+        if (firstDue >= 0) return static_cast<int>(firstDue & SlotMask);
+        const int start = static_cast<int>(origin & SlotMask);
+        int word = start >> 6;
+        std::uint64_t bits = used[static_cast<std::size_t>(word)] & (~std::uint64_t{0} << (start & 63));
+        while (!bits) {
+            word = (word + 1) & (Words - 1);
+            bits = used[static_cast<std::size_t>(word)];
+        }
+        const int slot = (word << 6) + std::countr_zero(bits);
+        firstDue = heads[static_cast<std::size_t>(slot)]->Priority;
+        return slot;
+    }
+
+    // The wheel now starts at `time`: the later nodes due within its reach move into it.
+    void Advance(std::int64_t time)
+    {
+        origin = time;
+        while (!later.empty() && later.back()->Priority - origin < SlotsCount) {
+            T* node = later.back();
+            later.pop_back();
+            Link(*node);
+        }
+    }
+
+    // On the heap: a simulator may live on a stack.
+    std::vector<T*> heads = std::vector<T*>(SlotsCount, nullptr);
+    std::vector<T*> tails = std::vector<T*>(SlotsCount, nullptr);
+    std::array<std::uint64_t, Words> used{};
+    std::vector<T*> later;
+    std::int64_t origin = 0;
+    // The due time of the earliest node of the wheel once a scan found it; -1 until then.
+    mutable std::int64_t firstDue = -1;
+    std::int64_t insertions = 0;
+    int wheelCount = 0;
+    int count = 0;
+};
+
+} // namespace Game::FastSimulation
