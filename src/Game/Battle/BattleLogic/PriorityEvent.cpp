@@ -2,7 +2,10 @@
 
 namespace Game::BattleLogic::Detail {
 
-PriorityHandlerList::Entry::~Entry() { ReleaseHandler(); }
+PriorityHandlerList::Entry::~Entry()
+{
+    ReleaseHandler();
+}
 
 void PriorityHandlerList::Entry::Dispose()
 {
