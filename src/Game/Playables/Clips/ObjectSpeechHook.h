@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Engine/Objects/Transform.h"
 #include "Game/Subsystems/Singletons/ObjectSingleton.h"
