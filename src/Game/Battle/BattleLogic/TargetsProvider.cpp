@@ -35,8 +35,9 @@ int CompareByDistance(const FighterDistance& a, const FighterDistance& b, const 
 }
 
 // A single-hex enemy's distance is read through the fighter's own type: the board's query would ask its shape
-// and position through the holder's virtual calls, for every enemy of every sort.
-FighterDistance DistanceTo(Position from, CFighter& enemy)
+// and position through the holder's virtual calls, for every enemy of every sort. Inlined into the turn's pass
+// over the enemies, where a call would cost as much as the distance itself.
+[[gnu::always_inline]] inline FighterDistance DistanceTo(Position from, CFighter& enemy)
 {
     return {&enemy, enemy.HasBoardHexes() ? HexBoard::HexDistance(from, enemy)
                                           : HexBoard::HexDistance(from, enemy.HexPosition())};
@@ -172,11 +173,13 @@ const FighterDistance* TargetsProvider::FirstEnemy(AbilityTargetPriority priorit
     return ByPriority(priority, owner, [&](auto compare) -> const FighterDistance* {
         if (enemies.empty()) return nullptr;
         const Position from = owner.HexPosition();
-        first = DistanceTo(from, *enemies.front());
+        // Kept in a local until the end: the member would be read back from memory at every comparison.
+        FighterDistance best = DistanceTo(from, *enemies.front());
         for (std::size_t i = 1; i < enemies.size(); ++i) {
             const FighterDistance candidate = DistanceTo(from, *enemies[i]);
-            if (compare(candidate, first) < 0) first = candidate;
+            if (compare(candidate, best) < 0) best = candidate;
         }
+        first = best;
         return &first;
     });
 }
