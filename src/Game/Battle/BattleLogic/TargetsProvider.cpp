@@ -35,8 +35,9 @@ int CompareByDistance(const FighterDistance& a, const FighterDistance& b, const 
 }
 
 // A single-hex enemy's distance is read through the fighter's own type: the board's query would ask its shape
-// and position through the holder's virtual calls, for every enemy of every sort.
-FighterDistance DistanceTo(Position from, CFighter& enemy)
+// and position through the holder's virtual calls, for every enemy of every sort. Inlined into the turn's pass
+// over the enemies, where a call would cost as much as the distance itself.
+[[gnu::always_inline]] inline FighterDistance DistanceTo(Position from, CFighter& enemy)
 {
     return {&enemy, enemy.HasBoardHexes() ? HexBoard::HexDistance(from, enemy)
                                           : HexBoard::HexDistance(from, enemy.HexPosition())};
@@ -172,11 +173,13 @@ const FighterDistance* TargetsProvider::FirstEnemy(AbilityTargetPriority priorit
     return ByPriority(priority, owner, [&](auto compare) -> const FighterDistance* {
         if (enemies.empty()) return nullptr;
         const Position from = owner.HexPosition();
-        first = DistanceTo(from, *enemies.front());
+        // Kept in a local until the end: the member would be read back from memory at every comparison.
+        FighterDistance best = DistanceTo(from, *enemies.front());
         for (std::size_t i = 1; i < enemies.size(); ++i) {
             const FighterDistance candidate = DistanceTo(from, *enemies[i]);
-            if (compare(candidate, first) < 0) first = candidate;
+            if (compare(candidate, best) < 0) best = candidate;
         }
+        first = best;
         return &first;
     });
 }
@@ -270,6 +273,12 @@ bool Filters::NotSummoned(const CFighter& fighter)
     return !fighter.IsSummoned();
 }
 
+void FightersAround::push_back(CFighter* fighter)
+{
+    if (count == Capacity) throw IndexOutOfRangeException("FightersAround: more fighters than hexes around one");
+    items[count++] = fighter;
+}
+
 namespace {
 
 // The fighter standing on a hex, if the occupant is one. CFighter is final, so its exact type answers what a
@@ -281,30 +290,35 @@ CFighter* OccupantFighter(IHexPositionHolder& occupant)
 
 // The fighters around `fighter` that `keep` accepts, each once, in the order of the hexes around it. Around a
 // single-hex fighter they are read off its six neighbour hexes at once: the lazy enumerations of the board
-// would cost an allocation per stage, and nothing here changes the board while the list is built.
+// would cost an allocation per stage, and nothing here changes the board while the list is built. `keep` asks
+// the fighter alone, so it answers the same at each hex of a multi-hex neighbour: only a kept fighter is looked
+// for among those kept before.
 template <class Keep>
-std::vector<CFighter*> NeighbourFighters(const HexBoard& board, const CFighter& fighter, Keep&& keep)
+FightersAround NeighbourFighters(const HexBoard& board, const CFighter& fighter, Keep&& keep)
 {
-    std::vector<CFighter*> result;
+    FightersAround result;
     if (fighter.HasBoardHexes()) {
         for (CFighter* other : board.NeighboursOccupants<CFighter>(fighter))
             if (keep(*other)) result.push_back(other);
         return result;
     }
     const Position p = fighter.HexPosition();
-    std::array<IHexPositionHolder*, HexMath::NeighboursCount> seen{};
-    std::size_t seenCount = 0;
     for (Position offset : HexMath::Flat::NeighbourOffsets(p.X)) {
         IHexPositionHolder* occupant = board.GetOccupant(p + offset);
-        const auto seenEnd = seen.begin() + static_cast<std::ptrdiff_t>(seenCount);
-        if (!occupant || std::find(seen.begin(), seenEnd, occupant) != seenEnd) continue;
-        seen[seenCount++] = occupant;
-        CFighter* other = OccupantFighter(*occupant);
-        if (!other || !keep(*other)) continue;
-        // Room for every neighbour and for the fighter itself, which several callers add: one block at most.
-        if (result.empty()) result.reserve(HexMath::NeighboursCount + 1);
+        CFighter* other = occupant ? OccupantFighter(*occupant) : nullptr;
+        if (!other || !keep(*other) || std::find(result.begin(), result.end(), other) != result.end()) continue;
         result.push_back(other);
     }
+    return result;
+}
+
+std::vector<CFighter*> ToList(const FightersAround& around)
+{
+    std::vector<CFighter*> result;
+    if (around.empty()) return result;
+    // Room for every neighbour and for the fighter itself, which several callers add: one block at most.
+    result.reserve(std::max<std::size_t>(around.size(), HexMath::NeighboursCount) + 1);
+    result.assign(around.begin(), around.end());
     return result;
 }
 
@@ -312,19 +326,24 @@ std::vector<CFighter*> NeighbourFighters(const HexBoard& board, const CFighter& 
 
 std::vector<CFighter*> HexBoardExtensions::NeighboursEnemies(const HexBoard& board, const CFighter& fighter)
 {
-    return NeighbourFighters(board, fighter,
-                             [&fighter](const CFighter& other) { return other.IsEnemy(fighter) && other.IsAlive(); });
+    return ToList(NeighbourFighters(
+        board, fighter, [&fighter](const CFighter& other) { return other.IsEnemy(fighter) && other.IsAlive(); }));
 }
 
 std::vector<CFighter*> HexBoardExtensions::NeighbourAllies(const HexBoard& board, const CFighter& fighter)
 {
-    return NeighbourFighters(board, fighter,
-                             [&fighter](const CFighter& other) { return other.IsAlly(fighter) && other.IsAlive(); });
+    return ToList(NeighbourAlliesInPlace(board, fighter));
 }
 
 std::vector<CFighter*> HexBoardExtensions::NeighboursFighters(const HexBoard& board, const CFighter& fighter)
 {
-    return NeighbourFighters(board, fighter, [](const CFighter&) { return true; });
+    return ToList(NeighbourFighters(board, fighter, [](const CFighter&) { return true; }));
+}
+
+FightersAround HexBoardExtensions::NeighbourAlliesInPlace(const HexBoard& board, const CFighter& fighter)
+{
+    return NeighbourFighters(board, fighter,
+                             [&fighter](const CFighter& other) { return other.IsAlly(fighter) && other.IsAlive(); });
 }
 
 } // namespace Game::BattleLogic

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,12 +112,32 @@ public:
     static bool NotSummoned(const CFighter& fighter);
 };
 
-// Who stands next to a fighter.
+// The fighters standing next to one fighter, held in place: a hit that reaches its target's neighbours asks for
+// them at every blow. One per hex around it at most: twelve around a multi-hex fighter, whose neighbourhood is the
+// ring at distance 2.
+class FightersAround {
+public:
+    static constexpr std::size_t Capacity = 12;
+
+    void push_back(CFighter* fighter);
+    CFighter* const* begin() const { return items.data(); }
+    CFighter* const* end() const { return items.data() + count; }
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+
+private:
+    std::array<CFighter*, Capacity> items;
+    std::size_t count = 0;
+};
+
+// Who stands next to a fighter, in the order of the hexes around it, each once.
 class HexBoardExtensions {
 public:
     static std::vector<CFighter*> NeighboursEnemies(const HexBoard& board, const CFighter& fighter);
     static std::vector<CFighter*> NeighbourAllies(const HexBoard& board, const CFighter& fighter);
     static std::vector<CFighter*> NeighboursFighters(const HexBoard& board, const CFighter& fighter);
+    // NeighbourAllies without a list on the heap.
+    static FightersAround NeighbourAlliesInPlace(const HexBoard& board, const CFighter& fighter);
 };
 
 } // namespace Game::BattleLogic

@@ -77,6 +77,13 @@ Position HexMath::Flat::PointToHex(Engine::Vector2 point)
     return {c, r};
 }
 
+int HexMath::Flat::StepsOffSquare(Position p1, Position p2)
+{
+    const std::int64_t distance = Steps(p1, p2);
+    if (distance > INT_MAX) ThrowDistanceOverflow(p1, p2);
+    return static_cast<int>(distance);
+}
+
 void HexMath::Flat::ThrowDistanceOverflow(Position p1, Position p2)
 {
     throw OverflowException("HexDistance: the distance from " + p1.ToString() + " to " + p2.ToString() +

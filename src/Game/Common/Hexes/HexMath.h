@@ -69,6 +69,9 @@ public:
         }
         static constexpr std::array<std::uint8_t, SquareCells * SquareCells> MakeSquareDistances();
         [[noreturn]] static void ThrowDistanceOverflow(Position p1, Position p2);
+        // HexDistance off the square, out of line: the table's read alone is small enough to be inlined wherever
+        // a distance is asked.
+        static int StepsOffSquare(Position p1, Position p2);
 
     public:
         static constexpr float HexWidth = 2.0f;
@@ -114,9 +117,7 @@ public:
         static int HexDistance(Position p1, Position p2)
         {
             if (InSquare(p1) && InSquare(p2)) return squareDistances[SquareEntry(p1, p2)];
-            const std::int64_t distance = Steps(p1, p2);
-            if (distance > INT_MAX) ThrowDistanceOverflow(p1, p2);
-            return static_cast<int>(distance);
+            return StepsOffSquare(p1, p2);
         }
         // Whether p2 is one of the six neighbours of p1 (for non-negative coordinates; never for p1 = p2).
         static bool IsNeighbours(Position p1, Position p2)

@@ -190,3 +190,25 @@ TEST_F(TargetingTest, FiltersAndNeighbourhoods)
     EXPECT_FALSE(Filters::RangeFilter(owner));
     EXPECT_TRUE(Filters::NotSummoned(owner));
 }
+
+// A multi-hex enemy anchored at (3, 3) covers (4, 3) and (3, 4), two of the six hexes around the owner at (4, 4): it
+// is named once, where the owner's hexes first reach it, and the in-place list names what the heap list does.
+TEST_F(TargetingTest, AMultiHexNeighbourIsNamedOnce)
+{
+    auto big = fixtures.Fighter("enemy_melee", 2, {3, 3});
+    big->boardHexes = std::vector<Position>{{0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
+    auto b = std::make_unique<PreparedBattle>(
+        fixtures.Config({fixtures.Fighter("melee", 1, {4, 4}), fixtures.Fighter("melee", 4, {5, 4}),
+                         fixtures.Fighter("range", 5, {3, 5})},
+                        {big, fixtures.Fighter("enemy_melee", 3, {4, 5})}, 5));
+    CFighter& owner = b->Fighter(1);
+    const Game::HexBoard& board = b->Battle->Board();
+    EXPECT_EQ(Ids(HexBoardExtensions::NeighboursEnemies(board, owner)), (std::vector<int>{3, 2}));
+    EXPECT_EQ(Ids(HexBoardExtensions::NeighboursFighters(board, owner)), (std::vector<int>{3, 4, 2, 5}));
+    EXPECT_EQ(Ids(HexBoardExtensions::NeighbourAllies(board, owner)), (std::vector<int>{4, 5}));
+    const FightersAround around = HexBoardExtensions::NeighbourAlliesInPlace(board, owner);
+    EXPECT_EQ(Ids(std::vector<CFighter*>(around.begin(), around.end())), (std::vector<int>{4, 5}));
+    b->Fighter(4).Kill();
+    EXPECT_EQ(Ids(HexBoardExtensions::NeighbourAllies(board, owner)), (std::vector<int>{5}));
+    EXPECT_TRUE(HexBoardExtensions::NeighbourAlliesInPlace(board, b->Fighter(3)).empty());
+}
