@@ -275,7 +275,7 @@ bool Filters::NotSummoned(const CFighter& fighter)
 
 void FightersAround::push_back(CFighter* fighter)
 {
-    if (count == Capacity) throw IndexOutOfRangeException("FightersAround: more fighters than hexes around one");
+    if (count == Capacity) throw IndexOutOfRangeException("FightersAround: more fighters around one than it holds");
     items[count++] = fighter;
 }
 

@@ -113,11 +113,11 @@ public:
 };
 
 // The fighters standing next to one fighter, held in place: a hit that reaches its target's neighbours asks for
-// them at every blow. One per hex around it at most: twelve around a multi-hex fighter, whose neighbourhood is the
-// ring at distance 2.
+// them at every blow. Each stands on a hex of its own, so no board of up to 8 x 8 hexes (every battle's) can fill
+// it, whatever a multi-hex fighter's shape; six around a single-hex one.
 class FightersAround {
 public:
-    static constexpr std::size_t Capacity = 12;
+    static constexpr std::size_t Capacity = 64;
 
     void push_back(CFighter* fighter);
     CFighter* const* begin() const { return items.data(); }
