@@ -653,6 +653,7 @@ void CFighter::AddState(State& state)
         states = KeptBuffers<std::shared_ptr<State>>::Take();
         states.reserve(StatesCapacity);
     }
+    ++shownChanges;
     states.push_back(state.shared_from_this());
     Performer().AddState(*this, state);
     if (auto* controlling = state.AsControlling()) AddControllingState(*controlling);
@@ -687,6 +688,7 @@ void CFighter::RemoveState(State& state)
     auto it = std::find_if(states.begin(), states.end(), [&](const auto& s) { return s.get() == &state; });
     Logger::Assert(it != states.end());
     auto keep = std::move(*it);
+    ++shownChanges;
     states.erase(it);
     Performer().RemoveState(*this, state);
 }

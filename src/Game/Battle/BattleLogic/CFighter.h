@@ -110,7 +110,11 @@ public:
 
     // ---- board occupant (forwarded to the data) ----
     Position HexPosition() const override { return data->HexPosition(); }
-    void SetHexPosition(Position position) override { data->SetHexPosition(position); }
+    void SetHexPosition(Position position) override
+    {
+        ++shownChanges;
+        data->SetHexPosition(position);
+    }
     bool HasBoardHexes() const override { return data->HasBoardHexes(); }
     std::vector<Position> BoardHexes() const override { return data->BoardHexes(); }
 
@@ -141,7 +145,16 @@ public:
     bool DebugMode() const { return debugMode; }
     // The fighter its basic attack last chose (a battle log shows it; ultimates prefer it).
     CFighter* CurrentTarget() const { return currentTarget; }
-    void SetCurrentTarget(CFighter* target) { currentTarget = target; }
+    void SetCurrentTarget(CFighter* target)
+    {
+        if (target == currentTarget) return;
+        ++shownChanges;
+        currentTarget = target;
+    }
+    // Counts the changes of the fighter's states, target and hex: a recording hands out its last snapshot of the
+    // fighter again while the count stands, comparing in place only the plain values it shows besides (health,
+    // endurance, life and busy state, the target's health), which change far more often.
+    std::uint32_t ShownChanges() const { return shownChanges; }
     // Where the fighter shows itself: its hex once a move has been played out.
     Position HexPositionVisual() const { return hexPositionVisual; }
 
@@ -449,11 +462,13 @@ private:
     Fighter* summoner;
     Position lookToHex;
     std::optional<Engine::TaskCompletionSource<ResurectData>> resurrectCompletionSource;
-    bool faulted = false;
     LifeState lifeState = LifeState::Alive;
     BusyState busyState = BusyState::NotStarted;
     bool debugMode = false;
     bool loopRunning = false;
+    bool faulted = false;
+    // Kept beside the flags, where it takes no room of its own.
+    std::uint32_t shownChanges = 0;
     CFighter* currentTarget = nullptr;
     Position hexPositionVisual;
 };

@@ -28,9 +28,14 @@ public:
 
 private:
     struct Last {
+        // Holds the fighter's block (made with its counts), so that no other fighter is made at its address while
+        // its entry stands: the entry, found by the address, is that fighter's, and so is its count of changes.
+        std::weak_ptr<const CFighter> pin;
         // The current target when it was taken and its health then (a snapshot keeps only its text).
         const CFighter* target = nullptr;
         int targetHealth = 0;
+        // The fighter's count of changes (CFighter::ShownChanges) when it was taken.
+        std::uint32_t changes = 0;
         const BattleLogs::LFighter* snapshot = nullptr;
         // The fighter's own text as a target ("<id>:<kind>:<health>") at the health it was written for: every
         // fighter that aims at it copies it until the health changes, instead of writing it again.
@@ -38,8 +43,16 @@ private:
         int targetTextHealth = 0;
         BattleLogs::SnapshotText targetText;
     };
-    // Whether the last snapshot still shows the fighter, its health and endurance found the same.
-    static bool StillShowsTheRest(const Last& last, const CFighter& fighter);
+    // Whether the last snapshot still shows the fighter: its count of changes stands (its states, target and hex
+    // are the same) and so do its health, endurance, life and busy state and its target's health (the target's
+    // text shows it).
+    static bool StillShows(const Last& last, const CFighter& fighter)
+    {
+        const BattleLogs::LFighter& shown = *last.snapshot;
+        return last.changes == fighter.ShownChanges() && shown.Health == fighter.Health() &&
+               shown.Endurance == fighter.Endurance() && shown.LifeState == fighter.LState() &&
+               shown.BusyState == fighter.BState() && (!last.target || last.target->Health() == last.targetHealth);
+    }
     // The fighter's entry, added at the end when it has none yet. A battle's ids are small: the entry of a small
     // id is read from a table by id (and checked, so that another fighter of that id is still told apart).
     std::size_t EntryOf(const CFighter& fighter)

@@ -96,6 +96,27 @@ TEST(FighterSnapshotsTest, SnapshotsFollowTheirFightersAndTheTargetsTheyAimAt)
     }
 }
 
+// A move shows in the next snapshot, and a target chosen again keeps the snapshot as it is.
+TEST(FighterSnapshotsTest, AMoveShowsAndATargetChosenAgainKeepsTheSnapshot)
+{
+    const auto& golden = TestSupport::GoldenBattles().front();
+    const auto& fixtures = TestSupport::GoldenFixtures();
+    Battle battle(fixtures.Config({fixtures.Fighter(golden.Player[0], 1, {3, 1})},
+                                  {fixtures.Fighter(golden.Enemy[0], 101, {3, 5})}, golden.Seed, true));
+    CFighter& fighter = *battle.Fighters().front();
+    CFighter& enemy = *battle.Fighters().back();
+    fighter.SetCurrentTarget(&enemy);
+    Debug::FighterSnapshots snapshots;
+    const auto first = snapshots.Of(fighter);
+    fighter.SetCurrentTarget(&enemy);
+    EXPECT_EQ(&*snapshots.Of(fighter), &*first);
+    fighter.SetHexPosition({4, 2});
+    const auto moved = snapshots.Of(fighter);
+    EXPECT_NE(&*moved, &*first);
+    EXPECT_EQ(moved->Hex, (Game::Position{4, 2}));
+    EXPECT_TRUE(moved->Equals(Debug::BattleLogs::LFighter::From(fighter)));
+}
+
 // Fighters are told apart by themselves, not by their ids: two fighters of one id (here of two battles) each get
 // snapshots of their own, however their calls alternate.
 TEST(FighterSnapshotsTest, FightersOfOneIdKeepSnapshotsOfTheirOwn)
