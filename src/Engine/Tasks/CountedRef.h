@@ -37,7 +37,9 @@ public:
         CountedRef(std::move(other)).Swap(*this);
         return *this;
     }
-    ~CountedRef()
+    // Forced inline: the coroutine bodies that drop most handles are past the compiler's inlining budget, and a
+    // call for a decrement and a test cost more than the test itself (some thousands a battle).
+    [[gnu::always_inline]] ~CountedRef()
     {
         if (object && --object->references == 0) T::DestroyCounted(object);
     }

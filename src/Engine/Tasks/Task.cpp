@@ -77,6 +77,13 @@ bool TaskStateBase::IsCanceled() const
     return completed && exception && IsCancellation(exception);
 }
 
+void TaskStateBase::ThrowUnread()
+{
+    if (!completed) throw std::logic_error("Task result read before the task completed");
+    observed = true;
+    std::rethrow_exception(exception);
+}
+
 void TaskStateBase::ReportIfUnobserved()
 {
     if (!exception || observed) return;

@@ -88,6 +88,16 @@ public:
     // awaiter hears of them.
     void MarkObserved() { observed = true; }
 
+protected:
+    // Before a result is read: throws when the task has not completed, rethrows its failure. Read once per await,
+    // so only the throws go out of line.
+    void ReadResult()
+    {
+        if (!completed || exception) ThrowUnread();
+        observed = true;
+    }
+
+public:
     // Marks the task completed and resumes everyone waiting, in the order they started waiting. The last
     // waiter is handed back instead of resumed, so a coroutine completing a coroutine can transfer to it
     // without growing the stack.
@@ -108,6 +118,7 @@ public:
     void DropWaiters();
 
 private:
+    [[noreturn]] void ThrowUnread();
     void ReportIfUnobserved();
     std::coroutine_handle<> CompleteOthers(std::coroutine_handle<> first);
 
@@ -140,8 +151,7 @@ public:
     }
     T GetResult()
     {
-        if (!IsCompleted()) throw std::logic_error("Task result read before the task completed");
-        RethrowIfFaulted();
+        ReadResult();
         return *value;
     }
 
@@ -152,11 +162,7 @@ private:
 template <>
 class TaskState<void> : public TaskStateBase, public FramePooledState<TaskState<void>> {
 public:
-    void GetResult()
-    {
-        if (!IsCompleted()) throw std::logic_error("Task result read before the task completed");
-        RethrowIfFaulted();
-    }
+    void GetResult() { ReadResult(); }
 };
 
 // A counted handle on a task's state: the state goes, back to the thread's frame pool, with its last handle.
