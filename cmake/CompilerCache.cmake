@@ -8,10 +8,12 @@
 # CMake includes the precompiled set by -include, which is what ccache needs to find the .gch it hashes; clang's
 # precompiled headers must leave their time stamp out to be cached.
 #
-# Checkouts share the cache: paths under the source root are hashed relative to the build folder (base_dir), and
-# the build folder itself is left out of the hash (no hash_dir), so a second clone or worktree of the same commit
-# compiles nothing again. Its cached objects then name the first checkout's folder in their debug information, which
-# only a debugger reading the sources of a removed checkout would notice. A base_dir in the user's configuration wins.
+# A build folder made again reuses its compiles. Another clone or worktree reuses those of the units without a
+# precompiled set: paths under the source root are hashed relative to the build folder (base_dir) and the build
+# folder itself is left out of the hash (no hash_dir); the precompiled sets, and with them the units that use one,
+# are cached per build folder (see below). A shared object names the first checkout's folder in its debug
+# information, which only a debugger reading the sources of a removed checkout would notice. A base_dir in the
+# user's configuration wins.
 
 option(HM_CCACHE "Compile through ccache when it is installed" ON)
 
@@ -38,6 +40,13 @@ if(HM_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER AND NOT DEFINED ENV{CMAKE_CXX_C
       list(APPEND settings CCACHE_BASEDIR=${CMAKE_SOURCE_DIR})
     endif()
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${settings} ${HM_CCACHE_PROGRAM})
+    # The precompiled sets are cached per build folder (hash_dir): a set names the headers it was made from by the
+    # paths the compiler found them at, the checkout's own. Shared, a set made in a worktree was served to the main
+    # checkout after an engine header had changed in both, and every unit that missed the cache then read the main
+    # checkout's copy beside the set's (redefinitions). A unit hashes its set, so the units that use one are not
+    # shared between checkouts either; the others still are.
+    list(REMOVE_ITEM settings CCACHE_NOHASHDIR=1)
+    set(HM_PCH_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${settings} CCACHE_HASHDIR=1 ${HM_CCACHE_PROGRAM})
     message(STATUS "Compiling through ${HM_CCACHE_PROGRAM}")
   endif()
 endif()
