@@ -133,10 +133,10 @@ function(hm_add_library name)
   endif()
 endfunction()
 
-# hm_add_test_suite(NAME DIRS dir... [EXCLUDE dir...] DEPS lib...): one GoogleTest binary per library, registered
-# with CTest.
+# hm_add_test_suite(NAME DIRS dir... [EXCLUDE dir...] DEPS lib... [BATCH n]): one GoogleTest binary per library,
+# registered with CTest; BATCH bounds its unity batches instead of HM_UNITY_TEST_BATCH.
 function(hm_add_test_suite name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "BATCH" "DIRS;EXCLUDE;DEPS" ${ARGN})
   hm_glob_sources(sources ${ARG_DIRS})
   foreach(dir IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${dir}/")
@@ -145,7 +145,10 @@ function(hm_add_test_suite name)
     return()
   endif()
   add_executable(${name} ${sources})
-  hm_unity_build(${name} BATCH ${HM_UNITY_TEST_BATCH})
+  if(NOT ARG_BATCH)
+    set(ARG_BATCH ${HM_UNITY_TEST_BATCH})
+  endif()
+  hm_unity_build(${name} BATCH ${ARG_BATCH})
   target_compile_options(${name} PRIVATE ${HM_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} hm_test_support hm_test_fixture_resources GTest::gmock GTest::gtest)
