@@ -13,7 +13,7 @@
 # folder itself is left out of the hash (no hash_dir); the precompiled sets, and with them the units that use one,
 # are cached per build folder (see below). A shared object names the first checkout's folder in its debug
 # information, which only a debugger reading the sources of a removed checkout would notice. A base_dir in the
-# user's configuration wins.
+# user's configuration files wins; one in the environment does not (the launcher sets its own).
 
 option(HM_CCACHE "Compile through ccache when it is installed" ON)
 
@@ -34,7 +34,9 @@ if(HM_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER AND NOT DEFINED ENV{CMAKE_CXX_C
     endforeach()
     list(JOIN sloppiness "," sloppiness)
     set(settings CCACHE_SLOPPINESS=${sloppiness} CCACHE_NOHASHDIR=1)
-    execute_process(COMMAND ${HM_CCACHE_PROGRAM} --get-config base_dir
+    # The configuration files' base_dir only: one the shell set (CCACHE_BASEDIR) would make the launcher, and with
+    # it every command line, depend on the shell that last ran CMake, and a run from another shell rebuilt the tree.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=CCACHE_BASEDIR ${HM_CCACHE_PROGRAM} --get-config base_dir
       OUTPUT_VARIABLE base_dir OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     if(base_dir STREQUAL "")
       list(APPEND settings CCACHE_BASEDIR=${CMAKE_SOURCE_DIR})
