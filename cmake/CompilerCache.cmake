@@ -33,22 +33,23 @@ if(HM_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER AND NOT DEFINED ENV{CMAKE_CXX_C
       endif()
     endforeach()
     list(JOIN sloppiness "," sloppiness)
-    set(settings CCACHE_SLOPPINESS=${sloppiness} CCACHE_NOHASHDIR=1)
     # The configuration files' base_dir only: one the shell set (CCACHE_BASEDIR) would make the launcher, and with
     # it every command line, depend on the shell that last ran CMake, and a run from another shell rebuilt the tree.
     execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=CCACHE_BASEDIR ${HM_CCACHE_PROGRAM} --get-config base_dir
       OUTPUT_VARIABLE base_dir OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    set(base)
     if(base_dir STREQUAL "")
-      list(APPEND settings CCACHE_BASEDIR=${CMAKE_SOURCE_DIR})
+      set(base CCACHE_BASEDIR=${CMAKE_SOURCE_DIR})
     endif()
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${settings} ${HM_CCACHE_PROGRAM})
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=${sloppiness} CCACHE_NOHASHDIR=1 ${base} ${HM_CCACHE_PROGRAM})
     # The precompiled sets are cached per build folder (hash_dir): a set names the headers it was made from by the
     # paths the compiler found them at, the checkout's own. Shared, a set made in a worktree was served to the main
     # checkout after an engine header had changed in both, and every unit that missed the cache then read the main
     # checkout's copy beside the set's (redefinitions). A unit hashes its set, so the units that use one are not
     # shared between checkouts either; the others still are.
-    list(REMOVE_ITEM settings CCACHE_NOHASHDIR=1)
-    set(HM_PCH_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${settings} CCACHE_HASHDIR=1 ${HM_CCACHE_PROGRAM})
+    set(HM_PCH_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=${sloppiness} ${base} CCACHE_HASHDIR=1 ${HM_CCACHE_PROGRAM})
     message(STATUS "Compiling through ${HM_CCACHE_PROGRAM}")
   endif()
 endif()
