@@ -26,7 +26,7 @@ JsonValue JsonNodeExtension::ExtractValue(const nlohmann::ordered_json& node)
             for (const auto& existing : members) {
                 if (existing.first == name) throw ArgumentException("Repeated member name: " + name);
             }
-            members.emplace_back(name, ExtractValue(member));
+            members.push_back({name, ExtractValue(member)});
         }
         return {std::move(members)};
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -9,15 +8,35 @@
 
 namespace Game {
 
+struct JsonMember;
+
 // A JSON node as plain values: empty, text, number (as a double), boolean, an object with its members in
 // order, or a list.
 struct JsonValue {
-    using Object = std::vector<std::pair<std::string, JsonValue>>;
+    using Object = std::vector<JsonMember>;
     using Array = std::vector<JsonValue>;
     std::variant<std::monostate, std::string, double, bool, Object, Array> value;
 
-    bool operator==(const JsonValue&) const = default;
+    // Written out after the member type: a pair of a name and this still incomplete type, or a comparison
+    // defaulted here, has the compiler instantiate the pair inside itself.
+    friend bool operator==(const JsonValue& a, const JsonValue& b);
 };
+
+// A member of an object: its name and its value.
+struct JsonMember {
+    std::string first;
+    JsonValue second;
+
+    friend bool operator==(const JsonMember& a, const JsonMember& b)
+    {
+        return a.first == b.first && a.second == b.second;
+    }
+};
+
+inline bool operator==(const JsonValue& a, const JsonValue& b)
+{
+    return a.value == b.value;
+}
 
 class JsonNodeExtension {
 public:

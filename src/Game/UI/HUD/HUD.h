@@ -122,6 +122,8 @@ public:
 
     // With the user panel and the mini map.
     void Display();
+    // Without a default argument: a bare `Display()` is this class's own, the view's is asked for by its flag.
+    void Display(bool refresh) override { AbstractView::Display(refresh); }
     void Hide() override;
     bool IsShowed() const { return isShowed; }
     bool IsNotif() const { return isNotif; }

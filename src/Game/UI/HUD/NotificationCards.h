@@ -40,6 +40,8 @@ public:
     Engine::Ref<Engine::Button> button;
 
     void Display() { Display(Model{}); }
+    // Without a default argument: a bare `Display()` is this class's own, the view's is asked for by its flag.
+    void Display(bool refresh) override { AbstractView::Display(refresh); }
     bool IsDraged() const { return isDraged; }
 
     Engine::Event<NotifScript&, const EventArgs&>& Clicked() { return clicked; }
@@ -100,6 +102,8 @@ public:
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
 
     void Display();
+    // Without a default argument: a bare `Display()` is this class's own, the view's is asked for by its flag.
+    void Display(bool refresh) override { AbstractView::Display(refresh); }
     void Hide() override;
     bool IsBlinking() const { return player != nullptr; }
 

@@ -123,7 +123,8 @@ void BattleDebugPerformerBase::AddLog(T* log)
     const auto& old = (*dump->Logs)[index];
     // A replay's record is nearly always of the very class of the new one: the exact type is compared first, and
     // the cast (which also takes a class derived from the new one) only when it differs.
-    if (typeid(*old) == typeid(T) || dynamic_cast<const T*>(old.get())) {
+    const BattleLog& oldLog = *old;
+    if (typeid(oldLog) == typeid(T) || dynamic_cast<const T*>(&oldLog)) {
         if (!added.Equals(*old)) ThrowError(&added, *old, "logs not equal");
         return;
     }

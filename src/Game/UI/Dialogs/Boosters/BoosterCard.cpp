@@ -108,7 +108,8 @@ void BoosterCard::RefreshFrontSide(const Model& model)
         TryShowFront<PetStarBoosterCardFrontSide, PetStarBoosterCardFrontSideTypes::Model>(parts.petStar, front) ||
         TryShowFront<ResourceBoosterCardFrontSide, ResourceBoosterCardFrontSideTypes::Model>(parts.resource, front))
         return;
-    CardLogger().LogError(fmt::format("unexpected CurrentModel.FrontSide={0}", typeid(*front).name()));
+    const auto& shown = *front;
+    CardLogger().LogError(fmt::format("unexpected CurrentModel.FrontSide={0}", typeid(shown).name()));
 }
 
 Engine::Component* BoosterCard::ShownFrontSide() const

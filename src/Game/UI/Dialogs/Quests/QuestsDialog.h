@@ -81,6 +81,8 @@ public:
 
     // Opens the dialog over the active quests; without any it warns and opens nothing.
     void Display();
+    // Without a default argument: a bare `Display()` is this class's own, the view's is asked for by its flag.
+    void Display(bool refresh) override { BaseGameDialog::Display(refresh); }
     Engine::Observable<Engine::Unit> OnReturnToMap() { return returnToMapEvent.AsObservable(); }
     // With the animation the panel fades in from transparent at 0.8 a second; a second fade-in starts over.
     void ShowCommonQuests(bool withAnim);
