@@ -26,7 +26,7 @@ bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
 fuzz:
-	@scripts/install-deps fuzz
+	@scripts/install-deps
 	@[ -f build/fuzz/build.ninja ] || CXX=clang++-16 cmake -S . -B build/fuzz -G Ninja \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHM_BUILD_TESTS=OFF -DHM_BUILD_FUZZ=ON
 	cmake --build build/fuzz --target hm_fuzz -j $(JOBS)

@@ -1,6 +1,12 @@
 # Shared helpers of the build: warnings, sanitizers and the one-library-per-area pattern.
 
 set(HM_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wconversion)
+# Clang's -Wconversion takes in -Wsign-conversion, which GCC's leaves out for C++: the same set under both.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND HM_WARNINGS -Wno-sign-conversion)
+  # Sized deallocation is part of C++14 on; GCC has it on by default, Clang before 19 does not.
+  add_compile_options(-fsized-deallocation)
+endif()
 option(HM_WERROR "Treat warnings as errors (CI builds with it)" OFF)
 if(HM_WERROR)
   list(APPEND HM_WARNINGS -Werror)
