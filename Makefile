@@ -3,7 +3,7 @@
 
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench deps debug release fuzz clean
+.PHONY: run test test-gcc bench deps debug release fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -18,6 +18,13 @@ release: deps
 
 test: debug
 	ctest --preset debug -j $(JOBS)
+
+# The same tests built by GCC, which builds the release: GCC's own coroutine faults (docs/conventions.md) show
+# only in code it compiled. CI runs both.
+test-gcc: deps
+	@[ -f build/debug-gcc/build.ninja ] || cmake --preset debug-gcc
+	cmake --build --preset debug-gcc -j $(JOBS)
+	ctest --preset debug-gcc -j $(JOBS)
 
 run: release
 	build/release/src/App/hollowmere --headless $(ARGS)
