@@ -17,8 +17,8 @@ struct JsonValue {
     using Array = std::vector<JsonValue>;
     std::variant<std::monostate, std::string, double, bool, Object, Array> value;
 
-    // Written out after the member type: a pair of a name and this still incomplete type, or a comparison
-    // defaulted here, has the compiler instantiate the pair inside itself.
+    // Compared out of line, after `JsonMember`: with members as a `std::pair` of a name and this still incomplete
+    // type, or a comparison defaulted in here, Clang instantiates the pair before the value is complete.
     friend bool operator==(const JsonValue& a, const JsonValue& b);
 };
 
