@@ -93,10 +93,14 @@ struct LFighter {
     std::optional<SnapshotText> CurrentTarget;
     Position Hex;
 
-    static LFighter From(const CFighter& fighter);
-    // The same written into a snapshot made already (in place, where it is kept); with `targetText`, the current
-    // target's text as the caller keeps it (WriteTargetText) is copied instead of written anew.
-    static void Write(const CFighter& fighter, LFighter& snapshot, const SnapshotText* targetText = nullptr);
+    LFighter() = default;
+    // The fighter as it is now, every member made once in its place (a recording takes a snapshot for about every
+    // second record); with `targetText`, the current target's text as the caller keeps it (WriteTargetText) is
+    // copied instead of written anew, and with `sameStates`, an earlier snapshot of the fighter whose states and
+    // hex it still shows (CFighter::ShownChanges), those are copied from it instead of read from every state.
+    explicit LFighter(const CFighter& fighter, const SnapshotText* targetText = nullptr,
+                      const LFighter* sameStates = nullptr);
+    static LFighter From(const CFighter& fighter) { return LFighter(fighter); }
     bool Equals(const LFighter& other) const;
     std::int32_t HashCode() const;
     Json ToJson() const;
