@@ -198,7 +198,8 @@ struct CustomDeathArgLog {
 };
 
 // ---- records ----
-// A record's texts are taken as views and copied once, into the record (the recording passes the battle's own).
+// A record's texts are taken as views and copied once, into the record (the recording passes the battle's own);
+// its names (animations, a view's kind) are held in place as a snapshot's texts are.
 
 class BattleLog {
 public:
@@ -264,8 +265,8 @@ public:
     {
     }
     HM_BATTLE_LOG_CLASS(ActivateFighterLog)
-    const std::string Animation;
-    const std::string AdditionalAnimation;
+    const SnapshotText Animation;
+    const SnapshotText AdditionalAnimation;
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
@@ -323,7 +324,7 @@ public:
     {
     }
     HM_BATTLE_LOG_CLASS(ShootLog)
-    const std::string Animation;
+    const SnapshotText Animation;
     const LProjectileGroups Projectiles;
     const bool Ultimate;
 
@@ -370,7 +371,7 @@ public:
         : BattleFighterLog(command, std::move(fighter)), Animation(animation)
     {
     }
-    const std::string Animation;
+    const SnapshotText Animation;
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
@@ -533,7 +534,7 @@ public:
     {
     }
     HM_BATTLE_LOG_CLASS(PlayEffectLog)
-    const std::string Animation;
+    const SnapshotText Animation;
     const LProjectileGroups Projectiles;
 
 protected:
@@ -615,7 +616,7 @@ public:
     {
     }
     HM_BATTLE_LOG_CLASS(ReplaceFighterViewLog)
-    const std::string Kind;
+    const SnapshotText Kind;
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
