@@ -113,8 +113,8 @@ BattleDebugPerformerBase::BattleDebugPerformerBase(IBattlePerformer& wrapped,
 BattleDebugPerformerBase::BattleDebugPerformerBase(IBattlePerformer& wrapped,
                                                    std::shared_ptr<const BattleDump> battleDump,
                                                    const std::shared_ptr<RecordedLog>& recorded)
-    : dump(std::move(battleDump)), performer(&wrapped), logs(recorded, &recorded->list), arena(&recorded->arena),
-      snapshots(*arena)
+    : dump(std::move(battleDump)), performer(&wrapped), clockOwner(&wrapped), logs(recorded, &recorded->list),
+      arena(&recorded->arena), snapshots(*arena)
 {
     // A 5v5 battle makes a thousand records and more: room for them at once spares the copies of a growing list.
     logs->reserve(InitialLogCapacity);
@@ -122,11 +122,18 @@ BattleDebugPerformerBase::BattleDebugPerformerBase(IBattlePerformer& wrapped,
 
 BattleDebugPerformerBase::~BattleDebugPerformerBase() = default;
 
+BattleDebugPerformerBase::Clock BattleDebugPerformerBase::InterfaceClock(const void* wrapped)
+{
+    const auto& inner = *static_cast<const IBattlePerformer*>(wrapped);
+    return Clock{inner.Ticks(), inner.Time()};
+}
+
 std::size_t BattleDebugPerformerBase::Append(BattleLog& log)
 {
-    // The stamps first: across the two calls only the record and the performer are kept.
-    log.Ticks = performer->Ticks() - StartTick;
-    log.Time = performer->Time() - StartTime;
+    // The stamps first: across the call only the record and the performer are kept.
+    const Clock now = clockReader(clockOwner);
+    log.Ticks = now.ticks - StartTick;
+    log.Time = now.time - StartTime;
     LogList& list = *logs;
     const std::size_t index = list.size();
     log.LogIndex = static_cast<std::int32_t>(index);

@@ -121,6 +121,19 @@ protected:
     virtual void ProcessValidationError(const DumpValidationException& exception);
     IBattlePerformer& Inner() const { return *performer; }
 
+    // The wrapped performer's clock as a record's stamps read it. By default through the performer's interface;
+    // a derived performer that knows the wrapped one's type reads it in one plain call, the two reads inlined.
+    struct Clock {
+        std::int64_t ticks;
+        std::int64_t time;
+    };
+    using ClockReader = Clock (*)(const void* wrapped);
+    void ReadClockWith(ClockReader reader, const void* wrapped)
+    {
+        clockReader = reader;
+        clockOwner = wrapped;
+    }
+
     // Cleared by a derived performer to stop validating.
     std::shared_ptr<const BattleDump> dump;
     std::int64_t StartTick = 0;
@@ -157,7 +170,11 @@ private:
     BattleDebugPerformerBase(IBattlePerformer& performer, std::shared_ptr<const BattleDump> dump,
                              const std::shared_ptr<RecordedLog>& recorded);
 
+    static Clock InterfaceClock(const void* wrapped);
+
     IBattlePerformer* performer;
+    ClockReader clockReader = &InterfaceClock;
+    const void* clockOwner;
     // A handle on the list that shares the whole recorded log (the list with its arena).
     std::shared_ptr<LogList> logs;
     // The records, their snapshots and projectile entries: the arena of the recorded log, as long as `logs`.
@@ -173,6 +190,12 @@ public:
     BattleDebugPerformer(T& performer, std::shared_ptr<const BattleDump> dump)
         : BattleDebugPerformerBase(performer, std::move(dump)), typed(&performer)
     {
+        ReadClockWith(
+            [](const void* wrapped) {
+                const T& inner = *static_cast<const T*>(wrapped);
+                return Clock{inner.Ticks(), inner.Time()};
+            },
+            &performer);
     }
     T& Performer() const { return *typed; }
 
