@@ -47,8 +47,9 @@ public:
     // ---- IBattlePerformer ----
     void StartBattle(BattleLogic::Battle& battle, bool debugMode) override;
     BattleLogic::Battle* Battle() const override { return battle; }
-    std::int64_t Ticks() const override { return simulator->Ticks(); }
-    std::int64_t Time() const override { return simulator->CurrentTime(); }
+    // Final, so that a recording that knows this type reads the clock without a virtual call.
+    std::int64_t Ticks() const final { return simulator->Ticks(); }
+    std::int64_t Time() const final { return simulator->CurrentTime(); }
     // Its views and its simulator keep no names.
     bool ReadsDebugTexts() const override { return false; }
     Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string_view debugInfo) override;

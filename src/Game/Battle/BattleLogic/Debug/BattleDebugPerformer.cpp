@@ -98,10 +98,23 @@ std::shared_ptr<IProjectiles> BattleDebugPerformerBase::DebugProjectile::NextPro
 
 // ---- the decorator ----
 
+// The arena first: the list, which refers into it, goes before it.
+struct BattleDebugPerformerBase::RecordedLog {
+    RecordArena arena;
+    LogList list;
+};
+
 BattleDebugPerformerBase::BattleDebugPerformerBase(IBattlePerformer& wrapped,
                                                    std::shared_ptr<const BattleDump> battleDump)
-    : dump(std::move(battleDump)), performer(&wrapped), arena(std::make_shared<RecordArena>()),
-      logs(std::make_shared<LogList>()), snapshots(*arena)
+    : BattleDebugPerformerBase(wrapped, std::move(battleDump), std::make_shared<RecordedLog>())
+{
+}
+
+BattleDebugPerformerBase::BattleDebugPerformerBase(IBattlePerformer& wrapped,
+                                                   std::shared_ptr<const BattleDump> battleDump,
+                                                   const std::shared_ptr<RecordedLog>& recorded)
+    : dump(std::move(battleDump)), performer(&wrapped), clockOwner(&wrapped), logs(recorded, &recorded->list),
+      arena(&recorded->arena), snapshots(*arena)
 {
     // A 5v5 battle makes a thousand records and more: room for them at once spares the copies of a growing list.
     logs->reserve(InitialLogCapacity);
@@ -109,17 +122,31 @@ BattleDebugPerformerBase::BattleDebugPerformerBase(IBattlePerformer& wrapped,
 
 BattleDebugPerformerBase::~BattleDebugPerformerBase() = default;
 
-template <class T>
-void BattleDebugPerformerBase::AddLog(T* log)
+BattleDebugPerformerBase::Clock BattleDebugPerformerBase::InterfaceClock(const void* wrapped)
 {
-    const auto index = logs->size();
-    log->LogIndex = static_cast<std::int32_t>(index);
-    log->Ticks = performer->Ticks() - StartTick;
-    log->Time = performer->Time() - StartTime;
-    const BattleLog& added = *log;
-    // The share is made in its place in the list (an aliasing handle on the arena, no temporary to drop).
-    logs->emplace_back(arena, static_cast<const BattleLog*>(log));
-    if (!dump || index >= dump->Logs->size()) return;
+    const auto& inner = *static_cast<const IBattlePerformer*>(wrapped);
+    return Clock{inner.Ticks(), inner.Time()};
+}
+
+std::size_t BattleDebugPerformerBase::Append(BattleLog& log)
+{
+    // The stamps first: across the call only the record and the performer are kept.
+    const Clock now = clockReader(clockOwner);
+    log.Ticks = now.ticks - StartTick;
+    log.Time = now.time - StartTime;
+    LogList& list = *logs;
+    const std::size_t index = list.size();
+    log.LogIndex = static_cast<std::int32_t>(index);
+    // A handle that owns nothing: the list's own handle keeps the arena (no count to raise per record, nor to
+    // drop when the list goes).
+    list.emplace_back(RecordArena::Unowned<const BattleLog>(&log));
+    return index;
+}
+
+template <class T>
+void BattleDebugPerformerBase::Validate(const T& added, std::size_t index)
+{
+    if (index >= dump->Logs->size()) return;
     const auto& old = (*dump->Logs)[index];
     // A replay's record is nearly always of the very class of the new one: the exact type is compared first, and
     // the cast (which also takes a class derived from the new one) only when it differs.

@@ -25,7 +25,9 @@ namespace Game::BattleLogic::Debug {
 
 class BattleDump;
 
-// The log of one battle, in call order. A dump made after the battle shares it.
+// The log of one battle, in call order. A dump made after the battle shares it. A recording's list is held
+// together with the arena its records live in: a handle on the list keeps them, while the records' own handles
+// in it own nothing (copied out of the list, a record lives only as long as some handle on its list).
 using LogList = std::vector<std::shared_ptr<const BattleLogs::BattleLog>>;
 
 // What a dump is made from: the performer's log, and the clock steps the battle received.
@@ -119,6 +121,19 @@ protected:
     virtual void ProcessValidationError(const DumpValidationException& exception);
     IBattlePerformer& Inner() const { return *performer; }
 
+    // The wrapped performer's clock as a record's stamps read it. By default through the performer's interface;
+    // a derived performer that knows the wrapped one's type reads it in one plain call, the two reads inlined.
+    struct Clock {
+        std::int64_t ticks;
+        std::int64_t time;
+    };
+    using ClockReader = Clock (*)(const void* wrapped);
+    void ReadClockWith(ClockReader reader, const void* wrapped)
+    {
+        clockReader = reader;
+        clockOwner = wrapped;
+    }
+
     // Cleared by a derived performer to stop validating.
     std::shared_ptr<const BattleDump> dump;
     std::int64_t StartTick = 0;
@@ -128,6 +143,7 @@ protected:
 private:
     class DebugProjectile;
     class DebugProjectiles;
+    struct RecordedLog;
     static constexpr std::size_t InitialLogCapacity = 2048;
 
     // Made in the log's arena, then appended.
@@ -136,16 +152,33 @@ private:
     {
         AddLog(arena->Make<T>(std::forward<Args>(args)...));
     }
+    // Stamps and appends the record, then compares it with the dump's record of its index (when there is a dump).
     template <class T>
-    void AddLog(T* log);
+    void AddLog(T* log)
+    {
+        const std::size_t index = Append(*log);
+        if (dump) [[unlikely]]
+            Validate<T>(*log, index);
+    }
+    std::size_t Append(BattleLogs::BattleLog& log);
+    template <class T>
+    void Validate(const T& added, std::size_t index);
     void ThrowError(const BattleLogs::BattleLog* newLog, const BattleLogs::BattleLog& oldLog,
                     const std::string& message);
     Engine::Task<bool> FinishDelay(Engine::Task<bool> wait, std::uint32_t timerId);
 
+    BattleDebugPerformerBase(IBattlePerformer& performer, std::shared_ptr<const BattleDump> dump,
+                             const std::shared_ptr<RecordedLog>& recorded);
+
+    static Clock InterfaceClock(const void* wrapped);
+
     IBattlePerformer* performer;
-    // The records, their snapshots and projectile entries; the log's list holds a share of it per record.
-    std::shared_ptr<BattleLogs::RecordArena> arena;
+    ClockReader clockReader = &InterfaceClock;
+    const void* clockOwner;
+    // A handle on the list that shares the whole recorded log (the list with its arena).
     std::shared_ptr<LogList> logs;
+    // The records, their snapshots and projectile entries: the arena of the recorded log, as long as `logs`.
+    BattleLogs::RecordArena* arena;
     FighterSnapshots snapshots;
     int validationErrors = 0;
 };
@@ -157,6 +190,12 @@ public:
     BattleDebugPerformer(T& performer, std::shared_ptr<const BattleDump> dump)
         : BattleDebugPerformerBase(performer, std::move(dump)), typed(&performer)
     {
+        ReadClockWith(
+            [](const void* wrapped) {
+                const T& inner = *static_cast<const T*>(wrapped);
+                return Clock{inner.Ticks(), inner.Time()};
+            },
+            &performer);
     }
     T& Performer() const { return *typed; }
 

@@ -162,34 +162,26 @@ std::int32_t LState::HashCode() const
     return Fold(h, Duration.value_or(0));
 }
 
-LFighter LFighter::From(const CFighter& fighter)
+LFighter::LFighter(const CFighter& fighter, const SnapshotText* targetText, const LFighter* sameStates)
+    : ID(fighter.Id()), Kind(fighter.KindRef()), Health(fighter.Health()), LifeState(fighter.LState()),
+      Endurance(fighter.Endurance()), BusyState(fighter.BState()),
+      Hex(sameStates ? sameStates->Hex : fighter.HexPosition())
 {
-    LFighter snapshot;
-    Write(fighter, snapshot);
-    return snapshot;
-}
-
-void LFighter::Write(const CFighter& fighter, LFighter& snapshot, const SnapshotText* targetText)
-{
-    // Every text is written in place: a snapshot is taken for about every second record of a battle.
-    snapshot.ID = fighter.Id();
-    snapshot.Kind.Assign(fighter.KindRef());
-    snapshot.Health = fighter.Health();
-    snapshot.LifeState = fighter.LState();
-    snapshot.Endurance = fighter.Endurance();
-    snapshot.BusyState = fighter.BState();
     const auto& states = fighter.States();
-    snapshot.States.resize(states.size());
-    for (std::size_t i = 0; i < states.size(); ++i) LState::Write(*states[i], snapshot.States[i]);
-    if (!fighter.CurrentTarget()) {
-        snapshot.CurrentTarget.reset();
-    } else if (targetText) {
-        snapshot.CurrentTarget = *targetText;
-    } else {
-        if (!snapshot.CurrentTarget) snapshot.CurrentTarget.emplace();
-        WriteTargetText(*fighter.CurrentTarget(), *snapshot.CurrentTarget);
+    if (sameStates) {
+        // A state's copy is a few moves; a state read anew asks its applier for its name.
+        if (!sameStates->States.empty()) States = sameStates->States;
+    } else if (!states.empty()) {
+        States.reserve(states.size());
+        for (const auto& state : states) LState::Write(*state, States.emplace_back());
     }
-    snapshot.Hex = fighter.HexPosition();
+    if (const CFighter* target = fighter.CurrentTarget()) {
+        if (targetText) {
+            CurrentTarget.emplace(*targetText);
+        } else {
+            WriteTargetText(*target, CurrentTarget.emplace());
+        }
+    }
 }
 
 bool LFighter::Equals(const LFighter& other) const

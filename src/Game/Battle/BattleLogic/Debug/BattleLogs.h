@@ -93,10 +93,14 @@ struct LFighter {
     std::optional<SnapshotText> CurrentTarget;
     Position Hex;
 
-    static LFighter From(const CFighter& fighter);
-    // The same written into a snapshot made already (in place, where it is kept); with `targetText`, the current
-    // target's text as the caller keeps it (WriteTargetText) is copied instead of written anew.
-    static void Write(const CFighter& fighter, LFighter& snapshot, const SnapshotText* targetText = nullptr);
+    LFighter() = default;
+    // The fighter as it is now, every member made once in its place (a recording takes a snapshot for about every
+    // second record); with `targetText`, the current target's text as the caller keeps it (WriteTargetText) is
+    // copied instead of written anew, and with `sameStates`, an earlier snapshot of the fighter whose states and
+    // hex it still shows (CFighter::ShownChanges), those are copied from it instead of read from every state.
+    explicit LFighter(const CFighter& fighter, const SnapshotText* targetText = nullptr,
+                      const LFighter* sameStates = nullptr);
+    static LFighter From(const CFighter& fighter) { return LFighter(fighter); }
     bool Equals(const LFighter& other) const;
     std::int32_t HashCode() const;
     Json ToJson() const;
@@ -194,7 +198,8 @@ struct CustomDeathArgLog {
 };
 
 // ---- records ----
-// A record's texts are taken as views and copied once, into the record (the recording passes the battle's own).
+// A record's texts are taken as views and copied once, into the record (the recording passes the battle's own);
+// its names (animations, a view's kind) are held in place as a snapshot's texts are.
 
 class BattleLog {
 public:
@@ -260,8 +265,8 @@ public:
     {
     }
     HM_BATTLE_LOG_CLASS(ActivateFighterLog)
-    const std::string Animation;
-    const std::string AdditionalAnimation;
+    const SnapshotText Animation;
+    const SnapshotText AdditionalAnimation;
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
@@ -319,7 +324,7 @@ public:
     {
     }
     HM_BATTLE_LOG_CLASS(ShootLog)
-    const std::string Animation;
+    const SnapshotText Animation;
     const LProjectileGroups Projectiles;
     const bool Ultimate;
 
@@ -366,7 +371,7 @@ public:
         : BattleFighterLog(command, std::move(fighter)), Animation(animation)
     {
     }
-    const std::string Animation;
+    const SnapshotText Animation;
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
@@ -529,7 +534,7 @@ public:
     {
     }
     HM_BATTLE_LOG_CLASS(PlayEffectLog)
-    const std::string Animation;
+    const SnapshotText Animation;
     const LProjectileGroups Projectiles;
 
 protected:
@@ -611,7 +616,7 @@ public:
     {
     }
     HM_BATTLE_LOG_CLASS(ReplaceFighterViewLog)
-    const std::string Kind;
+    const SnapshotText Kind;
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;

@@ -435,8 +435,8 @@ void StartBattleLog::WriteOwn(Json& json) const
 
 void ActivateFighterLog::WriteFields(Json& json) const
 {
-    json["Animation"] = Animation;
-    json["AdditionalAnimation"] = AdditionalAnimation;
+    json["Animation"] = Animation.Str();
+    json["AdditionalAnimation"] = AdditionalAnimation.Str();
 }
 
 void FighterHexLog::WriteFields(Json& json) const
@@ -453,7 +453,7 @@ void MoveFighterLog::WriteFields(Json& json) const
 
 void ShootLog::WriteFields(Json& json) const
 {
-    json["Animation"] = Animation;
+    json["Animation"] = Animation.Str();
     json["Projectiles"] = WriteProjectiles(Projectiles, true);
     json["Ultimate"] = Ultimate;
 }
@@ -470,7 +470,7 @@ void RemoveStateLog::WriteFields(Json& json) const
 
 void AnimationNameLog::WriteFields(Json& json) const
 {
-    json["Animation"] = Animation;
+    json["Animation"] = Animation.Str();
 }
 
 void DeathLog::WriteFields(Json& json) const
@@ -509,7 +509,7 @@ void ShowMessageLog::WriteFields(Json& json) const
 
 void PlayEffectLog::WriteFields(Json& json) const
 {
-    json["Animation"] = Animation;
+    json["Animation"] = Animation.Str();
     json["Projectiles"] = WriteProjectiles(Projectiles, true);
 }
 
@@ -534,7 +534,7 @@ void ProjectileStartLog::WriteOwn(Json& json) const
 
 void ReplaceFighterViewLog::WriteFields(Json& json) const
 {
-    json["Kind"] = Kind;
+    json["Kind"] = Kind.Str();
 }
 
 } // namespace Game::BattleLogic::Debug::BattleLogs

@@ -34,13 +34,15 @@ const BattleLogs::SnapshotText& FighterSnapshots::TargetText(const CFighter& tar
 SharedSnapshot FighterSnapshots::Of(const CFighter& fighter)
 {
     const std::size_t index = EntryOf(fighter);
-    if (const Last& kept = lasts[index]; kept.snapshot && StillShows(kept, fighter))
-        return SharedSnapshot(BattleLogs::RecordArena::Unowned(kept.snapshot));
+    const LFighter* sameStates = nullptr;
+    if (const Last& kept = lasts[index]; kept.snapshot) {
+        if (StillShows(kept, fighter)) return SharedSnapshot(BattleLogs::RecordArena::Unowned(kept.snapshot));
+        if (kept.changes == fighter.ShownChanges()) sameStates = kept.snapshot;
+    }
     const CFighter* target = fighter.CurrentTarget();
     // Taken first: it may add the target's entry to the list.
     const BattleLogs::SnapshotText* targetText = target ? &TargetText(*target) : nullptr;
-    LFighter* fresh = arena->Make<LFighter>();
-    LFighter::Write(fighter, *fresh, targetText);
+    const LFighter* fresh = arena->Make<LFighter>(fighter, targetText, sameStates);
     Last& last = lasts[index];
     last.snapshot = fresh;
     last.target = target;

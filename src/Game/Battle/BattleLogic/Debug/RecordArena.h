@@ -15,9 +15,10 @@ namespace Game::BattleLogic::Debug::BattleLogs {
 //
 // Inside the arena objects refer to each other by handles that own nothing (`Unowned`): a record's snapshot and
 // its projectile entries live exactly as long as the record, so they need no count of their own (and a count on
-// the arena, held from inside it, would keep it alive for ever). Outside it, a record is held by a handle that
-// shares the arena (`Share`): a log's list holds one per record. An arena is filled on one thread at a time;
-// its blocks are plain heap blocks, so the last holder may let it go on any thread.
+// the arena, held from inside it, would keep it alive for ever). Outside it, whatever holds the arena keeps its
+// objects: a recording's list of records is held together with its arena, and its records' handles own nothing
+// either; a single object may also be handed out with a share of the arena (`Share`). An arena is filled on one
+// thread at a time; its blocks are plain heap blocks, so the last holder may let it go on any thread.
 class RecordArena {
 public:
     RecordArena() = default;

@@ -27,40 +27,6 @@ SnapshotText& SnapshotText::operator=(SnapshotText&& other) noexcept
     return *this;
 }
 
-namespace {
-
-// The first and the last `N` characters of a text of N to 2N.
-template <std::size_t N>
-void CopyPieces(char* to, const char* from, std::size_t size)
-{
-    char head[N];
-    char tail[N];
-    std::memcpy(head, from, N);
-    std::memcpy(tail, from + size - N, N);
-    std::memcpy(to, head, N);
-    std::memcpy(to + size - N, tail, N);
-}
-
-} // namespace
-
-void SnapshotText::CopyShort(char* to, const char* from, std::size_t size)
-{
-    if (size >= 16) {
-        CopyPieces<16>(to, from, size);
-    } else if (size >= 8) {
-        CopyPieces<8>(to, from, size);
-    } else if (size >= 4) {
-        CopyPieces<4>(to, from, size);
-    } else if (size > 0) {
-        const char first = from[0];
-        const char middle = from[size / 2];
-        const char last = from[size - 1];
-        to[0] = first;
-        to[size / 2] = middle;
-        to[size - 1] = last;
-    }
-}
-
 void SnapshotText::AssignSlow(std::string_view text)
 {
     // The new text may lie in this one's own storage: it is copied before that is given back.

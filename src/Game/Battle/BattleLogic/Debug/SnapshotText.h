@@ -89,8 +89,35 @@ private:
     const char* Data() const { return IsInline() ? inlineChars : pooled; }
     // Up to `InlineSize` characters, the source possibly overlapping the destination: two fixed-size pieces
     // that together cover the text, both read before either is written (the library's general copy costs more
-    // than the few characters of a snapshot's text).
-    static void CopyShort(char* to, const char* from, std::size_t size);
+    // than the few characters of a snapshot's text). Inline: a call cost as much as the copy.
+    static void CopyShort(char* to, const char* from, std::size_t size)
+    {
+        if (size >= 16) {
+            CopyPieces<16>(to, from, size);
+        } else if (size >= 8) {
+            CopyPieces<8>(to, from, size);
+        } else if (size >= 4) {
+            CopyPieces<4>(to, from, size);
+        } else if (size > 0) {
+            const char first = from[0];
+            const char middle = from[size / 2];
+            const char last = from[size - 1];
+            to[0] = first;
+            to[size / 2] = middle;
+            to[size - 1] = last;
+        }
+    }
+    // The first and the last `N` characters of a text of N to 2N.
+    template <std::size_t N>
+    static void CopyPieces(char* to, const char* from, std::size_t size)
+    {
+        char head[N];
+        char tail[N];
+        std::memcpy(head, from, N);
+        std::memcpy(tail, from + size - N, N);
+        std::memcpy(to, head, N);
+        std::memcpy(to + size - N, tail, N);
+    }
     void AssignSlow(std::string_view text);
     // Into fresh storage (this one holds no text of its own).
     void AssignPooled(std::string_view text);

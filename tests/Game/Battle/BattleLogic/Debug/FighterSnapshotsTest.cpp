@@ -7,9 +7,11 @@
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/Debug/BattleLogs.h"
 #include "Game/Battle/BattleLogic/Debug/FighterSnapshots.h"
+#include "Game/Battle/BattleLogic/States/State.h"
 #include "Game/Battle/FastBattleSimulation/BattlePerformerWithLogs.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
+#include "Support/Battle/BattleFixtures.h"
 #include "Support/Battle/GoldenBattles.h"
 
 namespace {
@@ -115,6 +117,72 @@ TEST(FighterSnapshotsTest, AMoveShowsAndATargetChosenAgainKeepsTheSnapshot)
     EXPECT_NE(&*moved, &*first);
     EXPECT_EQ(moved->Hex, (Game::Position{4, 2}));
     EXPECT_TRUE(moved->Equals(Debug::BattleLogs::LFighter::From(fighter)));
+}
+
+// A state that only stands on its owner.
+class StandingState final : public SimpleState {
+public:
+    StandingState(StateKind kind, Fighter& applier, CFighter& owner, std::optional<int> duration)
+        : SimpleState(kind, applier, owner, duration)
+    {
+    }
+    Game::BattleLogic::StateType StateType() const override { return Game::BattleLogic::StateType::Negative; }
+
+protected:
+    void Start() override {}
+    void Stop() override {}
+};
+
+// A snapshot of a fighter whose states and hex stand copies them from its last one; a state added or removed, or a
+// move, has them read anew. Every snapshot, through a table of such changes with health changes between them,
+// equals the one a fresh writing would make, its states in their order, appliers and durations.
+TEST(FighterSnapshotsTest, StatesFollowTheirFighterThroughHealthChangesAndStatesComingAndGoing)
+{
+    TestSupport::BattleFixtures fixtures;
+    TestSupport::PreparedBattle b(
+        fixtures.Config({fixtures.Fighter("melee", 1, {3, 2}), fixtures.Fighter("melee", 3, {1, 1})},
+                        {fixtures.Fighter("enemy_melee", 2, {3, 3})}, 5));
+    CFighter& owner = b.Fighter(1);
+    enum class Change { Health, AddStun, AddSleep, RemoveFirst, Move };
+    const std::vector<Change> changes{Change::AddStun, Change::Health,      Change::Health, Change::AddSleep,
+                                      Change::Health,  Change::Move,        Change::Health, Change::RemoveFirst,
+                                      Change::Health,  Change::RemoveFirst, Change::Health};
+    std::vector<std::shared_ptr<State>> applied;
+    Debug::FighterSnapshots snapshots;
+    const Debug::BattleLogs::LFighter* previous = &*snapshots.Of(owner);
+    int health = owner.Health();
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        switch (changes[i]) {
+        case Change::Health:
+            health -= 7;
+            owner.SetCharacteristics(std::nullopt, health, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+            break;
+        case Change::AddStun:
+        case Change::AddSleep: {
+            const bool stun = changes[i] == Change::AddStun;
+            auto state =
+                std::make_shared<StandingState>(stun ? StateKind::stun : StateKind::sleep, b.Fighter(stun ? 2 : 3),
+                                                owner, stun ? std::optional<int>(60000) : std::nullopt);
+            ASSERT_TRUE(state->Apply()) << "change " << i;
+            applied.push_back(state);
+            break;
+        }
+        case Change::RemoveFirst:
+            applied.front()->Cancel();
+            applied.erase(applied.begin());
+            break;
+        case Change::Move:
+            owner.SetHexPosition({2, 2});
+            break;
+        }
+        const auto snapshot = snapshots.Of(owner);
+        const auto fresh = Debug::BattleLogs::LFighter::From(owner);
+        EXPECT_NE(&*snapshot, previous) << "change " << i;
+        EXPECT_TRUE(snapshot->Equals(fresh)) << "change " << i;
+        EXPECT_EQ(snapshot->States.size(), applied.size()) << "change " << i;
+        EXPECT_EQ(snapshot->Hex, fresh.Hex) << "change " << i;
+        previous = &*snapshot;
+    }
 }
 
 // Fighters are told apart by themselves, not by their ids: two fighters of one id (here of two battles) each get

@@ -88,6 +88,24 @@ TEST_F(LoggingPerformerTest, ARecordedBattleBeginsWithItsStartAndEndsWithItsFini
     EXPECT_TRUE(capture.Messages(Engine::LogType::Exception).empty());
 }
 
+// The records live in the recording's arena, held by the list's handle: they outlast the performer that made
+// them and read as they did while it stood.
+TEST_F(LoggingPerformerTest, AHandleOnTheListKeepsItsRecordsAfterThePerformerIsGone)
+{
+    std::shared_ptr<LogList> logs;
+    std::vector<std::string> stored;
+    {
+        BattleDebugPerformer<VirtualPerformer> performer(inner, nullptr);
+        auto run = battle.Start(performer);
+        EXPECT_TRUE(inner.RunUntil(run, 600000));
+        logs = performer.Logs();
+        for (const auto& log : *logs) stored.push_back(log->ToJson(true).dump());
+    }
+    ASSERT_GE(stored.size(), 10u);
+    ASSERT_EQ(logs->size(), stored.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) EXPECT_EQ((*logs)[i]->ToJson(true).dump(), stored[i]);
+}
+
 TEST_F(LoggingPerformerTest, ACallOfAnotherKindThanRecordedIsReportedAndTheBattleGoesOn)
 {
     auto recordedAsync = std::make_shared<PlayAnimationAsyncLog>(LFighter::From(Fighter(1)), "idle");
