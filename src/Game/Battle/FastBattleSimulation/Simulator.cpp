@@ -165,7 +165,8 @@ void AsyncEvent::NewPendingState()
 
 void AsyncEvent::Schedule(Simulator& owner, std::int64_t ms)
 {
-    Logger::Assert(cancellationCount == 0);
+    // Tested here, so that the call is made only on a failure: every animation and wait schedules through this.
+    if (cancellationCount != 0) Logger::Assert(false);
     EventCore::Schedule(owner, ms);
     NewPendingState();
 }
@@ -196,7 +197,7 @@ void AsyncEvent::Complete(bool value)
 
 void AsyncEvent::Stop()
 {
-    Logger::Assert(status == Status::Pending && simulator != nullptr);
+    if (status != Status::Pending || !simulator) Logger::Assert(false);
     auto keep = Unschedule();
     Complete(false);
 }
