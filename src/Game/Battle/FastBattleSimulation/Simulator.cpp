@@ -210,19 +210,28 @@ void AsyncEvent::Dispose()
     cancellationCount = 0;
 }
 
+void AsyncEvent::StopOnCancel(void* event)
+{
+    auto& wait = *static_cast<AsyncEvent*>(event);
+    if (wait.status == Status::Pending && wait.simulator) wait.Stop();
+}
+
 void AsyncEvent::RegisterCancellation(const Engine::CancellationToken& token)
 {
     if (status != Status::Pending || !token.CanBeCanceled()) return;
-    // A token already cancelled stops the event inside the registration; the handle it used holds nothing then.
-    const auto stop = [](void* event) {
-        auto& wait = *static_cast<AsyncEvent*>(event);
-        if (wait.status == Status::Pending && wait.simulator) wait.Stop();
-    };
-    if (cancellationCount == 0) {
-        token.RegisterIn(cancellation, stop, this);
-    } else {
-        token.RegisterIn(moreCancellations.emplace_back(), stop, this);
+    if (cancellationCount != 0) {
+        RegisterMoreCancellation(token);
+        return;
     }
+    // A token already cancelled stops the event inside the registration; the handle it used holds nothing then.
+    token.RegisterIn(cancellation, &StopOnCancel, this);
+    if (status != Status::Pending) return;
+    ++cancellationCount;
+}
+
+void AsyncEvent::RegisterMoreCancellation(const Engine::CancellationToken& token)
+{
+    token.RegisterIn(moreCancellations.emplace_back(), &StopOnCancel, this);
     if (status != Status::Pending) return;
     ++cancellationCount;
 }

@@ -190,6 +190,10 @@ protected:
 
 private:
     void NewPendingState();
+    static void StopOnCancel(void* event);
+    // A second token and beyond (rare): out of line, so that the first registration, made by nearly every wait,
+    // saves no registers for the growth of the list.
+    [[gnu::noinline]] void RegisterMoreCancellation(const Engine::CancellationToken& token);
 
     EventType type;
     Status status = Status::Pending;
