@@ -236,21 +236,11 @@ void AsyncEvent::RegisterMoreCancellation(const Engine::CancellationToken& token
     ++cancellationCount;
 }
 
-Engine::Task<bool> AsyncEvent::Wait(Engine::CancellationToken token)
+void AsyncEvent::MakeCompletedState()
 {
-    RegisterCancellation(token);
-    return GetTask();
-}
-
-Engine::Task<bool> AsyncEvent::GetTask()
-{
-    if (!state) {
-        // Never scheduled: a wait that has nothing to wait for completes with the event's result.
-        state = Engine::Detail::MakeTaskState<bool>();
-        state->SetValue(result);
-        state->CompleteAndResume();
-    }
-    return Engine::Task<bool>(state);
+    state = Engine::Detail::MakeTaskState<bool>();
+    state->SetValue(result);
+    state->CompleteAndResume();
 }
 
 void AsyncEvent::AddContinuation(std::coroutine_handle<> continuation)
