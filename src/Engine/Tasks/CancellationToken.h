@@ -88,6 +88,12 @@ private:
 class CancellationToken {
 public:
     CancellationToken() = default;
+    CancellationToken(const CancellationToken&) = default;
+    CancellationToken(CancellationToken&&) noexcept = default;
+    CancellationToken& operator=(const CancellationToken&) = default;
+    CancellationToken& operator=(CancellationToken&&) noexcept = default;
+    // Forced inline as its state's handle is: a routine's frame that ends drops its tokens through it.
+    [[gnu::always_inline]] ~CancellationToken() = default;
     static CancellationToken None() { return {}; }
 
     bool IsCancellationRequested() const { return state.Get() && state.Get()->cancelled; }
