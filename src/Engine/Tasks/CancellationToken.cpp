@@ -171,12 +171,6 @@ void CancellationTokenSource::LinkTo(const CancellationToken* first, const Cance
     }
 }
 
-bool CancellationTokenSource::CanRenew() const noexcept
-{
-    // A token anywhere holds the state, so a count of one is this source alone.
-    return !state.Get()->cancelled && state.UseCount() == 1 && !state.Get()->first;
-}
-
 bool CancellationTokenSource::TryRenew() noexcept
 {
     if (!CanRenew()) return false;

@@ -166,8 +166,9 @@ public:
     // then move to the end of their tokens' lists, where a new source's links would stand, so the callbacks of a
     // cancellation still run in the same order. False, with nothing changed, otherwise.
     bool TryRenew() noexcept;
-    // Whether TryRenew would succeed now.
-    bool CanRenew() const noexcept;
+    // Whether TryRenew would succeed now (a token anywhere holds the state, so a count of one is this source
+    // alone). Inline: a fighter asks at the end of every action.
+    bool CanRenew() const noexcept { return !state.Get()->cancelled && state.UseCount() == 1 && !state.Get()->first; }
     // Runs every registered callback before it returns. A second call does nothing. When callbacks throw,
     // all still run and the first exception is rethrown afterwards.
     void Cancel();
