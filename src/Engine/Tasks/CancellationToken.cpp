@@ -10,11 +10,8 @@ namespace Engine {
 namespace Detail {
 // Counted in place, so that a link can hold it by a plain pointer (which std::function keeps without an
 // allocation) and still keep it alive while it cancels. Its registrations form a list through the handles
-// themselves, oldest first.
+// themselves, whose ends the head keeps.
 struct CancellationState : CancellationStateHead {
-    CancellationTokenRegistration* first = nullptr;
-    CancellationTokenRegistration* last = nullptr;
-
     CancellationState() = default;
     CancellationState(const CancellationState&) = delete;
     CancellationState& operator=(const CancellationState&) = delete;
@@ -29,33 +26,6 @@ struct CancellationState : CancellationStateHead {
             const auto dropped = std::move(registration->callback);
             registration->callback = nullptr;
         }
-    }
-
-    void Append(CancellationTokenRegistration& registration) noexcept
-    {
-        registration.owner = this;
-        registration.previous = last;
-        registration.next = nullptr;
-        if (last)
-            last->next = &registration;
-        else
-            first = &registration;
-        last = &registration;
-    }
-
-    void Remove(CancellationTokenRegistration& registration) noexcept
-    {
-        if (registration.previous)
-            registration.previous->next = registration.next;
-        else
-            first = registration.next;
-        if (registration.next)
-            registration.next->previous = registration.previous;
-        else
-            last = registration.previous;
-        registration.owner = nullptr;
-        registration.previous = nullptr;
-        registration.next = nullptr;
     }
 
     // The handle at `from` has moved to `to`: its neighbours and the ends point at the new place.
@@ -109,7 +79,7 @@ CancellationTokenRegistration& CancellationTokenRegistration::operator=(Cancella
 
 void CancellationTokenRegistration::TakePlaceOf(CancellationTokenRegistration& other) noexcept
 {
-    other.owner->Moved(other, *this);
+    Detail::Full(other.owner).Moved(other, *this);
     owner = std::exchange(other.owner, nullptr);
     previous = std::exchange(other.previous, nullptr);
     next = std::exchange(other.next, nullptr);
@@ -120,11 +90,9 @@ void CancellationTokenRegistration::TakePlaceOf(CancellationTokenRegistration& o
     other.callback = nullptr;
 }
 
-void CancellationTokenRegistration::Unlink() noexcept
+void CancellationTokenRegistration::DropCallback() noexcept
 {
-    owner->Remove(*this);
-    invoke = nullptr;
-    if (callback) callback = nullptr;
+    callback = nullptr;
 }
 
 void CancellationTokenRegistration::Fire()
@@ -149,11 +117,6 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
     CancellationTokenRegistration registration;
     RegisterIn(registration, std::move(callback));
     return registration;
-}
-
-void CancellationToken::Attach(CancellationTokenRegistration& handle) const noexcept
-{
-    Detail::Full(state.Get()).Append(handle);
 }
 
 CancellationTokenSource::CancellationTokenSource() : state(Detail::MakeCancellationState()) {}
@@ -208,17 +171,11 @@ void CancellationTokenSource::LinkTo(const CancellationToken* first, const Cance
     }
 }
 
-bool CancellationTokenSource::CanRenew() const noexcept
-{
-    // A token anywhere holds the state, so a count of one is this source alone.
-    return !state.Get()->cancelled && state.UseCount() == 1 && !Detail::Full(state.Get()).first;
-}
-
 bool CancellationTokenSource::TryRenew() noexcept
 {
     if (!CanRenew()) return false;
     const auto moveToEnd = [](CancellationTokenRegistration& registration) {
-        Detail::CancellationState* owner = registration.owner;
+        Detail::CancellationStateHead* owner = registration.owner;
         if (!owner) return;
         owner->Remove(registration);
         owner->Append(registration);

@@ -19,14 +19,22 @@ public:
     OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
 };
 
+class CancellationTokenRegistration;
+
 namespace Detail {
 struct CancellationState;
 
 // What a token's handles read inline: the count of the tokens and sources that hold the state (a plain one, see
 // PlainCounted: a token, its sources and its registrations belong to the thread that uses them, as the list of
-// its registrations does) and whether it is cancelled.
+// its registrations does), whether it is cancelled, and the ends of the list of its registrations (through the
+// handles themselves, oldest first), so that a wait registers and lets go without a call.
 struct CancellationStateHead : PlainCounted {
     bool cancelled = false;
+    CancellationTokenRegistration* first = nullptr;
+    CancellationTokenRegistration* last = nullptr;
+
+    void Append(CancellationTokenRegistration& registration) noexcept;
+    void Remove(CancellationTokenRegistration& registration) noexcept;
     static void DestroyCounted(CancellationStateHead* state) noexcept;
 };
 
@@ -56,16 +64,18 @@ public:
 private:
     friend class CancellationToken;
     friend class CancellationTokenSource;
+    friend struct Detail::CancellationStateHead;
     friend struct Detail::CancellationState;
 
     void Unlink() noexcept;
+    void DropCallback() noexcept;
     void TakePlaceOf(CancellationTokenRegistration& other) noexcept;
 
     // Runs the callback once, after the handle let go of it.
     void Fire();
 
     // Set while the callback is registered; a token's state that ends or cancels clears it first.
-    Detail::CancellationState* owner = nullptr;
+    Detail::CancellationStateHead* owner = nullptr;
     CancellationTokenRegistration* previous = nullptr;
     CancellationTokenRegistration* next = nullptr;
     // Either a plain call (`invoke` with its context) or a callback object.
@@ -78,6 +88,12 @@ private:
 class CancellationToken {
 public:
     CancellationToken() = default;
+    CancellationToken(const CancellationToken&) = default;
+    CancellationToken(CancellationToken&&) noexcept = default;
+    CancellationToken& operator=(const CancellationToken&) = default;
+    CancellationToken& operator=(CancellationToken&&) noexcept = default;
+    // Forced inline as its state's handle is: a routine's frame that ends drops its tokens through it.
+    [[gnu::always_inline]] ~CancellationToken() = default;
     static CancellationToken None() { return {}; }
 
     bool IsCancellationRequested() const { return state.Get() && state.Get()->cancelled; }
@@ -121,7 +137,7 @@ public:
 private:
     friend class CancellationTokenSource;
     explicit CancellationToken(Detail::CancellationStateRef state) : state(std::move(state)) {}
-    void Attach(CancellationTokenRegistration& handle) const noexcept;
+    void Attach(CancellationTokenRegistration& handle) const noexcept { state.Get()->Append(handle); }
 
     Detail::CancellationStateRef state;
 };
@@ -150,8 +166,9 @@ public:
     // then move to the end of their tokens' lists, where a new source's links would stand, so the callbacks of a
     // cancellation still run in the same order. False, with nothing changed, otherwise.
     bool TryRenew() noexcept;
-    // Whether TryRenew would succeed now.
-    bool CanRenew() const noexcept;
+    // Whether TryRenew would succeed now (a token anywhere holds the state, so a count of one is this source
+    // alone). Inline: a fighter asks at the end of every action.
+    bool CanRenew() const noexcept { return !state.Get()->cancelled && state.UseCount() == 1 && !state.Get()->first; }
     // Runs every registered callback before it returns. A second call does nothing. When callbacks throw,
     // all still run and the first exception is rethrown afterwards.
     void Cancel();
@@ -165,5 +182,39 @@ private:
     CancellationTokenRegistration link;
     std::vector<CancellationTokenRegistration> moreLinks;
 };
+
+inline void Detail::CancellationStateHead::Append(CancellationTokenRegistration& registration) noexcept
+{
+    registration.owner = this;
+    registration.previous = last;
+    registration.next = nullptr;
+    if (last)
+        last->next = &registration;
+    else
+        first = &registration;
+    last = &registration;
+}
+
+inline void Detail::CancellationStateHead::Remove(CancellationTokenRegistration& registration) noexcept
+{
+    if (registration.previous)
+        registration.previous->next = registration.next;
+    else
+        first = registration.next;
+    if (registration.next)
+        registration.next->previous = registration.previous;
+    else
+        last = registration.previous;
+    registration.owner = nullptr;
+    registration.previous = nullptr;
+    registration.next = nullptr;
+}
+
+inline void CancellationTokenRegistration::Unlink() noexcept
+{
+    owner->Remove(*this);
+    invoke = nullptr;
+    if (callback) DropCallback();
+}
 
 } // namespace Engine

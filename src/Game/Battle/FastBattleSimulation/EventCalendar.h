@@ -152,6 +152,13 @@ private:
             Link(node);
             return;
         }
+        InsertLater(node);
+    }
+
+    // Out of line: one event in twenty-five goes there, and its search and move would otherwise make every
+    // scheduling save registers for them.
+    [[gnu::noinline]] void InsertLater(T& node)
+    {
         node.QueueIndex = InLater;
         later.insert(std::upper_bound(later.begin(), later.end(), &node,
                                       [](const T* a, const T* b) { return LeavesBefore(b, a); }),

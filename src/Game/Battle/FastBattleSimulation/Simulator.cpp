@@ -165,7 +165,8 @@ void AsyncEvent::NewPendingState()
 
 void AsyncEvent::Schedule(Simulator& owner, std::int64_t ms)
 {
-    Logger::Assert(cancellationCount == 0);
+    // Tested here, so that the call is made only on a failure: every animation and wait schedules through this.
+    if (cancellationCount != 0) Logger::Assert(false);
     EventCore::Schedule(owner, ms);
     NewPendingState();
 }
@@ -196,7 +197,7 @@ void AsyncEvent::Complete(bool value)
 
 void AsyncEvent::Stop()
 {
-    Logger::Assert(status == Status::Pending && simulator != nullptr);
+    if (status != Status::Pending || !simulator) Logger::Assert(false);
     auto keep = Unschedule();
     Complete(false);
 }
@@ -209,38 +210,37 @@ void AsyncEvent::Dispose()
     cancellationCount = 0;
 }
 
+void AsyncEvent::StopOnCancel(void* event)
+{
+    auto& wait = *static_cast<AsyncEvent*>(event);
+    if (wait.status == Status::Pending && wait.simulator) wait.Stop();
+}
+
 void AsyncEvent::RegisterCancellation(const Engine::CancellationToken& token)
 {
     if (status != Status::Pending || !token.CanBeCanceled()) return;
-    // A token already cancelled stops the event inside the registration; the handle it used holds nothing then.
-    const auto stop = [](void* event) {
-        auto& wait = *static_cast<AsyncEvent*>(event);
-        if (wait.status == Status::Pending && wait.simulator) wait.Stop();
-    };
-    if (cancellationCount == 0) {
-        token.RegisterIn(cancellation, stop, this);
-    } else {
-        token.RegisterIn(moreCancellations.emplace_back(), stop, this);
+    if (cancellationCount != 0) {
+        RegisterMoreCancellation(token);
+        return;
     }
+    // A token already cancelled stops the event inside the registration; the handle it used holds nothing then.
+    token.RegisterIn(cancellation, &StopOnCancel, this);
     if (status != Status::Pending) return;
     ++cancellationCount;
 }
 
-Engine::Task<bool> AsyncEvent::Wait(Engine::CancellationToken token)
+void AsyncEvent::RegisterMoreCancellation(const Engine::CancellationToken& token)
 {
-    RegisterCancellation(token);
-    return GetTask();
+    token.RegisterIn(moreCancellations.emplace_back(), &StopOnCancel, this);
+    if (status != Status::Pending) return;
+    ++cancellationCount;
 }
 
-Engine::Task<bool> AsyncEvent::GetTask()
+void AsyncEvent::MakeCompletedState()
 {
-    if (!state) {
-        // Never scheduled: a wait that has nothing to wait for completes with the event's result.
-        state = Engine::Detail::MakeTaskState<bool>();
-        state->SetValue(result);
-        state->CompleteAndResume();
-    }
-    return Engine::Task<bool>(state);
+    state = Engine::Detail::MakeTaskState<bool>();
+    state->SetValue(result);
+    state->CompleteAndResume();
 }
 
 void AsyncEvent::AddContinuation(std::coroutine_handle<> continuation)

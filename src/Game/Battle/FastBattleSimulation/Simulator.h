@@ -167,9 +167,18 @@ public:
     void Schedule(Simulator& simulator, std::int64_t ms) override;
     void Schedule(Simulator& simulator, double seconds) override;
 
-    // The completion of the current scheduling; the token (when it can be cancelled) stops the event.
-    Engine::Task<bool> Wait(Engine::CancellationToken token);
-    Engine::Task<bool> GetTask();
+    // The completion of the current scheduling; the token (when it can be cancelled) stops the event. Inline, as
+    // every animation and wait of a fighter asks for it.
+    Engine::Task<bool> Wait(const Engine::CancellationToken& token)
+    {
+        RegisterCancellation(token);
+        return GetTask();
+    }
+    Engine::Task<bool> GetTask()
+    {
+        if (!state) MakeCompletedState();
+        return Engine::Task<bool>(state);
+    }
     Status GetStatus() const { return status; }
     bool IsCompleted() const { return status != Status::Pending; }
     bool Result() const { return result; }
@@ -190,6 +199,12 @@ protected:
 
 private:
     void NewPendingState();
+    // Never scheduled: a wait that has nothing to wait for completes with the event's result.
+    void MakeCompletedState();
+    static void StopOnCancel(void* event);
+    // A second token and beyond (rare): out of line, so that the first registration, made by nearly every wait,
+    // saves no registers for the growth of the list.
+    [[gnu::noinline]] void RegisterMoreCancellation(const Engine::CancellationToken& token);
 
     EventType type;
     Status status = Status::Pending;

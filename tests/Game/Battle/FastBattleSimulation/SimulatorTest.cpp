@@ -157,6 +157,31 @@ TEST_F(SimulatorTest, AwaitsCompleteInsideRunAndStopsOrCancellationsCompleteWith
     EXPECT_EQ(journal.back(), "250:again=true");
 }
 
+TEST_F(SimulatorTest, AWaitOnTwoTokensEndsWithEitherAndLetsGoOfBoth)
+{
+    // Which of the two tokens is cancelled at 200; the other is cancelled at 300, while the same event waits
+    // again (scheduled at 250 without a token), which it must not stop.
+    for (const int cancelled : {0, 1}) {
+        SCOPED_TRACE(cancelled);
+        Simulator clock{false};
+        std::vector<std::string> ends;
+        Engine::CancellationTokenSource sources[2];
+        auto wait = std::make_shared<AsyncEvent>(EventType::Timer);
+        wait->Schedule(clock, std::int64_t{500});
+        auto first = Await(wait->Wait(sources[0].Token()), ends, "first", clock);
+        auto second = Await(wait->Wait(sources[1].Token()), ends, "second", clock);
+        clock.ScheduleAction(std::int64_t{200}, [&] { sources[cancelled].Cancel(); });
+        Engine::Task<> again;
+        clock.ScheduleAction(std::int64_t{250}, [&] {
+            wait->Schedule(clock, std::int64_t{100});
+            again = Await(wait->Wait({}), ends, "again", clock);
+        });
+        clock.ScheduleAction(std::int64_t{300}, [&] { sources[1 - cancelled].Cancel(); });
+        clock.Run();
+        EXPECT_EQ(ends, (std::vector<std::string>{"200:first=false", "200:second=false", "350:again=true"}));
+    }
+}
+
 TEST_F(SimulatorTest, ATokenAlreadyCancelledCompletesTheWaitAtOnce)
 {
     Engine::CancellationTokenSource source;
