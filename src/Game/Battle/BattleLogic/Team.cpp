@@ -33,15 +33,17 @@ std::string_view LifeStateName(CFighter::LifeState state)
 
 Team::Team(BattleLogic::Battle& battle, bool isPlayer) : IsPlayer(isPlayer), battle(&battle) {}
 
-Team::~Team() = default;
-
-std::pair<std::unique_ptr<Team>, std::unique_ptr<Team>> Team::CreateTeams(BattleLogic::Battle& battle)
+Team::~Team()
 {
-    auto player = std::make_unique<Team>(battle, true);
-    auto enemy = std::make_unique<Team>(battle, false);
-    player->opposite = enemy.get();
-    enemy->opposite = player.get();
-    return {std::move(player), std::move(enemy)};
+    // A fighter still waiting for a resurrection (one side all dead) waited with its loop, which ended before the
+    // team: nobody reads the answer, and answering spares the exception object an abandoned source makes.
+    if (someoneResurrected) someoneResurrected->TrySetResult(nullptr);
+}
+
+void Team::Oppose(Team& player, Team& enemy)
+{
+    player.opposite = &enemy;
+    enemy.opposite = &player;
 }
 
 CFighter& Team::operator[](int index) const

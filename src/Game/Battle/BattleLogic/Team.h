@@ -30,8 +30,8 @@ public:
     Team& operator=(const Team&) = delete;
     ~Team();
 
-    // The player team first; each is the other's opposite team.
-    static std::pair<std::unique_ptr<Team>, std::unique_ptr<Team>> CreateTeams(BattleLogic::Battle& battle);
+    // Makes the two sides of a battle each other's opposite team.
+    static void Oppose(Team& player, Team& enemy);
 
     BattleLogic::Battle& GetBattle() const { return *battle; }
     const bool IsPlayer;
