@@ -41,7 +41,7 @@ Battle::Battle(std::shared_ptr<BattleConfig> battleConfig) : config(std::move(ba
     playerTeam.Reserve(config->BattleRoom().PlayerTeam().size());
     enemyTeam.Reserve(config->BattleRoom().EnemyTeam().size());
     // Most battles end with one team dead: room for every fighter at once rather than growing death by death.
-    deadFighters.reserve(config->BattleRoom().PlayerTeam().size() + config->BattleRoom().EnemyTeam().size());
+    deadFighters.items.reserve(config->BattleRoom().PlayerTeam().size() + config->BattleRoom().EnemyTeam().size());
     // Ten fighters a battle, by the thousand in a series: each with its counts is one block of the pool.
     for (const auto& data : config->BattleRoom().PlayerTeam())
         playerTeam.Add(Engine::MakePooled<CFighter>(data, playerTeam, true, nullptr));
@@ -234,7 +234,9 @@ void Battle::Dispose()
 {
     if (disposed) return;
     disposed = true;
-    for (const auto& fighter : Fighters()) fighter->Dispose();
+    // Read off the sides in place: a fighter's release leaves its side's list as it is.
+    for (const auto& fighter : playerTeam) fighter->Dispose();
+    for (const auto& fighter : enemyTeam) fighter->Dispose();
     Board().UnblockVertical(0);
     Board().UnblockVertical(Board().Width - 1);
     stopTokenSource.reset();
@@ -280,8 +282,9 @@ void Battle::HandleFighterDied(CFighter& fighter)
 {
     if (!fighter.IsDied())
         Logger::Assert(false, fmt::format("Handle died for not died fighter {0}", fighter.ToString()));
-    Logger::Assert(std::find(deadFighters.begin(), deadFighters.end(), &fighter) == deadFighters.end());
-    if (!fighter.IsSummoned()) deadFighters.push_back(&fighter);
+    Logger::Assert(std::find(deadFighters.items.begin(), deadFighters.items.end(), &fighter) ==
+                   deadFighters.items.end());
+    if (!fighter.IsSummoned()) deadFighters.items.push_back(&fighter);
     if (state == BattleState::Finished) return;
     fighter.GetTeam().FighterDiedEvent(fighter);
     CheckResult();
@@ -295,8 +298,8 @@ void Battle::HandleFighterFaulted(CFighter& fighter)
 
 void Battle::HandleFighterResurrecting(CFighter& fighter)
 {
-    auto it = std::find(deadFighters.begin(), deadFighters.end(), &fighter);
-    if (it != deadFighters.end()) deadFighters.erase(it);
+    auto it = std::find(deadFighters.items.begin(), deadFighters.items.end(), &fighter);
+    if (it != deadFighters.items.end()) deadFighters.items.erase(it);
     CancelFinishWhenUndecided();
 }
 

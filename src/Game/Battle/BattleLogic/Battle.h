@@ -13,6 +13,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Game/Battle/BattleLogic/BattleConfig.h"
 #include "Game/Battle/BattleLogic/BattleResult.h"
+#include "Game/Battle/BattleLogic/KeptBuffers.h"
 #include "Game/Battle/BattleLogic/Projectiles.h"
 #include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Battle/BattleLogic/WhenAllRunnerPromise.h"
@@ -75,7 +76,7 @@ public:
     // The player team's fighters, then the enemy team's, dead and summoned members included.
     std::vector<std::shared_ptr<CFighter>> Fighters() const;
     std::vector<CFighter*> AliveFighters() const;
-    const std::vector<CFighter*>& DeadFighters() const { return deadFighters; }
+    const std::vector<CFighter*>& DeadFighters() const { return deadFighters.items; }
     bool IsStopped() const { return state == BattleState::Stopped; }
     Engine::CancellationToken StopToken() const;
     // The special-card deck of the player team, or null.
@@ -132,7 +133,7 @@ private:
     BattleLogic::BattleResult result = BattleLogic::BattleResult::None;
     IBattlePerformer* performer = nullptr;
     std::optional<WhenAllRunnerPromise<std::shared_ptr<CFighter>>> fightersWaiter;
-    std::vector<CFighter*> deadFighters;
+    KeptList<CFighter*> deadFighters;
     std::shared_ptr<Engine::IDisposable> finishTimer;
     std::int64_t projectileId = 0;
     // Every fighter made during the battle, so that pointers to it stay valid as long as the battle.
