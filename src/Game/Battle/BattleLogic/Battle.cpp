@@ -198,8 +198,11 @@ Engine::Task<> Battle::PlayFinishAnimations()
         for (CFighter* enemy : enemyTeam.Alives()) enemy->PlayIdle();
         co_return;
     }
+    const std::vector<CFighter*> standing = playerTeam.Alives();
+    // One list for the whole side, rather than one grown victory by victory.
     std::vector<Engine::Task<>> victories;
-    for (CFighter* fighter : playerTeam.Alives()) {
+    victories.reserve(standing.size());
+    for (CFighter* fighter : standing) {
         if (performer->HasAnimation(*fighter, "victory")) {
             victories.push_back([](std::shared_ptr<CFighter> f) -> Engine::Task<> {
                 co_await f->PlayAnimationAsync("victory", {}, true);
