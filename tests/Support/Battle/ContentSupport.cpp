@@ -59,7 +59,7 @@ void ClearPassives(DFighterData& fighter)
 
 void KeepUltimates(DFighterData& fighter, const std::vector<std::string>& kinds)
 {
-    std::vector<std::shared_ptr<DAbilityData>> kept;
+    DFighterData::List<std::shared_ptr<DAbilityData>> kept;
     for (std::size_t i = 0; i < fighter.abilities.size(); ++i)
         if (i == 0 || std::find(kinds.begin(), kinds.end(), fighter.abilities[i]->kind) != kinds.end())
             kept.push_back(fighter.abilities[i]);

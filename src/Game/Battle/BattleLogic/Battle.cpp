@@ -37,25 +37,23 @@ bool CountsAsDead(const CFighter& fighter)
 Battle::Battle(std::shared_ptr<BattleConfig> battleConfig) : config(std::move(battleConfig))
 {
     if (!config) throw ArgumentNullException("config");
-    auto [player, enemy] = Team::CreateTeams(*this);
-    playerTeam = std::move(player);
-    enemyTeam = std::move(enemy);
-    playerTeam->Reserve(config->BattleRoom().PlayerTeam().size());
-    enemyTeam->Reserve(config->BattleRoom().EnemyTeam().size());
+    Team::Oppose(playerTeam, enemyTeam);
+    playerTeam.Reserve(config->BattleRoom().PlayerTeam().size());
+    enemyTeam.Reserve(config->BattleRoom().EnemyTeam().size());
     // Most battles end with one team dead: room for every fighter at once rather than growing death by death.
-    deadFighters.reserve(config->BattleRoom().PlayerTeam().size() + config->BattleRoom().EnemyTeam().size());
+    deadFighters.items.reserve(config->BattleRoom().PlayerTeam().size() + config->BattleRoom().EnemyTeam().size());
     // Ten fighters a battle, by the thousand in a series: each with its counts is one block of the pool.
     for (const auto& data : config->BattleRoom().PlayerTeam())
-        playerTeam->Add(Engine::MakePooled<CFighter>(data, *playerTeam, true, nullptr));
+        playerTeam.Add(Engine::MakePooled<CFighter>(data, playerTeam, true, nullptr));
     for (const auto& data : config->BattleRoom().EnemyTeam())
-        enemyTeam->Add(Engine::MakePooled<CFighter>(data, *enemyTeam, true, nullptr));
+        enemyTeam.Add(Engine::MakePooled<CFighter>(data, enemyTeam, true, nullptr));
     // Only the player's team has a deck; the configuration's enemy deck is not played.
-    if (config->OnyraData) playerTeam->SetOnyra(std::make_unique<Onyra>(config->OnyraData, *playerTeam));
+    if (config->OnyraData) playerTeam.SetOnyra(std::make_unique<Onyra>(config->OnyraData, playerTeam));
 }
 
 Onyra* Battle::GetOnyra() const
 {
-    return playerTeam->GetOnyra();
+    return playerTeam.GetOnyra();
 }
 
 Battle::~Battle()
@@ -73,16 +71,16 @@ IBattlePerformer& Battle::Performer() const
 std::vector<std::shared_ptr<CFighter>> Battle::Fighters() const
 {
     std::vector<std::shared_ptr<CFighter>> result;
-    result.reserve(static_cast<std::size_t>(playerTeam->Count() + enemyTeam->Count()));
-    for (const auto& fighter : *playerTeam) result.push_back(fighter);
-    for (const auto& fighter : *enemyTeam) result.push_back(fighter);
+    result.reserve(static_cast<std::size_t>(playerTeam.Count() + enemyTeam.Count()));
+    for (const auto& fighter : playerTeam) result.push_back(fighter);
+    for (const auto& fighter : enemyTeam) result.push_back(fighter);
     return result;
 }
 
 std::vector<CFighter*> Battle::AliveFighters() const
 {
-    auto result = playerTeam->Alives();
-    for (CFighter* fighter : enemyTeam->Alives()) result.push_back(fighter);
+    auto result = playerTeam.Alives();
+    for (CFighter* fighter : enemyTeam.Alives()) result.push_back(fighter);
     return result;
 }
 
@@ -93,9 +91,9 @@ Engine::CancellationToken Battle::StopToken() const
 
 CFighter* Battle::GetFighter(int id) const
 {
-    for (const auto& fighter : *playerTeam)
+    for (const auto& fighter : playerTeam)
         if (fighter->Id() == id) return fighter.get();
-    for (const auto& fighter : *enemyTeam)
+    for (const auto& fighter : enemyTeam)
         if (fighter->Id() == id) return fighter.get();
     return nullptr;
 }
@@ -152,7 +150,7 @@ Engine::Task<BattleResult> Battle::Start(IBattlePerformer& battlePerformer)
         stopTokenSource.reset();
         co_return BattleLogic::BattleResult::None;
     }
-    fightersWaiter = std::make_unique<WhenAllRunnerPromise<std::shared_ptr<CFighter>>>(snapshot, &StartFighter);
+    fightersWaiter.emplace(snapshot, &StartFighter);
     co_await fightersWaiter->Run(stopTokenSource->Token());
     stopTokenSource.reset();
     if (state != BattleState::Finished) co_return result;
@@ -172,7 +170,7 @@ Engine::Task<BattleResult> Battle::StartDebug(Debug::IBattleDebugPerformer& batt
         if (debugMode) fighter->EnableDebugMode(*fighterCommands);
         commands[fighter->Id()] = std::move(fighterCommands);
     }
-    fightersWaiter = std::make_unique<WhenAllRunnerPromise<std::shared_ptr<CFighter>>>(snapshot, &StartFighter);
+    fightersWaiter.emplace(snapshot, &StartFighter);
     auto* table = &commands;
     auto subscription =
         battlePerformer.CommandsChannel().Subscribe([table](const std::shared_ptr<Debug::BattleDebugCommand>& cmd) {
@@ -197,11 +195,14 @@ Engine::Task<BattleResult> Battle::StartDebug(Debug::IBattleDebugPerformer& batt
 Engine::Task<> Battle::PlayFinishAnimations()
 {
     if (result == BattleLogic::BattleResult::Loose) {
-        for (CFighter* enemy : enemyTeam->Alives()) enemy->PlayIdle();
+        for (CFighter* enemy : enemyTeam.Alives()) enemy->PlayIdle();
         co_return;
     }
+    const std::vector<CFighter*> standing = playerTeam.Alives();
+    // One list for the whole side, rather than one grown victory by victory.
     std::vector<Engine::Task<>> victories;
-    for (CFighter* fighter : playerTeam->Alives()) {
+    victories.reserve(standing.size());
+    for (CFighter* fighter : standing) {
         if (performer->HasAnimation(*fighter, "victory")) {
             victories.push_back([](std::shared_ptr<CFighter> f) -> Engine::Task<> {
                 co_await f->PlayAnimationAsync("victory", {}, true);
@@ -236,7 +237,9 @@ void Battle::Dispose()
 {
     if (disposed) return;
     disposed = true;
-    for (const auto& fighter : Fighters()) fighter->Dispose();
+    // Read off the sides in place: a fighter's release leaves its side's list as it is.
+    for (const auto& fighter : playerTeam) fighter->Dispose();
+    for (const auto& fighter : enemyTeam) fighter->Dispose();
     Board().UnblockVertical(0);
     Board().UnblockVertical(Board().Width - 1);
     stopTokenSource.reset();
@@ -261,10 +264,10 @@ void Battle::SetResult()
 BattleResult Battle::CalcResult() const
 {
     const bool enemiesDead =
-        std::all_of(enemyTeam->begin(), enemyTeam->end(), [](const auto& f) { return CountsAsDead(*f); });
+        std::all_of(enemyTeam.begin(), enemyTeam.end(), [](const auto& f) { return CountsAsDead(*f); });
     if (enemiesDead) return BattleLogic::BattleResult::Win;
     const bool playerStands =
-        std::any_of(playerTeam->begin(), playerTeam->end(), [](const auto& f) { return !CountsAsDead(*f); });
+        std::any_of(playerTeam.begin(), playerTeam.end(), [](const auto& f) { return !CountsAsDead(*f); });
     if (playerStands) return BattleLogic::BattleResult::None;
     return BattleLogic::BattleResult::Loose;
 }
@@ -282,8 +285,9 @@ void Battle::HandleFighterDied(CFighter& fighter)
 {
     if (!fighter.IsDied())
         Logger::Assert(false, fmt::format("Handle died for not died fighter {0}", fighter.ToString()));
-    Logger::Assert(std::find(deadFighters.begin(), deadFighters.end(), &fighter) == deadFighters.end());
-    if (!fighter.IsSummoned()) deadFighters.push_back(&fighter);
+    Logger::Assert(std::find(deadFighters.items.begin(), deadFighters.items.end(), &fighter) ==
+                   deadFighters.items.end());
+    if (!fighter.IsSummoned()) deadFighters.items.push_back(&fighter);
     if (state == BattleState::Finished) return;
     fighter.GetTeam().FighterDiedEvent(fighter);
     CheckResult();
@@ -297,8 +301,8 @@ void Battle::HandleFighterFaulted(CFighter& fighter)
 
 void Battle::HandleFighterResurrecting(CFighter& fighter)
 {
-    auto it = std::find(deadFighters.begin(), deadFighters.end(), &fighter);
-    if (it != deadFighters.end()) deadFighters.erase(it);
+    auto it = std::find(deadFighters.items.begin(), deadFighters.items.end(), &fighter);
+    if (it != deadFighters.items.end()) deadFighters.items.erase(it);
     CancelFinishWhenUndecided();
 }
 

@@ -13,12 +13,13 @@
 #include "Engine/Tasks/Task.h"
 #include "Game/Battle/BattleLogic/BattleConfig.h"
 #include "Game/Battle/BattleLogic/BattleResult.h"
+#include "Game/Battle/BattleLogic/KeptBuffers.h"
 #include "Game/Battle/BattleLogic/Projectiles.h"
+#include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Battle/BattleLogic/WhenAllRunnerPromise.h"
 
 namespace Game::BattleLogic {
 
-class Team;
 class Fighter;
 class Onyra;
 class IBattlePerformer;
@@ -65,8 +66,8 @@ public:
     const std::shared_ptr<BattleConfig>& GetConfig() const { return config; }
     BattleState State() const { return state; }
     BattleLogic::BattleResult Result() const { return result; }
-    Team& PlayerTeam() const { return *playerTeam; }
-    Team& EnemyTeam() const { return *enemyTeam; }
+    Team& PlayerTeam() const { return playerTeam; }
+    Team& EnemyTeam() const { return enemyTeam; }
     IBattlePerformer& Performer() const;
     bool HasPerformer() const { return performer != nullptr; }
     BRandom& Random() const { return config->Random(); }
@@ -75,7 +76,7 @@ public:
     // The player team's fighters, then the enemy team's, dead and summoned members included.
     std::vector<std::shared_ptr<CFighter>> Fighters() const;
     std::vector<CFighter*> AliveFighters() const;
-    const std::vector<CFighter*>& DeadFighters() const { return deadFighters; }
+    const std::vector<CFighter*>& DeadFighters() const { return deadFighters.items; }
     bool IsStopped() const { return state == BattleState::Stopped; }
     Engine::CancellationToken StopToken() const;
     // The special-card deck of the player team, or null.
@@ -124,13 +125,15 @@ private:
 
     std::shared_ptr<BattleConfig> config;
     BattleState state = BattleState::NotStarted;
-    std::unique_ptr<Team> playerTeam;
-    std::unique_ptr<Team> enemyTeam;
+    // The sides and the wait for their loops are held in place: a series makes one battle after another. The
+    // sides are handed out for change by the const queries too, as their pointers were.
+    mutable Team playerTeam{*this, true};
+    mutable Team enemyTeam{*this, false};
     std::unique_ptr<Engine::CancellationTokenSource> stopTokenSource;
     BattleLogic::BattleResult result = BattleLogic::BattleResult::None;
     IBattlePerformer* performer = nullptr;
-    std::unique_ptr<WhenAllRunnerPromise<std::shared_ptr<CFighter>>> fightersWaiter;
-    std::vector<CFighter*> deadFighters;
+    std::optional<WhenAllRunnerPromise<std::shared_ptr<CFighter>>> fightersWaiter;
+    KeptList<CFighter*> deadFighters;
     std::shared_ptr<Engine::IDisposable> finishTimer;
     std::int64_t projectileId = 0;
     // Every fighter made during the battle, so that pointers to it stay valid as long as the battle.

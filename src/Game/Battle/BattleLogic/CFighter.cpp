@@ -88,13 +88,20 @@ void CFighter::SetUpParts(const Abilities& abilities, const PassiveList& passive
     hexPositionVisual = data->HexPosition();
 
     defaultAbility = AbilityCreator::CreateDefault(abilities.front(), *this);
-    // Each list is made once, at its full length: fighters are made by the ten for every battle.
-    ultimates.reserve(abilities.size() - 1);
+    // Each list is made once, at its full length: fighters are made by the ten for every battle, and a list comes
+    // with the room an earlier fighter gave back.
+    if (abilities.size() > 1) {
+        ultimates = KeptBuffers<std::unique_ptr<UltimateAbility>>::Take();
+        ultimates.reserve(abilities.size() - 1);
+    }
     int index = 0;
     for (std::size_t i = 1; i < abilities.size(); ++i)
         if (abilities[i] && abilities[i]->Level() > 0)
             ultimates.push_back(AbilityCreator::CreateUltimate(abilities[i], *this, index++));
-    passives.reserve(passiveData.size());
+    if (!passiveData.empty()) {
+        passives = KeptBuffers<std::unique_ptr<Passives::PassiveState>>::Take();
+        passives.reserve(passiveData.size());
+    }
     index = 0;
     for (const auto& passive : passiveData)
         if (passive && passive->Level() > 0) passives.push_back(PassiveStateCreator::Create(passive, *this, index++));
@@ -130,6 +137,12 @@ CFighter::~CFighter()
     if (resurrectCompletionSource) resurrectCompletionSource->TrySetResult(ResurectData{});
     // Only an empty list goes back: the states still held go with the fighter's members, as they always did.
     if (states.empty()) KeptBuffers<std::shared_ptr<State>>::GiveBack(states);
+    // The abilities and passives go in the order the members would drop them, their lists back to the thread.
+    defaultAbility.reset();
+    ultimates.clear();
+    KeptBuffers<std::unique_ptr<UltimateAbility>>::GiveBack(ultimates);
+    passives.clear();
+    KeptBuffers<std::unique_ptr<Passives::PassiveState>>::GiveBack(passives);
 }
 
 // ---- Fighter ----

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleCommon/Tags.h"
 #include "Game/Battle/BattleCommon/VariadicArgs.h"
 #include "Game/Battle/BattleLogic/IFighterData.h"
@@ -130,8 +131,11 @@ public:
     int maxHealth = 0;
     Position hexPosition;
     std::optional<std::vector<Position>> boardHexes;
-    std::vector<std::shared_ptr<DAbilityData>> abilities;
-    std::vector<std::shared_ptr<DPassiveData>> passives;
+    // Every battle copies its fighters' data from the roster, lists included: they come from the frame pool.
+    template <class T>
+    using List = std::vector<T, Engine::Detail::FramePoolAllocator<T>>;
+    List<std::shared_ptr<DAbilityData>> abilities;
+    List<std::shared_ptr<DPassiveData>> passives;
 };
 
 class DOnyraCardData final : public IOnyraCardData {

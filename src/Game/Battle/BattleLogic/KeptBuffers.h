@@ -50,4 +50,22 @@ private:
     }
 };
 
+// A list member made with the room of a kept list and giving it back where its holder's destruction reaches the
+// member, so that its items go in the order they always went. For the lists of a battle and its sides, made anew
+// for each battle of a series.
+template <class T>
+class KeptList {
+public:
+    KeptList() : items(KeptBuffers<T>::Take()) {}
+    KeptList(const KeptList&) = delete;
+    KeptList& operator=(const KeptList&) = delete;
+    ~KeptList()
+    {
+        items.clear();
+        KeptBuffers<T>::GiveBack(items);
+    }
+
+    std::vector<T> items;
+};
+
 } // namespace Game::BattleLogic

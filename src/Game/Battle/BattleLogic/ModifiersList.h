@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <list>
 #include <memory>
 
@@ -22,6 +23,14 @@ public:
     ModifiersList(const ModifiersList&) = delete;
     ModifiersList& operator=(const ModifiersList&) = delete;
     virtual ~ModifiersList() = default;
+
+    // A fighter makes its lists at the first modifier of a stat and drops them with itself, battle after battle:
+    // the list itself comes from the frame pool too.
+    static void* operator new(std::size_t size) { return Engine::Detail::FramePool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        Engine::Detail::FramePool::Deallocate(block, size);
+    }
 
     // Adds one modifier; disposing the handle (or dropping it) removes that one again. Disposing twice, or
     // after the list is gone, does nothing.

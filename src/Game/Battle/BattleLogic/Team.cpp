@@ -33,15 +33,17 @@ std::string_view LifeStateName(CFighter::LifeState state)
 
 Team::Team(BattleLogic::Battle& battle, bool isPlayer) : IsPlayer(isPlayer), battle(&battle) {}
 
-Team::~Team() = default;
-
-std::pair<std::unique_ptr<Team>, std::unique_ptr<Team>> Team::CreateTeams(BattleLogic::Battle& battle)
+Team::~Team()
 {
-    auto player = std::make_unique<Team>(battle, true);
-    auto enemy = std::make_unique<Team>(battle, false);
-    player->opposite = enemy.get();
-    enemy->opposite = player.get();
-    return {std::move(player), std::move(enemy)};
+    // A fighter still waiting for a resurrection (one side all dead) waited with its loop, which ended before the
+    // team: nobody reads the answer, and answering spares the exception object an abandoned source makes.
+    if (someoneResurrected) someoneResurrected->TrySetResult(nullptr);
+}
+
+void Team::Oppose(Team& player, Team& enemy)
+{
+    player.opposite = &enemy;
+    enemy.opposite = &player;
 }
 
 CFighter& Team::operator[](int index) const
@@ -49,35 +51,36 @@ CFighter& Team::operator[](int index) const
     if (index < 0 || index >= Count())
         throw ArgumentOutOfRangeException("index", "Index was out of range. Must be non-negative and less than the "
                                                    "size of the collection.");
-    return *fighters[static_cast<std::size_t>(index)];
+    return *fighters.items[static_cast<std::size_t>(index)];
 }
 
 void Team::Add(std::shared_ptr<CFighter> fighter)
 {
-    fighters.push_back(std::move(fighter));
+    fighters.items.push_back(std::move(fighter));
 }
 
 void Team::Remove(const CFighter& fighter)
 {
-    auto it = std::find_if(fighters.begin(), fighters.end(), [&](const auto& f) { return f.get() == &fighter; });
-    if (it != fighters.end()) fighters.erase(it);
+    auto it =
+        std::find_if(fighters.items.begin(), fighters.items.end(), [&](const auto& f) { return f.get() == &fighter; });
+    if (it != fighters.items.end()) fighters.items.erase(it);
 }
 
 CFighter& Team::Random() const
 {
     // Checked before the draw: an empty team has no member to give, and a draw of nothing would still count.
-    if (fighters.empty())
+    if (fighters.items.empty())
         throw InvalidOperationException(
             fmt::format("a random member of the {0} team, which is empty", IsPlayer ? "player" : "enemy"));
     const int index = battle->Random().Range(Count());
-    return *fighters[static_cast<std::size_t>(index)];
+    return *fighters.items[static_cast<std::size_t>(index)];
 }
 
 std::vector<CFighter*> Team::Alives() const
 {
     std::vector<CFighter*> result;
-    result.reserve(fighters.size());
-    for (const auto& fighter : fighters)
+    result.reserve(fighters.items.size());
+    for (const auto& fighter : fighters.items)
         if (Filters::FighterIsAlive(*fighter)) result.push_back(fighter.get());
     return result;
 }
@@ -85,7 +88,7 @@ std::vector<CFighter*> Team::Alives() const
 std::vector<CFighter*> Team::Alives(const Filter& filter) const
 {
     std::vector<CFighter*> result;
-    for (const auto& fighter : fighters)
+    for (const auto& fighter : fighters.items)
         if (Filters::FighterIsAlive(*fighter) && (!filter || filter(*fighter))) result.push_back(fighter.get());
     return result;
 }
@@ -154,7 +157,7 @@ void Team::AddMana(float mana)
 std::string Team::ToString() const
 {
     std::string text;
-    for (const auto& fighter : fighters) {
+    for (const auto& fighter : fighters.items) {
         if (!text.empty()) text += ",";
         text += fmt::format("{0}:{1}:{2}:{3}", fighter->Id(), fighter->KindRef(), fighter->Health(),
                             LifeStateName(fighter->LState()));

@@ -12,6 +12,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
+#include "Game/Battle/BattleLogic/KeptBuffers.h"
 #include "Game/Battle/BattleLogic/PriorityEvent.h"
 
 namespace Game::BattleLogic {
@@ -30,8 +31,8 @@ public:
     Team& operator=(const Team&) = delete;
     ~Team();
 
-    // The player team first; each is the other's opposite team.
-    static std::pair<std::unique_ptr<Team>, std::unique_ptr<Team>> CreateTeams(BattleLogic::Battle& battle);
+    // Makes the two sides of a battle each other's opposite team.
+    static void Oppose(Team& player, Team& enemy);
 
     BattleLogic::Battle& GetBattle() const { return *battle; }
     const bool IsPlayer;
@@ -39,13 +40,13 @@ public:
     Team& OpositeTeam() const { return *opposite; }
 
     // Room for the fighters a battle starts with and a few that join it, made at once rather than grown.
-    void Reserve(std::size_t starting) { fighters.reserve(starting + JoiningRoom); }
-    const std::vector<std::shared_ptr<CFighter>>& Fighters() const { return fighters; }
-    int Count() const { return static_cast<int>(fighters.size()); }
+    void Reserve(std::size_t starting) { fighters.items.reserve(starting + JoiningRoom); }
+    const std::vector<std::shared_ptr<CFighter>>& Fighters() const { return fighters.items; }
+    int Count() const { return static_cast<int>(fighters.items.size()); }
     // An index out of range is an ArgumentOutOfRangeException.
     CFighter& operator[](int index) const;
-    auto begin() const { return fighters.begin(); }
-    auto end() const { return fighters.end(); }
+    auto begin() const { return fighters.items.begin(); }
+    auto end() const { return fighters.items.end(); }
 
     void Add(std::shared_ptr<CFighter> fighter);
     void Remove(const CFighter& fighter);
@@ -83,7 +84,7 @@ public:
 private:
     BattleLogic::Battle* battle;
     static constexpr std::size_t JoiningRoom = 3;
-    std::vector<std::shared_ptr<CFighter>> fighters;
+    KeptList<std::shared_ptr<CFighter>> fighters;
     Team* opposite = nullptr;
     PriorityEvent<Damage&> afterGetDamageEvent;
     PriorityEvent<CFighter&> fighterDiedEvent;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "Game/Battle/BattleLogic/KeptBuffers.h"
 
 using Game::BattleLogic::KeptBuffers;
+using Game::BattleLogic::KeptList;
 
 namespace {
 
@@ -20,6 +22,20 @@ void Drain()
 {
     while (Kept::Count() > 0) Kept::Take();
 }
+
+// An item that notes its end, to see in which order a list's items go.
+struct Noting {
+    Noting(int id, std::vector<int>& ends) : id(id), ends(&ends) {}
+    Noting(Noting&& other) noexcept : id(other.id), ends(other.ends) { other.ends = nullptr; }
+    Noting& operator=(Noting&&) = delete;
+    ~Noting()
+    {
+        if (ends) ends->push_back(id);
+    }
+    int id;
+    std::vector<int>* ends;
+};
+using KeptNoting = KeptBuffers<Noting>;
 
 } // namespace
 
@@ -69,4 +85,27 @@ TEST(KeptBuffersTest, EachThreadKeepsItsOwnLists)
     EXPECT_EQ(seenElsewhere, 0u);
     EXPECT_EQ(Kept::Count(), 1u);
     Drain();
+}
+
+TEST(KeptBuffersTest, AKeptListDropsItsItemsInOrderAndLeavesItsRoomToTheNextHolder)
+{
+    while (KeptNoting::Count() > 0) KeptNoting::Take();
+    std::vector<int> ends;
+    const Noting* storage = nullptr;
+    {
+        auto holder = std::make_unique<KeptList<Noting>>();
+        holder->items.reserve(4);
+        for (int id = 1; id <= 3; ++id) holder->items.emplace_back(id, ends);
+        storage = holder->items.data();
+        holder.reset();
+    }
+    // As a plain list member would drop them: first to last.
+    EXPECT_EQ(ends, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(KeptNoting::Count(), 1u);
+
+    const KeptList<Noting> next;
+    EXPECT_TRUE(next.items.empty());
+    EXPECT_EQ(next.items.capacity(), 4u);
+    EXPECT_EQ(next.items.data(), storage);
+    EXPECT_EQ(KeptNoting::Count(), 0u);
 }

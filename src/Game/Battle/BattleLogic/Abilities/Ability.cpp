@@ -13,10 +13,9 @@ namespace Game::BattleLogic {
 using BattleCommon::Tag;
 
 Ability::Ability(std::shared_ptr<const IAbilityData> abilityData, CFighter& owner)
-    : owner(&owner), data(std::move(abilityData))
+    : owner(&owner), data(std::move(abilityData)), kind(data ? data->Kind() : std::string())
 {
     if (!data) throw ArgumentNullException("data");
-    kind = data->Kind();
 }
 
 Ability::~Ability() = default;

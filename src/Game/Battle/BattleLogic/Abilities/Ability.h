@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -8,6 +9,7 @@
 
 #include "Engine/Reactive/Subject.h"
 #include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/FramePool.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Battle/BattleCommon/Tags.h"
 #include "Game/Battle/BattleCommon/VariadicArgs.h"
@@ -35,6 +37,14 @@ public:
     Ability(const Ability&) = delete;
     Ability& operator=(const Ability&) = delete;
     virtual ~Ability();
+
+    // Every fighter makes its abilities anew for each battle, some twenty a battle in a series: from the thread's
+    // frame pool, as the fighter itself (a deleting destructor passes the size of the ability's own class).
+    static void* operator new(std::size_t size) { return Engine::Detail::FramePool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        Engine::Detail::FramePool::Deallocate(block, size);
+    }
 
     // "{Ability:" + kind + "}"
     virtual std::string ToString() const;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "Engine/Reactive/Subject.h"
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleCommon/VariadicArgs.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
 #include "Game/Battle/BattleLogic/IFighterData.h"
@@ -32,6 +34,13 @@ public:
     PassiveState(const PassiveState&) = delete;
     PassiveState& operator=(const PassiveState&) = delete;
     virtual ~PassiveState();
+
+    // Made anew with its fighter for each battle: from the thread's frame pool, as the fighter's abilities.
+    static void* operator new(std::size_t size) { return Engine::Detail::FramePool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        Engine::Detail::FramePool::Deallocate(block, size);
+    }
 
     // "[PassiveState: Kind={0}, Level={1}]"
     virtual std::string ToString() const;
