@@ -92,6 +92,14 @@ private:
     friend struct FramePoolRelease;
 };
 
+// A base for classes whose objects are made and dropped by the thousand (a battle's abilities, passives, modifier
+// lists): `new` takes them from the thread's pool, and a deleting destructor gives back the size of the object's own
+// class. Empty, so a polymorphic class carries it without growing.
+struct FramePooled {
+    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { FramePool::Deallocate(block, size); }
+};
+
 // A standard allocator over the pool, for the shared states of tasks (`std::allocate_shared`).
 template <class T>
 struct FramePoolAllocator {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <list>
 #include <memory>
 
@@ -15,22 +14,16 @@ namespace Game::BattleLogic {
 // probabilities, intelligence). Every addition and removal recomputes `Value`. The list stays where it was
 // made (neither copied nor moved), since its modifiers' handles refer to it. States add and remove modifiers
 // all battle long: the shared state, the list's nodes and the handles take the frame pool's blocks.
+// A fighter makes its lists at the first modifier of a stat and drops them with itself, battle after battle: the
+// list itself comes from the frame pool too.
 template <class T>
-class ModifiersList {
+class ModifiersList : public Engine::Detail::FramePooled {
 public:
     using Subscription = Engine::Subscription;
 
     ModifiersList(const ModifiersList&) = delete;
     ModifiersList& operator=(const ModifiersList&) = delete;
     virtual ~ModifiersList() = default;
-
-    // A fighter makes its lists at the first modifier of a stat and drops them with itself, battle after battle:
-    // the list itself comes from the frame pool too.
-    static void* operator new(std::size_t size) { return Engine::Detail::FramePool::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept
-    {
-        Engine::Detail::FramePool::Deallocate(block, size);
-    }
 
     // Adds one modifier; disposing the handle (or dropping it) removes that one again. Disposing twice, or
     // after the list is gone, does nothing.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -29,7 +28,9 @@ class DefaultAbility;
 class UltimateAbility;
 
 // The base of every ability: it acts for its owner according to its design record.
-class Ability {
+// Every fighter makes its abilities anew for each battle, some twenty a battle in a series: they come from the
+// thread's frame pool, as the fighter itself.
+class Ability : public Engine::Detail::FramePooled {
 public:
     using ExecutingEventArgs = AbilityExecutingEventArgs;
 
@@ -37,14 +38,6 @@ public:
     Ability(const Ability&) = delete;
     Ability& operator=(const Ability&) = delete;
     virtual ~Ability();
-
-    // Every fighter makes its abilities anew for each battle, some twenty a battle in a series: from the thread's
-    // frame pool, as the fighter itself (a deleting destructor passes the size of the ability's own class).
-    static void* operator new(std::size_t size) { return Engine::Detail::FramePool::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept
-    {
-        Engine::Detail::FramePool::Deallocate(block, size);
-    }
 
     // "{Ability:" + kind + "}"
     virtual std::string ToString() const;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -25,7 +24,8 @@ namespace Game::BattleLogic::Passives {
 // A rule a fighter carries through the battle: while active it hooks handlers into its owner's (or its
 // team's) events and acts there. The fighter activates its passives when its loop starts and after a
 // resurrection, and deactivates them (not for good) at its death, its rests and the end of its loop.
-class PassiveState {
+// Made anew with its fighter for each battle: from the thread's frame pool, as the fighter's abilities.
+class PassiveState : public Engine::Detail::FramePooled {
 public:
     enum class PState : int { Unset = 0, Activated = 1, Deactivated = 2, Disposing = 3, Disposed = 4 };
 
@@ -34,13 +34,6 @@ public:
     PassiveState(const PassiveState&) = delete;
     PassiveState& operator=(const PassiveState&) = delete;
     virtual ~PassiveState();
-
-    // Made anew with its fighter for each battle: from the thread's frame pool, as the fighter's abilities.
-    static void* operator new(std::size_t size) { return Engine::Detail::FramePool::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept
-    {
-        Engine::Detail::FramePool::Deallocate(block, size);
-    }
 
     // "[PassiveState: Kind={0}, Level={1}]"
     virtual std::string ToString() const;
