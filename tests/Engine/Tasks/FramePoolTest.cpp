@@ -37,6 +37,21 @@ TEST(FramePoolTest, ABlockGivenBackIsHandedOutAgainForASizeOfItsClass)
     }
 }
 
+#if defined(HM_FRAME_POOL_POISONS)
+// Under the address sanitizer a kept block is out of bounds, so a use after it was given back is reported instead of
+// reading whatever its next owner wrote; a block handed out again is whole.
+TEST(FramePoolTest, AKeptBlockIsPoisonedUntilItIsHandedOutAgain)
+{
+    void* block = FramePool::Allocate(48);
+    FramePool::Deallocate(block, 48);
+    EXPECT_TRUE(__asan_region_is_poisoned(block, 48) != nullptr);
+    void* again = FramePool::Allocate(48);
+    ASSERT_EQ(again, block);
+    EXPECT_EQ(__asan_region_is_poisoned(again, 48), nullptr);
+    FramePool::Deallocate(again, 48);
+}
+#endif
+
 TEST(FramePoolTest, LargeBlocksAndNullAreNotKept)
 {
     const std::size_t kept = FramePool::FreeBlocks();
