@@ -162,9 +162,10 @@ std::int32_t LState::HashCode() const
     return Fold(h, Duration.value_or(0));
 }
 
-LFighter::LFighter(const CFighter& fighter, const SnapshotText* targetText, const LFighter* sameStates)
+LFighter::LFighter(const CFighter& fighter, const SnapshotText* targetText, const LFighter* sameStates,
+                   RecordArena* arena)
     : ID(fighter.Id()), Kind(fighter.KindRef()), Health(fighter.Health()), LifeState(fighter.LState()),
-      Endurance(fighter.Endurance()), BusyState(fighter.BState()),
+      Endurance(fighter.Endurance()), BusyState(fighter.BState()), States(RecordArena::Allocator<LState>(arena)),
       Hex(sameStates ? sameStates->Hex : fighter.HexPosition())
 {
     const auto& states = fighter.States();

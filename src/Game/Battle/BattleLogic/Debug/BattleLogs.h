@@ -15,6 +15,7 @@
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Events.h"
 #include "Game/Battle/BattleLogic/Message.h"
+#include "Game/Battle/BattleLogic/Debug/RecordArena.h"
 #include "Game/Battle/BattleLogic/Debug/SnapshotText.h"
 #include "Game/Battle/BattleLogic/Projectiles.h"
 #include "Game/Battle/BattleLogic/StateKind.h"
@@ -31,7 +32,6 @@ class FighterSnapshots;
 
 namespace Game::BattleLogic::Debug::BattleLogs {
 
-class RecordArena;
 using Json = nlohmann::ordered_json;
 
 enum class LogCommand : std::int32_t {
@@ -87,8 +87,8 @@ struct LFighter {
     CFighter::LifeState LifeState = CFighter::LifeState::Alive;
     std::int32_t Endurance = 0;
     CFighter::BusyState BusyState = CFighter::BusyState::NotStarted;
-    // From the thread's frame pool, as the snapshot itself.
-    std::vector<LState, Engine::Detail::FramePoolAllocator<LState>> States;
+    // In the arena of a recording's snapshot, else from the thread's frame pool.
+    std::vector<LState, RecordArena::Allocator<LState>> States;
     // The current target's "<id>:<kind>:<health>".
     std::optional<SnapshotText> CurrentTarget;
     Position Hex;
@@ -97,10 +97,21 @@ struct LFighter {
     // The fighter as it is now, every member made once in its place (a recording takes a snapshot for about every
     // second record); with `targetText`, the current target's text as the caller keeps it (WriteTargetText) is
     // copied instead of written anew, and with `sameStates`, an earlier snapshot of the fighter whose states and
-    // hex it still shows (CFighter::ShownChanges), those are copied from it instead of read from every state.
+    // hex it still shows (CFighter::ShownChanges), those are copied from it instead of read from every state;
+    // with `arena`, the one it is made in, its states are kept in that arena's storage.
     explicit LFighter(const CFighter& fighter, const SnapshotText* targetText = nullptr,
-                      const LFighter* sameStates = nullptr);
+                      const LFighter* sameStates = nullptr, RecordArena* arena = nullptr);
     static LFighter From(const CFighter& fighter) { return LFighter(fighter); }
+    // Nothing to give back when it goes: its states in its arena (or none) and its texts in place. A recording's
+    // snapshots nearly all are so, and their arena then lets them go with its blocks, not one by one.
+    bool OwnsNothing() const
+    {
+        if (States.capacity() != 0 && !States.get_allocator().Arena()) return false;
+        if (Kind.OwnsStorage() || (CurrentTarget && CurrentTarget->OwnsStorage())) return false;
+        for (const LState& state : States)
+            if (state.Applier.OwnsStorage()) return false;
+        return true;
+    }
     bool Equals(const LFighter& other) const;
     std::int32_t HashCode() const;
     Json ToJson() const;

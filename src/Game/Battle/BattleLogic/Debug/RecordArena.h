@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "Engine/Tasks/FramePool.h"
+
 namespace Game::BattleLogic::Debug::BattleLogs {
 
 // The storage of one recorded log: its records, their fighters' snapshots and their projectile entries are made
@@ -27,6 +29,8 @@ public:
     // Destroys what was made, the latest first, then frees the blocks.
     ~RecordArena();
 
+    // An object of a class that can tell, once made, that its destructor has nothing to give back
+    // (`OwnsNothing()`: its parts in this arena's storage or in place) is not destroyed: it goes with the blocks.
     template <class T, class... Args>
     T* Make(Args&&... args)
     {
@@ -37,11 +41,47 @@ public:
             constexpr std::size_t offset = ObjectOffset<T>();
             char* at = static_cast<char*>(Allocate(offset + sizeof(T), Align<T>()));
             T* object = ::new (at + offset) T(std::forward<Args>(args)...);
+            if constexpr (requires { object->OwnsNothing(); })
+                if (object->OwnsNothing()) return object;
             // Linked only once made: an object whose constructor threw is not destroyed.
             last = ::new (at) Header{&Destroy<T>, last};
             return object;
         }
     }
+
+    // The storage of an object's parts (a snapshot's states, a shot's projectile groups), given back with the
+    // arena's blocks. An object made elsewhere (read back from a dump, made by a test) takes its parts' storage
+    // from the thread's frame pool, and so does every copy: only the arena's own objects use its storage.
+    template <class T>
+    class Allocator {
+    public:
+        using value_type = T;
+        Allocator() = default;
+        explicit Allocator(RecordArena* arena) noexcept : arena(arena) {}
+        template <class U>
+        Allocator(const Allocator<U>& other) noexcept : arena(other.Arena())
+        {
+        }
+        T* allocate(std::size_t n)
+        {
+            if (arena) return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T)));
+            return static_cast<T*>(Engine::Detail::FramePool::Allocate(n * sizeof(T)));
+        }
+        void deallocate(T* p, std::size_t n) noexcept
+        {
+            if (!arena) Engine::Detail::FramePool::Deallocate(p, n * sizeof(T));
+        }
+        Allocator select_on_container_copy_construction() const noexcept { return Allocator(); }
+        RecordArena* Arena() const noexcept { return arena; }
+        template <class U>
+        bool operator==(const Allocator<U>& other) const noexcept
+        {
+            return arena == other.Arena();
+        }
+
+    private:
+        RecordArena* arena = nullptr;
+    };
 
     // A handle that owns nothing, for a reference from one object of the arena to another.
     template <class T>
