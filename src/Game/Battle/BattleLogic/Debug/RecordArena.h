@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -36,10 +35,10 @@ public:
     {
         static_assert(alignof(T) <= alignof(std::max_align_t));
         if constexpr (std::is_trivially_destructible_v<T>) {
-            return ::new (Allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+            return ::new (Allocate(sizeof(T))) T(std::forward<Args>(args)...);
         } else {
             constexpr std::size_t offset = ObjectOffset<T>();
-            char* at = static_cast<char*>(Allocate(offset + sizeof(T), Align<T>()));
+            char* at = static_cast<char*>(Allocate(offset + sizeof(T)));
             T* object = ::new (at + offset) T(std::forward<Args>(args)...);
             if constexpr (requires { object->OwnsNothing(); })
                 if (object->OwnsNothing()) return object;
@@ -64,7 +63,7 @@ public:
         }
         T* allocate(std::size_t n)
         {
-            if (arena) return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T)));
+            if (arena) return static_cast<T*>(arena->Allocate(n * sizeof(T)));
             return static_cast<T*>(Engine::Detail::FramePool::Allocate(n * sizeof(T)));
         }
         void deallocate(T* p, std::size_t n) noexcept
@@ -109,12 +108,11 @@ private:
         Block* previous;
     };
     static constexpr std::size_t BlockSize = 64 * 1024;
-
-    template <class T>
-    static constexpr std::size_t Align()
-    {
-        return alignof(T) > alignof(Header) ? alignof(T) : alignof(Header);
-    }
+    // Room is taken in steps of the largest alignment an object may need, so that the next free byte is always
+    // aligned for any object: taking room is a compare and an add (some two thousand times a recorded battle).
+    static constexpr std::size_t Step = alignof(std::max_align_t);
+    static_assert(Step >= alignof(Header) && Step <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    static constexpr std::size_t Rounded(std::size_t size) { return (size + Step - 1) & ~(Step - 1); }
     template <class T>
     static constexpr std::size_t ObjectOffset()
     {
@@ -126,16 +124,18 @@ private:
         std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(header) + ObjectOffset<T>()))->~T();
     }
 
-    void* Allocate(std::size_t size, std::size_t align)
+    // Before the first block both ends are null, and no room is left.
+    void* Allocate(std::size_t size)
     {
-        auto at = (reinterpret_cast<std::uintptr_t>(next) + align - 1) & ~(std::uintptr_t{align} - 1);
-        if (!next || at + size > reinterpret_cast<std::uintptr_t>(end)) [[unlikely]]
-            return AllocateInNewBlock(size, align);
-        next = reinterpret_cast<char*>(at + size);
+        size = Rounded(size);
+        char* at = next;
+        if (static_cast<std::size_t>(end - at) < size) [[unlikely]]
+            return AllocateInNewBlock(size);
+        next = at + size;
         used += size;
-        return reinterpret_cast<void*>(at);
+        return at;
     }
-    void* AllocateInNewBlock(std::size_t size, std::size_t align);
+    void* AllocateInNewBlock(std::size_t size);
 
     char* next = nullptr;
     char* end = nullptr;
