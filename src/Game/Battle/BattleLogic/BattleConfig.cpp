@@ -43,7 +43,8 @@ BattleConfig::BattleConfig(std::shared_ptr<BRandom> random, std::unique_ptr<IBat
 {
     if (!this->random) this->random = std::make_shared<BRandom>();
     if (!this->battleRoom) throw ArgumentNullException("battleRoom");
-    if (createDump) Record(this->getMonsterData, this->getStateConfig);
+    // The recording's lookups take the place of these, which it asks in turn.
+    if (createDump) Record(std::move(this->getMonsterData), std::move(this->getStateConfig));
 }
 
 std::shared_ptr<BattleConfig>
@@ -67,7 +68,7 @@ BattleConfig::BattleConfig(std::shared_ptr<Dump> replay, bool createDump)
                               std::optional<Position> hex) { return replay->GetMonsterData(kind, level, health, hex); };
     getStateConfig = [replay](StateKind kind) { return replay->GetStateConfig(kind); };
     if (createDump) {
-        Record(getMonsterData, getStateConfig);
+        Record(std::move(getMonsterData), std::move(getStateConfig));
         dump->FromReplay = true;
     }
 }
@@ -83,7 +84,9 @@ void BattleConfig::Record(GetMonsterDataFunc realMonsters, GetStateConfigFunc re
 {
     dump = std::make_shared<Dump>(*random, *battleRoom, std::move(realMonsters), std::move(realStates), OnyraData.get(),
                                   ResetArmor);
-    auto recording = dump;
+    // The lookups are this configuration's own and its dump lives as long as it: a plain pointer, which a
+    // function holds in place, where a shared handle took a heap block per lookup.
+    Dump* recording = dump.get();
     getMonsterData = [recording](const std::string& kind, int level, std::optional<int> health,
                                  std::optional<Position> hex) {
         return recording->RecordMonster(kind, level, health, hex);
@@ -145,9 +148,11 @@ void BattleConfig::Dump::RecordTeams(const IBattleRoom& room)
 {
     PlayerTeam.clear();
     EnemyTeam.clear();
+    PlayerTeam.reserve(room.PlayerTeam().size());
+    EnemyTeam.reserve(room.EnemyTeam().size());
     // Every recorded battle copies its ten fighters: from the frame pool, as the battle's own parts.
-    for (const auto& data : room.PlayerTeam()) PlayerTeam.push_back(Engine::MakePooled<DFighterData>(*data));
-    for (const auto& data : room.EnemyTeam()) EnemyTeam.push_back(Engine::MakePooled<DFighterData>(*data));
+    for (const auto& data : room.PlayerTeam()) PlayerTeam.push_back(DFighterData::SharingParts(*data));
+    for (const auto& data : room.EnemyTeam()) EnemyTeam.push_back(DFighterData::SharingParts(*data));
 }
 
 BattleConfig::Dump::Dump(int randomSeed, std::vector<std::shared_ptr<DFighterData>> playerTeam,
@@ -178,7 +183,7 @@ std::shared_ptr<IFighterData> BattleConfig::Dump::RecordMonster(const std::strin
 {
     if (!getMonsterDataFunc) throw InvalidOperationException("the dump has no monster lookup");
     auto answer = getMonsterDataFunc(kind, level, health, hexPosition);
-    if (answer) monsters.push_back(std::make_shared<DFighterData>(*answer));
+    if (answer) monsters.push_back(DFighterData::SharingParts(*answer));
     return answer;
 }
 

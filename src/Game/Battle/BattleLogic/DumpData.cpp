@@ -238,6 +238,17 @@ DFighterData::DFighterData(const IFighterData& other)
     }
 }
 
+std::shared_ptr<DFighterData> DFighterData::SharingParts(const IFighterData& other)
+{
+    const DFighterData* stored = other.AsStored();
+    if (!stored) return Engine::MakePooled<DFighterData>(other);
+    // Member by member, the lists' handles included; then without the parts the other copy leaves out.
+    auto copy = Engine::MakePooled<DFighterData>(*stored);
+    std::erase_if(copy->abilities, [](const auto& ability) { return !ability || ability->Level() <= 0; });
+    std::erase_if(copy->passives, [](const auto& passive) { return !passive || passive->Level() <= 0; });
+    return copy;
+}
+
 bool DFighterData::IsMelee() const
 {
     return !abilities.empty() && abilities.front()->abilityType == AbilityType::Melee;

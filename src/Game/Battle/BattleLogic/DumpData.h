@@ -85,6 +85,10 @@ public:
     DFighterData() = default;
     // A copy with the same id; of the abilities and passives only those of level above 0.
     explicit DFighterData(const IFighterData& other);
+    // The same, from the frame pool, sharing the abilities and passives of stored data rather than copying them:
+    // nothing changes an ability's or a passive's data once made (a battle moves its fighters, whose positions
+    // are the fighter's own fields), and a copy of their arguments made some five heap blocks a fighter.
+    static std::shared_ptr<DFighterData> SharingParts(const IFighterData& other);
 
     Position HexPosition() const override { return hexPosition; }
     void SetHexPosition(Position position) override { hexPosition = position; }

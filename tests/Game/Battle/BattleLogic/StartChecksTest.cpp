@@ -1,15 +1,17 @@
 // What a battle refuses before it starts, and the inputs that must stay as they were given: start hexes on
 // the columns a battle closes, a draw from an empty team, a recording whose teams were arranged after it began,
-// fixture fighters that must not share their abilities.
+// fixture fighters that must not share their abilities, and what a recording copies of its fighters.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/DumpData.h"
 #include "Game/Battle/BattleLogic/FightersPositions.h"
 #include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Utils/Exceptions.h"
@@ -115,6 +117,32 @@ TEST_F(StartInputsTest, ArrangingARecordingConfigurationRecordsTheArrangedTeams)
     // A replay of the recording starts from the arranged hexes.
     BattleConfig replay(config->GetDump(), false);
     EXPECT_EQ(replay.BattleRoom().PlayerTeam()[0]->HexPosition(), room.PlayerTeam()[0]->HexPosition());
+}
+
+TEST_F(StartInputsTest, ARecordingKeepsItsFightersAsTheyStartAndSharesOnlyTheirAbilitiesAndPassives)
+{
+    auto turtle = fixtures.Fighter("pet_turtle", 1, {3, 2});
+    ASSERT_FALSE(turtle->abilities.empty());
+    ASSERT_FALSE(turtle->passives.empty());
+    // Parts of level 0 are left out of a recording, as of any copy.
+    auto idle = std::make_shared<DAbilityData>(*turtle->abilities[0]);
+    idle->level = 0;
+    turtle->abilities.push_back(idle);
+    turtle->passives.push_back(std::make_shared<DPassiveData>("pas_idle", 0, Game::BattleCommon::VariadicArgs{}));
+    const std::string deepCopy = DFighterData(static_cast<const IFighterData&>(*turtle)).ToJson().dump();
+    auto config = fixtures.Config({turtle}, {fixtures.Fighter("enemy_melee", 2, {3, 4})}, 5, true);
+
+    const auto& recorded = config->GetDump()->PlayerTeam.at(0);
+    EXPECT_NE(recorded.get(), turtle.get());
+    EXPECT_EQ(recorded->ToJson().dump(), deepCopy);
+    ASSERT_EQ(recorded->abilities.size(), turtle->abilities.size() - 1);
+    ASSERT_EQ(recorded->passives.size(), turtle->passives.size() - 1);
+    for (std::size_t i = 0; i < recorded->abilities.size(); ++i)
+        EXPECT_EQ(recorded->abilities[i], turtle->abilities[i]);
+    for (std::size_t i = 0; i < recorded->passives.size(); ++i) EXPECT_EQ(recorded->passives[i], turtle->passives[i]);
+    // The battle moves its fighter through the room's data; the recording keeps the start.
+    turtle->SetHexPosition({2, 2});
+    EXPECT_EQ(recorded->HexPosition(), (Position{3, 2}));
 }
 
 TEST_F(StartInputsTest, AFixtureFighterSharesNoAbilityOrPassiveWithItsTableOrAnotherCopy)

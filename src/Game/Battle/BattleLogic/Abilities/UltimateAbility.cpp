@@ -66,8 +66,14 @@ std::string_view UltimateAbility::CooldownText()
 {
     // Made at the first cooldown a performer reads it for: a headless series never does.
     if (!Owner().Performer().ReadsDebugTexts()) return {};
-    // Written at once: a chain of `+` makes a text for every step.
-    if (cooldownText.empty()) cooldownText = fmt::format("cooldown:{0}:{1}", Owner().IdentificatorRef(), Kind());
+    // Appended into room taken once: a chain of `+` makes a text for every step, and formatting the pattern
+    // cost ten times the copies.
+    if (cooldownText.empty()) {
+        constexpr std::string_view prefix = "cooldown:";
+        const std::string& owner = Owner().IdentificatorRef();
+        cooldownText.reserve(prefix.size() + owner.size() + 1 + Kind().size());
+        cooldownText.append(prefix).append(owner).append(1, ':').append(Kind());
+    }
     return cooldownText;
 }
 

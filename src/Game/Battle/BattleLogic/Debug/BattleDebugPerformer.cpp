@@ -64,8 +64,7 @@ public:
     {
         const ProjectileTrack* track = projectiles->Get(i);
         if (!track) return nullptr;
-        if (wrapped.size() < static_cast<std::size_t>(Count())) wrapped.resize(static_cast<std::size_t>(Count()));
-        auto& slot = wrapped[static_cast<std::size_t>(i)];
+        auto& slot = i == 0 ? first : Further(i);
         if (!slot) {
             slot.emplace();
             slot->reserve(track->size());
@@ -81,12 +80,21 @@ public:
     }
 
 private:
+    std::optional<ProjectileTrack>& Further(int i) const
+    {
+        const auto index = static_cast<std::size_t>(i - 1);
+        if (further.size() <= index) further.resize(static_cast<std::size_t>(Count() - 1));
+        return further[index];
+    }
+
     BattleDebugPerformerBase* parent;
     std::shared_ptr<IProjectiles> projectiles;
     const BattleLogs::SnapshotText* from;
+    // Nearly every shot has one track: the first in place, the others in a list made when one is asked for.
+    mutable std::optional<ProjectileTrack> first;
     mutable std::vector<std::optional<ProjectileTrack>,
                         Engine::Detail::FramePoolAllocator<std::optional<ProjectileTrack>>>
-        wrapped;
+        further;
 };
 
 std::shared_ptr<IProjectiles> BattleDebugPerformerBase::DebugProjectile::NextProjectiles() const

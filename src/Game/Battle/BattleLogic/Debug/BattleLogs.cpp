@@ -162,9 +162,10 @@ std::int32_t LState::HashCode() const
     return Fold(h, Duration.value_or(0));
 }
 
-LFighter::LFighter(const CFighter& fighter, const SnapshotText* targetText, const LFighter* sameStates)
+LFighter::LFighter(const CFighter& fighter, const SnapshotText* targetText, const LFighter* sameStates,
+                   RecordArena* arena)
     : ID(fighter.Id()), Kind(fighter.KindRef()), Health(fighter.Health()), LifeState(fighter.LState()),
-      Endurance(fighter.Endurance()), BusyState(fighter.BState()),
+      Endurance(fighter.Endurance()), BusyState(fighter.BState()), States(RecordArena::Allocator<LState>(arena)),
       Hex(sameStates ? sameStates->Hex : fighter.HexPosition())
 {
     const auto& states = fighter.States();
@@ -263,18 +264,30 @@ namespace LProjectiles {
 
 LProjectileGroups Create(const IProjectiles* projectiles, FighterSnapshots& snapshots)
 {
-    LProjectileGroups groups;
+    RecordArena* arena = &snapshots.Arena();
+    LProjectileGroups groups{LProjectileGroups::allocator_type(arena)};
     if (!projectiles) return groups;
     const int count = projectiles->Count();
     groups.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        auto& group = groups.emplace_back();
+        auto& group = groups.emplace_back(LProjectileGroup::allocator_type(arena));
         const ProjectileTrack& track = (*projectiles)[i];
         group.reserve(track.size());
         for (const auto& projectile : track)
             group.push_back(projectile ? LProjectile::Create(*projectile, snapshots) : nullptr);
     }
     return groups;
+}
+
+bool OwnNothing(const LProjectileGroups& groups)
+{
+    if (groups.capacity() != 0 && !groups.get_allocator().Arena()) return false;
+    for (const auto& group : groups) {
+        if (group.capacity() != 0 && !group.get_allocator().Arena()) return false;
+        for (const auto& projectile : group)
+            if (projectile.use_count() != 0) return false;
+    }
+    return true;
 }
 
 bool Equal(const LProjectileGroups& a, const LProjectileGroups& b)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Events.h"
 #include "Game/Battle/BattleLogic/Message.h"
+#include "Game/Battle/BattleLogic/Debug/RecordArena.h"
 #include "Game/Battle/BattleLogic/Debug/SnapshotText.h"
 #include "Game/Battle/BattleLogic/Projectiles.h"
 #include "Game/Battle/BattleLogic/StateKind.h"
@@ -31,7 +33,6 @@ class FighterSnapshots;
 
 namespace Game::BattleLogic::Debug::BattleLogs {
 
-class RecordArena;
 using Json = nlohmann::ordered_json;
 
 enum class LogCommand : std::int32_t {
@@ -87,8 +88,8 @@ struct LFighter {
     CFighter::LifeState LifeState = CFighter::LifeState::Alive;
     std::int32_t Endurance = 0;
     CFighter::BusyState BusyState = CFighter::BusyState::NotStarted;
-    // From the thread's frame pool, as the snapshot itself.
-    std::vector<LState, Engine::Detail::FramePoolAllocator<LState>> States;
+    // In the arena of a recording's snapshot, else from the thread's frame pool.
+    std::vector<LState, RecordArena::Allocator<LState>> States;
     // The current target's "<id>:<kind>:<health>".
     std::optional<SnapshotText> CurrentTarget;
     Position Hex;
@@ -97,10 +98,21 @@ struct LFighter {
     // The fighter as it is now, every member made once in its place (a recording takes a snapshot for about every
     // second record); with `targetText`, the current target's text as the caller keeps it (WriteTargetText) is
     // copied instead of written anew, and with `sameStates`, an earlier snapshot of the fighter whose states and
-    // hex it still shows (CFighter::ShownChanges), those are copied from it instead of read from every state.
+    // hex it still shows (CFighter::ShownChanges), those are copied from it instead of read from every state;
+    // with `arena`, the one it is made in, its states are kept in that arena's storage.
     explicit LFighter(const CFighter& fighter, const SnapshotText* targetText = nullptr,
-                      const LFighter* sameStates = nullptr);
+                      const LFighter* sameStates = nullptr, RecordArena* arena = nullptr);
     static LFighter From(const CFighter& fighter) { return LFighter(fighter); }
+    // Nothing to give back when it goes: its states in its arena (or none) and its texts in place. A recording's
+    // snapshots nearly all are so, and their arena then lets them go with its blocks, not one by one.
+    bool OwnsNothing() const
+    {
+        if (States.capacity() != 0 && !States.get_allocator().Arena()) return false;
+        if (!Kind.OwnsNothing() || (CurrentTarget && !CurrentTarget->OwnsNothing())) return false;
+        for (const LState& state : States)
+            if (!state.Applier.OwnsNothing()) return false;
+        return true;
+    }
     bool Equals(const LFighter& other) const;
     std::int32_t HashCode() const;
     Json ToJson() const;
@@ -126,6 +138,8 @@ public:
 
     bool has_value() const { return shared != nullptr; }
     explicit operator bool() const { return has_value(); }
+    // Whether it holds no share of its snapshot: none, or a recording's, which the recording's log keeps.
+    bool OwnsNothing() const { return shared.use_count() == 0; }
     const LFighter& operator*() const { return *shared; }
     const LFighter* operator->() const { return shared.get(); }
     const LFighter& value() const
@@ -167,6 +181,7 @@ class LFighterProjectile final : public LProjectile {
 public:
     LFighterProjectile(std::int64_t id, SharedSnapshot target) : LProjectile(id), Target(std::move(target)) {}
     const SharedSnapshot Target;
+    bool OwnsNothing() const { return Target.OwnsNothing(); }
     std::string_view ClassName() const override { return "LFighterProjectile"; }
     bool EqualsSameClass(const LProjectile& other) const override;
     std::int32_t HashCode() const override;
@@ -176,19 +191,23 @@ public:
 class LSelfProjectile final : public LProjectile {
 public:
     using LProjectile::LProjectile;
+    bool OwnsNothing() const { return true; }
     std::string_view ClassName() const override { return "LSelfProjectile"; }
     bool EqualsSameClass(const LProjectile&) const override { return true; }
     std::int32_t HashCode() const override { return 0; }
 };
 
 // The projectiles of a call: one group per track, in track order; an entry of another kind is null. Every shot
-// record makes them, so their storage comes from the thread's frame pool.
-using LProjectileGroup = std::vector<std::shared_ptr<const LProjectile>,
-                                     Engine::Detail::FramePoolAllocator<std::shared_ptr<const LProjectile>>>;
-using LProjectileGroups = std::vector<LProjectileGroup, Engine::Detail::FramePoolAllocator<LProjectileGroup>>;
+// record makes them: a recording's are kept in its log's arena, others in the thread's frame pool.
+using LProjectileGroup =
+    std::vector<std::shared_ptr<const LProjectile>, RecordArena::Allocator<std::shared_ptr<const LProjectile>>>;
+using LProjectileGroups = std::vector<LProjectileGroup, RecordArena::Allocator<LProjectileGroup>>;
 namespace LProjectiles {
+// In the arena of the snapshots, entries and groups alike.
 LProjectileGroups Create(const IProjectiles* projectiles, FighterSnapshots& snapshots);
 bool Equal(const LProjectileGroups& a, const LProjectileGroups& b);
+// Whether the groups give nothing back when they go: their storage in an arena and their entries owned by it.
+bool OwnNothing(const LProjectileGroups& groups);
 } // namespace LProjectiles
 
 struct CustomDeathArgLog {
@@ -200,6 +219,10 @@ struct CustomDeathArgLog {
 // ---- records ----
 // A record's texts are taken as views and copied once, into the record (the recording passes the battle's own);
 // its names (animations, a view's kind) are held in place as a snapshot's texts are.
+//
+// A recording's records are made in its log's arena, which destroys them when it goes unless a record's class
+// tells that the record owns nothing (`OwnsNothing()`, see RecordArena::Make): a class whose members may own
+// storage checks them in its own, and a class without one is always destroyed.
 
 class BattleLog {
 public:
@@ -231,6 +254,7 @@ public:
     const SharedSnapshot Fighter;
 
 protected:
+    bool FighterOwnsNothing() const { return Fighter.OwnsNothing(); }
     bool EqualsOwn(const BattleLog& other) const override;
     std::int32_t HashOwn(std::int32_t h) const override;
     void WriteOwn(Json& json) const override;
@@ -250,6 +274,7 @@ public:
     explicit StartBattleLog(bool debugMode) : BattleLog(LogCommand::StartBattle), DebugMode(debugMode) {}
     HM_BATTLE_LOG_CLASS(StartBattleLog)
     const bool DebugMode;
+    bool OwnsNothing() const { return true; }
 
 protected:
     bool EqualsOwn(const BattleLog& other) const override;
@@ -267,6 +292,10 @@ public:
     HM_BATTLE_LOG_CLASS(ActivateFighterLog)
     const SnapshotText Animation;
     const SnapshotText AdditionalAnimation;
+    bool OwnsNothing() const
+    {
+        return FighterOwnsNothing() && Animation.OwnsNothing() && AdditionalAnimation.OwnsNothing();
+    }
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
@@ -282,6 +311,7 @@ public:
     {
     }
     const Position Hex;
+    bool OwnsNothing() const { return FighterOwnsNothing(); }
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
@@ -309,6 +339,7 @@ public:
     const bool HasOnMove;
     const bool Animated;
     const Position Hex;
+    bool OwnsNothing() const { return FighterOwnsNothing(); }
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
@@ -327,6 +358,10 @@ public:
     const SnapshotText Animation;
     const LProjectileGroups Projectiles;
     const bool Ultimate;
+    bool OwnsNothing() const
+    {
+        return FighterOwnsNothing() && Animation.OwnsNothing() && LProjectiles::OwnNothing(Projectiles);
+    }
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
@@ -342,6 +377,7 @@ public:
     }
     HM_BATTLE_LOG_CLASS(AddStateLog)
     const LState State;
+    bool OwnsNothing() const { return FighterOwnsNothing() && State.Applier.OwnsNothing(); }
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
@@ -357,6 +393,7 @@ public:
     }
     HM_BATTLE_LOG_CLASS(RemoveStateLog)
     const BattleLogic::StateKind StateKind;
+    bool OwnsNothing() const { return FighterOwnsNothing(); }
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
@@ -372,6 +409,7 @@ public:
     {
     }
     const SnapshotText Animation;
+    bool OwnsNothing() const { return FighterOwnsNothing() && Animation.OwnsNothing(); }
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
@@ -448,6 +486,7 @@ public:
     const Kind DelayKind;
     // A caller's name, such as an ultimate's cooldown: in place, as a snapshot's texts.
     const SnapshotText Reason;
+    bool OwnsNothing() const { return Reason.OwnsNothing(); }
 
     // Read then increased; shared by every performer of the process, so it is atomic.
     static std::uint32_t NextTimerId();
@@ -468,6 +507,7 @@ public:
     HM_BATTLE_LOG_CLASS(DelayFinishLog)
     const std::uint32_t TimerId;
     const bool Result;
+    bool OwnsNothing() const { return true; }
 
 protected:
     bool EqualsOwn(const BattleLog&) const override { return true; }
@@ -483,6 +523,7 @@ public:
     HM_BATTLE_LOG_CLASS(LookToLog)
     const SharedSnapshot Fighter1;
     const SharedSnapshot Fighter2;
+    bool OwnsNothing() const { return Fighter1.OwnsNothing() && Fighter2.OwnsNothing(); }
 
 protected:
     bool EqualsOwn(const BattleLog& other) const override;
@@ -503,6 +544,7 @@ public:
     {
     }
     HM_BATTLE_LOG_CLASS(FighterUpdateSpeedLog)
+    bool OwnsNothing() const { return FighterOwnsNothing(); }
 };
 
 class ShowMessageLog final : public BattleFighterLog {
@@ -519,6 +561,12 @@ public:
     }
     HM_BATTLE_LOG_CLASS(ShowMessageLog)
     const Message::Data MessageData;
+    // A number without a colour key, as nearly every message is (a damage, a heal).
+    bool OwnsNothing() const
+    {
+        return FighterOwnsNothing() && std::holds_alternative<std::int32_t>(MessageData.Message) &&
+               !MessageData.ColorKey;
+    }
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
@@ -536,6 +584,10 @@ public:
     HM_BATTLE_LOG_CLASS(PlayEffectLog)
     const SnapshotText Animation;
     const LProjectileGroups Projectiles;
+    bool OwnsNothing() const
+    {
+        return FighterOwnsNothing() && Animation.OwnsNothing() && LProjectiles::OwnNothing(Projectiles);
+    }
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
@@ -547,6 +599,7 @@ class StartDieLog final : public BattleFighterLog {
 public:
     explicit StartDieLog(SharedSnapshot fighter) : BattleFighterLog(LogCommand::StartDie, std::move(fighter)) {}
     HM_BATTLE_LOG_CLASS(StartDieLog)
+    bool OwnsNothing() const { return FighterOwnsNothing(); }
 };
 
 class SwitchPauseAnimationLog final : public BattleFighterLog {
@@ -557,6 +610,7 @@ public:
     }
     HM_BATTLE_LOG_CLASS(SwitchPauseAnimationLog)
     const bool IsPaused;
+    bool OwnsNothing() const { return FighterOwnsNothing(); }
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
@@ -572,6 +626,7 @@ public:
     }
     HM_BATTLE_LOG_CLASS(ProjectileHitLog)
     const std::int64_t ProjectileId;
+    bool OwnsNothing() const { return true; }
 
 protected:
     bool EqualsOwn(const BattleLog& other) const override;
@@ -598,6 +653,7 @@ public:
     const std::optional<float> FlyDuration;
     const std::optional<Engine::Vector3> StartPosition;
     const std::optional<Engine::Vector3> TargetPosition;
+    bool OwnsNothing() const { return From.OwnsNothing(); }
 
     // Equal when both are absent, or both present with the same whole milliseconds (single precision,
     // truncated).
@@ -617,6 +673,7 @@ public:
     }
     HM_BATTLE_LOG_CLASS(ReplaceFighterViewLog)
     const SnapshotText Kind;
+    bool OwnsNothing() const { return FighterOwnsNothing() && Kind.OwnsNothing(); }
 
 protected:
     bool EqualsFields(const BattleFighterLog& other) const override;
@@ -628,6 +685,7 @@ class BattleFinishLog final : public BattleLog {
 public:
     BattleFinishLog() : BattleLog(LogCommand::EndBattle) {}
     HM_BATTLE_LOG_CLASS(BattleFinishLog)
+    bool OwnsNothing() const { return true; }
 
 protected:
     bool EqualsOwn(const BattleLog&) const override { return true; }

@@ -42,7 +42,7 @@ SharedSnapshot FighterSnapshots::Of(const CFighter& fighter)
     const CFighter* target = fighter.CurrentTarget();
     // Taken first: it may add the target's entry to the list.
     const BattleLogs::SnapshotText* targetText = target ? &TargetText(*target) : nullptr;
-    const LFighter* fresh = arena->Make<LFighter>(fighter, targetText, sameStates);
+    const LFighter* fresh = arena->Make<LFighter>(fighter, targetText, sameStates, arena);
     Last& last = lasts[index];
     last.snapshot = fresh;
     last.target = target;

@@ -1,7 +1,6 @@
 #include "Game/Battle/BattleLogic/Debug/RecordArena.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace Game::BattleLogic::Debug::BattleLogs {
 
@@ -19,10 +18,10 @@ RecordArena::~RecordArena()
     }
 }
 
-void* RecordArena::AllocateInNewBlock(std::size_t size, std::size_t align)
+void* RecordArena::AllocateInNewBlock(std::size_t size)
 {
     // An object larger than a block (a record with a long text holds it outside) gets a block of its own size.
-    const std::size_t header = (sizeof(Block) + align - 1) / align * align;
+    const std::size_t header = Rounded(sizeof(Block));
     const std::size_t bytes = std::max(BlockSize, header + size);
     auto* block = ::new (::operator new(bytes)) Block{blocks};
     blocks = block;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
+
+#include "Engine/Tasks/FramePool.h"
 
 namespace Game::BattleLogic::Debug::BattleLogs {
 
@@ -27,21 +28,59 @@ public:
     // Destroys what was made, the latest first, then frees the blocks.
     ~RecordArena();
 
+    // An object of a class that can tell, once made, that its destructor has nothing to give back
+    // (`OwnsNothing()`: its parts in this arena's storage or in place) is not destroyed: it goes with the blocks.
     template <class T, class... Args>
     T* Make(Args&&... args)
     {
         static_assert(alignof(T) <= alignof(std::max_align_t));
         if constexpr (std::is_trivially_destructible_v<T>) {
-            return ::new (Allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+            return ::new (Allocate(sizeof(T))) T(std::forward<Args>(args)...);
         } else {
             constexpr std::size_t offset = ObjectOffset<T>();
-            char* at = static_cast<char*>(Allocate(offset + sizeof(T), Align<T>()));
+            char* at = static_cast<char*>(Allocate(offset + sizeof(T)));
             T* object = ::new (at + offset) T(std::forward<Args>(args)...);
+            if constexpr (requires { object->OwnsNothing(); })
+                if (object->OwnsNothing()) return object;
             // Linked only once made: an object whose constructor threw is not destroyed.
             last = ::new (at) Header{&Destroy<T>, last};
             return object;
         }
     }
+
+    // The storage of an object's parts (a snapshot's states, a shot's projectile groups), given back with the
+    // arena's blocks. An object made elsewhere (read back from a dump, made by a test) takes its parts' storage
+    // from the thread's frame pool, and so does every copy: only the arena's own objects use its storage.
+    template <class T>
+    class Allocator {
+    public:
+        using value_type = T;
+        Allocator() = default;
+        explicit Allocator(RecordArena* arena) noexcept : arena(arena) {}
+        template <class U>
+        Allocator(const Allocator<U>& other) noexcept : arena(other.Arena())
+        {
+        }
+        T* allocate(std::size_t n)
+        {
+            if (arena) return static_cast<T*>(arena->Allocate(n * sizeof(T)));
+            return static_cast<T*>(Engine::Detail::FramePool::Allocate(n * sizeof(T)));
+        }
+        void deallocate(T* p, std::size_t n) noexcept
+        {
+            if (!arena) Engine::Detail::FramePool::Deallocate(p, n * sizeof(T));
+        }
+        Allocator select_on_container_copy_construction() const noexcept { return Allocator(); }
+        RecordArena* Arena() const noexcept { return arena; }
+        template <class U>
+        bool operator==(const Allocator<U>& other) const noexcept
+        {
+            return arena == other.Arena();
+        }
+
+    private:
+        RecordArena* arena = nullptr;
+    };
 
     // A handle that owns nothing, for a reference from one object of the arena to another.
     template <class T>
@@ -69,12 +108,11 @@ private:
         Block* previous;
     };
     static constexpr std::size_t BlockSize = 64 * 1024;
-
-    template <class T>
-    static constexpr std::size_t Align()
-    {
-        return alignof(T) > alignof(Header) ? alignof(T) : alignof(Header);
-    }
+    // Room is taken in steps of the largest alignment an object may need, so that the next free byte is always
+    // aligned for any object: taking room is a compare and an add (some two thousand times a recorded battle).
+    static constexpr std::size_t Step = alignof(std::max_align_t);
+    static_assert(Step >= alignof(Header) && Step <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    static constexpr std::size_t Rounded(std::size_t size) { return (size + Step - 1) & ~(Step - 1); }
     template <class T>
     static constexpr std::size_t ObjectOffset()
     {
@@ -86,16 +124,18 @@ private:
         std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(header) + ObjectOffset<T>()))->~T();
     }
 
-    void* Allocate(std::size_t size, std::size_t align)
+    // Before the first block both ends are null, and no room is left.
+    void* Allocate(std::size_t size)
     {
-        auto at = (reinterpret_cast<std::uintptr_t>(next) + align - 1) & ~(std::uintptr_t{align} - 1);
-        if (!next || at + size > reinterpret_cast<std::uintptr_t>(end)) [[unlikely]]
-            return AllocateInNewBlock(size, align);
-        next = reinterpret_cast<char*>(at + size);
+        size = Rounded(size);
+        char* at = next;
+        if (static_cast<std::size_t>(end - at) < size) [[unlikely]]
+            return AllocateInNewBlock(size);
+        next = at + size;
         used += size;
-        return reinterpret_cast<void*>(at);
+        return at;
     }
-    void* AllocateInNewBlock(std::size_t size, std::size_t align);
+    void* AllocateInNewBlock(std::size_t size);
 
     char* next = nullptr;
     char* end = nullptr;

@@ -60,6 +60,8 @@ public:
     operator std::string_view() const { return View(); }
     std::string Str() const { return std::string(View()); }
     std::size_t size() const { return length; }
+    // Whether the text is held in place (up to `InlineSize` characters): its destruction then gives nothing back.
+    bool OwnsNothing() const { return IsInline(); }
     bool empty() const { return length == 0; }
 
     friend bool operator==(const SnapshotText& a, const SnapshotText& b) { return a.View() == b.View(); }

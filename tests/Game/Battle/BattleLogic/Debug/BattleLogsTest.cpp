@@ -94,6 +94,49 @@ TEST(BattleLogsTest, EveryRecordReadsBackEqualToItself)
     EXPECT_EQ(std::dynamic_pointer_cast<StopAdditionalAnimationLog>(RoundTrip(*logs[10]))->Animation, "heal_fx");
 }
 
+// A recording's record owns nothing (its arena lets it go undestroyed) only while every part is its arena's or
+// held in place: a snapshot, text, group or message of its own makes it one to destroy.
+TEST(BattleLogsTest, ARecordOwnsNothingOnlyWhileEveryPartIsItsArenasOrInPlace)
+{
+    RecordArena arena;
+    const SharedSnapshot recorded(RecordArena::Unowned<const LFighter>(arena.Make<LFighter>()));
+    const auto arenaGroups = [&](SharedSnapshot target) {
+        LProjectileGroups groups{LProjectileGroups::allocator_type(&arena)};
+        groups.emplace_back(LProjectileGroup::allocator_type(&arena))
+            .push_back(RecordArena::Unowned<const LProjectile>(arena.Make<LFighterProjectile>(5, std::move(target))));
+        return groups;
+    };
+    LProjectileGroups pooled(1);
+    pooled[0].push_back(nullptr);
+    const std::string longName(SnapshotText::InlineSize + 1, 'a');
+    const Message::Data number{std::int32_t{25}, Message::Kind::Health, Message::Skin::Damage, std::nullopt, true};
+    Message::Data coloured = number;
+    coloured.ColorKey = "red";
+
+    EXPECT_TRUE(ShootLog(recorded, "atk_r1", arenaGroups(recorded), false).OwnsNothing());
+    EXPECT_TRUE(ShootLog(recorded, "atk_r1", {}, false).OwnsNothing());
+    EXPECT_FALSE(ShootLog(Snapshot(1), "atk_r1", arenaGroups(recorded), false).OwnsNothing()) << "its own snapshot";
+    LProjectileGroups ownEntry = arenaGroups(recorded);
+    ownEntry[0][0] = std::make_shared<LSelfProjectile>(6);
+    EXPECT_FALSE(ShootLog(recorded, "atk_r1", ownEntry, false).OwnsNothing()) << "an entry of its own";
+    // An entry in the arena with a snapshot of its own is destroyed by the arena itself.
+    EXPECT_TRUE(LFighterProjectile(5, recorded).OwnsNothing());
+    EXPECT_FALSE(LFighterProjectile(5, Snapshot(2)).OwnsNothing());
+    EXPECT_FALSE(ShootLog(recorded, "atk_r1", pooled, false).OwnsNothing()) << "groups from the pool";
+    EXPECT_FALSE(ShootLog(recorded, longName, {}, false).OwnsNothing()) << "a long name";
+    EXPECT_TRUE(ShowMessageLog(recorded, number).OwnsNothing());
+    EXPECT_FALSE(ShowMessageLog(recorded, coloured).OwnsNothing());
+    EXPECT_FALSE(ShowMessageLog(recorded, Message::Info("miss", std::nullopt)).OwnsNothing());
+    EXPECT_TRUE(LookToLog(recorded, recorded).OwnsNothing());
+    EXPECT_FALSE(LookToLog(recorded, Snapshot(2)).OwnsNothing());
+    EXPECT_TRUE(AddStateLog(recorded, LState{StateKind::stun, "2:un_x", 1, 900}).OwnsNothing());
+    EXPECT_FALSE(AddStateLog(recorded, LState{StateKind::stun, longName, 1, 900}).OwnsNothing());
+    EXPECT_TRUE(DelayLog(3u, 500, DelayLog::Kind::WithTime, "cooldown").OwnsNothing());
+    EXPECT_FALSE(DelayLog(3u, 500, DelayLog::Kind::WithTime, longName).OwnsNothing());
+    EXPECT_FALSE(Snapshot(1).OwnsNothing()) << "states in the pool";
+    EXPECT_TRUE(recorded->OwnsNothing()) << "no states, texts in place";
+}
+
 TEST(BattleLogsTest, StampsCountAndTheCommandDoesNot)
 {
     const auto a = Stamped(std::make_shared<StartDieLog>(Snapshot(1)));

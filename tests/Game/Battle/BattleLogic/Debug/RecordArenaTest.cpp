@@ -85,4 +85,44 @@ TEST(RecordArenaTest, SharedHandlesKeepTheArenaAndUnownedOnesDoNot)
     EXPECT_EQ(ends, (std::vector<int>{2, 1}));
 }
 
+// An object with parts of its own, which says once made whether its end would give anything back.
+struct Parted {
+    Parted(std::vector<int>& ends, int id, RecordArena* arena, bool ownsNothing)
+        : noted(ends, id), parts(RecordArena::Allocator<int>(arena)), ownsNothing(ownsNothing)
+    {
+    }
+    bool OwnsNothing() const { return ownsNothing; }
+    Noted noted;
+    std::vector<int, RecordArena::Allocator<int>> parts;
+    bool ownsNothing;
+};
+
+// An object that owns nothing goes with the blocks, undestroyed, and the others are destroyed as before; parts in
+// the arena's storage grow in it, while a copy of them, and the parts of an object made elsewhere, are on their
+// own and outlive the arena.
+TEST(RecordArenaTest, ObjectsThatOwnNothingGoWithTheBlocksAndCopiesOfArenaPartsAreOnTheirOwn)
+{
+    std::vector<int> ends;
+    std::vector<int, RecordArena::Allocator<int>> copy;
+    Parted outside(ends, 0, nullptr, false);
+    {
+        RecordArena arena;
+        auto* kept = arena.Make<Parted>(ends, 1, &arena, true);
+        (void)arena.Make<Parted>(ends, 2, &arena, false);
+        const std::size_t before = arena.Used();
+        for (int i = 0; i < 1000; ++i) kept->parts.push_back(i);
+        EXPECT_GE(arena.Used() - before, 1000 * sizeof(int));
+        copy = kept->parts;
+        outside.parts = kept->parts;
+        const std::vector<int, RecordArena::Allocator<int>> made(kept->parts);
+        EXPECT_EQ(made.get_allocator().Arena(), nullptr);
+        EXPECT_EQ(kept->parts.get_allocator().Arena(), &arena);
+    }
+    EXPECT_EQ(ends, std::vector<int>{2});
+    ASSERT_EQ(copy.size(), 1000u);
+    EXPECT_EQ(copy.back(), 999);
+    EXPECT_EQ(outside.parts.get_allocator().Arena(), nullptr);
+    EXPECT_EQ(outside.parts[500], 500);
+}
+
 } // namespace
