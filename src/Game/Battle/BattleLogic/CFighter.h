@@ -320,6 +320,9 @@ public:
     {
         return myTargetPriorityEvent.HasListeners() ? RaisePriority(myTargetPriorityEvent, enemy, priority) : priority;
     }
+    // Whether either answer above may differ from the priority it is given.
+    bool ListensToEnemyTargetPriority() const { return enemyTargetPriorityEvent.HasListeners(); }
+    bool ListensToMyTargetPriority() const { return myTargetPriorityEvent.HasListeners(); }
 
     // ---- movement ----
     void LookTo(CFighter& target);
@@ -389,6 +392,9 @@ private:
     void SetUpParts(const Abilities& abilities, const PassiveList& passiveData);
     void SetRealHealth(int value);
     void SetArmor(int value);
+    // The health through both setters above and the life state: they tell the team when IsAlive changes.
+    void SetHealth(int value);
+    void SetLifeState(LifeState state);
     void SetEndurance(int value);
     FloatModifiersList& FloatList(std::unique_ptr<FloatModifiersList>& list, float defaultValue, float minValue);
 

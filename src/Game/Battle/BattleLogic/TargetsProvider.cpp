@@ -109,18 +109,19 @@ const std::vector<CFighter*>& TargetsProvider::Empty()
     return empty;
 }
 
-const std::vector<CFighter*>& TargetsProvider::Enemies()
+void TargetsProvider::CollectEnemies()
 {
-    if (hasEnemies) return cachedEnemies;
-    // Asked every cycle of every fighter: the buffer is kept from one computation to the next, with room for the
-    // whole opposite team. One pass keeps the enemies of the highest priority so far, in the team's order: a
-    // higher one starts the list anew.
-    const auto& fighters = owner.OppositeTeam().Fighters();
+    const Team& team = owner.OppositeTeam();
+    // The buffer is kept from one computation to the next, with room for the whole opposite team. One pass keeps
+    // the enemies of the highest priority so far, in the team's order: a higher one starts the list anew.
+    const auto& fighters = team.Fighters();
     if (cachedEnemies.capacity() < fighters.size()) cachedEnemies.reserve(fighters.size());
     cachedEnemies.clear();
     enemyPriority = TargetPriority::Low;
+    bool listened = owner.ListensToMyTargetPriority();
     for (const auto& enemy : fighters) {
         if (!Filters::FighterIsAlive(*enemy)) continue;
+        listened = listened || enemy->ListensToEnemyTargetPriority();
         const TargetPriority p =
             owner.CalcMyTargetPriority(*enemy, enemy->CalcEnemyTargetPriority(owner, TargetPriority::Normal));
         if (p < enemyPriority) continue;
@@ -130,8 +131,10 @@ const std::vector<CFighter*>& TargetsProvider::Enemies()
         }
         cachedEnemies.push_back(enemy.get());
     }
-    hasEnemies = true;
-    return cachedEnemies;
+    // Without a priority listener the list is the same until the team's stamp moves on.
+    enemiesKept = !listened;
+    enemiesStamp = team.TargetsStamp();
+    enemiesTeamStamp = &team.TargetsStamp();
 }
 
 const std::vector<CFighter*>& TargetsProvider::Allies()

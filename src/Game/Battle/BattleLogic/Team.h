@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +52,13 @@ public:
     void Add(std::shared_ptr<CFighter> fighter);
     void Remove(const CFighter& fighter);
 
+    // Moves on whenever the members a fighter of the other side may target could change: one joins or leaves,
+    // dies or rises (`CFighter::IsAlive` changes) or listens to the priority others give it, or a fighter of the
+    // other side listens to the priority it gives. A list of the members made while nobody listened
+    // to either priority stays right as long as the stamp stands.
+    const std::uint32_t& TargetsStamp() const { return targetsStamp; }
+    void TargetsChanged() { ++targetsStamp; }
+
     // A member drawn with Random.Range(count), dead or alive; always draws. An empty team has none to give:
     // InvalidOperationException, before any draw.
     CFighter& Random() const;
@@ -86,6 +94,7 @@ private:
     static constexpr std::size_t JoiningRoom = 3;
     KeptList<std::shared_ptr<CFighter>> fighters;
     Team* opposite = nullptr;
+    std::uint32_t targetsStamp = 0;
     PriorityEvent<Damage&> afterGetDamageEvent;
     PriorityEvent<CFighter&> fighterDiedEvent;
     std::optional<Engine::TaskCompletionSource<CFighter*>> someoneResurrected;

@@ -96,6 +96,57 @@ TEST_F(TargetingTest, OnlyEnemiesOfTheTopPriorityAreTargetsUntilTheProviderIsRes
     EXPECT_EQ(provider.EnemyPriority(), TargetPriority::Low);
 }
 
+// Without a priority listener the enemies are kept from one turn to the next: every change of who may be targeted
+// shows after the next reset, as in a list made anew.
+TEST_F(TargetingTest, AKeptEnemiesListFollowsEveryChangeOfWhoMayBeTargeted)
+{
+    auto b = Surrounded(3);
+    CFighter& owner = b->Fighter(1);
+    CFighter& third = b->Fighter(3);
+    TargetsProvider provider(owner);
+    const auto afterReset = [&] {
+        provider.Reset();
+        return Ids(provider.Enemies());
+    };
+    EXPECT_EQ(Ids(provider.Enemies()), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(afterReset(), (std::vector<int>{2, 3, 4})) << "nothing changed";
+
+    const auto setHealth = [](CFighter& fighter, int health) {
+        fighter.SetCharacteristics(std::nullopt, health, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    };
+    setHealth(third, 0);
+    EXPECT_EQ(afterReset(), (std::vector<int>{2, 4})) << "alive by its state, out of health";
+    setHealth(third, 40);
+    EXPECT_EQ(afterReset(), (std::vector<int>{2, 3, 4})) << "health back";
+
+    {
+        auto taunt =
+            b->Fighter(4).OnCalcEnemyTargetPriority([](TargetPriorityEvent& e) { e.Priority = TargetPriority::High; });
+        EXPECT_EQ(afterReset(), (std::vector<int>{4})) << "an enemy listens";
+        EXPECT_EQ(provider.EnemyPriority(), TargetPriority::High);
+    }
+    EXPECT_EQ(afterReset(), (std::vector<int>{2, 3, 4})) << "its handle dropped";
+    EXPECT_EQ(provider.EnemyPriority(), TargetPriority::Normal);
+    {
+        auto prefer = owner.OnCalcMyTargetPriority([](TargetPriorityEvent& e) {
+            if (e.Enemy->Id() == 3) e.Priority = TargetPriority::High;
+        });
+        EXPECT_EQ(afterReset(), (std::vector<int>{3})) << "the owner listens";
+    }
+    EXPECT_EQ(afterReset(), (std::vector<int>{2, 3, 4}));
+
+    Team& enemies = owner.OppositeTeam();
+    auto joined = b->Battle->SpawnFighter(b->Fighter(2), b->Fighter(2).Kind(), 1, Position{1, 5}, std::nullopt,
+                                          std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, false);
+    ASSERT_NE(joined, nullptr);
+    enemies.Add(joined);
+    EXPECT_EQ(afterReset(), (std::vector<int>{2, 3, 4, joined->Id()})) << "one joins";
+    b->Fighter(2).Kill();
+    EXPECT_EQ(afterReset(), (std::vector<int>{3, 4, joined->Id()})) << "one dies";
+    enemies.Remove(*joined);
+    EXPECT_EQ(afterReset(), (std::vector<int>{3, 4})) << "one leaves";
+}
+
 TEST_F(TargetingTest, RangeFirstPutsAFarRangedEnemyBeforeANearMeleeOne)
 {
     auto b = std::make_unique<PreparedBattle>(
