@@ -176,11 +176,13 @@ const FighterDistance* TargetsProvider::FirstEnemy(AbilityTargetPriority priorit
     return ByPriority(priority, owner, [&](auto compare) -> const FighterDistance* {
         if (enemies.empty()) return nullptr;
         const Position from = owner.HexPosition();
-        // Kept in a local until the end: the member would be read back from memory at every comparison.
-        FighterDistance best = DistanceTo(from, *enemies.front());
-        for (std::size_t i = 1; i < enemies.size(); ++i) {
-            const FighterDistance candidate = DistanceTo(from, *enemies[i]);
-            if (compare(candidate, best) < 0) best = candidate;
+        // Kept in a local until the end: the member would be read back from memory at every comparison. One
+        // distance for every enemy, the first included, so that the distance is inlined once, in the loop, rather
+        // than called for the first; the loop reads the list's end once.
+        FighterDistance best;
+        for (CFighter* enemy : enemies) {
+            const FighterDistance candidate = DistanceTo(from, *enemy);
+            if (!best.Fighter || compare(candidate, best) < 0) best = candidate;
         }
         first = best;
         return &first;
