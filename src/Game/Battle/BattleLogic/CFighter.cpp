@@ -328,6 +328,11 @@ void CFighter::SetHealth(int value)
     healthRP.SetValue(value);
 }
 
+void CFighter::PlaceChanged()
+{
+    GetTeam().PlacesChanged();
+}
+
 void CFighter::SetLifeState(LifeState state)
 {
     // Only a change of IsAlive changes what the other side may target: a death or a rise, not the steps between.

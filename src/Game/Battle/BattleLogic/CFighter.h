@@ -114,6 +114,7 @@ public:
     {
         ++shownChanges;
         data->SetHexPosition(position);
+        PlaceChanged();
     }
     bool HasBoardHexes() const override { return data->HasBoardHexes(); }
     std::vector<Position> BoardHexes() const override { return data->BoardHexes(); }
@@ -150,6 +151,7 @@ public:
         if (target == currentTarget) return;
         ++shownChanges;
         currentTarget = target;
+        PlaceChanged();
     }
     // Counts the changes of the fighter's states, target and hex: a recording hands out its last snapshot of the
     // fighter again while the count stands, comparing in place only the plain values it shows besides (health,
@@ -395,6 +397,8 @@ private:
     // The health through both setters above and the life state: they tell the team when IsAlive changes.
     void SetHealth(int value);
     void SetLifeState(LifeState state);
+    // Tells the team of a new hex or target (`Team::PlacesStamp`).
+    void PlaceChanged();
     void SetEndurance(int value);
     FloatModifiersList& FloatList(std::unique_ptr<FloatModifiersList>& list, float defaultValue, float minValue);
 

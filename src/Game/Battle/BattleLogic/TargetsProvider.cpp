@@ -111,6 +111,7 @@ const std::vector<CFighter*>& TargetsProvider::Empty()
 
 void TargetsProvider::CollectEnemies()
 {
+    ++enemiesMade;
     const Team& team = owner.OppositeTeam();
     // The buffer is kept from one computation to the next, with room for the whole opposite team. One pass keeps
     // the enemies of the highest priority so far, in the team's order: a higher one starts the list anew.
@@ -135,6 +136,7 @@ void TargetsProvider::CollectEnemies()
     enemiesKept = !listened;
     enemiesStamp = team.TargetsStamp();
     enemiesTeamStamp = &team.TargetsStamp();
+    enemiesPlacesStamp = &team.PlacesStamp();
 }
 
 const std::vector<CFighter*>& TargetsProvider::Allies()
@@ -172,10 +174,15 @@ const FighterDistance* TargetsProvider::FirstEnemy(AbilityTargetPriority priorit
         const auto& all = SortEnemies(priority);
         return all.empty() ? nullptr : &all.front();
     }
-    // The first of the least in the enemies' order, without a list: asked at every turn of every fighter.
+    // The first of the least in the enemies' order, without a list: asked at every turn of every fighter, and most
+    // turns nobody has moved or turned to another target since the last. A kept answer is one of a list that had
+    // enemies, whose stamps the list's making set.
+    const Position from = owner.HexPosition();
+    if (firstKept && firstOfEnemies == enemiesMade && firstPriority == priority && firstPlaces == *enemiesPlacesStamp &&
+        firstFrom == from)
+        return &first;
     return ByPriority(priority, owner, [&](auto compare) -> const FighterDistance* {
         if (enemies.empty()) return nullptr;
-        const Position from = owner.HexPosition();
         // Kept in a local until the end: the member would be read back from memory at every comparison. One
         // distance for every enemy, the first included, so that the distance is inlined once, in the loop, rather
         // than called for the first; the loop reads the list's end once.
@@ -185,6 +192,11 @@ const FighterDistance* TargetsProvider::FirstEnemy(AbilityTargetPriority priorit
             if (!best.Fighter || compare(candidate, best) < 0) best = candidate;
         }
         first = best;
+        firstKept = true;
+        firstOfEnemies = enemiesMade;
+        firstPriority = priority;
+        firstPlaces = *enemiesPlacesStamp;
+        firstFrom = from;
         return &first;
     });
 }

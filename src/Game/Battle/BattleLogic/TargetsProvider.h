@@ -10,6 +10,7 @@
 #include "Game/Battle/BattleLogic/AbilityEnums.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
 #include "Game/Battle/BattleLogic/Events.h"
+#include "Game/Common/Hexes/Position.h"
 
 namespace Game {
 class HexBoard;
@@ -84,10 +85,20 @@ private:
     TargetPriority enemyPriority = TargetPriority::Low;
     std::uint32_t enemiesStamp = 0;
     const std::uint32_t* enemiesTeamStamp = nullptr;
+    const std::uint32_t* enemiesPlacesStamp = nullptr;
+    // Moves on with every list of enemies made, kept or not.
+    std::uint32_t enemiesMade = 0;
     std::vector<CFighter*> cachedAllies;
     bool hasAllies = false;
     std::vector<FighterDistance> sorted;
+    // The last first enemy stands while it is asked of the same list, in the same order, from the same hex, and no
+    // enemy has changed its hex or its target since (`Team::PlacesStamp`).
     FighterDistance first;
+    bool firstKept = false;
+    AbilityTargetPriority firstPriority = AbilityTargetPriority::Unset;
+    std::uint32_t firstOfEnemies = 0;
+    std::uint32_t firstPlaces = 0;
+    Position firstFrom;
 };
 
 // The provider of a fighter that a controlling state turns against its own side: its team-mates are its

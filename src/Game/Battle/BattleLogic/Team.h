@@ -58,6 +58,10 @@ public:
     // to either priority stays right as long as the stamp stands.
     const std::uint32_t& TargetsStamp() const { return targetsStamp; }
     void TargetsChanged() { ++targetsStamp; }
+    // Moves on whenever a member changes its hex or its target: what the order of a fighter of the other side
+    // reads of its enemies besides who they are.
+    const std::uint32_t& PlacesStamp() const { return placesStamp; }
+    void PlacesChanged() { ++placesStamp; }
 
     // A member drawn with Random.Range(count), dead or alive; always draws. An empty team has none to give:
     // InvalidOperationException, before any draw.
@@ -95,6 +99,7 @@ private:
     KeptList<std::shared_ptr<CFighter>> fighters;
     Team* opposite = nullptr;
     std::uint32_t targetsStamp = 0;
+    std::uint32_t placesStamp = 0;
     PriorityEvent<Damage&> afterGetDamageEvent;
     PriorityEvent<CFighter&> fighterDiedEvent;
     std::optional<Engine::TaskCompletionSource<CFighter*>> someoneResurrected;

@@ -201,6 +201,34 @@ TEST_F(TargetingTest, TheFirstEnemyIsTheFirstOfTheSortedOrder)
     expectFirstIsSortedFront(controlled);
 }
 
+// The turn's first enemy is kept while nobody moves or turns to another target: every such change between two
+// turns shows at the next, as in an answer made anew.
+TEST_F(TargetingTest, TheFirstEnemyFollowsEveryMoveAndTarget)
+{
+    auto b = Surrounded(3);
+    CFighter& owner = b->Fighter(1);
+    TargetsProvider provider(owner);
+    const auto first = [&] {
+        const FighterDistance* found = provider.FirstEnemy(AbilityTargetPriority::LessDistance);
+        return found ? std::to_string(found->Fighter->Id()) + "@" + std::to_string(found->Distance) : "none";
+    };
+    EXPECT_EQ(first(), "2@1") << "three at one hex: the first of the team";
+    EXPECT_EQ(first(), "2@1") << "nothing changed";
+    b->Fighter(4).SetCurrentTarget(&owner);
+    EXPECT_EQ(first(), "4@1") << "an enemy turns to the owner";
+    b->Fighter(4).SetCurrentTarget(nullptr);
+    EXPECT_EQ(first(), "2@1") << "and away";
+    b->Fighter(2).PlaceToHex({1, 6});
+    ASSERT_EQ(b->Fighter(2).HexPosition(), (Position{1, 6}));
+    EXPECT_EQ(first(), "3@1") << "an enemy moves off";
+    owner.PlaceToHex({1, 5});
+    ASSERT_EQ(owner.HexPosition(), (Position{1, 5}));
+    EXPECT_EQ(first(), "2@1") << "the owner moves next to it";
+    b->Fighter(2).Kill();
+    provider.Reset();
+    EXPECT_EQ(first(), "3@3") << "it dies";
+}
+
 TEST_F(TargetingTest, AControlledFighterTakesItsTeamMatesForEnemies)
 {
     auto b = std::make_unique<PreparedBattle>(
