@@ -120,7 +120,7 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
             EndLoop();
             throw;
         }
-        lifeState = LifeState::Dying;
+        SetLifeState(LifeState::Dying);
         busyState = BusyState::Buggy;
         faulted = true;
         ShowSpeech(std::string(BuggySpeech), std::nullopt);
@@ -198,7 +198,7 @@ Engine::Task<> CFighter::ProcessDeath()
     GetTeam().AddMana(ManaCapacity());
     manaCapacityRP.SetValue(0);
     if (lifeState == LifeState::Dying) {
-        lifeState = LifeState::Died;
+        SetLifeState(LifeState::Died);
         DiedEvent();
         GetBattle().HandleFighterDied(*this);
         if (IsSummoned() && lifeCycleCancellationTokenSource) lifeCycleCancellationTokenSource->Cancel();
@@ -216,7 +216,7 @@ Engine::Task<> CFighter::ProcessResurrection(Engine::CancellationToken lifeToken
     GetBattle().HandleFighterResurrecting(*this);
     busyState = BusyState::Resurecting;
     co_await Performer().ActivateFighterAsync(self, lifeToken, false, "resurrect", "debuff_fx");
-    lifeState = LifeState::Alive;
+    SetLifeState(LifeState::Alive);
     SetEndurance(resurectData.Endurance.value_or(MaxEndurance()));
     SetArmor(resurectData.Health);
     Performer().ShowBattleStatus(*this, true);

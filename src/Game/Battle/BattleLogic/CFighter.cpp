@@ -84,7 +84,7 @@ void CFighter::SetUpParts(const Abilities& abilities, const PassiveList& passive
     MaxHealth = data->MaxHealth();
     const int health = data->ExtrapolatedHealthOptional().value_or(data->Health().value_or(MaxHealth));
     SetRealHealth(health);
-    lifeState = Health() > 0 ? LifeState::Alive : LifeState::Died;
+    SetLifeState(Health() > 0 ? LifeState::Alive : LifeState::Died);
     hexPositionVisual = data->HexPosition();
 
     defaultAbility = AbilityCreator::CreateDefault(abilities.front(), *this);
@@ -313,13 +313,32 @@ void CFighter::SetCharacteristics(std::optional<int> newStrength, std::optional<
 void CFighter::SetRealHealth(int value)
 {
     realHealthRP.SetValue(std::max(0, value));
-    healthRP.SetValue(realHealthRP.Value() + armorRP.Value());
+    SetHealth(realHealthRP.Value() + armorRP.Value());
 }
 
 void CFighter::SetArmor(int value)
 {
     armorRP.SetValue(std::max(0, value));
-    healthRP.SetValue(realHealthRP.Value() + armorRP.Value());
+    SetHealth(realHealthRP.Value() + armorRP.Value());
+}
+
+void CFighter::SetHealth(int value)
+{
+    if (lifeState == LifeState::Alive && (value >= 1) != (Health() >= 1)) GetTeam().TargetsChanged();
+    healthRP.SetValue(value);
+}
+
+void CFighter::PlaceChanged()
+{
+    GetTeam().PlacesChanged();
+}
+
+void CFighter::SetLifeState(LifeState state)
+{
+    // Only a change of IsAlive changes what the other side may target: a death or a rise, not the steps between.
+    const bool wasAlive = IsAlive();
+    lifeState = state;
+    if (IsAlive() != wasAlive) GetTeam().TargetsChanged();
 }
 
 void CFighter::SetEndurance(int value)
@@ -443,7 +462,7 @@ void CFighter::ResetArmor()
 void CFighter::StartDie()
 {
     Logger::Assert(lifeState == LifeState::Alive);
-    lifeState = LifeState::Dying;
+    SetLifeState(LifeState::Dying);
     Performer().StartDie(*this);
     // Cancelling may run this fighter's loop on into its death processing before it returns.
     if (currentActionCancellationTokenSource) currentActionCancellationTokenSource->Cancel();
@@ -476,7 +495,7 @@ void CFighter::Resurrect(int health, std::optional<Position> nearHex, std::optio
     if (nearHex) SetHexPosition(*nearHex);
     Logger::Assert(Board().PlaceOccupant(*this));
     hexPositionVisual = HexPosition();
-    lifeState = LifeState::Resurrecting;
+    SetLifeState(LifeState::Resurrecting);
     if (resurrectCompletionSource) {
         auto pending = std::move(*resurrectCompletionSource);
         resurrectCompletionSource.reset();
@@ -640,11 +659,15 @@ Engine::Subscription CFighter::OnGetState(std::function<void(State&)> handler, i
 
 Engine::Subscription CFighter::OnCalcEnemyTargetPriority(std::function<void(TargetPriorityEvent&)> handler)
 {
+    // The other side keeps its lists of this team's members only while none of them listens.
+    GetTeam().TargetsChanged();
     return enemyTargetPriorityEvent.Subscribe(std::move(handler));
 }
 
 Engine::Subscription CFighter::OnCalcMyTargetPriority(std::function<void(TargetPriorityEvent&)> handler)
 {
+    // This fighter's enemies are kept only while it does not listen.
+    OppositeTeam().TargetsChanged();
     return myTargetPriorityEvent.Subscribe(std::move(handler));
 }
 

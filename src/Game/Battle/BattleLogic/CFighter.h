@@ -114,6 +114,7 @@ public:
     {
         ++shownChanges;
         data->SetHexPosition(position);
+        PlaceChanged();
     }
     bool HasBoardHexes() const override { return data->HasBoardHexes(); }
     std::vector<Position> BoardHexes() const override { return data->BoardHexes(); }
@@ -150,6 +151,7 @@ public:
         if (target == currentTarget) return;
         ++shownChanges;
         currentTarget = target;
+        PlaceChanged();
     }
     // Counts the changes of the fighter's states, target and hex: a recording hands out its last snapshot of the
     // fighter again while the count stands, comparing in place only the plain values it shows besides (health,
@@ -320,6 +322,9 @@ public:
     {
         return myTargetPriorityEvent.HasListeners() ? RaisePriority(myTargetPriorityEvent, enemy, priority) : priority;
     }
+    // Whether either answer above may differ from the priority it is given.
+    bool ListensToEnemyTargetPriority() const { return enemyTargetPriorityEvent.HasListeners(); }
+    bool ListensToMyTargetPriority() const { return myTargetPriorityEvent.HasListeners(); }
 
     // ---- movement ----
     void LookTo(CFighter& target);
@@ -389,6 +394,11 @@ private:
     void SetUpParts(const Abilities& abilities, const PassiveList& passiveData);
     void SetRealHealth(int value);
     void SetArmor(int value);
+    // The health through both setters above and the life state: they tell the team when IsAlive changes.
+    void SetHealth(int value);
+    void SetLifeState(LifeState state);
+    // Tells the team of a new hex or target (`Team::PlacesStamp`).
+    void PlaceChanged();
     void SetEndurance(int value);
     FloatModifiersList& FloatList(std::unique_ptr<FloatModifiersList>& list, float defaultValue, float minValue);
 

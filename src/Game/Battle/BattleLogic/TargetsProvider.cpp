@@ -109,18 +109,20 @@ const std::vector<CFighter*>& TargetsProvider::Empty()
     return empty;
 }
 
-const std::vector<CFighter*>& TargetsProvider::Enemies()
+void TargetsProvider::CollectEnemies()
 {
-    if (hasEnemies) return cachedEnemies;
-    // Asked every cycle of every fighter: the buffer is kept from one computation to the next, with room for the
-    // whole opposite team. One pass keeps the enemies of the highest priority so far, in the team's order: a
-    // higher one starts the list anew.
-    const auto& fighters = owner.OppositeTeam().Fighters();
+    ++enemiesMade;
+    const Team& team = owner.OppositeTeam();
+    // The buffer is kept from one computation to the next, with room for the whole opposite team. One pass keeps
+    // the enemies of the highest priority so far, in the team's order: a higher one starts the list anew.
+    const auto& fighters = team.Fighters();
     if (cachedEnemies.capacity() < fighters.size()) cachedEnemies.reserve(fighters.size());
     cachedEnemies.clear();
     enemyPriority = TargetPriority::Low;
+    bool listened = owner.ListensToMyTargetPriority();
     for (const auto& enemy : fighters) {
         if (!Filters::FighterIsAlive(*enemy)) continue;
+        listened = listened || enemy->ListensToEnemyTargetPriority();
         const TargetPriority p =
             owner.CalcMyTargetPriority(*enemy, enemy->CalcEnemyTargetPriority(owner, TargetPriority::Normal));
         if (p < enemyPriority) continue;
@@ -130,8 +132,11 @@ const std::vector<CFighter*>& TargetsProvider::Enemies()
         }
         cachedEnemies.push_back(enemy.get());
     }
-    hasEnemies = true;
-    return cachedEnemies;
+    // Without a priority listener the list is the same until the team's stamp moves on.
+    enemiesKept = !listened;
+    enemiesStamp = team.TargetsStamp();
+    enemiesTeamStamp = &team.TargetsStamp();
+    enemiesPlacesStamp = &team.PlacesStamp();
 }
 
 const std::vector<CFighter*>& TargetsProvider::Allies()
@@ -169,17 +174,29 @@ const FighterDistance* TargetsProvider::FirstEnemy(AbilityTargetPriority priorit
         const auto& all = SortEnemies(priority);
         return all.empty() ? nullptr : &all.front();
     }
-    // The first of the least in the enemies' order, without a list: asked at every turn of every fighter.
+    // The first of the least in the enemies' order, without a list: asked at every turn of every fighter, and most
+    // turns nobody has moved or turned to another target since the last. A kept answer is one of a list that had
+    // enemies, whose stamps the list's making set.
+    const Position from = owner.HexPosition();
+    if (firstKept && firstOfEnemies == enemiesMade && firstPriority == priority && firstPlaces == *enemiesPlacesStamp &&
+        firstFrom == from)
+        return &first;
     return ByPriority(priority, owner, [&](auto compare) -> const FighterDistance* {
         if (enemies.empty()) return nullptr;
-        const Position from = owner.HexPosition();
-        // Kept in a local until the end: the member would be read back from memory at every comparison.
-        FighterDistance best = DistanceTo(from, *enemies.front());
-        for (std::size_t i = 1; i < enemies.size(); ++i) {
-            const FighterDistance candidate = DistanceTo(from, *enemies[i]);
-            if (compare(candidate, best) < 0) best = candidate;
+        // Kept in a local until the end: the member would be read back from memory at every comparison. One
+        // distance for every enemy, the first included, so that the distance is inlined once, in the loop, rather
+        // than called for the first; the loop reads the list's end once.
+        FighterDistance best;
+        for (CFighter* enemy : enemies) {
+            const FighterDistance candidate = DistanceTo(from, *enemy);
+            if (!best.Fighter || compare(candidate, best) < 0) best = candidate;
         }
         first = best;
+        firstKept = true;
+        firstOfEnemies = enemiesMade;
+        firstPriority = priority;
+        firstPlaces = *enemiesPlacesStamp;
+        firstFrom = from;
         return &first;
     });
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Game/Battle/BattleLogic/AbilityEnums.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
 #include "Game/Battle/BattleLogic/Events.h"
+#include "Game/Common/Hexes/Position.h"
 
 namespace Game {
 class HexBoard;
@@ -54,7 +56,14 @@ public:
 
     const std::vector<FighterDistance>& SortEnemies(AbilityTargetPriority priority) override;
     const FighterDistance* FirstEnemy(AbilityTargetPriority priority) override;
-    const std::vector<CFighter*>& Enemies() override;
+    // Asked every cycle of every fighter, and most turns nobody has come, gone, died or risen since the last:
+    // the list made then stands, found inline.
+    const std::vector<CFighter*>& Enemies() override
+    {
+        if (!hasEnemies && !(enemiesKept && enemiesStamp == *enemiesTeamStamp)) CollectEnemies();
+        hasEnemies = true;
+        return cachedEnemies;
+    }
     bool HasEnemies() { return !Enemies().empty(); }
     const std::vector<CFighter*>& Allies() override;
     // The alive members of the owner's team, the owner included; never cached.
@@ -64,15 +73,32 @@ public:
     TargetPriority EnemyPriority() const { return enemyPriority; }
 
 private:
+    void CollectEnemies();
+
     CFighter& owner;
     // The answers' lists are the thread's kept ones (`KeptBuffers`), given back when the loop ends.
     std::vector<CFighter*> cachedEnemies;
     bool hasEnemies = false;
+    // The enemies were found without a priority listener: they stand, across Reset, while the stamp of their
+    // team does (`Team::TargetsStamp`, read in place: the team outlives its opponents' loops).
+    bool enemiesKept = false;
     TargetPriority enemyPriority = TargetPriority::Low;
+    std::uint32_t enemiesStamp = 0;
+    const std::uint32_t* enemiesTeamStamp = nullptr;
+    const std::uint32_t* enemiesPlacesStamp = nullptr;
+    // Moves on with every list of enemies made, kept or not.
+    std::uint32_t enemiesMade = 0;
     std::vector<CFighter*> cachedAllies;
     bool hasAllies = false;
     std::vector<FighterDistance> sorted;
+    // The last first enemy stands while it is asked of the same list, in the same order, from the same hex, and no
+    // enemy has changed its hex or its target since (`Team::PlacesStamp`).
     FighterDistance first;
+    bool firstKept = false;
+    AbilityTargetPriority firstPriority = AbilityTargetPriority::Unset;
+    std::uint32_t firstOfEnemies = 0;
+    std::uint32_t firstPlaces = 0;
+    Position firstFrom;
 };
 
 // The provider of a fighter that a controlling state turns against its own side: its team-mates are its

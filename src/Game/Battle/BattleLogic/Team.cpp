@@ -57,13 +57,16 @@ CFighter& Team::operator[](int index) const
 void Team::Add(std::shared_ptr<CFighter> fighter)
 {
     fighters.items.push_back(std::move(fighter));
+    TargetsChanged();
 }
 
 void Team::Remove(const CFighter& fighter)
 {
     auto it =
         std::find_if(fighters.items.begin(), fighters.items.end(), [&](const auto& f) { return f.get() == &fighter; });
-    if (it != fighters.items.end()) fighters.items.erase(it);
+    if (it == fighters.items.end()) return;
+    fighters.items.erase(it);
+    TargetsChanged();
 }
 
 CFighter& Team::Random() const

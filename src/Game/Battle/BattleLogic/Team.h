@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +52,17 @@ public:
     void Add(std::shared_ptr<CFighter> fighter);
     void Remove(const CFighter& fighter);
 
+    // Moves on whenever the members a fighter of the other side may target could change: one joins or leaves,
+    // dies or rises (`CFighter::IsAlive` changes) or listens to the priority others give it, or a fighter of the
+    // other side listens to the priority it gives. A list of the members made while nobody listened
+    // to either priority stays right as long as the stamp stands.
+    const std::uint32_t& TargetsStamp() const { return targetsStamp; }
+    void TargetsChanged() { ++targetsStamp; }
+    // Moves on whenever a member changes its hex or its target: what the order of a fighter of the other side
+    // reads of its enemies besides who they are.
+    const std::uint32_t& PlacesStamp() const { return placesStamp; }
+    void PlacesChanged() { ++placesStamp; }
+
     // A member drawn with Random.Range(count), dead or alive; always draws. An empty team has none to give:
     // InvalidOperationException, before any draw.
     CFighter& Random() const;
@@ -86,6 +98,8 @@ private:
     static constexpr std::size_t JoiningRoom = 3;
     KeptList<std::shared_ptr<CFighter>> fighters;
     Team* opposite = nullptr;
+    std::uint32_t targetsStamp = 0;
+    std::uint32_t placesStamp = 0;
     PriorityEvent<Damage&> afterGetDamageEvent;
     PriorityEvent<CFighter&> fighterDiedEvent;
     std::optional<Engine::TaskCompletionSource<CFighter*>> someoneResurrected;

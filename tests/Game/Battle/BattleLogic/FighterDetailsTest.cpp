@@ -46,7 +46,7 @@ protected:
         return variances;
     }
     Engine::Task<bool> Attack(CFighter&, Engine::CancellationToken) override { co_return true; }
-    Engine::Task<CFighter*> DoTargeting(ITargetsProvider&, Engine::CancellationToken) override { co_return nullptr; }
+    TargetChoice DoTargeting(ITargetsProvider&, Engine::CancellationToken) override { return nullptr; }
 };
 
 class FighterDetailsTest : public ::testing::Test {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
+#include "Engine/Tasks/TaskCompletionSource.h"
+#include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/States/ControllingStates.h"
 #include "Game/Battle/BattleLogic/States/RefillEndurance.h"
@@ -36,6 +41,17 @@ std::vector<int> Ids(const std::vector<CFighter*>& fighters)
     std::vector<int> ids;
     for (CFighter* fighter : fighters) ids.push_back(fighter->Id());
     return ids;
+}
+
+// Awaits a targeting's answer and tells what it found, or how it failed.
+Engine::Task<> AwaitChoice(TargetChoice choice, std::string* outcome)
+{
+    try {
+        CFighter* target = co_await choice;
+        *outcome = target ? std::to_string(target->Id()) : "none";
+    } catch (const std::exception& e) {
+        *outcome = std::string("failed: ") + e.what();
+    }
 }
 
 class TargetingTest : public ::testing::Test {
@@ -96,6 +112,57 @@ TEST_F(TargetingTest, OnlyEnemiesOfTheTopPriorityAreTargetsUntilTheProviderIsRes
     EXPECT_EQ(provider.EnemyPriority(), TargetPriority::Low);
 }
 
+// Without a priority listener the enemies are kept from one turn to the next: every change of who may be targeted
+// shows after the next reset, as in a list made anew.
+TEST_F(TargetingTest, AKeptEnemiesListFollowsEveryChangeOfWhoMayBeTargeted)
+{
+    auto b = Surrounded(3);
+    CFighter& owner = b->Fighter(1);
+    CFighter& third = b->Fighter(3);
+    TargetsProvider provider(owner);
+    const auto afterReset = [&] {
+        provider.Reset();
+        return Ids(provider.Enemies());
+    };
+    EXPECT_EQ(Ids(provider.Enemies()), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(afterReset(), (std::vector<int>{2, 3, 4})) << "nothing changed";
+
+    const auto setHealth = [](CFighter& fighter, int health) {
+        fighter.SetCharacteristics(std::nullopt, health, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    };
+    setHealth(third, 0);
+    EXPECT_EQ(afterReset(), (std::vector<int>{2, 4})) << "alive by its state, out of health";
+    setHealth(third, 40);
+    EXPECT_EQ(afterReset(), (std::vector<int>{2, 3, 4})) << "health back";
+
+    {
+        auto taunt =
+            b->Fighter(4).OnCalcEnemyTargetPriority([](TargetPriorityEvent& e) { e.Priority = TargetPriority::High; });
+        EXPECT_EQ(afterReset(), (std::vector<int>{4})) << "an enemy listens";
+        EXPECT_EQ(provider.EnemyPriority(), TargetPriority::High);
+    }
+    EXPECT_EQ(afterReset(), (std::vector<int>{2, 3, 4})) << "its handle dropped";
+    EXPECT_EQ(provider.EnemyPriority(), TargetPriority::Normal);
+    {
+        auto prefer = owner.OnCalcMyTargetPriority([](TargetPriorityEvent& e) {
+            if (e.Enemy->Id() == 3) e.Priority = TargetPriority::High;
+        });
+        EXPECT_EQ(afterReset(), (std::vector<int>{3})) << "the owner listens";
+    }
+    EXPECT_EQ(afterReset(), (std::vector<int>{2, 3, 4}));
+
+    Team& enemies = owner.OppositeTeam();
+    auto joined = b->Battle->SpawnFighter(b->Fighter(2), b->Fighter(2).Kind(), 1, Position{1, 5}, std::nullopt,
+                                          std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, false);
+    ASSERT_NE(joined, nullptr);
+    enemies.Add(joined);
+    EXPECT_EQ(afterReset(), (std::vector<int>{2, 3, 4, joined->Id()})) << "one joins";
+    b->Fighter(2).Kill();
+    EXPECT_EQ(afterReset(), (std::vector<int>{3, 4, joined->Id()})) << "one dies";
+    enemies.Remove(*joined);
+    EXPECT_EQ(afterReset(), (std::vector<int>{3, 4})) << "one leaves";
+}
+
 TEST_F(TargetingTest, RangeFirstPutsAFarRangedEnemyBeforeANearMeleeOne)
 {
     auto b = std::make_unique<PreparedBattle>(
@@ -148,6 +215,61 @@ TEST_F(TargetingTest, TheFirstEnemyIsTheFirstOfTheSortedOrder)
     EXPECT_EQ(provider.FirstEnemy(AbilityTargetPriority::RangeFirst)->Fighter->Id(), 3);
     ControllingTargetsProvider controlled(b->Fighter(1));
     expectFirstIsSortedFront(controlled);
+}
+
+// The turn's first enemy is kept while nobody moves or turns to another target: every such change between two
+// turns shows at the next, as in an answer made anew.
+TEST_F(TargetingTest, TheFirstEnemyFollowsEveryMoveAndTarget)
+{
+    auto b = Surrounded(3);
+    CFighter& owner = b->Fighter(1);
+    TargetsProvider provider(owner);
+    const auto first = [&] {
+        const FighterDistance* found = provider.FirstEnemy(AbilityTargetPriority::LessDistance);
+        return found ? std::to_string(found->Fighter->Id()) + "@" + std::to_string(found->Distance) : "none";
+    };
+    EXPECT_EQ(first(), "2@1") << "three at one hex: the first of the team";
+    EXPECT_EQ(first(), "2@1") << "nothing changed";
+    b->Fighter(4).SetCurrentTarget(&owner);
+    EXPECT_EQ(first(), "4@1") << "an enemy turns to the owner";
+    b->Fighter(4).SetCurrentTarget(nullptr);
+    EXPECT_EQ(first(), "2@1") << "and away";
+    b->Fighter(2).PlaceToHex({1, 6});
+    ASSERT_EQ(b->Fighter(2).HexPosition(), (Position{1, 6}));
+    EXPECT_EQ(first(), "3@1") << "an enemy moves off";
+    owner.PlaceToHex({1, 5});
+    ASSERT_EQ(owner.HexPosition(), (Position{1, 5}));
+    EXPECT_EQ(first(), "2@1") << "the owner moves next to it";
+    b->Fighter(2).Kill();
+    provider.Reset();
+    EXPECT_EQ(first(), "3@3") << "it dies";
+}
+
+// A targeting answers at once, or with the walk it starts: the attack goes on when the walk ends, with its answer
+// or its failure.
+TEST_F(TargetingTest, AChoiceIsReadyAtOnceOrWhenItsWalkEnds)
+{
+    auto b = Surrounded(1);
+    CFighter& enemy = b->Fighter(2);
+    std::string outcome;
+    AwaitChoice(&enemy, &outcome).Forget();
+    EXPECT_EQ(outcome, "2");
+    AwaitChoice(static_cast<CFighter*>(nullptr), &outcome).Forget();
+    EXPECT_EQ(outcome, "none");
+
+    Engine::TaskCompletionSource<CFighter*> walk;
+    outcome.clear();
+    AwaitChoice(walk.GetTask(), &outcome).Forget();
+    EXPECT_EQ(outcome, "") << "waits for the walk";
+    walk.TrySetResult(&enemy);
+    EXPECT_EQ(outcome, "2");
+    AwaitChoice(walk.GetTask(), &outcome).Forget();
+    EXPECT_EQ(outcome, "2") << "a walk already ended";
+
+    Engine::TaskCompletionSource<CFighter*> blocked;
+    AwaitChoice(blocked.GetTask(), &outcome).Forget();
+    blocked.TrySetException(std::make_exception_ptr(std::runtime_error("no way")));
+    EXPECT_EQ(outcome, "failed: no way");
 }
 
 TEST_F(TargetingTest, AControlledFighterTakesItsTeamMatesForEnemies)

@@ -71,10 +71,10 @@ const Tags& BossToxicAbility::rangeDamageTags() const
     return CachedWith(cachedRangeTags, damageTags(), Tag::range);
 }
 
-Engine::Task<CFighter*> BossToxicAbility::DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken)
+TargetChoice BossToxicAbility::DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken)
 {
     const auto [adjacent, others] = SplitEnemies(Board(), Owner(), targetsProvider.Enemies());
-    co_return Random().Element(adjacent.empty() ? others : adjacent);
+    return Random().Element(adjacent.empty() ? others : adjacent);
 }
 
 Engine::Task<bool> BossToxicAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)

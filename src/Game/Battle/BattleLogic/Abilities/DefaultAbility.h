@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <coroutine>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Game/Battle/BattleLogic/Abilities/Ability.h"
@@ -11,6 +13,24 @@
 namespace Game::BattleLogic {
 
 class ITargetsProvider;
+
+// What a basic attack's targeting answers: the target (or none) at once, as nearly every turn finds it, or the
+// routine of a walk towards one. Awaited as that routine would be, without a task's state for an answer that is
+// ready when the targeting returns.
+class [[nodiscard]] TargetChoice {
+public:
+    // Implicit both: a targeting returns its answer or its walk as it has it.
+    TargetChoice(CFighter* target) : target(target) {}
+    TargetChoice(Engine::Task<CFighter*> walk) : walk(std::move(walk)) {}
+
+    bool await_ready() const noexcept { return !walk.IsValid() || walk.IsCompleted(); }
+    void await_suspend(std::coroutine_handle<> continuation) { walk.operator co_await().await_suspend(continuation); }
+    CFighter* await_resume() const { return walk.IsValid() ? walk.GetResult() : target; }
+
+private:
+    CFighter* target = nullptr;
+    Engine::Task<CFighter*> walk;
+};
 
 // The base of every basic attack. One Run is one step of the fighter's basic-attack behaviour: it rests when
 // the fighter is out of endurance, finds a target (moving towards it when needed), executes the attack, pays
@@ -40,8 +60,8 @@ protected:
     // The attack on the target (animation, shot, damage on hit); the result is not used by Run.
     virtual Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) = 0;
     // The target, moving the owner as needed; null when nothing can be attacked.
-    virtual Engine::Task<CFighter*> DoTargeting(ITargetsProvider& targetsProvider,
-                                                Engine::CancellationToken cancellationToken) = 0;
+    virtual TargetChoice DoTargeting(ITargetsProvider& targetsProvider,
+                                     Engine::CancellationToken cancellationToken) = 0;
 
 private:
     Engine::Task<bool> StartRefillEndurance(Engine::CancellationToken cancellationToken);

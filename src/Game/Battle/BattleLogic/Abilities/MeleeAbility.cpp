@@ -62,15 +62,15 @@ Engine::Task<CFighter*> WalkToTarget(DefaultAbility& ability, CFighter& owner, I
 }
 
 // Nearly every turn finds the first enemy of the order in reach, or no enemy: that answer is ready at once,
-// without the walk's routine, which starts only when there is a walk to make, and without the order of the
-// others, which only a walk reads.
+// without the walk's routine or a task, the walk starting only when there is one to make, and without the order of
+// the others, which only a walk reads.
 template <class InReach, class FirstStep>
-Engine::Task<CFighter*> ChooseTarget(DefaultAbility& ability, CFighter& owner, ITargetsProvider& targetsProvider,
-                                     Engine::CancellationToken cancellationToken, InReach inReach, FirstStep firstStep)
+TargetChoice ChooseTarget(DefaultAbility& ability, CFighter& owner, ITargetsProvider& targetsProvider,
+                          Engine::CancellationToken cancellationToken, InReach inReach, FirstStep firstStep)
 {
     const FighterDistance* first = targetsProvider.FirstEnemy(ability.Data().TargetPriority());
-    if (!first) return Engine::Task<CFighter*>::FromResult(static_cast<CFighter*>(nullptr));
-    if (inReach(*first)) return Engine::Task<CFighter*>::FromResult(first->Fighter);
+    if (!first) return static_cast<CFighter*>(nullptr);
+    if (inReach(*first)) return first->Fighter;
     return WalkToTarget(ability, owner, targetsProvider, std::move(cancellationToken), inReach, firstStep, *first);
 }
 
@@ -89,8 +89,7 @@ const std::vector<std::string>& MeleeAbility::AttackVariances() const
     return variances;
 }
 
-Engine::Task<CFighter*> MeleeAbility::DoTargeting(ITargetsProvider& targetsProvider,
-                                                  Engine::CancellationToken cancellationToken)
+TargetChoice MeleeAbility::DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     return ChooseTarget(
@@ -153,8 +152,7 @@ const std::vector<std::string>& RangeAbility::AttackVariances() const
     return variances;
 }
 
-Engine::Task<CFighter*> RangeAbility::DoTargeting(ITargetsProvider& targetsProvider,
-                                                  Engine::CancellationToken cancellationToken)
+TargetChoice RangeAbility::DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     const int radius = Data().Radius();

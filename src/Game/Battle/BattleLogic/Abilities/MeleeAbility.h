@@ -24,8 +24,7 @@ protected:
     using HitHandler = FighterProjectile::Handler;
 
     const std::vector<std::string>& AttackVariances() const override;
-    Engine::Task<CFighter*> DoTargeting(ITargetsProvider& targetsProvider,
-                                        Engine::CancellationToken cancellationToken) override;
+    TargetChoice DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken) override;
 
     Engine::Task<bool> OneShot(std::string animation, CFighter& target, HitHandler whenHit,
                                Engine::CancellationToken cancellationToken, std::any data = {});
@@ -53,8 +52,7 @@ protected:
     using HitHandler = FighterProjectile::Handler;
 
     const std::vector<std::string>& AttackVariances() const override;
-    Engine::Task<CFighter*> DoTargeting(ITargetsProvider& targetsProvider,
-                                        Engine::CancellationToken cancellationToken) override;
+    TargetChoice DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken) override;
 
     Engine::Task<bool> OneShot(std::string animation, CFighter& target, HitHandler whenHit,
                                Engine::CancellationToken cancellationToken, std::any data = {});

@@ -41,10 +41,10 @@ const std::vector<std::string>& DoNothingAbility::AttackVariances() const
     throw NotImplementedException("Do Nothing Ability has no attacks");
 }
 
-Engine::Task<CFighter*> DoNothingAbility::DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken)
+TargetChoice DoNothingAbility::DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken)
 {
     const auto& enemies = targetsProvider.Enemies();
-    co_return enemies.empty() ? nullptr : enemies.front();
+    return enemies.empty() ? nullptr : enemies.front();
 }
 
 Engine::Task<bool> DoNothingAbility::Attack(CFighter&, Engine::CancellationToken cancellationToken)
