@@ -22,6 +22,25 @@ std::string ClipText(const AnimationsInfo::Clip& clip)
     return fmt::format("[Clip Start={0} End={1} Duration={2}]", clip.Start, clip.End, clip.Duration);
 }
 
+// An invisible projectile at its muzzle's top speed lands as it is fired. Where it lands matters to its follow-ups
+// alone, and a projectile's follow-up list is made with it (its hit only fills it): one without such a list lands
+// without its target being looked up, and the battle's track keeps it while it lands.
+void LandAtOnce(Simulator& simulator, DataContainer& container, const ProjectilesArg& arg,
+                BattleLogic::IProjectile& projectile, const AnimationsInfo::Muzzle& muzzle,
+                const std::string& animationName)
+{
+    auto next = projectile.NextProjectiles();
+    if (!next) {
+        projectile.Start({});
+        projectile.OnHit();
+        return;
+    }
+    const Engine::Vector3 impact = arg.TargetOf(projectile);
+    projectile.Start({});
+    projectile.OnHit();
+    FireInvisibleFollowUps(simulator, container, arg.FollowUps(std::move(next), impact), muzzle, animationName);
+}
+
 } // namespace
 
 std::int64_t AnimationTime(double seconds)
@@ -159,15 +178,14 @@ void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std:
     if (!muzzle.UseMaxVelocity && !(muzzle.Velocity > 0.0f))
         Logger::Assert(false, fmt::format("Muzzle of {0} without a velocity: {1}", animationName, muzzle.Velocity));
     if (muzzle.IsInvisibleProjectile) {
+        if (muzzle.UseMaxVelocity) {
+            for (const auto& battleProjectile : *track)
+                LandAtOnce(simulator, container, *arg, *battleProjectile, muzzle, animationName);
+            return;
+        }
         for (const auto& battleProjectile : *track) {
             ProjectilesArg::Projectile projectile(arg, battleProjectile);
             const Engine::Vector3 target = projectile.TargetPosition();
-            if (muzzle.UseMaxVelocity) {
-                projectile.Start(std::nullopt);
-                projectile.OnMoveFinished();
-                FireInvisibleFollowUps(simulator, container, projectile, target, muzzle, animationName);
-                continue;
-            }
             const float distance = Engine::Vector3::Distance(projectile.StartPosition(muzzle), target);
             const float seconds = distance / muzzle.Velocity;
             projectile.Start(std::nullopt);
@@ -380,7 +398,8 @@ void MoveProjectilesEvent::Execute(Simulator& simulator)
     projectile.OnMoveFinished();
     if (!targetPosition) return;
     if (invisibleMuzzle) {
-        FireInvisibleFollowUps(simulator, *container, projectile, *targetPosition, *invisibleMuzzle, animationName);
+        FireInvisibleFollowUps(simulator, *container, projectile.NextProjectiles(*targetPosition), *invisibleMuzzle,
+                               animationName);
         return;
     }
     auto next = projectile.NextProjectiles(*targetPosition);
@@ -389,11 +408,9 @@ void MoveProjectilesEvent::Execute(Simulator& simulator)
     player->Start(simulator, AnimationArgs{std::move(next)});
 }
 
-void FireInvisibleFollowUps(Simulator& simulator, DataContainer& container,
-                            const ProjectilesArg::Projectile& projectile, Engine::Vector3 impact,
+void FireInvisibleFollowUps(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& next,
                             const AnimationsInfo::Muzzle& muzzle, const std::string& animationName)
 {
-    auto next = projectile.NextProjectiles(impact);
     if (!next) return;
     for (int track = 0; track < next->TracksCount(); ++track)
         ShootClip::Shoot(simulator, container, next, track, muzzle, animationName);

@@ -190,9 +190,8 @@ private:
     std::size_t stopHandler = 0;
 };
 
-// Fires every track of the follow-ups of an invisible projectile from its point of impact.
-void FireInvisibleFollowUps(Simulator& simulator, DataContainer& container,
-                            const ProjectilesArg::Projectile& projectile, Engine::Vector3 impact,
+// Fires every track of the follow-ups of an invisible projectile (null: none) from its point of impact.
+void FireInvisibleFollowUps(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& next,
                             const AnimationsInfo::Muzzle& muzzle, const std::string& animationName);
 
 } // namespace Game::FastSimulation::Animations
