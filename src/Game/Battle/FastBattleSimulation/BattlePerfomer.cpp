@@ -48,15 +48,31 @@ BattlePerfomer::~BattlePerfomer()
     DisposeViews();
 }
 
-FighterView* BattlePerfomer::FindView(int id) const
+FighterView* BattlePerfomer::FindListedView(int id) const
 {
     for (const auto& [viewId, view] : fighters)
-        if (viewId == id) return view.get();
+        if (viewId == id) {
+            recentViews[SlotOf(id)] = {id, view.get()};
+            return view.get();
+        }
     return nullptr;
+}
+
+void BattlePerfomer::ThrowViewNotFound(const CFighter& fighter)
+{
+    throw KeyNotFoundException(fmt::format("FView not found {0}:{1}", fighter.Id(), fighter.KindRef()));
+}
+
+FighterView& BattlePerfomer::GetFighterView(const CFighter& fighter) const
+{
+    FighterView* view = FindView(fighter.Id());
+    if (!view) ThrowViewNotFound(fighter);
+    return *view;
 }
 
 void BattlePerfomer::DisposeViews()
 {
+    recentViews.fill({});
     for (auto it = fighters.rbegin(); it != fighters.rend(); ++it) it->second->Dispose();
     fighters.clear();
 }
@@ -72,13 +88,6 @@ std::shared_ptr<FighterView> BattlePerfomer::ViewPtr(const CFighter& fighter) co
     return GetFighterView(fighter).shared_from_this();
 }
 
-FighterView& BattlePerfomer::GetFighterView(const CFighter& fighter) const
-{
-    FighterView* view = FindView(fighter.Id());
-    if (!view) throw KeyNotFoundException(fmt::format("FView not found {0}:{1}", fighter.Id(), fighter.KindRef()));
-    return *view;
-}
-
 FighterView& BattlePerfomer::GetOrCreateFighterView(const CFighter& fighter)
 {
     if (FighterView* view = FindView(fighter.Id())) {
@@ -88,7 +97,9 @@ FighterView& BattlePerfomer::GetOrCreateFighterView(const CFighter& fighter)
     }
     fighters.emplace_back(
         fighter.Id(), Engine::MakePooled<FighterView>(fighter.Id(), ViewKind(fighter), fighter.HexPosition(), pool));
-    return *fighters.back().second;
+    FighterView& view = *fighters.back().second;
+    recentViews[SlotOf(fighter.Id())] = {fighter.Id(), &view};
+    return view;
 }
 
 Engine::Vector3 BattlePerfomer::ResolveProjectileTarget(const Animations::ITransform& from,
