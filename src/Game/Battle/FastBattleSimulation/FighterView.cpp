@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -19,6 +20,26 @@ namespace {
 
 // The walking speed a kind without one gets, as the battle's default move speed.
 constexpr float DefaultMoveSpeed = 1.0f;
+
+// The part of a hex's cell around its centre that the board's partition (HexMath::Flat::PointToHex, in units of
+// SimulationSettings::HexSize) surely gives to that hex: its column's strip right of the slanted borders, half a
+// unit to either side of the centre, and its row from a half height below the centre to the rest of the row's
+// height above it; less a margin far beyond any rounding. It holds for the hexes of the square from the origin,
+// where the partition's truncations do not meet a negative value or lose the margin.
+constexpr float CellMargin = 0.01f;
+constexpr float CellHalfWidth =
+    (HexMath::Flat::HexHalfWidth - HexMath::Flat::HexQuarterWidth - CellMargin) * SimulationSettings::HexSize;
+constexpr float CellBelow = (HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
+constexpr float CellAbove =
+    (HexMath::Flat::HexHeight - HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
+constexpr int CellSquareSide = 64;
+
+Engine::Vector2 CellCentre(Position hex)
+{
+    if (hex.X < 0 || hex.Y < 0 || hex.X >= CellSquareSide || hex.Y >= CellSquareSide)
+        return {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    return Utils::Vector2FromHex(hex);
+}
 
 } // namespace
 
@@ -75,12 +96,22 @@ void FighterView::SetHex(Position value)
 {
     hex = value;
     position = Utils::Vector2FromHex(value);
+    hexCentre = CellCentre(value);
 }
 
 void FighterView::SetBoardPoint(Engine::Vector2 value)
 {
     position = value;
-    hex = Utils::HexFromVector2(value);
+    SetHexUnder(value);
+}
+
+void FighterView::SetHexUnder(Engine::Vector2 point)
+{
+    const float dx = point.x - hexCentre.x;
+    const float dy = point.y - hexCentre.y;
+    if (dx > -CellHalfWidth && dx < CellHalfWidth && dy > -CellBelow && dy < CellAbove) return;
+    hex = Utils::HexFromVector2(point);
+    hexCentre = CellCentre(hex);
 }
 
 Engine::Vector3 FighterView::ApplyTransform(Engine::Vector3 point) const

@@ -142,10 +142,17 @@ public:
 private:
     void OnMoveEnd(MoveEvent& event);
 
+    // The hex under a board point, asked at every tick of a walk: the point mostly stays well inside the hex it
+    // was on, which a look at the hex's centre tells, and only the rest goes through the board's partition.
+    void SetHexUnder(Engine::Vector2 point);
+
     std::string kind;
     AnimationsPool* pool;
     Position hex;
     Engine::Vector2 position;
+    // The board point of the hex's centre, or infinite for a hex off the board's square, where the look at the
+    // centre does not hold.
+    Engine::Vector2 hexCentre;
     // Turning happens far more often than shooting: the rotation is made when a shot point asks for it.
     Engine::Vector3 lookDirection;
     mutable Engine::Quaternion rotation;

@@ -68,6 +68,32 @@ TEST_F(FighterViewTest, EveryHexMapsToABoardPointAndBack)
     EXPECT_FLOAT_EQ(SimulationSettings::BoardHalfHeight, 5.2134728f);
 }
 
+// A view tells the hex under its point without the board's partition while the point stays near its hex's centre:
+// point after point over the board and past its edges, on a fine grid that meets every border, the hex is the one
+// the partition gives.
+TEST_F(FighterViewTest, TheHexUnderAMovingPointIsTheOneThePartitionGives)
+{
+    FighterView view(1, "un_walker", {3, 3}, pool);
+    const float step = SimulationSettings::HexSize / 40.0f;
+    int changes = 0;
+    Position last = view.Hex();
+    // Rows one way and back, so that the point walks on from where it was, across every hex and border.
+    for (int row = -30; row <= 300; ++row) {
+        for (int col = -30; col <= 300; ++col) {
+            const int along = row % 2 == 0 ? col : 270 - col;
+            const Engine::Vector2 point{-SimulationSettings::BoardHalfWidth + step * static_cast<float>(along),
+                                        -SimulationSettings::BoardHalfHeight + step * static_cast<float>(row)};
+            view.SetBoardPoint(point);
+            ASSERT_EQ(view.Hex(), Utils::HexFromVector2(point)) << point.x << ", " << point.y;
+            if (view.Hex() != last) ++changes;
+            last = view.Hex();
+        }
+        view.SetHex({row % 7, 6 - row % 7});
+        last = view.Hex();
+    }
+    EXPECT_GT(changes, 1000);
+}
+
 TEST_F(FighterViewTest, AnUnforcedPlayWaitsForTheRunningAnimationAndAForcedOneRestartsIt)
 {
     auto view = std::make_shared<FighterView>(1, "un_walker", Position(1, 1), pool);
