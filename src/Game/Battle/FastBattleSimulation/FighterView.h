@@ -2,13 +2,15 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector2.h"
@@ -186,9 +188,9 @@ public:
                                  bool force);
     Engine::Task<bool> PlayAsync(Simulator& simulator, const std::string& animation, Animations::AnimationArgs args,
                                  Engine::CancellationToken token);
-    bool Has(const std::string& animation) const { return animations.find(animation) != animations.end(); }
+    bool Has(const std::string& animation) const { return Find(animation) != nullptr; }
     std::optional<double> Duration(const std::string& animation) const;
-    Animations::IAnimationPlayer* Current() const { return current.get(); }
+    Animations::IAnimationPlayer* Current() const { return current ? current->player.get() : nullptr; }
     // Before the set goes back to the pool: the player stopped, no pause, speed 1.
     void Reset();
 
@@ -198,6 +200,23 @@ public:
     void SetIsPaused(bool value);
 
 private:
+    // A player by its name. The table is made with the set and never changes, so that an entry stays where it is
+    // while the set lives, and the set lives as long as its pool.
+    struct Entry {
+        std::string name;
+        std::shared_ptr<Animations::IAnimationPlayer> player;
+        Animations::AnimationStopEvent* onStop;
+        // The name's length and last character: a kind's names are a dozen or two, and those of one length mostly
+        // differ at their end (atk_m1, atk_m2), so that one comparison passes over all but the entry sought.
+        std::uint32_t key;
+    };
+    static std::uint32_t KeyOf(std::string_view name)
+    {
+        return name.empty() ? 0u
+                            : static_cast<std::uint32_t>(name.size()) << 8 | static_cast<unsigned char>(name.back());
+    }
+    const Entry* Find(std::string_view name) const;
+    void Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player);
     void OnAnimationStop(Animations::IAnimationPlayer& player, bool completed) override;
     // The current player is no longer current: it tells this set nothing more.
     void Release();
@@ -205,10 +224,8 @@ private:
     std::string kind;
     float moveSpeed = 0;
     Engine::Vector3 effectPoint;
-    std::unordered_map<std::string, std::shared_ptr<Animations::IAnimationPlayer>> animations;
-    std::shared_ptr<Animations::IAnimationPlayer> current;
-    // The current player's name: the key of its entry, which stays where it is while the set lives.
-    const std::string* currentKey = nullptr;
+    std::vector<Entry> animations;
+    const Entry* current = nullptr;
     bool waitStop = false;
     float speed = 1.0f;
     bool paused = false;
