@@ -256,7 +256,10 @@ void BattlePerfomer::PlayAnimation(CFighter&, const std::string&) {}
 Engine::Task<bool> BattlePerfomer::PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
                                                       Engine::CancellationToken cancellationToken, bool force)
 {
-    return GetFighterView(*fighter).PlayAnimationAsync(*simulator, animation, std::move(cancellationToken), force);
+    // The caller's token goes with this call, as its waits hold it only by their registrations: a fighter's
+    // action source serves the next action only when nothing else holds its token.
+    const Engine::CancellationToken token = std::move(cancellationToken);
+    return GetFighterView(*fighter).PlayAnimationAsync(*simulator, animation, token, force);
 }
 
 Engine::Task<bool> BattlePerfomer::ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
@@ -270,8 +273,9 @@ Engine::Task<bool> BattlePerfomer::ShootAsync(std::shared_ptr<CFighter> fighter,
         argument->Rebind(std::move(projectiles));
     else
         argument = MakeArg(Unowned(view), std::move(projectiles));
-    return view.PlayAnimationAsync(*simulator, animation, Animations::AnimationArgs{argument},
-                                   std::move(cancellationToken));
+    // As in PlayAnimationAsync, the caller's token goes with the call.
+    const Engine::CancellationToken token = std::move(cancellationToken);
+    return view.PlayAnimationAsync(*simulator, animation, view.ShotArgs(), token);
 }
 
 Engine::Task<bool> BattlePerfomer::ShootUltimateAsync(std::shared_ptr<CFighter>, std::string,
@@ -304,8 +308,11 @@ Engine::Task<> BattlePerfomer::DeathAsync(std::shared_ptr<CFighter> fighter,
 {
     auto view = ViewPtr(*fighter);
     if (customDeathArgs) {
-        Animations::AnimationArgs args{MakeArg(Unowned(*view), customDeathArgs->Projectiles)};
-        co_await view->PlayAnimationAsync(*simulator, customDeathArgs->AnimationName, std::move(args), {});
+        // The arguments go once the shots hold them, not with the wait.
+        auto play = view->PlayAnimationAsync(
+            *simulator, customDeathArgs->AnimationName,
+            Animations::AnimationArgs{MakeArg(Unowned(*view), customDeathArgs->Projectiles)}, {});
+        co_await play;
     } else {
         co_await view->PlayAnimationAsync(*simulator, "death", {}, true);
     }

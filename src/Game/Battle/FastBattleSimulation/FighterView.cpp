@@ -182,15 +182,16 @@ void FighterView::SetIsPaused(bool paused)
 }
 
 Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,
-                                                   Engine::CancellationToken token, bool force)
+                                                   const Engine::CancellationToken& token, bool force)
 {
-    return animations->PlayAsync(simulator, animation, std::move(token), force);
+    return animations->PlayAsync(simulator, animation, token, force);
 }
 
 Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,
-                                                   Animations::AnimationArgs args, Engine::CancellationToken token)
+                                                   const Animations::AnimationArgs& args,
+                                                   const Engine::CancellationToken& token)
 {
-    return animations->PlayAsync(simulator, animation, std::move(args), std::move(token));
+    return animations->PlayAsync(simulator, animation, args, token);
 }
 
 bool FighterView::HasAnimation(const std::string& animation) const
@@ -363,21 +364,22 @@ void FighterView::AnimationSet::OnAnimationStop(Animations::IAnimationPlayer& pl
 }
 
 Engine::Task<bool> FighterView::AnimationSet::PlayAsync(Simulator& simulator, const std::string& animation,
-                                                        Engine::CancellationToken token, bool force)
+                                                        const Engine::CancellationToken& token, bool force)
 {
-    if (!SetCurrent(animation, force)) return current->player->Wait(std::move(token));
+    if (!SetCurrent(animation, force)) return current->player->Wait(token);
     const Entry* playing = current;
-    auto task = playing->player->Play(simulator, speed, std::move(token));
+    auto task = playing->player->Play(simulator, speed, token);
     if (paused && current == playing) playing->player->Pause();
     return task;
 }
 
 Engine::Task<bool> FighterView::AnimationSet::PlayAsync(Simulator& simulator, const std::string& animation,
-                                                        Animations::AnimationArgs args, Engine::CancellationToken token)
+                                                        const Animations::AnimationArgs& args,
+                                                        const Engine::CancellationToken& token)
 {
     Logger::Assert(SetCurrent(animation, true));
     const Entry* playing = current;
-    auto task = playing->player->PlayWithArgs(simulator, std::move(args), speed, std::move(token));
+    auto task = playing->player->PlayWithArgs(simulator, args, speed, token);
     if (paused && current == playing) playing->player->Pause();
     return task;
 }

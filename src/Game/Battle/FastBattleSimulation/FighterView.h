@@ -107,8 +107,10 @@ public:
     // Turns towards the world point; facing changes the shot points, never the position.
     void LookTo(Engine::Vector3 point);
     const Engine::Quaternion& Rotation() const;
-    // The projectile argument of the view's last shot, which the next shot may bind anew.
-    std::shared_ptr<Animations::ProjectilesArg>& ShotArgument() { return shotArgument; }
+    // The projectile argument of the view's last shot, which the next shot may bind anew, and the shot's
+    // animation arguments that hold it.
+    std::shared_ptr<Animations::ProjectilesArg>& ShotArgument() { return shotArgs.Projectiles; }
+    const Animations::AnimationArgs& ShotArgs() const { return shotArgs; }
     // Where projectiles aimed at this fighter land and where its effects start.
     Engine::Vector3 ShotTargetPosition() const;
 
@@ -120,9 +122,10 @@ public:
     void SetIsPaused(bool paused);
 
     Engine::Task<bool> PlayAnimationAsync(Simulator& simulator, const std::string& animation,
-                                          Engine::CancellationToken token, bool force);
+                                          const Engine::CancellationToken& token, bool force);
     Engine::Task<bool> PlayAnimationAsync(Simulator& simulator, const std::string& animation,
-                                          Animations::AnimationArgs args, Engine::CancellationToken token);
+                                          const Animations::AnimationArgs& args,
+                                          const Engine::CancellationToken& token);
     bool HasAnimation(const std::string& animation) const;
     std::optional<double> AnimationDuration(const std::string& animation) const;
     std::shared_ptr<Effect> CreateEffect(const std::string& name);
@@ -164,7 +167,7 @@ private:
     mutable Engine::Vector3 turnedEffectPoint;
     mutable bool effectPointDirty = true;
     std::shared_ptr<AnimationSet> animations;
-    std::shared_ptr<Animations::ProjectilesArg> shotArgument;
+    Animations::AnimationArgs shotArgs;
     std::shared_ptr<MoveEvent> mover;
     std::shared_ptr<Engine::IDisposable> onMoveDisposables;
 };
@@ -184,10 +187,10 @@ public:
     // Makes the named player current (stopping the one playing); false, without a restart, when it is
     // already playing and `force` is false.
     bool SetCurrent(const std::string& animation, bool force);
-    Engine::Task<bool> PlayAsync(Simulator& simulator, const std::string& animation, Engine::CancellationToken token,
-                                 bool force);
-    Engine::Task<bool> PlayAsync(Simulator& simulator, const std::string& animation, Animations::AnimationArgs args,
-                                 Engine::CancellationToken token);
+    Engine::Task<bool> PlayAsync(Simulator& simulator, const std::string& animation,
+                                 const Engine::CancellationToken& token, bool force);
+    Engine::Task<bool> PlayAsync(Simulator& simulator, const std::string& animation,
+                                 const Animations::AnimationArgs& args, const Engine::CancellationToken& token);
     bool Has(const std::string& animation) const { return Find(animation) != nullptr; }
     std::optional<double> Duration(const std::string& animation) const;
     Animations::IAnimationPlayer* Current() const { return current ? current->player.get() : nullptr; }

@@ -67,14 +67,15 @@ SimpleAnimation::~SimpleAnimation()
     if (GetStatus() == Status::Pending && IsScheduled()) AsyncEvent::Stop();
 }
 
-Engine::Task<bool> SimpleAnimation::Play(Simulator& simulator, float speed, Engine::CancellationToken token)
+Engine::Task<bool> SimpleAnimation::Play(Simulator& simulator, float speed, const Engine::CancellationToken& token)
 {
     AnimationAsyncEvent::Schedule(simulator, static_cast<double>(data.Duration), speed);
     playing = true;
     return AsyncEvent::Wait(token);
 }
 
-Engine::Task<bool> SimpleAnimation::PlayWithArgs(Simulator&, AnimationArgs, float, Engine::CancellationToken)
+Engine::Task<bool> SimpleAnimation::PlayWithArgs(Simulator&, const AnimationArgs&, float,
+                                                 const Engine::CancellationToken&)
 {
     throw NotImplementedException("PlayWithArgs of the simple animation " + name);
 }
@@ -276,7 +277,7 @@ void ComplexAnimation::SetHeldByOwner()
     for (const auto& clip : clipEvents) clip->SetHeldByOwner();
 }
 
-Engine::Task<bool> ComplexAnimation::Play(Simulator& simulator, float speed, Engine::CancellationToken token)
+Engine::Task<bool> ComplexAnimation::Play(Simulator& simulator, float speed, const Engine::CancellationToken& token)
 {
     for (const auto& clip : clipEvents) clip->ScheduleWithSpeed(simulator, speed);
     durationEvent->Schedule(simulator, data->Duration, speed);
@@ -284,8 +285,8 @@ Engine::Task<bool> ComplexAnimation::Play(Simulator& simulator, float speed, Eng
     return durationEvent->Wait(token);
 }
 
-Engine::Task<bool> ComplexAnimation::PlayWithArgs(Simulator& simulator, AnimationArgs args, float speed,
-                                                  Engine::CancellationToken token)
+Engine::Task<bool> ComplexAnimation::PlayWithArgs(Simulator& simulator, const AnimationArgs& args, float speed,
+                                                  const Engine::CancellationToken& token)
 {
     PlayClips(simulator, args, speed);
     durationEvent->Schedule(simulator, data->Duration, speed);
@@ -305,7 +306,7 @@ void ComplexAnimation::PlayClips(Simulator& simulator, const AnimationArgs& args
                                           tracks, data->Name));
 }
 
-Engine::Task<bool> ComplexAnimation::Wait(Engine::CancellationToken token)
+Engine::Task<bool> ComplexAnimation::Wait(const Engine::CancellationToken& token)
 {
     return durationEvent->Wait(token);
 }
@@ -416,10 +417,10 @@ void FireInvisibleFollowUps(Simulator& simulator, DataContainer& container, cons
         ShootClip::Shoot(simulator, container, next, track, muzzle, animationName);
 }
 
-void DeathAnimationPlayer::Start(Simulator& owner, AnimationArgs args)
+void DeathAnimationPlayer::Start(Simulator& owner, const AnimationArgs& args)
 {
     simulator = &owner;
-    (void)PlayWithArgs(owner, std::move(args), 1.0f, {});
+    (void)PlayWithArgs(owner, args, 1.0f, {});
     auto self = std::static_pointer_cast<DeathAnimationPlayer>(shared_from_this());
     owner.AddProjectile(self);
     stopHandler = OnStop().Add([this](IAnimationPlayer&, bool) { RemoveFromContainer(); });

@@ -29,11 +29,11 @@ public:
 
     const std::string& Name() const override { return name; }
     double Duration() const override { return data.Duration; }
-    Engine::Task<bool> Play(Simulator& simulator, float speed, Engine::CancellationToken token) override;
+    Engine::Task<bool> Play(Simulator& simulator, float speed, const Engine::CancellationToken& token) override;
     // Not implemented: a simple animation shoots nothing.
-    Engine::Task<bool> PlayWithArgs(Simulator& simulator, AnimationArgs args, float speed,
-                                    Engine::CancellationToken token) override;
-    Engine::Task<bool> Wait(Engine::CancellationToken token) override { return AsyncEvent::Wait(token); }
+    Engine::Task<bool> PlayWithArgs(Simulator& simulator, const AnimationArgs& args, float speed,
+                                    const Engine::CancellationToken& token) override;
+    Engine::Task<bool> Wait(const Engine::CancellationToken& token) override { return AsyncEvent::Wait(token); }
     void Stop() override;
     void UpdateSpeed(float speed) override;
     void Pause() override;
@@ -110,13 +110,13 @@ public:
     // Held by an owner that outlives its plays: its shots and its end take no hold on themselves.
     void SetHeldByOwner();
 
-    Engine::Task<bool> Play(Simulator& simulator, float speed, Engine::CancellationToken token) override;
-    Engine::Task<bool> PlayWithArgs(Simulator& simulator, AnimationArgs args, float speed,
-                                    Engine::CancellationToken token) override;
+    Engine::Task<bool> Play(Simulator& simulator, float speed, const Engine::CancellationToken& token) override;
+    Engine::Task<bool> PlayWithArgs(Simulator& simulator, const AnimationArgs& args, float speed,
+                                    const Engine::CancellationToken& token) override;
     // Binds shot i to track i of the argument and schedules the shots only; then the number of shots must
     // equal the number of tracks ("Incorrect number of projectiles {shots} <> {tracks} in {name}").
     void PlayClips(Simulator& simulator, const AnimationArgs& args, float speed);
-    Engine::Task<bool> Wait(Engine::CancellationToken token) override;
+    Engine::Task<bool> Wait(const Engine::CancellationToken& token) override;
     void Stop() override;
     void UpdateSpeed(float speed) override;
     void Pause() override;
@@ -179,7 +179,7 @@ public:
     {
     }
 
-    void Start(Simulator& simulator, AnimationArgs args);
+    void Start(Simulator& simulator, const AnimationArgs& args);
     // Cancelled with the battle's flights: its remaining shots never fire.
     void Dispose() override;
 

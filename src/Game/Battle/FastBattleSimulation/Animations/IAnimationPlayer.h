@@ -93,11 +93,11 @@ public:
     virtual const std::string& Name() const = 0;
     // Seconds.
     virtual double Duration() const = 0;
-    virtual Engine::Task<bool> Play(Simulator& simulator, float speed, Engine::CancellationToken token) = 0;
-    virtual Engine::Task<bool> PlayWithArgs(Simulator& simulator, AnimationArgs args, float speed,
-                                            Engine::CancellationToken token) = 0;
+    virtual Engine::Task<bool> Play(Simulator& simulator, float speed, const Engine::CancellationToken& token) = 0;
+    virtual Engine::Task<bool> PlayWithArgs(Simulator& simulator, const AnimationArgs& args, float speed,
+                                            const Engine::CancellationToken& token) = 0;
     // The end of the play in progress.
-    virtual Engine::Task<bool> Wait(Engine::CancellationToken token) = 0;
+    virtual Engine::Task<bool> Wait(const Engine::CancellationToken& token) = 0;
     virtual void Stop() = 0;
     virtual void UpdateSpeed(float speed) = 0;
     virtual void Pause() = 0;
