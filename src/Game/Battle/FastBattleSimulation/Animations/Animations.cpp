@@ -58,7 +58,8 @@ std::int64_t DueAfter(std::int64_t ms, float speed)
 // ---- SimpleAnimation ----
 
 SimpleAnimation::SimpleAnimation(const std::string& ownerKind, AnimationsInfo::SimpleAnimation record)
-    : data(std::move(record)), name(ownerKind + ":" + data.Name)
+    : data(std::move(record)), durationMs(AnimationTime(static_cast<double>(data.Duration))),
+      name(ownerKind + ":" + data.Name)
 {
 }
 
@@ -69,7 +70,7 @@ SimpleAnimation::~SimpleAnimation()
 
 Engine::Task<bool> SimpleAnimation::Play(Simulator& simulator, float speed, const Engine::CancellationToken& token)
 {
-    AnimationAsyncEvent::Schedule(simulator, static_cast<double>(data.Duration), speed);
+    AnimationAsyncEvent::Schedule(simulator, durationMs, speed);
     playing = true;
     return AsyncEvent::Wait(token);
 }
@@ -248,8 +249,8 @@ protected:
 ComplexAnimation::ComplexAnimation(const std::string& ownerKind,
                                    std::shared_ptr<const AnimationsInfo::ComplexAnimation> record,
                                    DataContainer& dataContainer)
-    : data(std::move(record)), container(&dataContainer), name(ownerKind + ":" + data->Name),
-      durationEvent(Engine::MakePooled<DurationEvent>(*this))
+    : data(std::move(record)), durationMs(AnimationTime(data->Duration)), container(&dataContainer),
+      name(ownerKind + ":" + data->Name), durationEvent(Engine::MakePooled<DurationEvent>(*this))
 {
     for (const auto& track : data->Tracks) {
         if (!track.IsShootTrack()) continue;
@@ -280,7 +281,7 @@ void ComplexAnimation::SetHeldByOwner()
 Engine::Task<bool> ComplexAnimation::Play(Simulator& simulator, float speed, const Engine::CancellationToken& token)
 {
     for (const auto& clip : clipEvents) clip->ScheduleWithSpeed(simulator, speed);
-    durationEvent->Schedule(simulator, data->Duration, speed);
+    durationEvent->Schedule(simulator, durationMs, speed);
     playing = true;
     return durationEvent->Wait(token);
 }
@@ -289,7 +290,7 @@ Engine::Task<bool> ComplexAnimation::PlayWithArgs(Simulator& simulator, const An
                                                   const Engine::CancellationToken& token)
 {
     PlayClips(simulator, args, speed);
-    durationEvent->Schedule(simulator, data->Duration, speed);
+    durationEvent->Schedule(simulator, durationMs, speed);
     playing = true;
     return durationEvent->Wait(token);
 }

@@ -45,6 +45,8 @@ protected:
 
 private:
     AnimationsInfo::SimpleAnimation data;
+    // The length of a play at speed 1, worked out once: the record never changes.
+    std::int64_t durationMs;
     std::string name;
     AnimationStopEvent onStop;
     bool playing = false;
@@ -129,6 +131,8 @@ private:
     void DisposeClips();
 
     std::shared_ptr<const AnimationsInfo::ComplexAnimation> data;
+    // The length of a play at speed 1, worked out once: the record never changes.
+    std::int64_t durationMs;
     DataContainer* container;
     std::string name;
     std::vector<std::shared_ptr<ShootClip>> clipEvents;
