@@ -368,7 +368,7 @@ void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container,
 {
     auto flight = Engine::MakePooled<MoveProjectilesEvent>(container, std::move(projectile));
     flight->AnimationEvent::Schedule(simulator, seconds);
-    simulator.AddProjectile(flight);
+    simulator.AddProjectile(std::move(flight));
 }
 
 void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container, ProjectilesArg::Projectile projectile,
@@ -379,7 +379,7 @@ void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container,
     flight->targetPosition = target;
     flight->deathAnimationData = std::move(deathAnimation);
     flight->AnimationEvent::Schedule(simulator, static_cast<double>(seconds));
-    simulator.AddProjectile(flight);
+    simulator.AddProjectile(std::move(flight));
 }
 
 void MoveProjectilesEvent::StartInvisible(Simulator& simulator, DataContainer& container,
@@ -391,7 +391,7 @@ void MoveProjectilesEvent::StartInvisible(Simulator& simulator, DataContainer& c
     flight->invisibleMuzzle = std::move(muzzle);
     flight->animationName = std::move(name);
     flight->AnimationEvent::Schedule(simulator, seconds);
-    simulator.AddProjectile(flight);
+    simulator.AddProjectile(std::move(flight));
 }
 
 void MoveProjectilesEvent::Execute(Simulator& simulator)
@@ -423,7 +423,7 @@ void DeathAnimationPlayer::Start(Simulator& owner, const AnimationArgs& args)
     simulator = &owner;
     (void)PlayWithArgs(owner, args, 1.0f, {});
     auto self = std::static_pointer_cast<DeathAnimationPlayer>(shared_from_this());
-    owner.AddProjectile(self);
+    owner.AddProjectile(std::move(self));
     stopHandler = OnStop().Add([this](IAnimationPlayer&, bool) { RemoveFromContainer(); });
 }
 
