@@ -202,7 +202,7 @@ void BattlePerfomer::LookTo(CFighter& fighter1, CFighter& fighter2)
 
 void BattlePerfomer::LookTo(CFighter& fighter, Position hex)
 {
-    GetFighterView(fighter).LookTo(Utils::WorldPointFromHex(hex));
+    GetFighterView(fighter).LookToHex(hex);
 }
 
 void BattlePerfomer::UpdateFighterSpeed(CFighter& fighter)

@@ -134,6 +134,7 @@ const Engine::Quaternion& FighterView::Rotation() const
 
 void FighterView::LookTo(Engine::Vector3 point)
 {
+    lookedHexValid = false;
     const Engine::Vector3 direction = point - WorldPosition();
     // A fighter mostly turns to the target it already faces: the same direction, bit for bit (a zero's sign
     // included), makes the same rotation, so the one made last serves on.

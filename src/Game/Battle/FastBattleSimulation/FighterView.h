@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -106,6 +107,18 @@ public:
     Engine::Vector3 ApplyTransform(Engine::Vector3 point) const override;
     // Turns towards the world point; facing changes the shot points, never the position.
     void LookTo(Engine::Vector3 point);
+    // Turns towards the world point of the hex.
+    void LookToHex(Position target)
+    {
+        // A fighter mostly turns again to the hex it faces from where it stands: the same hex and board point, bit
+        // for bit, make the same direction.
+        const auto from = std::bit_cast<std::uint64_t>(position);
+        if (lookedHexValid && target == lookedHex && from == lookedFrom) return;
+        LookTo(Utils::WorldPointFromHex(target));
+        lookedHex = target;
+        lookedFrom = from;
+        lookedHexValid = true;
+    }
     const Engine::Quaternion& Rotation() const;
     // The projectile argument of the view's last shot, which the next shot may bind anew, and the shot's
     // animation arguments that hold it.
@@ -160,6 +173,11 @@ private:
     Engine::Vector2 hexCentre;
     // Turning happens far more often than shooting: the rotation is made when a shot point asks for it.
     Engine::Vector3 lookDirection;
+    // The hex and the board point (its bits) the direction was made from by the last LookToHex, while no other turn
+    // came after it.
+    Position lookedHex;
+    std::uint64_t lookedFrom = 0;
+    bool lookedHexValid = false;
     mutable Engine::Quaternion rotation;
     mutable bool rotationDirty = false;
     // The effect point turned by the rotation, asked for by every projectile aimed at the fighter: made anew

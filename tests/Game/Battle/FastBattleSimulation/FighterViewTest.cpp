@@ -150,6 +150,37 @@ TEST_F(FighterViewTest, ASetFindsEachAnimationByItsWholeName)
     }
 }
 
+// A turn to a hex faces it from where the view stands: again from the same point it leaves the view as it is, and
+// after a turn elsewhere or a step the view turns anew, as a view that only ever turned to points does.
+TEST_F(FighterViewTest, ATurnToAHexFacesItFromWhereTheViewStands)
+{
+    FighterView view(1, "un_walker", {2, 2}, pool);
+    FighterView reference(2, "un_walker", {2, 2}, pool);
+    const auto facing = [](const FighterView& v) { return v.ApplyTransform({0.0f, 0.0f, 1.0f}); };
+    const auto expectSame = [&](const char* when) {
+        const Engine::Vector3 a = facing(view);
+        const Engine::Vector3 b = facing(reference);
+        EXPECT_EQ(a.x, b.x) << when;
+        EXPECT_EQ(a.y, b.y) << when;
+        EXPECT_EQ(a.z, b.z) << when;
+    };
+    const Position target{4, 2};
+    view.LookToHex(target);
+    reference.LookTo(Utils::WorldPointFromHex(target));
+    expectSame("first turn");
+    view.LookToHex(target);
+    expectSame("the same turn again");
+    view.LookTo(Utils::WorldPointFromHex({2, 5}));
+    view.LookToHex(target);
+    expectSame("back from a turn elsewhere");
+    view.SetHex({3, 4});
+    reference.SetHex({3, 4});
+    view.LookToHex(target);
+    reference.LookTo(Utils::WorldPointFromHex(target));
+    expectSame("after a step");
+    EXPECT_NE(facing(view).x, FighterView(3, "un_walker", {3, 4}, pool).ApplyTransform({0.0f, 0.0f, 1.0f}).x);
+}
+
 TEST_F(FighterViewTest, AnUnforcedPlayWaitsForTheRunningAnimationAndAForcedOneRestartsIt)
 {
     auto view = std::make_shared<FighterView>(1, "un_walker", Position(1, 1), pool);
