@@ -48,15 +48,31 @@ BattlePerfomer::~BattlePerfomer()
     DisposeViews();
 }
 
-FighterView* BattlePerfomer::FindView(int id) const
+FighterView* BattlePerfomer::FindListedView(int id) const
 {
     for (const auto& [viewId, view] : fighters)
-        if (viewId == id) return view.get();
+        if (viewId == id) {
+            recentViews[SlotOf(id)] = {id, view.get()};
+            return view.get();
+        }
     return nullptr;
+}
+
+void BattlePerfomer::ThrowViewNotFound(const CFighter& fighter)
+{
+    throw KeyNotFoundException(fmt::format("FView not found {0}:{1}", fighter.Id(), fighter.KindRef()));
+}
+
+FighterView& BattlePerfomer::GetFighterView(const CFighter& fighter) const
+{
+    FighterView* view = FindView(fighter.Id());
+    if (!view) ThrowViewNotFound(fighter);
+    return *view;
 }
 
 void BattlePerfomer::DisposeViews()
 {
+    recentViews.fill({});
     for (auto it = fighters.rbegin(); it != fighters.rend(); ++it) it->second->Dispose();
     fighters.clear();
 }
@@ -72,13 +88,6 @@ std::shared_ptr<FighterView> BattlePerfomer::ViewPtr(const CFighter& fighter) co
     return GetFighterView(fighter).shared_from_this();
 }
 
-FighterView& BattlePerfomer::GetFighterView(const CFighter& fighter) const
-{
-    FighterView* view = FindView(fighter.Id());
-    if (!view) throw KeyNotFoundException(fmt::format("FView not found {0}:{1}", fighter.Id(), fighter.KindRef()));
-    return *view;
-}
-
 FighterView& BattlePerfomer::GetOrCreateFighterView(const CFighter& fighter)
 {
     if (FighterView* view = FindView(fighter.Id())) {
@@ -88,7 +97,9 @@ FighterView& BattlePerfomer::GetOrCreateFighterView(const CFighter& fighter)
     }
     fighters.emplace_back(
         fighter.Id(), Engine::MakePooled<FighterView>(fighter.Id(), ViewKind(fighter), fighter.HexPosition(), pool));
-    return *fighters.back().second;
+    FighterView& view = *fighters.back().second;
+    recentViews[SlotOf(fighter.Id())] = {fighter.Id(), &view};
+    return view;
 }
 
 Engine::Vector3 BattlePerfomer::ResolveProjectileTarget(const Animations::ITransform& from,
@@ -191,7 +202,7 @@ void BattlePerfomer::LookTo(CFighter& fighter1, CFighter& fighter2)
 
 void BattlePerfomer::LookTo(CFighter& fighter, Position hex)
 {
-    GetFighterView(fighter).LookTo(Utils::WorldPointFromHex(hex));
+    GetFighterView(fighter).LookToHex(hex);
 }
 
 void BattlePerfomer::UpdateFighterSpeed(CFighter& fighter)
@@ -245,7 +256,10 @@ void BattlePerfomer::PlayAnimation(CFighter&, const std::string&) {}
 Engine::Task<bool> BattlePerfomer::PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
                                                       Engine::CancellationToken cancellationToken, bool force)
 {
-    return GetFighterView(*fighter).PlayAnimationAsync(*simulator, animation, std::move(cancellationToken), force);
+    // The caller's token goes with this call, as its waits hold it only by their registrations: a fighter's
+    // action source serves the next action only when nothing else holds its token.
+    const Engine::CancellationToken token = std::move(cancellationToken);
+    return GetFighterView(*fighter).PlayAnimationAsync(*simulator, animation, token, force);
 }
 
 Engine::Task<bool> BattlePerfomer::ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
@@ -259,8 +273,9 @@ Engine::Task<bool> BattlePerfomer::ShootAsync(std::shared_ptr<CFighter> fighter,
         argument->Rebind(std::move(projectiles));
     else
         argument = MakeArg(Unowned(view), std::move(projectiles));
-    return view.PlayAnimationAsync(*simulator, animation, Animations::AnimationArgs{argument},
-                                   std::move(cancellationToken));
+    // As in PlayAnimationAsync, the caller's token goes with the call.
+    const Engine::CancellationToken token = std::move(cancellationToken);
+    return view.PlayAnimationAsync(*simulator, animation, view.ShotArgs(), token);
 }
 
 Engine::Task<bool> BattlePerfomer::ShootUltimateAsync(std::shared_ptr<CFighter>, std::string,
@@ -293,8 +308,11 @@ Engine::Task<> BattlePerfomer::DeathAsync(std::shared_ptr<CFighter> fighter,
 {
     auto view = ViewPtr(*fighter);
     if (customDeathArgs) {
-        Animations::AnimationArgs args{MakeArg(Unowned(*view), customDeathArgs->Projectiles)};
-        co_await view->PlayAnimationAsync(*simulator, customDeathArgs->AnimationName, std::move(args), {});
+        // The arguments go once the shots hold them, not with the wait.
+        auto play = view->PlayAnimationAsync(
+            *simulator, customDeathArgs->AnimationName,
+            Animations::AnimationArgs{MakeArg(Unowned(*view), customDeathArgs->Projectiles)}, {});
+        co_await play;
     } else {
         co_await view->PlayAnimationAsync(*simulator, "death", {}, true);
     }

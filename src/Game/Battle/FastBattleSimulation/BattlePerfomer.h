@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -113,7 +115,15 @@ private:
     std::shared_ptr<Animations::ProjectilesArg> MakeArg(std::shared_ptr<const Animations::ITransform> from,
                                                         std::shared_ptr<BattleLogic::IProjectiles> projectiles);
     std::shared_ptr<FighterView> ViewPtr(const BattleLogic::CFighter& fighter) const;
-    FighterView* FindView(int id) const;
+    FighterView* FindView(int id) const
+    {
+        const ViewSlot& slot = recentViews[SlotOf(id)];
+        return slot.view && slot.id == id ? slot.view : FindListedView(id);
+    }
+    // Through the list; a view found there takes its slot.
+    FighterView* FindListedView(int id) const;
+    [[noreturn]] static void ThrowViewNotFound(const BattleLogic::CFighter& fighter);
+    static std::size_t SlotOf(int id) { return static_cast<unsigned>(id) % RecentViews; }
     // Every view goes back to the pool, the last made first.
     void DisposeViews();
 
@@ -123,6 +133,15 @@ private:
     // The views by fighter id, in the order they were made: a battle has a dozen, and the list keeps its room
     // from one battle to the next.
     std::vector<std::pair<int, std::shared_ptr<FighterView>>> fighters;
+    // The views by the low bits of their fighter's id, in front of the list: nearly every call of a battle asks for
+    // a view, and a battle's ids run on from a start per side (the roster's 1 and 101), so that a dozen of them
+    // rarely share a slot and one probe finds the view.
+    struct ViewSlot {
+        int id = 0;
+        FighterView* view = nullptr;
+    };
+    static constexpr std::size_t RecentViews = 64;
+    mutable std::array<ViewSlot, RecentViews> recentViews{};
     BattleLogic::Battle* battle = nullptr;
 };
 

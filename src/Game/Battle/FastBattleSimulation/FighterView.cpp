@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -19,6 +21,26 @@ namespace {
 
 // The walking speed a kind without one gets, as the battle's default move speed.
 constexpr float DefaultMoveSpeed = 1.0f;
+
+// The part of a hex's cell around its centre that the board's partition (HexMath::Flat::PointToHex, in units of
+// SimulationSettings::HexSize) surely gives to that hex: its column's strip right of the slanted borders, half a
+// unit to either side of the centre, and its row from a half height below the centre to the rest of the row's
+// height above it; less a margin far beyond any rounding. It holds for the hexes of the square from the origin,
+// where the partition's truncations do not meet a negative value or lose the margin.
+constexpr float CellMargin = 0.01f;
+constexpr float CellHalfWidth =
+    (HexMath::Flat::HexHalfWidth - HexMath::Flat::HexQuarterWidth - CellMargin) * SimulationSettings::HexSize;
+constexpr float CellBelow = (HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
+constexpr float CellAbove =
+    (HexMath::Flat::HexHeight - HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
+constexpr int CellSquareSide = 64;
+
+Engine::Vector2 CellCentre(Position hex)
+{
+    if (hex.X < 0 || hex.Y < 0 || hex.X >= CellSquareSide || hex.Y >= CellSquareSide)
+        return {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    return Utils::Vector2FromHex(hex);
+}
 
 } // namespace
 
@@ -75,12 +97,22 @@ void FighterView::SetHex(Position value)
 {
     hex = value;
     position = Utils::Vector2FromHex(value);
+    hexCentre = CellCentre(value);
 }
 
 void FighterView::SetBoardPoint(Engine::Vector2 value)
 {
     position = value;
-    hex = Utils::HexFromVector2(value);
+    SetHexUnder(value);
+}
+
+void FighterView::SetHexUnder(Engine::Vector2 point)
+{
+    const float dx = point.x - hexCentre.x;
+    const float dy = point.y - hexCentre.y;
+    if (dx > -CellHalfWidth && dx < CellHalfWidth && dy > -CellBelow && dy < CellAbove) return;
+    hex = Utils::HexFromVector2(point);
+    hexCentre = CellCentre(hex);
 }
 
 Engine::Vector3 FighterView::ApplyTransform(Engine::Vector3 point) const
@@ -102,6 +134,7 @@ const Engine::Quaternion& FighterView::Rotation() const
 
 void FighterView::LookTo(Engine::Vector3 point)
 {
+    lookedHexValid = false;
     const Engine::Vector3 direction = point - WorldPosition();
     // A fighter mostly turns to the target it already faces: the same direction, bit for bit (a zero's sign
     // included), makes the same rotation, so the one made last serves on.
@@ -150,15 +183,16 @@ void FighterView::SetIsPaused(bool paused)
 }
 
 Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,
-                                                   Engine::CancellationToken token, bool force)
+                                                   const Engine::CancellationToken& token, bool force)
 {
-    return animations->PlayAsync(simulator, animation, std::move(token), force);
+    return animations->PlayAsync(simulator, animation, token, force);
 }
 
 Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,
-                                                   Animations::AnimationArgs args, Engine::CancellationToken token)
+                                                   const Animations::AnimationArgs& args,
+                                                   const Engine::CancellationToken& token)
 {
-    return animations->PlayAsync(simulator, animation, std::move(args), std::move(token));
+    return animations->PlayAsync(simulator, animation, args, token);
 }
 
 bool FighterView::HasAnimation(const std::string& animation) const
@@ -252,92 +286,108 @@ FighterView::AnimationSet::AnimationSet(const std::string& setKind, DataContaine
     const auto data = container.LoadFighter(kind);
     moveSpeed = data->MoveSpeed;
     effectPoint = data->EffectPoint;
-    const auto add = [this](const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player) {
-        if (!animations.emplace(name, std::move(player)).second)
-            throw ArgumentException("An item with the same key has already been added. Key: " + name);
-    };
     // The set's table holds its players as long as the set lives, and the set lives as long as its pool, that is
     // the performer: a play holds nothing of them.
+    animations.reserve(data->SimpleAnimations.size() + data->ComplexAnimations.size());
     for (const auto& simple : data->SimpleAnimations) {
         auto player = std::make_shared<Animations::SimpleAnimation>(kind, simple);
         player->SetHeldByOwner();
-        add(simple.Name, std::move(player));
+        Add(simple.Name, std::move(player));
     }
     for (const auto& complex : data->ComplexAnimations) {
         auto player = std::make_shared<Animations::ComplexAnimation>(kind, complex, container);
         player->SetHeldByOwner();
-        add(complex->Name, std::move(player));
+        Add(complex->Name, std::move(player));
     }
+    // The timeline animations first: they are the attacks, played far more often than the rest, and the search
+    // goes in the table's order.
+    std::rotate(animations.begin(), animations.begin() + static_cast<std::ptrdiff_t>(data->SimpleAnimations.size()),
+                animations.end());
+}
+
+void FighterView::AnimationSet::Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player)
+{
+    if (Find(name)) throw ArgumentException("An item with the same key has already been added. Key: " + name);
+    Animations::AnimationStopEvent* onStop = &player->OnStop();
+    animations.push_back(Entry{name, std::move(player), onStop, KeyOf(name)});
+}
+
+const FighterView::AnimationSet::Entry* FighterView::AnimationSet::Find(std::string_view name) const
+{
+    const std::uint32_t key = KeyOf(name);
+    for (const Entry& entry : animations)
+        if (entry.key == key && entry.name == name) return &entry;
+    return nullptr;
 }
 
 std::optional<double> FighterView::AnimationSet::Duration(const std::string& animation) const
 {
-    auto it = animations.find(animation);
-    if (it == animations.end()) return std::nullopt;
-    return it->second->Duration();
+    const Entry* entry = Find(animation);
+    if (!entry) return std::nullopt;
+    return entry->player->Duration();
 }
 
 bool FighterView::AnimationSet::SetCurrent(const std::string& animation, bool force)
 {
-    if (!force && current && *currentKey == animation) return false;
+    if (!force && current && current->name == animation) return false;
     if (waitStop)
-        Logger::Assert(false, "SetCurrentAnimation while waitStop " + (current ? current->Name() : std::string()) +
-                                  " -> " + animation + " on " + kind);
-    auto it = animations.find(animation);
-    if (it == animations.end())
+        Logger::Assert(false, "SetCurrentAnimation while waitStop " +
+                                  (current ? current->player->Name() : std::string()) + " -> " + animation + " on " +
+                                  kind);
+    const Entry* entry = Find(animation);
+    if (!entry)
         throw KeyNotFoundException(fmt::format("animation {0} not found in the animations of {1}", animation, kind));
     if (current) {
         waitStop = true;
-        auto playing = current;
-        playing->Stop();
+        const Entry* playing = current;
+        playing->player->Stop();
         waitStop = false;
         // A player that was not playing any more leaves no stop notice behind.
         if (current == playing) Release();
     }
-    current = it->second;
-    currentKey = &it->first;
-    current->OnStop().SetListener(this);
+    current = entry;
+    current->onStop->SetListener(this);
     return true;
 }
 
 void FighterView::AnimationSet::Release()
 {
-    current->OnStop().SetListener(nullptr);
+    current->onStop->SetListener(nullptr);
     current = nullptr;
-    currentKey = nullptr;
 }
 
 void FighterView::AnimationSet::OnAnimationStop(Animations::IAnimationPlayer& player, bool)
 {
-    if (current.get() != &player)
-        Logger::Assert(false, "OnStopCurrentAnimation " + (current ? current->Name() : std::string()) +
+    if (!current || current->player.get() != &player)
+        Logger::Assert(false, "OnStopCurrentAnimation " + (current ? current->player->Name() : std::string()) +
                                   " != " + player.Name());
     Release();
 }
 
 Engine::Task<bool> FighterView::AnimationSet::PlayAsync(Simulator& simulator, const std::string& animation,
-                                                        Engine::CancellationToken token, bool force)
+                                                        const Engine::CancellationToken& token, bool force)
 {
-    if (!SetCurrent(animation, force)) return current->Wait(std::move(token));
-    auto player = current;
-    auto task = player->Play(simulator, speed, std::move(token));
-    if (paused && current == player) player->Pause();
+    if (!SetCurrent(animation, force)) return current->player->Wait(token);
+    const Entry* playing = current;
+    auto task = playing->player->Play(simulator, speed, token);
+    if (paused && current == playing) playing->player->Pause();
     return task;
 }
 
 Engine::Task<bool> FighterView::AnimationSet::PlayAsync(Simulator& simulator, const std::string& animation,
-                                                        Animations::AnimationArgs args, Engine::CancellationToken token)
+                                                        const Animations::AnimationArgs& args,
+                                                        const Engine::CancellationToken& token)
 {
     Logger::Assert(SetCurrent(animation, true));
-    auto player = current;
-    auto task = player->PlayWithArgs(simulator, std::move(args), speed, std::move(token));
-    if (paused && current == player) player->Pause();
+    const Entry* playing = current;
+    auto task = playing->player->PlayWithArgs(simulator, args, speed, token);
+    if (paused && current == playing) playing->player->Pause();
     return task;
 }
 
 void FighterView::AnimationSet::Reset()
 {
-    if (current) current->Stop();
+    if (current) current->player->Stop();
     if (current) Release();
     paused = false;
     waitStop = false;
@@ -347,7 +397,7 @@ void FighterView::AnimationSet::Reset()
 void FighterView::AnimationSet::SetSpeed(float value)
 {
     speed = value;
-    if (current) current->UpdateSpeed(value);
+    if (current) current->player->UpdateSpeed(value);
 }
 
 void FighterView::AnimationSet::SetIsPaused(bool value)
@@ -356,9 +406,9 @@ void FighterView::AnimationSet::SetIsPaused(bool value)
     paused = value;
     if (!current) return;
     if (value)
-        current->Pause();
+        current->player->Pause();
     else
-        current->Resume();
+        current->player->Resume();
 }
 
 // ---- AnimationsPool ----

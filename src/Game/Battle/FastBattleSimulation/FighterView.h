@@ -1,14 +1,17 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector2.h"
@@ -104,9 +107,23 @@ public:
     Engine::Vector3 ApplyTransform(Engine::Vector3 point) const override;
     // Turns towards the world point; facing changes the shot points, never the position.
     void LookTo(Engine::Vector3 point);
+    // Turns towards the world point of the hex.
+    void LookToHex(Position target)
+    {
+        // A fighter mostly turns again to the hex it faces from where it stands: the same hex and board point, bit
+        // for bit, make the same direction.
+        const auto from = std::bit_cast<std::uint64_t>(position);
+        if (lookedHexValid && target == lookedHex && from == lookedFrom) return;
+        LookTo(Utils::WorldPointFromHex(target));
+        lookedHex = target;
+        lookedFrom = from;
+        lookedHexValid = true;
+    }
     const Engine::Quaternion& Rotation() const;
-    // The projectile argument of the view's last shot, which the next shot may bind anew.
-    std::shared_ptr<Animations::ProjectilesArg>& ShotArgument() { return shotArgument; }
+    // The projectile argument of the view's last shot, which the next shot may bind anew, and the shot's
+    // animation arguments that hold it.
+    std::shared_ptr<Animations::ProjectilesArg>& ShotArgument() { return shotArgs.Projectiles; }
+    const Animations::AnimationArgs& ShotArgs() const { return shotArgs; }
     // Where projectiles aimed at this fighter land and where its effects start.
     Engine::Vector3 ShotTargetPosition() const;
 
@@ -118,9 +135,10 @@ public:
     void SetIsPaused(bool paused);
 
     Engine::Task<bool> PlayAnimationAsync(Simulator& simulator, const std::string& animation,
-                                          Engine::CancellationToken token, bool force);
+                                          const Engine::CancellationToken& token, bool force);
     Engine::Task<bool> PlayAnimationAsync(Simulator& simulator, const std::string& animation,
-                                          Animations::AnimationArgs args, Engine::CancellationToken token);
+                                          const Animations::AnimationArgs& args,
+                                          const Engine::CancellationToken& token);
     bool HasAnimation(const std::string& animation) const;
     std::optional<double> AnimationDuration(const std::string& animation) const;
     std::shared_ptr<Effect> CreateEffect(const std::string& name);
@@ -142,12 +160,24 @@ public:
 private:
     void OnMoveEnd(MoveEvent& event);
 
+    // The hex under a board point, asked at every tick of a walk: the point mostly stays well inside the hex it
+    // was on, which a look at the hex's centre tells, and only the rest goes through the board's partition.
+    void SetHexUnder(Engine::Vector2 point);
+
     std::string kind;
     AnimationsPool* pool;
     Position hex;
     Engine::Vector2 position;
+    // The board point of the hex's centre, or infinite for a hex off the board's square, where the look at the
+    // centre does not hold.
+    Engine::Vector2 hexCentre;
     // Turning happens far more often than shooting: the rotation is made when a shot point asks for it.
     Engine::Vector3 lookDirection;
+    // The hex and the board point (its bits) the direction was made from by the last LookToHex, while no other turn
+    // came after it.
+    Position lookedHex;
+    std::uint64_t lookedFrom = 0;
+    bool lookedHexValid = false;
     mutable Engine::Quaternion rotation;
     mutable bool rotationDirty = false;
     // The effect point turned by the rotation, asked for by every projectile aimed at the fighter: made anew
@@ -155,7 +185,7 @@ private:
     mutable Engine::Vector3 turnedEffectPoint;
     mutable bool effectPointDirty = true;
     std::shared_ptr<AnimationSet> animations;
-    std::shared_ptr<Animations::ProjectilesArg> shotArgument;
+    Animations::AnimationArgs shotArgs;
     std::shared_ptr<MoveEvent> mover;
     std::shared_ptr<Engine::IDisposable> onMoveDisposables;
 };
@@ -175,13 +205,13 @@ public:
     // Makes the named player current (stopping the one playing); false, without a restart, when it is
     // already playing and `force` is false.
     bool SetCurrent(const std::string& animation, bool force);
-    Engine::Task<bool> PlayAsync(Simulator& simulator, const std::string& animation, Engine::CancellationToken token,
-                                 bool force);
-    Engine::Task<bool> PlayAsync(Simulator& simulator, const std::string& animation, Animations::AnimationArgs args,
-                                 Engine::CancellationToken token);
-    bool Has(const std::string& animation) const { return animations.find(animation) != animations.end(); }
+    Engine::Task<bool> PlayAsync(Simulator& simulator, const std::string& animation,
+                                 const Engine::CancellationToken& token, bool force);
+    Engine::Task<bool> PlayAsync(Simulator& simulator, const std::string& animation,
+                                 const Animations::AnimationArgs& args, const Engine::CancellationToken& token);
+    bool Has(const std::string& animation) const { return Find(animation) != nullptr; }
     std::optional<double> Duration(const std::string& animation) const;
-    Animations::IAnimationPlayer* Current() const { return current.get(); }
+    Animations::IAnimationPlayer* Current() const { return current ? current->player.get() : nullptr; }
     // Before the set goes back to the pool: the player stopped, no pause, speed 1.
     void Reset();
 
@@ -191,6 +221,23 @@ public:
     void SetIsPaused(bool value);
 
 private:
+    // A player by its name. The table is made with the set and never changes, so that an entry stays where it is
+    // while the set lives, and the set lives as long as its pool.
+    struct Entry {
+        std::string name;
+        std::shared_ptr<Animations::IAnimationPlayer> player;
+        Animations::AnimationStopEvent* onStop;
+        // The name's length and last character: a kind's names are a dozen or two, and those of one length mostly
+        // differ at their end (atk_m1, atk_m2), so that one comparison passes over all but the entry sought.
+        std::uint32_t key;
+    };
+    static std::uint32_t KeyOf(std::string_view name)
+    {
+        return name.empty() ? 0u
+                            : static_cast<std::uint32_t>(name.size()) << 8 | static_cast<unsigned char>(name.back());
+    }
+    const Entry* Find(std::string_view name) const;
+    void Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player);
     void OnAnimationStop(Animations::IAnimationPlayer& player, bool completed) override;
     // The current player is no longer current: it tells this set nothing more.
     void Release();
@@ -198,10 +245,8 @@ private:
     std::string kind;
     float moveSpeed = 0;
     Engine::Vector3 effectPoint;
-    std::unordered_map<std::string, std::shared_ptr<Animations::IAnimationPlayer>> animations;
-    std::shared_ptr<Animations::IAnimationPlayer> current;
-    // The current player's name: the key of its entry, which stays where it is while the set lives.
-    const std::string* currentKey = nullptr;
+    std::vector<Entry> animations;
+    const Entry* current = nullptr;
     bool waitStop = false;
     float speed = 1.0f;
     bool paused = false;

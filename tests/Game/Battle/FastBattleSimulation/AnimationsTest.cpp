@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,11 +35,16 @@ public:
         journal.push_back(std::to_string(simulator.CurrentTime()) + " start " + std::to_string(id) +
                           (args.TrajectoryInfo ? " flying" : ""));
     }
-    void OnHit() override { journal.push_back(std::to_string(simulator.CurrentTime()) + " hit " + std::to_string(id)); }
+    void OnHit() override
+    {
+        journal.push_back(std::to_string(simulator.CurrentTime()) + " hit " + std::to_string(id));
+        if (onHit) onHit();
+    }
     std::shared_ptr<IProjectiles> NextProjectiles() const override { return next; }
     Game::BattleLogic::ProjectileTarget PTarget() const override { return target; }
 
     std::shared_ptr<Projectiles> next;
+    std::function<void()> onHit;
 
 private:
     std::int64_t id;
@@ -112,6 +118,16 @@ protected:
     {
         return {std::make_shared<ProjectilesArg>(std::make_shared<Origin>(), std::move(projectiles),
                                                  [](const ITransform&, const IProjectile& projectile) {
+                                                     const auto hex = std::get<Game::Position>(projectile.PTarget());
+                                                     return Engine::Vector3(static_cast<float>(hex.X), 0.0f, 0.0f);
+                                                 })};
+    }
+    // The same, noting every target it resolves.
+    AnimationArgs NotedArgs(std::shared_ptr<IProjectiles> projectiles)
+    {
+        return {std::make_shared<ProjectilesArg>(std::make_shared<Origin>(), std::move(projectiles),
+                                                 [this](const ITransform&, const IProjectile& projectile) {
+                                                     journal.push_back("resolve " + std::to_string(projectile.Id()));
                                                      const auto hex = std::get<Game::Position>(projectile.PTarget());
                                                      return Engine::Vector3(static_cast<float>(hex.X), 0.0f, 0.0f);
                                                  })};
@@ -339,6 +355,27 @@ TEST_F(AnimationsTest, AnInvisibleProjectileFiresItsFollowUpsFromItsTarget)
     // 600 ms, so 601 + 1.
     EXPECT_EQ(journal,
               (std::vector<std::string>{"101 start 1", "1001 end", "1102 hit 1", "1102 start 2", "1704 hit 2"}));
+}
+
+// An invisible projectile at top speed lands as it is fired: its target is resolved only when it has a follow-up
+// list, before it lands, and the follow-ups its hit puts there fly on from that point.
+TEST_F(AnimationsTest, AnInvisibleProjectileAtTopSpeedResolvesItsTargetOnlyForItsFollowUps)
+{
+    auto plain = Make(1, 3);
+    auto chain = Make(2, 5);
+    chain->next = std::make_shared<Projectiles>();
+    chain->onHit = [&] { chain->next->AddNextTrackProjectiles({Make(3, 9)}); };
+    auto empty = Make(4, 7);
+    empty->next = std::make_shared<Projectiles>();
+    auto animation = Complex(Animation("punch", 1.0, {Shoot(0.1, 0, 1, Muzzle(true, true, 0))}));
+    auto play =
+        Note(animation->PlayWithArgs(simulator, NotedArgs(Projectiles::MultiShot({plain, chain, empty})), 1.0f, {}),
+             journal, simulator);
+    simulator.Run();
+    // The follow-up lands at once as well, and without a list of its own nothing resolves its target.
+    EXPECT_EQ(journal, (std::vector<std::string>{"101 start 1", "101 hit 1", "resolve 2", "101 start 2", "101 hit 2",
+                                                 "101 start 3", "101 hit 3", "resolve 4", "101 start 4", "101 hit 4",
+                                                 "1001 end"}));
 }
 
 TEST_F(AnimationsTest, FlightsInProgressAreCancelledWithTheBattle)

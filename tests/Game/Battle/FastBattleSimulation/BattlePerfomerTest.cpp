@@ -7,9 +7,13 @@
 #include <sstream>
 
 #include "Game/Battle/BattleLogic/Abilities/AbilityCreator.h"
+#include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/BattleConfig.h"
+#include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Exceptions.h"
+#include "Game/Battle/BattleLogic/FightersPositions.h"
 #include "Game/Battle/BattleLogic/Passives/PassiveState.h"
 #include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Battle/FastBattleSimulation/BattlePerfomer.h"
@@ -106,6 +110,36 @@ TEST_F(BattlePerfomerTest, AResetForgetsEveryViewSoThatTheNextBattleMakesItsOwn)
         ASSERT_TRUE(performer.HasFighterView(fighter->Id()));
         EXPECT_EQ(performer.GetFighterView(*fighter).Hex(), fighter->HexPosition());
     }
+}
+
+// A view is found through a few slots by its fighter's id in front of the list: fighters whose ids share a slot
+// (1, 65 and 129 of 64 slots) each find their own view, whichever asked before, in this battle and the next.
+TEST(BattlePerfomerViewsTest, FightersWhoseIdsShareASlotEachFindTheirOwnView)
+{
+    TestSupport::ShippedFighterPositions positions;
+    const auto& roster = TestSupport::ProjectRoster();
+    BattleConfig::Team player{roster.Fighter("un_bear", 1), roster.Fighter("un_sniper", 65)};
+    BattleConfig::Team enemy{roster.Fighter("en_bandit_melee", 129)};
+    BattleSettings::FightersPositions()->ArrangeTeams(player, enemy);
+    Battle battle(BattleConfig::FromTeams(std::move(player), std::move(enemy), roster.MonsterLookup(),
+                                          roster.StateLookup(), {}, nullptr, false, std::make_shared<BRandom>(1)));
+    Simulator simulator{false};
+    BattlePerfomer performer{simulator, TestSupport::ProjectDataContainer()};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& fighter : battle.Fighters()) {
+            auto activation = performer.ActivateFighterAsync(fighter, {}, true, {}, {});
+            ASSERT_TRUE(activation.IsCompleted());
+        }
+        for (int pass = 0; pass < 2; ++pass)
+            for (int id : {129, 1, 65}) {
+                FighterView& view = performer.GetFighterView(*battle.GetFighter(id));
+                EXPECT_EQ(view.Id, id) << "round " << round << ", pass " << pass;
+                EXPECT_EQ(view.Hex(), battle.GetFighter(id)->HexPosition()) << id;
+            }
+        performer.Reset();
+        EXPECT_FALSE(performer.HasFighterView(1));
+    }
+    battle.Dispose();
 }
 
 TEST_F(BattlePerfomerTest, WhatIsNotThereHeadlessFailsAndAFighterFaultStopsTheSimulator)

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +29,26 @@ Json Character(const std::string& name, float moveSpeed)
                 {"EffectPoint", Json{{"x", 0.0}, {"y", 1.0}, {"z", 0.5}}}};
 }
 
+// A kind with timeline animations whose names have one length and end alike, and one whose two animations share
+// a name.
+Json Archer()
+{
+    const auto timeline = [](const char* name, double seconds) {
+        return Json{{"Name", name}, {"Duration", seconds}, {"Tracks", Json::array()}};
+    };
+    Json archer = Character("un_archer", 2.0f);
+    archer["ComplexAnimations"] =
+        Json::array({timeline("atk_m1", 0.5), timeline("atk_m2", 0.7), timeline("btk_m1", 0.9)});
+    return archer;
+}
+
+Json Twice()
+{
+    Json twice = Character("un_twice", 2.0f);
+    twice["ComplexAnimations"] = Json::array({Json{{"Name", "hit"}, {"Duration", 0.5}, {"Tracks", Json::array()}}});
+    return twice;
+}
+
 Engine::Task<> Note(Engine::Task<bool> play, std::vector<std::string>& journal, const Simulator& simulator,
                     std::string name)
 {
@@ -40,6 +62,8 @@ protected:
         : container([](std::string_view path) -> std::optional<std::string> {
               if (path == "AnimationsInfo/un_walker") return Character("un_walker", 4.0f).dump();
               if (path == "AnimationsInfo/un_other") return Character("un_other", 2.0f).dump();
+              if (path == "AnimationsInfo/un_archer") return Archer().dump();
+              if (path == "AnimationsInfo/un_twice") return Twice().dump();
               return std::nullopt;
           }),
           pool(container)
@@ -66,6 +90,95 @@ TEST_F(FighterViewTest, EveryHexMapsToABoardPointAndBack)
     EXPECT_FLOAT_EQ(SimulationSettings::HexHeight, 1.4895637f);
     EXPECT_FLOAT_EQ(SimulationSettings::BoardWidth, 9.46f);
     EXPECT_FLOAT_EQ(SimulationSettings::BoardHalfHeight, 5.2134728f);
+}
+
+// A view tells the hex under its point without the board's partition while the point stays near its hex's centre:
+// point after point over the board and past its edges, on a fine grid that meets every border, the hex is the one
+// the partition gives.
+TEST_F(FighterViewTest, TheHexUnderAMovingPointIsTheOneThePartitionGives)
+{
+    FighterView view(1, "un_walker", {3, 3}, pool);
+    const float step = SimulationSettings::HexSize / 40.0f;
+    int changes = 0;
+    Position last = view.Hex();
+    // Rows one way and back, so that the point walks on from where it was, across every hex and border.
+    for (int row = -30; row <= 300; ++row) {
+        for (int col = -30; col <= 300; ++col) {
+            const int along = row % 2 == 0 ? col : 270 - col;
+            const Engine::Vector2 point{-SimulationSettings::BoardHalfWidth + step * static_cast<float>(along),
+                                        -SimulationSettings::BoardHalfHeight + step * static_cast<float>(row)};
+            view.SetBoardPoint(point);
+            ASSERT_EQ(view.Hex(), Utils::HexFromVector2(point)) << point.x << ", " << point.y;
+            if (view.Hex() != last) ++changes;
+            last = view.Hex();
+        }
+        view.SetHex({row % 7, 6 - row % 7});
+        last = view.Hex();
+    }
+    EXPECT_GT(changes, 1000);
+}
+
+// A set finds each of its animations, timeline and simple alike, by its whole name, among names of one length that
+// end alike; a name it lacks is not there, whatever it shares with its names, and two animations of one name are
+// refused.
+TEST_F(FighterViewTest, ASetFindsEachAnimationByItsWholeName)
+{
+    FighterView view(1, "un_archer", {2, 2}, pool);
+    for (const auto& [name, seconds] : std::vector<std::pair<std::string, double>>{
+             {"atk_m1", 0.5}, {"atk_m2", 0.7}, {"btk_m1", 0.9}, {"idle", 1.0}, {"hit", static_cast<double>(0.3f)}}) {
+        EXPECT_TRUE(view.HasAnimation(name)) << name;
+        EXPECT_EQ(view.AnimationDuration(name), std::optional<double>(seconds)) << name;
+    }
+    for (const char* name : {"ctk_m1", "atk_m", "atk_m11", "", "Idle"}) {
+        EXPECT_FALSE(view.HasAnimation(name)) << name;
+        EXPECT_EQ(view.AnimationDuration(name), std::nullopt) << name;
+    }
+    auto play = Note(view.PlayAnimationAsync(simulator, "btk_m1", {}, true), journal, simulator, "btk_m1");
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"901 btk_m1 true"}));
+    try {
+        (void)view.PlayAnimationAsync(simulator, "ctk_m1", {}, true);
+        FAIL() << "an animation the kind lacks played";
+    } catch (const Game::KeyNotFoundException& e) {
+        EXPECT_STREQ(e.what(), "animation ctk_m1 not found in the animations of un_archer");
+    }
+    try {
+        FighterView twice(2, "un_twice", {2, 2}, pool);
+        FAIL() << "two animations of one name were taken";
+    } catch (const Game::ArgumentException& e) {
+        EXPECT_STREQ(e.what(), "An item with the same key has already been added. Key: hit");
+    }
+}
+
+// A turn to a hex faces it from where the view stands: again from the same point it leaves the view as it is, and
+// after a turn elsewhere or a step the view turns anew, as a view that only ever turned to points does.
+TEST_F(FighterViewTest, ATurnToAHexFacesItFromWhereTheViewStands)
+{
+    FighterView view(1, "un_walker", {2, 2}, pool);
+    FighterView reference(2, "un_walker", {2, 2}, pool);
+    const auto facing = [](const FighterView& v) { return v.ApplyTransform({0.0f, 0.0f, 1.0f}); };
+    const auto expectSame = [&](const char* when) {
+        const Engine::Vector3 a = facing(view);
+        const Engine::Vector3 b = facing(reference);
+        EXPECT_EQ(a.x, b.x) << when;
+        EXPECT_EQ(a.y, b.y) << when;
+        EXPECT_EQ(a.z, b.z) << when;
+    };
+    const Position target{4, 2};
+    view.LookToHex(target);
+    reference.LookTo(Utils::WorldPointFromHex(target));
+    expectSame("first turn");
+    view.LookToHex(target);
+    expectSame("the same turn again");
+    view.LookTo(Utils::WorldPointFromHex({2, 5}));
+    view.LookToHex(target);
+    expectSame("back from a turn elsewhere");
+    view.SetHex({3, 4});
+    reference.SetHex({3, 4});
+    view.LookToHex(target);
+    reference.LookTo(Utils::WorldPointFromHex(target));
+    expectSame("after a step");
+    EXPECT_NE(facing(view).x, FighterView(3, "un_walker", {3, 4}, pool).ApplyTransform({0.0f, 0.0f, 1.0f}).x);
 }
 
 TEST_F(FighterViewTest, AnUnforcedPlayWaitsForTheRunningAnimationAndAForcedOneRestartsIt)

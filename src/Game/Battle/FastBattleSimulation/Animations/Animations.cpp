@@ -22,6 +22,25 @@ std::string ClipText(const AnimationsInfo::Clip& clip)
     return fmt::format("[Clip Start={0} End={1} Duration={2}]", clip.Start, clip.End, clip.Duration);
 }
 
+// An invisible projectile at its muzzle's top speed lands as it is fired. Where it lands matters to its follow-ups
+// alone, and a projectile's follow-up list is made with it (its hit only fills it): one without such a list lands
+// without its target being looked up, and the battle's track keeps it while it lands.
+void LandAtOnce(Simulator& simulator, DataContainer& container, const ProjectilesArg& arg,
+                BattleLogic::IProjectile& projectile, const AnimationsInfo::Muzzle& muzzle,
+                const std::string& animationName)
+{
+    auto next = projectile.NextProjectiles();
+    if (!next) {
+        projectile.Start({});
+        projectile.OnHit();
+        return;
+    }
+    const Engine::Vector3 impact = arg.TargetOf(projectile);
+    projectile.Start({});
+    projectile.OnHit();
+    FireInvisibleFollowUps(simulator, container, arg.FollowUps(std::move(next), impact), muzzle, animationName);
+}
+
 } // namespace
 
 std::int64_t AnimationTime(double seconds)
@@ -39,7 +58,8 @@ std::int64_t DueAfter(std::int64_t ms, float speed)
 // ---- SimpleAnimation ----
 
 SimpleAnimation::SimpleAnimation(const std::string& ownerKind, AnimationsInfo::SimpleAnimation record)
-    : data(std::move(record)), name(ownerKind + ":" + data.Name)
+    : data(std::move(record)), durationMs(AnimationTime(static_cast<double>(data.Duration))),
+      name(ownerKind + ":" + data.Name)
 {
 }
 
@@ -48,14 +68,15 @@ SimpleAnimation::~SimpleAnimation()
     if (GetStatus() == Status::Pending && IsScheduled()) AsyncEvent::Stop();
 }
 
-Engine::Task<bool> SimpleAnimation::Play(Simulator& simulator, float speed, Engine::CancellationToken token)
+Engine::Task<bool> SimpleAnimation::Play(Simulator& simulator, float speed, const Engine::CancellationToken& token)
 {
-    AnimationAsyncEvent::Schedule(simulator, static_cast<double>(data.Duration), speed);
+    AnimationAsyncEvent::Schedule(simulator, durationMs, speed);
     playing = true;
     return AsyncEvent::Wait(token);
 }
 
-Engine::Task<bool> SimpleAnimation::PlayWithArgs(Simulator&, AnimationArgs, float, Engine::CancellationToken)
+Engine::Task<bool> SimpleAnimation::PlayWithArgs(Simulator&, const AnimationArgs&, float,
+                                                 const Engine::CancellationToken&)
 {
     throw NotImplementedException("PlayWithArgs of the simple animation " + name);
 }
@@ -159,15 +180,14 @@ void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std:
     if (!muzzle.UseMaxVelocity && !(muzzle.Velocity > 0.0f))
         Logger::Assert(false, fmt::format("Muzzle of {0} without a velocity: {1}", animationName, muzzle.Velocity));
     if (muzzle.IsInvisibleProjectile) {
+        if (muzzle.UseMaxVelocity) {
+            for (const auto& battleProjectile : *track)
+                LandAtOnce(simulator, container, *arg, *battleProjectile, muzzle, animationName);
+            return;
+        }
         for (const auto& battleProjectile : *track) {
             ProjectilesArg::Projectile projectile(arg, battleProjectile);
             const Engine::Vector3 target = projectile.TargetPosition();
-            if (muzzle.UseMaxVelocity) {
-                projectile.Start(std::nullopt);
-                projectile.OnMoveFinished();
-                FireInvisibleFollowUps(simulator, container, projectile, target, muzzle, animationName);
-                continue;
-            }
             const float distance = Engine::Vector3::Distance(projectile.StartPosition(muzzle), target);
             const float seconds = distance / muzzle.Velocity;
             projectile.Start(std::nullopt);
@@ -229,8 +249,8 @@ protected:
 ComplexAnimation::ComplexAnimation(const std::string& ownerKind,
                                    std::shared_ptr<const AnimationsInfo::ComplexAnimation> record,
                                    DataContainer& dataContainer)
-    : data(std::move(record)), container(&dataContainer), name(ownerKind + ":" + data->Name),
-      durationEvent(Engine::MakePooled<DurationEvent>(*this))
+    : data(std::move(record)), durationMs(AnimationTime(data->Duration)), container(&dataContainer),
+      name(ownerKind + ":" + data->Name), durationEvent(Engine::MakePooled<DurationEvent>(*this))
 {
     for (const auto& track : data->Tracks) {
         if (!track.IsShootTrack()) continue;
@@ -258,19 +278,19 @@ void ComplexAnimation::SetHeldByOwner()
     for (const auto& clip : clipEvents) clip->SetHeldByOwner();
 }
 
-Engine::Task<bool> ComplexAnimation::Play(Simulator& simulator, float speed, Engine::CancellationToken token)
+Engine::Task<bool> ComplexAnimation::Play(Simulator& simulator, float speed, const Engine::CancellationToken& token)
 {
     for (const auto& clip : clipEvents) clip->ScheduleWithSpeed(simulator, speed);
-    durationEvent->Schedule(simulator, data->Duration, speed);
+    durationEvent->Schedule(simulator, durationMs, speed);
     playing = true;
     return durationEvent->Wait(token);
 }
 
-Engine::Task<bool> ComplexAnimation::PlayWithArgs(Simulator& simulator, AnimationArgs args, float speed,
-                                                  Engine::CancellationToken token)
+Engine::Task<bool> ComplexAnimation::PlayWithArgs(Simulator& simulator, const AnimationArgs& args, float speed,
+                                                  const Engine::CancellationToken& token)
 {
     PlayClips(simulator, args, speed);
-    durationEvent->Schedule(simulator, data->Duration, speed);
+    durationEvent->Schedule(simulator, durationMs, speed);
     playing = true;
     return durationEvent->Wait(token);
 }
@@ -287,7 +307,7 @@ void ComplexAnimation::PlayClips(Simulator& simulator, const AnimationArgs& args
                                           tracks, data->Name));
 }
 
-Engine::Task<bool> ComplexAnimation::Wait(Engine::CancellationToken token)
+Engine::Task<bool> ComplexAnimation::Wait(const Engine::CancellationToken& token)
 {
     return durationEvent->Wait(token);
 }
@@ -348,7 +368,7 @@ void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container,
 {
     auto flight = Engine::MakePooled<MoveProjectilesEvent>(container, std::move(projectile));
     flight->AnimationEvent::Schedule(simulator, seconds);
-    simulator.AddProjectile(flight);
+    simulator.AddProjectile(std::move(flight));
 }
 
 void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container, ProjectilesArg::Projectile projectile,
@@ -359,7 +379,7 @@ void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container,
     flight->targetPosition = target;
     flight->deathAnimationData = std::move(deathAnimation);
     flight->AnimationEvent::Schedule(simulator, static_cast<double>(seconds));
-    simulator.AddProjectile(flight);
+    simulator.AddProjectile(std::move(flight));
 }
 
 void MoveProjectilesEvent::StartInvisible(Simulator& simulator, DataContainer& container,
@@ -371,7 +391,7 @@ void MoveProjectilesEvent::StartInvisible(Simulator& simulator, DataContainer& c
     flight->invisibleMuzzle = std::move(muzzle);
     flight->animationName = std::move(name);
     flight->AnimationEvent::Schedule(simulator, seconds);
-    simulator.AddProjectile(flight);
+    simulator.AddProjectile(std::move(flight));
 }
 
 void MoveProjectilesEvent::Execute(Simulator& simulator)
@@ -380,7 +400,8 @@ void MoveProjectilesEvent::Execute(Simulator& simulator)
     projectile.OnMoveFinished();
     if (!targetPosition) return;
     if (invisibleMuzzle) {
-        FireInvisibleFollowUps(simulator, *container, projectile, *targetPosition, *invisibleMuzzle, animationName);
+        FireInvisibleFollowUps(simulator, *container, projectile.NextProjectiles(*targetPosition), *invisibleMuzzle,
+                               animationName);
         return;
     }
     auto next = projectile.NextProjectiles(*targetPosition);
@@ -389,22 +410,20 @@ void MoveProjectilesEvent::Execute(Simulator& simulator)
     player->Start(simulator, AnimationArgs{std::move(next)});
 }
 
-void FireInvisibleFollowUps(Simulator& simulator, DataContainer& container,
-                            const ProjectilesArg::Projectile& projectile, Engine::Vector3 impact,
+void FireInvisibleFollowUps(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& next,
                             const AnimationsInfo::Muzzle& muzzle, const std::string& animationName)
 {
-    auto next = projectile.NextProjectiles(impact);
     if (!next) return;
     for (int track = 0; track < next->TracksCount(); ++track)
         ShootClip::Shoot(simulator, container, next, track, muzzle, animationName);
 }
 
-void DeathAnimationPlayer::Start(Simulator& owner, AnimationArgs args)
+void DeathAnimationPlayer::Start(Simulator& owner, const AnimationArgs& args)
 {
     simulator = &owner;
-    (void)PlayWithArgs(owner, std::move(args), 1.0f, {});
+    (void)PlayWithArgs(owner, args, 1.0f, {});
     auto self = std::static_pointer_cast<DeathAnimationPlayer>(shared_from_this());
-    owner.AddProjectile(self);
+    owner.AddProjectile(std::move(self));
     stopHandler = OnStop().Add([this](IAnimationPlayer&, bool) { RemoveFromContainer(); });
 }
 

@@ -29,11 +29,11 @@ public:
 
     const std::string& Name() const override { return name; }
     double Duration() const override { return data.Duration; }
-    Engine::Task<bool> Play(Simulator& simulator, float speed, Engine::CancellationToken token) override;
+    Engine::Task<bool> Play(Simulator& simulator, float speed, const Engine::CancellationToken& token) override;
     // Not implemented: a simple animation shoots nothing.
-    Engine::Task<bool> PlayWithArgs(Simulator& simulator, AnimationArgs args, float speed,
-                                    Engine::CancellationToken token) override;
-    Engine::Task<bool> Wait(Engine::CancellationToken token) override { return AsyncEvent::Wait(token); }
+    Engine::Task<bool> PlayWithArgs(Simulator& simulator, const AnimationArgs& args, float speed,
+                                    const Engine::CancellationToken& token) override;
+    Engine::Task<bool> Wait(const Engine::CancellationToken& token) override { return AsyncEvent::Wait(token); }
     void Stop() override;
     void UpdateSpeed(float speed) override;
     void Pause() override;
@@ -45,6 +45,8 @@ protected:
 
 private:
     AnimationsInfo::SimpleAnimation data;
+    // The length of a play at speed 1, worked out once: the record never changes.
+    std::int64_t durationMs;
     std::string name;
     AnimationStopEvent onStop;
     bool playing = false;
@@ -110,13 +112,13 @@ public:
     // Held by an owner that outlives its plays: its shots and its end take no hold on themselves.
     void SetHeldByOwner();
 
-    Engine::Task<bool> Play(Simulator& simulator, float speed, Engine::CancellationToken token) override;
-    Engine::Task<bool> PlayWithArgs(Simulator& simulator, AnimationArgs args, float speed,
-                                    Engine::CancellationToken token) override;
+    Engine::Task<bool> Play(Simulator& simulator, float speed, const Engine::CancellationToken& token) override;
+    Engine::Task<bool> PlayWithArgs(Simulator& simulator, const AnimationArgs& args, float speed,
+                                    const Engine::CancellationToken& token) override;
     // Binds shot i to track i of the argument and schedules the shots only; then the number of shots must
     // equal the number of tracks ("Incorrect number of projectiles {shots} <> {tracks} in {name}").
     void PlayClips(Simulator& simulator, const AnimationArgs& args, float speed);
-    Engine::Task<bool> Wait(Engine::CancellationToken token) override;
+    Engine::Task<bool> Wait(const Engine::CancellationToken& token) override;
     void Stop() override;
     void UpdateSpeed(float speed) override;
     void Pause() override;
@@ -129,6 +131,8 @@ private:
     void DisposeClips();
 
     std::shared_ptr<const AnimationsInfo::ComplexAnimation> data;
+    // The length of a play at speed 1, worked out once: the record never changes.
+    std::int64_t durationMs;
     DataContainer* container;
     std::string name;
     std::vector<std::shared_ptr<ShootClip>> clipEvents;
@@ -179,7 +183,7 @@ public:
     {
     }
 
-    void Start(Simulator& simulator, AnimationArgs args);
+    void Start(Simulator& simulator, const AnimationArgs& args);
     // Cancelled with the battle's flights: its remaining shots never fire.
     void Dispose() override;
 
@@ -190,9 +194,8 @@ private:
     std::size_t stopHandler = 0;
 };
 
-// Fires every track of the follow-ups of an invisible projectile from its point of impact.
-void FireInvisibleFollowUps(Simulator& simulator, DataContainer& container,
-                            const ProjectilesArg::Projectile& projectile, Engine::Vector3 impact,
+// Fires every track of the follow-ups of an invisible projectile (null: none) from its point of impact.
+void FireInvisibleFollowUps(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& next,
                             const AnimationsInfo::Muzzle& muzzle, const std::string& animationName);
 
 } // namespace Game::FastSimulation::Animations

@@ -64,10 +64,16 @@ public:
             if (entry.first == id) entry.first = 0;
         if (raising == 0) std::erase_if(handlers, [](const auto& entry) { return entry.first == 0; });
     }
+    // Inline up to the handlers, which nearly no play has: every end of a view's animation is raised here.
     void Raise(IAnimationPlayer& player, bool completed)
     {
         if (listener) listener->OnAnimationStop(player, completed);
-        if (handlers.empty()) return;
+        if (!handlers.empty()) RaiseHandlers(player, completed);
+    }
+
+private:
+    [[gnu::noinline]] void RaiseHandlers(IAnimationPlayer& player, bool completed)
+    {
         ++raising;
         for (std::size_t i = 0; i < handlers.size(); ++i) {
             if (handlers[i].first == 0) continue;
@@ -77,7 +83,6 @@ public:
         if (--raising == 0) std::erase_if(handlers, [](const auto& entry) { return entry.first == 0; });
     }
 
-private:
     std::vector<std::pair<std::size_t, AnimationStopHandler>> handlers;
     std::size_t lastId = 0;
     int raising = 0;
@@ -93,11 +98,11 @@ public:
     virtual const std::string& Name() const = 0;
     // Seconds.
     virtual double Duration() const = 0;
-    virtual Engine::Task<bool> Play(Simulator& simulator, float speed, Engine::CancellationToken token) = 0;
-    virtual Engine::Task<bool> PlayWithArgs(Simulator& simulator, AnimationArgs args, float speed,
-                                            Engine::CancellationToken token) = 0;
+    virtual Engine::Task<bool> Play(Simulator& simulator, float speed, const Engine::CancellationToken& token) = 0;
+    virtual Engine::Task<bool> PlayWithArgs(Simulator& simulator, const AnimationArgs& args, float speed,
+                                            const Engine::CancellationToken& token) = 0;
     // The end of the play in progress.
-    virtual Engine::Task<bool> Wait(Engine::CancellationToken token) = 0;
+    virtual Engine::Task<bool> Wait(const Engine::CancellationToken& token) = 0;
     virtual void Stop() = 0;
     virtual void UpdateSpeed(float speed) = 0;
     virtual void Pause() = 0;

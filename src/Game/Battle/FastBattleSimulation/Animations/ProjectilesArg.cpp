@@ -48,12 +48,17 @@ void ProjectilesArg::Projectile::OnMoveFinished()
     projectile->OnHit();
 }
 
-std::shared_ptr<ProjectilesArg> ProjectilesArg::Projectile::NextProjectiles(Engine::Vector3 fromPosition) const
+std::shared_ptr<ProjectilesArg> ProjectilesArg::FollowUps(std::shared_ptr<BattleLogic::IProjectiles> next,
+                                                          Engine::Vector3 fromPosition) const
 {
-    auto next = projectile->NextProjectiles();
     if (!next || next->Count() == 0) return nullptr;
     return Engine::MakePooled<ProjectilesArg>(Engine::MakePooled<ProjectileTransform>(fromPosition), std::move(next),
-                                              parent->resolver);
+                                              resolver);
+}
+
+std::shared_ptr<ProjectilesArg> ProjectilesArg::Projectile::NextProjectiles(Engine::Vector3 fromPosition) const
+{
+    return parent->FollowUps(projectile->NextProjectiles(), fromPosition);
 }
 
 } // namespace Game::FastSimulation::Animations

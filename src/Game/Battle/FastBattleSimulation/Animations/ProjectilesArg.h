@@ -42,6 +42,11 @@ public:
         return projectiles ? projectiles->Get(index) : nullptr;
     }
     const ITransform& From() const { return *from; }
+    // The point the projectile flies to from this argument's source.
+    Engine::Vector3 TargetOf(const BattleLogic::IProjectile& projectile) const { return resolver(*from, projectile); }
+    // The follow-up tracks flying on from `fromPosition` with this argument's resolver, or null when there are none.
+    std::shared_ptr<ProjectilesArg> FollowUps(std::shared_ptr<BattleLogic::IProjectiles> next,
+                                              Engine::Vector3 fromPosition) const;
     // Binds other tracks to an argument nobody else holds, so that a view's shots need not make a new one.
     void Rebind(std::shared_ptr<BattleLogic::IProjectiles> tracks) { projectiles = std::move(tracks); }
     const Resolver& GetResolver() const { return resolver; }
