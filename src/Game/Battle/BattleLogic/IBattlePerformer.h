@@ -98,12 +98,13 @@ public:
     virtual Engine::Task<bool> PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
                                                   Engine::CancellationToken cancellationToken, bool force) = 0;
     // Plays the attack animation and launches the shot's projectiles, whose handlers run as they land; true
-    // when the shot ran to its end.
-    virtual Engine::Task<bool> ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+    // when the shot ran to its end. The animation's name is read during the call only (an ability's kept name
+    // goes in without a copy at every shot), as the debug texts are.
+    virtual Engine::Task<bool> ShootAsync(std::shared_ptr<CFighter> fighter, const std::string& animation,
                                           std::shared_ptr<IProjectiles> projectiles,
                                           Engine::CancellationToken cancellationToken) = 0;
     // The same for an ultimate's shot.
-    virtual Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+    virtual Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<CFighter> fighter, const std::string& animation,
                                                   std::shared_ptr<Projectiles> projectiles,
                                                   Engine::CancellationToken cancellationToken) = 0;
     // Shows a state the fighter received (after it is stored) and hides a removed one.

@@ -248,7 +248,7 @@ Engine::Task<bool> BattlePerfomer::PlayAnimationAsync(std::shared_ptr<CFighter> 
     return GetFighterView(*fighter).PlayAnimationAsync(*simulator, animation, std::move(cancellationToken), force);
 }
 
-Engine::Task<bool> BattlePerfomer::ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+Engine::Task<bool> BattlePerfomer::ShootAsync(std::shared_ptr<CFighter> fighter, const std::string& animation,
                                               std::shared_ptr<BattleLogic::IProjectiles> projectiles,
                                               Engine::CancellationToken cancellationToken)
 {
@@ -263,7 +263,7 @@ Engine::Task<bool> BattlePerfomer::ShootAsync(std::shared_ptr<CFighter> fighter,
                                    std::move(cancellationToken));
 }
 
-Engine::Task<bool> BattlePerfomer::ShootUltimateAsync(std::shared_ptr<CFighter>, std::string,
+Engine::Task<bool> BattlePerfomer::ShootUltimateAsync(std::shared_ptr<CFighter>, const std::string&,
                                                       std::shared_ptr<BattleLogic::Projectiles>,
                                                       Engine::CancellationToken)
 {

@@ -352,7 +352,7 @@ BattlePerformer::CreateShootArgs(const CFighter& fighter, std::shared_ptr<Battle
         Resolver(&BattlePerformer::ResolveProjectileDeathPosition));
 }
 
-Engine::Task<bool> BattlePerformer::ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+Engine::Task<bool> BattlePerformer::ShootAsync(std::shared_ptr<CFighter> fighter, const std::string& animation,
                                                std::shared_ptr<BattleLogic::IProjectiles> projectiles,
                                                Engine::CancellationToken cancellationToken)
 {
@@ -362,7 +362,7 @@ Engine::Task<bool> BattlePerformer::ShootAsync(std::shared_ptr<CFighter> fighter
     return AnimationsOf(view).PlayAsync(animation, std::move(args), std::move(cancellationToken), true);
 }
 
-Engine::Task<bool> BattlePerformer::ShootUltimateAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+Engine::Task<bool> BattlePerformer::ShootUltimateAsync(std::shared_ptr<CFighter> fighter, const std::string& animation,
                                                        std::shared_ptr<BattleLogic::Projectiles> projectiles,
                                                        Engine::CancellationToken cancellationToken)
 {

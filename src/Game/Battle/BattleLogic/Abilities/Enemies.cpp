@@ -259,10 +259,10 @@ FloozyAbility::FloozyAbility(std::shared_ptr<const IAbilityData> data, CFighter&
 Engine::Task<bool> FloozyAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     const bool adjacent = Board().IsNeighbours(Owner(), target);
-    std::string animation = adjacent ? GetAttackVariant(&meleeAttackVariances) : GetAttackVariant();
+    const std::string& animation = adjacent ? GetAttackVariant(&meleeAttackVariances) : GetAttackVariant();
     // Close up the floozy only strikes like a melee fighter: the shot stays a ranged one.
     return OneShot(
-        std::move(animation), target, [this](FighterProjectile& projectile) { DoDamage(projectile); },
+        animation, target, [this](FighterProjectile& projectile) { DoDamage(projectile); },
         std::move(cancellationToken));
 }
 

@@ -99,11 +99,10 @@ Engine::Task<CFighter*> MeleeAbility::DoTargeting(ITargetsProvider& targetsProvi
         [&owner](CFighter& enemy) { return owner.Board().FirstStepToNeighbour(owner.HexPosition(), enemy); });
 }
 
-Engine::Task<bool> MeleeAbility::OneShot(std::string animation, CFighter& target, HitHandler whenHit,
+Engine::Task<bool> MeleeAbility::OneShot(const std::string& animation, CFighter& target, HitHandler whenHit,
                                          Engine::CancellationToken cancellationToken, std::any data)
 {
-    return Owner().OneShot(std::move(animation), target, true, std::move(whenHit), std::move(cancellationToken),
-                           std::move(data));
+    return Owner().OneShot(animation, target, true, std::move(whenHit), std::move(cancellationToken), std::move(data));
 }
 
 Engine::Task<bool> MeleeAbility::OneShot(CFighter& target, HitHandler whenHit,
@@ -120,11 +119,10 @@ Engine::Task<> MeleeAbility::MultiShot(std::string animation, const std::vector<
                                false);
 }
 
-Engine::Task<bool> MeleeAbility::MultiTrackShot(std::string animation, const std::vector<CFighter*>& targets,
+Engine::Task<bool> MeleeAbility::MultiTrackShot(const std::string& animation, const std::vector<CFighter*>& targets,
                                                 HitHandler whenHit, Engine::CancellationToken cancellationToken)
 {
-    return Owner().MultiTrackShot(std::move(animation), targets, true, std::move(whenHit),
-                                  std::move(cancellationToken));
+    return Owner().MultiTrackShot(animation, targets, true, std::move(whenHit), std::move(cancellationToken));
 }
 
 Engine::Task<> MeleeAbility::MultiTrackShot(std::string animation,
@@ -134,10 +132,10 @@ Engine::Task<> MeleeAbility::MultiTrackShot(std::string animation,
     co_await Owner().MultiTrackShot(std::move(animation), targets, true, std::move(cancellationToken));
 }
 
-Engine::Task<bool> MeleeAbility::MultiTrackShot(std::string animation, const ProjectileTrack& projectiles,
+Engine::Task<bool> MeleeAbility::MultiTrackShot(const std::string& animation, const ProjectileTrack& projectiles,
                                                 Engine::CancellationToken cancellationToken)
 {
-    return Owner().MultiTrackShot(std::move(animation), projectiles, std::move(cancellationToken));
+    return Owner().MultiTrackShot(animation, projectiles, std::move(cancellationToken));
 }
 
 RangeAbility::RangeAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
@@ -166,11 +164,10 @@ Engine::Task<CFighter*> RangeAbility::DoTargeting(ITargetsProvider& targetsProvi
         });
 }
 
-Engine::Task<bool> RangeAbility::OneShot(std::string animation, CFighter& target, HitHandler whenHit,
+Engine::Task<bool> RangeAbility::OneShot(const std::string& animation, CFighter& target, HitHandler whenHit,
                                          Engine::CancellationToken cancellationToken, std::any data)
 {
-    return Owner().OneShot(std::move(animation), target, false, std::move(whenHit), std::move(cancellationToken),
-                           std::move(data));
+    return Owner().OneShot(animation, target, false, std::move(whenHit), std::move(cancellationToken), std::move(data));
 }
 
 Engine::Task<bool> RangeAbility::OneShot(CFighter& target, HitHandler whenHit,

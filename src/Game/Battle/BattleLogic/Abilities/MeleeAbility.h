@@ -27,18 +27,18 @@ protected:
     Engine::Task<CFighter*> DoTargeting(ITargetsProvider& targetsProvider,
                                         Engine::CancellationToken cancellationToken) override;
 
-    Engine::Task<bool> OneShot(std::string animation, CFighter& target, HitHandler whenHit,
+    Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, HitHandler whenHit,
                                Engine::CancellationToken cancellationToken, std::any data = {});
     // With a random attack variant.
     Engine::Task<bool> OneShot(CFighter& target, HitHandler whenHit, Engine::CancellationToken cancellationToken,
                                std::any data = {});
     Engine::Task<> MultiShot(std::string animation, const std::vector<CFighter*>& targets, HitHandler whenHit,
                              Engine::CancellationToken cancellationToken);
-    Engine::Task<bool> MultiTrackShot(std::string animation, const std::vector<CFighter*>& targets, HitHandler whenHit,
-                                      Engine::CancellationToken cancellationToken);
+    Engine::Task<bool> MultiTrackShot(const std::string& animation, const std::vector<CFighter*>& targets,
+                                      HitHandler whenHit, Engine::CancellationToken cancellationToken);
     Engine::Task<> MultiTrackShot(std::string animation, const std::vector<std::pair<CFighter*, HitHandler>>& targets,
                                   Engine::CancellationToken cancellationToken);
-    Engine::Task<bool> MultiTrackShot(std::string animation, const ProjectileTrack& projectiles,
+    Engine::Task<bool> MultiTrackShot(const std::string& animation, const ProjectileTrack& projectiles,
                                       Engine::CancellationToken cancellationToken);
 };
 
@@ -56,7 +56,7 @@ protected:
     Engine::Task<CFighter*> DoTargeting(ITargetsProvider& targetsProvider,
                                         Engine::CancellationToken cancellationToken) override;
 
-    Engine::Task<bool> OneShot(std::string animation, CFighter& target, HitHandler whenHit,
+    Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, HitHandler whenHit,
                                Engine::CancellationToken cancellationToken, std::any data = {});
     Engine::Task<bool> OneShot(CFighter& target, HitHandler whenHit, Engine::CancellationToken cancellationToken);
     Engine::Task<bool> ChainShot(CFighter& target, HitHandler whenHit, Engine::CancellationToken cancellationToken);

@@ -116,7 +116,7 @@ Engine::Task<bool> AutomaticTurnAbility::Attack(CFighter& target, Engine::Cancel
         shot->AddNextTrackProjectiles(
             {GetBattle().CreateFighterProjectile(*member, false, hit, member == &target, nullptr, nullptr)});
     }
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     return Owner().Shot(variant, std::move(shot), std::move(cancellationToken));
 }
 

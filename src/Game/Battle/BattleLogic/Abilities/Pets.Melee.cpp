@@ -23,7 +23,7 @@ using BattleCommon::Tags;
 Engine::Task<bool> PunchAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     const int total = Damage::Calc(owner, Args(), 1);
     if (variant != ATK_M1)
         return OneShot(
@@ -78,7 +78,7 @@ Engine::Task<bool> RazorAbility::Attack(CFighter& target, Engine::CancellationTo
             }
         }
     }
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     if (variant == ATK_M1) {
         const ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, true, DamageKind::Normal),
                                           owner.CreateProjectile(target, true, hit, false, DamageKind::Little)};
@@ -105,7 +105,7 @@ void RazorAbility::OnHit(FighterProjectile& projectile)
 Engine::Task<bool> VampireBiteAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     if (variant == ATK_M1) {
         const ProjectileTrack projectiles{
             owner.CreateProjectile(
@@ -141,7 +141,7 @@ void VampireBiteAbility::DoLittleDamage(FighterProjectile& projectile)
 
 Engine::Task<bool> ElectroStickAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     constexpr float third = 1.0f / 3.0f;
     ProjectileTrack projectiles;
     for (bool applyState : {false, false, true})
@@ -178,7 +178,7 @@ Engine::Task<bool> FlamethrowerAbility::Attack(CFighter& target, Engine::Cancell
     for (int flame = 1; flame <= ShootsNumber; ++flame)
         projectiles.push_back(owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { OnMainHit(projectile); }, true, flame));
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     return MultiTrackShot(variant, projectiles, std::move(cancellationToken));
 }
 

@@ -26,7 +26,7 @@ Engine::Task<bool> BlasterAbility::Attack(CFighter& target, Engine::Cancellation
 {
     CFighter& owner = Owner();
     const auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     if (variant == "atk_r1") return OneShot(variant, target, hit, std::move(cancellationToken), 1);
     const ProjectileTrack projectiles{owner.CreateProjectile(target, false, hit, false, 2),
                                       owner.CreateProjectile(target, false, hit, true, 3)};

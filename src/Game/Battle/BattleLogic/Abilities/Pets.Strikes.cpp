@@ -38,7 +38,7 @@ void TurtleStrikeAbility::DoDamage(FighterProjectile& projectile)
 Engine::Task<bool> DjebAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     const int total = Damage::Calc(owner, Args(), 1);
     if (variant == ATK_M1)
         return OneShot(
