@@ -123,7 +123,7 @@ Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation, const 
     ProjectileTrack projectiles;
     projectiles.reserve(targets.size());
     for (CFighter* target : targets) projectiles.push_back(CreateProjectile(*target, isMelee, onHit, true));
-    return Shot(animation, Projectiles::MultiTrackShot(projectiles), std::move(cancellationToken));
+    return Shot(animation, Projectiles::MultiTrackShot(std::move(projectiles)), std::move(cancellationToken));
 }
 
 Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation,
@@ -133,13 +133,13 @@ Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation,
     ProjectileTrack projectiles;
     projectiles.reserve(targets.size());
     for (const auto& [target, onHit] : targets) projectiles.push_back(CreateProjectile(*target, isMelee, onHit, true));
-    return Shot(animation, Projectiles::MultiTrackShot(projectiles), std::move(cancellationToken));
+    return Shot(animation, Projectiles::MultiTrackShot(std::move(projectiles)), std::move(cancellationToken));
 }
 
-Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation, const ProjectileTrack& projectiles,
+Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation, ProjectileTrack projectiles,
                                             Engine::CancellationToken cancellationToken)
 {
-    return Shot(animation, Projectiles::MultiTrackShot(projectiles), std::move(cancellationToken));
+    return Shot(animation, Projectiles::MultiTrackShot(std::move(projectiles)), std::move(cancellationToken));
 }
 
 Engine::Task<bool> CFighter::MultiShot(const std::string& animation, const std::vector<CFighter*>& targets,

@@ -356,7 +356,7 @@ public:
     Engine::Task<bool> MultiTrackShot(const std::string& animation,
                                       const std::vector<std::pair<CFighter*, HitHandler>>& targets, bool isMelee,
                                       Engine::CancellationToken cancellationToken);
-    Engine::Task<bool> MultiTrackShot(const std::string& animation, const ProjectileTrack& projectiles,
+    Engine::Task<bool> MultiTrackShot(const std::string& animation, ProjectileTrack projectiles,
                                       Engine::CancellationToken cancellationToken);
     Engine::Task<bool> MultiShot(const std::string& animation, const std::vector<CFighter*>& targets, bool isMelee,
                                  HitHandler whenHit, Engine::CancellationToken cancellationToken, bool showMiss);

@@ -82,15 +82,12 @@ void SelfProjectile::OnHit()
     onHit();
 }
 
-Projectiles::Projectiles(ProjectileTrack track)
-{
-    data.push_back(std::move(track));
-}
+Projectiles::Projectiles(ProjectileTrack track) : first(std::move(track)), count(1) {}
 
 std::shared_ptr<Projectiles> Projectiles::Create(ProjectileTrack projectiles, std::vector<ProjectileTrack> others)
 {
     auto result = Engine::MakePooled<Projectiles>(std::move(projectiles));
-    for (auto& track : others) result->data.push_back(std::move(track));
+    for (auto& track : others) result->AddNextTrackProjectiles(std::move(track));
     return result;
 }
 
@@ -98,7 +95,8 @@ std::shared_ptr<Projectiles> Projectiles::OneShot(std::shared_ptr<IProjectile> p
 {
     // Moved into its track in place: a track made from a list would copy the handle and drop the list's.
     auto result = Engine::MakePooled<Projectiles>();
-    result->data.emplace_back().push_back(std::move(projectile));
+    result->first.push_back(std::move(projectile));
+    result->count = 1;
     return result;
 }
 
@@ -107,31 +105,39 @@ std::shared_ptr<Projectiles> Projectiles::MultiShot(ProjectileTrack projectiles)
     return Engine::MakePooled<Projectiles>(std::move(projectiles));
 }
 
-std::shared_ptr<Projectiles> Projectiles::MultiTrackShot(const ProjectileTrack& projectiles)
+std::shared_ptr<Projectiles> Projectiles::MultiTrackShot(ProjectileTrack projectiles)
 {
     auto result = Engine::MakePooled<Projectiles>();
-    result->data.reserve(projectiles.size());
-    for (const auto& projectile : projectiles) result->data.push_back(ProjectileTrack{projectile});
+    if (projectiles.size() > 1) result->further.reserve(projectiles.size() - 1);
+    for (auto& projectile : projectiles) {
+        ProjectileTrack track;
+        track.push_back(std::move(projectile));
+        result->AddNextTrackProjectiles(std::move(track));
+    }
     return result;
 }
 
 void Projectiles::AddNextTrackProjectiles(ProjectileTrack projectiles)
 {
-    data.push_back(std::move(projectiles));
+    if (count == 0)
+        first = std::move(projectiles);
+    else
+        further.push_back(std::move(projectiles));
+    ++count;
 }
 
 const ProjectileTrack* Projectiles::Get(int i) const
 {
-    if (i < 0 || i >= Count()) return nullptr;
-    return &data[static_cast<std::size_t>(i)];
+    if (i < 0 || i >= count) return nullptr;
+    return i == 0 ? &first : &further[static_cast<std::size_t>(i - 1)];
 }
 
 const ProjectileTrack& Projectiles::operator[](int index) const
 {
-    if (index < 0 || index >= Count())
+    if (index < 0 || index >= count)
         throw ArgumentOutOfRangeException("index", "Index was out of range. Must be non-negative and less than the "
                                                    "size of the collection.");
-    return data[static_cast<std::size_t>(index)];
+    return index == 0 ? first : further[static_cast<std::size_t>(index - 1)];
 }
 
 } // namespace Game::BattleLogic

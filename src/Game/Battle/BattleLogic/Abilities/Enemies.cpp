@@ -66,9 +66,9 @@ Engine::Task<bool> BanditBullAbility::Attack(CFighter& target, Engine::Cancellat
     const int heavy = Damage::Round(total * 0.7);
     const int light = total - heavy;
     auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
-    const ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, true, light),
-                                      owner.CreateProjectile(target, true, hit, true, heavy)};
-    return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+    ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, true, light),
+                                owner.CreateProjectile(target, true, hit, true, heavy)};
+    return MultiTrackShot(ATK_M1, std::move(projectiles), std::move(cancellationToken));
 }
 
 void BanditBullAbility::DoDamage(FighterProjectile& projectile)
@@ -192,7 +192,7 @@ Engine::Task<bool> DronBurstAbility::Attack(const std::vector<CFighter*>& target
     projectiles.reserve(ShotsNumber);
     for (int i = 0; i < ShotsNumber; ++i)
         projectiles.push_back(owner.CreateProjectile(*Random().Element(targets), false, hit, true));
-    return owner.MultiTrackShot(Kind(), projectiles, std::move(cancellationToken));
+    return owner.MultiTrackShot(Kind(), std::move(projectiles), std::move(cancellationToken));
 }
 
 void DronBurstAbility::DoDamage(FighterProjectile& projectile)
@@ -212,9 +212,9 @@ Engine::Task<bool> AlienAbility::Attack(CFighter& target, Engine::CancellationTo
 {
     CFighter& owner = Owner();
     auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
-    const ProjectileTrack projectiles{owner.CreateProjectile(target, false, hit, true),
-                                      owner.CreateProjectile(target, false, hit, true)};
-    return owner.MultiTrackShot("atk_r1", projectiles, std::move(cancellationToken));
+    ProjectileTrack projectiles{owner.CreateProjectile(target, false, hit, true),
+                                owner.CreateProjectile(target, false, hit, true)};
+    return owner.MultiTrackShot("atk_r1", std::move(projectiles), std::move(cancellationToken));
 }
 
 void AlienAbility::DoDamage(FighterProjectile& projectile)

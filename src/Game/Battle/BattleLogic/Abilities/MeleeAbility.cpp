@@ -132,10 +132,10 @@ Engine::Task<> MeleeAbility::MultiTrackShot(std::string animation,
     co_await Owner().MultiTrackShot(std::move(animation), targets, true, std::move(cancellationToken));
 }
 
-Engine::Task<bool> MeleeAbility::MultiTrackShot(const std::string& animation, const ProjectileTrack& projectiles,
+Engine::Task<bool> MeleeAbility::MultiTrackShot(const std::string& animation, ProjectileTrack projectiles,
                                                 Engine::CancellationToken cancellationToken)
 {
-    return Owner().MultiTrackShot(animation, projectiles, std::move(cancellationToken));
+    return Owner().MultiTrackShot(animation, std::move(projectiles), std::move(cancellationToken));
 }
 
 RangeAbility::RangeAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)

@@ -38,7 +38,7 @@ protected:
                                       HitHandler whenHit, Engine::CancellationToken cancellationToken);
     Engine::Task<> MultiTrackShot(std::string animation, const std::vector<std::pair<CFighter*, HitHandler>>& targets,
                                   Engine::CancellationToken cancellationToken);
-    Engine::Task<bool> MultiTrackShot(const std::string& animation, const ProjectileTrack& projectiles,
+    Engine::Task<bool> MultiTrackShot(const std::string& animation, ProjectileTrack projectiles,
                                       Engine::CancellationToken cancellationToken);
 };
 

@@ -30,12 +30,12 @@ Engine::Task<bool> PunchAbility::Attack(CFighter& target, Engine::CancellationTo
             variant, target, [this](FighterProjectile& projectile) { DoDamage(projectile); },
             std::move(cancellationToken), total);
     const int first = Damage::Round(static_cast<double>(total) * 0.8);
-    const ProjectileTrack projectiles{
+    ProjectileTrack projectiles{
         owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, true, first),
         owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { DoLittleDamage(projectile); }, true, total - first)};
-    return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+    return MultiTrackShot(ATK_M1, std::move(projectiles), std::move(cancellationToken));
 }
 
 void PunchAbility::DoDamage(FighterProjectile& projectile)
@@ -80,9 +80,9 @@ Engine::Task<bool> RazorAbility::Attack(CFighter& target, Engine::CancellationTo
     }
     const std::string& variant = GetAttackVariant();
     if (variant == ATK_M1) {
-        const ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, true, DamageKind::Normal),
-                                          owner.CreateProjectile(target, true, hit, false, DamageKind::Little)};
-        return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+        ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, true, DamageKind::Normal),
+                                    owner.CreateProjectile(target, true, hit, false, DamageKind::Little)};
+        return MultiTrackShot(ATK_M1, std::move(projectiles), std::move(cancellationToken));
     }
     return OneShot(variant, target, hit, std::move(cancellationToken), DamageKind::Target);
 }
@@ -107,12 +107,12 @@ Engine::Task<bool> VampireBiteAbility::Attack(CFighter& target, Engine::Cancella
     CFighter& owner = Owner();
     const std::string& variant = GetAttackVariant();
     if (variant == ATK_M1) {
-        const ProjectileTrack projectiles{
+        ProjectileTrack projectiles{
             owner.CreateProjectile(
                 target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, true, 0.8f),
             owner.CreateProjectile(
                 target, true, [this](FighterProjectile& projectile) { DoLittleDamage(projectile); }, false)};
-        return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+        return MultiTrackShot(ATK_M1, std::move(projectiles), std::move(cancellationToken));
     }
     return OneShot(
         variant, target, [this](FighterProjectile& projectile) { DoDamage(projectile); }, std::move(cancellationToken));
@@ -148,7 +148,7 @@ Engine::Task<bool> ElectroStickAbility::Attack(CFighter& target, Engine::Cancell
         projectiles.push_back(GetBattle().CreateFighterProjectile(
             target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); },
             ProjectileData(third, applyState), nullptr, nullptr));
-    return MultiTrackShot(variant, projectiles, std::move(cancellationToken));
+    return MultiTrackShot(variant, std::move(projectiles), std::move(cancellationToken));
 }
 
 void ElectroStickAbility::DoDamage(FighterProjectile& projectile)
@@ -179,7 +179,7 @@ Engine::Task<bool> FlamethrowerAbility::Attack(CFighter& target, Engine::Cancell
         projectiles.push_back(owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { OnMainHit(projectile); }, true, flame));
     const std::string& variant = GetAttackVariant();
-    return MultiTrackShot(variant, projectiles, std::move(cancellationToken));
+    return MultiTrackShot(variant, std::move(projectiles), std::move(cancellationToken));
 }
 
 void FlamethrowerAbility::OnMainHit(FighterProjectile& projectile)

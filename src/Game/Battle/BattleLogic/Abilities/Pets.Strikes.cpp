@@ -45,12 +45,12 @@ Engine::Task<bool> DjebAbility::Attack(CFighter& target, Engine::CancellationTok
             ATK_M1, target, [this](FighterProjectile& projectile) { DoDamageAndHeal(projectile); },
             std::move(cancellationToken), total);
     const int first = Damage::Round(static_cast<double>(total) * 0.8);
-    const ProjectileTrack projectiles{
+    ProjectileTrack projectiles{
         owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { DoDamageAndHeal(projectile); }, false, first),
         owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, true, total - first)};
-    return MultiTrackShot(variant, projectiles, std::move(cancellationToken));
+    return MultiTrackShot(variant, std::move(projectiles), std::move(cancellationToken));
 }
 
 void DjebAbility::DoDamageAndHeal(FighterProjectile& projectile)
@@ -143,7 +143,7 @@ Engine::Task<bool> UppercutAbility::Attack(const std::vector<CFighter*>& targets
             target, true, [this](FighterProjectile& projectile) { DoLittleDamage(projectile); }, {}, nullptr, nullptr));
     projectiles.push_back(GetBattle().CreateFighterProjectile(
         target, true, [this](FighterProjectile& projectile) { DoFallDamage(projectile); }, {}, nullptr, nullptr));
-    return owner.MultiTrackShot(Kind(), projectiles, std::move(cancellationToken));
+    return owner.MultiTrackShot(Kind(), std::move(projectiles), std::move(cancellationToken));
 }
 
 void UppercutAbility::DoLittleDamage(FighterProjectile& projectile)
