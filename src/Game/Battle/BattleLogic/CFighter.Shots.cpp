@@ -64,9 +64,10 @@ Engine::Task<bool> CFighter::Shot(const std::string& animation, std::shared_ptr<
     return Performer().ShootAsync(shared_from_this(), animation, std::move(projectiles), std::move(cancellationToken));
 }
 
-std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(CFighter& target, bool isMelee, HitHandler onHit,
-                                                              bool showDefaultMiss, std::any data, HitHandler onMiss,
-                                                              std::shared_ptr<Projectiles> nextProjectiles)
+std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(CFighter& target, bool isMelee, HitHandler&& onHit,
+                                                              bool showDefaultMiss, std::any&& data,
+                                                              HitHandler&& onMiss,
+                                                              std::shared_ptr<Projectiles>&& nextProjectiles)
 {
     // Made here, not through the battle's CreateFighterProjectile: one hop and one move of every handler fewer
     // for every projectile of every attack.
@@ -77,9 +78,9 @@ std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(CFighter& target, 
     return projectile;
 }
 
-Engine::Task<bool> CFighter::OneShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler whenHit,
-                                     Engine::CancellationToken cancellationToken, std::any data,
-                                     HitHandler whenShotMiss)
+Engine::Task<bool> CFighter::OneShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
+                                     Engine::CancellationToken cancellationToken, std::any&& data,
+                                     HitHandler&& whenShotMiss)
 {
     auto projectile =
         CreateProjectile(target, isMelee, std::move(whenHit), true, std::move(data), std::move(whenShotMiss));
@@ -92,9 +93,9 @@ Engine::Task<bool> CFighter::OneShot(const std::string& animation, std::shared_p
     return Shot(animation, Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
 }
 
-Engine::Task<bool> CFighter::ChainShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler whenHit,
-                                       Engine::CancellationToken cancellationToken, std::any data,
-                                       HitHandler whenShotMiss)
+Engine::Task<bool> CFighter::ChainShot(const std::string& animation, CFighter& target, bool isMelee,
+                                       HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
+                                       std::any&& data, HitHandler&& whenShotMiss)
 {
     auto projectile = CreateProjectile(target, isMelee, std::move(whenHit), true, std::move(data),
                                        std::move(whenShotMiss), Engine::MakePooled<Projectiles>());
@@ -102,8 +103,8 @@ Engine::Task<bool> CFighter::ChainShot(const std::string& animation, CFighter& t
 }
 
 Engine::Task<bool> CFighter::ShotUltimate(const std::string& animation, CFighter& target, bool isMelee,
-                                          HitHandler whenHit, Engine::CancellationToken cancellationToken,
-                                          HitHandler whenShotMiss)
+                                          HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
+                                          HitHandler&& whenShotMiss)
 {
     auto projectile = CreateProjectile(target, isMelee, std::move(whenHit), true, {}, std::move(whenShotMiss));
     return Performer().ShootUltimateAsync(shared_from_this(), animation, Projectiles::OneShot(std::move(projectile)),
@@ -122,7 +123,7 @@ Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation, const 
 {
     ProjectileTrack projectiles;
     projectiles.reserve(targets.size());
-    for (CFighter* target : targets) projectiles.push_back(CreateProjectile(*target, isMelee, onHit, true));
+    for (CFighter* target : targets) projectiles.push_back(CreateProjectile(*target, isMelee, HitHandler(onHit), true));
     return Shot(animation, Projectiles::MultiTrackShot(std::move(projectiles)), std::move(cancellationToken));
 }
 
@@ -132,7 +133,8 @@ Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation,
 {
     ProjectileTrack projectiles;
     projectiles.reserve(targets.size());
-    for (const auto& [target, onHit] : targets) projectiles.push_back(CreateProjectile(*target, isMelee, onHit, true));
+    for (const auto& [target, onHit] : targets)
+        projectiles.push_back(CreateProjectile(*target, isMelee, HitHandler(onHit), true));
     return Shot(animation, Projectiles::MultiTrackShot(std::move(projectiles)), std::move(cancellationToken));
 }
 
@@ -158,7 +160,7 @@ Engine::Task<bool> CFighter::MultiShot(const std::string& animation, const std::
         };
     }
     for (CFighter* target : targets)
-        projectiles.push_back(CreateProjectile(*target, isMelee, whenHit, false, {}, onMiss));
+        projectiles.push_back(CreateProjectile(*target, isMelee, HitHandler(whenHit), false, {}, HitHandler(onMiss)));
     return Shot(animation, Projectiles::MultiShot(std::move(projectiles)), std::move(cancellationToken));
 }
 
@@ -187,7 +189,8 @@ void CFighter::MultiShotNext(Projectiles& nextProjectiles, const std::vector<CFi
 {
     (void)showMiss; // follow-up projectiles carry no miss handler
     ProjectileTrack projectiles;
-    for (CFighter* target : targets) projectiles.push_back(CreateProjectile(*target, isMelee, whenHit, false));
+    for (CFighter* target : targets)
+        projectiles.push_back(CreateProjectile(*target, isMelee, HitHandler(whenHit), false));
     nextProjectiles.AddNextTrackProjectiles(std::move(projectiles));
 }
 

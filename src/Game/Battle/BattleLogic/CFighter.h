@@ -335,20 +335,20 @@ public:
     using HitHandler = FighterProjectile::Handler;
     Engine::Task<bool> Shot(const std::string& animation, std::shared_ptr<Projectiles> projectiles,
                             Engine::CancellationToken cancellationToken);
-    std::shared_ptr<FighterProjectile> CreateProjectile(CFighter& target, bool isMelee, HitHandler onHit,
-                                                        bool showDefaultMiss, std::any data = {},
-                                                        HitHandler onMiss = nullptr,
-                                                        std::shared_ptr<Projectiles> nextProjectiles = nullptr);
-    Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler whenHit,
-                               Engine::CancellationToken cancellationToken, std::any data = {},
-                               HitHandler whenShotMiss = nullptr);
+    std::shared_ptr<FighterProjectile> CreateProjectile(CFighter& target, bool isMelee, HitHandler&& onHit,
+                                                        bool showDefaultMiss, std::any&& data = {},
+                                                        HitHandler&& onMiss = nullptr,
+                                                        std::shared_ptr<Projectiles>&& nextProjectiles = nullptr);
+    Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
+                               Engine::CancellationToken cancellationToken, std::any&& data = {},
+                               HitHandler&& whenShotMiss = nullptr);
     Engine::Task<bool> OneShot(const std::string& animation, std::shared_ptr<Projectile> projectile,
                                Engine::CancellationToken cancellationToken);
-    Engine::Task<bool> ChainShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler whenHit,
-                                 Engine::CancellationToken cancellationToken, std::any data = {},
-                                 HitHandler whenShotMiss = nullptr);
-    Engine::Task<bool> ShotUltimate(const std::string& animation, CFighter& target, bool isMelee, HitHandler whenHit,
-                                    Engine::CancellationToken cancellationToken, HitHandler whenShotMiss = nullptr);
+    Engine::Task<bool> ChainShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
+                                 Engine::CancellationToken cancellationToken, std::any&& data = {},
+                                 HitHandler&& whenShotMiss = nullptr);
+    Engine::Task<bool> ShotUltimate(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
+                                    Engine::CancellationToken cancellationToken, HitHandler&& whenShotMiss = nullptr);
     Engine::Task<bool> SelfShot(const std::string& animation, std::function<void()> whenHit,
                                 Engine::CancellationToken cancellationToken);
     Engine::Task<bool> MultiTrackShot(const std::string& animation, const std::vector<CFighter*>& targets, bool isMelee,

@@ -99,14 +99,14 @@ Engine::Task<CFighter*> MeleeAbility::DoTargeting(ITargetsProvider& targetsProvi
         [&owner](CFighter& enemy) { return owner.Board().FirstStepToNeighbour(owner.HexPosition(), enemy); });
 }
 
-Engine::Task<bool> MeleeAbility::OneShot(const std::string& animation, CFighter& target, HitHandler whenHit,
-                                         Engine::CancellationToken cancellationToken, std::any data)
+Engine::Task<bool> MeleeAbility::OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
+                                         Engine::CancellationToken cancellationToken, std::any&& data)
 {
     return Owner().OneShot(animation, target, true, std::move(whenHit), std::move(cancellationToken), std::move(data));
 }
 
-Engine::Task<bool> MeleeAbility::OneShot(CFighter& target, HitHandler whenHit,
-                                         Engine::CancellationToken cancellationToken, std::any data)
+Engine::Task<bool> MeleeAbility::OneShot(CFighter& target, HitHandler&& whenHit,
+                                         Engine::CancellationToken cancellationToken, std::any&& data)
 {
     return Owner().OneShot(GetAttackVariant(), target, true, std::move(whenHit), std::move(cancellationToken),
                            std::move(data));
@@ -164,19 +164,19 @@ Engine::Task<CFighter*> RangeAbility::DoTargeting(ITargetsProvider& targetsProvi
         });
 }
 
-Engine::Task<bool> RangeAbility::OneShot(const std::string& animation, CFighter& target, HitHandler whenHit,
-                                         Engine::CancellationToken cancellationToken, std::any data)
+Engine::Task<bool> RangeAbility::OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
+                                         Engine::CancellationToken cancellationToken, std::any&& data)
 {
     return Owner().OneShot(animation, target, false, std::move(whenHit), std::move(cancellationToken), std::move(data));
 }
 
-Engine::Task<bool> RangeAbility::OneShot(CFighter& target, HitHandler whenHit,
+Engine::Task<bool> RangeAbility::OneShot(CFighter& target, HitHandler&& whenHit,
                                          Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(GetAttackVariant(), target, false, std::move(whenHit), std::move(cancellationToken));
 }
 
-Engine::Task<bool> RangeAbility::ChainShot(CFighter& target, HitHandler whenHit,
+Engine::Task<bool> RangeAbility::ChainShot(CFighter& target, HitHandler&& whenHit,
                                            Engine::CancellationToken cancellationToken)
 {
     return Owner().ChainShot(GetAttackVariant(), target, false, std::move(whenHit), std::move(cancellationToken));

@@ -27,11 +27,11 @@ protected:
     Engine::Task<CFighter*> DoTargeting(ITargetsProvider& targetsProvider,
                                         Engine::CancellationToken cancellationToken) override;
 
-    Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, HitHandler whenHit,
-                               Engine::CancellationToken cancellationToken, std::any data = {});
+    Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
+                               Engine::CancellationToken cancellationToken, std::any&& data = {});
     // With a random attack variant.
-    Engine::Task<bool> OneShot(CFighter& target, HitHandler whenHit, Engine::CancellationToken cancellationToken,
-                               std::any data = {});
+    Engine::Task<bool> OneShot(CFighter& target, HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
+                               std::any&& data = {});
     Engine::Task<> MultiShot(std::string animation, const std::vector<CFighter*>& targets, HitHandler whenHit,
                              Engine::CancellationToken cancellationToken);
     Engine::Task<bool> MultiTrackShot(const std::string& animation, const std::vector<CFighter*>& targets,
@@ -56,10 +56,10 @@ protected:
     Engine::Task<CFighter*> DoTargeting(ITargetsProvider& targetsProvider,
                                         Engine::CancellationToken cancellationToken) override;
 
-    Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, HitHandler whenHit,
-                               Engine::CancellationToken cancellationToken, std::any data = {});
-    Engine::Task<bool> OneShot(CFighter& target, HitHandler whenHit, Engine::CancellationToken cancellationToken);
-    Engine::Task<bool> ChainShot(CFighter& target, HitHandler whenHit, Engine::CancellationToken cancellationToken);
+    Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
+                               Engine::CancellationToken cancellationToken, std::any&& data = {});
+    Engine::Task<bool> OneShot(CFighter& target, HitHandler&& whenHit, Engine::CancellationToken cancellationToken);
+    Engine::Task<bool> ChainShot(CFighter& target, HitHandler&& whenHit, Engine::CancellationToken cancellationToken);
     Engine::Task<> ChainShot(std::string animation, CFighter& target, HitHandler whenHit,
                              Engine::CancellationToken cancellationToken);
 };
