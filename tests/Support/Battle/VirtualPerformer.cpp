@@ -304,12 +304,12 @@ Engine::Task<bool> VirtualPerformer::Shoot(std::shared_ptr<CFighter> fighter, st
     co_return true;
 }
 
-Engine::Task<bool> VirtualPerformer::ShootAsync(std::shared_ptr<CFighter> fighter, const std::string& animation,
+Engine::Task<bool> VirtualPerformer::ShootAsync(CFighter& fighter, const std::string& animation,
                                                 std::shared_ptr<IProjectiles> projectiles,
                                                 Engine::CancellationToken cancellationToken)
 {
-    Note("Shoot", fighter.get(), animation);
-    return Shoot(std::move(fighter), animation, std::move(projectiles), std::move(cancellationToken));
+    Note("Shoot", &fighter, animation);
+    return Shoot(fighter.shared_from_this(), animation, std::move(projectiles), std::move(cancellationToken));
 }
 
 Engine::Task<bool> VirtualPerformer::ShootUltimateAsync(std::shared_ptr<CFighter> fighter, const std::string& animation,

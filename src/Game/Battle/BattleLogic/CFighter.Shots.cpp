@@ -61,7 +61,7 @@ Engine::Task<> CFighter::PushBack(Position from, Engine::CancellationToken cance
 Engine::Task<bool> CFighter::Shot(const std::string& animation, std::shared_ptr<Projectiles> projectiles,
                                   Engine::CancellationToken cancellationToken)
 {
-    return Performer().ShootAsync(shared_from_this(), animation, std::move(projectiles), std::move(cancellationToken));
+    return Performer().ShootAsync(*this, animation, std::move(projectiles), std::move(cancellationToken));
 }
 
 std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(CFighter& target, bool isMelee, HitHandler&& onHit,

@@ -248,11 +248,11 @@ Engine::Task<bool> BattlePerfomer::PlayAnimationAsync(std::shared_ptr<CFighter> 
     return GetFighterView(*fighter).PlayAnimationAsync(*simulator, animation, std::move(cancellationToken), force);
 }
 
-Engine::Task<bool> BattlePerfomer::ShootAsync(std::shared_ptr<CFighter> fighter, const std::string& animation,
+Engine::Task<bool> BattlePerfomer::ShootAsync(CFighter& fighter, const std::string& animation,
                                               std::shared_ptr<BattleLogic::IProjectiles> projectiles,
                                               Engine::CancellationToken cancellationToken)
 {
-    FighterView& view = GetFighterView(*fighter);
+    FighterView& view = GetFighterView(fighter);
     auto& argument = view.ShotArgument();
     // The last shot's argument is bound anew when no shot or flight holds it any more.
     if (argument && argument.use_count() == 1)
