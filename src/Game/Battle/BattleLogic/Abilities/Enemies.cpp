@@ -41,6 +41,11 @@ void BanditMeleeAbility::DoDamage(FighterProjectile& projectile)
 
 // ---- BanditRangeAbility ----
 
+BanditRangeAbility::BanditRangeAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : RangeAbility(std::move(data), owner), weaknessProbability(Args().TryGetFloat("weakness_probability"))
+{
+}
+
 Engine::Task<bool> BanditRangeAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     return OneShot(
@@ -51,9 +56,8 @@ void BanditRangeAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
-    const auto probability = Args().TryGetFloat("weakness_probability");
-    if (!probability) return;
-    if (Random().Range() < static_cast<double>(*probability))
+    if (!weaknessProbability) return;
+    if (Random().Range() < static_cast<double>(*weaknessProbability))
         StateUtils::CreateWeaknessState(Owner(), target, Args())->Apply();
 }
 

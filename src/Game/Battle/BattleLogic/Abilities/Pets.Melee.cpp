@@ -20,6 +20,11 @@ using BattleCommon::Tags;
 
 // ---- PunchAbility ----
 
+PunchAbility::PunchAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : MeleeAbility(std::move(data), owner), hitProbability(Args().TryGetFloat("hit_probability"))
+{
+}
+
 Engine::Task<bool> PunchAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
@@ -42,8 +47,7 @@ void PunchAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     if (!Damage::Create(Owner(), target, damageTags(), std::any_cast<int>(projectile.Data)).Apply()) return;
-    const auto probability = Args().TryGetFloat("hit_probability");
-    if (probability && Owner().CanApplyState(target, *probability))
+    if (hitProbability && Owner().CanApplyState(target, *hitProbability))
         States::PlayAnimation::Hit(Owner(), target, std::nullopt)->Apply();
 }
 
@@ -167,7 +171,8 @@ void ElectroStickAbility::DoDamage(FighterProjectile& projectile)
 // ---- FlamethrowerAbility ----
 
 FlamethrowerAbility::FlamethrowerAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
-    : MeleeAbility(std::move(data), owner), neighboursTags(damageTags().Replace(Tag::target, Tag::aoe))
+    : MeleeAbility(std::move(data), owner), neighboursTags(damageTags().Replace(Tag::target, Tag::aoe)),
+      fireProbability(Args().TryGetFloat("fire_probability"))
 {
 }
 
@@ -194,8 +199,7 @@ void FlamethrowerAbility::OnMainHit(FighterProjectile& projectile)
 void FlamethrowerAbility::DoDamage(CFighter& target, const Tags& tags, bool withState)
 {
     if (!Damage::Create(Owner(), target, tags, DamageParameters(), DamageMultiplier).Apply() || !withState) return;
-    const auto probability = Args().TryGetFloat("fire_probability");
-    if (probability && Owner().CanApplyState(target, *probability))
+    if (fireProbability && Owner().CanApplyState(target, *fireProbability))
         StateUtils::CreateFireState(Owner(), target, Args())->Apply();
 }
 

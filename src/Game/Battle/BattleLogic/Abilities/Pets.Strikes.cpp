@@ -35,6 +35,11 @@ void TurtleStrikeAbility::DoDamage(FighterProjectile& projectile)
 
 // ---- DjebAbility ----
 
+DjebAbility::DjebAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : MeleeAbility(std::move(data), owner), healProbability(Args().TryGetFloat("heal_probability"))
+{
+}
+
 Engine::Task<bool> DjebAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
@@ -58,9 +63,8 @@ void DjebAbility::DoDamageAndHeal(FighterProjectile& projectile)
     CFighter& owner = Owner();
     const bool applied =
         Damage::Create(owner, projectile.GetTarget(), damageTags(), std::any_cast<int>(projectile.Data)).Apply();
-    const auto probability = Args().TryGetFloat("heal_probability");
-    if (!probability || !applied) return;
-    if (Random().Range() < static_cast<double>(*probability))
+    if (!healProbability || !applied) return;
+    if (Random().Range() < static_cast<double>(*healProbability))
         Heal::Create(owner, owner, Args().GetInt("heal"), 0.05f).Apply();
 }
 
