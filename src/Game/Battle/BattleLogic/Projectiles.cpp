@@ -25,16 +25,14 @@ void Projectile::Start(const ShootEventArgs&)
 
 FighterProjectile::FighterProjectile(std::int64_t id, CFighter& target, bool isMelee, Handler&& onHit, std::any&& data,
                                      Handler&& onMiss, std::shared_ptr<BattleLogic::Projectiles>&& next)
-    : TargetProjectile(id, &target), IsMelee(isMelee), Data(std::move(data)), onHit(std::move(onHit)),
+    : TargetProjectile(id, &target, std::move(next)), IsMelee(isMelee), Data(std::move(data)), onHit(std::move(onHit)),
       onMiss(std::move(onMiss))
 {
-    nextProjectiles = std::move(next);
     if (isMelee) targetPosition = target.HexPosition();
 }
 
 void FighterProjectile::Start(const BattleLogic::ShootEventArgs& eventArgs)
 {
-    ShootEventArgs = eventArgs;
     if (!IsMelee) targetPosition = Target->HexPosition();
     Projectile::Start(eventArgs);
 }

@@ -76,7 +76,10 @@ public:
 
 class Projectile : public IProjectile {
 public:
-    explicit Projectile(std::int64_t id) : id(id) {}
+    explicit Projectile(std::int64_t id, std::shared_ptr<BattleLogic::Projectiles> next = nullptr)
+        : nextProjectiles(std::move(next)), id(id)
+    {
+    }
 
     std::int64_t Id() const override { return id; }
     std::shared_ptr<IProjectiles> NextProjectiles() const override;
@@ -94,7 +97,10 @@ private:
 template <class T>
 class TargetProjectile : public Projectile {
 public:
-    TargetProjectile(std::int64_t id, T target) : Projectile(id), Target(std::move(target)) {}
+    TargetProjectile(std::int64_t id, T target, std::shared_ptr<BattleLogic::Projectiles> next = nullptr)
+        : Projectile(id, std::move(next)), Target(std::move(target))
+    {
+    }
     ProjectileTarget PTarget() const override { return ProjectileTarget(Target); }
     std::optional<CFighter*> AimedFighter() const override
     {
@@ -130,7 +136,6 @@ public:
     const std::optional<Position>& TargetPosition() const { return targetPosition; }
     const bool IsMelee;
     std::any Data;
-    std::optional<BattleLogic::ShootEventArgs> ShootEventArgs;
     std::string ToString() const;
 
 private:
