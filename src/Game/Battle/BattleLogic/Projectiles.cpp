@@ -106,12 +106,13 @@ std::shared_ptr<Projectiles> Projectiles::MultiShot(ProjectileTrack projectiles)
 std::shared_ptr<Projectiles> Projectiles::MultiTrackShot(ProjectileTrack projectiles)
 {
     auto result = Engine::MakePooled<Projectiles>();
-    if (projectiles.size() > 1) result->further.reserve(projectiles.size() - 1);
-    for (auto& projectile : projectiles) {
-        ProjectileTrack track;
-        track.push_back(std::move(projectile));
-        result->AddNextTrackProjectiles(std::move(track));
-    }
+    if (projectiles.empty()) return result;
+    // Each track is made in its place, the first one inside the shot.
+    result->count = static_cast<int>(projectiles.size());
+    result->further.reserve(projectiles.size() - 1);
+    result->first.push_back(std::move(projectiles.front()));
+    for (auto projectile = projectiles.begin() + 1; projectile != projectiles.end(); ++projectile)
+        result->further.emplace_back().push_back(std::move(*projectile));
     return result;
 }
 

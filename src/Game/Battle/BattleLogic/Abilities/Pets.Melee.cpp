@@ -180,6 +180,7 @@ Engine::Task<bool> FlamethrowerAbility::Attack(CFighter& target, Engine::Cancell
 {
     CFighter& owner = Owner();
     ProjectileTrack projectiles;
+    projectiles.reserve(ShootsNumber);
     for (int flame = 1; flame <= ShootsNumber; ++flame)
         projectiles.push_back(owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { OnMainHit(projectile); }, true, flame));
