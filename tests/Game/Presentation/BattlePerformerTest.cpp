@@ -536,7 +536,7 @@ TEST_F(BattlePerformerTest, AShotPlaysItsAnimationWithTheShootersArgumentsAndAns
 {
     performer->PlaceFighter(Fighter(11), {5, 2});
     auto projectiles = Game::BattleLogic::Projectiles::OneShot(battle->CreateTargetingToFighterProjectile(Fighter(11)));
-    auto shot = performer->ShootAsync(Shared(1), "atk", projectiles, {});
+    auto shot = performer->ShootAsync(Fighter(1), "atk", projectiles, {});
     Engine::Director* director = AnimationsOf(1).CurrentAnimationTickableObject();
     ASSERT_NE(director, nullptr);
     const auto* args = Game::Playables::AnimationPlayerArgsComponent::Of(director->GetGameObject());

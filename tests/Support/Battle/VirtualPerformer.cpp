@@ -304,20 +304,20 @@ Engine::Task<bool> VirtualPerformer::Shoot(std::shared_ptr<CFighter> fighter, st
     co_return true;
 }
 
-Engine::Task<bool> VirtualPerformer::ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+Engine::Task<bool> VirtualPerformer::ShootAsync(CFighter& fighter, const std::string& animation,
                                                 std::shared_ptr<IProjectiles> projectiles,
                                                 Engine::CancellationToken cancellationToken)
 {
-    Note("Shoot", fighter.get(), animation);
-    return Shoot(std::move(fighter), std::move(animation), std::move(projectiles), std::move(cancellationToken));
+    Note("Shoot", &fighter, animation);
+    return Shoot(fighter.shared_from_this(), animation, std::move(projectiles), std::move(cancellationToken));
 }
 
-Engine::Task<bool> VirtualPerformer::ShootUltimateAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+Engine::Task<bool> VirtualPerformer::ShootUltimateAsync(std::shared_ptr<CFighter> fighter, const std::string& animation,
                                                         std::shared_ptr<Projectiles> projectiles,
                                                         Engine::CancellationToken cancellationToken)
 {
     Note("ShootUltimate", fighter.get(), animation);
-    return Shoot(std::move(fighter), std::move(animation), std::move(projectiles), std::move(cancellationToken));
+    return Shoot(std::move(fighter), animation, std::move(projectiles), std::move(cancellationToken));
 }
 
 void VirtualPerformer::AddState(CFighter& owner, State& state)

@@ -125,10 +125,10 @@ public:
     void PlayAnimation(CFighter& fighter, const std::string& animation) override;
     Engine::Task<bool> PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
                                           Engine::CancellationToken cancellationToken, bool force) override;
-    Engine::Task<bool> ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+    Engine::Task<bool> ShootAsync(CFighter& fighter, const std::string& animation,
                                   std::shared_ptr<Game::BattleLogic::IProjectiles> projectiles,
                                   Engine::CancellationToken cancellationToken) override;
-    Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+    Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<CFighter> fighter, const std::string& animation,
                                           std::shared_ptr<Game::BattleLogic::Projectiles> projectiles,
                                           Engine::CancellationToken cancellationToken) override;
     void AddState(CFighter& owner, Game::BattleLogic::State& state) override;

@@ -58,16 +58,16 @@ Engine::Task<> CFighter::PushBack(Position from, Engine::CancellationToken cance
 
 // ---- shots ----
 
-Engine::Task<bool> CFighter::Shot(std::string animation, std::shared_ptr<Projectiles> projectiles,
+Engine::Task<bool> CFighter::Shot(const std::string& animation, std::shared_ptr<Projectiles> projectiles,
                                   Engine::CancellationToken cancellationToken)
 {
-    return Performer().ShootAsync(shared_from_this(), std::move(animation), std::move(projectiles),
-                                  std::move(cancellationToken));
+    return Performer().ShootAsync(*this, animation, std::move(projectiles), std::move(cancellationToken));
 }
 
-std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(CFighter& target, bool isMelee, HitHandler onHit,
-                                                              bool showDefaultMiss, std::any data, HitHandler onMiss,
-                                                              std::shared_ptr<Projectiles> nextProjectiles)
+std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(CFighter& target, bool isMelee, HitHandler&& onHit,
+                                                              bool showDefaultMiss, std::any&& data,
+                                                              HitHandler&& onMiss,
+                                                              std::shared_ptr<Projectiles>&& nextProjectiles)
 {
     // Made here, not through the battle's CreateFighterProjectile: one hop and one move of every handler fewer
     // for every projectile of every attack.
@@ -78,72 +78,75 @@ std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(CFighter& target, 
     return projectile;
 }
 
-Engine::Task<bool> CFighter::OneShot(std::string animation, CFighter& target, bool isMelee, HitHandler whenHit,
-                                     Engine::CancellationToken cancellationToken, std::any data,
-                                     HitHandler whenShotMiss)
+Engine::Task<bool> CFighter::OneShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
+                                     Engine::CancellationToken cancellationToken, std::any&& data,
+                                     HitHandler&& whenShotMiss)
 {
     auto projectile =
         CreateProjectile(target, isMelee, std::move(whenHit), true, std::move(data), std::move(whenShotMiss));
-    return Shot(std::move(animation), Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
+    return Shot(animation, Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
 }
 
-Engine::Task<bool> CFighter::OneShot(std::string animation, std::shared_ptr<Projectile> projectile,
+Engine::Task<bool> CFighter::OneShot(const std::string& animation, std::shared_ptr<Projectile> projectile,
                                      Engine::CancellationToken cancellationToken)
 {
-    return Shot(std::move(animation), Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
+    return Shot(animation, Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
 }
 
-Engine::Task<bool> CFighter::ChainShot(std::string animation, CFighter& target, bool isMelee, HitHandler whenHit,
-                                       Engine::CancellationToken cancellationToken, std::any data,
-                                       HitHandler whenShotMiss)
+Engine::Task<bool> CFighter::ChainShot(const std::string& animation, CFighter& target, bool isMelee,
+                                       HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
+                                       std::any&& data, HitHandler&& whenShotMiss)
 {
     auto projectile = CreateProjectile(target, isMelee, std::move(whenHit), true, std::move(data),
                                        std::move(whenShotMiss), Engine::MakePooled<Projectiles>());
-    return Shot(std::move(animation), Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
+    return Shot(animation, Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
 }
 
-Engine::Task<bool> CFighter::ShotUltimate(std::string animation, CFighter& target, bool isMelee, HitHandler whenHit,
-                                          Engine::CancellationToken cancellationToken, HitHandler whenShotMiss)
+Engine::Task<bool> CFighter::ShotUltimate(const std::string& animation, CFighter& target, bool isMelee,
+                                          HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
+                                          HitHandler&& whenShotMiss)
 {
     auto projectile = CreateProjectile(target, isMelee, std::move(whenHit), true, {}, std::move(whenShotMiss));
-    return Performer().ShootUltimateAsync(shared_from_this(), std::move(animation),
-                                          Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
+    return Performer().ShootUltimateAsync(shared_from_this(), animation, Projectiles::OneShot(std::move(projectile)),
+                                          std::move(cancellationToken));
 }
 
-Engine::Task<bool> CFighter::SelfShot(std::string animation, std::function<void()> whenHit,
+Engine::Task<bool> CFighter::SelfShot(const std::string& animation, std::function<void()> whenHit,
                                       Engine::CancellationToken cancellationToken)
 {
     auto projectile = GetBattle().CreateSelfProjectile(std::move(whenHit));
-    return Shot(std::move(animation), Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
+    return Shot(animation, Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
 }
 
-Engine::Task<bool> CFighter::MultiTrackShot(std::string animation, const std::vector<CFighter*>& targets, bool isMelee,
-                                            HitHandler onHit, Engine::CancellationToken cancellationToken)
+Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation, const std::vector<CFighter*>& targets,
+                                            bool isMelee, HitHandler onHit, Engine::CancellationToken cancellationToken)
 {
     ProjectileTrack projectiles;
     projectiles.reserve(targets.size());
-    for (CFighter* target : targets) projectiles.push_back(CreateProjectile(*target, isMelee, onHit, true));
-    return Shot(std::move(animation), Projectiles::MultiTrackShot(projectiles), std::move(cancellationToken));
+    for (CFighter* target : targets) projectiles.push_back(CreateProjectile(*target, isMelee, HitHandler(onHit), true));
+    return Shot(animation, Projectiles::MultiTrackShot(std::move(projectiles)), std::move(cancellationToken));
 }
 
-Engine::Task<bool> CFighter::MultiTrackShot(std::string animation,
+Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation,
                                             const std::vector<std::pair<CFighter*, HitHandler>>& targets, bool isMelee,
                                             Engine::CancellationToken cancellationToken)
 {
     ProjectileTrack projectiles;
     projectiles.reserve(targets.size());
-    for (const auto& [target, onHit] : targets) projectiles.push_back(CreateProjectile(*target, isMelee, onHit, true));
-    return Shot(std::move(animation), Projectiles::MultiTrackShot(projectiles), std::move(cancellationToken));
+    for (const auto& [target, onHit] : targets)
+        projectiles.push_back(CreateProjectile(*target, isMelee, HitHandler(onHit), true));
+    return Shot(animation, Projectiles::MultiTrackShot(std::move(projectiles)), std::move(cancellationToken));
 }
 
-Engine::Task<bool> CFighter::MultiTrackShot(std::string animation, const ProjectileTrack& projectiles,
+Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation, ProjectileTrack projectiles,
                                             Engine::CancellationToken cancellationToken)
 {
-    return Shot(std::move(animation), Projectiles::MultiTrackShot(projectiles), std::move(cancellationToken));
+    return Shot(animation, Projectiles::MultiTrackShot(std::move(projectiles)), std::move(cancellationToken));
 }
 
-Engine::Task<bool> CFighter::MultiShot(std::string animation, const std::vector<CFighter*>& targets, bool isMelee,
-                                       HitHandler whenHit, Engine::CancellationToken cancellationToken, bool showMiss)
+Engine::Task<bool> CFighter::MultiShot(const std::string& animation, const std::vector<CFighter*>& targets,
+                                       bool isMelee, HitHandler whenHit, Engine::CancellationToken cancellationToken,
+                                       bool showMiss)
 {
     ProjectileTrack projectiles;
     projectiles.reserve(targets.size());
@@ -157,14 +160,14 @@ Engine::Task<bool> CFighter::MultiShot(std::string animation, const std::vector<
         };
     }
     for (CFighter* target : targets)
-        projectiles.push_back(CreateProjectile(*target, isMelee, whenHit, false, {}, onMiss));
-    return Shot(std::move(animation), Projectiles::MultiShot(std::move(projectiles)), std::move(cancellationToken));
+        projectiles.push_back(CreateProjectile(*target, isMelee, HitHandler(whenHit), false, {}, HitHandler(onMiss)));
+    return Shot(animation, Projectiles::MultiShot(std::move(projectiles)), std::move(cancellationToken));
 }
 
-Engine::Task<bool> CFighter::MultiShot(std::string animation, ProjectileTrack projectiles,
+Engine::Task<bool> CFighter::MultiShot(const std::string& animation, ProjectileTrack projectiles,
                                        Engine::CancellationToken cancellationToken)
 {
-    return Shot(std::move(animation), Projectiles::MultiShot(std::move(projectiles)), std::move(cancellationToken));
+    return Shot(animation, Projectiles::MultiShot(std::move(projectiles)), std::move(cancellationToken));
 }
 
 void CFighter::ChainShotNext(Projectiles& nextProjectiles, CFighter& target, bool isMelee, HitHandler whenHit,
@@ -186,7 +189,8 @@ void CFighter::MultiShotNext(Projectiles& nextProjectiles, const std::vector<CFi
 {
     (void)showMiss; // follow-up projectiles carry no miss handler
     ProjectileTrack projectiles;
-    for (CFighter* target : targets) projectiles.push_back(CreateProjectile(*target, isMelee, whenHit, false));
+    for (CFighter* target : targets)
+        projectiles.push_back(CreateProjectile(*target, isMelee, HitHandler(whenHit), false));
     nextProjectiles.AddNextTrackProjectiles(std::move(projectiles));
 }
 

@@ -338,34 +338,34 @@ public:
 
     // ---- shots ----
     using HitHandler = FighterProjectile::Handler;
-    Engine::Task<bool> Shot(std::string animation, std::shared_ptr<Projectiles> projectiles,
+    Engine::Task<bool> Shot(const std::string& animation, std::shared_ptr<Projectiles> projectiles,
                             Engine::CancellationToken cancellationToken);
-    std::shared_ptr<FighterProjectile> CreateProjectile(CFighter& target, bool isMelee, HitHandler onHit,
-                                                        bool showDefaultMiss, std::any data = {},
-                                                        HitHandler onMiss = nullptr,
-                                                        std::shared_ptr<Projectiles> nextProjectiles = nullptr);
-    Engine::Task<bool> OneShot(std::string animation, CFighter& target, bool isMelee, HitHandler whenHit,
-                               Engine::CancellationToken cancellationToken, std::any data = {},
-                               HitHandler whenShotMiss = nullptr);
-    Engine::Task<bool> OneShot(std::string animation, std::shared_ptr<Projectile> projectile,
+    std::shared_ptr<FighterProjectile> CreateProjectile(CFighter& target, bool isMelee, HitHandler&& onHit,
+                                                        bool showDefaultMiss, std::any&& data = {},
+                                                        HitHandler&& onMiss = nullptr,
+                                                        std::shared_ptr<Projectiles>&& nextProjectiles = nullptr);
+    Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
+                               Engine::CancellationToken cancellationToken, std::any&& data = {},
+                               HitHandler&& whenShotMiss = nullptr);
+    Engine::Task<bool> OneShot(const std::string& animation, std::shared_ptr<Projectile> projectile,
                                Engine::CancellationToken cancellationToken);
-    Engine::Task<bool> ChainShot(std::string animation, CFighter& target, bool isMelee, HitHandler whenHit,
-                                 Engine::CancellationToken cancellationToken, std::any data = {},
-                                 HitHandler whenShotMiss = nullptr);
-    Engine::Task<bool> ShotUltimate(std::string animation, CFighter& target, bool isMelee, HitHandler whenHit,
-                                    Engine::CancellationToken cancellationToken, HitHandler whenShotMiss = nullptr);
-    Engine::Task<bool> SelfShot(std::string animation, std::function<void()> whenHit,
+    Engine::Task<bool> ChainShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
+                                 Engine::CancellationToken cancellationToken, std::any&& data = {},
+                                 HitHandler&& whenShotMiss = nullptr);
+    Engine::Task<bool> ShotUltimate(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
+                                    Engine::CancellationToken cancellationToken, HitHandler&& whenShotMiss = nullptr);
+    Engine::Task<bool> SelfShot(const std::string& animation, std::function<void()> whenHit,
                                 Engine::CancellationToken cancellationToken);
-    Engine::Task<bool> MultiTrackShot(std::string animation, const std::vector<CFighter*>& targets, bool isMelee,
+    Engine::Task<bool> MultiTrackShot(const std::string& animation, const std::vector<CFighter*>& targets, bool isMelee,
                                       HitHandler onHit, Engine::CancellationToken cancellationToken);
-    Engine::Task<bool> MultiTrackShot(std::string animation,
+    Engine::Task<bool> MultiTrackShot(const std::string& animation,
                                       const std::vector<std::pair<CFighter*, HitHandler>>& targets, bool isMelee,
                                       Engine::CancellationToken cancellationToken);
-    Engine::Task<bool> MultiTrackShot(std::string animation, const ProjectileTrack& projectiles,
+    Engine::Task<bool> MultiTrackShot(const std::string& animation, ProjectileTrack projectiles,
                                       Engine::CancellationToken cancellationToken);
-    Engine::Task<bool> MultiShot(std::string animation, const std::vector<CFighter*>& targets, bool isMelee,
+    Engine::Task<bool> MultiShot(const std::string& animation, const std::vector<CFighter*>& targets, bool isMelee,
                                  HitHandler whenHit, Engine::CancellationToken cancellationToken, bool showMiss);
-    Engine::Task<bool> MultiShot(std::string animation, ProjectileTrack projectiles,
+    Engine::Task<bool> MultiShot(const std::string& animation, ProjectileTrack projectiles,
                                  Engine::CancellationToken cancellationToken);
     void ChainShotNext(Projectiles& nextProjectiles, CFighter& target, bool isMelee, HitHandler whenHit,
                        std::any data = {});

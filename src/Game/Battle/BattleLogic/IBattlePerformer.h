@@ -30,7 +30,8 @@ namespace Game::BattleLogic {
 // - Every operation is called on the battle's thread, one at a time.
 // - Fighters are passed by reference to the operations that finish within the call and by shared pointer to
 //   those that run on (the returned task or what the performer keeps), so a coroutine implementation can
-//   hold the fighter across its waits.
+//   hold the fighter across its waits. A shot, the most frequent of these, takes it by reference all the
+//   same: an implementation that holds it while the shot runs takes its own share (shared_from_this).
 class IBattlePerformer {
 public:
     using Disposable = std::shared_ptr<Engine::IDisposable>;
@@ -98,12 +99,13 @@ public:
     virtual Engine::Task<bool> PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
                                                   Engine::CancellationToken cancellationToken, bool force) = 0;
     // Plays the attack animation and launches the shot's projectiles, whose handlers run as they land; true
-    // when the shot ran to its end.
-    virtual Engine::Task<bool> ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+    // when the shot ran to its end. The animation's name is read during the call only (an ability's kept name
+    // goes in without a copy at every shot), as the debug texts are.
+    virtual Engine::Task<bool> ShootAsync(CFighter& fighter, const std::string& animation,
                                           std::shared_ptr<IProjectiles> projectiles,
                                           Engine::CancellationToken cancellationToken) = 0;
     // The same for an ultimate's shot.
-    virtual Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+    virtual Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<CFighter> fighter, const std::string& animation,
                                                   std::shared_ptr<Projectiles> projectiles,
                                                   Engine::CancellationToken cancellationToken) = 0;
     // Shows a state the fighter received (after it is stored) and hides a removed one.

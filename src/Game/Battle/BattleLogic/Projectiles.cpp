@@ -25,16 +25,14 @@ void Projectile::Start(const ShootEventArgs&)
 
 FighterProjectile::FighterProjectile(std::int64_t id, CFighter& target, bool isMelee, Handler&& onHit, std::any&& data,
                                      Handler&& onMiss, std::shared_ptr<BattleLogic::Projectiles>&& next)
-    : TargetProjectile(id, &target), IsMelee(isMelee), Data(std::move(data)), onHit(std::move(onHit)),
+    : TargetProjectile(id, &target, std::move(next)), IsMelee(isMelee), Data(std::move(data)), onHit(std::move(onHit)),
       onMiss(std::move(onMiss))
 {
-    nextProjectiles = std::move(next);
     if (isMelee) targetPosition = target.HexPosition();
 }
 
 void FighterProjectile::Start(const BattleLogic::ShootEventArgs& eventArgs)
 {
-    ShootEventArgs = eventArgs;
     if (!IsMelee) targetPosition = Target->HexPosition();
     Projectile::Start(eventArgs);
 }
@@ -82,15 +80,12 @@ void SelfProjectile::OnHit()
     onHit();
 }
 
-Projectiles::Projectiles(ProjectileTrack track)
-{
-    data.push_back(std::move(track));
-}
+Projectiles::Projectiles(ProjectileTrack track) : first(std::move(track)), count(1) {}
 
 std::shared_ptr<Projectiles> Projectiles::Create(ProjectileTrack projectiles, std::vector<ProjectileTrack> others)
 {
     auto result = Engine::MakePooled<Projectiles>(std::move(projectiles));
-    for (auto& track : others) result->data.push_back(std::move(track));
+    for (auto& track : others) result->AddNextTrackProjectiles(std::move(track));
     return result;
 }
 
@@ -98,7 +93,8 @@ std::shared_ptr<Projectiles> Projectiles::OneShot(std::shared_ptr<IProjectile> p
 {
     // Moved into its track in place: a track made from a list would copy the handle and drop the list's.
     auto result = Engine::MakePooled<Projectiles>();
-    result->data.emplace_back().push_back(std::move(projectile));
+    result->first.push_back(std::move(projectile));
+    result->count = 1;
     return result;
 }
 
@@ -107,31 +103,40 @@ std::shared_ptr<Projectiles> Projectiles::MultiShot(ProjectileTrack projectiles)
     return Engine::MakePooled<Projectiles>(std::move(projectiles));
 }
 
-std::shared_ptr<Projectiles> Projectiles::MultiTrackShot(const ProjectileTrack& projectiles)
+std::shared_ptr<Projectiles> Projectiles::MultiTrackShot(ProjectileTrack projectiles)
 {
     auto result = Engine::MakePooled<Projectiles>();
-    result->data.reserve(projectiles.size());
-    for (const auto& projectile : projectiles) result->data.push_back(ProjectileTrack{projectile});
+    if (projectiles.empty()) return result;
+    // Each track is made in its place, the first one inside the shot.
+    result->count = static_cast<int>(projectiles.size());
+    result->further.reserve(projectiles.size() - 1);
+    result->first.push_back(std::move(projectiles.front()));
+    for (auto projectile = projectiles.begin() + 1; projectile != projectiles.end(); ++projectile)
+        result->further.emplace_back().push_back(std::move(*projectile));
     return result;
 }
 
 void Projectiles::AddNextTrackProjectiles(ProjectileTrack projectiles)
 {
-    data.push_back(std::move(projectiles));
+    if (count == 0)
+        first = std::move(projectiles);
+    else
+        further.push_back(std::move(projectiles));
+    ++count;
 }
 
 const ProjectileTrack* Projectiles::Get(int i) const
 {
-    if (i < 0 || i >= Count()) return nullptr;
-    return &data[static_cast<std::size_t>(i)];
+    if (i < 0 || i >= count) return nullptr;
+    return i == 0 ? &first : &further[static_cast<std::size_t>(i - 1)];
 }
 
 const ProjectileTrack& Projectiles::operator[](int index) const
 {
-    if (index < 0 || index >= Count())
+    if (index < 0 || index >= count)
         throw ArgumentOutOfRangeException("index", "Index was out of range. Must be non-negative and less than the "
                                                    "size of the collection.");
-    return data[static_cast<std::size_t>(index)];
+    return index == 0 ? first : further[static_cast<std::size_t>(index - 1)];
 }
 
 } // namespace Game::BattleLogic

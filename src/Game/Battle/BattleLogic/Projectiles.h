@@ -76,7 +76,10 @@ public:
 
 class Projectile : public IProjectile {
 public:
-    explicit Projectile(std::int64_t id) : id(id) {}
+    explicit Projectile(std::int64_t id, std::shared_ptr<BattleLogic::Projectiles> next = nullptr)
+        : nextProjectiles(std::move(next)), id(id)
+    {
+    }
 
     std::int64_t Id() const override { return id; }
     std::shared_ptr<IProjectiles> NextProjectiles() const override;
@@ -94,7 +97,10 @@ private:
 template <class T>
 class TargetProjectile : public Projectile {
 public:
-    TargetProjectile(std::int64_t id, T target) : Projectile(id), Target(std::move(target)) {}
+    TargetProjectile(std::int64_t id, T target, std::shared_ptr<BattleLogic::Projectiles> next = nullptr)
+        : Projectile(id, std::move(next)), Target(std::move(target))
+    {
+    }
     ProjectileTarget PTarget() const override { return ProjectileTarget(Target); }
     std::optional<CFighter*> AimedFighter() const override
     {
@@ -130,7 +136,6 @@ public:
     const std::optional<Position>& TargetPosition() const { return targetPosition; }
     const bool IsMelee;
     std::any Data;
-    std::optional<BattleLogic::ShootEventArgs> ShootEventArgs;
     std::string ToString() const;
 
 private:
@@ -196,19 +201,41 @@ public:
     static std::shared_ptr<Projectiles> Create(ProjectileTrack projectiles, std::vector<ProjectileTrack> others = {});
     static std::shared_ptr<Projectiles> OneShot(std::shared_ptr<IProjectile> projectile);
     static std::shared_ptr<Projectiles> MultiShot(ProjectileTrack projectiles);
-    static std::shared_ptr<Projectiles> MultiTrackShot(const ProjectileTrack& projectiles);
+    // Each projectile a track of its own, moved into it.
+    static std::shared_ptr<Projectiles> MultiTrackShot(ProjectileTrack projectiles);
 
     // Appends a track (an empty one too).
     void AddNextTrackProjectiles(ProjectileTrack projectiles);
 
-    int Count() const override { return static_cast<int>(data.size()); }
+    int Count() const override { return count; }
     const ProjectileTrack* Get(int i) const override;
     const ProjectileTrack& operator[](int index) const override;
-    auto begin() const { return data.begin(); }
-    auto end() const { return data.end(); }
+
+    // The tracks in their order.
+    class TrackIterator {
+    public:
+        TrackIterator(const Projectiles& shot, int index) : shot(&shot), index(index) {}
+        const ProjectileTrack& operator*() const { return *shot->Get(index); }
+        TrackIterator& operator++()
+        {
+            ++index;
+            return *this;
+        }
+        bool operator==(const TrackIterator&) const = default;
+
+    private:
+        const Projectiles* shot;
+        int index;
+    };
+    TrackIterator begin() const { return {*this, 0}; }
+    TrackIterator end() const { return {*this, count}; }
 
 private:
-    std::vector<ProjectileTrack, Engine::Detail::FramePoolAllocator<ProjectileTrack>> data;
+    // Nearly every shot has a single track: it is held in place, and only the further tracks take a list
+    // (declared before it, so that the tracks still go in their order, the first one first).
+    std::vector<ProjectileTrack, Engine::Detail::FramePoolAllocator<ProjectileTrack>> further;
+    ProjectileTrack first;
+    int count = 0;
 };
 
 } // namespace Game::BattleLogic

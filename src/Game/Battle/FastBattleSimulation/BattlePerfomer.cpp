@@ -262,11 +262,11 @@ Engine::Task<bool> BattlePerfomer::PlayAnimationAsync(std::shared_ptr<CFighter> 
     return GetFighterView(*fighter).PlayAnimationAsync(*simulator, animation, token, force);
 }
 
-Engine::Task<bool> BattlePerfomer::ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+Engine::Task<bool> BattlePerfomer::ShootAsync(CFighter& fighter, const std::string& animation,
                                               std::shared_ptr<BattleLogic::IProjectiles> projectiles,
                                               Engine::CancellationToken cancellationToken)
 {
-    FighterView& view = GetFighterView(*fighter);
+    FighterView& view = GetFighterView(fighter);
     auto& argument = view.ShotArgument();
     // The last shot's argument is bound anew when no shot or flight holds it any more.
     if (argument && argument.use_count() == 1)
@@ -278,7 +278,7 @@ Engine::Task<bool> BattlePerfomer::ShootAsync(std::shared_ptr<CFighter> fighter,
     return view.PlayAnimationAsync(*simulator, animation, view.ShotArgs(), token);
 }
 
-Engine::Task<bool> BattlePerfomer::ShootUltimateAsync(std::shared_ptr<CFighter>, std::string,
+Engine::Task<bool> BattlePerfomer::ShootUltimateAsync(std::shared_ptr<CFighter>, const std::string&,
                                                       std::shared_ptr<BattleLogic::Projectiles>,
                                                       Engine::CancellationToken)
 {

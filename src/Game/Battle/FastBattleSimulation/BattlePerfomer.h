@@ -86,11 +86,11 @@ public:
     void PlayAnimation(BattleLogic::CFighter& fighter, const std::string& animation) override;
     Engine::Task<bool> PlayAnimationAsync(std::shared_ptr<BattleLogic::CFighter> fighter, std::string animation,
                                           Engine::CancellationToken cancellationToken, bool force) override;
-    Engine::Task<bool> ShootAsync(std::shared_ptr<BattleLogic::CFighter> fighter, std::string animation,
+    Engine::Task<bool> ShootAsync(BattleLogic::CFighter& fighter, const std::string& animation,
                                   std::shared_ptr<BattleLogic::IProjectiles> projectiles,
                                   Engine::CancellationToken cancellationToken) override;
     // Not implemented headless.
-    Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<BattleLogic::CFighter> fighter, std::string animation,
+    Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<BattleLogic::CFighter> fighter, const std::string& animation,
                                           std::shared_ptr<BattleLogic::Projectiles> projectiles,
                                           Engine::CancellationToken cancellationToken) override;
     void AddState(BattleLogic::CFighter& owner, BattleLogic::State& state) override;

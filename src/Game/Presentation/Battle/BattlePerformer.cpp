@@ -352,17 +352,17 @@ BattlePerformer::CreateShootArgs(const CFighter& fighter, std::shared_ptr<Battle
         Resolver(&BattlePerformer::ResolveProjectileDeathPosition));
 }
 
-Engine::Task<bool> BattlePerformer::ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+Engine::Task<bool> BattlePerformer::ShootAsync(CFighter& fighter, const std::string& animation,
                                                std::shared_ptr<BattleLogic::IProjectiles> projectiles,
                                                Engine::CancellationToken cancellationToken)
 {
-    Views::CharacterView& view = ViewOf(*fighter);
+    Views::CharacterView& view = ViewOf(fighter);
     auto args =
-        std::make_shared<const Playables::AnimationPlayerArgs>(CreateShootArgs(*fighter, std::move(projectiles)));
+        std::make_shared<const Playables::AnimationPlayerArgs>(CreateShootArgs(fighter, std::move(projectiles)));
     return AnimationsOf(view).PlayAsync(animation, std::move(args), std::move(cancellationToken), true);
 }
 
-Engine::Task<bool> BattlePerformer::ShootUltimateAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+Engine::Task<bool> BattlePerformer::ShootUltimateAsync(std::shared_ptr<CFighter> fighter, const std::string& animation,
                                                        std::shared_ptr<BattleLogic::Projectiles> projectiles,
                                                        Engine::CancellationToken cancellationToken)
 {

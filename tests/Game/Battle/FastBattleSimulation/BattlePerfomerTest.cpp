@@ -181,7 +181,7 @@ TEST_F(BattlePerfomerTest, NoProjectileHitsAfterTheBattleEnded)
     ActivateAll();
     int hits = 0;
     auto bullet = std::make_shared<HexProjectile>(1, Fighter(101).HexPosition(), [&](HexProjectile&) { ++hits; });
-    auto shot = performer.ShootAsync(Shared(2), "atk_r1", Projectiles::OneShot(bullet), {});
+    auto shot = performer.ShootAsync(Fighter(2), "atk_r1", Projectiles::OneShot(bullet), {});
     // The shot leaves at 0.7 s; the bullet is still on its way a little later.
     simulator.ScheduleAction(std::int64_t{750}, [&] {
         EXPECT_EQ(simulator.ProjectilesCount(), 1u);

@@ -106,7 +106,7 @@ Engine::Task<bool> DefaultAbility::Run(ITargetsProvider& targetsProvider, Engine
     co_return false;
 }
 
-std::string DefaultAbility::GetAttackVariant(const std::vector<std::string>* variances)
+const std::string& DefaultAbility::GetAttackVariant(const std::vector<std::string>* variances)
 {
     const auto& list = variances ? *variances : AttackVariances();
     const double draw = Random().Range();

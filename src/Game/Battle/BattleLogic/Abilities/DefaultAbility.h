@@ -48,8 +48,9 @@ public:
 
     // True when an attack was executed.
     Engine::Task<bool> Run(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken);
-    // One logged draw: below 0.6 the first variance, otherwise the second (the class's own when none).
-    std::string GetAttackVariant(const std::vector<std::string>* variances = nullptr);
+    // One logged draw: below 0.6 the first variance, otherwise the second (the class's own when none). The name
+    // is the list's own, which lives as long as the ability.
+    const std::string& GetAttackVariant(const std::vector<std::string>* variances = nullptr);
 
     EnduranceState EState = EnduranceState::Spend;
 

@@ -41,6 +41,11 @@ void BanditMeleeAbility::DoDamage(FighterProjectile& projectile)
 
 // ---- BanditRangeAbility ----
 
+BanditRangeAbility::BanditRangeAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : RangeAbility(std::move(data), owner), weaknessProbability(Args().TryGetFloat("weakness_probability"))
+{
+}
+
 Engine::Task<bool> BanditRangeAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     return OneShot(
@@ -51,9 +56,8 @@ void BanditRangeAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
-    const auto probability = Args().TryGetFloat("weakness_probability");
-    if (!probability) return;
-    if (Random().Range() < static_cast<double>(*probability))
+    if (!weaknessProbability) return;
+    if (Random().Range() < static_cast<double>(*weaknessProbability))
         StateUtils::CreateWeaknessState(Owner(), target, Args())->Apply();
 }
 
@@ -66,9 +70,9 @@ Engine::Task<bool> BanditBullAbility::Attack(CFighter& target, Engine::Cancellat
     const int heavy = Damage::Round(total * 0.7);
     const int light = total - heavy;
     auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
-    const ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, true, light),
-                                      owner.CreateProjectile(target, true, hit, true, heavy)};
-    return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+    ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, true, light),
+                                owner.CreateProjectile(target, true, hit, true, heavy)};
+    return MultiTrackShot(ATK_M1, std::move(projectiles), std::move(cancellationToken));
 }
 
 void BanditBullAbility::DoDamage(FighterProjectile& projectile)
@@ -192,7 +196,7 @@ Engine::Task<bool> DronBurstAbility::Attack(const std::vector<CFighter*>& target
     projectiles.reserve(ShotsNumber);
     for (int i = 0; i < ShotsNumber; ++i)
         projectiles.push_back(owner.CreateProjectile(*Random().Element(targets), false, hit, true));
-    return owner.MultiTrackShot(Kind(), projectiles, std::move(cancellationToken));
+    return owner.MultiTrackShot(Kind(), std::move(projectiles), std::move(cancellationToken));
 }
 
 void DronBurstAbility::DoDamage(FighterProjectile& projectile)
@@ -212,9 +216,9 @@ Engine::Task<bool> AlienAbility::Attack(CFighter& target, Engine::CancellationTo
 {
     CFighter& owner = Owner();
     auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
-    const ProjectileTrack projectiles{owner.CreateProjectile(target, false, hit, true),
-                                      owner.CreateProjectile(target, false, hit, true)};
-    return owner.MultiTrackShot("atk_r1", projectiles, std::move(cancellationToken));
+    ProjectileTrack projectiles{owner.CreateProjectile(target, false, hit, true),
+                                owner.CreateProjectile(target, false, hit, true)};
+    return owner.MultiTrackShot("atk_r1", std::move(projectiles), std::move(cancellationToken));
 }
 
 void AlienAbility::DoDamage(FighterProjectile& projectile)
@@ -259,10 +263,10 @@ FloozyAbility::FloozyAbility(std::shared_ptr<const IAbilityData> data, CFighter&
 Engine::Task<bool> FloozyAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     const bool adjacent = Board().IsNeighbours(Owner(), target);
-    std::string animation = adjacent ? GetAttackVariant(&meleeAttackVariances) : GetAttackVariant();
+    const std::string& animation = adjacent ? GetAttackVariant(&meleeAttackVariances) : GetAttackVariant();
     // Close up the floozy only strikes like a melee fighter: the shot stays a ranged one.
     return OneShot(
-        std::move(animation), target, [this](FighterProjectile& projectile) { DoDamage(projectile); },
+        animation, target, [this](FighterProjectile& projectile) { DoDamage(projectile); },
         std::move(cancellationToken));
 }
 

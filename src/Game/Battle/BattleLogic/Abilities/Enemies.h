@@ -29,13 +29,16 @@ private:
 // A landed hit weakens with "weakness_probability", drawn plainly (intelligence does not count).
 class BanditRangeAbility final : public RangeAbility {
 public:
-    using RangeAbility::RangeAbility;
+    BanditRangeAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner);
 
 protected:
     Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) override;
 
 private:
     void DoDamage(FighterProjectile& projectile);
+
+    // Read once from the args, not at every landed shot.
+    const std::optional<float> weaknessProbability;
 };
 
 // Two blows: the total ("damage_deviation" 0.05 when not given) is split into round(0.7 x total) and the

@@ -22,12 +22,12 @@ Engine::Task<bool> BanditMeleeToxicAbility::Attack(CFighter& target, Engine::Can
 {
     CFighter& owner = Owner();
     auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     if (variant == ATK_M1)
         return OneShot(variant, target, std::move(hit), std::move(cancellationToken), DoDamageVariance::Full);
-    const ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, false, DoDamageVariance::Half),
-                                      owner.CreateProjectile(target, true, hit, true, DoDamageVariance::HalfWithState)};
-    return owner.MultiTrackShot(variant, projectiles, std::move(cancellationToken));
+    ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, false, DoDamageVariance::Half),
+                                owner.CreateProjectile(target, true, hit, true, DoDamageVariance::HalfWithState)};
+    return owner.MultiTrackShot(variant, std::move(projectiles), std::move(cancellationToken));
 }
 
 void BanditMeleeToxicAbility::DoDamage(FighterProjectile& projectile)

@@ -98,15 +98,14 @@ TargetChoice MeleeAbility::DoTargeting(ITargetsProvider& targetsProvider, Engine
         [&owner](CFighter& enemy) { return owner.Board().FirstStepToNeighbour(owner.HexPosition(), enemy); });
 }
 
-Engine::Task<bool> MeleeAbility::OneShot(std::string animation, CFighter& target, HitHandler whenHit,
-                                         Engine::CancellationToken cancellationToken, std::any data)
+Engine::Task<bool> MeleeAbility::OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
+                                         Engine::CancellationToken cancellationToken, std::any&& data)
 {
-    return Owner().OneShot(std::move(animation), target, true, std::move(whenHit), std::move(cancellationToken),
-                           std::move(data));
+    return Owner().OneShot(animation, target, true, std::move(whenHit), std::move(cancellationToken), std::move(data));
 }
 
-Engine::Task<bool> MeleeAbility::OneShot(CFighter& target, HitHandler whenHit,
-                                         Engine::CancellationToken cancellationToken, std::any data)
+Engine::Task<bool> MeleeAbility::OneShot(CFighter& target, HitHandler&& whenHit,
+                                         Engine::CancellationToken cancellationToken, std::any&& data)
 {
     return Owner().OneShot(GetAttackVariant(), target, true, std::move(whenHit), std::move(cancellationToken),
                            std::move(data));
@@ -119,11 +118,10 @@ Engine::Task<> MeleeAbility::MultiShot(std::string animation, const std::vector<
                                false);
 }
 
-Engine::Task<bool> MeleeAbility::MultiTrackShot(std::string animation, const std::vector<CFighter*>& targets,
+Engine::Task<bool> MeleeAbility::MultiTrackShot(const std::string& animation, const std::vector<CFighter*>& targets,
                                                 HitHandler whenHit, Engine::CancellationToken cancellationToken)
 {
-    return Owner().MultiTrackShot(std::move(animation), targets, true, std::move(whenHit),
-                                  std::move(cancellationToken));
+    return Owner().MultiTrackShot(animation, targets, true, std::move(whenHit), std::move(cancellationToken));
 }
 
 Engine::Task<> MeleeAbility::MultiTrackShot(std::string animation,
@@ -133,10 +131,10 @@ Engine::Task<> MeleeAbility::MultiTrackShot(std::string animation,
     co_await Owner().MultiTrackShot(std::move(animation), targets, true, std::move(cancellationToken));
 }
 
-Engine::Task<bool> MeleeAbility::MultiTrackShot(std::string animation, const ProjectileTrack& projectiles,
+Engine::Task<bool> MeleeAbility::MultiTrackShot(const std::string& animation, ProjectileTrack projectiles,
                                                 Engine::CancellationToken cancellationToken)
 {
-    return Owner().MultiTrackShot(std::move(animation), projectiles, std::move(cancellationToken));
+    return Owner().MultiTrackShot(animation, std::move(projectiles), std::move(cancellationToken));
 }
 
 RangeAbility::RangeAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
@@ -164,20 +162,19 @@ TargetChoice RangeAbility::DoTargeting(ITargetsProvider& targetsProvider, Engine
         });
 }
 
-Engine::Task<bool> RangeAbility::OneShot(std::string animation, CFighter& target, HitHandler whenHit,
-                                         Engine::CancellationToken cancellationToken, std::any data)
+Engine::Task<bool> RangeAbility::OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
+                                         Engine::CancellationToken cancellationToken, std::any&& data)
 {
-    return Owner().OneShot(std::move(animation), target, false, std::move(whenHit), std::move(cancellationToken),
-                           std::move(data));
+    return Owner().OneShot(animation, target, false, std::move(whenHit), std::move(cancellationToken), std::move(data));
 }
 
-Engine::Task<bool> RangeAbility::OneShot(CFighter& target, HitHandler whenHit,
+Engine::Task<bool> RangeAbility::OneShot(CFighter& target, HitHandler&& whenHit,
                                          Engine::CancellationToken cancellationToken)
 {
     return Owner().OneShot(GetAttackVariant(), target, false, std::move(whenHit), std::move(cancellationToken));
 }
 
-Engine::Task<bool> RangeAbility::ChainShot(CFighter& target, HitHandler whenHit,
+Engine::Task<bool> RangeAbility::ChainShot(CFighter& target, HitHandler&& whenHit,
                                            Engine::CancellationToken cancellationToken)
 {
     return Owner().ChainShot(GetAttackVariant(), target, false, std::move(whenHit), std::move(cancellationToken));

@@ -26,18 +26,18 @@ protected:
     const std::vector<std::string>& AttackVariances() const override;
     TargetChoice DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken) override;
 
-    Engine::Task<bool> OneShot(std::string animation, CFighter& target, HitHandler whenHit,
-                               Engine::CancellationToken cancellationToken, std::any data = {});
+    Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
+                               Engine::CancellationToken cancellationToken, std::any&& data = {});
     // With a random attack variant.
-    Engine::Task<bool> OneShot(CFighter& target, HitHandler whenHit, Engine::CancellationToken cancellationToken,
-                               std::any data = {});
+    Engine::Task<bool> OneShot(CFighter& target, HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
+                               std::any&& data = {});
     Engine::Task<> MultiShot(std::string animation, const std::vector<CFighter*>& targets, HitHandler whenHit,
                              Engine::CancellationToken cancellationToken);
-    Engine::Task<bool> MultiTrackShot(std::string animation, const std::vector<CFighter*>& targets, HitHandler whenHit,
-                                      Engine::CancellationToken cancellationToken);
+    Engine::Task<bool> MultiTrackShot(const std::string& animation, const std::vector<CFighter*>& targets,
+                                      HitHandler whenHit, Engine::CancellationToken cancellationToken);
     Engine::Task<> MultiTrackShot(std::string animation, const std::vector<std::pair<CFighter*, HitHandler>>& targets,
                                   Engine::CancellationToken cancellationToken);
-    Engine::Task<bool> MultiTrackShot(std::string animation, const ProjectileTrack& projectiles,
+    Engine::Task<bool> MultiTrackShot(const std::string& animation, ProjectileTrack projectiles,
                                       Engine::CancellationToken cancellationToken);
 };
 
@@ -54,10 +54,10 @@ protected:
     const std::vector<std::string>& AttackVariances() const override;
     TargetChoice DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken) override;
 
-    Engine::Task<bool> OneShot(std::string animation, CFighter& target, HitHandler whenHit,
-                               Engine::CancellationToken cancellationToken, std::any data = {});
-    Engine::Task<bool> OneShot(CFighter& target, HitHandler whenHit, Engine::CancellationToken cancellationToken);
-    Engine::Task<bool> ChainShot(CFighter& target, HitHandler whenHit, Engine::CancellationToken cancellationToken);
+    Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
+                               Engine::CancellationToken cancellationToken, std::any&& data = {});
+    Engine::Task<bool> OneShot(CFighter& target, HitHandler&& whenHit, Engine::CancellationToken cancellationToken);
+    Engine::Task<bool> ChainShot(CFighter& target, HitHandler&& whenHit, Engine::CancellationToken cancellationToken);
     Engine::Task<> ChainShot(std::string animation, CFighter& target, HitHandler whenHit,
                              Engine::CancellationToken cancellationToken);
 };

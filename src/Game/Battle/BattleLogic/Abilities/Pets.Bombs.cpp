@@ -116,7 +116,7 @@ Engine::Task<bool> AutomaticTurnAbility::Attack(CFighter& target, Engine::Cancel
         shot->AddNextTrackProjectiles(
             {GetBattle().CreateFighterProjectile(*member, false, hit, member == &target, nullptr, nullptr)});
     }
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     return Owner().Shot(variant, std::move(shot), std::move(cancellationToken));
 }
 
@@ -209,7 +209,7 @@ Engine::Task<bool> ArmorpiercingBulletsAbility::Attack(const std::vector<CFighte
         projectiles.push_back(GetBattle().CreateFighterProjectile(
             *Random().Element(targets), false, [this](FighterProjectile& projectile) { DoDamage(projectile); }, {},
             nullptr, nullptr));
-    return Owner().MultiTrackShot(Kind(), projectiles, std::move(cancellationToken));
+    return Owner().MultiTrackShot(Kind(), std::move(projectiles), std::move(cancellationToken));
 }
 
 void ArmorpiercingBulletsAbility::DoDamage(FighterProjectile& projectile)

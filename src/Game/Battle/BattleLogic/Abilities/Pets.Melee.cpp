@@ -20,30 +20,34 @@ using BattleCommon::Tags;
 
 // ---- PunchAbility ----
 
+PunchAbility::PunchAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : MeleeAbility(std::move(data), owner), hitProbability(Args().TryGetFloat("hit_probability"))
+{
+}
+
 Engine::Task<bool> PunchAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     const int total = Damage::Calc(owner, Args(), 1);
     if (variant != ATK_M1)
         return OneShot(
             variant, target, [this](FighterProjectile& projectile) { DoDamage(projectile); },
             std::move(cancellationToken), total);
     const int first = Damage::Round(static_cast<double>(total) * 0.8);
-    const ProjectileTrack projectiles{
+    ProjectileTrack projectiles{
         owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, true, first),
         owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { DoLittleDamage(projectile); }, true, total - first)};
-    return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+    return MultiTrackShot(ATK_M1, std::move(projectiles), std::move(cancellationToken));
 }
 
 void PunchAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     if (!Damage::Create(Owner(), target, damageTags(), std::any_cast<int>(projectile.Data)).Apply()) return;
-    const auto probability = Args().TryGetFloat("hit_probability");
-    if (probability && Owner().CanApplyState(target, *probability))
+    if (hitProbability && Owner().CanApplyState(target, *hitProbability))
         States::PlayAnimation::Hit(Owner(), target, std::nullopt)->Apply();
 }
 
@@ -78,11 +82,11 @@ Engine::Task<bool> RazorAbility::Attack(CFighter& target, Engine::CancellationTo
             }
         }
     }
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     if (variant == ATK_M1) {
-        const ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, true, DamageKind::Normal),
-                                          owner.CreateProjectile(target, true, hit, false, DamageKind::Little)};
-        return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+        ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, true, DamageKind::Normal),
+                                    owner.CreateProjectile(target, true, hit, false, DamageKind::Little)};
+        return MultiTrackShot(ATK_M1, std::move(projectiles), std::move(cancellationToken));
     }
     return OneShot(variant, target, hit, std::move(cancellationToken), DamageKind::Target);
 }
@@ -105,14 +109,14 @@ void RazorAbility::OnHit(FighterProjectile& projectile)
 Engine::Task<bool> VampireBiteAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     if (variant == ATK_M1) {
-        const ProjectileTrack projectiles{
+        ProjectileTrack projectiles{
             owner.CreateProjectile(
                 target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, true, 0.8f),
             owner.CreateProjectile(
                 target, true, [this](FighterProjectile& projectile) { DoLittleDamage(projectile); }, false)};
-        return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+        return MultiTrackShot(ATK_M1, std::move(projectiles), std::move(cancellationToken));
     }
     return OneShot(
         variant, target, [this](FighterProjectile& projectile) { DoDamage(projectile); }, std::move(cancellationToken));
@@ -141,14 +145,14 @@ void VampireBiteAbility::DoLittleDamage(FighterProjectile& projectile)
 
 Engine::Task<bool> ElectroStickAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     constexpr float third = 1.0f / 3.0f;
     ProjectileTrack projectiles;
     for (bool applyState : {false, false, true})
         projectiles.push_back(GetBattle().CreateFighterProjectile(
             target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); },
             ProjectileData(third, applyState), nullptr, nullptr));
-    return MultiTrackShot(variant, projectiles, std::move(cancellationToken));
+    return MultiTrackShot(variant, std::move(projectiles), std::move(cancellationToken));
 }
 
 void ElectroStickAbility::DoDamage(FighterProjectile& projectile)
@@ -167,7 +171,8 @@ void ElectroStickAbility::DoDamage(FighterProjectile& projectile)
 // ---- FlamethrowerAbility ----
 
 FlamethrowerAbility::FlamethrowerAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
-    : MeleeAbility(std::move(data), owner), neighboursTags(damageTags().Replace(Tag::target, Tag::aoe))
+    : MeleeAbility(std::move(data), owner), neighboursTags(damageTags().Replace(Tag::target, Tag::aoe)),
+      fireProbability(Args().TryGetFloat("fire_probability"))
 {
 }
 
@@ -175,11 +180,12 @@ Engine::Task<bool> FlamethrowerAbility::Attack(CFighter& target, Engine::Cancell
 {
     CFighter& owner = Owner();
     ProjectileTrack projectiles;
+    projectiles.reserve(ShootsNumber);
     for (int flame = 1; flame <= ShootsNumber; ++flame)
         projectiles.push_back(owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { OnMainHit(projectile); }, true, flame));
-    const std::string variant = GetAttackVariant();
-    return MultiTrackShot(variant, projectiles, std::move(cancellationToken));
+    const std::string& variant = GetAttackVariant();
+    return MultiTrackShot(variant, std::move(projectiles), std::move(cancellationToken));
 }
 
 void FlamethrowerAbility::OnMainHit(FighterProjectile& projectile)
@@ -194,8 +200,7 @@ void FlamethrowerAbility::OnMainHit(FighterProjectile& projectile)
 void FlamethrowerAbility::DoDamage(CFighter& target, const Tags& tags, bool withState)
 {
     if (!Damage::Create(Owner(), target, tags, DamageParameters(), DamageMultiplier).Apply() || !withState) return;
-    const auto probability = Args().TryGetFloat("fire_probability");
-    if (probability && Owner().CanApplyState(target, *probability))
+    if (fireProbability && Owner().CanApplyState(target, *fireProbability))
         StateUtils::CreateFireState(Owner(), target, Args())->Apply();
 }
 

@@ -13,7 +13,7 @@ namespace Game::BattleLogic::Pets {
 // The first part (or the whole) may stagger ("hit_probability").
 class PunchAbility final : public MeleeAbility {
 public:
-    using MeleeAbility::MeleeAbility;
+    PunchAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner);
 
 protected:
     Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) override;
@@ -21,6 +21,9 @@ protected:
 private:
     void DoDamage(FighterProjectile& projectile);
     void DoLittleDamage(FighterProjectile& projectile);
+
+    // Read once from the args, not at every landed blow.
+    const std::optional<float> hitProbability;
 };
 
 // 0.8 + 0.2 or the whole; with the dissection passive, a draw may strike every neighbouring enemy at once
@@ -94,6 +97,8 @@ private:
     void DoDamage(CFighter& target, const BattleCommon::Tags& tags, bool withState);
 
     BattleCommon::Tags neighboursTags;
+    // Read once from the args, not at every flame that lands.
+    const std::optional<float> fireProbability;
 };
 
 } // namespace Game::BattleLogic::Pets

@@ -26,11 +26,11 @@ Engine::Task<bool> BlasterAbility::Attack(CFighter& target, Engine::Cancellation
 {
     CFighter& owner = Owner();
     const auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     if (variant == "atk_r1") return OneShot(variant, target, hit, std::move(cancellationToken), 1);
-    const ProjectileTrack projectiles{owner.CreateProjectile(target, false, hit, false, 2),
-                                      owner.CreateProjectile(target, false, hit, true, 3)};
-    return owner.MultiTrackShot(variant, projectiles, std::move(cancellationToken));
+    ProjectileTrack projectiles{owner.CreateProjectile(target, false, hit, false, 2),
+                                owner.CreateProjectile(target, false, hit, true, 3)};
+    return owner.MultiTrackShot(variant, std::move(projectiles), std::move(cancellationToken));
 }
 
 void BlasterAbility::DoDamage(FighterProjectile& projectile)
@@ -45,6 +45,11 @@ void BlasterAbility::DoDamage(FighterProjectile& projectile)
 }
 
 // ---- SniperShotAbility ----
+
+SniperShotAbility::SniperShotAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : RangeAbility(std::move(data), owner), weaknessProbability(Args().TryGetFloat("weakness_probability"))
+{
+}
 
 Engine::Task<bool> SniperShotAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
@@ -78,12 +83,16 @@ void SniperShotAbility::DoDamage(FighterProjectile& projectile)
         (*fatal)->Activated = false;
     }
     if (!damage.Apply()) return;
-    const auto probability = Args().TryGetFloat("weakness_probability");
-    if (probability && Owner().CanApplyState(target, *probability))
+    if (weaknessProbability && Owner().CanApplyState(target, *weaknessProbability))
         StateUtils::CreateWeaknessState(Owner(), target, Args())->Apply();
 }
 
 // ---- PoisonShotAbility ----
+
+PoisonShotAbility::PoisonShotAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : RangeAbility(std::move(data), owner), poisonProbability(Args().TryGetFloat("poison_probability"))
+{
+}
 
 Engine::Task<bool> PoisonShotAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
@@ -95,12 +104,17 @@ void PoisonShotAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     if (Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply())
-        ApplyNagaPoison(Owner(), target, Args());
+        ApplyNagaPoison(Owner(), target, Args(), poisonProbability);
 }
 
 void ApplyNagaPoison(CFighter& naga, CFighter& target, const BattleCommon::VariadicArgs& args)
 {
-    const auto probability = args.TryGetFloat("poison_probability");
+    ApplyNagaPoison(naga, target, args, args.TryGetFloat("poison_probability"));
+}
+
+void ApplyNagaPoison(CFighter& naga, CFighter& target, const BattleCommon::VariadicArgs& args,
+                     std::optional<float> probability)
+{
     if (!probability || !naga.CanApplyState(target, *probability)) return;
     auto poison = StateUtils::CreatePoisonState(naga, target, args);
     if (!poison->Apply()) return;

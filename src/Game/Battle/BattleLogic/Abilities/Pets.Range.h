@@ -27,7 +27,7 @@ private:
 // landed shot may weaken ("weakness_probability").
 class SniperShotAbility final : public RangeAbility {
 public:
-    using RangeAbility::RangeAbility;
+    SniperShotAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner);
     int Shots() const { return shots; }
 
 protected:
@@ -37,18 +37,23 @@ private:
     void DoDamage(FighterProjectile& projectile);
 
     int shots = 0;
+    // Read once from the args, not at every landed shot.
+    const std::optional<float> weaknessProbability;
 };
 
 // One shot; a landed one brings the naga's poison.
 class PoisonShotAbility final : public RangeAbility {
 public:
-    using RangeAbility::RangeAbility;
+    PoisonShotAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner);
 
 protected:
     Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) override;
 
 private:
     void DoDamage(FighterProjectile& projectile);
+
+    // Read once from the args, not at every landed shot.
+    const std::optional<float> poisonProbability;
 };
 
 // A chain lightning: every landed hit may (a check with "neighbour_probability") jump to the nearest living

@@ -81,7 +81,7 @@ Engine::Task<bool> HeadshotAbility::Attack(const std::vector<CFighter*>& targets
     ProjectileTrack aiming;
     aiming.push_back(aim);
     aiming.push_back(aim);
-    auto shot = Projectiles::MultiTrackShot(aiming);
+    auto shot = Projectiles::MultiTrackShot(std::move(aiming));
     const bool aimed = co_await owner.Shot("headshot_targetting", std::move(shot), cancellationToken);
     if (!aimed) co_return false;
     co_return co_await owner.OneShot(

@@ -35,22 +35,27 @@ void TurtleStrikeAbility::DoDamage(FighterProjectile& projectile)
 
 // ---- DjebAbility ----
 
+DjebAbility::DjebAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : MeleeAbility(std::move(data), owner), healProbability(Args().TryGetFloat("heal_probability"))
+{
+}
+
 Engine::Task<bool> DjebAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
-    const std::string variant = GetAttackVariant();
+    const std::string& variant = GetAttackVariant();
     const int total = Damage::Calc(owner, Args(), 1);
     if (variant == ATK_M1)
         return OneShot(
             ATK_M1, target, [this](FighterProjectile& projectile) { DoDamageAndHeal(projectile); },
             std::move(cancellationToken), total);
     const int first = Damage::Round(static_cast<double>(total) * 0.8);
-    const ProjectileTrack projectiles{
+    ProjectileTrack projectiles{
         owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { DoDamageAndHeal(projectile); }, false, first),
         owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, true, total - first)};
-    return MultiTrackShot(variant, projectiles, std::move(cancellationToken));
+    return MultiTrackShot(variant, std::move(projectiles), std::move(cancellationToken));
 }
 
 void DjebAbility::DoDamageAndHeal(FighterProjectile& projectile)
@@ -58,9 +63,8 @@ void DjebAbility::DoDamageAndHeal(FighterProjectile& projectile)
     CFighter& owner = Owner();
     const bool applied =
         Damage::Create(owner, projectile.GetTarget(), damageTags(), std::any_cast<int>(projectile.Data)).Apply();
-    const auto probability = Args().TryGetFloat("heal_probability");
-    if (!probability || !applied) return;
-    if (Random().Range() < static_cast<double>(*probability))
+    if (!healProbability || !applied) return;
+    if (Random().Range() < static_cast<double>(*healProbability))
         Heal::Create(owner, owner, Args().GetInt("heal"), 0.05f).Apply();
 }
 
@@ -143,7 +147,7 @@ Engine::Task<bool> UppercutAbility::Attack(const std::vector<CFighter*>& targets
             target, true, [this](FighterProjectile& projectile) { DoLittleDamage(projectile); }, {}, nullptr, nullptr));
     projectiles.push_back(GetBattle().CreateFighterProjectile(
         target, true, [this](FighterProjectile& projectile) { DoFallDamage(projectile); }, {}, nullptr, nullptr));
-    return owner.MultiTrackShot(Kind(), projectiles, std::move(cancellationToken));
+    return owner.MultiTrackShot(Kind(), std::move(projectiles), std::move(cancellationToken));
 }
 
 void UppercutAbility::DoLittleDamage(FighterProjectile& projectile)

@@ -26,7 +26,7 @@ private:
 // whole blow or the first part may heal the pet ("heal_probability", "heal").
 class DjebAbility final : public MeleeAbility {
 public:
-    using MeleeAbility::MeleeAbility;
+    DjebAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner);
 
 protected:
     Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) override;
@@ -34,6 +34,9 @@ protected:
 private:
     void DoDamageAndHeal(FighterProjectile& projectile);
     void DoDamage(FighterProjectile& projectile);
+
+    // Read once from the args, not at every landed blow.
+    const std::optional<float> healProbability;
 };
 
 // An active shield ("shield_active_capacity") for an ally that has none, drawn among them.

@@ -63,5 +63,8 @@ UltimatePtr TrueAppearence(Data data, CFighter& owner, int index);
 // The naga's poison (the poison shot and the poison cloud): with "poison_probability" and a state try that
 // succeeds, a poison; when it took and the naga has the slowing poison, that passive's slowdown may follow.
 void ApplyNagaPoison(CFighter& naga, CFighter& target, const BattleCommon::VariadicArgs& args);
+// The same with the args' "poison_probability" read before.
+void ApplyNagaPoison(CFighter& naga, CFighter& target, const BattleCommon::VariadicArgs& args,
+                     std::optional<float> probability);
 
 } // namespace Game::BattleLogic::Pets

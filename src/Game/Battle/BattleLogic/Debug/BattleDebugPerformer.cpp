@@ -359,26 +359,25 @@ Engine::Task<bool> BattleDebugPerformerBase::PlayAnimationAsync(std::shared_ptr<
     return performer->PlayAnimationAsync(std::move(fighter), std::move(animation), std::move(cancellationToken), force);
 }
 
-Engine::Task<bool> BattleDebugPerformerBase::ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+Engine::Task<bool> BattleDebugPerformerBase::ShootAsync(CFighter& fighter, const std::string& animation,
                                                         std::shared_ptr<IProjectiles> projectiles,
                                                         Engine::CancellationToken cancellationToken)
 {
-    Log<ShootLog>(snapshots.Of(*fighter), animation, LProjectiles::Create(projectiles.get(), snapshots), false);
+    Log<ShootLog>(snapshots.Of(fighter), animation, LProjectiles::Create(projectiles.get(), snapshots), false);
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
         wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles),
-                                                       *arena->Make<SnapshotText>(fighter->IdentificatorRef()));
-    return performer->ShootAsync(std::move(fighter), std::move(animation), std::move(wrapped),
-                                 std::move(cancellationToken));
+                                                       *arena->Make<SnapshotText>(fighter.IdentificatorRef()));
+    return performer->ShootAsync(fighter, animation, std::move(wrapped), std::move(cancellationToken));
 }
 
 Engine::Task<bool> BattleDebugPerformerBase::ShootUltimateAsync(std::shared_ptr<CFighter> fighter,
-                                                                std::string animation,
+                                                                const std::string& animation,
                                                                 std::shared_ptr<Projectiles> projectiles,
                                                                 Engine::CancellationToken cancellationToken)
 {
     Log<ShootLog>(snapshots.Of(*fighter), animation, LProjectiles::Create(projectiles.get(), snapshots), true);
-    return performer->ShootUltimateAsync(std::move(fighter), std::move(animation), std::move(projectiles),
+    return performer->ShootUltimateAsync(std::move(fighter), animation, std::move(projectiles),
                                          std::move(cancellationToken));
 }
 

@@ -98,10 +98,10 @@ public:
     void PlayAnimation(CFighter& fighter, const std::string& animation) final;
     Engine::Task<bool> PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
                                           Engine::CancellationToken cancellationToken, bool force) final;
-    Engine::Task<bool> ShootAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+    Engine::Task<bool> ShootAsync(CFighter& fighter, const std::string& animation,
                                   std::shared_ptr<IProjectiles> projectiles,
                                   Engine::CancellationToken cancellationToken) final;
-    Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+    Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<CFighter> fighter, const std::string& animation,
                                           std::shared_ptr<Projectiles> projectiles,
                                           Engine::CancellationToken cancellationToken) final;
     void AddState(CFighter& owner, State& state) final;

@@ -146,7 +146,7 @@ TEST_F(LoggingPerformerTest, UltimateShotsAndCustomDeathsLogNoProjectilesAndTime
         if (ultimate)
             (void)performer.ShootUltimateAsync(Fighter(2).shared_from_this(), "atk_r1", projectiles, {});
         else
-            (void)performer.ShootAsync(Fighter(2).shared_from_this(), "atk_r1", projectiles, {});
+            (void)performer.ShootAsync(Fighter(2), "atk_r1", projectiles, {});
         inner.Advance(2000);
     };
     shot(true);
