@@ -1,7 +1,6 @@
 #include "Game/Battle/BattleLogic/CFighter.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -519,7 +518,10 @@ bool CFighter::RefillEndurance(std::int64_t msecs)
     if (msecs > 0) {
         const double step =
             static_cast<double>(maxEndurance) / (static_cast<double>(enduranceRefillTime) / static_cast<double>(msecs));
-        add = std::max(1, static_cast<int>(std::ceil(step)));
+        // Rounded up by hand: the build's target has no rounding instruction, so std::ceil is some twenty
+        // instructions, at every tick of every rest. Truncation is the ceiling but for a positive fraction.
+        const int truncated = static_cast<int>(step);
+        add = std::max(1, static_cast<double>(truncated) < step ? truncated + 1 : truncated);
     }
     AddEndurance(add);
     EnduranceRefillEvent();
