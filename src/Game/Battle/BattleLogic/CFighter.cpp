@@ -204,7 +204,8 @@ void CFighter::Dispose()
 
 void CFighter::ShowMessage(const std::string& message, bool positive)
 {
-    Performer().ShowMessage(*this, positive ? Message::PositiveInfo(message) : Message::NegativeInfo(message));
+    if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
+        performer.ShowMessage(*this, positive ? Message::PositiveInfo(message) : Message::NegativeInfo(message));
 }
 
 // ---- identity ----
@@ -292,7 +293,8 @@ void CFighter::ShowSpeech(const std::string& message, std::optional<int> duratio
 
 void CFighter::ShowDebugMessage(const std::string& message)
 {
-    Performer().ShowMessage(*this, Message::Debug(fmt::format("{0}:{1}", id, message)));
+    if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
+        performer.ShowMessage(*this, Message::Debug(fmt::format("{0}:{1}", id, message)));
 }
 
 void CFighter::SetCharacteristics(std::optional<int> newStrength, std::optional<int> health,
@@ -393,7 +395,8 @@ void CFighter::ApplyDamage(Damage& damage)
         if (auto* applier = damage.Applier().AsCFighter()) applier->ShowMessage("miss", damage.Target().IsPlayer());
         return;
     case DamageMode::Dodge:
-        Performer().ShowMessage(*this, Message::Dodge(damage));
+        if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
+            performer.ShowMessage(*this, Message::Dodge(damage));
         return;
     case DamageMode::Damage:
         break;
@@ -402,7 +405,8 @@ void CFighter::ApplyDamage(Damage& damage)
     }
     DecHealth(damage.Value());
     if (!damage.Tags.Has(Tag::state)) AddMana(BattleSettings::MANA_FOR_DAMAGE, false);
-    Performer().ShowMessage(*this, Message::Damage(damage));
+    if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
+        performer.ShowMessage(*this, Message::Damage(damage));
     if (Health() < 1) StartDie();
 }
 
@@ -431,7 +435,8 @@ int CFighter::AddHealth(int deltaHealth)
 void CFighter::Heal(int heal)
 {
     if (AddHealth(heal) > 0) PlayAdditionalAnimation(std::string(BattleSettings::heal_fx));
-    Performer().ShowMessage(*this, Message::Heal(heal));
+    if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
+        performer.ShowMessage(*this, Message::Heal(heal));
 }
 
 void CFighter::ResetArmor()
