@@ -69,13 +69,9 @@ std::string CheckMessage::Format() const
     return FormatPattern(pattern, store);
 }
 
-void RandomCallLog::AddCheck(double value, const std::source_location& place, float probability,
-                             const CheckMessage& message)
+void RandomCallLog::AddDeferredCheck(double value, const std::source_location& place, float probability,
+                                     const CheckMessage& message)
 {
-    if (countOnly) {
-        ++counted;
-        return;
-    }
     if (lazyMessages.Size() >= UINT32_MAX) throw OverflowException("RandomCallLog: too many check messages");
     const auto index = static_cast<std::uint32_t>(lazyMessages.Size() + 1);
     // Written in its place in the log, made empty there (numbers 0, no texts).

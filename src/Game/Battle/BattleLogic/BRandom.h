@@ -226,7 +226,17 @@ private:
         checks.PushBack(CheckInfo{entries.Size(), probability, text, 0});
         entries.PushBack(Entry{value, place});
     }
-    void AddCheck(double value, const std::source_location& place, float probability, const CheckMessage& message);
+    // Inline, so that a battle fought bare pays no call for the many checks of its damages.
+    void AddCheck(double value, const std::source_location& place, float probability, const CheckMessage& message)
+    {
+        if (countOnly) {
+            ++counted;
+            return;
+        }
+        AddDeferredCheck(value, place, probability, message);
+    }
+    void AddDeferredCheck(double value, const std::source_location& place, float probability,
+                          const CheckMessage& message);
     std::string CheckText(const CheckInfo& check) const;
     const Entry& At(std::size_t index) const;
     const CheckInfo* FindCheck(std::size_t entry) const;
@@ -324,6 +334,21 @@ public:
     {
         const double draw = random.NextDouble();
         randomCalls.AddCheck(draw, place, value, message);
+        return draw < value;
+    }
+    // The same with the message made by `makeMessage` only for a log that keeps it: a battle fought bare checks
+    // some thousand times, and its message's parts would be put together only to be dropped. Inlined by force:
+    // the compiler would otherwise call it, a call that costs more than the message.
+    template <class MakeMessage>
+    requires std::is_invocable_r_v<CheckMessage, MakeMessage&>
+    [[gnu::always_inline]] bool Check(float value, MakeMessage&& makeMessage,
+                                      std::source_location place = std::source_location::current())
+    {
+        const double draw = random.NextDouble();
+        if (randomCalls.countOnly)
+            ++randomCalls.counted;
+        else
+            randomCalls.AddDeferredCheck(draw, place, value, makeMessage());
         return draw < value;
     }
 
