@@ -44,8 +44,8 @@ public:
     BlockList& operator=(const BlockList&) = delete;
 
     void PushBack(const T& value) { ::new (static_cast<void*>(Slot())) T(value); }
-    // A new element, made as `T()`, to be written in place.
-    T& Next() { return *::new (static_cast<void*>(Slot())) T(); }
+    // A new element, default-made (a plain struct's fields unset), to be written in place.
+    T& Next() { return *::new (static_cast<void*>(Slot())) T; }
     std::size_t Size() const { return count; }
     const T& operator[](std::size_t index) const
     {
@@ -190,21 +190,22 @@ private:
         double value;
         std::source_location place; // default-made for a draw without a caller
     };
+    // A check's probability and message: a text, or a pattern whose arguments wait to be formatted (texts in
+    // the log's blocks). Written in place, and only the fields its kind of message reads: a recorded battle
+    // checks some four hundred times.
     struct CheckInfo {
+        union StoredArg {
+            StoredArg() {} // left unset: only the member its argument's kind names is written and read
+            int number;
+            Detail::TextBlocks::Ref text;
+        };
         std::size_t entry;
         float probability;
-        Detail::TextBlocks::Ref message;
-        std::uint32_t lazy; // 1 + the index of its deferred message, 0 for none
-    };
-    // A check message waiting to be formatted: its pattern and arguments, texts held in the log's blocks.
-    struct LazyMessage {
-        struct StoredArg {
-            int number = 0;
-            Detail::TextBlocks::Ref text;
-            bool isText = false;
-        };
-        std::string_view pattern;
-        std::uint8_t count = 0;
+        bool deferred;                   // a pattern and arguments, not a text
+        std::uint8_t count;              // deferred: the arguments
+        std::uint8_t textMask;           // deferred: bit i set for a text argument i
+        Detail::TextBlocks::Ref message; // not deferred
+        std::string_view pattern;        // deferred
         std::array<StoredArg, CheckMessage::MaxArgs> args;
     };
 
@@ -222,8 +223,11 @@ private:
             ++counted;
             return;
         }
-        const auto text = message.empty() ? Detail::TextBlocks::Ref{} : messages.Append(message);
-        checks.PushBack(CheckInfo{entries.Size(), probability, text, 0});
+        CheckInfo& check = checks.Next();
+        check.entry = entries.Size();
+        check.probability = probability;
+        check.deferred = false;
+        check.message = message.empty() ? Detail::TextBlocks::Ref{} : messages.Append(message);
         entries.PushBack(Entry{value, place});
     }
     // Inline, so that a battle fought bare pays no call for the many checks of its damages.
@@ -244,8 +248,7 @@ private:
     bool countOnly;
     std::size_t counted = 0;
     Detail::BlockList<Entry> entries;
-    Detail::BlockList<CheckInfo> checks;
-    Detail::BlockList<LazyMessage, 1024> lazyMessages;
+    Detail::BlockList<CheckInfo, 1024> checks;
     Detail::TextBlocks messages;
 };
 
