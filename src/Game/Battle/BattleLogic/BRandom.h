@@ -60,7 +60,8 @@ private:
         ++count;
         return next++;
     }
-    void Grow()
+    // Out of line: inlined, its vector growth made every draw's caller save and restore registers.
+    [[gnu::noinline]] void Grow()
     {
         auto& block = blocks.emplace_back(std::make_unique_for_overwrite<std::byte[]>(sizeof(T) * BlockSize));
         next = reinterpret_cast<T*>(block.get());
