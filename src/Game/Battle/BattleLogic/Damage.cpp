@@ -95,7 +95,8 @@ void Damage::SetValue(int newValue, bool forwarded)
 
 bool Damage::Apply()
 {
-    Logger::Assert(mode == DamageMode::Unapllied);
+    // Tested here: the assertion is a call, made for every damage.
+    if (mode != DamageMode::Unapllied) Logger::Assert(false);
     if (target->Health() < 1 || target->LState() != CFighter::LifeState::Alive) {
         mode = DamageMode::Skip;
         return false;
