@@ -74,14 +74,7 @@ public:
         value = std::move(next);
         hasValue = true;
         const std::uint64_t round = ++version;
-        if (!HasObservers()) return;
-        const T current = value;
-        auto list = observers; // an observer may destroy the property
-        list->ForEach([&](const std::shared_ptr<void>& observer) {
-            if (version != round) return false;
-            ObserverAt<T>(observer).OnNext(current);
-            return true;
-        });
+        if (observers) Notify(round);
     }
 
     // Ends the stream (a property fed by a source that ended); the value stays readable.
@@ -107,6 +100,20 @@ public:
     }
 
 private:
+    // Out of line, so that a set of an unwatched property is a few stores wherever the set is inlined (a fighter's
+    // health and endurance are set some thousand times a battle).
+    [[gnu::noinline]] void Notify(std::uint64_t round)
+    {
+        if (observers->IsEmpty()) return;
+        const T current = value;
+        auto list = observers; // an observer may destroy the property
+        list->ForEach([&](const std::shared_ptr<void>& observer) {
+            if (version != round) return false;
+            ObserverAt<T>(observer).OnNext(current);
+            return true;
+        });
+    }
+
     std::shared_ptr<ObserverList> observers;
     T value{};
     bool hasValue = false;

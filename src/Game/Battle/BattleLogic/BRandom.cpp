@@ -69,47 +69,42 @@ std::string CheckMessage::Format() const
     return FormatPattern(pattern, store);
 }
 
-void RandomCallLog::AddCheck(double value, const std::source_location& place, float probability,
-                             const CheckMessage& message)
+void RandomCallLog::AddDeferredCheck(double value, const std::source_location& place, float probability,
+                                     const CheckMessage& message)
 {
-    if (countOnly) {
-        ++counted;
-        return;
-    }
-    if (lazyMessages.Size() >= UINT32_MAX) throw OverflowException("RandomCallLog: too many check messages");
-    const auto index = static_cast<std::uint32_t>(lazyMessages.Size() + 1);
-    // Written in its place in the log, made empty there (numbers 0, no texts).
-    LazyMessage& lazy = lazyMessages.Next();
-    lazy.pattern = message.Pattern();
+    CheckInfo& check = checks.Next();
+    check.entry = entries.Size();
+    check.probability = probability;
+    check.deferred = true;
+    check.pattern = message.Pattern();
     // Read once: the stores below could otherwise be the message's own count for the compiler.
     const std::size_t count = message.Count();
-    lazy.count = static_cast<std::uint8_t>(count);
+    check.count = static_cast<std::uint8_t>(count);
+    unsigned textMask = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        auto& stored = lazy.args[i];
         if (const int* number = std::get_if<int>(&message[i])) {
-            stored.number = *number;
+            check.args[i].number = *number;
         } else {
             const std::string_view text = *std::get_if<std::string_view>(&message[i]);
-            stored.isText = true;
-            if (!text.empty()) stored.text = messages.Append(text);
+            textMask |= 1u << i;
+            check.args[i].text = text.empty() ? Detail::TextBlocks::Ref{} : messages.Append(text);
         }
     }
-    checks.PushBack(CheckInfo{entries.Size(), probability, {}, index});
+    check.textMask = static_cast<std::uint8_t>(textMask);
     entries.PushBack(Entry{value, place});
 }
 
 std::string RandomCallLog::CheckText(const CheckInfo& check) const
 {
-    if (check.lazy == 0) return std::string(messages.Get(check.message));
-    const LazyMessage& lazy = lazyMessages[check.lazy - 1];
+    if (!check.deferred) return std::string(messages.Get(check.message));
     fmt::dynamic_format_arg_store<fmt::format_context> store;
-    for (std::size_t i = 0; i < lazy.count; ++i) {
-        if (lazy.args[i].isText)
-            store.push_back(messages.Get(lazy.args[i].text));
+    for (std::size_t i = 0; i < check.count; ++i) {
+        if (check.textMask & (1u << i))
+            store.push_back(messages.Get(check.args[i].text));
         else
-            store.push_back(lazy.args[i].number);
+            store.push_back(check.args[i].number);
     }
-    return FormatPattern(lazy.pattern, store);
+    return FormatPattern(check.pattern, store);
 }
 
 const RandomCallLog::Entry& RandomCallLog::At(std::size_t index) const

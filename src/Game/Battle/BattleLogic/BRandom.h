@@ -44,8 +44,8 @@ public:
     BlockList& operator=(const BlockList&) = delete;
 
     void PushBack(const T& value) { ::new (static_cast<void*>(Slot())) T(value); }
-    // A new element, made as `T()`, to be written in place.
-    T& Next() { return *::new (static_cast<void*>(Slot())) T(); }
+    // A new element, default-made (a plain struct's fields unset), to be written in place.
+    T& Next() { return *::new (static_cast<void*>(Slot())) T; }
     std::size_t Size() const { return count; }
     const T& operator[](std::size_t index) const
     {
@@ -60,7 +60,8 @@ private:
         ++count;
         return next++;
     }
-    void Grow()
+    // Out of line: inlined, its vector growth made every draw's caller save and restore registers.
+    [[gnu::noinline]] void Grow()
     {
         auto& block = blocks.emplace_back(std::make_unique_for_overwrite<std::byte[]>(sizeof(T) * BlockSize));
         next = reinterpret_cast<T*>(block.get());
@@ -190,21 +191,22 @@ private:
         double value;
         std::source_location place; // default-made for a draw without a caller
     };
+    // A check's probability and message: a text, or a pattern whose arguments wait to be formatted (texts in
+    // the log's blocks). Written in place, and only the fields its kind of message reads: a recorded battle
+    // checks some four hundred times.
     struct CheckInfo {
+        union StoredArg {
+            StoredArg() {} // left unset: only the member its argument's kind names is written and read
+            int number;
+            Detail::TextBlocks::Ref text;
+        };
         std::size_t entry;
         float probability;
-        Detail::TextBlocks::Ref message;
-        std::uint32_t lazy; // 1 + the index of its deferred message, 0 for none
-    };
-    // A check message waiting to be formatted: its pattern and arguments, texts held in the log's blocks.
-    struct LazyMessage {
-        struct StoredArg {
-            int number = 0;
-            Detail::TextBlocks::Ref text;
-            bool isText = false;
-        };
-        std::string_view pattern;
-        std::uint8_t count = 0;
+        bool deferred;                   // a pattern and arguments, not a text
+        std::uint8_t count;              // deferred: the arguments
+        std::uint8_t textMask;           // deferred: bit i set for a text argument i
+        Detail::TextBlocks::Ref message; // not deferred
+        std::string_view pattern;        // deferred
         std::array<StoredArg, CheckMessage::MaxArgs> args;
     };
 
@@ -222,11 +224,24 @@ private:
             ++counted;
             return;
         }
-        const auto text = message.empty() ? Detail::TextBlocks::Ref{} : messages.Append(message);
-        checks.PushBack(CheckInfo{entries.Size(), probability, text, 0});
+        CheckInfo& check = checks.Next();
+        check.entry = entries.Size();
+        check.probability = probability;
+        check.deferred = false;
+        check.message = message.empty() ? Detail::TextBlocks::Ref{} : messages.Append(message);
         entries.PushBack(Entry{value, place});
     }
-    void AddCheck(double value, const std::source_location& place, float probability, const CheckMessage& message);
+    // Inline, so that a battle fought bare pays no call for the many checks of its damages.
+    void AddCheck(double value, const std::source_location& place, float probability, const CheckMessage& message)
+    {
+        if (countOnly) {
+            ++counted;
+            return;
+        }
+        AddDeferredCheck(value, place, probability, message);
+    }
+    void AddDeferredCheck(double value, const std::source_location& place, float probability,
+                          const CheckMessage& message);
     std::string CheckText(const CheckInfo& check) const;
     const Entry& At(std::size_t index) const;
     const CheckInfo* FindCheck(std::size_t entry) const;
@@ -234,8 +249,7 @@ private:
     bool countOnly;
     std::size_t counted = 0;
     Detail::BlockList<Entry> entries;
-    Detail::BlockList<CheckInfo> checks;
-    Detail::BlockList<LazyMessage, 1024> lazyMessages;
+    Detail::BlockList<CheckInfo, 1024> checks;
     Detail::TextBlocks messages;
 };
 
@@ -324,6 +338,21 @@ public:
     {
         const double draw = random.NextDouble();
         randomCalls.AddCheck(draw, place, value, message);
+        return draw < value;
+    }
+    // The same with the message made by `makeMessage` only for a log that keeps it: a battle fought bare checks
+    // some thousand times, and its message's parts would be put together only to be dropped. Inlined by force:
+    // the compiler would otherwise call it, a call that costs more than the message.
+    template <class MakeMessage>
+    requires std::is_invocable_r_v<CheckMessage, MakeMessage&>
+    [[gnu::always_inline]] bool Check(float value, MakeMessage&& makeMessage,
+                                      std::source_location place = std::source_location::current())
+    {
+        const double draw = random.NextDouble();
+        if (randomCalls.countOnly)
+            ++randomCalls.counted;
+        else
+            randomCalls.AddDeferredCheck(draw, place, value, makeMessage());
         return draw < value;
     }
 

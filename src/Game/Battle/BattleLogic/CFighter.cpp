@@ -1,7 +1,6 @@
 #include "Game/Battle/BattleLogic/CFighter.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -205,7 +204,8 @@ void CFighter::Dispose()
 
 void CFighter::ShowMessage(const std::string& message, bool positive)
 {
-    Performer().ShowMessage(*this, positive ? Message::PositiveInfo(message) : Message::NegativeInfo(message));
+    if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
+        performer.ShowMessage(*this, positive ? Message::PositiveInfo(message) : Message::NegativeInfo(message));
 }
 
 // ---- identity ----
@@ -293,7 +293,8 @@ void CFighter::ShowSpeech(const std::string& message, std::optional<int> duratio
 
 void CFighter::ShowDebugMessage(const std::string& message)
 {
-    Performer().ShowMessage(*this, Message::Debug(fmt::format("{0}:{1}", id, message)));
+    if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
+        performer.ShowMessage(*this, Message::Debug(fmt::format("{0}:{1}", id, message)));
 }
 
 void CFighter::SetCharacteristics(std::optional<int> newStrength, std::optional<int> health,
@@ -413,7 +414,8 @@ void CFighter::ApplyDamage(Damage& damage)
         if (auto* applier = damage.Applier().AsCFighter()) applier->ShowMessage("miss", damage.Target().IsPlayer());
         return;
     case DamageMode::Dodge:
-        Performer().ShowMessage(*this, Message::Dodge(damage));
+        if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
+            performer.ShowMessage(*this, Message::Dodge(damage));
         return;
     case DamageMode::Damage:
         break;
@@ -422,13 +424,14 @@ void CFighter::ApplyDamage(Damage& damage)
     }
     DecHealth(damage.Value());
     if (!damage.Tags.Has(Tag::state)) AddMana(BattleSettings::MANA_FOR_DAMAGE, false);
-    Performer().ShowMessage(*this, Message::Damage(damage));
+    if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
+        performer.ShowMessage(*this, Message::Damage(damage));
     if (Health() < 1) StartDie();
 }
 
 void CFighter::DecHealth(int deltaHealth)
 {
-    Logger::Assert(IsAlive(), "Try to damage died fighter");
+    if (!IsAlive()) Logger::Assert(false, "Try to damage died fighter");
     if (deltaHealth < 0) Logger::Assert(false, fmt::format("Try to damage with negative value {0}", deltaHealth));
     if (Armor() > 0) {
         const int oldArmor = Armor();
@@ -451,7 +454,8 @@ int CFighter::AddHealth(int deltaHealth)
 void CFighter::Heal(int heal)
 {
     if (AddHealth(heal) > 0) PlayAdditionalAnimation(std::string(BattleSettings::heal_fx));
-    Performer().ShowMessage(*this, Message::Heal(heal));
+    if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
+        performer.ShowMessage(*this, Message::Heal(heal));
 }
 
 void CFighter::ResetArmor()
@@ -538,7 +542,10 @@ bool CFighter::RefillEndurance(std::int64_t msecs)
     if (msecs > 0) {
         const double step =
             static_cast<double>(maxEndurance) / (static_cast<double>(enduranceRefillTime) / static_cast<double>(msecs));
-        add = std::max(1, static_cast<int>(std::ceil(step)));
+        // Rounded up by hand: the build's target has no rounding instruction, so std::ceil is some twenty
+        // instructions, at every tick of every rest. Truncation is the ceiling but for a positive fraction.
+        const int truncated = static_cast<int>(step);
+        add = std::max(1, static_cast<double>(truncated) < step ? truncated + 1 : truncated);
     }
     AddEndurance(add);
     EnduranceRefillEvent();
@@ -757,7 +764,7 @@ bool CFighter::CanApplyState(const Fighter& target, float probability)
     const float chance = std::clamp(probability + static_cast<float>(Intelligence() - target.Intelligence()) / 1000.0f,
                                     BattleSettings::MIN_STATE_PROBABILITY, BattleSettings::MAX_STATE_PROBABILITY);
     if (!(chance > 0)) return false;
-    return Random().Check(chance, CheckMessage("CanApplyState:{0}", id));
+    return Random().Check(chance, [this] { return CheckMessage("CanApplyState:{0}", id); });
 }
 
 void CFighter::ClearMain(bool dispose)

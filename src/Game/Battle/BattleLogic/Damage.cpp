@@ -95,7 +95,8 @@ void Damage::SetValue(int newValue, bool forwarded)
 
 bool Damage::Apply()
 {
-    Logger::Assert(mode == DamageMode::Unapllied);
+    // Tested here: the assertion is a call, made for every damage.
+    if (mode != DamageMode::Unapllied) Logger::Assert(false);
     if (target->Health() < 1 || target->LState() != CFighter::LifeState::Alive) {
         mode = DamageMode::Skip;
         return false;
@@ -112,12 +113,16 @@ bool Damage::Apply()
         BRandom& random = applier->Random();
         const float miss = std::clamp(applier->MissProbability() + MissProbabilityModificator,
                                       BattleSettings::MIN_MISS_PROBABILITY, BattleSettings::MAX_MISS_PROBABILITY);
-        // A fighter's name is read in place: a copy would cost an allocation per damage.
+        // A fighter's name is read in place: a copy would cost an allocation per damage. The checks' messages
+        // are made only for a draw log that keeps them.
         std::string cardName;
         const CFighter* fighter = applier->AsCFighter();
         const std::string_view identificator = fighter ? std::string_view(fighter->IdentificatorRef())
                                                        : std::string_view(cardName = applier->Identificator());
-        if (random.Check(miss, CheckMessage("[{0}] Damage.IsMiss {1}:{2}", value, identificator, target->Id()))) {
+        const auto message = [this, identificator](std::string_view pattern) {
+            return [this, identificator, pattern] { return CheckMessage(pattern, value, identificator, target->Id()); };
+        };
+        if (random.Check(miss, message("[{0}] Damage.IsMiss {1}:{2}"))) {
             mode = DamageMode::Miss;
         } else {
             bool dodged = false;
@@ -128,8 +133,7 @@ bool Damage::Apply()
                 const float dodge =
                     std::clamp(d - h + DoodgeProbabilityModificator, BattleSettings::MIN_DODGE_PROBABILITY,
                                BattleSettings::MAX_DODGE_PROBABILITY);
-                dodged = random.Check(dodge,
-                                      CheckMessage("[{0}] Damage.IsDodge {1}:{2}", value, identificator, target->Id()));
+                dodged = random.Check(dodge, message("[{0}] Damage.IsDodge {1}:{2}"));
             }
             if (dodged) {
                 mode = DamageMode::Dodge;
@@ -138,8 +142,7 @@ bool Damage::Apply()
                 const float critical =
                     std::clamp(h + applier->CritProbability() + CriticalProbabilityModificator,
                                BattleSettings::MIN_CRIT_PROBABILITY, BattleSettings::MAX_CRIT_PROBABILITY);
-                if (random.Check(critical,
-                                 CheckMessage("[{0}] Damage.IsCritial {1}:{2}", value, identificator, target->Id()))) {
+                if (random.Check(critical, message("[{0}] Damage.IsCritial {1}:{2}"))) {
                     isCritical = true;
                     calc.Modifiers().IncreasePercent(CriticalDamageFactor);
                 }

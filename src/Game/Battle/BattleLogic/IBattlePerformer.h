@@ -123,6 +123,8 @@ public:
     virtual Engine::Task<> DeathAsync(std::shared_ptr<CFighter> fighter,
                                       std::optional<CustomDeathArgs> customDeathArgs) = 0;
     virtual void ShowMessage(CFighter& fighter, const Message::Data& data) = 0;
+    // False when ShowMessage does nothing, so that a fighter need not make the message (one per damage).
+    virtual bool ShowsMessages() const { return true; }
     // A speech bubble for a duration in seconds (the bubble's own duration when none).
     virtual void ShowSpeech(CFighter& fighter, const std::string& message, std::optional<float> duration) = 0;
     // A fault of a fighter or a projectile.

@@ -165,12 +165,19 @@ protected:
     template <class Call>
     void RaiseWith(Call&& call)
     {
-        if (!list) return;
+        if (HasListeners()) RaiseListened(call);
+    }
+
+private:
+    // Out of line: most raises find no listener, and the walk inlined into every raiser (a rest's tick, a damage)
+    // made each of them save and restore the registers it needs.
+    template <class Call>
+    [[gnu::noinline]] void RaiseListened(Call& call)
+    {
         auto keep = list; // a handler may destroy the event's owner
         keep->Raise([&call](const PriorityHandlerList::Entry& entry) { call(entry.HandlerAs<Handler>()); });
     }
 
-private:
     std::shared_ptr<PriorityHandlerList> list; // made on the first subscription
 };
 

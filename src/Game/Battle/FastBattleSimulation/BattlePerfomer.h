@@ -54,6 +54,8 @@ public:
     std::int64_t Time() const final { return simulator->CurrentTime(); }
     // Its views and its simulator keep no names.
     bool ReadsDebugTexts() const override { return false; }
+    // Nor shows messages.
+    bool ShowsMessages() const override { return false; }
     Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string_view debugInfo) override;
     // kept-name: miliseconds, spelled so on purpose.
     Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) override;

@@ -146,10 +146,11 @@ TEST(BRandomTest, PlaceTexts)
 }
 
 // A bare battle's generator: the same draws in the same order, every kind of draw counted, and nothing else to
-// read (a value or a place would be a guess).
+// read (a value or a place would be a guess); a check's message to be made is not made.
 TEST(BRandomTest, ACountOnlyLogDrawsTheSameAndKeepsOnlyTheCount)
 {
-    auto draw = [](BRandom& r) {
+    int made = 0;
+    auto draw = [&made](BRandom& r) {
         std::vector<double> results;
         results.push_back(r.Range(10));
         results.push_back(r.Range(-5, 5));
@@ -159,14 +160,20 @@ TEST(BRandomTest, ACountOnlyLogDrawsTheSameAndKeepsOnlyTheCount)
         results.push_back(r.Check(0.5f, CheckMessage("[{0}] {1}", 3, std::string_view("text"))) ? 1 : 0);
         results.push_back(r.Element(std::vector<int>{4, 5, 6}));
         results.push_back(r.Element(std::vector<int>{7})); // no draw
+        results.push_back(r.Check(0.5f, [&made] { return CheckMessage("made {0}", ++made); }) ? 1 : 0);
         return results;
     };
     for (int seed : {0, 7, INT_MIN}) {
         BRandom full(seed);
         BRandom counted(seed, DrawLog::CountOnly);
-        EXPECT_EQ(draw(counted), draw(full)) << seed;
+        made = 0;
+        const auto countedDraws = draw(counted);
+        EXPECT_EQ(made, 0);
+        EXPECT_EQ(countedDraws, draw(full)) << seed;
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(full.RandomCalls().Place(7).rfind("check:0.5:made 1 at [", 0), 0u) << full.RandomCalls().Place(7);
         EXPECT_EQ(counted.RandomCalls().Count(), full.RandomCalls().Count()) << seed;
-        EXPECT_EQ(counted.RandomCalls().Count(), 7u);
+        EXPECT_EQ(counted.RandomCalls().Count(), 8u);
         EXPECT_FALSE(counted.RandomCalls().Empty());
         EXPECT_THROW(counted.RandomCalls().Value(0), InvalidOperationException);
         EXPECT_THROW(counted.RandomCalls().Place(0), InvalidOperationException);

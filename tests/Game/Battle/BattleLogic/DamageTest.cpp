@@ -207,11 +207,14 @@ TEST_F(DamageTest, EnduranceSpendRoundsAndARestStepAddsAtLeastOne)
     fighter.AddEndurance(17);
     modifier.Dispose();
     fighter.DecEndurance(17);
-    // Max 30, refill time 3000: a 10 ms step adds ceiling(0.1), a 1000 ms step ceiling(10).
+    // Max 30, refill time 3000: a 10 ms step adds ceiling(0.1), a 1000 ms step ceiling(10), a 150 ms step
+    // ceiling(1.5).
     EXPECT_FALSE(fighter.RefillEndurance(10));
     EXPECT_EQ(fighter.Endurance(), 1);
     EXPECT_FALSE(fighter.RefillEndurance(1000));
     EXPECT_EQ(fighter.Endurance(), 11);
+    EXPECT_FALSE(fighter.RefillEndurance(150));
+    EXPECT_EQ(fighter.Endurance(), 13);
     EXPECT_TRUE(fighter.RefillEndurance(3000));
     EXPECT_EQ(fighter.Endurance(), 30);
     EXPECT_EQ(fighter.EnduranceRefillEstimateTime(), 0);
