@@ -103,8 +103,11 @@ std::coroutine_handle<> TaskStateBase::CompleteOthers(std::coroutine_handle<> fi
         if (forgotten) ReportIfUnobserved();
         return {};
     }
+    const std::coroutine_handle<> second = std::exchange(secondContinuation, {});
     const std::vector<std::coroutine_handle<>> more = std::exchange(moreContinuations, {});
     ResumeContinuation(first);
+    if (more.empty()) return second;
+    ResumeContinuation(second);
     for (std::size_t i = 0; i + 1 < more.size(); ++i) ResumeContinuation(more[i]);
     return more.back();
 }
@@ -118,8 +121,10 @@ void TaskStateBase::DropWaiters()
 {
     // Taken out first: a destroyed frame may drop, or add to, the waits of other tasks.
     const std::coroutine_handle<> first = std::exchange(firstContinuation, {});
+    const std::coroutine_handle<> second = std::exchange(secondContinuation, {});
     const std::vector<std::coroutine_handle<>> more = std::exchange(moreContinuations, {});
     DropContinuation(first);
+    DropContinuation(second);
     for (const std::coroutine_handle<> waiter : more) DropContinuation(waiter);
 }
 

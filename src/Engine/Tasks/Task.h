@@ -74,6 +74,8 @@ public:
     {
         if (!firstContinuation)
             firstContinuation = continuation;
+        else if (!secondContinuation)
+            secondContinuation = continuation;
         else
             moreContinuations.push_back(continuation);
     }
@@ -106,7 +108,7 @@ public:
         completed = true;
         const std::coroutine_handle<> first = std::exchange(firstContinuation, {});
         // Most tasks have one waiter: the others and a forgotten task's report go out of line.
-        if (first && moreContinuations.empty()) return first;
+        if (first && !secondContinuation) return first;
         return CompleteOthers(first);
     }
     // The same for completions from plain code: every waiter is resumed inside this call.
@@ -126,7 +128,11 @@ private:
     bool observed = false;
     bool forgotten = false;
     std::exception_ptr exception;
+    // The first two waiters are held in place, the others in the list (a task that several routines await, such
+    // as a side's wait for a resurrection among its enemies, took a heap block for its second waiter); a second
+    // is only set after a first, and the list only after both.
     std::coroutine_handle<> firstContinuation;
+    std::coroutine_handle<> secondContinuation;
     std::vector<std::coroutine_handle<>> moreContinuations;
 };
 
