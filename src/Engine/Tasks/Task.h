@@ -107,8 +107,9 @@ public:
     {
         completed = true;
         const std::coroutine_handle<> first = std::exchange(firstContinuation, {});
-        // Most tasks have one waiter: the others and a forgotten task's report go out of line.
-        if (first && !secondContinuation) return first;
+        // Most tasks have one waiter or none (a task made with its result, a routine or a wait that ends before
+        // anyone awaits it): the others and a forgotten task's report go out of line.
+        if (!secondContinuation && (first || !forgotten)) return first;
         return CompleteOthers(first);
     }
     // The same for completions from plain code: every waiter is resumed inside this call.
