@@ -307,16 +307,24 @@ public:
         state.Reset();
     }
 
-    auto operator co_await() const noexcept
+    // An await holds its own handle on the state: the task it came from may go while it waits.
+    struct Awaiter {
+        Detail::TaskStateRef<T> state;
+        bool await_ready() const noexcept { return state->IsCompleted(); }
+        void await_suspend(std::coroutine_handle<> continuation) { state->AddContinuation(continuation); }
+        T await_resume() { return state->GetResult(); }
+    };
+    Awaiter operator co_await() const& noexcept
     {
-        struct Awaiter {
-            Detail::TaskStateRef<T> state;
-            bool await_ready() const noexcept { return state->IsCompleted(); }
-            void await_suspend(std::coroutine_handle<> continuation) { state->AddContinuation(continuation); }
-            T await_resume() { return state->GetResult(); }
-        };
         if (!state) std::terminate(); // awaiting an empty task is a programming error
         return Awaiter{state};
+    }
+    // A task awaited where it is made (`co_await Routine()`, most awaits) hands its handle over instead of sharing
+    // it: no count raised for the await and dropped with the temporary.
+    Awaiter operator co_await() && noexcept
+    {
+        if (!state) std::terminate();
+        return Awaiter{std::move(state)};
     }
 
 private:
