@@ -267,6 +267,13 @@ public:
 
     Task() = default;
     explicit Task(Detail::TaskStateRef<T> state) : state(std::move(state)) {}
+    Task(const Task&) = default;
+    Task(Task&&) noexcept = default;
+    Task& operator=(const Task&) = default;
+    Task& operator=(Task&&) noexcept = default;
+    // Forced inline, as the handle's release is: the routines' bodies that drop most tasks and awaiters are past the
+    // compiler's inlining budget, and the call cost more than the release it makes.
+    [[gnu::always_inline]] ~Task() = default;
 
     static Task FromException(std::exception_ptr exception)
     {
@@ -310,6 +317,7 @@ public:
     // An await holds its own handle on the state: the task it came from may go while it waits.
     struct Awaiter {
         Detail::TaskStateRef<T> state;
+        [[gnu::always_inline]] ~Awaiter() = default;
         bool await_ready() const noexcept { return state->IsCompleted(); }
         void await_suspend(std::coroutine_handle<> continuation) { state->AddContinuation(continuation); }
         T await_resume() { return state->GetResult(); }
