@@ -319,8 +319,11 @@ public:
         Detail::TaskStateRef<T> state;
         [[gnu::always_inline]] ~Awaiter() = default;
         bool await_ready() const noexcept { return state->IsCompleted(); }
-        void await_suspend(std::coroutine_handle<> continuation) { state->AddContinuation(continuation); }
-        T await_resume() { return state->GetResult(); }
+        [[gnu::always_inline]] void await_suspend(std::coroutine_handle<> continuation)
+        {
+            state->AddContinuation(continuation);
+        }
+        [[gnu::always_inline]] T await_resume() { return state->GetResult(); }
     };
     Awaiter operator co_await() const& noexcept
     {
