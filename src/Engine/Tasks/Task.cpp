@@ -38,6 +38,16 @@ void UnobservedTaskExceptions::Report(const std::exception_ptr& exception)
         Debug::LogException(exception);
 }
 
+#if HM_TASKS_TAIL_TRANSFER
+
+// Nothing is parked: a finishing coroutine resumes its waiter itself.
+void ResumeContinuation(std::coroutine_handle<> continuation)
+{
+    continuation.resume();
+}
+
+#else
+
 namespace {
 // The waiter parked by a finishing coroutine for the innermost ResumeContinuation loop, if one is running.
 thread_local std::coroutine_handle<>* parkedWaiter = nullptr;
@@ -55,6 +65,8 @@ void ResumeContinuation(std::coroutine_handle<> continuation)
     while (slot) std::exchange(slot, {}).resume();
 }
 
+#endif
+
 void DropContinuation(std::coroutine_handle<> continuation) noexcept
 {
     if (continuation) continuation.destroy();
@@ -62,6 +74,7 @@ void DropContinuation(std::coroutine_handle<> continuation) noexcept
 
 namespace Detail {
 
+#if !HM_TASKS_TAIL_TRANSFER
 std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcept
 {
     if (!waiter) return std::noop_coroutine();
@@ -71,6 +84,7 @@ std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcep
     }
     return waiter;
 }
+#endif
 
 bool TaskStateBase::IsCanceled() const
 {

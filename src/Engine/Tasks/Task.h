@@ -45,11 +45,22 @@ void DropContinuation(std::coroutine_handle<> continuation) noexcept;
 
 namespace Detail {
 
-// A coroutine that finishes hands control to its waiter. Returning the waiter from the final suspension
-// would do that without growing the stack, but only where the compiler turns it into a tail call, which
-// sanitizer builds do not. So the nearest `ResumeContinuation` runs a small loop and the finishing
-// coroutine parks its waiter there: same order, flat stack.
+// A coroutine that finishes hands control to its waiter by returning it from its final suspension, which does
+// not grow the stack where the compiler turns the waiter's resumption into a tail call: optimised builds do,
+// sanitizer and unoptimised builds do not. There the nearest `ResumeContinuation` runs a small loop and the
+// finishing coroutine parks its waiter in it instead. The order is the same either way: the waiter runs as soon
+// as the finishing frame is gone, before anything its resumer does after it (every resumption goes through
+// `ResumeContinuation`).
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define HM_TASKS_TAIL_TRANSFER 1
+inline std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcept
+{
+    return waiter ? waiter : std::noop_coroutine();
+}
+#else
+#define HM_TASKS_TAIL_TRANSFER 0
 std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcept;
+#endif
 
 // What a task and everyone who waits for it share. The coroutine frame (if any) dies when the body ends;
 // this state lives on while a `Task` handle, an awaiter or a completion source refers to it. Its handles
