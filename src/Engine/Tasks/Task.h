@@ -212,9 +212,11 @@ template <class T>
 struct FinalAwaiter {
     TaskStateRef<T> state;
 
+    // The end of every routine: forced inline into its body, which is mostly past the compiler's inlining budget.
+    [[gnu::always_inline]] ~FinalAwaiter() = default;
     bool await_ready() noexcept { return false; }
     template <class Promise>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> frame) noexcept
+    [[gnu::always_inline]] std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> frame) noexcept
     {
         // Keep the state alive past the frame: the frame (and this awaiter in it) dies first, so the
         // coroutine's parameters are released before anyone waiting on it runs.
@@ -230,15 +232,18 @@ struct TaskPromiseBase {
     TaskStateRef<T> state = MakeTaskState<T>();
 
     // Frames come from the thread's pool (see FramePool).
-    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
-    static void operator delete(void* frame, std::size_t size) noexcept { FramePool::Deallocate(frame, size); }
+    [[gnu::always_inline]] static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    [[gnu::always_inline]] static void operator delete(void* frame, std::size_t size) noexcept
+    {
+        FramePool::Deallocate(frame, size);
+    }
 
     TaskPromiseBase() = default;
     TaskPromiseBase(const TaskPromiseBase&) = delete;
     TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
     // A frame destroyed before it finished (its wait was dropped) will never complete its task: its waiters
     // are dropped too. A finishing frame has handed its state to the final awaiter by now.
-    ~TaskPromiseBase()
+    [[gnu::always_inline]] ~TaskPromiseBase()
     {
         if (state && !state->IsCompleted()) state->DropWaiters();
     }
