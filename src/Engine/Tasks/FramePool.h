@@ -30,9 +30,10 @@ public:
     static constexpr std::size_t MaxPooledSize = 1024;
 
     // The common case (a block of a pooled size taken from or given back to a list this thread has in use) is
-    // inline: a battle takes and gives back some four thousand blocks, and the call alone cost more than the
-    // list operation. Everything else goes through the out-of-line paths.
-    static void* Allocate(std::size_t size)
+    // inline, forced so (the allocators of the pooled shared objects called it out of line, some thousand times a
+    // battle): a battle takes and gives back some four thousand blocks, and the call alone cost more than the list
+    // operation. Everything else goes through the out-of-line paths.
+    [[gnu::always_inline]] static void* Allocate(std::size_t size)
     {
         if (size - 1 < MaxPooledSize) {
             const std::size_t index = (size - 1) / Granularity;
@@ -45,7 +46,7 @@ public:
         }
         return AllocateSlow(size);
     }
-    static void Deallocate(void* block, std::size_t size) noexcept
+    [[gnu::always_inline]] static void Deallocate(void* block, std::size_t size) noexcept
     {
         if (block && size - 1 < MaxPooledSize && lists.armed) {
             auto* free = static_cast<FreeBlock*>(block);

@@ -38,6 +38,16 @@ void UnobservedTaskExceptions::Report(const std::exception_ptr& exception)
         Debug::LogException(exception);
 }
 
+#if HM_TASKS_TAIL_TRANSFER
+
+// Nothing is parked: a finishing coroutine resumes its waiter itself.
+void ResumeContinuation(std::coroutine_handle<> continuation)
+{
+    continuation.resume();
+}
+
+#else
+
 namespace {
 // The waiter parked by a finishing coroutine for the innermost ResumeContinuation loop, if one is running.
 thread_local std::coroutine_handle<>* parkedWaiter = nullptr;
@@ -55,6 +65,8 @@ void ResumeContinuation(std::coroutine_handle<> continuation)
     while (slot) std::exchange(slot, {}).resume();
 }
 
+#endif
+
 void DropContinuation(std::coroutine_handle<> continuation) noexcept
 {
     if (continuation) continuation.destroy();
@@ -62,6 +74,7 @@ void DropContinuation(std::coroutine_handle<> continuation) noexcept
 
 namespace Detail {
 
+#if !HM_TASKS_TAIL_TRANSFER
 std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcept
 {
     if (!waiter) return std::noop_coroutine();
@@ -71,6 +84,7 @@ std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcep
     }
     return waiter;
 }
+#endif
 
 bool TaskStateBase::IsCanceled() const
 {
@@ -103,8 +117,11 @@ std::coroutine_handle<> TaskStateBase::CompleteOthers(std::coroutine_handle<> fi
         if (forgotten) ReportIfUnobserved();
         return {};
     }
+    const std::coroutine_handle<> second = std::exchange(secondContinuation, {});
     const std::vector<std::coroutine_handle<>> more = std::exchange(moreContinuations, {});
     ResumeContinuation(first);
+    if (more.empty()) return second;
+    ResumeContinuation(second);
     for (std::size_t i = 0; i + 1 < more.size(); ++i) ResumeContinuation(more[i]);
     return more.back();
 }
@@ -118,8 +135,10 @@ void TaskStateBase::DropWaiters()
 {
     // Taken out first: a destroyed frame may drop, or add to, the waits of other tasks.
     const std::coroutine_handle<> first = std::exchange(firstContinuation, {});
+    const std::coroutine_handle<> second = std::exchange(secondContinuation, {});
     const std::vector<std::coroutine_handle<>> more = std::exchange(moreContinuations, {});
     DropContinuation(first);
+    DropContinuation(second);
     for (const std::coroutine_handle<> waiter : more) DropContinuation(waiter);
 }
 

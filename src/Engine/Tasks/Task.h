@@ -45,11 +45,22 @@ void DropContinuation(std::coroutine_handle<> continuation) noexcept;
 
 namespace Detail {
 
-// A coroutine that finishes hands control to its waiter. Returning the waiter from the final suspension
-// would do that without growing the stack, but only where the compiler turns it into a tail call, which
-// sanitizer builds do not. So the nearest `ResumeContinuation` runs a small loop and the finishing
-// coroutine parks its waiter there: same order, flat stack.
+// A coroutine that finishes hands control to its waiter by returning it from its final suspension, which does
+// not grow the stack where the compiler turns the waiter's resumption into a tail call: optimised builds do,
+// sanitizer and unoptimised builds do not. There the nearest `ResumeContinuation` runs a small loop and the
+// finishing coroutine parks its waiter in it instead. The order is the same either way: the waiter runs as soon
+// as the finishing frame is gone, before anything its resumer does after it (every resumption goes through
+// `ResumeContinuation`).
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define HM_TASKS_TAIL_TRANSFER 1
+inline std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcept
+{
+    return waiter ? waiter : std::noop_coroutine();
+}
+#else
+#define HM_TASKS_TAIL_TRANSFER 0
 std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcept;
+#endif
 
 // What a task and everyone who waits for it share. The coroutine frame (if any) dies when the body ends;
 // this state lives on while a `Task` handle, an awaiter or a completion source refers to it. Its handles
@@ -74,6 +85,8 @@ public:
     {
         if (!firstContinuation)
             firstContinuation = continuation;
+        else if (!secondContinuation)
+            secondContinuation = continuation;
         else
             moreContinuations.push_back(continuation);
     }
@@ -105,8 +118,9 @@ public:
     {
         completed = true;
         const std::coroutine_handle<> first = std::exchange(firstContinuation, {});
-        // Most tasks have one waiter: the others and a forgotten task's report go out of line.
-        if (first && moreContinuations.empty()) return first;
+        // Most tasks have one waiter or none (a task made with its result, a routine or a wait that ends before
+        // anyone awaits it): the others and a forgotten task's report go out of line.
+        if (!secondContinuation && (first || !forgotten)) return first;
         return CompleteOthers(first);
     }
     // The same for completions from plain code: every waiter is resumed inside this call.
@@ -126,7 +140,11 @@ private:
     bool observed = false;
     bool forgotten = false;
     std::exception_ptr exception;
+    // The first two waiters are held in place, the others in the list (a task that several routines await, such
+    // as a side's wait for a resurrection among its enemies, took a heap block for its second waiter); a second
+    // is only set after a first, and the list only after both.
     std::coroutine_handle<> firstContinuation;
+    std::coroutine_handle<> secondContinuation;
     std::vector<std::coroutine_handle<>> moreContinuations;
 };
 
@@ -194,9 +212,11 @@ template <class T>
 struct FinalAwaiter {
     TaskStateRef<T> state;
 
+    // The end of every routine: forced inline into its body, which is mostly past the compiler's inlining budget.
+    [[gnu::always_inline]] ~FinalAwaiter() = default;
     bool await_ready() noexcept { return false; }
     template <class Promise>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> frame) noexcept
+    [[gnu::always_inline]] std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> frame) noexcept
     {
         // Keep the state alive past the frame: the frame (and this awaiter in it) dies first, so the
         // coroutine's parameters are released before anyone waiting on it runs.
@@ -212,15 +232,18 @@ struct TaskPromiseBase {
     TaskStateRef<T> state = MakeTaskState<T>();
 
     // Frames come from the thread's pool (see FramePool).
-    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
-    static void operator delete(void* frame, std::size_t size) noexcept { FramePool::Deallocate(frame, size); }
+    [[gnu::always_inline]] static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    [[gnu::always_inline]] static void operator delete(void* frame, std::size_t size) noexcept
+    {
+        FramePool::Deallocate(frame, size);
+    }
 
     TaskPromiseBase() = default;
     TaskPromiseBase(const TaskPromiseBase&) = delete;
     TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
     // A frame destroyed before it finished (its wait was dropped) will never complete its task: its waiters
     // are dropped too. A finishing frame has handed its state to the final awaiter by now.
-    ~TaskPromiseBase()
+    [[gnu::always_inline]] ~TaskPromiseBase()
     {
         if (state && !state->IsCompleted()) state->DropWaiters();
     }
@@ -260,6 +283,13 @@ public:
 
     Task() = default;
     explicit Task(Detail::TaskStateRef<T> state) : state(std::move(state)) {}
+    Task(const Task&) = default;
+    Task(Task&&) noexcept = default;
+    Task& operator=(const Task&) = default;
+    Task& operator=(Task&&) noexcept = default;
+    // Forced inline, as the handle's release is: the routines' bodies that drop most tasks and awaiters are past the
+    // compiler's inlining budget, and the call cost more than the release it makes.
+    [[gnu::always_inline]] ~Task() = default;
 
     static Task FromException(std::exception_ptr exception)
     {
@@ -300,16 +330,28 @@ public:
         state.Reset();
     }
 
-    auto operator co_await() const noexcept
+    // An await holds its own handle on the state: the task it came from may go while it waits.
+    struct Awaiter {
+        Detail::TaskStateRef<T> state;
+        [[gnu::always_inline]] ~Awaiter() = default;
+        bool await_ready() const noexcept { return state->IsCompleted(); }
+        [[gnu::always_inline]] void await_suspend(std::coroutine_handle<> continuation)
+        {
+            state->AddContinuation(continuation);
+        }
+        [[gnu::always_inline]] T await_resume() { return state->GetResult(); }
+    };
+    Awaiter operator co_await() const& noexcept
     {
-        struct Awaiter {
-            Detail::TaskStateRef<T> state;
-            bool await_ready() const noexcept { return state->IsCompleted(); }
-            void await_suspend(std::coroutine_handle<> continuation) { state->AddContinuation(continuation); }
-            T await_resume() { return state->GetResult(); }
-        };
         if (!state) std::terminate(); // awaiting an empty task is a programming error
         return Awaiter{state};
+    }
+    // A task awaited where it is made (`co_await Routine()`, most awaits) hands its handle over instead of sharing
+    // it: no count raised for the await and dropped with the temporary.
+    Awaiter operator co_await() && noexcept
+    {
+        if (!state) std::terminate();
+        return Awaiter{std::move(state)};
     }
 
 private:

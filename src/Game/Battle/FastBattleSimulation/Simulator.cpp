@@ -655,11 +655,16 @@ void Simulator::RemoveProjectile(IProjectileFlight& flight)
 
 void Simulator::StopAllProjectiles()
 {
-    const auto flights = std::exchange(projectiles, {});
+    // Disposed from a list of their own, so that a disposal may add or remove flights. The two lists trade their
+    // room, which every battle's end would otherwise give back and the next battle's first flights take anew.
+    auto flights = std::move(spareFlights);
+    flights.swap(projectiles);
     for (const auto& flight : flights) {
         flight->flightSlot = static_cast<std::size_t>(-1);
         flight->Dispose();
     }
+    flights.clear();
+    spareFlights = std::move(flights);
 }
 
 } // namespace Game::FastSimulation

@@ -364,6 +364,8 @@ private:
     TickEvent onTick;
     bool stopped = false;
     std::vector<std::shared_ptr<IProjectileFlight>> projectiles;
+    // Empty between stops; holds the room the flights' list had before the last stop.
+    std::vector<std::shared_ptr<IProjectileFlight>> spareFlights;
 };
 
 } // namespace Game::FastSimulation
