@@ -3,15 +3,9 @@
 #include <cstddef>
 #include <new>
 
-// GCC says that the address sanitizer is on with a macro, Clang only through `__has_feature`.
-#if defined(__SANITIZE_ADDRESS__)
-#define HM_FRAME_POOL_POISONS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HM_FRAME_POOL_POISONS 1
-#endif
-#endif
-#if defined(HM_FRAME_POOL_POISONS)
+#include "Engine/Tasks/Sanitizers.h"
+
+#if defined(HM_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -85,7 +79,7 @@ private:
     // A kept block is out of bounds for the address sanitizer until it is handed out again.
     static void MarkKept(void* block, std::size_t index, bool kept) noexcept
     {
-#if defined(HM_FRAME_POOL_POISONS)
+#if defined(HM_ADDRESS_SANITIZER)
         if (kept)
             __asan_poison_memory_region(block, (index + 1) * Granularity);
         else

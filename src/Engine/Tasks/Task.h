@@ -15,6 +15,7 @@
 
 #include "Engine/Tasks/CountedRef.h"
 #include "Engine/Tasks/FramePool.h"
+#include "Engine/Tasks/Sanitizers.h"
 
 namespace Engine {
 
@@ -51,7 +52,7 @@ namespace Detail {
 // finishing coroutine parks its waiter in it instead. The order is the same either way: the waiter runs as soon
 // as the finishing frame is gone, before anything its resumer does after it (every resumption goes through
 // `ResumeContinuation`).
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#if defined(__OPTIMIZE__) && !defined(HM_ADDRESS_SANITIZER) && !defined(HM_THREAD_SANITIZER)
 #define HM_TASKS_TAIL_TRANSFER 1
 inline std::coroutine_handle<> TransferToWaiter(std::coroutine_handle<> waiter) noexcept
 {

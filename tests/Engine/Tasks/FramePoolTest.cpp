@@ -37,7 +37,7 @@ TEST(FramePoolTest, ABlockGivenBackIsHandedOutAgainForASizeOfItsClass)
     }
 }
 
-#if defined(HM_FRAME_POOL_POISONS)
+#if defined(HM_ADDRESS_SANITIZER)
 // Under the address sanitizer a kept block is out of bounds, so a use after it was given back is reported instead of
 // reading whatever its next owner wrote; a block handed out again is whole.
 TEST(FramePoolTest, AKeptBlockIsPoisonedUntilItIsHandedOutAgain)
