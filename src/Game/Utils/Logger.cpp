@@ -344,20 +344,20 @@ void Logger::ResetConfiguration()
     }
 }
 
-void Logger::Assert(bool condition, std::source_location caller)
+[[gnu::noinline]] void Logger::AssertFailed(const std::source_location& caller)
 {
-    if (!condition) ThrowAssert(fmt::format("at {}:{}", caller.file_name(), caller.line()));
+    ThrowAssert(fmt::format("at {}:{}", caller.file_name(), caller.line()));
 }
 
-void Logger::Assert(bool condition, std::string_view message, std::source_location caller)
+[[gnu::noinline]] void Logger::AssertFailed(std::string_view message, const std::source_location& caller)
 {
-    if (!condition) ThrowAssert(fmt::format("{}\nat {}:{}", message, caller.file_name(), caller.line()));
+    ThrowAssert(fmt::format("{}\nat {}:{}", message, caller.file_name(), caller.line()));
 }
 
 [[gnu::noinline]] void Logger::ThrowAssert(const std::string& message)
 {
     AssertException exception(message);
-    // Leave out CaptureStack itself, ThrowAssert and its caller (normally Assert), so the trace starts
+    // Leave out CaptureStack itself, ThrowAssert and its caller (normally AssertFailed), so the trace starts
     // at the code that asserted.
     exception.SetStackTrace(CaptureStack(3));
     throw exception;

@@ -86,10 +86,23 @@ public:
     static void EnableLoggers(const std::vector<std::string>& names);
     static void SetLoggerColor(const std::string& label, const std::string& color);
 
-    static void Assert(bool condition, std::source_location caller = std::source_location::current());
-    static void Assert(bool condition, std::string_view message,
-                       std::source_location caller = std::source_location::current());
+    // The test is inline (hot paths of a battle assert some thousand times), the failure out of line. Forced
+    // inline in every build, so that a failure's trace leaves out the same frames everywhere (see ThrowAssert).
+    [[gnu::always_inline]] static void Assert(bool condition,
+                                              std::source_location caller = std::source_location::current())
+    {
+        if (!condition) [[unlikely]]
+            AssertFailed(caller);
+    }
+    [[gnu::always_inline]] static void Assert(bool condition, std::string_view message,
+                                              std::source_location caller = std::source_location::current())
+    {
+        if (!condition) [[unlikely]]
+            AssertFailed(message, caller);
+    }
     [[noreturn]] static void ThrowAssert(const std::string& message);
+    [[noreturn]] static void AssertFailed(const std::source_location& caller);
+    [[noreturn]] static void AssertFailed(std::string_view message, const std::source_location& caller);
 
     // "[{name}] {message}\n{member} (at {file}:{line})"
     std::string FormatRecord(std::string_view message, const std::source_location& caller) const;

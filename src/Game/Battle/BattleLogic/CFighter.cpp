@@ -431,7 +431,7 @@ void CFighter::ApplyDamage(Damage& damage)
 
 void CFighter::DecHealth(int deltaHealth)
 {
-    if (!IsAlive()) Logger::Assert(false, "Try to damage died fighter");
+    Logger::Assert(IsAlive(), "Try to damage died fighter");
     if (deltaHealth < 0) Logger::Assert(false, fmt::format("Try to damage with negative value {0}", deltaHealth));
     if (Armor() > 0) {
         const int oldArmor = Armor();

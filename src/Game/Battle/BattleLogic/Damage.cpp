@@ -95,8 +95,7 @@ void Damage::SetValue(int newValue, bool forwarded)
 
 bool Damage::Apply()
 {
-    // Tested here: the assertion is a call, made for every damage.
-    if (mode != DamageMode::Unapllied) Logger::Assert(false);
+    Logger::Assert(mode == DamageMode::Unapllied);
     if (target->Health() < 1 || target->LState() != CFighter::LifeState::Alive) {
         mode = DamageMode::Skip;
         return false;

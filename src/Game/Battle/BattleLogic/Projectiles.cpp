@@ -133,10 +133,9 @@ const ProjectileTrack* Projectiles::Get(int i) const
 
 const ProjectileTrack& Projectiles::operator[](int index) const
 {
-    if (index < 0 || index >= count)
-        throw ArgumentOutOfRangeException("index", "Index was out of range. Must be non-negative and less than the "
-                                                   "size of the collection.");
-    return index == 0 ? first : further[static_cast<std::size_t>(index - 1)];
+    if (const ProjectileTrack* track = Get(index)) return *track;
+    throw ArgumentOutOfRangeException("index", "Index was out of range. Must be non-negative and less than the "
+                                               "size of the collection.");
 }
 
 } // namespace Game::BattleLogic

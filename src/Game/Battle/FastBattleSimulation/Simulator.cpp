@@ -165,8 +165,7 @@ void AsyncEvent::NewPendingState()
 
 void AsyncEvent::Schedule(Simulator& owner, std::int64_t ms)
 {
-    // Tested here, so that the call is made only on a failure: every animation and wait schedules through this.
-    if (cancellationCount != 0) Logger::Assert(false);
+    Logger::Assert(cancellationCount == 0);
     EventCore::Schedule(owner, ms);
     NewPendingState();
 }
@@ -197,7 +196,7 @@ void AsyncEvent::Complete(bool value)
 
 void AsyncEvent::Stop()
 {
-    if (status != Status::Pending || !simulator) Logger::Assert(false);
+    Logger::Assert(status == Status::Pending && simulator != nullptr);
     auto keep = Unschedule();
     Complete(false);
 }
