@@ -1,6 +1,7 @@
 #include "Game/Battle/BattleLogic/BattleConfig.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include <fmt/format.h>
 
@@ -192,8 +193,13 @@ std::shared_ptr<const IStateConfig> BattleConfig::Dump::RecordState(StateKind ki
     if (!getStateConfigFunc) throw InvalidOperationException("the dump has no state configuration lookup");
     auto answer = getStateConfigFunc(kind);
     if (answer) {
-        auto stored = std::dynamic_pointer_cast<const StateConfig>(answer);
-        states.push_back(stored ? std::move(stored) : std::make_shared<const StateConfig>(*answer));
+        // The roster serves its stored configurations, of the final class itself: its exact type is compared
+        // (some forty lookups a recorded battle), where a cast searched the class tree.
+        const IStateConfig& config = *answer;
+        if (typeid(config) == typeid(StateConfig))
+            states.push_back(std::static_pointer_cast<const StateConfig>(answer));
+        else
+            states.push_back(std::make_shared<const StateConfig>(config));
     }
     return answer;
 }
