@@ -147,8 +147,16 @@ std::size_t BattleDebugPerformerBase::Append(BattleLog& log)
     log.LogIndex = static_cast<std::int32_t>(index);
     // A handle that owns nothing: the list's own handle keeps the arena (no count to raise per record, nor to
     // drop when the list goes).
-    list.emplace_back(RecordArena::Unowned<const BattleLog>(&log));
+    if (index == list.capacity()) [[unlikely]]
+        AppendGrowing(list, log);
+    else
+        list.emplace_back(RecordArena::Unowned<const BattleLog>(&log));
     return index;
+}
+
+void BattleDebugPerformerBase::AppendGrowing(LogList& list, const BattleLog& log)
+{
+    list.emplace_back(RecordArena::Unowned<const BattleLog>(&log));
 }
 
 template <class T>

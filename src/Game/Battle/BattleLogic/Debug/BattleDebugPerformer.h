@@ -161,6 +161,9 @@ private:
             Validate<T>(*log, index);
     }
     std::size_t Append(BattleLogs::BattleLog& log);
+    // Past the room taken at the start: out of line, so that the common append keeps only the record and the
+    // performer across its clock's call.
+    [[gnu::noinline]] static void AppendGrowing(LogList& list, const BattleLogs::BattleLog& log);
     template <class T>
     void Validate(const T& added, std::size_t index);
     void ThrowError(const BattleLogs::BattleLog* newLog, const BattleLogs::BattleLog& oldLog,
