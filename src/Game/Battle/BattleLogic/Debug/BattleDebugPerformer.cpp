@@ -371,7 +371,7 @@ Engine::Task<bool> BattleDebugPerformerBase::ShootAsync(CFighter& fighter, const
                                                         std::shared_ptr<IProjectiles> projectiles,
                                                         Engine::CancellationToken cancellationToken)
 {
-    Log<ShootLog>(snapshots.Of(fighter), animation, LProjectiles::Create(projectiles.get(), snapshots), false);
+    Log<ShootLog>(snapshots.Of(fighter), animation, LProjectiles::Source{projectiles.get(), snapshots}, false);
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
         wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles),
@@ -384,7 +384,7 @@ Engine::Task<bool> BattleDebugPerformerBase::ShootUltimateAsync(std::shared_ptr<
                                                                 std::shared_ptr<Projectiles> projectiles,
                                                                 Engine::CancellationToken cancellationToken)
 {
-    Log<ShootLog>(snapshots.Of(*fighter), animation, LProjectiles::Create(projectiles.get(), snapshots), true);
+    Log<ShootLog>(snapshots.Of(*fighter), animation, LProjectiles::Source{projectiles.get(), snapshots}, true);
     return performer->ShootUltimateAsync(std::move(fighter), animation, std::move(projectiles),
                                          std::move(cancellationToken));
 }
@@ -416,7 +416,7 @@ void BattleDebugPerformerBase::StopAdditionalAnimation(CFighter& fighter, const 
 void BattleDebugPerformerBase::PlayEffect(CFighter& fighter, const std::string& animation,
                                           std::shared_ptr<IProjectiles> projectiles)
 {
-    Log<PlayEffectLog>(snapshots.Of(fighter), animation, LProjectiles::Create(projectiles.get(), snapshots));
+    Log<PlayEffectLog>(snapshots.Of(fighter), animation, LProjectiles::Source{projectiles.get(), snapshots});
     std::shared_ptr<IProjectiles> wrapped;
     if (projectiles)
         wrapped = Engine::MakePooled<DebugProjectiles>(*this, std::move(projectiles),

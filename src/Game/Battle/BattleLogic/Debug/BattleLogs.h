@@ -208,6 +208,12 @@ LProjectileGroups Create(const IProjectiles* projectiles, FighterSnapshots& snap
 bool Equal(const LProjectileGroups& a, const LProjectileGroups& b);
 // Whether the groups give nothing back when they go: their storage in an arena and their entries owned by it.
 bool OwnNothing(const LProjectileGroups& groups);
+// What a recording makes a shot record's groups from: they are then made in the record's own member (by value
+// they would be made, moved into it, and both left-over lists destroyed, for every shot).
+struct Source {
+    const IProjectiles* projectiles;
+    FighterSnapshots& snapshots;
+};
 } // namespace LProjectiles
 
 struct CustomDeathArgLog {
@@ -352,6 +358,11 @@ public:
     ShootLog(SharedSnapshot fighter, std::string_view animation, LProjectileGroups projectiles, bool ultimate)
         : BattleFighterLog(LogCommand::Shoot, std::move(fighter)), Animation(animation),
           Projectiles(std::move(projectiles)), Ultimate(ultimate)
+    {
+    }
+    ShootLog(SharedSnapshot fighter, std::string_view animation, LProjectiles::Source projectiles, bool ultimate)
+        : BattleFighterLog(LogCommand::Shoot, std::move(fighter)), Animation(animation),
+          Projectiles(LProjectiles::Create(projectiles.projectiles, projectiles.snapshots)), Ultimate(ultimate)
     {
     }
     HM_BATTLE_LOG_CLASS(ShootLog)
@@ -579,6 +590,11 @@ public:
     PlayEffectLog(SharedSnapshot fighter, std::string_view animation, LProjectileGroups projectiles)
         : BattleFighterLog(LogCommand::PlayEffect, std::move(fighter)), Animation(animation),
           Projectiles(std::move(projectiles))
+    {
+    }
+    PlayEffectLog(SharedSnapshot fighter, std::string_view animation, LProjectiles::Source projectiles)
+        : BattleFighterLog(LogCommand::PlayEffect, std::move(fighter)), Animation(animation),
+          Projectiles(LProjectiles::Create(projectiles.projectiles, projectiles.snapshots))
     {
     }
     HM_BATTLE_LOG_CLASS(PlayEffectLog)
