@@ -1,10 +1,12 @@
 #include "Game/Battle/BattleLogic/Debug/BattleLogs.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cxxabi.h>
 #include <functional>
 #include <typeinfo>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -162,16 +164,113 @@ std::int32_t LState::HashCode() const
     return Fold(h, Duration.value_or(0));
 }
 
+LStates::LStates(std::initializer_list<LState> states)
+{
+    reserve(states.size());
+    for (const LState& state : states) emplace_back() = state;
+}
+
+LStates::LStates(const LStates& other)
+{
+    CopyFrom(other);
+}
+
+LStates::LStates(LStates&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+LStates& LStates::operator=(const LStates& other)
+{
+    if (this == &other) return *this;
+    Release();
+    CopyFrom(other);
+    return *this;
+}
+
+LStates& LStates::operator=(LStates&& other) noexcept
+{
+    if (this == &other) return *this;
+    Release();
+    if (other.borrowed) {
+        // Its copy cannot throw but for want of memory, which ends the program anyway.
+        CopyFrom(other);
+        return *this;
+    }
+    items = std::exchange(other.items, nullptr);
+    count = std::exchange(other.count, 0);
+    room = std::exchange(other.room, 0);
+    allocator = other.allocator;
+    return *this;
+}
+
+LStates& LStates::operator=(std::initializer_list<LState> states)
+{
+    Release();
+    reserve(states.size());
+    for (const LState& state : states) emplace_back() = state;
+    return *this;
+}
+
+void LStates::CopyFrom(const LStates& other)
+{
+    reserve(other.count);
+    for (const LState& state : other) emplace_back() = state;
+}
+
+void LStates::reserve(std::size_t n)
+{
+    if (n <= room) return;
+    if (borrowed) throw InvalidOperationException("LStates: a borrowed list is read only");
+    LState* fresh = allocator.allocate(n);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        ::new (static_cast<void*>(fresh + i)) LState(std::move(items[i]));
+        items[i].~LState();
+    }
+    if (items) allocator.deallocate(items, room);
+    items = fresh;
+    room = static_cast<std::uint32_t>(n);
+}
+
+LState& LStates::emplace_back()
+{
+    if (count == room) reserve(room == 0 ? 2 : 2 * static_cast<std::size_t>(room));
+    return *::new (static_cast<void*>(items + count++)) LState();
+}
+
+void LStates::Release() noexcept
+{
+    if (!borrowed) {
+        for (std::uint32_t i = 0; i < count; ++i) items[i].~LState();
+        if (items) allocator.deallocate(items, room);
+    }
+    items = nullptr;
+    count = 0;
+    room = 0;
+    borrowed = false;
+}
+
+bool operator==(const LStates& a, const LStates& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
 LFighter::LFighter(const CFighter& fighter, const SnapshotText* targetText, const LFighter* sameStates,
                    RecordArena* arena)
     : ID(fighter.Id()), Kind(fighter.KindRef()), Health(fighter.Health()), LifeState(fighter.LState()),
-      Endurance(fighter.Endurance()), BusyState(fighter.BState()), States(RecordArena::Allocator<LState>(arena)),
+      Endurance(fighter.Endurance()), BusyState(fighter.BState()), States(arena),
       Hex(sameStates ? sameStates->Hex : fighter.HexPosition())
 {
     const auto& states = fighter.States();
     if (sameStates) {
-        // A state's copy is a few moves; a state read anew asks its applier for its name.
-        if (!sameStates->States.empty()) States = sameStates->States;
+        // Made in the same arena as the earlier snapshot, which lives as long: its states are read in place. A
+        // state read anew asks its applier for its name.
+        if (!sameStates->States.empty()) {
+            if (arena)
+                States.Borrow(sameStates->States);
+            else
+                States = sameStates->States;
+        }
     } else if (!states.empty()) {
         States.reserve(states.size());
         for (const auto& state : states) LState::Write(*state, States.emplace_back());

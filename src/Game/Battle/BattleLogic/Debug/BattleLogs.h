@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,68 @@ struct LState {
     static LState FromJson(const Json& json);
 };
 
+// The states of a snapshot, in the fighter's order: a list that, in a recording, may read the list of an earlier
+// snapshot of the same arena in place (`Borrow`): most new snapshots of a fighter show the states of its previous
+// one, and a copy of each state cost more than the rest of the snapshot's check.
+class LStates {
+public:
+    LStates() = default;
+    // Its storage in the arena's blocks (or, without one, from the thread's frame pool).
+    explicit LStates(RecordArena* arena) : allocator(arena) {}
+    LStates(std::initializer_list<LState> states);
+    // A copy has storage of its own from the frame pool, a borrowed list's too.
+    LStates(const LStates& other);
+    // A borrowed list moved is copied: the list it reads may go first.
+    LStates(LStates&& other) noexcept;
+    LStates& operator=(const LStates& other);
+    LStates& operator=(LStates&& other) noexcept;
+    LStates& operator=(std::initializer_list<LState> states);
+    ~LStates() { Release(); }
+
+    // Reads `other`'s states in place; `other`, made in the same arena, lives as long as this list. Empty before.
+    void Borrow(const LStates& other)
+    {
+        items = other.items;
+        count = other.count;
+        room = 0;
+        borrowed = true;
+    }
+
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    const LState* begin() const { return items; }
+    const LState* end() const { return items + count; }
+    LState* begin() { return items; }
+    LState* end() { return items + count; }
+    const LState& operator[](std::size_t i) const { return items[i]; }
+    // A borrowed list is read only.
+    LState& operator[](std::size_t i) { return items[i]; }
+    void reserve(std::size_t n);
+    LState& emplace_back();
+    void push_back(LState state) { emplace_back() = std::move(state); }
+    friend bool operator==(const LStates& a, const LStates& b);
+
+    // Nothing to give back when it goes: borrowed, or in its arena with every text in place.
+    bool OwnsNothing() const
+    {
+        if (borrowed || count == 0) return room == 0 || allocator.Arena();
+        if (!allocator.Arena()) return false;
+        for (const LState& state : *this)
+            if (!state.Applier.OwnsNothing()) return false;
+        return true;
+    }
+
+private:
+    void Release() noexcept;
+    void CopyFrom(const LStates& other);
+
+    LState* items = nullptr;
+    std::uint32_t count = 0;
+    std::uint32_t room = 0; // 0 for a borrowed list
+    bool borrowed = false;
+    RecordArena::Allocator<LState> allocator;
+};
+
 // A fighter at the moment a record was made. Life and busy state are kept but not compared.
 struct LFighter {
     std::int32_t ID = 0;
@@ -88,8 +151,8 @@ struct LFighter {
     CFighter::LifeState LifeState = CFighter::LifeState::Alive;
     std::int32_t Endurance = 0;
     CFighter::BusyState BusyState = CFighter::BusyState::NotStarted;
-    // In the arena of a recording's snapshot, else from the thread's frame pool.
-    std::vector<LState, RecordArena::Allocator<LState>> States;
+    // In the arena of a recording's snapshot (or read in place from an earlier one), else from the frame pool.
+    LStates States;
     // The current target's "<id>:<kind>:<health>".
     std::optional<SnapshotText> CurrentTarget;
     Position Hex;
@@ -107,11 +170,7 @@ struct LFighter {
     // snapshots nearly all are so, and their arena then lets them go with its blocks, not one by one.
     bool OwnsNothing() const
     {
-        if (States.capacity() != 0 && !States.get_allocator().Arena()) return false;
-        if (!Kind.OwnsNothing() || (CurrentTarget && !CurrentTarget->OwnsNothing())) return false;
-        for (const LState& state : States)
-            if (!state.Applier.OwnsNothing()) return false;
-        return true;
+        return Kind.OwnsNothing() && (!CurrentTarget || CurrentTarget->OwnsNothing()) && States.OwnsNothing();
     }
     bool Equals(const LFighter& other) const;
     std::int32_t HashCode() const;

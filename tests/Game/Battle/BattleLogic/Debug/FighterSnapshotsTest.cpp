@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "Game/Battle/BattleLogic/Battle.h"
@@ -133,9 +134,10 @@ protected:
     void Stop() override {}
 };
 
-// A snapshot of a fighter whose states and hex stand copies them from its last one; a state added or removed, or a
-// move, has them read anew. Every snapshot, through a table of such changes with health changes between them,
-// equals the one a fresh writing would make, its states in their order, appliers and durations.
+// A snapshot of a fighter whose states and hex stand takes them from its last one, whose states it reads in place;
+// a state added or removed, or a move, has them read anew. Every snapshot, through a table of such changes with
+// health changes between them, equals the one a fresh writing would make, its states in their order, appliers and
+// durations.
 TEST(FighterSnapshotsTest, StatesFollowTheirFighterThroughHealthChangesAndStatesComingAndGoing)
 {
     TestSupport::BattleFixtures fixtures;
@@ -181,8 +183,45 @@ TEST(FighterSnapshotsTest, StatesFollowTheirFighterThroughHealthChangesAndStates
         EXPECT_TRUE(snapshot->Equals(fresh)) << "change " << i;
         EXPECT_EQ(snapshot->States.size(), applied.size()) << "change " << i;
         EXPECT_EQ(snapshot->Hex, fresh.Hex) << "change " << i;
+        if (!applied.empty())
+            EXPECT_EQ(snapshot->States.begin() == previous->States.begin(), changes[i] == Change::Health)
+                << "change " << i;
         previous = &*snapshot;
     }
+}
+
+// A snapshot copied out of a recording has its states of its own: it outlives the recording whose earlier
+// snapshot's states it read in place, and so does a list that read them in place, once moved.
+TEST(FighterSnapshotsTest, ACopiedSnapshotKeepsItsStatesAfterTheRecordingGoes)
+{
+    TestSupport::BattleFixtures fixtures;
+    TestSupport::PreparedBattle b(
+        fixtures.Config({fixtures.Fighter("melee", 1, {3, 2})}, {fixtures.Fighter("enemy_melee", 2, {3, 3})}, 5));
+    CFighter& owner = b.Fighter(1);
+    auto state = std::make_shared<StandingState>(StateKind::stun, b.Fighter(2), owner, 60000);
+    ASSERT_TRUE(state->Apply());
+    std::optional<Debug::BattleLogs::LFighter> copied;
+    Debug::BattleLogs::LStates moved;
+    {
+        Debug::FighterSnapshots snapshots;
+        const auto first = snapshots.Of(owner);
+        owner.SetCharacteristics(std::nullopt, owner.Health() - 5, std::nullopt, std::nullopt, std::nullopt,
+                                 std::nullopt);
+        const auto reading = snapshots.Of(owner);
+        ASSERT_EQ(reading->States.begin(), first->States.begin());
+        copied = *reading;
+        EXPECT_NE(copied->States.begin(), reading->States.begin());
+        Debug::BattleLogs::LStates borrowing;
+        borrowing.Borrow(first->States);
+        moved = std::move(borrowing);
+        EXPECT_NE(moved.begin(), first->States.begin());
+    }
+    const auto fresh = Debug::BattleLogs::LFighter::From(owner);
+    EXPECT_TRUE(copied->Equals(fresh));
+    ASSERT_EQ(copied->States.size(), 1u);
+    EXPECT_EQ(copied->States[0].Duration, 60000);
+    EXPECT_EQ(moved, fresh.States);
+    state->Cancel();
 }
 
 // Fighters are told apart by themselves, not by their ids: two fighters of one id (here of two battles) each get
