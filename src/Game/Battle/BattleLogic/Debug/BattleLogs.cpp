@@ -255,35 +255,6 @@ bool operator==(const LStates& a, const LStates& b)
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
-LFighter::LFighter(const CFighter& fighter, const SnapshotText* targetText, const LFighter* sameStates,
-                   RecordArena* arena)
-    : ID(fighter.Id()), Kind(fighter.KindRef()), Health(fighter.Health()), LifeState(fighter.LState()),
-      Endurance(fighter.Endurance()), BusyState(fighter.BState()), States(arena),
-      Hex(sameStates ? sameStates->Hex : fighter.HexPosition())
-{
-    const auto& states = fighter.States();
-    if (sameStates) {
-        // Made in the same arena as the earlier snapshot, which lives as long: its states are read in place. A
-        // state read anew asks its applier for its name.
-        if (!sameStates->States.empty()) {
-            if (arena)
-                States.Borrow(sameStates->States);
-            else
-                States = sameStates->States;
-        }
-    } else if (!states.empty()) {
-        States.reserve(states.size());
-        for (const auto& state : states) LState::Write(*state, States.emplace_back());
-    }
-    if (const CFighter* target = fighter.CurrentTarget()) {
-        if (targetText) {
-            CurrentTarget.emplace(*targetText);
-        } else {
-            WriteTargetText(*target, CurrentTarget.emplace());
-        }
-    }
-}
-
 bool LFighter::Equals(const LFighter& other) const
 {
     return ID == other.ID && Kind == other.Kind && Health == other.Health && Endurance == other.Endurance &&

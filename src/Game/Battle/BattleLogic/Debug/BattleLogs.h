@@ -181,6 +181,36 @@ bool SnapshotsEqual(const std::optional<LFighter>& a, const std::optional<LFight
 // A target's text in a snapshot: "<id>:<kind>:<health>" (CFighter::Desc), written in place.
 void WriteTargetText(const CFighter& target, SnapshotText& into);
 
+// Inline: a recording's snapshots, some five hundred a battle, are written in one pass with their check.
+inline LFighter::LFighter(const CFighter& fighter, const SnapshotText* targetText, const LFighter* sameStates,
+                          RecordArena* arena)
+    : ID(fighter.Id()), Kind(fighter.KindRef()), Health(fighter.Health()), LifeState(fighter.LState()),
+      Endurance(fighter.Endurance()), BusyState(fighter.BState()), States(arena),
+      Hex(sameStates ? sameStates->Hex : fighter.HexPosition())
+{
+    const auto& states = fighter.States();
+    if (sameStates) {
+        // Made in the same arena as the earlier snapshot, which lives as long: its states are read in place. A
+        // state read anew asks its applier for its name.
+        if (!sameStates->States.empty()) {
+            if (arena)
+                States.Borrow(sameStates->States);
+            else
+                States = sameStates->States;
+        }
+    } else if (!states.empty()) {
+        States.reserve(states.size());
+        for (const auto& state : states) LState::Write(*state, States.emplace_back());
+    }
+    if (const CFighter* target = fighter.CurrentTarget()) {
+        if (targetText) {
+            CurrentTarget.emplace(*targetText);
+        } else {
+            WriteTargetText(*target, CurrentTarget.emplace());
+        }
+    }
+}
+
 // A record's snapshot of a fighter: none, or one snapshot that every record made while the fighter showed the
 // same is given (the recording performer makes a new one only when something a snapshot shows has changed).
 // Read like a `std::optional<LFighter>`.

@@ -16,9 +16,11 @@ public:
     static constexpr std::size_t InlineSize = 32;
 
     SnapshotText() = default;
-    SnapshotText(std::string_view text) { Assign(text); }
+    // A short text's writing is inlined by force, down to its copy: the snapshot's writing is inlined into the
+    // recording's check, past the compiler's budget, and each call it then made cost as much as the copy.
+    [[gnu::always_inline]] SnapshotText(std::string_view text) { Assign(text); }
     SnapshotText(const char* text) : SnapshotText(std::string_view(text)) {}
-    SnapshotText(const std::string& text) : SnapshotText(std::string_view(text)) {}
+    [[gnu::always_inline]] SnapshotText(const std::string& text) : SnapshotText(std::string_view(text)) {}
     // An inline text is copied with its whole buffer: a fixed-size copy the compiler does in a few moves, where
     // a copy of the text's own length would call the library for every text of every snapshot.
     SnapshotText(const SnapshotText& other)
@@ -46,7 +48,7 @@ public:
     }
 
     // Replaces the text in place (the new one may be a part of this one).
-    void Assign(std::string_view text)
+    [[gnu::always_inline]] void Assign(std::string_view text)
     {
         if (text.size() <= InlineSize && IsInline()) {
             CopyShort(inlineChars, text.data(), text.size());
@@ -92,7 +94,7 @@ private:
     // Up to `InlineSize` characters, the source possibly overlapping the destination: two fixed-size pieces
     // that together cover the text, both read before either is written (the library's general copy costs more
     // than the few characters of a snapshot's text). Inline: a call cost as much as the copy.
-    static void CopyShort(char* to, const char* from, std::size_t size)
+    [[gnu::always_inline]] static void CopyShort(char* to, const char* from, std::size_t size)
     {
         if (size >= 16) {
             CopyPieces<16>(to, from, size);
@@ -111,7 +113,7 @@ private:
     }
     // The first and the last `N` characters of a text of N to 2N.
     template <std::size_t N>
-    static void CopyPieces(char* to, const char* from, std::size_t size)
+    [[gnu::always_inline]] static void CopyPieces(char* to, const char* from, std::size_t size)
     {
         char head[N];
         char tail[N];
