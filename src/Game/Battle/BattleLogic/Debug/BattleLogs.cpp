@@ -218,9 +218,8 @@ void LStates::CopyFrom(const LStates& other)
     for (const LState& state : other) emplace_back() = state;
 }
 
-void LStates::reserve(std::size_t n)
+void LStates::Grow(std::size_t n)
 {
-    if (n <= room) return;
     if (borrowed) throw InvalidOperationException("LStates: a borrowed list is read only");
     LState* fresh = allocator.allocate(n);
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -230,12 +229,6 @@ void LStates::reserve(std::size_t n)
     if (items) allocator.deallocate(items, room);
     items = fresh;
     room = static_cast<std::uint32_t>(n);
-}
-
-LState& LStates::emplace_back()
-{
-    if (count == room) reserve(room == 0 ? 2 : 2 * static_cast<std::size_t>(room));
-    return *::new (static_cast<void*>(items + count++)) LState();
 }
 
 void LStates::Release() noexcept

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -117,8 +118,16 @@ public:
     const LState& operator[](std::size_t i) const { return items[i]; }
     // A borrowed list is read only.
     LState& operator[](std::size_t i) { return items[i]; }
-    void reserve(std::size_t n);
-    LState& emplace_back();
+    void reserve(std::size_t n)
+    {
+        if (n > room) Grow(n);
+    }
+    // A borrowed list has no room of its own: it refuses to grow.
+    LState& emplace_back()
+    {
+        if (count >= room) Grow(room == 0 ? 2 : 2 * static_cast<std::size_t>(room));
+        return *::new (static_cast<void*>(items + count++)) LState();
+    }
     void push_back(LState state) { emplace_back() = std::move(state); }
     friend bool operator==(const LStates& a, const LStates& b);
 
@@ -133,6 +142,7 @@ public:
     }
 
 private:
+    void Grow(std::size_t n);
     void Release() noexcept;
     void CopyFrom(const LStates& other);
 

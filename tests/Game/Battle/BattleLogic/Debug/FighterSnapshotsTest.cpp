@@ -191,7 +191,8 @@ TEST(FighterSnapshotsTest, StatesFollowTheirFighterThroughHealthChangesAndStates
 }
 
 // A snapshot copied out of a recording has its states of its own: it outlives the recording whose earlier
-// snapshot's states it read in place, and so does a list that read them in place, once moved.
+// snapshot's states it read in place, and so does a list that read them in place, once moved (a list that reads
+// another's in place refuses to grow).
 TEST(FighterSnapshotsTest, ACopiedSnapshotKeepsItsStatesAfterTheRecordingGoes)
 {
     TestSupport::BattleFixtures fixtures;
@@ -213,6 +214,7 @@ TEST(FighterSnapshotsTest, ACopiedSnapshotKeepsItsStatesAfterTheRecordingGoes)
         EXPECT_NE(copied->States.begin(), reading->States.begin());
         Debug::BattleLogs::LStates borrowing;
         borrowing.Borrow(first->States);
+        EXPECT_THROW(borrowing.emplace_back(), Game::InvalidOperationException) << "a list read in place";
         moved = std::move(borrowing);
         EXPECT_NE(moved.begin(), first->States.begin());
     }
