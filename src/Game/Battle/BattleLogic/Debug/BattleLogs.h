@@ -171,8 +171,9 @@ struct LFighter {
     // The fighter as it is now, every member made once in its place (a recording takes a snapshot for about every
     // second record); with `targetText`, the current target's text as the caller keeps it (WriteTargetText) is
     // copied instead of written anew, and with `sameStates`, an earlier snapshot of the fighter whose states and
-    // hex it still shows (CFighter::ShownChanges), those are copied from it instead of read from every state;
-    // with `arena`, the one it is made in, its states are kept in that arena's storage.
+    // hex it still shows (CFighter::ShownChanges), those are taken from it instead of read from every state;
+    // with `arena`, the one it is made in (and `sameStates` too), its states are kept in that arena's storage, or
+    // read in place from `sameStates`.
     explicit LFighter(const CFighter& fighter, const SnapshotText* targetText = nullptr,
                       const LFighter* sameStates = nullptr, RecordArena* arena = nullptr);
     static LFighter From(const CFighter& fighter) { return LFighter(fighter); }
