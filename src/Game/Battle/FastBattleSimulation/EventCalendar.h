@@ -51,10 +51,18 @@ public:
     {
         T* first = First();
         if (!first) Logger::Assert(false, "Dequeue on an empty event calendar");
-        if (first->QueueIndex == InWheel) {
+        Pop(*first);
+        return *first;
+    }
+
+    // Takes out the node `First()` just returned, which the caller holds already: the simulator's run looks at the
+    // next node anyway, to know whether it joins the batch, so the take need not look for it again.
+    void Pop(T& first)
+    {
+        if (first.QueueIndex == InWheel) {
             // The head of its slot: the slot's next node, if any, is due at the same time and leaves next.
-            const auto slot = static_cast<std::size_t>(first->Priority & SlotMask);
-            T* next = first->CalendarNext;
+            const auto slot = static_cast<std::size_t>(first.Priority & SlotMask);
+            T* next = first.CalendarNext;
             heads[slot] = next;
             if (next) {
                 next->CalendarPrevious = nullptr;
@@ -63,15 +71,14 @@ public:
                 used[slot >> 6] &= ~(std::uint64_t{1} << (slot & 63));
                 firstDue = -1;
             }
-            first->CalendarNext = nullptr;
+            first.CalendarNext = nullptr;
             --wheelCount;
         } else {
             later.pop_back();
         }
-        first->QueueIndex = 0;
+        first.QueueIndex = 0;
         --count;
-        if (first->Priority > origin) Advance(first->Priority);
-        return *first;
+        if (first.Priority > origin) Advance(first.Priority);
     }
 
     void Remove(T& node)

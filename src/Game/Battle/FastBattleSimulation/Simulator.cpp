@@ -488,15 +488,17 @@ void Simulator::RemovePaused(EventCore& event)
 void Simulator::Run()
 {
     currentEvents.clear();
-    while (eventQueue.Count() > 0 && !stopped) {
-        EventCore& first = eventQueue.Dequeue();
-        Take(first);
-        std::int64_t last = first.Priority;
-        while (eventQueue.Count() > 0 && eventQueue.First()->Priority - last < 2) {
-            EventCore& next = eventQueue.Dequeue();
-            Take(next);
-            last = next.Priority;
-        }
+    EventCore* next = nullptr;
+    while (!stopped && (next = eventQueue.First())) {
+        // One take for the batch's first event and those that join it: the next event is looked up once, both to
+        // know whether it joins and to take it.
+        std::int64_t last = 0;
+        do {
+            eventQueue.Pop(*next);
+            Take(*next);
+            last = next->Priority;
+            next = eventQueue.First();
+        } while (next && next->Priority - last < 2);
         const std::int64_t step = last - currentTime;
         if (step > 0) {
             currentTime = last;
