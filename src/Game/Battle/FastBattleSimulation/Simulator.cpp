@@ -185,7 +185,7 @@ void AsyncEvent::Complete(bool value)
 {
     status = Status::Succeeded;
     result = value;
-    Dispose();
+    DropCancellations();
     OnCompleting(value);
     // The continuations may schedule this event again, which makes a new state.
     if (auto current = state) {
@@ -199,14 +199,6 @@ void AsyncEvent::Stop()
     Logger::Assert(status == Status::Pending && simulator != nullptr);
     auto keep = Unschedule();
     Complete(false);
-}
-
-void AsyncEvent::Dispose()
-{
-    if (cancellationCount == 0) return;
-    cancellation.Dispose();
-    moreCancellations.clear();
-    cancellationCount = 0;
 }
 
 void AsyncEvent::StopOnCancel(void* event)
@@ -300,6 +292,11 @@ void AsyncTimer::RemoveStopped(std::size_t handlerId)
 void AsyncTimer::Dispose()
 {
     AsyncEvent::Dispose();
+    TellStopped();
+}
+
+void AsyncTimer::TellStopped()
+{
     if (stopped.empty()) return;
     const auto handlers = stopped;
     for (const auto& [id, handler] : handlers) handler(*this, Result());

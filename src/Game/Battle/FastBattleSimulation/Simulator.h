@@ -187,11 +187,20 @@ public:
     // Completes a pending, scheduled event early with false.
     virtual void Stop();
     // Drops the cancellation registrations.
-    virtual void Dispose();
+    virtual void Dispose() { DropCancellations(); }
 
 protected:
-    // Runs when the event completes, before anyone waiting resumes: a player's own end of play.
+    // Runs when the event completes, its registrations dropped, before anyone waiting resumes: a player's own end
+    // of play, a timer's stopped handlers.
     virtual void OnCompleting(bool) {}
+    // Inline: every completion drops them, and most hold one registration or none.
+    void DropCancellations()
+    {
+        if (cancellationCount == 0) return;
+        cancellation.Dispose();
+        if (!moreCancellations.empty()) moreCancellations.clear();
+        cancellationCount = 0;
+    }
     void Complete(bool value);
     void RegisterCancellation(const Engine::CancellationToken& token);
     void AddContinuation(std::coroutine_handle<> continuation);
@@ -235,8 +244,14 @@ public:
     void OnCompleted(std::coroutine_handle<> continuation) override;
     bool GetResult() override { return AsyncEvent::GetResult(); }
 
+protected:
+    // A completion tells the stopped handlers as a disposal does.
+    void OnCompleting(bool) override { TellStopped(); }
+
 private:
     using StoppedEntry = std::pair<std::size_t, StoppedHanlder>;
+    void TellStopped();
+
     std::size_t nextHandlerId = 1;
     // Nearly every wait of a fighter has one, and its end copies them: from the frame pool, as the timer.
     std::vector<StoppedEntry, Engine::Detail::FramePoolAllocator<StoppedEntry>> stopped;
