@@ -207,19 +207,6 @@ void AsyncEvent::StopOnCancel(void* event)
     if (wait.status == Status::Pending && wait.simulator) wait.Stop();
 }
 
-void AsyncEvent::RegisterCancellation(const Engine::CancellationToken& token)
-{
-    if (status != Status::Pending || !token.CanBeCanceled()) return;
-    if (cancellationCount != 0) {
-        RegisterMoreCancellation(token);
-        return;
-    }
-    // A token already cancelled stops the event inside the registration; the handle it used holds nothing then.
-    token.RegisterIn(cancellation, &StopOnCancel, this);
-    if (status != Status::Pending) return;
-    ++cancellationCount;
-}
-
 void AsyncEvent::RegisterMoreCancellation(const Engine::CancellationToken& token)
 {
     token.RegisterIn(moreCancellations.emplace_back(), &StopOnCancel, this);

@@ -202,7 +202,19 @@ protected:
         cancellationCount = 0;
     }
     void Complete(bool value);
-    void RegisterCancellation(const Engine::CancellationToken& token);
+    // Inline, as the wait that asks for it: nearly every wait registers one token on an event that holds none.
+    void RegisterCancellation(const Engine::CancellationToken& token)
+    {
+        if (status != Status::Pending || !token.CanBeCanceled()) return;
+        if (cancellationCount != 0) {
+            RegisterMoreCancellation(token);
+            return;
+        }
+        // A token already cancelled stops the event inside the registration; the handle it used holds nothing then.
+        token.RegisterIn(cancellation, &StopOnCancel, this);
+        if (status != Status::Pending) return;
+        ++cancellationCount;
+    }
     void AddContinuation(std::coroutine_handle<> continuation);
     bool HasCancellation() const { return cancellationCount > 0; }
 
