@@ -36,7 +36,11 @@ public:
     {
         node.Priority = due;
         node.InsertionIndex = insertions++;
-        Insert(node);
+        if (due < origin) Logger::Assert(false, "An event due before the calendar's time");
+        if (due - origin < SlotsCount)
+            LinkLast(node);
+        else
+            InsertLater(node);
         ++count;
     }
 
@@ -183,6 +187,21 @@ private:
         node.CalendarNext = after;
         (before ? before->CalendarNext : heads[slot]) = &node;
         (after ? after->CalendarPrevious : tails[slot]) = &node;
+        used[static_cast<std::size_t>(slot >> 6)] |= std::uint64_t{1} << (slot & 63);
+        if (firstDue >= 0 && node.Priority < firstDue) firstDue = node.Priority;
+        node.QueueIndex = InWheel;
+        ++wheelCount;
+    }
+
+    // A node just queued has the highest insertion number: it goes at the end of its slot, no search.
+    void LinkLast(T& node)
+    {
+        const int slot = static_cast<int>(node.Priority & SlotMask);
+        T* before = tails[slot];
+        node.CalendarPrevious = before;
+        node.CalendarNext = nullptr;
+        (before ? before->CalendarNext : heads[slot]) = &node;
+        tails[slot] = &node;
         used[static_cast<std::size_t>(slot >> 6)] |= std::uint64_t{1} << (slot & 63);
         if (firstDue >= 0 && node.Priority < firstDue) firstDue = node.Priority;
         node.QueueIndex = InWheel;
