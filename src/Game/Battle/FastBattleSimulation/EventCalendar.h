@@ -127,15 +127,18 @@ public:
     // Forgets every node and starts the clock again at 0.
     void Clear()
     {
-        // Only the used slots hold anything: a battle's end leaves a handful.
-        for (int word = 0; word < Words; ++word) {
-            for (std::uint64_t bits = used[static_cast<std::size_t>(word)]; bits; bits &= bits - 1) {
-                const int slot = (word << 6) + std::countr_zero(bits);
-                heads[static_cast<std::size_t>(slot)] = nullptr;
-                tails[static_cast<std::size_t>(slot)] = nullptr;
+        // Only the used slots hold anything: a battle's end leaves a handful, and mostly none (a slot that empties
+        // clears its bit), when there is nothing to pass over.
+        if (wheelCount > 0) {
+            for (int word = 0; word < Words; ++word) {
+                for (std::uint64_t bits = used[static_cast<std::size_t>(word)]; bits; bits &= bits - 1) {
+                    const int slot = (word << 6) + std::countr_zero(bits);
+                    heads[static_cast<std::size_t>(slot)] = nullptr;
+                    tails[static_cast<std::size_t>(slot)] = nullptr;
+                }
             }
+            used.fill(0);
         }
-        used.fill(0);
         later.clear();
         wheelCount = 0;
         count = 0;
