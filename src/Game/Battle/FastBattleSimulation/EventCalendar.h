@@ -28,7 +28,7 @@ public:
     EventCalendar(const EventCalendar&) = delete;
     EventCalendar& operator=(const EventCalendar&) = delete;
 
-    int Count() const { return count; }
+    int Count() const { return wheelCount + static_cast<int>(later.size()); }
     bool Contains(const T& node) const { return node.QueueIndex == InWheel || node.QueueIndex == InLater; }
 
     // `due` is never before the due time of the last node taken.
@@ -41,7 +41,6 @@ public:
             LinkLast(node);
         else
             InsertLater(node);
-        ++count;
     }
 
     // The first to leave, or null.
@@ -81,7 +80,6 @@ public:
             later.pop_back();
         }
         first.QueueIndex = 0;
-        --count;
         if (first.Priority > origin) Advance(first.Priority);
     }
 
@@ -94,7 +92,6 @@ public:
         else
             Logger::Assert(false, "Removing an event that is not in the calendar");
         node.QueueIndex = 0;
-        --count;
     }
 
     // Moves a queued node to a new due time; it keeps its insertion number.
@@ -103,7 +100,6 @@ public:
         Remove(node);
         node.Priority = due;
         Insert(node);
-        ++count;
     }
 
     // Every queued node, in the order they would leave; `action` may change anything but the calendar.
@@ -141,7 +137,6 @@ public:
         }
         later.clear();
         wheelCount = 0;
-        count = 0;
         origin = 0;
         firstDue = -1;
     }
@@ -263,7 +258,6 @@ private:
     mutable std::int64_t firstDue = -1;
     std::int64_t insertions = 0;
     int wheelCount = 0;
-    int count = 0;
 };
 
 } // namespace Game::FastSimulation
