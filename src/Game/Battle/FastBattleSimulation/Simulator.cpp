@@ -370,11 +370,14 @@ Simulator::~Simulator()
 
 bool Simulator::CurrentEventsCompare(const EventCore& x, const EventCore& y)
 {
-    const bool xTimer = x.EType() == EventType::Timer;
-    const bool yTimer = y.EType() == EventType::Timer;
+    // Each kind asked once: it is a virtual call, which the compiler cannot take as the same value twice.
+    const EventType xType = x.EType();
+    const EventType yType = y.EType();
+    const bool xTimer = xType == EventType::Timer;
+    const bool yTimer = yType == EventType::Timer;
     if (xTimer != yTimer) return xTimer;
     if (xTimer) return x.Priority < y.Priority;
-    if (x.EType() != y.EType()) return x.EType() < y.EType();
+    if (xType != yType) return xType < yType;
     if (x.startTime != y.startTime) return x.startTime < y.startTime;
     return x.InsertionIndex < y.InsertionIndex;
 }
