@@ -32,7 +32,8 @@ std::string EventCore::ToString() const
                        remainingTime);
 }
 
-void EventCore::Schedule(Simulator& owner, std::int64_t ms)
+// Inlined into the waits' scheduling too, which every animation's play goes through.
+[[gnu::always_inline]] inline void EventCore::ScheduleOn(Simulator& owner, std::int64_t ms)
 {
     if (simulator) Logger::Assert(false, "Schedule alredy scheduled item");
     simulator = &owner;
@@ -47,6 +48,11 @@ void EventCore::Schedule(Simulator& owner, std::int64_t ms)
         }
     }
     owner.Enqueue(*this, owner.CurrentTime() + std::max<std::int64_t>(0, ms));
+}
+
+void EventCore::Schedule(Simulator& owner, std::int64_t ms)
+{
+    ScheduleOn(owner, ms);
 }
 
 void EventCore::Schedule(Simulator& owner, double seconds)
@@ -166,7 +172,7 @@ void AsyncEvent::NewPendingState()
 void AsyncEvent::Schedule(Simulator& owner, std::int64_t ms)
 {
     Logger::Assert(cancellationCount == 0);
-    EventCore::Schedule(owner, ms);
+    ScheduleOn(owner, ms);
     NewPendingState();
 }
 

@@ -76,6 +76,8 @@ protected:
     // Takes the event out of the calendar, its batch or the paused list and leaves it idle. The returned reference
     // keeps an event that owned itself alive until the caller is done with it.
     std::shared_ptr<EventCore> Unschedule();
+    // What `Schedule` does, for the overrides that add to it.
+    void ScheduleOn(Simulator& simulator, std::int64_t ms);
 
     std::int64_t startTime = 0;
     std::int64_t remainingTime = WaitingState;
