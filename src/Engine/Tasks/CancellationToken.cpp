@@ -176,7 +176,8 @@ bool CancellationTokenSource::TryRenew() noexcept
     if (!CanRenew()) return false;
     const auto moveToEnd = [](CancellationTokenRegistration& registration) {
         Detail::CancellationStateHead* owner = registration.owner;
-        if (!owner) return;
+        // Already at the end (nothing registered on that token since): where it would go.
+        if (!owner || owner->last == &registration) return;
         owner->Remove(registration);
         owner->Append(registration);
     };

@@ -570,6 +570,24 @@ TEST(CancellationTest, ARenewedSourceIsCancelledWhereANewOneWouldBe)
     EXPECT_EQ(order, (std::vector<std::string>{"renewed", "other"}));
 }
 
+// A source renewed again with nothing registered on its parent in between is already where a new one would stand:
+// it stays there, and what the parent registers later is still cancelled before it.
+TEST(CancellationTest, ASourceRenewedWhereItStandsKeepsItsPlaceInItsParentsOrder)
+{
+    CancellationTokenSource parent;
+    std::vector<std::string> order;
+    auto first = parent.Token().Register([&] { order.push_back("first"); });
+    auto source = CancellationTokenSource::CreateLinkedTokenSource({parent.Token()});
+    auto renewed = source->Token().Register([&] { order.push_back("source"); });
+    renewed.Dispose();
+    ASSERT_TRUE(source->TryRenew());
+    ASSERT_TRUE(source->TryRenew());
+    auto again = source->Token().Register([&] { order.push_back("source"); });
+    auto later = parent.Token().Register([&] { order.push_back("later"); });
+    parent.Cancel();
+    EXPECT_EQ(order, (std::vector<std::string>{"later", "source", "first"}));
+}
+
 TEST(WhenAllTest, CompletesWithTheLastAndRethrowsTheFirstFailure)
 {
     TaskCompletionSource<int> a, b;

@@ -28,7 +28,7 @@ public:
     EventCalendar(const EventCalendar&) = delete;
     EventCalendar& operator=(const EventCalendar&) = delete;
 
-    int Count() const { return count; }
+    int Count() const { return wheelCount + static_cast<int>(later.size()); }
     bool Contains(const T& node) const { return node.QueueIndex == InWheel || node.QueueIndex == InLater; }
 
     // `due` is never before the due time of the last node taken.
@@ -36,8 +36,11 @@ public:
     {
         node.Priority = due;
         node.InsertionIndex = insertions++;
-        Insert(node);
-        ++count;
+        if (due < origin) Logger::Assert(false, "An event due before the calendar's time");
+        if (due - origin < SlotsCount)
+            LinkLast(node);
+        else
+            InsertLater(node);
     }
 
     // The first to leave, or null.
@@ -51,10 +54,18 @@ public:
     {
         T* first = First();
         if (!first) Logger::Assert(false, "Dequeue on an empty event calendar");
-        if (first->QueueIndex == InWheel) {
+        Pop(*first);
+        return *first;
+    }
+
+    // Takes out the node `First()` just returned, which the caller holds already: the simulator's run looks at the
+    // next node anyway, to know whether it joins the batch, so the take need not look for it again.
+    void Pop(T& first)
+    {
+        if (first.QueueIndex == InWheel) {
             // The head of its slot: the slot's next node, if any, is due at the same time and leaves next.
-            const auto slot = static_cast<std::size_t>(first->Priority & SlotMask);
-            T* next = first->CalendarNext;
+            const auto slot = static_cast<std::size_t>(first.Priority & SlotMask);
+            T* next = first.CalendarNext;
             heads[slot] = next;
             if (next) {
                 next->CalendarPrevious = nullptr;
@@ -63,15 +74,13 @@ public:
                 used[slot >> 6] &= ~(std::uint64_t{1} << (slot & 63));
                 firstDue = -1;
             }
-            first->CalendarNext = nullptr;
+            first.CalendarNext = nullptr;
             --wheelCount;
         } else {
             later.pop_back();
         }
-        first->QueueIndex = 0;
-        --count;
-        if (first->Priority > origin) Advance(first->Priority);
-        return *first;
+        first.QueueIndex = 0;
+        if (first.Priority > origin) Advance(first.Priority);
     }
 
     void Remove(T& node)
@@ -83,7 +92,6 @@ public:
         else
             Logger::Assert(false, "Removing an event that is not in the calendar");
         node.QueueIndex = 0;
-        --count;
     }
 
     // Moves a queued node to a new due time; it keeps its insertion number.
@@ -92,7 +100,6 @@ public:
         Remove(node);
         node.Priority = due;
         Insert(node);
-        ++count;
     }
 
     // Every queued node, in the order they would leave; `action` may change anything but the calendar.
@@ -116,18 +123,20 @@ public:
     // Forgets every node and starts the clock again at 0.
     void Clear()
     {
-        // Only the used slots hold anything: a battle's end leaves a handful.
-        for (int word = 0; word < Words; ++word) {
-            for (std::uint64_t bits = used[static_cast<std::size_t>(word)]; bits; bits &= bits - 1) {
-                const int slot = (word << 6) + std::countr_zero(bits);
-                heads[static_cast<std::size_t>(slot)] = nullptr;
-                tails[static_cast<std::size_t>(slot)] = nullptr;
+        // Only the used slots hold anything: a battle's end leaves a handful, and mostly none (a slot that empties
+        // clears its bit), when there is nothing to pass over.
+        if (wheelCount > 0) {
+            for (int word = 0; word < Words; ++word) {
+                for (std::uint64_t bits = used[static_cast<std::size_t>(word)]; bits; bits &= bits - 1) {
+                    const int slot = (word << 6) + std::countr_zero(bits);
+                    heads[static_cast<std::size_t>(slot)] = nullptr;
+                    tails[static_cast<std::size_t>(slot)] = nullptr;
+                }
             }
+            used.fill(0);
         }
-        used.fill(0);
         later.clear();
         wheelCount = 0;
-        count = 0;
         origin = 0;
         firstDue = -1;
     }
@@ -176,6 +185,21 @@ private:
         node.CalendarNext = after;
         (before ? before->CalendarNext : heads[slot]) = &node;
         (after ? after->CalendarPrevious : tails[slot]) = &node;
+        used[static_cast<std::size_t>(slot >> 6)] |= std::uint64_t{1} << (slot & 63);
+        if (firstDue >= 0 && node.Priority < firstDue) firstDue = node.Priority;
+        node.QueueIndex = InWheel;
+        ++wheelCount;
+    }
+
+    // A node just queued has the highest insertion number: it goes at the end of its slot, no search.
+    void LinkLast(T& node)
+    {
+        const int slot = static_cast<int>(node.Priority & SlotMask);
+        T* before = tails[slot];
+        node.CalendarPrevious = before;
+        node.CalendarNext = nullptr;
+        (before ? before->CalendarNext : heads[slot]) = &node;
+        tails[slot] = &node;
         used[static_cast<std::size_t>(slot >> 6)] |= std::uint64_t{1} << (slot & 63);
         if (firstDue >= 0 && node.Priority < firstDue) firstDue = node.Priority;
         node.QueueIndex = InWheel;
@@ -234,7 +258,6 @@ private:
     mutable std::int64_t firstDue = -1;
     std::int64_t insertions = 0;
     int wheelCount = 0;
-    int count = 0;
 };
 
 } // namespace Game::FastSimulation

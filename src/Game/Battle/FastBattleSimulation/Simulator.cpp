@@ -32,7 +32,8 @@ std::string EventCore::ToString() const
                        remainingTime);
 }
 
-void EventCore::Schedule(Simulator& owner, std::int64_t ms)
+// Inlined into the waits' scheduling too, which every animation's play goes through.
+[[gnu::always_inline]] inline void EventCore::ScheduleOn(Simulator& owner, std::int64_t ms)
 {
     if (simulator) Logger::Assert(false, "Schedule alredy scheduled item");
     simulator = &owner;
@@ -47,6 +48,11 @@ void EventCore::Schedule(Simulator& owner, std::int64_t ms)
         }
     }
     owner.Enqueue(*this, owner.CurrentTime() + std::max<std::int64_t>(0, ms));
+}
+
+void EventCore::Schedule(Simulator& owner, std::int64_t ms)
+{
+    ScheduleOn(owner, ms);
 }
 
 void EventCore::Schedule(Simulator& owner, double seconds)
@@ -166,7 +172,7 @@ void AsyncEvent::NewPendingState()
 void AsyncEvent::Schedule(Simulator& owner, std::int64_t ms)
 {
     Logger::Assert(cancellationCount == 0);
-    EventCore::Schedule(owner, ms);
+    ScheduleOn(owner, ms);
     NewPendingState();
 }
 
@@ -185,7 +191,7 @@ void AsyncEvent::Complete(bool value)
 {
     status = Status::Succeeded;
     result = value;
-    Dispose();
+    DropCancellations();
     OnCompleting(value);
     // The continuations may schedule this event again, which makes a new state.
     if (auto current = state) {
@@ -201,31 +207,10 @@ void AsyncEvent::Stop()
     Complete(false);
 }
 
-void AsyncEvent::Dispose()
-{
-    if (cancellationCount == 0) return;
-    cancellation.Dispose();
-    moreCancellations.clear();
-    cancellationCount = 0;
-}
-
 void AsyncEvent::StopOnCancel(void* event)
 {
     auto& wait = *static_cast<AsyncEvent*>(event);
     if (wait.status == Status::Pending && wait.simulator) wait.Stop();
-}
-
-void AsyncEvent::RegisterCancellation(const Engine::CancellationToken& token)
-{
-    if (status != Status::Pending || !token.CanBeCanceled()) return;
-    if (cancellationCount != 0) {
-        RegisterMoreCancellation(token);
-        return;
-    }
-    // A token already cancelled stops the event inside the registration; the handle it used holds nothing then.
-    token.RegisterIn(cancellation, &StopOnCancel, this);
-    if (status != Status::Pending) return;
-    ++cancellationCount;
 }
 
 void AsyncEvent::RegisterMoreCancellation(const Engine::CancellationToken& token)
@@ -300,6 +285,11 @@ void AsyncTimer::RemoveStopped(std::size_t handlerId)
 void AsyncTimer::Dispose()
 {
     AsyncEvent::Dispose();
+    TellStopped();
+}
+
+void AsyncTimer::TellStopped()
+{
     if (stopped.empty()) return;
     const auto handlers = stopped;
     for (const auto& [id, handler] : handlers) handler(*this, Result());
@@ -386,11 +376,14 @@ Simulator::~Simulator()
 
 bool Simulator::CurrentEventsCompare(const EventCore& x, const EventCore& y)
 {
-    const bool xTimer = x.EType() == EventType::Timer;
-    const bool yTimer = y.EType() == EventType::Timer;
+    // Each kind asked once: it is a virtual call, which the compiler cannot take as the same value twice.
+    const EventType xType = x.EType();
+    const EventType yType = y.EType();
+    const bool xTimer = xType == EventType::Timer;
+    const bool yTimer = yType == EventType::Timer;
     if (xTimer != yTimer) return xTimer;
     if (xTimer) return x.Priority < y.Priority;
-    if (x.EType() != y.EType()) return x.EType() < y.EType();
+    if (xType != yType) return xType < yType;
     if (x.startTime != y.startTime) return x.startTime < y.startTime;
     return x.InsertionIndex < y.InsertionIndex;
 }
@@ -488,15 +481,17 @@ void Simulator::RemovePaused(EventCore& event)
 void Simulator::Run()
 {
     currentEvents.clear();
-    while (eventQueue.Count() > 0 && !stopped) {
-        EventCore& first = eventQueue.Dequeue();
-        Take(first);
-        std::int64_t last = first.Priority;
-        while (eventQueue.Count() > 0 && eventQueue.First()->Priority - last < 2) {
-            EventCore& next = eventQueue.Dequeue();
-            Take(next);
-            last = next.Priority;
-        }
+    EventCore* next = nullptr;
+    while (!stopped && (next = eventQueue.First())) {
+        // One take for the batch's first event and those that join it: the next event is looked up once, both to
+        // know whether it joins and to take it.
+        std::int64_t last = 0;
+        do {
+            eventQueue.Pop(*next);
+            Take(*next);
+            last = next->Priority;
+            next = eventQueue.First();
+        } while (next && next->Priority - last < 2);
         const std::int64_t step = last - currentTime;
         if (step > 0) {
             currentTime = last;

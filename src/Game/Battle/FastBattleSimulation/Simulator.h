@@ -76,6 +76,8 @@ protected:
     // Takes the event out of the calendar, its batch or the paused list and leaves it idle. The returned reference
     // keeps an event that owned itself alive until the caller is done with it.
     std::shared_ptr<EventCore> Unschedule();
+    // What `Schedule` does, for the overrides that add to it.
+    void ScheduleOn(Simulator& simulator, std::int64_t ms);
 
     std::int64_t startTime = 0;
     std::int64_t remainingTime = WaitingState;
@@ -187,13 +189,34 @@ public:
     // Completes a pending, scheduled event early with false.
     virtual void Stop();
     // Drops the cancellation registrations.
-    virtual void Dispose();
+    virtual void Dispose() { DropCancellations(); }
 
 protected:
-    // Runs when the event completes, before anyone waiting resumes: a player's own end of play.
+    // Runs when the event completes, its registrations dropped, before anyone waiting resumes: a player's own end
+    // of play, a timer's stopped handlers.
     virtual void OnCompleting(bool) {}
+    // Inline: every completion drops them, and most hold one registration or none.
+    void DropCancellations()
+    {
+        if (cancellationCount == 0) return;
+        cancellation.Dispose();
+        if (!moreCancellations.empty()) moreCancellations.clear();
+        cancellationCount = 0;
+    }
     void Complete(bool value);
-    void RegisterCancellation(const Engine::CancellationToken& token);
+    // Inline, as the wait that asks for it: nearly every wait registers one token on an event that holds none.
+    void RegisterCancellation(const Engine::CancellationToken& token)
+    {
+        if (status != Status::Pending || !token.CanBeCanceled()) return;
+        if (cancellationCount != 0) {
+            RegisterMoreCancellation(token);
+            return;
+        }
+        // A token already cancelled stops the event inside the registration; the handle it used holds nothing then.
+        token.RegisterIn(cancellation, &StopOnCancel, this);
+        if (status != Status::Pending) return;
+        ++cancellationCount;
+    }
     void AddContinuation(std::coroutine_handle<> continuation);
     bool HasCancellation() const { return cancellationCount > 0; }
 
@@ -235,8 +258,14 @@ public:
     void OnCompleted(std::coroutine_handle<> continuation) override;
     bool GetResult() override { return AsyncEvent::GetResult(); }
 
+protected:
+    // A completion tells the stopped handlers as a disposal does.
+    void OnCompleting(bool) override { TellStopped(); }
+
 private:
     using StoppedEntry = std::pair<std::size_t, StoppedHanlder>;
+    void TellStopped();
+
     std::size_t nextHandlerId = 1;
     // Nearly every wait of a fighter has one, and its end copies them: from the frame pool, as the timer.
     std::vector<StoppedEntry, Engine::Detail::FramePoolAllocator<StoppedEntry>> stopped;

@@ -217,6 +217,51 @@ TEST_F(SimulatorTest, TimersTellTheirStoppedHandlersAndPauseWithTheirTimeLeft)
     EXPECT_EQ(journal, (std::vector<std::string>{"360:paused=true"}));
 }
 
+// Whichever way a timer ends (run out, stopped, its token cancelled), its stopped handlers hear of it with its result
+// before the routine that awaits it goes on, and the token's registration is gone by then.
+TEST_F(SimulatorTest, ATimersStoppedHandlersRunBeforeItsWaiterWhicheverWayItEnds)
+{
+    struct Case {
+        const char* name;
+        int stopAt; // -1: never stopped
+        bool cancel;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"run out", -1, false, {"100:handler=true", "100:waiter=true"}},
+        {"stopped", 30, false, {"30:handler=false", "30:waiter=false"}},
+        {"cancelled", 30, true, {"30:handler=false", "30:waiter=false"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Simulator clock(false);
+        Engine::CancellationTokenSource source;
+        std::vector<std::string> ends;
+        auto timer = clock.StartTimer(100, source.Token());
+        timer->AddStopped([&](Game::ITimer&, bool done) {
+            ends.push_back(std::to_string(clock.CurrentTime()) + ":handler=" + (done ? "true" : "false"));
+        });
+        auto waiter = [](std::shared_ptr<AsyncTimer> t, std::vector<std::string>& journal,
+                         Simulator& sim) -> Engine::Task<> {
+            const bool result = co_await t->Wait();
+            journal.push_back(std::to_string(sim.CurrentTime()) + ":waiter=" + (result ? "true" : "false"));
+        }(timer, ends, clock);
+        if (c.stopAt >= 0)
+            clock.ScheduleAction(std::int64_t{c.stopAt}, [&] {
+                if (c.cancel)
+                    source.Cancel();
+                else
+                    timer->Stop();
+            });
+        clock.Run();
+        EXPECT_EQ(ends, c.expected);
+        EXPECT_TRUE(waiter.IsCompleted());
+        // Nothing of the timer is left on the token: a later cancellation reaches no handler.
+        source.Cancel();
+        EXPECT_EQ(ends.size(), c.expected.size());
+    }
+}
+
 TEST_F(SimulatorTest, RemovedEventsOfABatchDoNotRunAndPausedOnesRunInTheirBatch)
 {
     auto second = simulator.ScheduleAction(std::int64_t{101}, [this] { Log("second"); });
