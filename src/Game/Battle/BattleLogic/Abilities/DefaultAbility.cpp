@@ -135,8 +135,10 @@ Engine::Task<bool> DefaultAbility::Rest(RestHold& hold, const Engine::Cancellati
     // The tick reaches the source and this ability by plain pointers (a capture that small is kept inside the
     // handler, not on the heap): the hold ends the tick whenever the frame that keeps it ends, resumed or
     // destroyed, and the tick goes before the source; that frame holds the fighter, which owns this ability.
-    hold.tick = owner.Performer().OnTick([this, source = hold.tiredness.get()](float dt) { DoRefill(dt, *source); }, 0,
-                                         owner.RestReason());
+    IBattlePerformer& performer = owner.Performer();
+    // The tick's name is a debug text: made (once per fighter) only for a performer that reads it.
+    const std::string_view reason = performer.ReadsDebugTexts() ? std::string_view(owner.RestReason()) : "";
+    hold.tick = performer.OnTick([this, source = hold.tiredness.get()](float dt) { DoRefill(dt, *source); }, 0, reason);
     owner.PlayAdditionalAnimation("recovery_fx");
     return owner.PlayAnimationAsync("tired", hold.tiredness->Token(), true);
 }
