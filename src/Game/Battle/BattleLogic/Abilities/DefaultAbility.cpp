@@ -104,7 +104,7 @@ const std::string& DefaultAbility::GetAttackVariant(const std::vector<std::strin
     return draw < 0.6 ? list[0] : list[1];
 }
 
-Engine::Task<bool> DefaultAbility::StartRefillEndurance(Engine::CancellationToken cancellationToken)
+DefaultAbility::RestStart DefaultAbility::StartRefillEndurance(Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     EnduranceRefillEvent e;
@@ -112,10 +112,10 @@ Engine::Task<bool> DefaultAbility::StartRefillEndurance(Engine::CancellationToke
     // Nearly every rest begins at once: a routine only for the rest a handler runs its own work before.
     if (e.CustomFunction) {
         Engine::Task<bool> custom = e.CustomFunction(cancellationToken);
-        return StartRefillEnduranceAfter(std::move(custom), e.DoDefault, std::move(cancellationToken));
+        return RestStart(StartRefillEnduranceAfter(std::move(custom), e.DoDefault, std::move(cancellationToken)));
     }
     Engine::MakePooled<States::RefillEndurance>(owner)->Apply();
-    return Engine::Task<bool>::FromResult(true);
+    return {};
 }
 
 Engine::Task<bool> DefaultAbility::StartRefillEnduranceAfter(Engine::Task<bool> custom, bool doDefault,

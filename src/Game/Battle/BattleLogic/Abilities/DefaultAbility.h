@@ -76,7 +76,26 @@ private:
         std::shared_ptr<Engine::IDisposable> tick;
     };
 
-    Engine::Task<bool> StartRefillEndurance(Engine::CancellationToken cancellationToken);
+    // What a rest's start answers: that it began, at once as nearly every start does, or from the routine of a
+    // handler's own work before it. Awaited as that routine would be, without a task's state for the answer at
+    // once.
+    class [[nodiscard]] RestStart {
+    public:
+        RestStart() = default;
+        explicit RestStart(Engine::Task<bool> custom) : custom(std::move(custom)) {}
+
+        bool await_ready() const noexcept { return !custom.IsValid() || custom.IsCompleted(); }
+        void await_suspend(std::coroutine_handle<> continuation)
+        {
+            custom.operator co_await().await_suspend(continuation);
+        }
+        bool await_resume() const { return !custom.IsValid() || custom.GetResult(); }
+
+    private:
+        Engine::Task<bool> custom;
+    };
+
+    RestStart StartRefillEndurance(Engine::CancellationToken cancellationToken);
     // The rest after a handler's own work (the handler's task already started).
     Engine::Task<bool> StartRefillEnduranceAfter(Engine::Task<bool> custom, bool doDefault,
                                                  Engine::CancellationToken cancellationToken);
