@@ -14,6 +14,14 @@ namespace Game::BattleLogic {
 
 using BattleCommon::Tag;
 
+namespace {
+
+// The rest's animations, their lengths known where they are used: a text made from one is a short copy.
+constexpr std::string_view TiredAnimation = "tired";
+constexpr std::string_view RecoveryEffect = "recovery_fx";
+
+} // namespace
+
 DefaultAbility::RestHold::~RestHold()
 {
     if (tick) tick->Dispose();
@@ -139,8 +147,8 @@ Engine::Task<bool> DefaultAbility::Rest(RestHold& hold, const Engine::Cancellati
     // The tick's name is a debug text: made (once per fighter) only for a performer that reads it.
     const std::string_view reason = performer.ReadsDebugTexts() ? std::string_view(owner.RestReason()) : "";
     hold.tick = performer.OnTick([this, source = hold.tiredness.get()](float dt) { DoRefill(dt, *source); }, 0, reason);
-    owner.PlayAdditionalAnimation("recovery_fx");
-    return owner.PlayAnimationAsync("tired", hold.tiredness->Token(), true);
+    owner.PlayAdditionalAnimation(std::string(RecoveryEffect));
+    return owner.PlayAnimationAsync(std::string(TiredAnimation), hold.tiredness->Token(), true);
 }
 
 Engine::Task<> DefaultAbility::RefillEndurance(Engine::CancellationToken cancellationToken)
