@@ -14,6 +14,7 @@
 #include "Game/Battle/BattleLogic/FightersPositions.h"
 #include "Game/Battle/BattleLogic/Passives/PassiveState.h"
 #include "Game/Battle/BattleLogic/States/ControllingStates.h"
+#include "Game/Battle/BattleLogic/States/RefillEndurance.h"
 #include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Common/Hexes/HexBoard.h"
 #include "Game/Common/Hexes/IHexPositionHolder.h"
@@ -217,6 +218,44 @@ TEST_F(FighterLoopTest, ARestFreezesAndDisablesTheUltimatesUntilEnduranceIsFull)
     EXPECT_EQ(ultimate.CooldownFrozenCounter(), 0);
     EXPECT_FALSE(ultimate.Disabled());
     EXPECT_EQ(fighter.DefaultAbility().EState, DefaultAbility::EnduranceState::Spend);
+}
+
+// A rest holds each of the owner's ultimates and halves the damage it deals; its end lets all of it go.
+TEST_F(FighterLoopTest, ARestHoldsEveryUltimateAndHalvesTheDamageDealtUntilItEnds)
+{
+    auto data = fixtures.Fighter("wanderer_ult", 1, {3, 2});
+    data->abilities.push_back(std::make_shared<DAbilityData>(*data->abilities[1]));
+    // Two plain damages: no miss, dodge or critical in either.
+    const int seed = TestSupport::SeedWhere(
+        [](const auto& d) {
+            for (double draw : d)
+                if (draw < 0.05) return false;
+            return true;
+        },
+        6);
+    auto b = std::make_unique<PreparedBattle>(fixtures.Config({data}, {fixtures.Fighter("tank", 2, {3, 4})}, seed));
+    CFighter& fighter = b->Fighter(1);
+    ASSERT_EQ(fighter.Ultimates().size(), 2u);
+    const auto dealt = [&] {
+        Damage damage(fighter, b->Fighter(2), 100, Tags::Create({Tag::ability}));
+        damage.Apply();
+        return damage.Value();
+    };
+
+    auto rest = std::make_shared<States::RefillEndurance>(fighter);
+    ASSERT_TRUE(rest->Apply());
+    for (const auto& ultimate : fighter.Ultimates()) {
+        EXPECT_TRUE(ultimate->Disabled());
+        EXPECT_EQ(ultimate->CooldownFrozenCounter(), 1);
+    }
+    EXPECT_EQ(dealt(), 50) << "100 less half";
+
+    rest->Cancel();
+    for (const auto& ultimate : fighter.Ultimates()) {
+        EXPECT_FALSE(ultimate->Disabled());
+        EXPECT_EQ(ultimate->CooldownFrozenCounter(), 0);
+    }
+    EXPECT_EQ(dealt(), 100);
 }
 
 TEST_F(FighterLoopTest, AnAttackPaysItsManaAndTheLaterUsableUltimateWins)

@@ -16,22 +16,16 @@ using BattleCommon::Tag;
 
 namespace {
 
-// Ends a tick subscription when the scope that made it ends, however it ends.
-class TickGuard {
-public:
-    explicit TickGuard(IBattlePerformer::Disposable tick) : tick(std::move(tick)) {}
-    TickGuard(const TickGuard&) = delete;
-    TickGuard& operator=(const TickGuard&) = delete;
-    ~TickGuard()
-    {
-        if (tick) tick->Dispose();
-    }
-
-private:
-    IBattlePerformer::Disposable tick;
-};
+// The rest's animations, their lengths known where they are used: a text made from one is a short copy.
+constexpr std::string_view TiredAnimation = "tired";
+constexpr std::string_view RecoveryEffect = "recovery_fx";
 
 } // namespace
+
+DefaultAbility::RestHold::~RestHold()
+{
+    if (tick) tick->Dispose();
+}
 
 DefaultAbility::DefaultAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
     : Ability(std::move(data), owner)
@@ -64,7 +58,12 @@ Engine::Task<bool> DefaultAbility::Run(ITargetsProvider& targetsProvider, Engine
             const bool resting = co_await StartRefillEndurance(cancellationToken);
             EState = resting ? EnduranceState::Refill : EnduranceState::Spend;
         }
-        if (EState == EnduranceState::Refill) co_await RefillEndurance(cancellationToken);
+        if (EState == EnduranceState::Refill) {
+            // The rest is part of this routine, not a routine of its own, as the execution is: what it holds
+            // lives in this frame until its animation ends.
+            RestHold rest;
+            co_await Rest(rest, cancellationToken);
+        }
     }
     if (cancellationToken.IsCancellationRequested()) co_return false;
 
@@ -113,7 +112,7 @@ const std::string& DefaultAbility::GetAttackVariant(const std::vector<std::strin
     return draw < 0.6 ? list[0] : list[1];
 }
 
-Engine::Task<bool> DefaultAbility::StartRefillEndurance(Engine::CancellationToken cancellationToken)
+DefaultAbility::RestStart DefaultAbility::StartRefillEndurance(Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
     EnduranceRefillEvent e;
@@ -121,10 +120,10 @@ Engine::Task<bool> DefaultAbility::StartRefillEndurance(Engine::CancellationToke
     // Nearly every rest begins at once: a routine only for the rest a handler runs its own work before.
     if (e.CustomFunction) {
         Engine::Task<bool> custom = e.CustomFunction(cancellationToken);
-        return StartRefillEnduranceAfter(std::move(custom), e.DoDefault, std::move(cancellationToken));
+        return RestStart(StartRefillEnduranceAfter(std::move(custom), e.DoDefault, std::move(cancellationToken)));
     }
     Engine::MakePooled<States::RefillEndurance>(owner)->Apply();
-    return Engine::Task<bool>::FromResult(true);
+    return {};
 }
 
 Engine::Task<bool> DefaultAbility::StartRefillEnduranceAfter(Engine::Task<bool> custom, bool doDefault,
@@ -137,18 +136,26 @@ Engine::Task<bool> DefaultAbility::StartRefillEnduranceAfter(Engine::Task<bool> 
     co_return true;
 }
 
-Engine::Task<> DefaultAbility::RefillEndurance(Engine::CancellationToken cancellationToken)
+Engine::Task<bool> DefaultAbility::Rest(RestHold& hold, const Engine::CancellationToken& cancellationToken)
 {
     CFighter& owner = Owner();
-    auto self = owner.shared_from_this();
-    const auto tiredness = Engine::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken});
+    hold.tiredness = Engine::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken});
     // The tick reaches the source and this ability by plain pointers (a capture that small is kept inside the
-    // handler, not on the heap): the guard ends the tick whenever this frame ends, resumed or destroyed, and it
-    // goes before the source, which the frame owns; the fighter the frame holds owns this ability.
-    const TickGuard tick{owner.Performer().OnTick([this, source = tiredness.get()](float dt) { DoRefill(dt, *source); },
-                                                  0, owner.RestReason())};
-    owner.PlayAdditionalAnimation("recovery_fx");
-    co_await owner.PlayAnimationAsync("tired", tiredness->Token(), true);
+    // handler, not on the heap): the hold ends the tick whenever the frame that keeps it ends, resumed or
+    // destroyed, and the tick goes before the source; that frame holds the fighter, which owns this ability.
+    IBattlePerformer& performer = owner.Performer();
+    // The tick's name is a debug text: made (once per fighter) only for a performer that reads it.
+    const std::string_view reason = performer.ReadsDebugTexts() ? std::string_view(owner.RestReason()) : "";
+    hold.tick = performer.OnTick([this, source = hold.tiredness.get()](float dt) { DoRefill(dt, *source); }, 0, reason);
+    owner.PlayAdditionalAnimation(std::string(RecoveryEffect));
+    return owner.PlayAnimationAsync(std::string(TiredAnimation), hold.tiredness->Token(), true);
+}
+
+Engine::Task<> DefaultAbility::RefillEndurance(Engine::CancellationToken cancellationToken)
+{
+    auto self = Owner().shared_from_this();
+    RestHold rest;
+    co_await Rest(rest, cancellationToken);
 }
 
 void DefaultAbility::DoRefill(float dt, Engine::CancellationTokenSource& tiredness)

@@ -65,10 +65,43 @@ protected:
                                      Engine::CancellationToken cancellationToken) = 0;
 
 private:
-    Engine::Task<bool> StartRefillEndurance(Engine::CancellationToken cancellationToken);
+    // What a rest keeps while its animation plays: the source that ends the animation and the tick that refills
+    // the endurance, which ends first, however the frame that keeps them ends.
+    struct RestHold {
+        RestHold() = default;
+        RestHold(const RestHold&) = delete;
+        RestHold& operator=(const RestHold&) = delete;
+        ~RestHold();
+        std::unique_ptr<Engine::CancellationTokenSource> tiredness;
+        std::shared_ptr<Engine::IDisposable> tick;
+    };
+
+    // What a rest's start answers: that it began, at once as nearly every start does, or from the routine of a
+    // handler's own work before it. Awaited as that routine would be, without a task's state for the answer at
+    // once.
+    class [[nodiscard]] RestStart {
+    public:
+        RestStart() = default;
+        explicit RestStart(Engine::Task<bool> custom) : custom(std::move(custom)) {}
+
+        bool await_ready() const noexcept { return !custom.IsValid() || custom.IsCompleted(); }
+        void await_suspend(std::coroutine_handle<> continuation)
+        {
+            custom.operator co_await().await_suspend(continuation);
+        }
+        bool await_resume() const { return !custom.IsValid() || custom.GetResult(); }
+
+    private:
+        Engine::Task<bool> custom;
+    };
+
+    RestStart StartRefillEndurance(Engine::CancellationToken cancellationToken);
     // The rest after a handler's own work (the handler's task already started).
     Engine::Task<bool> StartRefillEnduranceAfter(Engine::Task<bool> custom, bool doDefault,
                                                  Engine::CancellationToken cancellationToken);
+    // Starts a rest in the hold: the task is its animation, which the rest's end stops.
+    Engine::Task<bool> Rest(RestHold& hold, const Engine::CancellationToken& cancellationToken);
+    // A rest on its own, while the fighter goes on.
     Engine::Task<> RefillEndurance(Engine::CancellationToken cancellationToken);
     void DoRefill(float dt, Engine::CancellationTokenSource& tiredness);
     void CancelRestState();

@@ -1,7 +1,5 @@
 #include "Game/Battle/BattleLogic/States/RefillEndurance.h"
 
-#include "Engine/Tasks/PooledShared.h"
-
 #include "Game/Battle/BattleLogic/Abilities/UltimateAbility.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Passives/PassiveState.h"
@@ -15,14 +13,13 @@ RefillEndurance::RefillEndurance(CFighter& owner) : SimpleState(StateKind::refil
 void RefillEndurance::Start()
 {
     CFighter& owner = Owner();
-    // Every rest makes and drops one: from the pool.
-    stop = Engine::MakePooled<Engine::CompositeDisposable>();
+    disabled.reserve(owner.Ultimates().size());
     for (const auto& ultimate : owner.Ultimates()) {
         ultimate->FreezeCooldown();
-        stop->Add(ultimate->Disable());
+        disabled.push_back(ultimate->Disable());
     }
     for (const auto& passive : owner.Passives()) passive->Deactivate(false);
-    stop->Add(owner.OnCalcApplyDamage([](DamageCalcEvent& e) { e.Modifiers().DecreasePercent(0.5f); }));
+    halvedDamage = owner.OnCalcApplyDamage([](DamageCalcEvent& e) { e.Modifiers().DecreasePercent(0.5f); });
 }
 
 void RefillEndurance::Stop()
@@ -30,9 +27,9 @@ void RefillEndurance::Stop()
     CFighter& owner = Owner();
     for (const auto& passive : owner.Passives()) passive->Activate();
     for (const auto& ultimate : owner.Ultimates()) ultimate->UnFreezeCooldown();
-    if (!stop) return;
-    auto held = std::move(stop);
-    held->Dispose();
+    for (auto& hold : disabled) hold.Dispose();
+    disabled.clear();
+    halvedDamage.Dispose();
 }
 
 } // namespace Game::BattleLogic::States

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <memory>
+#include <vector>
 
-#include "Engine/Reactive/CompositeDisposable.h"
+#include "Engine/Reactive/Subscription.h"
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/States/State.h"
 
 namespace Game::BattleLogic::States {
@@ -19,7 +20,10 @@ protected:
     void Stop() override;
 
 private:
-    std::shared_ptr<Engine::CompositeDisposable> stop;
+    // Held in the state itself, not in a composite made per rest: the ultimates' holds, then the halving of the
+    // damage, released in that order.
+    std::vector<Engine::Subscription, Engine::Detail::FramePoolAllocator<Engine::Subscription>> disabled;
+    Engine::Subscription halvedDamage;
 };
 
 } // namespace Game::BattleLogic::States
