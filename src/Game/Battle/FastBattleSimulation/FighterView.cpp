@@ -279,6 +279,37 @@ void FighterView::Dispose()
     effectPointDirty = true;
 }
 
+void FighterView::Retire()
+{
+    StopMove();
+    if (animations) {
+        if (animations->Kind() == kind)
+            animations->Reset();
+        else
+            pool->Release(std::exchange(animations, nullptr));
+    }
+    // The argument itself stays for the next battle's first shot when nothing else holds it.
+    if (shotArgs.Projectiles && shotArgs.Projectiles.use_count() == 1)
+        shotArgs.Projectiles->Rebind(nullptr);
+    else
+        shotArgs.Projectiles.reset();
+}
+
+void FighterView::Renew(Position startHex)
+{
+    // As the constructor leaves them.
+    lookDirection = {};
+    lookedHex = {};
+    lookedFrom = 0;
+    lookedHexValid = false;
+    rotation = {};
+    rotationDirty = false;
+    turnedEffectPoint = {};
+    effectPointDirty = true;
+    if (!animations) animations = pool->Get(kind);
+    SetHex(startHex);
+}
+
 // ---- AnimationSet ----
 
 FighterView::AnimationSet::AnimationSet(const std::string& setKind, DataContainer& container) : kind(setKind)

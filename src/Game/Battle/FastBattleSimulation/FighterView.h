@@ -155,6 +155,13 @@ public:
     void Deactivate() {}
     // Stops the move and gives the animation set back to the pool.
     void Dispose();
+    // After its battle, for a view its performer keeps for the next battle's fighter of the same id and kind: stops
+    // the move, stops and resets the animation set (a set of another kind goes back to the pool) and lets the last
+    // shot's tracks go, so that nothing of the battle outlives it.
+    void Retire();
+    // Makes a retired view as a new one of its kind on the hex: a kept view spares the making of the view, the
+    // pool's lookups of its set and the next first shot's argument.
+    void Renew(Position startHex);
     const AnimationSet& AnimationsSet() const { return *animations; }
 
 private:
