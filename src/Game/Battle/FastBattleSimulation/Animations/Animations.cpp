@@ -49,7 +49,7 @@ std::int64_t AnimationTime(double seconds)
     return ms > 0 ? ms + 1 : ms;
 }
 
-std::int64_t DueAfter(std::int64_t ms, float speed)
+std::int64_t DueAtSpeed(std::int64_t ms, float speed)
 {
     const float s = speed > 0.0f ? speed : MinSpeed;
     return static_cast<std::int64_t>(std::ceil(static_cast<float>(ms) / s));
