@@ -340,10 +340,10 @@ void FighterView::AnimationSet::Add(const std::string& name, std::shared_ptr<Ani
 {
     if (Find(name)) throw ArgumentException("An item with the same key has already been added. Key: " + name);
     Animations::AnimationStopEvent* onStop = &player->OnStop();
-    animations.push_back(Entry{name, std::move(player), onStop, KeyOf(name)});
+    animations.push_back(Entry{name, std::move(player), onStop, KeyOf(name), WordsOf(name)});
 }
 
-const FighterView::AnimationSet::Entry* FighterView::AnimationSet::Find(std::string_view name) const
+const FighterView::AnimationSet::Entry* FighterView::AnimationSet::FindLong(std::string_view name) const
 {
     const std::uint32_t key = KeyOf(name);
     for (const Entry& entry : animations)

@@ -42,6 +42,39 @@ Json Archer()
     return archer;
 }
 
+// Pairs of names of one length and one last letter that differ at one place only, at every length the search
+// compares differently: up to three letters, up to seven, up to sixteen (the place on either side of the middle)
+// and beyond.
+const std::vector<std::pair<std::string, double>>& LookAlikes()
+{
+    static const std::vector<std::pair<std::string, double>> names = {
+        {"ab", 0.1},
+        {"bb", 0.2},
+        {"axc", 0.3},
+        {"ayc", 0.4},
+        {"abcde", 0.5},
+        {"abxde", 0.6},
+        {"abcdefgh", 0.7},
+        {"abcdxfgh", 0.8},
+        {"abcdefghijk", 0.9},
+        {"abcdefxhijk", 1.0},
+        {"0123456789abcdef", 1.1},
+        {"01234567x9abcdef", 1.2},
+        {"0123456x89abcdef", 1.3},
+        {"0123456789abcdefg", 1.4},
+        {"01234567x9abcdefg", 1.5},
+    };
+    return names;
+}
+
+Json LookAlike()
+{
+    Json kind = Character("un_look_alike", 2.0f);
+    for (const auto& [name, seconds] : LookAlikes())
+        kind["ComplexAnimations"].push_back(Json{{"Name", name}, {"Duration", seconds}, {"Tracks", Json::array()}});
+    return kind;
+}
+
 Json Twice()
 {
     Json twice = Character("un_twice", 2.0f);
@@ -64,6 +97,7 @@ protected:
               if (path == "AnimationsInfo/un_other") return Character("un_other", 2.0f).dump();
               if (path == "AnimationsInfo/un_archer") return Archer().dump();
               if (path == "AnimationsInfo/un_twice") return Twice().dump();
+              if (path == "AnimationsInfo/un_look_alike") return LookAlike().dump();
               return std::nullopt;
           }),
           pool(container)
@@ -116,6 +150,20 @@ TEST_F(FighterViewTest, TheHexUnderAMovingPointIsTheOneThePartitionGives)
         last = view.Hex();
     }
     EXPECT_GT(changes, 1000);
+}
+
+// Names of one length that end alike are told apart wherever they differ, however long they are.
+TEST_F(FighterViewTest, ASetTellsApartNamesThatDifferAtOnePlaceOnly)
+{
+    FighterView view(1, "un_look_alike", {2, 2}, pool);
+    for (const auto& [name, seconds] : LookAlikes())
+        EXPECT_EQ(view.AnimationDuration(name), std::optional<double>(seconds)) << name;
+    for (const char* name : {"cb", "azc", "abyde", "abcdyfgh", "abcdefyhijk", "01234567y9abcdef", "0123456y89abcdef",
+                             "01234567y9abcdefg", "x123456789abcdefg"})
+        EXPECT_FALSE(view.HasAnimation(name)) << name;
+    auto play = Note(view.PlayAnimationAsync(simulator, "01234567x9abcdef", {}, true), journal, simulator, "played");
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"1201 played true"}));
 }
 
 // A set finds each of its animations, timeline and simple alike, by its whole name, among names of one length that
