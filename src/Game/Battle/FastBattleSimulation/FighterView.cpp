@@ -35,6 +35,27 @@ constexpr float CellAbove =
     (HexMath::Flat::HexHeight - HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
 constexpr int CellSquareSide = 64;
 
+// The failures of an animation set, out of line and cold, so that a play and an end, which check for them every
+// time, save no registers for the messages.
+[[gnu::noinline, gnu::cold]] void FailWhileStopping(const Animations::IAnimationPlayer* current,
+                                                    const std::string& animation, const std::string& kind)
+{
+    Logger::Assert(false, "SetCurrentAnimation while waitStop " + (current ? current->Name() : std::string()) + " -> " +
+                              animation + " on " + kind);
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowNotFound(const std::string& animation, const std::string& kind)
+{
+    throw KeyNotFoundException(fmt::format("animation {0} not found in the animations of {1}", animation, kind));
+}
+
+[[gnu::noinline, gnu::cold]] void FailNotCurrent(const Animations::IAnimationPlayer* current,
+                                                 const Animations::IAnimationPlayer& player)
+{
+    Logger::Assert(false,
+                   "OnStopCurrentAnimation " + (current ? current->Name() : std::string()) + " != " + player.Name());
+}
+
 Engine::Vector2 CellCentre(Position hex)
 {
     if (hex.X < 0 || hex.Y < 0 || hex.X >= CellSquareSide || hex.Y >= CellSquareSide)
@@ -100,19 +121,24 @@ void FighterView::SetHex(Position value)
     hexCentre = CellCentre(value);
 }
 
-void FighterView::SetBoardPoint(Engine::Vector2 value)
-{
-    position = value;
-    SetHexUnder(value);
-}
-
-void FighterView::SetHexUnder(Engine::Vector2 point)
+[[gnu::always_inline]] inline void FighterView::SetHexUnder(Engine::Vector2 point)
 {
     const float dx = point.x - hexCentre.x;
     const float dy = point.y - hexCentre.y;
     if (dx > -CellHalfWidth && dx < CellHalfWidth && dy > -CellBelow && dy < CellAbove) return;
+    SetHexThroughPartition(point);
+}
+
+void FighterView::SetHexThroughPartition(Engine::Vector2 point)
+{
     hex = Utils::HexFromVector2(point);
     hexCentre = CellCentre(hex);
+}
+
+void FighterView::SetBoardPoint(Engine::Vector2 value)
+{
+    position = value;
+    SetHexUnder(value);
 }
 
 Engine::Vector3 FighterView::ApplyTransform(Engine::Vector3 point) const
@@ -361,13 +387,9 @@ std::optional<double> FighterView::AnimationSet::Duration(const std::string& ani
 bool FighterView::AnimationSet::SetCurrent(const std::string& animation, bool force)
 {
     if (!force && current && current->name == animation) return false;
-    if (waitStop)
-        Logger::Assert(false, "SetCurrentAnimation while waitStop " +
-                                  (current ? current->player->Name() : std::string()) + " -> " + animation + " on " +
-                                  kind);
+    if (waitStop) FailWhileStopping(current ? current->player.get() : nullptr, animation, kind);
     const Entry* entry = Find(animation);
-    if (!entry)
-        throw KeyNotFoundException(fmt::format("animation {0} not found in the animations of {1}", animation, kind));
+    if (!entry) ThrowNotFound(animation, kind);
     if (current) {
         waitStop = true;
         const Entry* playing = current;
@@ -389,9 +411,7 @@ void FighterView::AnimationSet::Release()
 
 void FighterView::AnimationSet::OnAnimationStop(Animations::IAnimationPlayer& player, bool)
 {
-    if (!current || current->player.get() != &player)
-        Logger::Assert(false, "OnStopCurrentAnimation " + (current ? current->player->Name() : std::string()) +
-                                  " != " + player.Name());
+    if (!current || current->player.get() != &player) FailNotCurrent(current ? current->player.get() : nullptr, player);
     Release();
 }
 

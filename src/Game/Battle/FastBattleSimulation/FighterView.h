@@ -169,8 +169,10 @@ private:
     void OnMoveEnd(MoveEvent& event);
 
     // The hex under a board point, asked at every tick of a walk: the point mostly stays well inside the hex it
-    // was on, which a look at the hex's centre tells, and only the rest goes through the board's partition.
+    // was on, which a look at the hex's centre tells (inline into the walk's tick), and only the rest goes through
+    // the board's partition.
     void SetHexUnder(Engine::Vector2 point);
+    [[gnu::noinline]] void SetHexThroughPartition(Engine::Vector2 point);
 
     std::string kind;
     AnimationsPool* pool;
