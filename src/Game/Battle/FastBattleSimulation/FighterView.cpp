@@ -92,6 +92,8 @@ public:
     Engine::Vector2 destination;
     float travel = 0;
     float elapsed = 0;
+    // Counts the moves the event served: a tick handler of an earlier move never takes a later one for its own.
+    std::uint32_t serial = 0;
     std::function<void(Position)> onMove;
 
 protected:
@@ -248,19 +250,33 @@ Engine::Task<bool> FighterView::MoveAsync(Simulator& simulator, Position toHex, 
     if (!(walk > 0.0f)) walk = DefaultMoveSpeed;
     const float travel = Engine::Vector2::Distance(position, destination) / walk;
 
-    auto event = Engine::MakePooled<MoveEvent>(*this);
+    // The view's own event serves every move that finds it idle; one started while it is still busy (from inside
+    // the end of the move it served) takes an event of its own.
+    std::shared_ptr<MoveEvent> event;
+    if (ownMove && !ownMove->IsScheduled() && ownMove->IsCompleted()) {
+        event = ownMove;
+        event->elapsed = 0;
+        ++event->serial;
+    } else {
+        event = Engine::MakePooled<MoveEvent>(*this);
+        if (!ownMove) {
+            event->SetHeldByOwner();
+            ownMove = event;
+        }
+    }
     event->start = position;
     event->destination = destination;
     event->travel = travel;
     event->onMove = std::move(onMove);
     MoveEvent* raw = event.get();
     onMoveDisposables = simulator.OnTick().Subscribe(
-        [this, raw](float seconds) {
-            if (animations->IsPaused() || mover.get() != raw) return;
-            raw->elapsed += animations->Speed() * seconds;
+        [raw, serial = raw->serial](float seconds) {
+            FighterView& view = *raw->view;
+            if (view.animations->IsPaused() || view.mover.get() != raw || raw->serial != serial) return;
+            raw->elapsed += view.animations->Speed() * seconds;
             const float t = std::clamp(raw->elapsed / raw->travel, 0.0f, 1.0f);
-            SetBoardPoint(raw->start + (raw->destination - raw->start) * t);
-            if (raw->onMove) raw->onMove(hex);
+            view.SetBoardPoint(raw->start + (raw->destination - raw->start) * t);
+            if (raw->onMove) raw->onMove(view.hex);
         },
         100);
     mover = event;
@@ -275,7 +291,10 @@ void FighterView::OnMoveEnd(MoveEvent& event)
     if (onMoveDisposables) std::exchange(onMoveDisposables, nullptr)->Dispose();
     auto keep = std::move(mover);
     SetBoardPoint(event.destination);
-    if (event.onMove) event.onMove(hex);
+    // Taken out first: the view's own event keeps nothing of a move that ended, and the call may start the next.
+    const auto onMove = std::move(event.onMove);
+    event.onMove = nullptr;
+    if (onMove) onMove(hex);
 }
 
 void FighterView::StopMove()

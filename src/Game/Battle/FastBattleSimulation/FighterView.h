@@ -197,6 +197,9 @@ private:
     std::shared_ptr<AnimationSet> animations;
     Animations::AnimationArgs shotArgs;
     std::shared_ptr<MoveEvent> mover;
+    // The view's own move event, made at its first move and held for good (it takes no hold on itself), so that a
+    // move makes and drops no event.
+    std::shared_ptr<MoveEvent> ownMove;
     std::shared_ptr<Engine::IDisposable> onMoveDisposables;
 };
 

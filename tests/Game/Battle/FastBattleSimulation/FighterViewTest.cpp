@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -87,6 +88,26 @@ Engine::Task<> Note(Engine::Task<bool> play, std::vector<std::string>& journal, 
 {
     const bool done = co_await play;
     journal.push_back(std::to_string(simulator.CurrentTime()) + " " + name + (done ? " true" : " false"));
+}
+
+// Runs `next` once the move ended, inside the call that ends it.
+Engine::Task<> AfterMove(Engine::Task<bool> move, std::function<void()> next)
+{
+    co_await move;
+    next();
+}
+
+// The hexes a walk of the view to `to` at speed 2 tells at the ticks of a clock that also ticks every 100 ms, and
+// how long it takes.
+std::pair<std::vector<Position>, std::int64_t> TickedWalk(FighterView& view, Simulator& simulator, Position to)
+{
+    std::vector<Position> hexes;
+    const std::int64_t start = simulator.CurrentTime();
+    auto ticks = simulator.SchedulePeriodicAction(std::int64_t{100}, [](std::int64_t) {});
+    auto walk = AfterMove(view.MoveAsync(simulator, to, 2, false, {}, [&](Position hex) { hexes.push_back(hex); }),
+                          [ticks] { ticks->Dispose(); });
+    simulator.Run();
+    return {hexes, simulator.CurrentTime() - start};
 }
 
 class FighterViewTest : public ::testing::Test {
@@ -269,6 +290,40 @@ TEST_F(FighterViewTest, AMoveTakesItsDistanceOverTheWalkingSpeedAtTheAnimationSp
         // Facing the way it walked, the shot target point lies ahead of the view.
         EXPECT_GT(view->ShotTargetPosition().z, view->WorldPosition().z);
         view->Dispose();
+    }
+}
+
+// A view walks move after move on one event of its own, and a move started from inside the end of another, while
+// that event still ends, takes one of its own: every walk steps as the only walk of a new view would, never moved on
+// by the tick handler of an earlier one.
+TEST_F(FighterViewTest, EveryMoveStepsAsTheOnlyWalkOfANewViewWould)
+{
+    FighterView view(1, "un_walker", Position(2, 2), pool);
+    std::vector<std::string> ends;
+    auto first = AfterMove(view.MoveAsync(simulator, Position(2, 5), 2, false, {}, nullptr), [&] {
+        ends.push_back(std::to_string(simulator.CurrentTime()) + " first");
+        // Started while the first move's event still ends: a walk the next move at once takes over.
+        auto inside = AfterMove(view.MoveAsync(simulator, Position(4, 4), 2, false, {}, nullptr),
+                                [&] { ends.push_back(std::to_string(simulator.CurrentTime()) + " inside"); });
+    });
+    Engine::Task<> second;
+    simulator.ScheduleAction(std::int64_t{300}, [&] {
+        second = AfterMove(view.MoveAsync(simulator, Position(2, 0), 2, false, {}, nullptr),
+                           [&] { ends.push_back(std::to_string(simulator.CurrentTime()) + " second"); });
+    });
+    simulator.Run();
+    ASSERT_EQ(ends.size(), 3u);
+    EXPECT_EQ(ends[0], "300 first");
+    EXPECT_EQ(view.Hex(), Position(2, 0));
+    EXPECT_FALSE(view.IsMoving());
+
+    Simulator freshSimulator(false);
+    FighterView fresh(2, "un_walker", Position(2, 0), pool);
+    const auto expected = TickedWalk(fresh, freshSimulator, Position(5, 3));
+    ASSERT_GT(expected.first.size(), 5u);
+    for (int walk = 0; walk < 2; ++walk) {
+        view.SetHex(Position(2, 0));
+        EXPECT_EQ(TickedWalk(view, simulator, Position(5, 3)), expected) << "walk " << walk;
     }
 }
 
