@@ -96,7 +96,7 @@ TEST_F(BattlePerfomerTest, ActivatingMakesTheViewOnceAndPlacesItOnTheFightersHex
 }
 
 // The series resets one performer between its battles: the next battle's fighters, whose ids repeat, get views of
-// their own, never the last battle's.
+// their own, never the last battle's as it left them.
 TEST_F(BattlePerfomerTest, AResetForgetsEveryViewSoThatTheNextBattleMakesItsOwn)
 {
     ActivateAll();
