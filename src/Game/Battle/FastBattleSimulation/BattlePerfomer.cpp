@@ -75,6 +75,31 @@ void BattlePerfomer::DisposeViews()
     recentViews.fill({});
     for (auto it = fighters.rbegin(); it != fighters.rend(); ++it) it->second->Dispose();
     fighters.clear();
+    for (auto it = retired.rbegin(); it != retired.rend(); ++it) it->second->Dispose();
+    retired.clear();
+}
+
+void BattlePerfomer::RetireViews()
+{
+    recentViews.fill({});
+    for (auto it = retired.rbegin(); it != retired.rend(); ++it) it->second->Dispose();
+    retired.clear();
+    for (auto it = fighters.rbegin(); it != fighters.rend(); ++it) it->second->Retire();
+    // The two lists trade their room.
+    retired.swap(fighters);
+}
+
+std::shared_ptr<FighterView> BattlePerfomer::TakeRetired(int id, const std::string& kind, Position hex)
+{
+    for (auto it = retired.begin(); it != retired.end(); ++it) {
+        if (it->first != id || it->second->Kind() != kind) continue;
+        auto view = std::move(it->second);
+        *it = std::move(retired.back());
+        retired.pop_back();
+        view->Renew(hex);
+        return view;
+    }
+    return nullptr;
 }
 
 std::string BattlePerfomer::ViewKind(const CFighter& fighter)
@@ -95,8 +120,11 @@ FighterView& BattlePerfomer::GetOrCreateFighterView(const CFighter& fighter)
         view->SetHex(fighter.HexPosition());
         return *view;
     }
-    fighters.emplace_back(
-        fighter.Id(), Engine::MakePooled<FighterView>(fighter.Id(), ViewKind(fighter), fighter.HexPosition(), pool));
+    std::string kind = ViewKind(fighter);
+    auto kept = TakeRetired(fighter.Id(), kind, fighter.HexPosition());
+    fighters.emplace_back(fighter.Id(), kept ? std::move(kept)
+                                             : Engine::MakePooled<FighterView>(fighter.Id(), std::move(kind),
+                                                                               fighter.HexPosition(), pool));
     FighterView& view = *fighters.back().second;
     recentViews[SlotOf(fighter.Id())] = {fighter.Id(), &view};
     return view;
@@ -133,7 +161,7 @@ void BattlePerfomer::Reset()
     battle = nullptr;
     // The simulator ends the waits still pending while the views they may reach still stand.
     simulator->Reset();
-    DisposeViews();
+    RetireViews();
 }
 
 void BattlePerfomer::StartBattle(BattleLogic::Battle& b, bool)

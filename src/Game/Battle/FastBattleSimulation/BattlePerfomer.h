@@ -38,8 +38,9 @@ public:
     // fighter's view, the world point of a hex.
     Engine::Vector3 ResolveProjectileTarget(const Animations::ITransform& from,
                                             const BattleLogic::IProjectile& projectile) const;
-    // Stops (when it did not end) and disposes the battle, resets the simulator, disposes every view and
-    // forgets them. Call it before the battle goes: it is not owned.
+    // Stops (when it did not end) and disposes the battle, resets the simulator, retires every view and
+    // forgets them (a fighter of the next battle with a retired view's id and kind gets that view made new).
+    // Call it before the battle goes: it is not owned.
     void Reset();
     // kept-name: MilisecondsToTime, spelled so on purpose.
     static double MilisecondsToTime(std::int64_t ms) { return static_cast<double>(ms) / 1000.0; }
@@ -128,6 +129,11 @@ private:
     static std::size_t SlotOf(int id) { return static_cast<unsigned>(id) % RecentViews; }
     // Every view goes back to the pool, the last made first.
     void DisposeViews();
+    // After a battle: its views are kept for the next battle's fighters of the same ids and kinds (a series fights
+    // team after team on the same places), the ones kept before and not taken go.
+    void RetireViews();
+    // A kept view of the id and kind made new on the hex, or null.
+    std::shared_ptr<FighterView> TakeRetired(int id, const std::string& kind, Position hex);
 
     Simulator* simulator;
     std::shared_ptr<DataContainer> data;
@@ -135,6 +141,8 @@ private:
     // The views by fighter id, in the order they were made: a battle has a dozen, and the list keeps its room
     // from one battle to the next.
     std::vector<std::pair<int, std::shared_ptr<FighterView>>> fighters;
+    // The last battle's views, retired, that no fighter of this battle took yet.
+    std::vector<std::pair<int, std::shared_ptr<FighterView>>> retired;
     // The views by the low bits of their fighter's id, in front of the list: nearly every call of a battle asks for
     // a view, and a battle's ids run on from a start per side (the roster's 1 and 101), so that a dozen of them
     // rarely share a slot and one probe finds the view.

@@ -35,6 +35,27 @@ constexpr float CellAbove =
     (HexMath::Flat::HexHeight - HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
 constexpr int CellSquareSide = 64;
 
+// The failures of an animation set, out of line and cold, so that a play and an end, which check for them every
+// time, save no registers for the messages.
+[[gnu::noinline, gnu::cold]] void FailWhileStopping(const Animations::IAnimationPlayer* current,
+                                                    const std::string& animation, const std::string& kind)
+{
+    Logger::Assert(false, "SetCurrentAnimation while waitStop " + (current ? current->Name() : std::string()) + " -> " +
+                              animation + " on " + kind);
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowNotFound(const std::string& animation, const std::string& kind)
+{
+    throw KeyNotFoundException(fmt::format("animation {0} not found in the animations of {1}", animation, kind));
+}
+
+[[gnu::noinline, gnu::cold]] void FailNotCurrent(const Animations::IAnimationPlayer* current,
+                                                 const Animations::IAnimationPlayer& player)
+{
+    Logger::Assert(false,
+                   "OnStopCurrentAnimation " + (current ? current->Name() : std::string()) + " != " + player.Name());
+}
+
 Engine::Vector2 CellCentre(Position hex)
 {
     if (hex.X < 0 || hex.Y < 0 || hex.X >= CellSquareSide || hex.Y >= CellSquareSide)
@@ -71,6 +92,8 @@ public:
     Engine::Vector2 destination;
     float travel = 0;
     float elapsed = 0;
+    // Counts the moves the event served: a tick handler of an earlier move never takes a later one for its own.
+    std::uint32_t serial = 0;
     std::function<void(Position)> onMove;
 
 protected:
@@ -100,19 +123,24 @@ void FighterView::SetHex(Position value)
     hexCentre = CellCentre(value);
 }
 
-void FighterView::SetBoardPoint(Engine::Vector2 value)
-{
-    position = value;
-    SetHexUnder(value);
-}
-
-void FighterView::SetHexUnder(Engine::Vector2 point)
+[[gnu::always_inline]] inline void FighterView::SetHexUnder(Engine::Vector2 point)
 {
     const float dx = point.x - hexCentre.x;
     const float dy = point.y - hexCentre.y;
     if (dx > -CellHalfWidth && dx < CellHalfWidth && dy > -CellBelow && dy < CellAbove) return;
+    SetHexThroughPartition(point);
+}
+
+void FighterView::SetHexThroughPartition(Engine::Vector2 point)
+{
     hex = Utils::HexFromVector2(point);
     hexCentre = CellCentre(hex);
+}
+
+void FighterView::SetBoardPoint(Engine::Vector2 value)
+{
+    position = value;
+    SetHexUnder(value);
 }
 
 Engine::Vector3 FighterView::ApplyTransform(Engine::Vector3 point) const
@@ -222,19 +250,33 @@ Engine::Task<bool> FighterView::MoveAsync(Simulator& simulator, Position toHex, 
     if (!(walk > 0.0f)) walk = DefaultMoveSpeed;
     const float travel = Engine::Vector2::Distance(position, destination) / walk;
 
-    auto event = Engine::MakePooled<MoveEvent>(*this);
+    // The view's own event serves every move that finds it idle; one started while it is still busy (from inside
+    // the end of the move it served) takes an event of its own.
+    std::shared_ptr<MoveEvent> event;
+    if (ownMove && !ownMove->IsScheduled() && ownMove->IsCompleted()) {
+        event = ownMove;
+        event->elapsed = 0;
+        ++event->serial;
+    } else {
+        event = Engine::MakePooled<MoveEvent>(*this);
+        if (!ownMove) {
+            event->SetHeldByOwner();
+            ownMove = event;
+        }
+    }
     event->start = position;
     event->destination = destination;
     event->travel = travel;
     event->onMove = std::move(onMove);
     MoveEvent* raw = event.get();
     onMoveDisposables = simulator.OnTick().Subscribe(
-        [this, raw](float seconds) {
-            if (animations->IsPaused() || mover.get() != raw) return;
-            raw->elapsed += animations->Speed() * seconds;
+        [raw, serial = raw->serial](float seconds) {
+            FighterView& view = *raw->view;
+            if (view.animations->IsPaused() || view.mover.get() != raw || raw->serial != serial) return;
+            raw->elapsed += view.animations->Speed() * seconds;
             const float t = std::clamp(raw->elapsed / raw->travel, 0.0f, 1.0f);
-            SetBoardPoint(raw->start + (raw->destination - raw->start) * t);
-            if (raw->onMove) raw->onMove(hex);
+            view.SetBoardPoint(raw->start + (raw->destination - raw->start) * t);
+            if (raw->onMove) raw->onMove(view.hex);
         },
         100);
     mover = event;
@@ -249,7 +291,10 @@ void FighterView::OnMoveEnd(MoveEvent& event)
     if (onMoveDisposables) std::exchange(onMoveDisposables, nullptr)->Dispose();
     auto keep = std::move(mover);
     SetBoardPoint(event.destination);
-    if (event.onMove) event.onMove(hex);
+    // Taken out first: the view's own event keeps nothing of a move that ended, and the call may start the next.
+    const auto onMove = std::move(event.onMove);
+    event.onMove = nullptr;
+    if (onMove) onMove(hex);
 }
 
 void FighterView::StopMove()
@@ -277,6 +322,37 @@ void FighterView::Dispose()
     StopMove();
     if (animations) pool->Release(std::exchange(animations, nullptr));
     effectPointDirty = true;
+}
+
+void FighterView::Retire()
+{
+    StopMove();
+    if (animations) {
+        if (animations->Kind() == kind)
+            animations->Reset();
+        else
+            pool->Release(std::exchange(animations, nullptr));
+    }
+    // The argument itself stays for the next battle's first shot when nothing else holds it.
+    if (shotArgs.Projectiles && shotArgs.Projectiles.use_count() == 1)
+        shotArgs.Projectiles->Rebind(nullptr);
+    else
+        shotArgs.Projectiles.reset();
+}
+
+void FighterView::Renew(Position startHex)
+{
+    // As the constructor leaves them.
+    lookDirection = {};
+    lookedHex = {};
+    lookedFrom = 0;
+    lookedHexValid = false;
+    rotation = {};
+    rotationDirty = false;
+    turnedEffectPoint = {};
+    effectPointDirty = true;
+    if (!animations) animations = pool->Get(kind);
+    SetHex(startHex);
 }
 
 // ---- AnimationSet ----
@@ -309,10 +385,10 @@ void FighterView::AnimationSet::Add(const std::string& name, std::shared_ptr<Ani
 {
     if (Find(name)) throw ArgumentException("An item with the same key has already been added. Key: " + name);
     Animations::AnimationStopEvent* onStop = &player->OnStop();
-    animations.push_back(Entry{name, std::move(player), onStop, KeyOf(name)});
+    animations.push_back(Entry{name, std::move(player), onStop, KeyOf(name), WordsOf(name)});
 }
 
-const FighterView::AnimationSet::Entry* FighterView::AnimationSet::Find(std::string_view name) const
+const FighterView::AnimationSet::Entry* FighterView::AnimationSet::FindLong(std::string_view name) const
 {
     const std::uint32_t key = KeyOf(name);
     for (const Entry& entry : animations)
@@ -330,13 +406,9 @@ std::optional<double> FighterView::AnimationSet::Duration(const std::string& ani
 bool FighterView::AnimationSet::SetCurrent(const std::string& animation, bool force)
 {
     if (!force && current && current->name == animation) return false;
-    if (waitStop)
-        Logger::Assert(false, "SetCurrentAnimation while waitStop " +
-                                  (current ? current->player->Name() : std::string()) + " -> " + animation + " on " +
-                                  kind);
+    if (waitStop) FailWhileStopping(current ? current->player.get() : nullptr, animation, kind);
     const Entry* entry = Find(animation);
-    if (!entry)
-        throw KeyNotFoundException(fmt::format("animation {0} not found in the animations of {1}", animation, kind));
+    if (!entry) ThrowNotFound(animation, kind);
     if (current) {
         waitStop = true;
         const Entry* playing = current;
@@ -358,9 +430,7 @@ void FighterView::AnimationSet::Release()
 
 void FighterView::AnimationSet::OnAnimationStop(Animations::IAnimationPlayer& player, bool)
 {
-    if (!current || current->player.get() != &player)
-        Logger::Assert(false, "OnStopCurrentAnimation " + (current ? current->player->Name() : std::string()) +
-                                  " != " + player.Name());
+    if (!current || current->player.get() != &player) FailNotCurrent(current ? current->player.get() : nullptr, player);
     Release();
 }
 

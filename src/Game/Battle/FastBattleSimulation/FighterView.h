@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
@@ -155,14 +156,23 @@ public:
     void Deactivate() {}
     // Stops the move and gives the animation set back to the pool.
     void Dispose();
+    // After its battle, for a view its performer keeps for the next battle's fighter of the same id and kind: stops
+    // the move, stops and resets the animation set (a set of another kind goes back to the pool) and lets the last
+    // shot's tracks go, so that nothing of the battle outlives it.
+    void Retire();
+    // Makes a retired view as a new one of its kind on the hex: a kept view spares the making of the view, the
+    // pool's lookups of its set and the next first shot's argument.
+    void Renew(Position startHex);
     const AnimationSet& AnimationsSet() const { return *animations; }
 
 private:
     void OnMoveEnd(MoveEvent& event);
 
     // The hex under a board point, asked at every tick of a walk: the point mostly stays well inside the hex it
-    // was on, which a look at the hex's centre tells, and only the rest goes through the board's partition.
+    // was on, which a look at the hex's centre tells (inline into the walk's tick), and only the rest goes through
+    // the board's partition.
     void SetHexUnder(Engine::Vector2 point);
+    [[gnu::noinline]] void SetHexThroughPartition(Engine::Vector2 point);
 
     std::string kind;
     AnimationsPool* pool;
@@ -187,6 +197,9 @@ private:
     std::shared_ptr<AnimationSet> animations;
     Animations::AnimationArgs shotArgs;
     std::shared_ptr<MoveEvent> mover;
+    // The view's own move event, made at its first move and held for good (it takes no hold on itself), so that a
+    // move makes and drops no event.
+    std::shared_ptr<MoveEvent> ownMove;
     std::shared_ptr<Engine::IDisposable> onMoveDisposables;
 };
 
@@ -221,6 +234,13 @@ public:
     void SetIsPaused(bool value);
 
 private:
+    // A name's first and last eight bytes (four, or three of its characters, when it is shorter), overlapping in a
+    // name shorter than sixteen: with the length they cover every character of a name of up to sixteen.
+    struct Words {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        bool operator==(const Words&) const = default;
+    };
     // A player by its name. The table is made with the set and never changes, so that an entry stays where it is
     // while the set lives, and the set lives as long as its pool.
     struct Entry {
@@ -230,13 +250,46 @@ private:
         // The name's length and last character: a kind's names are a dozen or two, and those of one length mostly
         // differ at their end (atk_m1, atk_m2), so that one comparison passes over all but the entry sought.
         std::uint32_t key;
+        Words words;
     };
     static std::uint32_t KeyOf(std::string_view name)
     {
         return name.empty() ? 0u
                             : static_cast<std::uint32_t>(name.size()) << 8 | static_cast<unsigned char>(name.back());
     }
-    const Entry* Find(std::string_view name) const;
+    // Names up to this long are told apart by their length and words alone, without a call to compare them.
+    static constexpr std::size_t ShortName = 16;
+    static Words WordsOf(std::string_view name)
+    {
+        const char* text = name.data();
+        const std::size_t size = name.size();
+        Words words;
+        if (size >= 8) {
+            std::memcpy(&words.head, text, 8);
+            std::memcpy(&words.tail, text + size - 8, 8);
+        } else if (size >= 4) {
+            std::uint32_t head = 0;
+            std::uint32_t tail = 0;
+            std::memcpy(&head, text, 4);
+            std::memcpy(&tail, text + size - 4, 4);
+            words = {head, tail};
+        } else if (size > 0) {
+            const auto at = [text](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(text[i])}; };
+            words.head = at(0) | at(size / 2) << 8 | at(size - 1) << 16;
+        }
+        return words;
+    }
+    // Inline for the short names every play asks for, which it finds without a call.
+    [[gnu::always_inline]] const Entry* Find(std::string_view name) const
+    {
+        if (name.size() > ShortName) return FindLong(name);
+        const std::uint32_t key = KeyOf(name);
+        const Words words = WordsOf(name);
+        for (const Entry& entry : animations)
+            if (entry.key == key && entry.words == words) return &entry;
+        return nullptr;
+    }
+    [[gnu::noinline]] const Entry* FindLong(std::string_view name) const;
     void Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player);
     void OnAnimationStop(Animations::IAnimationPlayer& player, bool completed) override;
     // The current player is no longer current: it tells this set nothing more.

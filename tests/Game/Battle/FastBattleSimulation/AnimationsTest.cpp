@@ -171,6 +171,21 @@ TEST_F(AnimationsTest, ASimpleAnimationLastsItsMillisecondsPlusOneDividedByItsSp
     }
 }
 
+// The due time is the ceiling of the float quotient at every speed, speed 1 included, up to where a float stops
+// holding every whole number: 2^24 + 1 milliseconds round to 2^24 on the way.
+TEST(AnimationDueTimeTest, TheDueTimeIsTheCeilingOfTheFloatQuotient)
+{
+    struct Case {
+        std::int64_t ms;
+        float speed;
+        std::int64_t due;
+    };
+    for (const Case c : {Case{501, 1.0f, 501}, Case{501, 2.0f, 251}, Case{0, 1.0f, 0}, Case{1001, 0.5f, 2002},
+                         Case{3, 1.5f, 2}, Case{1000, 0.0f, 100000}, Case{16777216, 1.0f, 16777216},
+                         Case{16777217, 1.0f, 16777216}, Case{-16777217, 1.0f, -16777216}})
+        EXPECT_EQ(DueAfter(c.ms, c.speed), c.due) << c.ms << " ms at speed " << c.speed;
+}
+
 TEST_F(AnimationsTest, HalvingTheSpeedHalfWayRetimesTheRest)
 {
     auto animation = std::make_shared<SimpleAnimation>("un_test", AnimationsInfo::SimpleAnimation{"a", 1.0f});

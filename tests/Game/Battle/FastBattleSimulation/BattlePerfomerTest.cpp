@@ -96,7 +96,7 @@ TEST_F(BattlePerfomerTest, ActivatingMakesTheViewOnceAndPlacesItOnTheFightersHex
 }
 
 // The series resets one performer between its battles: the next battle's fighters, whose ids repeat, get views of
-// their own, never the last battle's.
+// their own, never the last battle's as it left them.
 TEST_F(BattlePerfomerTest, AResetForgetsEveryViewSoThatTheNextBattleMakesItsOwn)
 {
     ActivateAll();
@@ -110,6 +110,93 @@ TEST_F(BattlePerfomerTest, AResetForgetsEveryViewSoThatTheNextBattleMakesItsOwn)
         ASSERT_TRUE(performer.HasFighterView(fighter->Id()));
         EXPECT_EQ(performer.GetFighterView(*fighter).Hex(), fighter->HexPosition());
     }
+}
+
+// A series resets one performer between battles whose fighters mostly repeat their ids and kinds: the next
+// battle's fighter of a view's id and kind gets that view back, made as new whatever the last battle did to it,
+// and nothing of the last battle's shots stays with it.
+TEST_F(BattlePerfomerTest, AViewKeptForTheNextBattleOfItsIdAndKindIsMadeAsNew)
+{
+    std::weak_ptr<IProjectile> lastBullet;
+    const std::vector<std::pair<std::string, std::function<void(FighterView&)>>> cases = {
+        {"turned",
+         [](FighterView& view) {
+             (void)view.ShotTargetPosition();
+             view.LookTo({4.0f, 0.0f, -3.0f});
+         }},
+        {"turned to a hex and moved",
+         [](FighterView& view) {
+             view.LookToHex({1, 1});
+             view.SetHex({5, 2});
+         }},
+        {"sped up and paused",
+         [](FighterView& view) {
+             view.SetAnimationSpeed(2.0f);
+             view.SetIsPaused(true);
+         }},
+        {"given another kind's set", [](FighterView& view) { view.ReplaceView("un_bear"); }},
+        {"shooting",
+         [&](FighterView&) {
+             auto bullet = std::make_shared<HexProjectile>(1, Fighter(101).HexPosition(), [](HexProjectile&) {});
+             lastBullet = bullet;
+             (void)performer.ShootAsync(Fighter(2), "atk_r1", Projectiles::OneShot(bullet), {});
+         }},
+    };
+    Simulator freshSimulator{false};
+    BattlePerfomer fresh{freshSimulator, TestSupport::ProjectDataContainer()};
+    auto activation = fresh.ActivateFighterAsync(Shared(2), {}, true, {}, {});
+    const FighterView& made = fresh.GetFighterView(Fighter(2));
+    for (const auto& [name, use] : cases) {
+        ActivateAll();
+        FighterView& view = performer.GetFighterView(Fighter(2));
+        view.LookToHex(Fighter(101).HexPosition());
+        use(view);
+        simulator.Run();
+        performer.Reset();
+        EXPECT_FALSE(performer.HasFighterView(2)) << name;
+        EXPECT_TRUE(lastBullet.expired()) << name;
+        ActivateAll();
+        FighterView& next = performer.GetFighterView(Fighter(2));
+        EXPECT_EQ(&next, &view) << name;
+        EXPECT_EQ(next.Id, 2) << name;
+        EXPECT_EQ(next.Hex(), made.Hex()) << name;
+        EXPECT_EQ(next.BoardPoint(), made.BoardPoint()) << name;
+        EXPECT_EQ(next.Rotation().w, made.Rotation().w) << name;
+        EXPECT_EQ(next.Rotation().y, made.Rotation().y) << name;
+        EXPECT_EQ(next.ShotTargetPosition(), made.ShotTargetPosition()) << name;
+        EXPECT_EQ(next.AnimationsSet().Kind(), "un_sniper") << name;
+        EXPECT_EQ(next.AnimationSpeed(), 1.0f) << name;
+        EXPECT_FALSE(next.IsPaused()) << name;
+        EXPECT_FALSE(next.IsMoving()) << name;
+        EXPECT_EQ(next.AnimationsSet().Current(), nullptr) << name;
+        EXPECT_TRUE(!next.ShotArgument() || next.ShotArgument()->TracksCount() == 0) << name;
+        performer.Reset();
+    }
+}
+
+// A retired view waits one battle only, and only for its own id and kind: a fighter of another kind on its id gets
+// a view of that kind, and a view no fighter took goes at the next reset.
+TEST_F(BattlePerfomerTest, AFighterOfAnotherKindOnAKeptViewsIdGetsAViewOfItsOwn)
+{
+    ActivateAll();
+    const std::weak_ptr<FighterView> bear = performer.GetFighterView(Fighter(1)).shared_from_this();
+    const FighterView* bandit = &performer.GetFighterView(Fighter(101));
+    performer.Reset();
+    Battle swapped(TestSupport::RosterConfig({"un_sniper", "un_bear"}, {"en_bandit_melee", "en_bandit_bb"}, 3));
+    for (const auto& fighter : swapped.Fighters()) {
+        auto activation = performer.ActivateFighterAsync(fighter, {}, true, {}, {});
+        ASSERT_TRUE(activation.IsCompleted());
+    }
+    FighterView& sniper = performer.GetFighterView(*swapped.GetFighter(1));
+    EXPECT_NE(&sniper, bear.lock().get());
+    EXPECT_EQ(sniper.Kind(), "un_sniper");
+    EXPECT_EQ(sniper.AnimationsSet().Kind(), "un_sniper");
+    EXPECT_EQ(performer.GetFighterView(*swapped.GetFighter(2)).AnimationsSet().Kind(), "un_bear");
+    EXPECT_EQ(&performer.GetFighterView(*swapped.GetFighter(101)), bandit);
+    EXPECT_FALSE(bear.expired());
+    performer.Reset();
+    EXPECT_TRUE(bear.expired());
+    swapped.Dispose();
 }
 
 // A view is found through a few slots by its fighter's id in front of the list: fighters whose ids share a slot

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,6 +43,39 @@ Json Archer()
     return archer;
 }
 
+// Pairs of names of one length and one last letter that differ at one place only, at every length the search
+// compares differently: up to three letters, up to seven, up to sixteen (the place on either side of the middle)
+// and beyond.
+const std::vector<std::pair<std::string, double>>& LookAlikes()
+{
+    static const std::vector<std::pair<std::string, double>> names = {
+        {"ab", 0.1},
+        {"bb", 0.2},
+        {"axc", 0.3},
+        {"ayc", 0.4},
+        {"abcde", 0.5},
+        {"abxde", 0.6},
+        {"abcdefgh", 0.7},
+        {"abcdxfgh", 0.8},
+        {"abcdefghijk", 0.9},
+        {"abcdefxhijk", 1.0},
+        {"0123456789abcdef", 1.1},
+        {"01234567x9abcdef", 1.2},
+        {"0123456x89abcdef", 1.3},
+        {"0123456789abcdefg", 1.4},
+        {"01234567x9abcdefg", 1.5},
+    };
+    return names;
+}
+
+Json LookAlike()
+{
+    Json kind = Character("un_look_alike", 2.0f);
+    for (const auto& [name, seconds] : LookAlikes())
+        kind["ComplexAnimations"].push_back(Json{{"Name", name}, {"Duration", seconds}, {"Tracks", Json::array()}});
+    return kind;
+}
+
 Json Twice()
 {
     Json twice = Character("un_twice", 2.0f);
@@ -56,6 +90,26 @@ Engine::Task<> Note(Engine::Task<bool> play, std::vector<std::string>& journal, 
     journal.push_back(std::to_string(simulator.CurrentTime()) + " " + name + (done ? " true" : " false"));
 }
 
+// Runs `next` once the move ended, inside the call that ends it.
+Engine::Task<> AfterMove(Engine::Task<bool> move, std::function<void()> next)
+{
+    co_await move;
+    next();
+}
+
+// The hexes a walk of the view to `to` at speed 2 tells at the ticks of a clock that also ticks every 100 ms, and
+// how long it takes.
+std::pair<std::vector<Position>, std::int64_t> TickedWalk(FighterView& view, Simulator& simulator, Position to)
+{
+    std::vector<Position> hexes;
+    const std::int64_t start = simulator.CurrentTime();
+    auto ticks = simulator.SchedulePeriodicAction(std::int64_t{100}, [](std::int64_t) {});
+    auto walk = AfterMove(view.MoveAsync(simulator, to, 2, false, {}, [&](Position hex) { hexes.push_back(hex); }),
+                          [ticks] { ticks->Dispose(); });
+    simulator.Run();
+    return {hexes, simulator.CurrentTime() - start};
+}
+
 class FighterViewTest : public ::testing::Test {
 protected:
     FighterViewTest()
@@ -64,6 +118,7 @@ protected:
               if (path == "AnimationsInfo/un_other") return Character("un_other", 2.0f).dump();
               if (path == "AnimationsInfo/un_archer") return Archer().dump();
               if (path == "AnimationsInfo/un_twice") return Twice().dump();
+              if (path == "AnimationsInfo/un_look_alike") return LookAlike().dump();
               return std::nullopt;
           }),
           pool(container)
@@ -116,6 +171,20 @@ TEST_F(FighterViewTest, TheHexUnderAMovingPointIsTheOneThePartitionGives)
         last = view.Hex();
     }
     EXPECT_GT(changes, 1000);
+}
+
+// Names of one length that end alike are told apart wherever they differ, however long they are.
+TEST_F(FighterViewTest, ASetTellsApartNamesThatDifferAtOnePlaceOnly)
+{
+    FighterView view(1, "un_look_alike", {2, 2}, pool);
+    for (const auto& [name, seconds] : LookAlikes())
+        EXPECT_EQ(view.AnimationDuration(name), std::optional<double>(seconds)) << name;
+    for (const char* name : {"cb", "azc", "abyde", "abcdyfgh", "abcdefyhijk", "01234567y9abcdef", "0123456y89abcdef",
+                             "01234567y9abcdefg", "x123456789abcdefg"})
+        EXPECT_FALSE(view.HasAnimation(name)) << name;
+    auto play = Note(view.PlayAnimationAsync(simulator, "01234567x9abcdef", {}, true), journal, simulator, "played");
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"1201 played true"}));
 }
 
 // A set finds each of its animations, timeline and simple alike, by its whole name, among names of one length that
@@ -221,6 +290,40 @@ TEST_F(FighterViewTest, AMoveTakesItsDistanceOverTheWalkingSpeedAtTheAnimationSp
         // Facing the way it walked, the shot target point lies ahead of the view.
         EXPECT_GT(view->ShotTargetPosition().z, view->WorldPosition().z);
         view->Dispose();
+    }
+}
+
+// A view walks move after move on one event of its own, and a move started from inside the end of another, while
+// that event still ends, takes one of its own: every walk steps as the only walk of a new view would, never moved on
+// by the tick handler of an earlier one.
+TEST_F(FighterViewTest, EveryMoveStepsAsTheOnlyWalkOfANewViewWould)
+{
+    FighterView view(1, "un_walker", Position(2, 2), pool);
+    std::vector<std::string> ends;
+    auto first = AfterMove(view.MoveAsync(simulator, Position(2, 5), 2, false, {}, nullptr), [&] {
+        ends.push_back(std::to_string(simulator.CurrentTime()) + " first");
+        // Started while the first move's event still ends: a walk the next move at once takes over.
+        auto inside = AfterMove(view.MoveAsync(simulator, Position(4, 4), 2, false, {}, nullptr),
+                                [&] { ends.push_back(std::to_string(simulator.CurrentTime()) + " inside"); });
+    });
+    Engine::Task<> second;
+    simulator.ScheduleAction(std::int64_t{300}, [&] {
+        second = AfterMove(view.MoveAsync(simulator, Position(2, 0), 2, false, {}, nullptr),
+                           [&] { ends.push_back(std::to_string(simulator.CurrentTime()) + " second"); });
+    });
+    simulator.Run();
+    ASSERT_EQ(ends.size(), 3u);
+    EXPECT_EQ(ends[0], "300 first");
+    EXPECT_EQ(view.Hex(), Position(2, 0));
+    EXPECT_FALSE(view.IsMoving());
+
+    Simulator freshSimulator(false);
+    FighterView fresh(2, "un_walker", Position(2, 0), pool);
+    const auto expected = TickedWalk(fresh, freshSimulator, Position(5, 3));
+    ASSERT_GT(expected.first.size(), 5u);
+    for (int walk = 0; walk < 2; ++walk) {
+        view.SetHex(Position(2, 0));
+        EXPECT_EQ(TickedWalk(view, simulator, Position(5, 3)), expected) << "walk " << walk;
     }
 }
 

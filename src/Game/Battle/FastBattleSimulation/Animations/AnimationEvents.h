@@ -13,7 +13,15 @@ namespace Game::FastSimulation::Animations {
 std::int64_t AnimationTime(double seconds);
 // When `ms` of animation time at `speed` fall due: the ceiling of ms / speed (501 at speed 2: 251). A speed
 // that is not above 0 counts as the smallest speed a view can have.
-std::int64_t DueAfter(std::int64_t ms, float speed);
+std::int64_t DueAtSpeed(std::int64_t ms, float speed);
+// The same, inline at speed 1, at which nearly every play and move runs: a float holds every whole number up to
+// 2^24 exactly, so that the quotient's ceiling is the milliseconds themselves.
+inline std::int64_t DueAfter(std::int64_t ms, float speed)
+{
+    constexpr std::int64_t exact = std::int64_t{1} << 24;
+    if (speed == 1.0f && ms >= -exact && ms <= exact) return ms;
+    return DueAtSpeed(ms, speed);
+}
 
 // An event that plays `duration` milliseconds of animation time at a speed that may change while it runs.
 // `animStart` is when the part still in `duration` began. A pause keeps the animation time still to go, so

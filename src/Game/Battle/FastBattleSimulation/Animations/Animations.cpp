@@ -41,6 +41,12 @@ void LandAtOnce(Simulator& simulator, DataContainer& container, const Projectile
     FireInvisibleFollowUps(simulator, container, arg.FollowUps(std::move(next), impact), muzzle, animationName);
 }
 
+// Out of line and cold: a play checks for it every time.
+[[gnu::noinline, gnu::cold]] void FailTracksCount(std::size_t shots, int tracks, const std::string& animation)
+{
+    Logger::Assert(false, fmt::format("Incorrect number of projectiles {0} <> {1} in {2}", shots, tracks, animation));
+}
+
 } // namespace
 
 std::int64_t AnimationTime(double seconds)
@@ -49,7 +55,7 @@ std::int64_t AnimationTime(double seconds)
     return ms > 0 ? ms + 1 : ms;
 }
 
-std::int64_t DueAfter(std::int64_t ms, float speed)
+std::int64_t DueAtSpeed(std::int64_t ms, float speed)
 {
     const float s = speed > 0.0f ? speed : MinSpeed;
     return static_cast<std::int64_t>(std::ceil(static_cast<float>(ms) / s));
@@ -278,6 +284,18 @@ void ComplexAnimation::SetHeldByOwner()
     for (const auto& clip : clipEvents) clip->SetHeldByOwner();
 }
 
+// Inline into the play of every attack.
+[[gnu::always_inline]] inline void ComplexAnimation::ScheduleClips(Simulator& simulator, const AnimationArgs& args,
+                                                                   float speed)
+{
+    for (std::size_t i = 0; i < clipEvents.size(); ++i) {
+        clipEvents[i]->SetProjectiles(args.Projectiles, static_cast<int>(i));
+        clipEvents[i]->ScheduleWithSpeed(simulator, speed);
+    }
+    const int tracks = args.Projectiles ? args.Projectiles->TracksCount() : 0;
+    if (static_cast<int>(clipEvents.size()) != tracks) FailTracksCount(clipEvents.size(), tracks, data->Name);
+}
+
 Engine::Task<bool> ComplexAnimation::Play(Simulator& simulator, float speed, const Engine::CancellationToken& token)
 {
     for (const auto& clip : clipEvents) clip->ScheduleWithSpeed(simulator, speed);
@@ -289,7 +307,7 @@ Engine::Task<bool> ComplexAnimation::Play(Simulator& simulator, float speed, con
 Engine::Task<bool> ComplexAnimation::PlayWithArgs(Simulator& simulator, const AnimationArgs& args, float speed,
                                                   const Engine::CancellationToken& token)
 {
-    PlayClips(simulator, args, speed);
+    ScheduleClips(simulator, args, speed);
     durationEvent->Schedule(simulator, durationMs, speed);
     playing = true;
     return durationEvent->Wait(token);
@@ -297,14 +315,7 @@ Engine::Task<bool> ComplexAnimation::PlayWithArgs(Simulator& simulator, const An
 
 void ComplexAnimation::PlayClips(Simulator& simulator, const AnimationArgs& args, float speed)
 {
-    for (std::size_t i = 0; i < clipEvents.size(); ++i) {
-        clipEvents[i]->SetProjectiles(args.Projectiles, static_cast<int>(i));
-        clipEvents[i]->ScheduleWithSpeed(simulator, speed);
-    }
-    const int tracks = args.Projectiles ? args.Projectiles->TracksCount() : 0;
-    if (static_cast<int>(clipEvents.size()) != tracks)
-        Logger::Assert(false, fmt::format("Incorrect number of projectiles {0} <> {1} in {2}", clipEvents.size(),
-                                          tracks, data->Name));
+    ScheduleClips(simulator, args, speed);
 }
 
 Engine::Task<bool> ComplexAnimation::Wait(const Engine::CancellationToken& token)

@@ -127,6 +127,7 @@ public:
 
 private:
     class DurationEvent;
+    void ScheduleClips(Simulator& simulator, const AnimationArgs& args, float speed);
     void OnDurationEnd(bool completed);
     void DisposeClips();
 
