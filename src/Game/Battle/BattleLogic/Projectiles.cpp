@@ -70,12 +70,9 @@ void Projectile::Start(const ShootEventArgs&)
     started = true;
 }
 
-FighterProjectile::FighterProjectile(std::int64_t id, CFighter& target, bool isMelee, Handler&& onHit, std::any&& data,
-                                     Handler&& onMiss, std::shared_ptr<BattleLogic::Projectiles>&& next)
-    : TargetProjectile(id, &target, std::move(next)), IsMelee(isMelee), Data(std::move(data)), onHit(std::move(onHit)),
-      onMiss(std::move(onMiss))
+Position FighterProjectile::HexOf(const CFighter& target)
 {
-    if (isMelee) targetPosition = target.HexPosition();
+    return target.HexPosition();
 }
 
 void FighterProjectile::Start(const BattleLogic::ShootEventArgs& eventArgs)

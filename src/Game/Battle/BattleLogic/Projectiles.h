@@ -222,8 +222,15 @@ public:
 
     // Made by the battle alone, which hands its own copies over: taken by reference, so that the handlers and
     // the data of every projectile are moved once more, not twice.
-    FighterProjectile(std::int64_t id, CFighter& target, bool isMelee, Handler&& onHit, std::any&& data,
-                      Handler&& onMiss, std::shared_ptr<BattleLogic::Projectiles>&& nextProjectiles);
+    // Inline, forced so: a battle makes some 180, and a call of their own cost more than the moves it makes.
+    [[gnu::always_inline]] FighterProjectile(std::int64_t id, CFighter& target, bool isMelee, Handler&& onHit,
+                                             std::any&& data, Handler&& onMiss,
+                                             std::shared_ptr<BattleLogic::Projectiles>&& nextProjectiles)
+        : TargetProjectile(id, &target, std::move(nextProjectiles)), IsMelee(isMelee), Data(std::move(data)),
+          onHit(std::move(onHit)), onMiss(std::move(onMiss))
+    {
+        if (isMelee) targetPosition = HexOf(target);
+    }
 
     void Start(const ShootEventArgs& eventArgs) override;
     // A failing handler (or a ranged projectile landing before it was fired) is reported to the target's
@@ -241,6 +248,9 @@ public:
     std::string ToString() const;
 
 private:
+    // Out of line: a fighter is only declared here.
+    static Position HexOf(const CFighter& target);
+
     std::optional<Position> targetPosition;
     Handler onHit;
     Handler onMiss;
