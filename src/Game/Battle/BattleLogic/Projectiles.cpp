@@ -1,5 +1,8 @@
 #include "Game/Battle/BattleLogic/Projectiles.h"
 
+#include <memory>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "Engine/Tasks/PooledShared.h"
@@ -13,6 +16,50 @@ std::string ShootPeriodInfo::ToString() const
     return fmt::format("[ShootPeriodInfo: PassedPeriods={0}, NeedPeriods={1}]", PassedPeriods, NeedPeriods);
 }
 
+ProjectileTrack::ProjectileTrack(std::initializer_list<value_type> projectiles) : items(InPlace())
+{
+    reserve(projectiles.size());
+    for (const auto& projectile : projectiles) emplace_back(projectile);
+}
+
+ProjectileTrack::ProjectileTrack(const ProjectileTrack& other) : items(InPlace())
+{
+    reserve(other.count);
+    for (const auto& projectile : other) emplace_back(projectile);
+}
+
+ProjectileTrack& ProjectileTrack::operator=(const ProjectileTrack& other)
+{
+    if (this != &other) {
+        ProjectileTrack copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+void ProjectileTrack::MoveTo(size_type wanted)
+{
+    Engine::Detail::FramePoolAllocator<value_type> allocator;
+    value_type* moved = allocator.allocate(wanted);
+    std::uninitialized_move_n(items, count, moved);
+    std::destroy_n(items, count);
+    if (Spilled()) allocator.deallocate(items, room);
+    items = moved;
+    room = static_cast<std::uint32_t>(wanted);
+}
+
+ProjectileTrack::reference ProjectileTrack::GrowAndAppend(value_type&& projectile)
+{
+    MoveTo(std::size_t{room} * 2);
+    return emplace_back(std::move(projectile));
+}
+
+void ProjectileTrack::GiveBack() noexcept
+{
+    Engine::Detail::FramePoolAllocator<value_type>().deallocate(std::exchange(items, InPlace()), room);
+    room = 1;
+}
+
 std::shared_ptr<IProjectiles> Projectile::NextProjectiles() const
 {
     return nextProjectiles;
@@ -23,12 +70,9 @@ void Projectile::Start(const ShootEventArgs&)
     started = true;
 }
 
-FighterProjectile::FighterProjectile(std::int64_t id, CFighter& target, bool isMelee, Handler&& onHit, std::any&& data,
-                                     Handler&& onMiss, std::shared_ptr<BattleLogic::Projectiles>&& next)
-    : TargetProjectile(id, &target, std::move(next)), IsMelee(isMelee), Data(std::move(data)), onHit(std::move(onHit)),
-      onMiss(std::move(onMiss))
+Position FighterProjectile::HexOf(const CFighter& target)
 {
-    if (isMelee) targetPosition = target.HexPosition();
+    return target.HexPosition();
 }
 
 void FighterProjectile::Start(const BattleLogic::ShootEventArgs& eventArgs)
@@ -109,10 +153,11 @@ std::shared_ptr<Projectiles> Projectiles::MultiTrackShot(ProjectileTrack project
     if (projectiles.empty()) return result;
     // Each track is made in its place, the first one inside the shot.
     result->count = static_cast<int>(projectiles.size());
-    result->further.reserve(projectiles.size() - 1);
+    // Two tracks, the common case, take the list's room with its first track.
+    if (projectiles.size() > 2) result->further.reserve(projectiles.size() - 1);
     result->first.push_back(std::move(projectiles.front()));
     for (auto projectile = projectiles.begin() + 1; projectile != projectiles.end(); ++projectile)
-        result->further.emplace_back().push_back(std::move(*projectile));
+        result->further.emplace_back(std::move(*projectile));
     return result;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -42,9 +45,108 @@ struct ShootEventArgs {
 // A projectile's target as the performer sees it: none, a fighter, a hex, or a point of the scene.
 using ProjectileTarget = std::variant<std::monostate, CFighter*, Position, Engine::Vector3>;
 
-// Tracks come and go with every shot, so their storage comes from the thread's frame pool.
-using ProjectileTrack =
-    std::vector<std::shared_ptr<IProjectile>, Engine::Detail::FramePoolAllocator<std::shared_ptr<IProjectile>>>;
+// The projectiles one shot of an animation fires together, in their order. Tracks come and go with every shot,
+// and nearly every one holds a single projectile: that one is kept in place, and only a second one moves them to
+// an array from the thread's frame pool. A list in every other respect (what a caller reads of it is a vector's).
+class ProjectileTrack {
+public:
+    using value_type = std::shared_ptr<IProjectile>;
+    using size_type = std::size_t;
+    using reference = value_type&;
+    using const_reference = const value_type&;
+    using iterator = value_type*;
+    using const_iterator = const value_type*;
+
+    ProjectileTrack() noexcept : items(InPlace()) {}
+    // A track of this one projectile.
+    explicit ProjectileTrack(value_type&& projectile) noexcept : items(InPlace())
+    {
+        ::new (static_cast<void*>(items)) value_type(std::move(projectile));
+        count = 1;
+    }
+    ProjectileTrack(std::initializer_list<value_type> projectiles);
+    ProjectileTrack(const ProjectileTrack& other);
+    ProjectileTrack(ProjectileTrack&& other) noexcept : items(InPlace()) { TakeFrom(other); }
+    ProjectileTrack& operator=(const ProjectileTrack& other);
+    ProjectileTrack& operator=(ProjectileTrack&& other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            TakeFrom(other);
+        }
+        return *this;
+    }
+    ~ProjectileTrack() { Release(); }
+
+    size_type size() const noexcept { return count; }
+    bool empty() const noexcept { return count == 0; }
+    size_type capacity() const noexcept { return room; }
+    value_type* data() noexcept { return items; }
+    const value_type* data() const noexcept { return items; }
+    iterator begin() noexcept { return items; }
+    iterator end() noexcept { return items + count; }
+    const_iterator begin() const noexcept { return items; }
+    const_iterator end() const noexcept { return items + count; }
+    reference operator[](size_type i) noexcept { return items[i]; }
+    const_reference operator[](size_type i) const noexcept { return items[i]; }
+    reference front() noexcept { return *items; }
+    const_reference front() const noexcept { return *items; }
+    reference back() noexcept { return items[count - 1]; }
+    const_reference back() const noexcept { return items[count - 1]; }
+
+    void reserve(size_type wanted)
+    {
+        if (wanted > room) MoveTo(wanted);
+    }
+    void push_back(const value_type& projectile) { emplace_back(projectile); }
+    void push_back(value_type&& projectile) { emplace_back(std::move(projectile)); }
+    template <class... Args>
+    reference emplace_back(Args&&... args)
+    {
+        // Made before the room grows, so that an argument read from this track itself still stands.
+        if (count == room) return GrowAndAppend(value_type(std::forward<Args>(args)...));
+        value_type* made = ::new (static_cast<void*>(items + count)) value_type(std::forward<Args>(args)...);
+        ++count;
+        return *made;
+    }
+    void clear() noexcept
+    {
+        std::destroy_n(items, count);
+        count = 0;
+    }
+
+private:
+    value_type* InPlace() noexcept { return std::launder(reinterpret_cast<value_type*>(place)); }
+    bool Spilled() const noexcept { return items != reinterpret_cast<const value_type*>(place); }
+    // Moves the projectiles to an array of `wanted` from the pool.
+    void MoveTo(size_type wanted);
+    reference GrowAndAppend(value_type&& projectile);
+    // Takes the other's projectiles, leaving it empty; this one is empty in place.
+    void TakeFrom(ProjectileTrack& other) noexcept
+    {
+        count = std::exchange(other.count, 0);
+        if (other.Spilled()) {
+            items = std::exchange(other.items, other.InPlace());
+            room = std::exchange(other.room, 1);
+        } else if (count != 0) {
+            ::new (static_cast<void*>(items)) value_type(std::move(*other.items));
+            std::destroy_at(other.items);
+        }
+    }
+    // Ends the projectiles and gives back the array, leaving the track empty in place.
+    void Release() noexcept
+    {
+        clear();
+        if (Spilled()) GiveBack();
+    }
+    void GiveBack() noexcept;
+
+    // The one projectile in place; `items` points here until a second one comes.
+    alignas(value_type) unsigned char place[sizeof(value_type)];
+    value_type* items;
+    std::uint32_t count = 0;
+    std::uint32_t room = 1;
+};
 
 // A shot: tracks flown one after another, each a set of projectiles flown together.
 class IProjectiles {
@@ -120,8 +222,15 @@ public:
 
     // Made by the battle alone, which hands its own copies over: taken by reference, so that the handlers and
     // the data of every projectile are moved once more, not twice.
-    FighterProjectile(std::int64_t id, CFighter& target, bool isMelee, Handler&& onHit, std::any&& data,
-                      Handler&& onMiss, std::shared_ptr<BattleLogic::Projectiles>&& nextProjectiles);
+    // Inline, forced so: a battle makes some 180, and a call of their own cost more than the moves it makes.
+    [[gnu::always_inline]] FighterProjectile(std::int64_t id, CFighter& target, bool isMelee, Handler&& onHit,
+                                             std::any&& data, Handler&& onMiss,
+                                             std::shared_ptr<BattleLogic::Projectiles>&& nextProjectiles)
+        : TargetProjectile(id, &target, std::move(nextProjectiles)), IsMelee(isMelee), Data(std::move(data)),
+          onHit(std::move(onHit)), onMiss(std::move(onMiss))
+    {
+        if (isMelee) targetPosition = HexOf(target);
+    }
 
     void Start(const ShootEventArgs& eventArgs) override;
     // A failing handler (or a ranged projectile landing before it was fired) is reported to the target's
@@ -139,6 +248,9 @@ public:
     std::string ToString() const;
 
 private:
+    // Out of line: a fighter is only declared here.
+    static Position HexOf(const CFighter& target);
+
     std::optional<Position> targetPosition;
     Handler onHit;
     Handler onMiss;

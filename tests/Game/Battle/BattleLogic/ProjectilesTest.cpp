@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
@@ -191,4 +194,100 @@ TEST_F(ProjectilesTest, MessagesCompareByKindSkinAndContent)
 
     b->Fighter(1).SetCharacteristics({}, 120, {}, 3, {}, {});
     EXPECT_EQ(BattleDataJsonConverters::FighterShort(b->Fighter(1)), "1:un_melee:120:3:[3:2]");
+}
+
+namespace {
+
+// The ids of a track's projectiles in its order.
+std::vector<std::int64_t> IdsOf(const ProjectileTrack& track)
+{
+    std::vector<std::int64_t> ids;
+    for (const auto& projectile : track) ids.push_back(projectile->Id());
+    return ids;
+}
+
+} // namespace
+
+TEST(ProjectileTrackTest, KeepsItsProjectilesInOrderThroughGrowthCopiesAndMoves)
+{
+    // One projectile stays in place; a second moves them to a pooled array, which then doubles: every size on
+    // either side of those steps.
+    for (int size = 0; size <= 5; ++size) {
+        SCOPED_TRACE(size);
+        std::vector<std::shared_ptr<IProjectile>> made;
+        std::vector<std::int64_t> expected;
+        ProjectileTrack track;
+        for (int i = 0; i < size; ++i) {
+            made.push_back(std::make_shared<TargetProjectileStub<Game::Position>>(10 + i, Game::Position{i, 0}));
+            expected.push_back(10 + i);
+            track.push_back(made.back());
+        }
+        EXPECT_EQ(track.size(), static_cast<std::size_t>(size));
+        EXPECT_EQ(track.empty(), size == 0);
+        EXPECT_EQ(IdsOf(track), expected);
+        // The track and the list hold each projectile.
+        for (const auto& projectile : made) EXPECT_EQ(projectile.use_count(), 2);
+
+        ProjectileTrack copy(track);
+        EXPECT_EQ(IdsOf(copy), expected);
+        for (const auto& projectile : made) EXPECT_EQ(projectile.use_count(), 3);
+
+        ProjectileTrack moved(std::move(copy));
+        EXPECT_TRUE(copy.empty()); // NOLINT(bugprone-use-after-move): a moved-from track is empty
+        EXPECT_EQ(IdsOf(moved), expected);
+        for (const auto& projectile : made) EXPECT_EQ(projectile.use_count(), 3);
+
+        // Assigned over a track of one (in place) and over one of three (in an array).
+        for (int over : {1, 3}) {
+            ProjectileTrack target;
+            for (int i = 0; i < over; ++i) target.push_back(std::make_shared<SelfProjectile>(90 + i, [] {}));
+            target = moved;
+            EXPECT_EQ(IdsOf(target), expected);
+            ProjectileTrack other;
+            for (int i = 0; i < over; ++i) other.push_back(std::make_shared<SelfProjectile>(90 + i, [] {}));
+            other = std::move(target);
+            EXPECT_TRUE(target.empty()); // NOLINT(bugprone-use-after-move): emptied as above
+            EXPECT_EQ(IdsOf(other), expected);
+        }
+        for (const auto& projectile : made) EXPECT_EQ(projectile.use_count(), 3);
+
+        moved.clear();
+        track = ProjectileTrack();
+        EXPECT_TRUE(track.empty());
+        for (const auto& projectile : made) EXPECT_EQ(projectile.use_count(), 1);
+    }
+}
+
+TEST(ProjectileTrackTest, AnAppendedCopyOfItsOwnProjectileSurvivesTheGrowth)
+{
+    // The new projectile is read before the room moves: a track of one appending its own first, then one of two.
+    for (int size : {1, 2}) {
+        SCOPED_TRACE(size);
+        ProjectileTrack track;
+        for (int i = 0; i < size; ++i) track.push_back(std::make_shared<SelfProjectile>(i, [] {}));
+        track.push_back(track.front());
+        ASSERT_EQ(track.size(), static_cast<std::size_t>(size + 1));
+        EXPECT_EQ(track.back(), track.front());
+        EXPECT_EQ(track.front().use_count(), 2);
+    }
+}
+
+TEST_F(ProjectilesTest, AShotOfSeveralTracksGivesEachProjectileItsOwnTrackInOrder)
+{
+    // A multi-track shot of n projectiles: n tracks of one, the first in place, the others listed.
+    for (int size = 1; size <= 4; ++size) {
+        SCOPED_TRACE(size);
+        ProjectileTrack projectiles;
+        for (int i = 0; i < size; ++i) projectiles.push_back(std::make_shared<SelfProjectile>(20 + i, [] {}));
+        const auto shot = Projectiles::MultiTrackShot(std::move(projectiles));
+        ASSERT_EQ(shot->Count(), size);
+        std::vector<std::int64_t> ids;
+        for (const ProjectileTrack& track : *shot) {
+            EXPECT_EQ(track.size(), 1u);
+            ids.push_back(track.front()->Id());
+        }
+        std::vector<std::int64_t> expected;
+        for (int i = 0; i < size; ++i) expected.push_back(20 + i);
+        EXPECT_EQ(ids, expected);
+    }
 }
