@@ -55,6 +55,7 @@ Damage::Parameters Damage::Parameters::Of(const BattleCommon::VariadicArgs& args
     Parameters parameters;
     parameters.Bonus = args.TryGetInt("damage");
     parameters.Factor = args.TryGetFloat("damage_factor");
+    parameters.Deviation = args.TryGetFloat("damage_deviation");
     return parameters;
 }
 
@@ -80,6 +81,14 @@ int Damage::Calc(Fighter& applier, const BattleCommon::VariadicArgs& args, float
         args.TryGetFloat("damage_factor").value_or(BattleSettings::DamageFactorDefault),
         args.TryGetInt("damage").value_or(BattleSettings::DamageBonusDefault),
         args.TryGetFloat("damage_deviation").value_or(BattleSettings::DamageDeviationDefault), multiplier);
+}
+
+int Damage::Calc(Fighter& applier, const Parameters& parameters, float multiplier)
+{
+    return BattleUtils::CalcDamage(applier.Random(), applier.Strength(),
+                                   parameters.Factor.value_or(BattleSettings::DamageFactorDefault),
+                                   parameters.Bonus.value_or(BattleSettings::DamageBonusDefault),
+                                   parameters.Deviation.value_or(BattleSettings::DamageDeviationDefault), multiplier);
 }
 
 int Damage::Round(double value)

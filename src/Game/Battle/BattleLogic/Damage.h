@@ -34,11 +34,13 @@ public:
     static Damage Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags, std::optional<float> factor,
                          std::optional<int> damageBonus, float deviation = 0.05f,
                          std::optional<float> multiplier = std::nullopt);
-    // The factor "damage_factor" and the bonus "damage" of an args bag: read once by an ability, not by name at
-    // every damage it deals.
+    // The factor "damage_factor", the bonus "damage" and the deviation "damage_deviation" of an args bag: read
+    // once by an ability, not by name at every damage it deals.
     struct Parameters {
         std::optional<float> Factor;
         std::optional<int> Bonus;
+        // Only Calc reads it: a damage made by Create varies by the default deviation, whatever the args say.
+        std::optional<float> Deviation;
         static Parameters Of(const BattleCommon::VariadicArgs& args);
     };
     // Factor "damage_factor" and bonus "damage" of the args, deviation 0.05.
@@ -48,6 +50,8 @@ public:
                          const Parameters& parameters, std::optional<float> multiplier = std::nullopt);
     // What the applier would deal with these args: "damage_factor" (1), "damage" (0), "damage_deviation" (0.05).
     static int Calc(Fighter& applier, const BattleCommon::VariadicArgs& args, float multiplier = 1);
+    // The same from the parameters the args gave.
+    static int Calc(Fighter& applier, const Parameters& parameters, float multiplier = 1);
     static int Round(double value);
 
     // True when the damage landed (mode Damage).

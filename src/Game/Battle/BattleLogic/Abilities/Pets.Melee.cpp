@@ -29,7 +29,7 @@ Engine::Task<bool> PunchAbility::Attack(CFighter& target, Engine::CancellationTo
 {
     CFighter& owner = Owner();
     const std::string& variant = GetAttackVariant();
-    const int total = Damage::Calc(owner, Args(), 1);
+    const int total = Damage::Calc(owner, DamageParameters());
     if (variant != ATK_M1)
         return OneShot(
             variant, target, [this](FighterProjectile& projectile) { DoDamage(projectile); },
