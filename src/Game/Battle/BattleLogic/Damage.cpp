@@ -91,11 +91,6 @@ int Damage::Calc(Fighter& applier, const Parameters& parameters, float multiplie
                                    parameters.Deviation.value_or(BattleSettings::DamageDeviationDefault), multiplier);
 }
 
-int Damage::Round(double value)
-{
-    return BattleCommon::Utils::Round(value);
-}
-
 void Damage::SetValue(int newValue, bool forwarded)
 {
     if (forwarded) pureValue += newValue - value;
@@ -193,11 +188,6 @@ Heal Heal::Create(Fighter& applier, CFighter& target, int value, float deviation
     return Heal(applier, target, BattleUtils::ApplyDeviation(applier.Random(), value, deviation));
 }
 
-int Heal::Round(float value)
-{
-    return BattleCommon::Utils::Round(value);
-}
-
 std::string Heal::Animation() const
 {
     return animation.empty() ? std::string(BattleSettings::heal_fx) : animation;
@@ -221,11 +211,6 @@ ValueModifiers& HealCalcEvent::Modifiers()
 void HealCalcEvent::ApplyModifiers()
 {
     if (modifiers) heal->Value = modifiers->Apply(heal->Value);
-}
-
-int BattleUtils::Round(double value)
-{
-    return BattleCommon::Utils::Round(value);
 }
 
 int BattleUtils::ApplyDeviation(BRandom& random, int value, float deviation)

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Game/Battle/BattleCommon/Tags.h"
+#include "Game/Battle/BattleCommon/Utils.h"
 #include "Game/Battle/BattleCommon/VariadicArgs.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
 #include "Game/Battle/BattleLogic/ValueModifiers.h"
@@ -52,7 +53,7 @@ public:
     static int Calc(Fighter& applier, const BattleCommon::VariadicArgs& args, float multiplier = 1);
     // The same from the parameters the args gave.
     static int Calc(Fighter& applier, const Parameters& parameters, float multiplier = 1);
-    static int Round(double value);
+    static int Round(double value) { return BattleCommon::Utils::Round(value); }
 
     // True when the damage landed (mode Damage).
     bool Apply();
@@ -112,7 +113,7 @@ public:
 
     // The value varied by the deviation with one draw of the applier's generator.
     static Heal Create(Fighter& applier, CFighter& target, int value, float deviation = 0.05f);
-    static int Round(float value);
+    static int Round(float value) { return BattleCommon::Utils::Round(value); }
 
     // False for a target that is not alive or a heal a handler rejected; else the target heals.
     bool Apply();
@@ -147,7 +148,7 @@ private:
 // The shared formulas of damage and heals.
 class BattleUtils {
 public:
-    static int Round(double value);
+    static int Round(double value) { return BattleCommon::Utils::Round(value); }
     // d in [-deviation, deviation) drawn once; (d x value + value) rounded half away from zero.
     static int ApplyDeviation(BRandom& random, int value, float deviation);
     // d drawn once; base = strength x factor + bonus (single precision); (d x base + base) x multiplier.
