@@ -37,17 +37,17 @@ Damage::Damage(Fighter& applier, CFighter& target, int value, const BattleCommon
 {
 }
 
-Damage Damage::Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags, int damageValue)
+Damage Damage::Create(Fighter& applier, CFighter& target, const BattleCommon::Tags& tags, int damageValue)
 {
-    return Damage(applier, target, damageValue, std::move(tags));
+    return Damage(applier, target, damageValue, tags);
 }
 
-Damage Damage::Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags, std::optional<float> factor,
+Damage Damage::Create(Fighter& applier, CFighter& target, const BattleCommon::Tags& tags, std::optional<float> factor,
                       std::optional<int> damageBonus, float deviation, std::optional<float> multiplier)
 {
     const int value = BattleUtils::CalcDamage(applier.Random(), applier.Strength(), factor.value_or(1.0f),
                                               damageBonus.value_or(0), deviation, multiplier.value_or(1.0f));
-    return Damage(applier, target, value, std::move(tags));
+    return Damage(applier, target, value, tags);
 }
 
 Damage::Parameters Damage::Parameters::Of(const BattleCommon::VariadicArgs& args)

@@ -29,11 +29,11 @@ class Damage {
 public:
     Damage(Fighter& applier, CFighter& target, int value, const BattleCommon::Tags& tags);
 
-    // A fixed value.
-    static Damage Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags, int damageValue);
+    // A fixed value. The tags are taken by reference, copied once into the damage.
+    static Damage Create(Fighter& applier, CFighter& target, const BattleCommon::Tags& tags, int damageValue);
     // applier's strength x factor (1) + bonus (0), varied by the deviation with one draw, x multiplier (1).
-    static Damage Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags, std::optional<float> factor,
-                         std::optional<int> damageBonus, float deviation = 0.05f,
+    static Damage Create(Fighter& applier, CFighter& target, const BattleCommon::Tags& tags,
+                         std::optional<float> factor, std::optional<int> damageBonus, float deviation = 0.05f,
                          std::optional<float> multiplier = std::nullopt);
     // The factor "damage_factor", the bonus "damage" and the deviation "damage_deviation" of an args bag: read
     // once by an ability, not by name at every damage it deals.
