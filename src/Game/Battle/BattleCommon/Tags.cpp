@@ -26,6 +26,7 @@ void Tags::Append(Tag tag)
         spilled->push_back(tag);
     }
     ++count;
+    if (const auto bit = static_cast<std::uint32_t>(tag); bit < MaskBits) mask |= 1u << bit;
 }
 
 const Tags& Tags::Empty()

@@ -53,9 +53,12 @@ public:
     Tags Replace(Tag tag, Tag newTag) const;
     static Tags Replace(const Tags& tags, Tag tag, Tag newTag) { return tags.Replace(tag, newTag); }
 
-    // Asked several times per damage: read in place.
+    // Asked several times per damage and by the handlers of every damage: one bit read for the tags of the
+    // enumeration, a scan only for a number beyond the mask.
     bool Has(Tag tag) const
     {
+        const auto bit = static_cast<std::uint32_t>(tag);
+        if (bit < MaskBits) return (mask >> bit & 1u) != 0;
         const std::span<const Tag> all = All();
         for (Tag t : all)
             if (t == tag) return true;
@@ -96,8 +99,13 @@ private:
     explicit Tags(std::span<const Tag> list);
     void Append(Tag tag);
 
+    static constexpr std::uint32_t MaskBits = 32;
+    static_assert(TagCount <= MaskBits);
+
     std::array<Tag, InlineCapacity> local{};
     std::uint32_t count = 0;
+    // Bit t set when the set holds the tag numbered t (below MaskBits); kept by Append, which makes every set.
+    std::uint32_t mask = 0;
     // Only for a set longer than InlineCapacity: then it holds every tag and `local` none.
     std::shared_ptr<std::vector<Tag>> spilled;
 };

@@ -53,18 +53,8 @@ std::optional<Tag> TryParseTag(std::string_view text)
 
 } // namespace
 
-int Utils::Round(double value)
+int Utils::RoundOutside(double value)
 {
-    // Inside the int range (less one at each end, so that the step below cannot leave it) the rounding is
-    // done on the truncation, one instruction: the library's round is a call of some twenty, and every damage
-    // and endurance spend rounds. What the truncation leaves is exact, so halves are told exactly.
-    if (value > -2147483647.0 && value < 2147483647.0) {
-        const int truncated = static_cast<int>(value);
-        const double fraction = value - static_cast<double>(truncated);
-        if (fraction >= 0.5) return truncated + 1;
-        if (fraction <= -0.5) return truncated - 1;
-        return truncated;
-    }
     if (std::isnan(value)) return 0;
     const double rounded = std::round(value);
     if (rounded >= static_cast<double>(INT_MAX)) return INT_MAX;

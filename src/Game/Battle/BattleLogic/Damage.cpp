@@ -37,17 +37,17 @@ Damage::Damage(Fighter& applier, CFighter& target, int value, const BattleCommon
 {
 }
 
-Damage Damage::Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags, int damageValue)
+Damage Damage::Create(Fighter& applier, CFighter& target, const BattleCommon::Tags& tags, int damageValue)
 {
-    return Damage(applier, target, damageValue, std::move(tags));
+    return Damage(applier, target, damageValue, tags);
 }
 
-Damage Damage::Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags, std::optional<float> factor,
+Damage Damage::Create(Fighter& applier, CFighter& target, const BattleCommon::Tags& tags, std::optional<float> factor,
                       std::optional<int> damageBonus, float deviation, std::optional<float> multiplier)
 {
     const int value = BattleUtils::CalcDamage(applier.Random(), applier.Strength(), factor.value_or(1.0f),
                                               damageBonus.value_or(0), deviation, multiplier.value_or(1.0f));
-    return Damage(applier, target, value, std::move(tags));
+    return Damage(applier, target, value, tags);
 }
 
 Damage::Parameters Damage::Parameters::Of(const BattleCommon::VariadicArgs& args)
@@ -55,6 +55,7 @@ Damage::Parameters Damage::Parameters::Of(const BattleCommon::VariadicArgs& args
     Parameters parameters;
     parameters.Bonus = args.TryGetInt("damage");
     parameters.Factor = args.TryGetFloat("damage_factor");
+    parameters.Deviation = args.TryGetFloat("damage_deviation");
     return parameters;
 }
 
@@ -82,9 +83,12 @@ int Damage::Calc(Fighter& applier, const BattleCommon::VariadicArgs& args, float
         args.TryGetFloat("damage_deviation").value_or(BattleSettings::DamageDeviationDefault), multiplier);
 }
 
-int Damage::Round(double value)
+int Damage::Calc(Fighter& applier, const Parameters& parameters, float multiplier)
 {
-    return BattleCommon::Utils::Round(value);
+    return BattleUtils::CalcDamage(applier.Random(), applier.Strength(),
+                                   parameters.Factor.value_or(BattleSettings::DamageFactorDefault),
+                                   parameters.Bonus.value_or(BattleSettings::DamageBonusDefault),
+                                   parameters.Deviation.value_or(BattleSettings::DamageDeviationDefault), multiplier);
 }
 
 void Damage::SetValue(int newValue, bool forwarded)
@@ -184,11 +188,6 @@ Heal Heal::Create(Fighter& applier, CFighter& target, int value, float deviation
     return Heal(applier, target, BattleUtils::ApplyDeviation(applier.Random(), value, deviation));
 }
 
-int Heal::Round(float value)
-{
-    return BattleCommon::Utils::Round(value);
-}
-
 std::string Heal::Animation() const
 {
     return animation.empty() ? std::string(BattleSettings::heal_fx) : animation;
@@ -212,11 +211,6 @@ ValueModifiers& HealCalcEvent::Modifiers()
 void HealCalcEvent::ApplyModifiers()
 {
     if (modifiers) heal->Value = modifiers->Apply(heal->Value);
-}
-
-int BattleUtils::Round(double value)
-{
-    return BattleCommon::Utils::Round(value);
 }
 
 int BattleUtils::ApplyDeviation(BRandom& random, int value, float deviation)

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Game/Battle/BattleCommon/Tags.h"
+#include "Game/Battle/BattleCommon/Utils.h"
 #include "Game/Battle/BattleCommon/VariadicArgs.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
 #include "Game/Battle/BattleLogic/ValueModifiers.h"
@@ -28,17 +29,19 @@ class Damage {
 public:
     Damage(Fighter& applier, CFighter& target, int value, const BattleCommon::Tags& tags);
 
-    // A fixed value.
-    static Damage Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags, int damageValue);
+    // A fixed value. The tags are taken by reference, copied once into the damage.
+    static Damage Create(Fighter& applier, CFighter& target, const BattleCommon::Tags& tags, int damageValue);
     // applier's strength x factor (1) + bonus (0), varied by the deviation with one draw, x multiplier (1).
-    static Damage Create(Fighter& applier, CFighter& target, BattleCommon::Tags tags, std::optional<float> factor,
-                         std::optional<int> damageBonus, float deviation = 0.05f,
+    static Damage Create(Fighter& applier, CFighter& target, const BattleCommon::Tags& tags,
+                         std::optional<float> factor, std::optional<int> damageBonus, float deviation = 0.05f,
                          std::optional<float> multiplier = std::nullopt);
-    // The factor "damage_factor" and the bonus "damage" of an args bag: read once by an ability, not by name at
-    // every damage it deals.
+    // The factor "damage_factor", the bonus "damage" and the deviation "damage_deviation" of an args bag: read
+    // once by an ability, not by name at every damage it deals.
     struct Parameters {
         std::optional<float> Factor;
         std::optional<int> Bonus;
+        // Only Calc reads it: a damage made by Create varies by the default deviation, whatever the args say.
+        std::optional<float> Deviation;
         static Parameters Of(const BattleCommon::VariadicArgs& args);
     };
     // Factor "damage_factor" and bonus "damage" of the args, deviation 0.05.
@@ -48,7 +51,9 @@ public:
                          const Parameters& parameters, std::optional<float> multiplier = std::nullopt);
     // What the applier would deal with these args: "damage_factor" (1), "damage" (0), "damage_deviation" (0.05).
     static int Calc(Fighter& applier, const BattleCommon::VariadicArgs& args, float multiplier = 1);
-    static int Round(double value);
+    // The same from the parameters the args gave.
+    static int Calc(Fighter& applier, const Parameters& parameters, float multiplier = 1);
+    static int Round(double value) { return BattleCommon::Utils::Round(value); }
 
     // True when the damage landed (mode Damage).
     bool Apply();
@@ -108,7 +113,7 @@ public:
 
     // The value varied by the deviation with one draw of the applier's generator.
     static Heal Create(Fighter& applier, CFighter& target, int value, float deviation = 0.05f);
-    static int Round(float value);
+    static int Round(float value) { return BattleCommon::Utils::Round(value); }
 
     // False for a target that is not alive or a heal a handler rejected; else the target heals.
     bool Apply();
@@ -143,7 +148,7 @@ private:
 // The shared formulas of damage and heals.
 class BattleUtils {
 public:
-    static int Round(double value);
+    static int Round(double value) { return BattleCommon::Utils::Round(value); }
     // d in [-deviation, deviation) drawn once; (d x value + value) rounded half away from zero.
     static int ApplyDeviation(BRandom& random, int value, float deviation);
     // d drawn once; base = strength x factor + bonus (single precision); (d x base + base) x multiplier.

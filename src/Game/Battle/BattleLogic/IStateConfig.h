@@ -18,7 +18,8 @@ public:
     virtual ~IStateConfig() = default;
     virtual StateKind Kind() const = 0;
     virtual StateType Type() const = 0;
-    virtual BattleCommon::Tags Tags() const = 0;
+    // Read in place: the states ask their configuration's tags at every tick of a dot.
+    virtual const BattleCommon::Tags& Tags() const = 0;
     virtual StateMerge Merge() const = 0;
     virtual const BattleCommon::VariadicArgs& Params() const = 0;
 };

@@ -26,7 +26,7 @@ public:
 
     StateKind Kind() const override { return kind; }
     StateType Type() const override { return type; }
-    BattleCommon::Tags Tags() const override { return tags; }
+    const BattleCommon::Tags& Tags() const override { return tags; }
     StateMerge Merge() const override { return merge; }
     const BattleCommon::VariadicArgs& Params() const override { return params; }
 

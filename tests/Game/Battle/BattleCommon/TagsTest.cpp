@@ -118,6 +118,36 @@ TEST(TagsTest, Queries)
     EXPECT_EQ(Tags::Empty().ToString(), "Tags :");
 }
 
+TEST(TagsTest, HasAnswersAsTheListForEveryNumber)
+{
+    // Sets made in every way, short and spilled, some holding numbers outside the enumeration; every number
+    // from below it to beyond its bits is asked.
+    const Tag beyond = static_cast<Tag>(40);
+    const Tag negative = static_cast<Tag>(-3);
+    const std::vector<Tags> sets{
+        Tags(),
+        Tags::Create({Tag::none}),
+        Tags::Create({Tag::blood, Tag::ability}),
+        Tags::Parse("state;dot;blood"),
+        Tags::Create({Tag::ability, Tag::target, Tag::melee}).Replace(Tag::target, Tag::aoe).Add(Tag::state),
+        Tags::Create({Tag::ability, Tag::target, Tag::melee, Tag::range, Tag::aoe, Tag::state, Tag::boss}),
+        Tags(std::vector<Tag>{beyond, Tag::melee}),
+        Tags(std::vector<Tag>{negative, static_cast<Tag>(31), static_cast<Tag>(32)}),
+    };
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const Tags copy = sets[i];
+        for (int number = -4; number <= 41; ++number) {
+            const Tag tag = static_cast<Tag>(number);
+            const bool listed = std::ranges::find(sets[i].All(), tag) != sets[i].All().end();
+            EXPECT_EQ(sets[i].Has(tag), listed) << "set " << i << ", tag " << number;
+            EXPECT_EQ(copy.Has(tag), listed) << "copy of set " << i << ", tag " << number;
+        }
+    }
+    EXPECT_TRUE(sets[6].Has(beyond));
+    EXPECT_TRUE(sets[7].Has(negative));
+    EXPECT_FALSE(sets[7].Has(Tag::none));
+}
+
 TEST(TagsJsonTest, WritesNumbersOrNames)
 {
     const Tags tags = Tags::Create({Tag::boss, Tag::melee});

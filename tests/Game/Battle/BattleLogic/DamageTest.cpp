@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
@@ -193,6 +194,47 @@ TEST_F(DamageTest, FormulasDrawOnceAndRoundHalfAwayFromZero)
     EXPECT_EQ(NewDraws(*b), 2u);
     EXPECT_GE(damage.Value(), 48);
     EXPECT_LE(damage.Value(), 52);
+}
+
+TEST_F(DamageTest, CalcFromReadParametersDealsAsCalcFromTheArgs)
+{
+    using Game::BattleCommon::VariadicArgs;
+    struct Case {
+        VariadicArgs args;
+        float multiplier;
+    };
+    const std::vector<Case> cases = {
+        {VariadicArgs{}, 1},
+        {VariadicArgs{{"damage_factor", 2.0f}, {"damage", 10}}, 1},
+        {VariadicArgs{{"damage", 7}, {"damage_deviation", 0.5f}}, 0.8f},
+        {VariadicArgs{{"damage_factor", 3}, {"damage_deviation", 0}}, 0.2f},
+    };
+    for (const auto& c : cases) {
+        auto byArgs = Prepare(5);
+        auto byParameters = Prepare(5);
+        const auto parameters = Damage::Parameters::Of(c.args);
+        EXPECT_EQ(Damage::Calc(byArgs->Fighter(1), c.args, c.multiplier),
+                  Damage::Calc(byParameters->Fighter(1), parameters, c.multiplier))
+            << c.args.ToString();
+        EXPECT_EQ(byParameters->Config->Random().RandomCalls().Count(), byArgs->Config->Random().RandomCalls().Count());
+    }
+    // Without deviation: strength 20 x 3 x 0.2 = 12, still one draw.
+    auto b = Prepare(5);
+    ASSERT_EQ(b->Fighter(1).Strength(), 20);
+    EXPECT_EQ(Damage::Calc(b->Fighter(1), Damage::Parameters::Of(cases[3].args), 0.2f), 12);
+    EXPECT_EQ(NewDraws(*b), 1u);
+}
+
+TEST_F(DamageTest, ADamageMadeFromParametersVariesByTheDefaultDeviation)
+{
+    // Create deals with the deviation 0.05 whatever the args give: the same seed, the same damage.
+    const Game::BattleCommon::VariadicArgs args{{"damage", 40}, {"damage_deviation", 0}};
+    const Game::BattleCommon::VariadicArgs withoutDeviation{{"damage", 40}};
+    auto first = Prepare(11);
+    auto second = Prepare(11);
+    const Damage made = Damage::Create(first->Fighter(1), first->Fighter(2), Tags(), Damage::Parameters::Of(args));
+    const Damage expected = Damage::Create(second->Fighter(1), second->Fighter(2), Tags(), withoutDeviation);
+    EXPECT_EQ(made.Value(), expected.Value());
 }
 
 TEST_F(DamageTest, EnduranceSpendRoundsAndARestStepAddsAtLeastOne)

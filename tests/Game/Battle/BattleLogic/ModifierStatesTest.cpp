@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
@@ -177,6 +180,52 @@ std::string MissingKeyText(const std::function<void()>& build)
 }
 
 } // namespace
+
+TEST_F(ModifierStatesTest, StatesBuiltFromNumbersReadOnceAreThoseOfTheArgs)
+{
+    auto b = Prepare();
+    CFighter& applier = b->Fighter(2);
+    CFighter& target = b->Fighter(1);
+    // Periodic: numbers, period and damage in the builders' order; each read picks its own keys among others.
+    const VariadicArgs periodic{{"fire_periods_number", 3},   {"fire_period", 1000},   {"fire_damage", 4},
+                                {"poison_periods_number", 5}, {"poison_period", 1500}, {"poison_damage", 50}};
+    const auto fire = StateUtils::ReadFire(periodic);
+    const auto poison = StateUtils::ReadPoison(periodic);
+    EXPECT_EQ((std::tuple{fire.PeriodsNumber, fire.Period, fire.Value}), (std::tuple{3, 1000, 4}));
+    EXPECT_EQ((std::tuple{poison.PeriodsNumber, poison.Period, poison.Value}), (std::tuple{5, 1500, 50}));
+    const std::vector<std::pair<std::shared_ptr<States::DotDamage>, std::shared_ptr<States::DotDamage>>> dots{
+        {StateUtils::CreateFireStateFrom(applier, target, fire),
+         StateUtils::CreateFireState(applier, target, periodic)},
+        {StateUtils::CreatePoisonStateFrom(applier, target, poison),
+         StateUtils::CreatePoisonState(applier, target, periodic)},
+    };
+    for (const auto& [read, byArgs] : dots) {
+        EXPECT_EQ(read->Kind, byArgs->Kind);
+        EXPECT_EQ(read->Period(), byArgs->Period());
+        EXPECT_EQ(read->TotalTicks(), byArgs->TotalTicks());
+        EXPECT_EQ(read->DamageValue(), byArgs->DamageValue());
+        EXPECT_EQ(read->Duration, byArgs->Duration);
+        EXPECT_EQ(&read->Applier(), &applier);
+        EXPECT_EQ(&read->Owner(), &target);
+    }
+    EXPECT_EQ(dots[1].first->Period(), 1500);
+    EXPECT_EQ(dots[1].first->DamageValue(), 50);
+
+    const VariadicArgs timed{{"weakness_duration", 600}, {"weakness_factor", 0.2f}};
+    const auto weakness = StateUtils::ReadWeakness(timed);
+    EXPECT_EQ(weakness.Duration, 600);
+    EXPECT_EQ(weakness.Factor, 0.2f);
+    const auto read = StateUtils::CreateWeaknessStateFrom(applier, target, weakness);
+    const auto byArgs = StateUtils::CreateWeaknessState(applier, target, timed);
+    EXPECT_EQ(read->Kind, StateKind::weakness);
+    EXPECT_EQ(read->Duration, byArgs->Duration);
+    EXPECT_EQ(read->Factor(), byArgs->Factor());
+    // A missing key fails in the read as in the builder.
+    EXPECT_EQ(MissingKeyText([&] {
+                  (void)StateUtils::ReadPoison(VariadicArgs{{"poison_periods_number", 5}});
+              }),
+              "can't find poison_period in variadicArgs");
+}
 
 TEST_F(ModifierStatesTest, EveryBuilderReadsItsKeysInOrderAndBuildsItsKind)
 {

@@ -29,7 +29,7 @@ Engine::Task<bool> PunchAbility::Attack(CFighter& target, Engine::CancellationTo
 {
     CFighter& owner = Owner();
     const std::string& variant = GetAttackVariant();
-    const int total = Damage::Calc(owner, Args(), 1);
+    const int total = Damage::Calc(owner, DamageParameters());
     if (variant != ATK_M1)
         return OneShot(
             variant, target, [this](FighterProjectile& projectile) { DoDamage(projectile); },
@@ -200,8 +200,9 @@ void FlamethrowerAbility::OnMainHit(FighterProjectile& projectile)
 void FlamethrowerAbility::DoDamage(CFighter& target, const Tags& tags, bool withState)
 {
     if (!Damage::Create(Owner(), target, tags, DamageParameters(), DamageMultiplier).Apply() || !withState) return;
-    if (fireProbability && Owner().CanApplyState(target, *fireProbability))
-        StateUtils::CreateFireState(Owner(), target, Args())->Apply();
+    if (!fireProbability || !Owner().CanApplyState(target, *fireProbability)) return;
+    if (!fire) fire = StateUtils::ReadFire(Args());
+    StateUtils::CreateFireStateFrom(Owner(), target, *fire)->Apply();
 }
 
 // ---- factories ----

@@ -4,6 +4,7 @@
 
 #include "Game/Battle/BattleCommon/Tags.h"
 #include "Game/Battle/BattleLogic/Abilities/MeleeAbility.h"
+#include "Game/Battle/BattleLogic/States/StateUtils.h"
 
 // Melee basic attacks that split one blow into several hits. A state is tried only after the hit it goes with
 // landed, and never on the small parts of a split.
@@ -99,6 +100,8 @@ private:
     BattleCommon::Tags neighboursTags;
     // Read once from the args, not at every flame that lands.
     const std::optional<float> fireProbability;
+    // Read at the first fire.
+    std::optional<StateUtils::Periodic> fire;
 };
 
 } // namespace Game::BattleLogic::Pets

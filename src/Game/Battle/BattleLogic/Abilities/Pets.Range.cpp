@@ -61,7 +61,8 @@ Engine::Task<bool> SniperShotAbility::Attack(CFighter& target, Engine::Cancellat
         data = fatalShot;
     } else {
         ++shots;
-        if (shots >= Args().GetInt("shots")) {
+        if (!shotsPerVolley) shotsPerVolley = Args().GetInt("shots");
+        if (shots >= *shotsPerVolley) {
             shots = 0;
             animation = "atk_r2";
         } else {
@@ -83,8 +84,9 @@ void SniperShotAbility::DoDamage(FighterProjectile& projectile)
         (*fatal)->Activated = false;
     }
     if (!damage.Apply()) return;
-    if (weaknessProbability && Owner().CanApplyState(target, *weaknessProbability))
-        StateUtils::CreateWeaknessState(Owner(), target, Args())->Apply();
+    if (!weaknessProbability || !Owner().CanApplyState(target, *weaknessProbability)) return;
+    if (!weakness) weakness = StateUtils::ReadWeakness(Args());
+    StateUtils::CreateWeaknessStateFrom(Owner(), target, *weakness)->Apply();
 }
 
 // ---- PoisonShotAbility ----
@@ -104,7 +106,7 @@ void PoisonShotAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     if (Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply())
-        ApplyNagaPoison(Owner(), target, Args(), poisonProbability);
+        ApplyNagaPoison(Owner(), target, Args(), poisonProbability, poison);
 }
 
 void ApplyNagaPoison(CFighter& naga, CFighter& target, const BattleCommon::VariadicArgs& args)
@@ -115,8 +117,16 @@ void ApplyNagaPoison(CFighter& naga, CFighter& target, const BattleCommon::Varia
 void ApplyNagaPoison(CFighter& naga, CFighter& target, const BattleCommon::VariadicArgs& args,
                      std::optional<float> probability)
 {
+    std::optional<StateUtils::Periodic> read;
+    ApplyNagaPoison(naga, target, args, probability, read);
+}
+
+void ApplyNagaPoison(CFighter& naga, CFighter& target, const BattleCommon::VariadicArgs& args,
+                     std::optional<float> probability, std::optional<StateUtils::Periodic>& read)
+{
     if (!probability || !naga.CanApplyState(target, *probability)) return;
-    auto poison = StateUtils::CreatePoisonState(naga, target, args);
+    if (!read) read = StateUtils::ReadPoison(args);
+    auto poison = StateUtils::CreatePoisonStateFrom(naga, target, *read);
     if (!poison->Apply()) return;
     if (auto* slowingPoison = naga.TryGetPassive<Passives::SlowingPoison>()) slowingPoison->TryApply(*poison);
 }

@@ -6,6 +6,7 @@
 
 #include "Game/Battle/BattleCommon/Tags.h"
 #include "Game/Battle/BattleLogic/Abilities/MeleeAbility.h"
+#include "Game/Battle/BattleLogic/States/StateUtils.h"
 
 // Ranged basic attacks: the blaster, the sniper, the naga's poison shot and the stingray's chain lightning.
 namespace Game::BattleLogic::Pets {
@@ -39,6 +40,9 @@ private:
     int shots = 0;
     // Read once from the args, not at every landed shot.
     const std::optional<float> weaknessProbability;
+    // Read at the first plain shot and the first weakness.
+    std::optional<int> shotsPerVolley;
+    std::optional<StateUtils::Timed> weakness;
 };
 
 // One shot; a landed one brings the naga's poison.
@@ -54,6 +58,8 @@ private:
 
     // Read once from the args, not at every landed shot.
     const std::optional<float> poisonProbability;
+    // Read at the first poison.
+    std::optional<StateUtils::Periodic> poison;
 };
 
 // A chain lightning: every landed hit may (a check with "neighbour_probability") jump to the nearest living

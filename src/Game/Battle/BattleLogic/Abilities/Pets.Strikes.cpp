@@ -44,7 +44,7 @@ Engine::Task<bool> DjebAbility::Attack(CFighter& target, Engine::CancellationTok
 {
     CFighter& owner = Owner();
     const std::string& variant = GetAttackVariant();
-    const int total = Damage::Calc(owner, Args(), 1);
+    const int total = Damage::Calc(owner, DamageParameters());
     if (variant == ATK_M1)
         return OneShot(
             ATK_M1, target, [this](FighterProjectile& projectile) { DoDamageAndHeal(projectile); },

@@ -5,6 +5,7 @@
 #include "Game/Battle/BattleCommon/VariadicArgs.h"
 #include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
 #include "Game/Battle/BattleLogic/Abilities/UltimateAbility.h"
+#include "Game/Battle/BattleLogic/States/StateUtils.h"
 
 // The factories of the pets' basic attacks and ultimates, which the ability kind tables call. The classes
 // are declared by family: Pets.Strikes.h, Pets.Bombs.h, Pets.Melee.h, Pets.Range.h, Pets.Single.h,
@@ -66,5 +67,8 @@ void ApplyNagaPoison(CFighter& naga, CFighter& target, const BattleCommon::Varia
 // The same with the args' "poison_probability" read before.
 void ApplyNagaPoison(CFighter& naga, CFighter& target, const BattleCommon::VariadicArgs& args,
                      std::optional<float> probability);
+// The same with the poison's numbers read into `read` at the first poison, kept by the caller for the next.
+void ApplyNagaPoison(CFighter& naga, CFighter& target, const BattleCommon::VariadicArgs& args,
+                     std::optional<float> probability, std::optional<StateUtils::Periodic>& read);
 
 } // namespace Game::BattleLogic::Pets

@@ -69,11 +69,6 @@ std::string State::ToString() const
     return fmt::format("[[{0}]{1}:{2}]", ClassName(typeid(*this)), LifeStateName(currentState), owner->ToString());
 }
 
-BattleCommon::Tags State::Tags() const
-{
-    return tags ? *tags : config->Tags();
-}
-
 Battle& State::GetBattle() const
 {
     return owner->GetBattle();

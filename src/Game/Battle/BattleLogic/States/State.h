@@ -46,8 +46,9 @@ public:
     virtual BattleLogic::StateType StateType() const = 0;
     // An extra condition for applying; true here.
     virtual bool Check() { return true; }
-    // The own tags once set, else the configuration's.
-    virtual BattleCommon::Tags Tags() const;
+    // The own tags once set, else the configuration's; read in place, without a copy (a dot asks every state
+    // of its target at every tick). Valid until the next AddTag or AddTags.
+    const BattleCommon::Tags& Tags() const { return tags ? *tags : config->Tags(); }
     // Starts the duration timer: DisposeByTime after that much battle time.
     // kept-name: miliseconds, spelled so on purpose.
     virtual void StartTime(int miliseconds);

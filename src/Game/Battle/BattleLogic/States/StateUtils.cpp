@@ -16,19 +16,13 @@ using BattleCommon::VariadicArgs;
 namespace {
 
 // The three numbers of a periodic state, read in the order the builder names them.
-struct Periodic {
-    int periodsNumber;
-    int period;
-    int value;
-};
-
-Periodic ReadPeriodic(const VariadicArgs& args, const char* periodsNumberKey, const char* periodKey,
-                      const char* valueKey)
+StateUtils::Periodic ReadPeriodic(const VariadicArgs& args, const char* periodsNumberKey, const char* periodKey,
+                                  const char* valueKey)
 {
-    Periodic p{};
-    p.periodsNumber = args.GetInt(periodsNumberKey);
-    p.period = args.GetInt(periodKey);
-    p.value = args.GetInt(valueKey);
+    StateUtils::Periodic p{};
+    p.PeriodsNumber = args.GetInt(periodsNumberKey);
+    p.Period = args.GetInt(periodKey);
+    p.Value = args.GetInt(valueKey);
     return p;
 }
 
@@ -61,7 +55,7 @@ std::shared_ptr<States::Bleeding> StateUtils::CreateBleedingState(Fighter& appli
                                                                   const VariadicArgs& args)
 {
     const auto p = ReadPeriodic(args, "bleeding_periods_number", "bleeding_period", "bleeding_damage");
-    return Engine::MakePooled<States::Bleeding>(applier, target, p.period, p.periodsNumber, p.value);
+    return Engine::MakePooled<States::Bleeding>(applier, target, p.Period, p.PeriodsNumber, p.Value);
 }
 
 std::shared_ptr<States::Distraction> StateUtils::CreateDistractionState(Fighter& applier, CFighter& target,
@@ -70,24 +64,43 @@ std::shared_ptr<States::Distraction> StateUtils::CreateDistractionState(Fighter&
     return FactorThenDuration<States::Distraction>(applier, target, args, "distraction_factor", "distraction_duration");
 }
 
+StateUtils::Periodic StateUtils::ReadFire(const VariadicArgs& args)
+{
+    return ReadPeriodic(args, "fire_periods_number", "fire_period", "fire_damage");
+}
+
 std::shared_ptr<States::Fire> StateUtils::CreateFireState(Fighter& applier, CFighter& target, const VariadicArgs& args)
 {
-    const auto p = ReadPeriodic(args, "fire_periods_number", "fire_period", "fire_damage");
-    return Engine::MakePooled<States::Fire>(applier, target, p.period, p.periodsNumber, p.value);
+    return CreateFireStateFrom(applier, target, ReadFire(args));
+}
+
+std::shared_ptr<States::Fire> StateUtils::CreateFireStateFrom(Fighter& applier, CFighter& target, const Periodic& fire)
+{
+    return Engine::MakePooled<States::Fire>(applier, target, fire.Period, fire.PeriodsNumber, fire.Value);
+}
+
+StateUtils::Periodic StateUtils::ReadPoison(const VariadicArgs& args)
+{
+    return ReadPeriodic(args, "poison_periods_number", "poison_period", "poison_damage");
 }
 
 std::shared_ptr<States::Poison> StateUtils::CreatePoisonState(Fighter& applier, CFighter& target,
                                                               const VariadicArgs& args)
 {
-    const auto p = ReadPeriodic(args, "poison_periods_number", "poison_period", "poison_damage");
-    return Engine::MakePooled<States::Poison>(applier, target, p.period, p.periodsNumber, p.value);
+    return CreatePoisonStateFrom(applier, target, ReadPoison(args));
+}
+
+std::shared_ptr<States::Poison> StateUtils::CreatePoisonStateFrom(Fighter& applier, CFighter& target,
+                                                                  const Periodic& poison)
+{
+    return Engine::MakePooled<States::Poison>(applier, target, poison.Period, poison.PeriodsNumber, poison.Value);
 }
 
 std::shared_ptr<States::Injury> StateUtils::CreateInjuryState(Fighter& applier, CFighter& target,
                                                               const VariadicArgs& args)
 {
     const auto p = ReadPeriodic(args, "injury_periods_number", "injury_period", "injury_value");
-    return Engine::MakePooled<States::Injury>(applier, target, p.period, p.periodsNumber, p.value);
+    return Engine::MakePooled<States::Injury>(applier, target, p.Period, p.PeriodsNumber, p.Value);
 }
 
 std::shared_ptr<States::Stun> StateUtils::CreateStunState(Fighter& applier, CFighter& target, const VariadicArgs& args)
@@ -108,7 +121,7 @@ std::shared_ptr<States::Healing> StateUtils::CreateHealingState(Fighter& applier
                                                                 const VariadicArgs& args)
 {
     const auto p = ReadPeriodic(args, "healing_periods_number", "healing_period", "healing_heal");
-    return Engine::MakePooled<States::Healing>(applier, target, p.period, p.periodsNumber, p.value);
+    return Engine::MakePooled<States::Healing>(applier, target, p.Period, p.PeriodsNumber, p.Value);
 }
 
 std::shared_ptr<States::CritChance> StateUtils::CreateCritChanceState(Fighter& applier, CFighter& target,
@@ -181,10 +194,24 @@ std::shared_ptr<States::Vulnerability> StateUtils::CreateVulnerabilityState(Figh
                                                      "vulnerability_factor");
 }
 
+StateUtils::Timed StateUtils::ReadWeakness(const VariadicArgs& args)
+{
+    Timed weakness{};
+    weakness.Duration = args.GetInt("weakness_duration");
+    weakness.Factor = args.GetFloat("weakness_factor");
+    return weakness;
+}
+
 std::shared_ptr<States::Weakness> StateUtils::CreateWeaknessState(Fighter& applier, CFighter& target,
                                                                   const VariadicArgs& args)
 {
-    return DurationThenFactor<States::Weakness>(applier, target, args, "weakness_duration", "weakness_factor");
+    return CreateWeaknessStateFrom(applier, target, ReadWeakness(args));
+}
+
+std::shared_ptr<States::Weakness> StateUtils::CreateWeaknessStateFrom(Fighter& applier, CFighter& target,
+                                                                      const Timed& weakness)
+{
+    return Engine::MakePooled<States::Weakness>(applier, target, weakness.Duration, weakness.Factor);
 }
 
 std::shared_ptr<States::Slowdown> StateUtils::CreateSlowdownState(Fighter& applier, CFighter& target,

@@ -42,6 +42,30 @@ class Tiredness;
 // VariadicArgs error before any state is made.
 class StateUtils {
 public:
+    // What a builder reads, for an ability that reads it once (at its first state, so that a missing key fails
+    // where it always did) rather than at every state it makes: the three numbers of a periodic state, or a
+    // duration and a factor.
+    struct Periodic {
+        int PeriodsNumber;
+        int Period;
+        int Value;
+    };
+    struct Timed {
+        int Duration;
+        float Factor;
+    };
+    // "fire_periods_number", "fire_period", "fire_damage".
+    static Periodic ReadFire(const BattleCommon::VariadicArgs& args);
+    // "poison_periods_number", "poison_period", "poison_damage".
+    static Periodic ReadPoison(const BattleCommon::VariadicArgs& args);
+    // "weakness_duration", "weakness_factor".
+    static Timed ReadWeakness(const BattleCommon::VariadicArgs& args);
+    static std::shared_ptr<States::Fire> CreateFireStateFrom(Fighter& applier, CFighter& target, const Periodic& fire);
+    static std::shared_ptr<States::Poison> CreatePoisonStateFrom(Fighter& applier, CFighter& target,
+                                                                 const Periodic& poison);
+    static std::shared_ptr<States::Weakness> CreateWeaknessStateFrom(Fighter& applier, CFighter& target,
+                                                                     const Timed& weakness);
+
     // "bleeding_periods_number", "bleeding_period", "bleeding_damage".
     static std::shared_ptr<States::Bleeding> CreateBleedingState(Fighter& applier, CFighter& target,
                                                                  const BattleCommon::VariadicArgs& args);
