@@ -194,6 +194,14 @@ bool CFighter::IsMelee() const
 
 void CFighter::Dispose()
 {
+    // The states and passives end here, while the battle's performer still stands: a loop may not have ended by
+    // now (on screen an animation can end a frame after the stop), and the owner of the battle may let the
+    // performer go before the battle, whose fighters would otherwise end them on their release.
+    try {
+        ClearMain(true);
+    } catch (...) {
+        logger.LogException(std::current_exception());
+    }
     if (IsSummoned()) {
         Board().RemoveOccupant(*this);
         if (GetBattle().HasPerformer()) Performer().DeactivateFighter(*this, true);
@@ -772,6 +780,8 @@ void CFighter::ClearMain(bool dispose)
     ClearStates();
     for (auto& ultimate : ultimates) ultimate->Dispose();
     for (auto& passive : passives) {
+        // A loop that ends after its battle's disposal finds its passives ended for good.
+        if (Passives::IsDispose(passive->CurrentPState)) continue;
         if (dispose)
             passive->Dispose();
         else
