@@ -746,6 +746,8 @@ void CFighter::RemoveState(State& state)
 
 void CFighter::ClearStates()
 {
+    // A loop's end, a death and the battle's disposal each clear them: most find none left.
+    if (states.empty()) return;
     // Every death clears the states: the copy the cancellations run over comes from the frame pool.
     const std::vector<std::shared_ptr<State>, Engine::Detail::FramePoolAllocator<std::shared_ptr<State>>> snapshot(
         states.begin(), states.end());
