@@ -1,6 +1,7 @@
 #include "Game/Battle/BattleLogic/CFighter.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <fmt/format.h>
 
@@ -58,6 +59,17 @@ std::string_view BusyStateName(CFighter::BusyState state)
     return index < std::size(names) ? names[index] : std::string_view{};
 }
 
+// "<id>:<kind>", made in one piece: ten fighters a battle get one.
+std::string IdentificatorOf(int id, const std::string& kind)
+{
+    char digits[12];
+    const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof(digits), id).ptr - digits);
+    std::string text;
+    text.reserve(length + 1 + kind.size());
+    text.append(digits, length).append(1, ':').append(kind);
+    return text;
+}
+
 // A fighter that cannot fight is refused at set-up, before any of its parts is made.
 template <class Abilities>
 void CheckFighterData(const IFighterData& data, const Abilities& abilities)
@@ -109,7 +121,7 @@ void CFighter::SetUpParts(const Abilities& abilities, const PassiveList& passive
 CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team& team, bool boardReplace,
                    Fighter* summoner)
     : Fighter(team), data(std::move(fighterData)), id(data->ID()), kind(data->Kind()),
-      identificator(std::to_string(id) + ':' + kind), tags(data->Tags()), enduranceRP(data->Endurance()),
+      identificator(IdentificatorOf(id, kind)), tags(data->Tags()), enduranceRP(data->Endurance()),
       manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0), realHealthRP(0), healthRP(0),
       maxEndurance(data->Endurance()), enduranceRefillTime(data->EnduranceRefillTime()),
       defaultIntelligence(data->Intelligence()), defaultLucky(data->Lucky()),
