@@ -62,10 +62,9 @@ Battle::~Battle()
     if (state == BattleState::Active) Stop();
 }
 
-IBattlePerformer& Battle::Performer() const
+void Battle::ThrowNoPerformer()
 {
-    if (!performer) throw InvalidOperationException("the battle has no performer before it starts");
-    return *performer;
+    throw InvalidOperationException("the battle has no performer before it starts");
 }
 
 std::vector<std::shared_ptr<CFighter>> Battle::Fighters() const
