@@ -267,11 +267,6 @@ void CFighter::PublishAbilityExecuting(const AbilityExecutingEventArgs& args)
 
 // ---- presentation ----
 
-IBattlePerformer& CFighter::Performer() const
-{
-    return GetBattle().Performer();
-}
-
 void CFighter::PlayIdle()
 {
     Performer().PlayIdle(*this);

@@ -18,16 +18,6 @@ std::string Fighter::ToString() const
     return Kind();
 }
 
-bool Fighter::IsPlayer() const
-{
-    return &GetBattle().PlayerTeam() == team;
-}
-
-Team& Fighter::OppositeTeam() const
-{
-    return team->OpositeTeam();
-}
-
 std::vector<CFighter*> Fighter::AliveAlies() const
 {
     std::vector<CFighter*> result;

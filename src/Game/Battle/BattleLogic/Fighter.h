@@ -39,12 +39,12 @@ public:
     virtual const CFighter* AsCFighter() const { return nullptr; }
 
     bool IsRange() const { return !IsMelee(); }
-    bool IsPlayer() const;
+    bool IsPlayer() const { return &GetBattle().PlayerTeam() == team; }
     BattleLogic::Team& GetTeam() const { return *team; }
     // Asked for at every draw and every board query: inline.
     BattleLogic::Battle& GetBattle() const { return team->GetBattle(); }
     BRandom& Random() const { return GetBattle().Random(); }
-    BattleLogic::Team& OppositeTeam() const;
+    BattleLogic::Team& OppositeTeam() const { return team->OpositeTeam(); }
     HexBoard& Board() const { return GetBattle().Board(); }
 
     bool IsEnemy(const Fighter& other) const { return team != other.team; }
