@@ -122,7 +122,6 @@ private:
     void CheckStartHexes(const std::vector<std::shared_ptr<CFighter>>& fighters) const;
     Engine::Task<> PrepareToStart(IBattlePerformer& performer, const std::vector<std::shared_ptr<CFighter>>& fighters,
                                   bool debugMode);
-    Engine::Task<> ActivateFighter(std::shared_ptr<CFighter> fighter);
     Engine::Task<> PlayFinishAnimations();
     void CheckResult();
     // A fighter came back or joined a side: a pending result that no longer holds is dropped, and the battle
