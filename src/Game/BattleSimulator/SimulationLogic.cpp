@@ -612,11 +612,12 @@ namespace {
 // again from its start under the recording performer. A battle is exact from its start, so the dump is the one a
 // recording of the first fight would have made; a second fight that ends otherwise is a fault of the series, not
 // a dump to keep.
-// Goes in the order the battle, its task and its recorder are let go of.
+// Members go in the reverse order of their declaration: the task first, then the battle, and the recorder last,
+// since the battle calls it to the end of its release.
 struct RecordedFight {
+    std::unique_ptr<BattleDebugPerformer<FastSimulation::BattlePerfomer>> logging;
     std::unique_ptr<Battle> battle;
     Engine::Task<BattleResult> task;
-    std::unique_ptr<BattleDebugPerformer<FastSimulation::BattlePerfomer>> logging;
 };
 
 } // namespace

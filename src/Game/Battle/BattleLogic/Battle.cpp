@@ -62,10 +62,9 @@ Battle::~Battle()
     if (state == BattleState::Active) Stop();
 }
 
-IBattlePerformer& Battle::Performer() const
+void Battle::ThrowNoPerformer()
 {
-    if (!performer) throw InvalidOperationException("the battle has no performer before it starts");
-    return *performer;
+    throw InvalidOperationException("the battle has no performer before it starts");
 }
 
 std::vector<std::shared_ptr<CFighter>> Battle::Fighters() const
@@ -98,12 +97,22 @@ CFighter* Battle::GetFighter(int id) const
     return nullptr;
 }
 
-Engine::Task<> Battle::ActivateFighter(std::shared_ptr<CFighter> fighter)
+namespace {
+
+// An activated fighter faces the other side.
+void LookAhead(CFighter& fighter)
 {
-    co_await performer->ActivateFighterAsync(fighter, StopToken(), true, {}, {});
-    const Position hex = fighter->HexPosition();
-    fighter->SetLookToHex(fighter->IsPlayer() ? Position(hex.X, hex.Y + 1) : Position(hex.X, hex.Y - 1));
+    const Position hex = fighter.HexPosition();
+    fighter.SetLookToHex(fighter.IsPlayer() ? Position(hex.X, hex.Y + 1) : Position(hex.X, hex.Y - 1));
 }
+
+Engine::Task<> LookAheadAfter(Engine::Task<> activation, std::shared_ptr<CFighter> fighter)
+{
+    co_await activation;
+    LookAhead(*fighter);
+}
+
+} // namespace
 
 void Battle::CheckStartHexes(const std::vector<std::shared_ptr<CFighter>>& fighters) const
 {
@@ -135,10 +144,19 @@ Engine::Task<> Battle::PrepareToStart(IBattlePerformer& battlePerformer,
     performer = &battlePerformer;
     performer->StartBattle(*this, debugMode);
     stopTokenSource = std::make_unique<Engine::CancellationTokenSource>();
+    // A headless performer activates a fighter at once: it looks ahead then and there, in the same order as after
+    // an activation that takes its time, without a routine of its own.
     std::vector<Engine::Task<>> activations;
-    activations.reserve(fighters.size());
-    for (const auto& fighter : fighters) activations.push_back(ActivateFighter(fighter));
-    co_await Engine::WhenAll(std::move(activations));
+    for (const auto& fighter : fighters) {
+        auto activation = performer->ActivateFighterAsync(fighter, StopToken(), true, {}, {});
+        if (activation.IsCompleted() && !activation.IsFaulted()) {
+            LookAhead(*fighter);
+            continue;
+        }
+        if (activations.empty()) activations.reserve(fighters.size());
+        activations.push_back(LookAheadAfter(std::move(activation), fighter));
+    }
+    if (!activations.empty()) co_await Engine::WhenAll(std::move(activations));
     if (!stopTokenSource->IsCancellationRequested()) co_await performer->DelayAsync(500, {}, {});
 }
 

@@ -68,7 +68,12 @@ public:
     BattleLogic::BattleResult Result() const { return result; }
     Team& PlayerTeam() const { return playerTeam; }
     Team& EnemyTeam() const { return enemyTeam; }
-    IBattlePerformer& Performer() const;
+    // Asked for at nearly every step of every fighter: the test is inline, the throw out of line.
+    IBattlePerformer& Performer() const
+    {
+        if (!performer) ThrowNoPerformer();
+        return *performer;
+    }
     bool HasPerformer() const { return performer != nullptr; }
     BRandom& Random() const { return config->Random(); }
     std::shared_ptr<const IStateConfig> GetStateConfig(StateKind kind) const { return config->GetStateConfig(kind); }
@@ -112,11 +117,11 @@ public:
     static void ResetArmor(const std::vector<std::shared_ptr<CFighter>>& fighters);
 
 private:
+    [[noreturn]] static void ThrowNoPerformer();
     // A fighter on a hex that the battle blocks (columns 0 and 6) is refused before anything starts.
     void CheckStartHexes(const std::vector<std::shared_ptr<CFighter>>& fighters) const;
     Engine::Task<> PrepareToStart(IBattlePerformer& performer, const std::vector<std::shared_ptr<CFighter>>& fighters,
                                   bool debugMode);
-    Engine::Task<> ActivateFighter(std::shared_ptr<CFighter> fighter);
     Engine::Task<> PlayFinishAnimations();
     void CheckResult();
     // A fighter came back or joined a side: a pending result that no longer holds is dropped, and the battle

@@ -1,6 +1,7 @@
 #include "Game/Battle/BattleLogic/CFighter.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <fmt/format.h>
 
@@ -58,6 +59,17 @@ std::string_view BusyStateName(CFighter::BusyState state)
     return index < std::size(names) ? names[index] : std::string_view{};
 }
 
+// "<id>:<kind>", made in one piece: ten fighters a battle get one.
+std::string IdentificatorOf(int id, const std::string& kind)
+{
+    char digits[12];
+    const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof(digits), id).ptr - digits);
+    std::string text;
+    text.reserve(length + 1 + kind.size());
+    text.append(digits, length).append(1, ':').append(kind);
+    return text;
+}
+
 // A fighter that cannot fight is refused at set-up, before any of its parts is made.
 template <class Abilities>
 void CheckFighterData(const IFighterData& data, const Abilities& abilities)
@@ -109,7 +121,7 @@ void CFighter::SetUpParts(const Abilities& abilities, const PassiveList& passive
 CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team& team, bool boardReplace,
                    Fighter* summoner)
     : Fighter(team), data(std::move(fighterData)), id(data->ID()), kind(data->Kind()),
-      identificator(std::to_string(id) + ':' + kind), tags(data->Tags()), enduranceRP(data->Endurance()),
+      identificator(IdentificatorOf(id, kind)), tags(data->Tags()), enduranceRP(data->Endurance()),
       manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0), realHealthRP(0), healthRP(0),
       maxEndurance(data->Endurance()), enduranceRefillTime(data->EnduranceRefillTime()),
       defaultIntelligence(data->Intelligence()), defaultLucky(data->Lucky()),
@@ -194,6 +206,14 @@ bool CFighter::IsMelee() const
 
 void CFighter::Dispose()
 {
+    // The states and passives end here, while the battle's performer still stands: a loop may not have ended by
+    // now (on screen an animation can end a frame after the stop), and the owner of the battle may let the
+    // performer go before the battle, whose fighters would otherwise end them on their release.
+    try {
+        ClearMain(true);
+    } catch (...) {
+        logger.LogException(std::current_exception());
+    }
     if (IsSummoned()) {
         Board().RemoveOccupant(*this);
         if (GetBattle().HasPerformer()) Performer().DeactivateFighter(*this, true);
@@ -246,11 +266,6 @@ void CFighter::PublishAbilityExecuting(const AbilityExecutingEventArgs& args)
 }
 
 // ---- presentation ----
-
-IBattlePerformer& CFighter::Performer() const
-{
-    return GetBattle().Performer();
-}
 
 void CFighter::PlayIdle()
 {
@@ -738,6 +753,8 @@ void CFighter::RemoveState(State& state)
 
 void CFighter::ClearStates()
 {
+    // A loop's end, a death and the battle's disposal each clear them: most find none left.
+    if (states.empty()) return;
     // Every death clears the states: the copy the cancellations run over comes from the frame pool.
     const std::vector<std::shared_ptr<State>, Engine::Detail::FramePoolAllocator<std::shared_ptr<State>>> snapshot(
         states.begin(), states.end());
@@ -772,6 +789,8 @@ void CFighter::ClearMain(bool dispose)
     ClearStates();
     for (auto& ultimate : ultimates) ultimate->Dispose();
     for (auto& passive : passives) {
+        // A loop that ends after its battle's disposal finds its passives ended for good.
+        if (Passives::IsDispose(passive->CurrentPState)) continue;
         if (dispose)
             passive->Dispose();
         else

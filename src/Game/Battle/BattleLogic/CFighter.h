@@ -195,7 +195,8 @@ public:
                             std::optional<int> endurance, std::optional<int> intelligence, std::optional<int> luck);
 
     // ---- presentation, forwarded to the performer ----
-    IBattlePerformer& Performer() const;
+    // Asked for at nearly every step: inline, as the battle's.
+    IBattlePerformer& Performer() const { return GetBattle().Performer(); }
     void PlayIdle();
     void PlayAnimation(const std::string& animation);
     Engine::Task<bool> PlayAnimationAsync(std::string animation, Engine::CancellationToken cancellationToken,

@@ -18,31 +18,6 @@ std::string Fighter::ToString() const
     return Kind();
 }
 
-bool Fighter::IsPlayer() const
-{
-    return &GetBattle().PlayerTeam() == team;
-}
-
-Battle& Fighter::GetBattle() const
-{
-    return team->GetBattle();
-}
-
-BRandom& Fighter::Random() const
-{
-    return GetBattle().Random();
-}
-
-Team& Fighter::OppositeTeam() const
-{
-    return team->OpositeTeam();
-}
-
-HexBoard& Fighter::Board() const
-{
-    return GetBattle().Board();
-}
-
 std::vector<CFighter*> Fighter::AliveAlies() const
 {
     std::vector<CFighter*> result;

@@ -5,18 +5,13 @@
 #include <vector>
 
 #include "Engine/Reactive/Subscription.h"
+#include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
 #include "Game/Battle/BattleLogic/Damage.h"
 #include "Game/Battle/BattleLogic/PriorityEvent.h"
-
-namespace Game {
-class HexBoard;
-}
+#include "Game/Battle/BattleLogic/Team.h"
 
 namespace Game::BattleLogic {
-
-class Team;
-class BRandom;
 
 // The base of everything that deals damage in a battle: the fighters and the special cards. It holds the
 // team, the fighters it summoned and the events of the damages it applies.
@@ -44,12 +39,13 @@ public:
     virtual const CFighter* AsCFighter() const { return nullptr; }
 
     bool IsRange() const { return !IsMelee(); }
-    bool IsPlayer() const;
+    bool IsPlayer() const { return &GetBattle().PlayerTeam() == team; }
     BattleLogic::Team& GetTeam() const { return *team; }
-    BattleLogic::Battle& GetBattle() const;
-    BRandom& Random() const;
-    BattleLogic::Team& OppositeTeam() const;
-    HexBoard& Board() const;
+    // Asked for at every draw and every board query: inline.
+    BattleLogic::Battle& GetBattle() const { return team->GetBattle(); }
+    BRandom& Random() const { return GetBattle().Random(); }
+    BattleLogic::Team& OppositeTeam() const { return team->OpositeTeam(); }
+    HexBoard& Board() const { return GetBattle().Board(); }
 
     bool IsEnemy(const Fighter& other) const { return team != other.team; }
     // A fighter is its own ally.

@@ -152,9 +152,9 @@ void Team::SetOnyra(std::unique_ptr<BattleLogic::Onyra> deck)
     onyra = std::move(deck);
 }
 
-void Team::AddMana(float mana)
+void Team::AddDeckMana(float mana)
 {
-    if (onyra) onyra->SetMana(onyra->Mana() + mana);
+    onyra->SetMana(onyra->Mana() + mana);
 }
 
 std::string Team::ToString() const

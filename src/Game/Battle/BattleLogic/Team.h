@@ -87,13 +87,19 @@ public:
     // The team's special-card deck (only the player's team may have one), or null.
     BattleLogic::Onyra* GetOnyra() const { return onyra.get(); }
     void SetOnyra(std::unique_ptr<BattleLogic::Onyra> deck);
-    // Mana gained in battle goes to the team's deck (held within its bounds); a team without one loses it.
-    void AddMana(float mana);
+    // Mana gained in battle goes to the team's deck (held within its bounds); a team without one loses it. Every
+    // hit gives some, and most teams have no deck: the test is inline.
+    void AddMana(float mana)
+    {
+        if (onyra) AddDeckMana(mana);
+    }
 
     // "{id}:{kind}:{health}:{life state}" of every member, joined by ",".
     std::string ToString() const;
 
 private:
+    void AddDeckMana(float mana);
+
     BattleLogic::Battle* battle;
     static constexpr std::size_t JoiningRoom = 3;
     KeptList<std::shared_ptr<CFighter>> fighters;

@@ -79,11 +79,11 @@ public:
         core->jobs.push_back(std::move(job));
         core->needCount = 1;
     }
-    WhenAllRunnerPromise(std::vector<T> jobs, RunJob run) : core(Engine::MakePooled<Core>(std::move(run)))
+    // The items are copied straight into the pooled list: a battle hands in its fighters once per battle.
+    WhenAllRunnerPromise(const std::vector<T>& jobs, RunJob run) : core(Engine::MakePooled<Core>(std::move(run)))
     {
         core->needCount = static_cast<int>(jobs.size());
-        core->jobs.reserve(jobs.size());
-        for (T& job : jobs) core->jobs.push_back(std::move(job));
+        core->jobs.assign(jobs.begin(), jobs.end());
     }
     WhenAllRunnerPromise(const WhenAllRunnerPromise&) = delete;
     WhenAllRunnerPromise& operator=(const WhenAllRunnerPromise&) = delete;

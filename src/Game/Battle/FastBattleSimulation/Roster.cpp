@@ -39,7 +39,9 @@ Roster::Roster(const DataContainer::TextLoader& loader)
         states[config->Kind()] = std::move(config);
     }
     sharedFighters = std::make_shared<const FighterTable>(fighters);
-    sharedStates = std::make_shared<const StateTable>(states);
+    auto slots = std::make_shared<StateSlots>();
+    for (const auto& [kind, config] : states) (*slots)[static_cast<std::size_t>(kind)] = config;
+    sharedStates = std::move(slots);
 }
 
 std::vector<std::string> Roster::Kinds() const
@@ -80,10 +82,10 @@ BattleConfig::GetMonsterDataFunc Roster::MonsterLookup(int firstId) const
 BattleConfig::GetStateConfigFunc Roster::StateLookup() const
 {
     return [table = sharedStates](StateKind kind) -> std::shared_ptr<const IStateConfig> {
-        auto it = table->find(kind);
-        if (it == table->end())
+        const auto index = static_cast<std::size_t>(kind);
+        if (index >= table->size() || !(*table)[index])
             throw KeyNotFoundException("no state configuration for the state " + std::string(StateKindName(kind)));
-        return it->second;
+        return (*table)[index];
     };
 }
 

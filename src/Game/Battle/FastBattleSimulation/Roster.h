@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "Game/Battle/BattleLogic/BattleConfig.h"
 #include "Game/Battle/BattleLogic/DumpData.h"
 #include "Game/Battle/BattleLogic/StateConfig.h"
+#include "Game/Battle/BattleLogic/StateKind.h"
 #include "Game/Battle/FastBattleSimulation/DataContainer.h"
 #include "Game/Battle/FastBattleSimulation/IFighterSource.h"
 
@@ -44,13 +46,15 @@ public:
 private:
     using FighterTable = std::map<std::string, std::shared_ptr<const BattleLogic::DFighterData>>;
     using StateTable = std::map<BattleLogic::StateKind, std::shared_ptr<const BattleLogic::StateConfig>>;
+    // Every state a battle makes asks for its configuration: by the kind's number, not through a tree.
+    using StateSlots = std::array<std::shared_ptr<const BattleLogic::StateConfig>, BattleLogic::StateKindCount>;
 
     FighterTable fighters;
     StateTable states;
     // What the lookups read: the roster never changes once loaded, so every lookup shares one copy of the
     // tables instead of copying them for each battle configuration.
     std::shared_ptr<const FighterTable> sharedFighters;
-    std::shared_ptr<const StateTable> sharedStates;
+    std::shared_ptr<const StateSlots> sharedStates;
 };
 
 } // namespace Game::FastSimulation
