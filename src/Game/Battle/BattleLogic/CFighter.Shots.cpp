@@ -51,11 +51,23 @@ Engine::Task<bool> CFighter::MoveToHex(Position hex, bool animated, bool lookTo,
                                        Engine::CancellationToken cancellationToken, std::optional<int> speed)
 {
     auto self = shared_from_this();
+    const bool moved = co_await StartMoveToHex(hex, animated, lookTo, std::move(cancellationToken), speed);
+    co_return Arrived(moved);
+}
+
+Engine::Task<bool> CFighter::StartMoveToHex(Position hex, bool animated, bool lookTo,
+                                            Engine::CancellationToken cancellationToken, std::optional<int> speed)
+{
     Logger::Assert(Board().MoveOccupant(*this, hex));
-    const bool moved = co_await Performer().MoveAsync(
-        self, hex, std::move(cancellationToken), animated, lookTo, [this](Position p) { OnMoved(p); }, speed);
+    return Performer().MoveAsync(
+        shared_from_this(), hex, std::move(cancellationToken), animated, lookTo, [this](Position p) { OnMoved(p); },
+        speed);
+}
+
+bool CFighter::Arrived(bool moved) const
+{
     if (moved) Logger::Assert(hexPositionVisual == HexPosition());
-    co_return moved;
+    return moved;
 }
 
 void CFighter::OnMoved(Position position)

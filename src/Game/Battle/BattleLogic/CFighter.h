@@ -334,6 +334,14 @@ public:
     void PlaceToHex(Position hex);
     Engine::Task<bool> MoveToHex(Position hex, bool animated, bool lookTo, Engine::CancellationToken cancellationToken,
                                  std::optional<int> speed = std::nullopt);
+    // The move of MoveToHex without its routine: the fighter takes the hex and its view's move is handed back as
+    // it is. The caller keeps the fighter alive until the move ends and checks the arrival (`Arrived`), as a walk
+    // does, one move per step.
+    Engine::Task<bool> StartMoveToHex(Position hex, bool animated, bool lookTo,
+                                      Engine::CancellationToken cancellationToken,
+                                      std::optional<int> speed = std::nullopt);
+    // A move that ended with `moved` left the view on the fighter's hex.
+    bool Arrived(bool moved) const;
     void OnMoved(Position position);
     Engine::Task<> PushBack(Position from, Engine::CancellationToken cancellationToken);
 

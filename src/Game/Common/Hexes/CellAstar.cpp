@@ -71,6 +71,11 @@ CellAstar::Cells CellAstar::ReachOf(Position anchor, int distance) const
 int CellAstar::Search(Cells free, int from, Position anchor, int distance)
 {
     const Cells reach = ReachOf(anchor, distance);
+    // The goals are the hexes the estimate puts at zero: the reach and the anchor itself. Only free hexes are
+    // entered after the start, so with no free goal and the start none, the search could only run out without
+    // one (a target walled in by others, asked about again at every turn of the fighters that want it).
+    const Cells goals = reach | Bit(anchor);
+    if ((goals & free & boardCells) == 0 && ((goals >> from) & 1) == 0) return -1;
     const Engine::Vector2 anchorPoint = centres[static_cast<std::size_t>(CellOf(anchor))];
     const auto estimate = [&](int cell) {
         return (reach >> cell) & 1 ? 0.0f

@@ -222,7 +222,18 @@ bool HexBoard::RemoveOccupant(IHexPositionHolder& occupant, Game::Position posit
 bool HexBoard::MoveOccupant(IHexPositionHolder& occupant, Game::Position position)
 {
     const Game::Position from = occupant.HexPosition();
-    if (!ValidCell(from) || !ValidCell(position)) return false;
+    Hex* const fromCell = ValidCell(from);
+    Hex* const toCell = ValidCell(position);
+    if (!fromCell || !toCell) return false;
+    // A walk's step: a single-hex occupant onto a free hex of a board without the fine grid, whose removal cannot
+    // be refused, so there is nothing to undo. The same cells change in the same order as below.
+    if (!pathFindBoard && fromCell->IsOccupied() && fromCell->Occupant == &occupant && !occupant.HasBoardHexes() &&
+        (toCell->IsFree() || toCell == fromCell)) {
+        SetCell(*fromCell, fromCell->Free());
+        occupant.SetHexPosition(position);
+        SetCell(*toCell, toCell->Occupy(&occupant));
+        return true;
+    }
     FreedCells freed;
     if (!Remove(occupant, from, &freed)) {
         // A single-hex removal can report the fine grid's refusal after the cell was freed; put it back.

@@ -181,6 +181,58 @@ TEST_F(HexBoardTest, MoveOccupant)
     EXPECT_EQ(Snapshot(board), before);
 }
 
+// A board without the fine grid moves a single-hex occupant by its cells alone; with the grid, removals go through
+// the grid's discs. Either way each move answers alike and leaves the same cells, the free hexes' searches seeing
+// them as on a board made with the occupants where they stand.
+TEST(HexBoardMovesTest, MovesAnswerAlikeWithAndWithoutTheFineGrid)
+{
+    struct Move {
+        const char* what;
+        Position to;
+        bool moved;
+    };
+    const Move moves[] = {
+        {"to a free hex", {1, 2}, true},
+        {"onto its own hex", {1, 2}, true},
+        {"onto the other's hex", {2, 2}, false},
+        {"back", {1, 1}, true},
+    };
+    for (const bool fineGrid : {false, true}) {
+        SCOPED_TRACE(fineGrid ? "fine grid" : "cells only");
+        HexBoard board(7, 7, fineGrid);
+        TestOccupant walker({1, 1}), other({2, 2});
+        ASSERT_TRUE(board.AddOccupant(walker));
+        ASSERT_TRUE(board.AddOccupant(other));
+        TestSupport::LogCapture log;
+        Position at = walker.HexPosition();
+        for (const Move& move : moves) {
+            SCOPED_TRACE(move.what);
+            EXPECT_EQ(board.MoveOccupant(walker, move.to), move.moved);
+            if (move.moved) at = move.to;
+            EXPECT_EQ(walker.HexPosition(), at);
+            EXPECT_EQ(board.GetOccupant(at), &walker);
+            EXPECT_EQ(board.GetOccupant({2, 2}), &other);
+            for (Position p : {Position(1, 1), Position(1, 2)}) EXPECT_EQ(board.IsHexFree(p), p != at) << p;
+        }
+        TestOccupant stray({4, 4});
+        EXPECT_FALSE(board.MoveOccupant(stray, {4, 5}));
+        EXPECT_EQ(stray.HexPosition(), Position(4, 4));
+        EXPECT_TRUE(board.IsHexFree({4, 4}));
+        EXPECT_TRUE(board.IsHexFree({4, 5}));
+        // The searches see the cells as a board made with the two where they stand now.
+        ASSERT_TRUE(board.MoveOccupant(walker, {1, 2}));
+        HexBoard fresh(7, 7, fineGrid);
+        TestOccupant placed({1, 2}), second({2, 2});
+        ASSERT_TRUE(fresh.AddOccupant(placed));
+        ASSERT_TRUE(fresh.AddOccupant(second));
+        for (Position from : {Position(0, 1), Position(1, 1), Position(0, 3)}) {
+            const TestOccupant target({3, 2});
+            EXPECT_EQ(board.FirstStepToNeighbour(from, target), fresh.FirstStepToNeighbour(from, target)) << from;
+            EXPECT_EQ(board.FindPathToNeighbour(from, {3, 2}), fresh.FindPathToNeighbour(from, {3, 2})) << from;
+        }
+    }
+}
+
 TEST_F(HexBoardTest, CanBePlacedAndPlaceOccupant)
 {
     TestOccupant first({3, 3}), second({3, 3});

@@ -475,6 +475,46 @@ TEST(HexBoardPathTest, SearchesAnswerAsTheGeneralSearchWhileTheBoardChanges)
     EXPECT_GT(ties, 200);
 }
 
+// A target whose neighbours are all taken: a search that has no free goal, and a start that is none, ends at once
+// with no path; one with a free goal (the hex of the target itself when it stands elsewhere, a hex further out
+// within reach) still searches. Each answer is the general search's and, where worked out by hand, that one.
+TEST(HexBoardPathTest, AWalledInTargetAnswersAsTheGeneralSearch)
+{
+    const Position target(3, 3);
+    std::vector<Position> wall;
+    const HexBoard open(7, 7);
+    for (Position p : open.Neighbours(target)) wall.push_back(p);
+    HexBoard board(7, 7, false, wall);
+    TestOccupant standing(target);
+    struct Case {
+        bool occupied;
+        Position from;
+        int distance;
+        std::optional<Position> step;
+    };
+    const Case cases[] = {
+        {true, {0, 3}, 0, std::nullopt},       // no free goal
+        {true, {0, 3}, 1, std::nullopt},       // the wall is the reach, the target's own hex taken
+        {false, {0, 3}, 0, std::nullopt},      // the free hex of the target is a goal, but the wall closes it
+        {true, {3, 0}, 2, Position(3, 1)},     // the second ring is free: the search runs
+        {true, wall.front(), 0, std::nullopt}, // the start itself is a goal: no step
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from.ToString() + " within " + std::to_string(c.distance) +
+                     (c.occupied ? " occupied" : " free"));
+        if (c.occupied) board.AddOccupant(standing);
+        const auto expected = GeneralPath(board, c.from, target, c.distance);
+        const std::optional<Position> step = c.distance == 0 ? board.FirstStepToNeighbour(c.from, standing)
+                                                             : board.FirstStepToDistance(c.from, standing, c.distance);
+        EXPECT_EQ(step, expected.empty() ? std::nullopt : std::optional<Position>(expected.front()));
+        EXPECT_EQ(step, c.step);
+        EXPECT_EQ(c.distance == 0 ? board.FindPathToNeighbour(c.from, target)
+                                  : board.FindPathToDistance(c.from, target, c.distance),
+                  expected);
+        if (c.occupied) board.RemoveOccupant(standing);
+    }
+}
+
 // ---- the fine grid ----
 
 TEST(PathFindBoardTest, DiscsAndTheirLimits)

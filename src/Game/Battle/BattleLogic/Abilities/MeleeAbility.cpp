@@ -54,7 +54,8 @@ Engine::Task<CFighter*> WalkToTarget(DefaultAbility& ability, CFighter& owner, I
             }
         }
         if (!next) co_return nullptr;
-        const bool moved = co_await owner.MoveToHex(*next, true, true, cancellationToken);
+        // The step's move awaited as the performer hands it back: `self` keeps the owner for it.
+        const bool moved = owner.Arrived(co_await owner.StartMoveToHex(*next, true, true, cancellationToken));
         if (!moved || cancellationToken.IsCancellationRequested()) co_return nullptr;
         targetsProvider.Reset();
         if (++step == INT_MAX) throw StackOverflowException("DoTargeting cycle");
