@@ -93,7 +93,7 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
                                 SpendEndurance(chosen->RequiredEndurance());
                                 AddMana(BattleSettings::MANA_FOR_ULTIMATE, true);
                             } else {
-                                co_await defaultAbility->Run(targetsProvider, token);
+                                co_await defaultAbility->TakeTurn(targetsProvider, token);
                             }
                         } else {
                             auto resurrected = OppositeTeam().WhenSomeoneResurrectedAsync();
@@ -274,7 +274,7 @@ void CFighter::BreakCurrentAction()
 
 Engine::Task<> CFighter::Attack(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken)
 {
-    co_await defaultAbility->Run(targetsProvider, std::move(cancellationToken));
+    co_await defaultAbility->TakeTurn(targetsProvider, cancellationToken);
 }
 
 void CFighter::EnableDebugMode(Debug::DebugFighterCommands& commands)

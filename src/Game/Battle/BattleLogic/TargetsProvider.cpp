@@ -154,12 +154,6 @@ std::vector<CFighter*> TargetsProvider::AllAllies() const
     return owner.GetTeam().Alives();
 }
 
-void TargetsProvider::Reset()
-{
-    hasEnemies = false;
-    hasAllies = false;
-}
-
 const std::vector<FighterDistance>& TargetsProvider::SortEnemies(AbilityTargetPriority priority)
 {
     auto& result = WithDistances(sorted, owner, Enemies());
@@ -181,6 +175,12 @@ const FighterDistance* TargetsProvider::FirstEnemy(AbilityTargetPriority priorit
     if (firstKept && firstOfEnemies == enemiesMade && firstPriority == priority && firstPlaces == *enemiesPlacesStamp &&
         firstFrom == from)
         return &first;
+    return FindFirstEnemy(priority, from);
+}
+
+const FighterDistance* TargetsProvider::FindFirstEnemy(AbilityTargetPriority priority, Position from)
+{
+    const auto& enemies = cachedEnemies;
     return ByPriority(priority, owner, [&](auto compare) -> const FighterDistance* {
         if (enemies.empty()) return nullptr;
         // Kept in a local until the end: the member would be read back from memory at every comparison. One

@@ -68,12 +68,19 @@ public:
     const std::vector<CFighter*>& Allies() override;
     // The alive members of the owner's team, the owner included; never cached.
     std::vector<CFighter*> AllAllies() const;
-    void Reset() override;
+    // At every cycle of the loop: inline.
+    void Reset() override
+    {
+        hasEnemies = false;
+        hasAllies = false;
+    }
 
     TargetPriority EnemyPriority() const { return enemyPriority; }
 
 private:
     void CollectEnemies();
+    // FirstEnemy without a kept answer: out of line, so that a kept answer is given without the search's set-up.
+    [[gnu::noinline]] const FighterDistance* FindFirstEnemy(AbilityTargetPriority priority, Position from);
 
     CFighter& owner;
     // The answers' lists are the thread's kept ones (`KeptBuffers`), given back when the loop ends.

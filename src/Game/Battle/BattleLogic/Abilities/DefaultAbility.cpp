@@ -37,37 +37,73 @@ BattleCommon::Tags DefaultAbility::DamageTags() const
     return Ability::DamageTags().Add(Tag::default_ability);
 }
 
-Engine::Task<bool> DefaultAbility::Run(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken)
+DefaultAbility::Turn DefaultAbility::TakeTurn(ITargetsProvider& targetsProvider,
+                                              const Engine::CancellationToken& cancellationToken)
+{
+    CFighter& owner = Owner();
+    // A turn that may rest starts the routine: its rest phase is the routine's.
+    if (EState != EnduranceState::Spend || owner.Endurance() == 0)
+        return Turn(Routine(targetsProvider, cancellationToken, std::nullopt));
+    if (cancellationToken.IsCancellationRequested()) return {};
+
+    TargetChoice targeting = DoTargeting(targetsProvider, cancellationToken);
+    // A walk, or no target, goes on in the routine, from the targeting.
+    CFighter* target = targeting.IsImmediate() ? targeting.await_resume() : nullptr;
+    if (!target) return Turn(Routine(targetsProvider, cancellationToken, std::move(targeting)));
+    owner.SetCurrentTarget(target);
+    if (cancellationToken.IsCancellationRequested()) return {};
+
+    if (NeedRotate()) owner.LookTo(*target);
+    CFighter* const targets[] = {target};
+    if (HasExecuteListeners()) BeforExecuteEvent(targets);
+    return Turn(*this, *target, Attack(*target, cancellationToken));
+}
+
+void DefaultAbility::EndAttack(CFighter& target)
+{
+    CFighter& owner = Owner();
+    CFighter* const targets[] = {&target};
+    if (HasExecuteListeners()) AfterExecuteEvent(targets);
+    if (EState == EnduranceState::Spend && !owner.SpendEndurance(RequiredEndurance()))
+        EState = EnduranceState::StartRefill;
+    owner.AddMana(BattleSettings::MANA_FOR_DEFAULT_ABILITY, true);
+}
+
+Engine::Task<bool> DefaultAbility::Routine(ITargetsProvider& targetsProvider,
+                                           Engine::CancellationToken cancellationToken,
+                                           std::optional<TargetChoice> targeting)
 {
     CFighter& owner = Owner();
     auto self = owner.shared_from_this();
-
-    bool restPhase = true;
-    if (EState == EnduranceState::Spend) {
-        if (owner.Endurance() == 0)
-            EState = EnduranceState::StartRefill;
-        else
-            restPhase = false;
+    if (!targeting) {
+        bool restPhase = true;
+        if (EState == EnduranceState::Spend) {
+            if (owner.Endurance() == 0)
+                EState = EnduranceState::StartRefill;
+            else
+                restPhase = false;
+        }
+        if (restPhase) {
+            if (owner.Endurance() == owner.MaxEndurance()) {
+                EState = EnduranceState::Spend;
+                CancelRestState();
+            }
+            if (EState == EnduranceState::StartRefill) {
+                const bool resting = co_await StartRefillEndurance(cancellationToken);
+                EState = resting ? EnduranceState::Refill : EnduranceState::Spend;
+            }
+            if (EState == EnduranceState::Refill) {
+                // The rest is part of this routine, not a routine of its own, as the execution is: what it holds
+                // lives in this frame until its animation ends.
+                RestHold rest;
+                co_await Rest(rest, cancellationToken);
+            }
+        }
+        if (cancellationToken.IsCancellationRequested()) co_return false;
+        targeting.emplace(DoTargeting(targetsProvider, cancellationToken));
     }
-    if (restPhase) {
-        if (owner.Endurance() == owner.MaxEndurance()) {
-            EState = EnduranceState::Spend;
-            CancelRestState();
-        }
-        if (EState == EnduranceState::StartRefill) {
-            const bool resting = co_await StartRefillEndurance(cancellationToken);
-            EState = resting ? EnduranceState::Refill : EnduranceState::Spend;
-        }
-        if (EState == EnduranceState::Refill) {
-            // The rest is part of this routine, not a routine of its own, as the execution is: what it holds
-            // lives in this frame until its animation ends.
-            RestHold rest;
-            co_await Rest(rest, cancellationToken);
-        }
-    }
-    if (cancellationToken.IsCancellationRequested()) co_return false;
 
-    CFighter* target = co_await DoTargeting(targetsProvider, cancellationToken);
+    CFighter* target = co_await *targeting;
     owner.SetCurrentTarget(target);
     if (cancellationToken.IsCancellationRequested()) co_return false;
 
@@ -77,10 +113,7 @@ Engine::Task<bool> DefaultAbility::Run(ITargetsProvider& targetsProvider, Engine
         CFighter* const targets[] = {target};
         if (HasExecuteListeners()) BeforExecuteEvent(targets);
         co_await Attack(*target, cancellationToken);
-        if (HasExecuteListeners()) AfterExecuteEvent(targets);
-        if (EState == EnduranceState::Spend && !owner.SpendEndurance(RequiredEndurance()))
-            EState = EnduranceState::StartRefill;
-        owner.AddMana(BattleSettings::MANA_FOR_DEFAULT_ABILITY, true);
+        EndAttack(*target);
         co_return true;
     }
     switch (EState) {

@@ -26,6 +26,8 @@ public:
     bool await_ready() const noexcept { return !walk.IsValid() || walk.IsCompleted(); }
     void await_suspend(std::coroutine_handle<> continuation) { walk.operator co_await().await_suspend(continuation); }
     CFighter* await_resume() const { return walk.IsValid() ? walk.GetResult() : target; }
+    // The answer the targeting had at once, with no walk.
+    bool IsImmediate() const { return !walk.IsValid(); }
 
 private:
     CFighter* target = nullptr;
@@ -46,8 +48,16 @@ public:
     bool IsUltimate() const { return false; }
     virtual bool IsMelee() const = 0;
 
+    class Turn;
+
     // True when an attack was executed.
-    Engine::Task<bool> Run(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken);
+    Engine::Task<bool> Run(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken)
+    {
+        return Routine(targetsProvider, std::move(cancellationToken), std::nullopt);
+    }
+    // What Run does, awaited in the frame of the routine that awaits it: for the fighter's own loop, which takes a
+    // turn at every cycle.
+    Turn TakeTurn(ITargetsProvider& targetsProvider, const Engine::CancellationToken& cancellationToken);
     // One logged draw: below 0.6 the first variance, otherwise the second (the class's own when none). The name
     // is the list's own, which lives as long as the ability.
     const std::string& GetAttackVariant(const std::vector<std::string>* variances = nullptr);
@@ -65,6 +75,12 @@ protected:
                                      Engine::CancellationToken cancellationToken) = 0;
 
 private:
+    // Run from its start, or from a targeting already started (its rest phase found nothing to do).
+    Engine::Task<bool> Routine(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken,
+                               std::optional<TargetChoice> targeting);
+    // The attack's end: its listeners, the endurance it costs and the team's mana.
+    void EndAttack(CFighter& target);
+
     // What a rest keeps while its animation plays: the source that ends the animation and the tick that refills
     // the endurance, which ends first, however the frame that keeps them ends.
     struct RestHold {
@@ -105,6 +121,36 @@ private:
     Engine::Task<> RefillEndurance(Engine::CancellationToken cancellationToken);
     void DoRefill(float dt, Engine::CancellationTokenSource& tiredness);
     void CancelRestState();
+};
+
+// A basic attack's turn, awaited in place: nearly every turn attacks a target the targeting had at once, without a
+// rest before it. Such a turn needs no routine of its own: the attack's task is awaited here and the attack's end is
+// done when the awaiting routine resumes, at the moment Run's routine would have done it. Any other turn (a rest, a
+// walk, no target) goes through Run's routine.
+class [[nodiscard]] DefaultAbility::Turn {
+public:
+    // A turn ended before its attack (its action was cancelled).
+    Turn() = default;
+    explicit Turn(Engine::Task<bool> routine) : task(std::move(routine)) {}
+    Turn(DefaultAbility& ability, CFighter& target, Engine::Task<bool> attack)
+        : ability(&ability), target(&target), task(std::move(attack))
+    {
+    }
+
+    bool await_ready() const noexcept { return !task.IsValid() || task.IsCompleted(); }
+    void await_suspend(std::coroutine_handle<> continuation) { task.operator co_await().await_suspend(continuation); }
+    void await_resume()
+    {
+        if (!task.IsValid()) return;
+        // A failed attack or routine fails the turn, before the attack's end.
+        (void)task.GetResult();
+        if (ability) ability->EndAttack(*target);
+    }
+
+private:
+    DefaultAbility* ability = nullptr;
+    CFighter* target = nullptr;
+    Engine::Task<bool> task;
 };
 
 } // namespace Game::BattleLogic
