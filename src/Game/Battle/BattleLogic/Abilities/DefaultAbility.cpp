@@ -53,10 +53,15 @@ DefaultAbility::Turn DefaultAbility::TakeTurn(ITargetsProvider& targetsProvider,
     owner.SetCurrentTarget(target);
     if (cancellationToken.IsCancellationRequested()) return {};
 
-    if (NeedRotate()) owner.LookTo(*target);
-    CFighter* const targets[] = {target};
-    if (HasExecuteListeners()) BeforExecuteEvent(targets);
+    BeginAttack(*target);
     return Turn(*this, *target, Attack(*target, cancellationToken));
+}
+
+void DefaultAbility::BeginAttack(CFighter& target)
+{
+    if (NeedRotate()) Owner().LookTo(target);
+    CFighter* const targets[] = {&target};
+    if (HasExecuteListeners()) BeforExecuteEvent(targets);
 }
 
 void DefaultAbility::EndAttack(CFighter& target)
@@ -109,9 +114,7 @@ Engine::Task<bool> DefaultAbility::Routine(ITargetsProvider& targetsProvider,
 
     if (target) {
         // The execution is part of this routine, not a routine of its own: one frame less for every attack.
-        if (NeedRotate()) owner.LookTo(*target);
-        CFighter* const targets[] = {target};
-        if (HasExecuteListeners()) BeforExecuteEvent(targets);
+        BeginAttack(*target);
         co_await Attack(*target, cancellationToken);
         EndAttack(*target);
         co_return true;

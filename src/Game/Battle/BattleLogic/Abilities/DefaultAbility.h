@@ -78,6 +78,9 @@ private:
     // Run from its start, or from a targeting already started (its rest phase found nothing to do).
     Engine::Task<bool> Routine(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken,
                                std::optional<TargetChoice> targeting);
+    // The attack's start, for a turn taken at once and for the routine alike: the turn to the target and the
+    // listeners.
+    void BeginAttack(CFighter& target);
     // The attack's end: its listeners, the endurance it costs and the team's mana.
     void EndAttack(CFighter& target);
 
