@@ -183,9 +183,10 @@ TEST(FighterSnapshotsTest, StatesFollowTheirFighterThroughHealthChangesAndStates
         EXPECT_TRUE(snapshot->Equals(fresh)) << "change " << i;
         EXPECT_EQ(snapshot->States.size(), applied.size()) << "change " << i;
         EXPECT_EQ(snapshot->Hex, fresh.Hex) << "change " << i;
-        if (!applied.empty())
+        if (!applied.empty()) {
             EXPECT_EQ(snapshot->States.begin() == previous->States.begin(), changes[i] == Change::Health)
                 << "change " << i;
+        }
         previous = &*snapshot;
     }
 }
