@@ -95,13 +95,6 @@ Engine::Subscription UltimateAbility::Disable()
     return disablers->Add();
 }
 
-bool UltimateAbility::CanBeApplied(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
-{
-    if (currentCooldown < 1) return SelectTargets(targetsProvider, targets);
-    targets.clear();
-    return false;
-}
-
 Engine::Task<> UltimateAbility::Execute(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken,
                                         bool skipCooldown)
 {

@@ -43,8 +43,14 @@ public:
     void UnFreezeCooldown();
     // One disabling hold; the ultimate stays disabled while any is held.
     [[nodiscard]] Engine::Subscription Disable();
-    // False without targets while the cooldown runs; else SelectTargets decides.
-    bool CanBeApplied(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets);
+    // False without targets while the cooldown runs; else SelectTargets decides. Inline: every turn of a fighter
+    // asks it of its ultimates, and most find them cooling down.
+    bool CanBeApplied(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
+    {
+        if (currentCooldown < 1) return SelectTargets(targetsProvider, targets);
+        targets.clear();
+        return false;
+    }
     Engine::Task<> Execute(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken,
                            bool skipCooldown);
     // An extra use that leaves the cooldown as it is.
