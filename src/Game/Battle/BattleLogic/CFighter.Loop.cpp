@@ -89,7 +89,10 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
                             UltimateAbility* chosen = ChooseUltimate(targetsProvider, targets);
                             if (chosen) {
                                 busyState = BusyState::DoUltimate;
-                                co_await chosen->Execute(std::move(targets), token, false);
+                                // Execute's steps in this frame, not in a routine of its own.
+                                chosen->BeginExecute(targets);
+                                co_await chosen->ExecutionAttack(targets, token);
+                                chosen->EndExecute(targets, false);
                                 SpendEndurance(chosen->RequiredEndurance());
                                 AddMana(BattleSettings::MANA_FOR_ULTIMATE, true);
                             } else {

@@ -98,12 +98,22 @@ Engine::Subscription UltimateAbility::Disable()
 Engine::Task<> UltimateAbility::Execute(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken,
                                         bool skipCooldown)
 {
+    auto self = Owner().shared_from_this();
+    BeginExecute(targets);
+    co_await Attack(targets, cancellationToken);
+    EndExecute(targets, skipCooldown);
+}
+
+void UltimateAbility::BeginExecute(const std::vector<CFighter*>& targets)
+{
     CFighter& owner = Owner();
-    auto self = owner.shared_from_this();
     if (NeedRotate() && !targets.empty()) owner.LookTo(*targets[targets.size() / 2]);
     owner.ShowMessage("ab_" + Kind(), owner.IsPlayer());
     BeforExecuteEvent(targets);
-    co_await Attack(targets, cancellationToken);
+}
+
+void UltimateAbility::EndExecute(const std::vector<CFighter*>& targets, bool skipCooldown)
+{
     if (!skipCooldown) Start(false);
     AfterExecuteEvent(targets);
 }

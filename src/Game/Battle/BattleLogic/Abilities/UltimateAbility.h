@@ -53,6 +53,15 @@ public:
     }
     Engine::Task<> Execute(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken,
                            bool skipCooldown);
+    // Execute in three steps, for a caller that awaits the attack in its own frame (the fighter's loop, at every
+    // ultimate it chooses): BeginExecute, then the attack awaited on the same targets, then EndExecute.
+    void BeginExecute(const std::vector<CFighter*>& targets);
+    Engine::Task<bool> ExecutionAttack(const std::vector<CFighter*>& targets,
+                                       Engine::CancellationToken cancellationToken)
+    {
+        return Attack(targets, std::move(cancellationToken));
+    }
+    void EndExecute(const std::vector<CFighter*>& targets, bool skipCooldown);
     // An extra use that leaves the cooldown as it is.
     Engine::Task<> Apply(TargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken);
     void Dispose();
