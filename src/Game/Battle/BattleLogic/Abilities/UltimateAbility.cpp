@@ -108,7 +108,8 @@ void UltimateAbility::BeginExecute(const std::vector<CFighter*>& targets)
 {
     CFighter& owner = Owner();
     if (NeedRotate() && !targets.empty()) owner.LookTo(*targets[targets.size() / 2]);
-    owner.ShowMessage("ab_" + Kind(), owner.IsPlayer());
+    // Its text is made only for a performer that shows it: a headless one never does.
+    if (owner.Performer().ShowsMessages()) owner.ShowMessage("ab_" + Kind(), owner.IsPlayer());
     BeforExecuteEvent(targets);
 }
 
