@@ -368,7 +368,12 @@ std::vector<CFighter*> HexBoardExtensions::NeighbourAllies(const HexBoard& board
 
 std::vector<CFighter*> HexBoardExtensions::NeighboursFighters(const HexBoard& board, const CFighter& fighter)
 {
-    return ToList(NeighbourFighters(board, fighter, [](const CFighter&) { return true; }));
+    return ToList(NeighboursFightersInPlace(board, fighter));
+}
+
+FightersAround HexBoardExtensions::NeighboursFightersInPlace(const HexBoard& board, const CFighter& fighter)
+{
+    return NeighbourFighters(board, fighter, [](const CFighter&) { return true; });
 }
 
 FightersAround HexBoardExtensions::NeighbourAlliesInPlace(const HexBoard& board, const CFighter& fighter)
