@@ -178,7 +178,10 @@ UltimateAbility* CFighter::ChooseUltimate(TargetsProvider& targetsProvider, std:
 {
     for (auto it = ultimates.rbegin(); it != ultimates.rend(); ++it) {
         UltimateAbility& ultimate = **it;
-        if (ultimate.Disabled() || ultimate.RequiredEndurance() > Endurance()) continue;
+        // The cooldown first: most turns find every ultimate cooling down. The order of the tests changes nothing,
+        // as every target choice sets its list anew.
+        if (ultimate.CurrentCooldown() >= 1 || ultimate.Disabled() || ultimate.RequiredEndurance() > Endurance())
+            continue;
         if (ultimate.CanBeApplied(targetsProvider, targets)) return &ultimate;
     }
     return nullptr;
