@@ -89,7 +89,10 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
                             UltimateAbility* chosen = ChooseUltimate(targetsProvider, targets);
                             if (chosen) {
                                 busyState = BusyState::DoUltimate;
-                                co_await chosen->Execute(std::move(targets), token, false);
+                                // Execute's steps in this frame, not in a routine of its own.
+                                chosen->BeginExecute(targets);
+                                co_await chosen->ExecutionAttack(targets, token);
+                                chosen->EndExecute(targets, false);
                                 SpendEndurance(chosen->RequiredEndurance());
                                 AddMana(BattleSettings::MANA_FOR_ULTIMATE, true);
                             } else {
@@ -175,7 +178,10 @@ UltimateAbility* CFighter::ChooseUltimate(TargetsProvider& targetsProvider, std:
 {
     for (auto it = ultimates.rbegin(); it != ultimates.rend(); ++it) {
         UltimateAbility& ultimate = **it;
-        if (ultimate.Disabled() || ultimate.RequiredEndurance() > Endurance()) continue;
+        // The cooldown first: most turns find every ultimate cooling down. The order of the tests changes nothing,
+        // as every target choice sets its list anew.
+        if (ultimate.CurrentCooldown() >= 1 || ultimate.Disabled() || ultimate.RequiredEndurance() > Endurance())
+            continue;
         if (ultimate.CanBeApplied(targetsProvider, targets)) return &ultimate;
     }
     return nullptr;

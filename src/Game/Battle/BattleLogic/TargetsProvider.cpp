@@ -309,9 +309,10 @@ CFighter* OccupantFighter(IHexPositionHolder& occupant)
 // single-hex fighter they are read off its six neighbour hexes at once: the lazy enumerations of the board
 // would cost an allocation per stage, and nothing here changes the board while the list is built. `keep` asks
 // the fighter alone, so it answers the same at each hex of a multi-hex neighbour: only a kept fighter is looked
-// for among those kept before.
-template <class Keep>
-FightersAround NeighbourFighters(const HexBoard& board, const CFighter& fighter, Keep&& keep)
+// for among those kept before. `away(hex)` leaves out a kept single-hex fighter on that hex; a multi-hex one is never
+// left out by it, as its first hex around `fighter` need not be the one that counts.
+template <class Keep, class Away>
+FightersAround NeighbourFighters(const HexBoard& board, const CFighter& fighter, Keep&& keep, Away&& away)
 {
     FightersAround result;
     if (fighter.HasBoardHexes()) {
@@ -321,12 +322,25 @@ FightersAround NeighbourFighters(const HexBoard& board, const CFighter& fighter,
     }
     const Position p = fighter.HexPosition();
     for (Position offset : HexMath::Flat::NeighbourOffsets(p.X)) {
-        IHexPositionHolder* occupant = board.GetOccupant(p + offset);
+        const Position hex = p + offset;
+        IHexPositionHolder* occupant = board.GetOccupant(hex);
         CFighter* other = occupant ? OccupantFighter(*occupant) : nullptr;
-        if (!other || !keep(*other) || std::find(result.begin(), result.end(), other) != result.end()) continue;
+        if (!other || !keep(*other) || (away(hex) && !other->HasBoardHexes())) continue;
+        if (std::find(result.begin(), result.end(), other) != result.end()) continue;
         result.push_back(other);
     }
     return result;
+}
+
+template <class Keep>
+FightersAround NeighbourFighters(const HexBoard& board, const CFighter& fighter, Keep&& keep)
+{
+    return NeighbourFighters(board, fighter, keep, [](Position) { return false; });
+}
+
+bool IsAllyAround(const CFighter& other, const CFighter& fighter)
+{
+    return other.IsAlly(fighter) && other.IsAlive();
 }
 
 std::vector<CFighter*> ToList(const FightersAround& around)
@@ -354,13 +368,29 @@ std::vector<CFighter*> HexBoardExtensions::NeighbourAllies(const HexBoard& board
 
 std::vector<CFighter*> HexBoardExtensions::NeighboursFighters(const HexBoard& board, const CFighter& fighter)
 {
-    return ToList(NeighbourFighters(board, fighter, [](const CFighter&) { return true; }));
+    return ToList(NeighboursFightersInPlace(board, fighter));
+}
+
+FightersAround HexBoardExtensions::NeighboursFightersInPlace(const HexBoard& board, const CFighter& fighter)
+{
+    return NeighbourFighters(board, fighter, [](const CFighter&) { return true; });
 }
 
 FightersAround HexBoardExtensions::NeighbourAlliesInPlace(const HexBoard& board, const CFighter& fighter)
 {
     return NeighbourFighters(board, fighter,
-                             [&fighter](const CFighter& other) { return other.IsAlly(fighter) && other.IsAlive(); });
+                             [&fighter](const CFighter& other) { return IsAllyAround(other, fighter); });
+}
+
+FightersAround HexBoardExtensions::NeighbourAlliesInPlace(const HexBoard& board, const CFighter& fighter,
+                                                          const CFighter& near)
+{
+    const auto keep = [&fighter](const CFighter& other) { return IsAllyAround(other, fighter); };
+    if (near.HasBoardHexes()) return NeighbourFighters(board, fighter, keep);
+    // Two single-hex fighters are neighbours exactly when their hexes are (the square's table on the board).
+    const Position nearHex = near.HexPosition();
+    return NeighbourFighters(board, fighter, keep,
+                             [nearHex](Position hex) { return !HexMath::Flat::IsNeighbours(nearHex, hex); });
 }
 
 } // namespace Game::BattleLogic

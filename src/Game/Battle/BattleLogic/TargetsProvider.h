@@ -169,8 +169,13 @@ public:
     static std::vector<CFighter*> NeighboursEnemies(const HexBoard& board, const CFighter& fighter);
     static std::vector<CFighter*> NeighbourAllies(const HexBoard& board, const CFighter& fighter);
     static std::vector<CFighter*> NeighboursFighters(const HexBoard& board, const CFighter& fighter);
+    // NeighboursFighters without a list on the heap.
+    static FightersAround NeighboursFightersInPlace(const HexBoard& board, const CFighter& fighter);
     // NeighbourAllies without a list on the heap.
     static FightersAround NeighbourAlliesInPlace(const HexBoard& board, const CFighter& fighter);
+    // The same but for the single-hex allies that cannot stand next to `near` (a multi-hex one is kept for the
+    // caller to ask): a hit that reaches the allies next to both its target and its shooter asks at every blow.
+    static FightersAround NeighbourAlliesInPlace(const HexBoard& board, const CFighter& fighter, const CFighter& near);
 };
 
 } // namespace Game::BattleLogic

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 #include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/Disablers.h"
@@ -154,4 +155,22 @@ TEST(DisablersTest, DisabledUntilEveryHoldIsReleased)
     EXPECT_TRUE(disablers.Disabled());
     b.Dispose();
     EXPECT_FALSE(disablers.Disabled());
+}
+
+TEST(DisablersTest, AHoldMovedOrKeptPastItsDisablersReleasesOnce)
+{
+    Engine::Subscription kept;
+    {
+        Disablers disablers;
+        auto a = disablers.Add();
+        auto b = disablers.Add();
+        Engine::Subscription moved = std::move(a);
+        a.Dispose(); // the moved-from handle holds nothing
+        EXPECT_TRUE(disablers.Disabled());
+        moved.Dispose();
+        EXPECT_TRUE(disablers.Disabled());
+        kept = std::move(b);
+    }
+    kept.Dispose(); // the count's block lives as long as a hold on it
+    EXPECT_TRUE(kept.IsEmpty());
 }

@@ -330,7 +330,37 @@ TEST_F(TargetingTest, AMultiHexNeighbourIsNamedOnce)
     EXPECT_EQ(Ids(HexBoardExtensions::NeighbourAllies(board, owner)), (std::vector<int>{4, 5}));
     const FightersAround around = HexBoardExtensions::NeighbourAlliesInPlace(board, owner);
     EXPECT_EQ(Ids(std::vector<CFighter*>(around.begin(), around.end())), (std::vector<int>{4, 5}));
+    // Next to the single-hex enemy at (4, 5) of the owner's allies stands only the one at (3, 5); next to the
+    // multi-hex one the query leaves the test to its caller and names them all.
+    const auto nextTo = [&](int near) {
+        const FightersAround list = HexBoardExtensions::NeighbourAlliesInPlace(board, owner, b->Fighter(near));
+        return Ids(std::vector<CFighter*>(list.begin(), list.end()));
+    };
+    EXPECT_EQ(nextTo(3), (std::vector<int>{5}));
+    EXPECT_EQ(nextTo(2), (std::vector<int>{4, 5}));
     b->Fighter(4).Kill();
     EXPECT_EQ(Ids(HexBoardExtensions::NeighbourAllies(board, owner)), (std::vector<int>{5}));
     EXPECT_TRUE(HexBoardExtensions::NeighbourAlliesInPlace(board, b->Fighter(3)).empty());
+}
+
+// Around (3, 3) the hexes go round in order, each next to the one before: of the allies on the second, third,
+// fourth and sixth, those next to a fighter on the first are on the second and the sixth.
+TEST_F(TargetingTest, TheAlliesNextToBothOfTwoFighters)
+{
+    const auto around = NeighboursOf({3, 3});
+    auto b = std::make_unique<PreparedBattle>(fixtures.Config(
+        {fixtures.Fighter("melee", 1, {3, 3}), fixtures.Fighter("melee", 4, around[1]),
+         fixtures.Fighter("melee", 5, around[2]), fixtures.Fighter("melee", 6, around[3]),
+         fixtures.Fighter("melee", 7, around[5])},
+        {fixtures.Fighter("enemy_melee", 2, around[0]), fixtures.Fighter("enemy_melee", 3, {1, 6})}, 5));
+    const Game::HexBoard& board = b->Battle->Board();
+    const auto nextTo = [&](int near) {
+        const FightersAround list = HexBoardExtensions::NeighbourAlliesInPlace(board, b->Fighter(1), b->Fighter(near));
+        return Ids(std::vector<CFighter*>(list.begin(), list.end()));
+    };
+    EXPECT_EQ(Ids(HexBoardExtensions::NeighbourAllies(board, b->Fighter(1))), (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_EQ(nextTo(2), (std::vector<int>{4, 7}));
+    EXPECT_TRUE(nextTo(3).empty()) << "far from every one";
+    b->Fighter(7).Kill();
+    EXPECT_EQ(nextTo(2), (std::vector<int>{4}));
 }

@@ -96,7 +96,7 @@ bool FirePurgeAbility::SelectTargets(TargetsProvider& targetsProvider, std::vect
     const auto& enemies = targetsProvider.Enemies();
     const auto& allies = targetsProvider.Allies();
     targets.clear();
-    for (CFighter* fighter : HexBoardExtensions::NeighboursFighters(Board(), Owner()))
+    for (CFighter* fighter : HexBoardExtensions::NeighboursFightersInPlace(Board(), Owner()))
         if (Contains(enemies, fighter) || Contains(allies, fighter)) targets.push_back(fighter);
     return targets.size() >= 2;
 }
@@ -133,8 +133,9 @@ LuckyWhirlwindAbility::LuckyWhirlwindAbility(std::shared_ptr<const IAbilityData>
 
 bool LuckyWhirlwindAbility::SelectTargets(TargetsProvider&, std::vector<CFighter*>& targets)
 {
-    targets.clear();
-    for (CFighter* fighter : Board().NeighboursOccupants<CFighter>(Owner())) targets.push_back(fighter);
+    // The board's fighters around the owner, read in place: the same, in the same order, as its lazy enumeration.
+    const FightersAround around = HexBoardExtensions::NeighboursFightersInPlace(Board(), Owner());
+    targets.assign(around.begin(), around.end());
     return targets.size() >= 2;
 }
 

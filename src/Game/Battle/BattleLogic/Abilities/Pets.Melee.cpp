@@ -193,7 +193,7 @@ void FlamethrowerAbility::OnMainHit(FighterProjectile& projectile)
     CFighter& target = projectile.GetTarget();
     const bool withState = std::any_cast<int>(projectile.Data) == ShootsNumber;
     DoDamage(target, damageTags(), withState);
-    for (CFighter* neighbour : HexBoardExtensions::NeighbourAlliesInPlace(Board(), target))
+    for (CFighter* neighbour : HexBoardExtensions::NeighbourAlliesInPlace(Board(), target, Owner()))
         if (Board().IsNeighbours(Owner(), *neighbour)) DoDamage(*neighbour, neighboursTags, withState);
 }
 

@@ -141,13 +141,14 @@ BattleCommon::Tags FatalityAbility::DamageTags() const
 
 bool FatalityAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
 {
-    auto enemies = targetsProvider.Enemies();
+    const auto& enemies = targetsProvider.Enemies();
     targets.clear();
     // The loop asks only while there are enemies.
     if (enemies.empty()) return false;
-    std::stable_sort(enemies.begin(), enemies.end(),
-                     [](const CFighter* a, const CFighter* b) { return SortFunction(*a) < SortFunction(*b); });
-    targets.push_back(enemies.front());
+    // The first of a stable sort is the earliest of the least: found in one pass, without a sorted copy.
+    targets.push_back(*std::min_element(enemies.begin(), enemies.end(), [](const CFighter* a, const CFighter* b) {
+        return SortFunction(*a) < SortFunction(*b);
+    }));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
 #include "Game/Battle/BattleLogic/TargetsProvider.h"
 #include "Game/Common/Hexes/HexBoard.h"
+#include "Game/Common/Hexes/HexMath.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game::BattleLogic {
@@ -95,22 +96,26 @@ Engine::Subscription UltimateAbility::Disable()
     return disablers->Add();
 }
 
-bool UltimateAbility::CanBeApplied(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
-{
-    if (currentCooldown < 1) return SelectTargets(targetsProvider, targets);
-    targets.clear();
-    return false;
-}
-
 Engine::Task<> UltimateAbility::Execute(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken,
                                         bool skipCooldown)
 {
-    CFighter& owner = Owner();
-    auto self = owner.shared_from_this();
-    if (NeedRotate() && !targets.empty()) owner.LookTo(*targets[targets.size() / 2]);
-    owner.ShowMessage("ab_" + Kind(), owner.IsPlayer());
-    BeforExecuteEvent(targets);
+    auto self = Owner().shared_from_this();
+    BeginExecute(targets);
     co_await Attack(targets, cancellationToken);
+    EndExecute(targets, skipCooldown);
+}
+
+void UltimateAbility::BeginExecute(const std::vector<CFighter*>& targets)
+{
+    CFighter& owner = Owner();
+    if (NeedRotate() && !targets.empty()) owner.LookTo(*targets[targets.size() / 2]);
+    // Its text is made only for a performer that shows it: a headless one never does.
+    if (owner.Performer().ShowsMessages()) owner.ShowMessage("ab_" + Kind(), owner.IsPlayer());
+    BeforExecuteEvent(targets);
+}
+
+void UltimateAbility::EndExecute(const std::vector<CFighter*>& targets, bool skipCooldown)
+{
     if (!skipCooldown) Start(false);
     AfterExecuteEvent(targets);
 }
@@ -202,22 +207,37 @@ std::optional<std::vector<CFighter*>> UltimateAbility::SelectTargetsForRangeAOE(
     // The group of a fighter is itself and its neighbours in list order; the largest group wins, the earliest
     // fighter among equals. Counted first, so that only the winning group is made.
     const std::size_t n = fighters.size();
-    const auto neighbours = [&](std::size_t a, std::size_t b) {
-        return Board().IsNeighbours(*fighters[std::min(a, b)], *fighters[std::max(a, b)]);
+    const HexBoard& board = Board();
+    // Each fighter's hex is read once (through its data): two single-hex fighters on the square are neighbours as
+    // HexBoard::IsNeighbours tells them, a valid hex next to the other's by the square's table; any other pair
+    // asks the board.
+    struct Entry {
+        std::size_t count = 0;
+        std::optional<Position> squareHex;
     };
-    std::vector<std::size_t> counts(n);
+    std::vector<Entry> entries(n);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!fighters[i]->HasBoardHexes() && HexMath::Flat::InSquare(fighters[i]->HexPosition()))
+            entries[i].squareHex = fighters[i]->HexPosition();
+    const auto neighbours = [&](std::size_t a, std::size_t b) {
+        const std::size_t first = std::min(a, b), second = std::max(a, b);
+        const std::optional<Position>& p = entries[first].squareHex;
+        const std::optional<Position>& q = entries[second].squareHex;
+        if (p && q) return board.InBoard(*q) && HexMath::Flat::IsNeighbours(*p, *q);
+        return board.IsNeighbours(*fighters[first], *fighters[second]);
+    };
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
             if (neighbours(i, j)) {
-                ++counts[i];
-                ++counts[j];
+                ++entries[i].count;
+                ++entries[j].count;
             }
     std::size_t best = 0;
     for (std::size_t i = 1; i < n; ++i)
-        if (counts[i] > counts[best]) best = i;
-    if (n == 0 || counts[best] == 0) return std::nullopt;
+        if (entries[i].count > entries[best].count) best = i;
+    if (n == 0 || entries[best].count == 0) return std::nullopt;
     std::vector<CFighter*> group;
-    group.reserve(counts[best] + 1);
+    group.reserve(entries[best].count + 1);
     group.push_back(fighters[best]);
     for (std::size_t j = 0; j < n; ++j)
         if (j != best && neighbours(best, j)) group.push_back(fighters[j]);

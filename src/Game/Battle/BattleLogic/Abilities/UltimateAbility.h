@@ -43,10 +43,25 @@ public:
     void UnFreezeCooldown();
     // One disabling hold; the ultimate stays disabled while any is held.
     [[nodiscard]] Engine::Subscription Disable();
-    // False without targets while the cooldown runs; else SelectTargets decides.
-    bool CanBeApplied(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets);
+    // False without targets while the cooldown runs; else SelectTargets decides. Inline: every turn of a fighter
+    // asks it of its ultimates, and most find them cooling down.
+    bool CanBeApplied(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
+    {
+        if (currentCooldown < 1) return SelectTargets(targetsProvider, targets);
+        targets.clear();
+        return false;
+    }
     Engine::Task<> Execute(std::vector<CFighter*> targets, Engine::CancellationToken cancellationToken,
                            bool skipCooldown);
+    // Execute in three steps, for a caller that awaits the attack in its own frame (the fighter's loop, at every
+    // ultimate it chooses): BeginExecute, then the attack awaited on the same targets, then EndExecute.
+    void BeginExecute(const std::vector<CFighter*>& targets);
+    Engine::Task<bool> ExecutionAttack(const std::vector<CFighter*>& targets,
+                                       Engine::CancellationToken cancellationToken)
+    {
+        return Attack(targets, std::move(cancellationToken));
+    }
+    void EndExecute(const std::vector<CFighter*>& targets, bool skipCooldown);
     // An extra use that leaves the cooldown as it is.
     Engine::Task<> Apply(TargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken);
     void Dispose();
