@@ -10,6 +10,7 @@
 #include "Engine/Tasks/FrameQueue.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
+#include "Engine/Tasks/ValueOrTask.h"
 #include "Engine/Tasks/WhenAll.h"
 
 using namespace Engine;
@@ -124,6 +125,39 @@ TEST(TaskTest, StartsEagerlyAndResumesInsideTheCompletingCall)
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.GetResult(), 42);
     EXPECT_FALSE(source.TrySetResult(1));
+}
+
+namespace {
+
+Task<int> AwaitAnswer(ValueOrTask<int> answer, bool& suspended)
+{
+    suspended = !answer.await_ready();
+    co_return co_await answer;
+}
+
+} // namespace
+
+// An answer at once is awaited without suspending; an answer still to come resumes the awaiter with the task's
+// result when it completes.
+TEST(TaskTest, AValueOrTaskAnswersAtOnceOrWhenItsTaskCompletes)
+{
+    bool suspended = true;
+    const ValueOrTask<int> now = 7;
+    EXPECT_TRUE(now.IsImmediate());
+    Task<int> atOnce = AwaitAnswer(7, suspended);
+    EXPECT_FALSE(suspended);
+    ASSERT_TRUE(atOnce.IsCompleted());
+    EXPECT_EQ(atOnce.GetResult(), 7);
+
+    TaskCompletionSource<int> source;
+    const ValueOrTask<int> later = source.GetTask();
+    EXPECT_FALSE(later.IsImmediate());
+    Task<int> awaited = AwaitAnswer(source.GetTask(), suspended);
+    EXPECT_TRUE(suspended);
+    EXPECT_FALSE(awaited.IsCompleted());
+    source.TrySetResult(9);
+    ASSERT_TRUE(awaited.IsCompleted());
+    EXPECT_EQ(awaited.GetResult(), 9);
 }
 
 TEST(TaskTest, CompletedSourceDoesNotSuspend)

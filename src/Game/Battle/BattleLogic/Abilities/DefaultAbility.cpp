@@ -156,10 +156,10 @@ DefaultAbility::RestStart DefaultAbility::StartRefillEndurance(Engine::Cancellat
     // Nearly every rest begins at once: a routine only for the rest a handler runs its own work before.
     if (e.CustomFunction) {
         Engine::Task<bool> custom = e.CustomFunction(cancellationToken);
-        return RestStart(StartRefillEnduranceAfter(std::move(custom), e.DoDefault, std::move(cancellationToken)));
+        return StartRefillEnduranceAfter(std::move(custom), e.DoDefault, std::move(cancellationToken));
     }
     Engine::MakePooled<States::RefillEndurance>(owner)->Apply();
-    return {};
+    return true;
 }
 
 Engine::Task<bool> DefaultAbility::StartRefillEnduranceAfter(Engine::Task<bool> custom, bool doDefault,

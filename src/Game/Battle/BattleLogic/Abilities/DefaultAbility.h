@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Tasks/ValueOrTask.h"
 #include "Game/Battle/BattleLogic/Abilities/Ability.h"
 
 namespace Game::BattleLogic {
@@ -15,24 +16,8 @@ namespace Game::BattleLogic {
 class ITargetsProvider;
 
 // What a basic attack's targeting answers: the target (or none) at once, as nearly every turn finds it, or the
-// routine of a walk towards one. Awaited as that routine would be, without a task's state for an answer that is
-// ready when the targeting returns.
-class [[nodiscard]] TargetChoice {
-public:
-    // Implicit both: a targeting returns its answer or its walk as it has it.
-    TargetChoice(CFighter* target) : target(target) {}
-    TargetChoice(Engine::Task<CFighter*> walk) : walk(std::move(walk)) {}
-
-    bool await_ready() const noexcept { return !walk.IsValid() || walk.IsCompleted(); }
-    void await_suspend(std::coroutine_handle<> continuation) { walk.operator co_await().await_suspend(continuation); }
-    CFighter* await_resume() const { return walk.IsValid() ? walk.GetResult() : target; }
-    // The answer the targeting had at once, with no walk.
-    bool IsImmediate() const { return !walk.IsValid(); }
-
-private:
-    CFighter* target = nullptr;
-    Engine::Task<CFighter*> walk;
-};
+// routine of a walk towards one.
+using TargetChoice = Engine::ValueOrTask<CFighter*>;
 
 // The base of every basic attack. One Run is one step of the fighter's basic-attack behaviour: it rests when
 // the fighter is out of endurance, finds a target (moving towards it when needed), executes the attack, pays
@@ -96,23 +81,8 @@ private:
     };
 
     // What a rest's start answers: that it began, at once as nearly every start does, or from the routine of a
-    // handler's own work before it. Awaited as that routine would be, without a task's state for the answer at
-    // once.
-    class [[nodiscard]] RestStart {
-    public:
-        RestStart() = default;
-        explicit RestStart(Engine::Task<bool> custom) : custom(std::move(custom)) {}
-
-        bool await_ready() const noexcept { return !custom.IsValid() || custom.IsCompleted(); }
-        void await_suspend(std::coroutine_handle<> continuation)
-        {
-            custom.operator co_await().await_suspend(continuation);
-        }
-        bool await_resume() const { return !custom.IsValid() || custom.GetResult(); }
-
-    private:
-        Engine::Task<bool> custom;
-    };
+    // handler's own work before it.
+    using RestStart = Engine::ValueOrTask<bool>;
 
     RestStart StartRefillEndurance(Engine::CancellationToken cancellationToken);
     // The rest after a handler's own work (the handler's task already started).
