@@ -32,6 +32,12 @@ struct FramePoolRelease {
                 ::operator delete(block, ClassSize(i));
             }
         }
+        while (FramePool::FreeBlock* block = lists.large) {
+            FramePool::MarkKeptBytes(block, FramePool::LargeBlockSize, false);
+            lists.large = block->next;
+            ::operator delete(block, FramePool::LargeBlockSize);
+        }
+        lists.largeCount = 0;
         lists.count = 0;
         lists.armed = false;
         lists.released = true;
@@ -48,6 +54,17 @@ struct FramePoolRelease {
 void* FramePool::AllocateSlow(std::size_t size)
 {
     if (size == 0) size = 1;
+    if (size == LargeBlockSize) {
+        if (FreeBlock* block = lists.large) {
+            MarkKeptBytes(block, LargeBlockSize, false);
+            lists.large = block->next;
+            --lists.largeCount;
+            --lists.count;
+            return block;
+        }
+        if (!lists.released && !lists.armed) FramePoolRelease::Ensure();
+        return ::operator new(size);
+    }
     if (size > MaxPooledSize) return ::operator new(size);
     const std::size_t index = ClassOf(size);
     if (FreeBlock* block = lists.heads[index]) {
@@ -64,6 +81,16 @@ void FramePool::DeallocateSlow(void* block, std::size_t size) noexcept
 {
     if (!block) return;
     if (size == 0) size = 1;
+    if (size == LargeBlockSize && !lists.released && lists.largeCount < MaxLargeBlocks) {
+        if (!lists.armed) FramePoolRelease::Ensure();
+        auto* free = static_cast<FreeBlock*>(block);
+        free->next = lists.large;
+        lists.large = free;
+        ++lists.largeCount;
+        ++lists.count;
+        MarkKeptBytes(block, LargeBlockSize, true);
+        return;
+    }
     if (size > MaxPooledSize) {
         ::operator delete(block, size);
         return;

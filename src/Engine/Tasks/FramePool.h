@@ -18,10 +18,17 @@ namespace Engine::Detail {
 // A block may be given back on another thread than the one it came from: it then joins that thread's lists
 // (every block is a heap block of its class's size, so any thread may keep or free it). A thread's lists are
 // freed when it ends, and a block given back after that is freed at once.
+//
+// Blocks of exactly `LargeBlockSize` (the blocks a recorded battle's log and draw log are made in, some eight a
+// battle) are kept too, up to `MaxLargeBlocks` a thread. Given back to the heap at the end of every battle, they
+// were the top of the heap: the heap gave that memory back to the system and the next battle faulted it in again,
+// page by page (a recorded battle after many bare ones ran some 60 % slower for it).
 class FramePool {
 public:
     static constexpr std::size_t Granularity = 16;
     static constexpr std::size_t MaxPooledSize = 1024;
+    static constexpr std::size_t LargeBlockSize = 64 * 1024;
+    static constexpr std::size_t MaxLargeBlocks = 32;
 
     // The common case (a block of a pooled size taken from or given back to a list this thread has in use) is
     // inline, forced so (the allocators of the pooled shared objects called it out of line, some thousand times a
@@ -69,6 +76,8 @@ private:
     // `released` once they have been.
     struct FreeLists {
         FreeBlock* heads[Classes] = {};
+        FreeBlock* large = nullptr;
+        std::size_t largeCount = 0;
         std::size_t count = 0;
         bool armed = false;
         bool released = false;
@@ -79,14 +88,18 @@ private:
     // A kept block is out of bounds for the address sanitizer until it is handed out again.
     static void MarkKept(void* block, std::size_t index, bool kept) noexcept
     {
+        MarkKeptBytes(block, (index + 1) * Granularity, kept);
+    }
+    static void MarkKeptBytes(void* block, std::size_t bytes, bool kept) noexcept
+    {
 #if defined(HM_ADDRESS_SANITIZER)
         if (kept)
-            __asan_poison_memory_region(block, (index + 1) * Granularity);
+            __asan_poison_memory_region(block, bytes);
         else
-            __asan_unpoison_memory_region(block, (index + 1) * Granularity);
+            __asan_unpoison_memory_region(block, bytes);
 #else
         (void)block;
-        (void)index;
+        (void)bytes;
         (void)kept;
 #endif
     }

@@ -61,6 +61,30 @@ TEST(FramePoolTest, LargeBlocksAndNullAreNotKept)
     EXPECT_EQ(FramePool::FreeBlocks(), kept);
 }
 
+// Blocks of the large size (a recorded battle's log is made in them) are kept, but no more than the bound: the
+// rest, and large blocks of any other size, go back to the heap.
+TEST(FramePoolTest, LargeBlocksOfTheLogSizeAreKeptUpToTheBound)
+{
+    constexpr std::size_t size = FramePool::LargeBlockSize;
+    void* first = FramePool::Allocate(size);
+    FramePool::Deallocate(first, size);
+    void* again = FramePool::Allocate(size);
+    EXPECT_EQ(again, first);
+
+    std::vector<void*> blocks{again};
+    for (std::size_t i = 1; i < FramePool::MaxLargeBlocks + 5; ++i) blocks.push_back(FramePool::Allocate(size));
+    const std::size_t kept = FramePool::FreeBlocks();
+    for (void* block : blocks) FramePool::Deallocate(block, size);
+    EXPECT_EQ(FramePool::FreeBlocks(), kept + FramePool::MaxLargeBlocks);
+    for (std::size_t i = 0; i < FramePool::MaxLargeBlocks; ++i) blocks[i] = FramePool::Allocate(size);
+    EXPECT_EQ(FramePool::FreeBlocks(), kept);
+
+    void* other = FramePool::Allocate(size + 16);
+    FramePool::Deallocate(other, size + 16);
+    EXPECT_EQ(FramePool::FreeBlocks(), kept);
+    for (std::size_t i = 0; i < FramePool::MaxLargeBlocks; ++i) FramePool::Deallocate(blocks[i], size);
+}
+
 TEST(FramePoolTest, ManyBlocksOfOneClassAreDistinctAndAllComeBack)
 {
     const std::size_t kept = FramePool::FreeBlocks();

@@ -37,7 +37,7 @@ TextBlocks::Ref TextBlocks::AppendToNewBlock(std::string_view text)
     if (text.size() > UINT32_MAX) throw OverflowException("TextBlocks: a text of more than 4 GB");
     const std::size_t size = std::max(BlockSize, text.size());
     if (blocks.size() >= UINT32_MAX) throw OverflowException("TextBlocks: too many blocks");
-    blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+    blocks.push_back(MakePooledBlock<char>(size));
     capacity = size;
     used = 0;
     const Ref ref{static_cast<std::uint32_t>(blocks.size() - 1), 0, static_cast<std::uint32_t>(text.size())};

@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/SubtractiveRandom.h"
 
 namespace Game::BattleLogic {
@@ -30,13 +31,30 @@ struct RandomCall {
 
 namespace Detail {
 
-// An append-only sequence in blocks of fixed size: growing never copies what is stored, and the blocks are
-// small enough for the allocator to reuse them from one battle to the next. A recorded battle appends some
-// thousand draws and checks, so an append is a test and a store inline, into a block's storage made for it.
-template <class T, std::size_t BlockSize = 4096>
+// A block of storage from the thread's frame pool, given back with its size: blocks of the pool's large size are
+// kept for the next battle's log.
+struct PooledBlockDelete {
+    std::size_t bytes;
+    void operator()(void* block) const noexcept { Engine::Detail::FramePool::Deallocate(block, bytes); }
+};
+template <class T>
+using PooledBlock = std::unique_ptr<T[], PooledBlockDelete>;
+template <class T>
+PooledBlock<T> MakePooledBlock(std::size_t bytes)
+{
+    return PooledBlock<T>(static_cast<T*>(Engine::Detail::FramePool::Allocate(bytes)), PooledBlockDelete{bytes});
+}
+
+// An append-only sequence in blocks of the frame pool's large size: growing never copies what is stored, and the
+// blocks are kept from one battle to the next. A recorded battle appends some thousand draws and checks, so an
+// append is a test and a store inline, into a block's storage made for it.
+template <class T>
 class BlockList {
     // Nothing is destroyed but the blocks' storage.
     static_assert(std::is_trivially_destructible_v<T>);
+    static constexpr std::size_t BlockBytes = Engine::Detail::FramePool::LargeBlockSize;
+    static constexpr std::size_t BlockSize = BlockBytes / sizeof(T);
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
 public:
     BlockList() = default;
@@ -63,12 +81,12 @@ private:
     // Out of line: inlined, its vector growth made every draw's caller save and restore registers.
     [[gnu::noinline]] void Grow()
     {
-        auto& block = blocks.emplace_back(std::make_unique_for_overwrite<std::byte[]>(sizeof(T) * BlockSize));
+        auto& block = blocks.emplace_back(MakePooledBlock<std::byte>(BlockBytes));
         next = reinterpret_cast<T*>(block.get());
         end = next + BlockSize;
     }
 
-    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::vector<PooledBlock<std::byte>> blocks;
     T* next = nullptr;
     T* end = nullptr;
     std::size_t count = 0;
@@ -83,7 +101,7 @@ public:
         std::uint32_t offset = 0;
         std::uint32_t length = 0;
     };
-    static constexpr std::size_t BlockSize = 64 * 1024;
+    static constexpr std::size_t BlockSize = Engine::Detail::FramePool::LargeBlockSize;
 
     // Inline while the last block has room (a check's texts are a few names), else out of line.
     Ref Append(std::string_view text)
@@ -130,7 +148,7 @@ private:
             for (std::size_t i = 0; i < size; ++i) to[i] = from[i];
     }
 
-    std::vector<std::unique_ptr<char[]>> blocks;
+    std::vector<PooledBlock<char>> blocks;
     std::size_t capacity = 0; // of the last block
     std::size_t used = 0;     // of the last block
 };
@@ -249,7 +267,7 @@ private:
     bool countOnly;
     std::size_t counted = 0;
     Detail::BlockList<Entry> entries;
-    Detail::BlockList<CheckInfo, 1024> checks;
+    Detail::BlockList<CheckInfo> checks;
     Detail::TextBlocks messages;
 };
 

@@ -13,7 +13,7 @@ RecordArena::~RecordArena()
     }
     for (Block* block = blocks; block;) {
         Block* previous = block->previous;
-        ::operator delete(static_cast<void*>(block));
+        Engine::Detail::FramePool::Deallocate(block, block->bytes);
         block = previous;
     }
 }
@@ -23,7 +23,7 @@ void* RecordArena::AllocateInNewBlock(std::size_t size)
     // An object larger than a block (a record with a long text holds it outside) gets a block of its own size.
     const std::size_t header = Rounded(sizeof(Block));
     const std::size_t bytes = std::max(BlockSize, header + size);
-    auto* block = ::new (::operator new(bytes)) Block{blocks};
+    auto* block = ::new (Engine::Detail::FramePool::Allocate(bytes)) Block{blocks, bytes};
     blocks = block;
     char* start = reinterpret_cast<char*>(block);
     next = start + header + size;

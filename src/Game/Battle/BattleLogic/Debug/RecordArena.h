@@ -19,7 +19,7 @@ namespace Game::BattleLogic::Debug::BattleLogs {
 // the arena, held from inside it, would keep it alive for ever). Outside it, whatever holds the arena keeps its
 // objects: a recording's list of records is held together with its arena, and its records' handles own nothing
 // either; a single object may also be handed out with a share of the arena (`Share`). An arena is filled on one
-// thread at a time; its blocks are plain heap blocks, so the last holder may let it go on any thread.
+// thread at a time; its blocks come from the frame pool, so the last holder may let it go on any thread.
 class RecordArena {
 public:
     RecordArena() = default;
@@ -106,8 +106,10 @@ private:
     };
     struct Block {
         Block* previous;
+        std::size_t bytes;
     };
-    static constexpr std::size_t BlockSize = 64 * 1024;
+    // The thread's frame pool keeps blocks of this size from one log to the next.
+    static constexpr std::size_t BlockSize = Engine::Detail::FramePool::LargeBlockSize;
     // Room is taken in steps of the largest alignment an object may need, so that the next free byte is always
     // aligned for any object: taking room is a compare and an add (some two thousand times a recorded battle).
     static constexpr std::size_t Step = alignof(std::max_align_t);
