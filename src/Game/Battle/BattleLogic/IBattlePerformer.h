@@ -67,6 +67,13 @@ public:
     // The same; disposing returns the milliseconds that were left (0 once it ran).
     virtual std::shared_ptr<ITimeDisposable> DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay,
                                                            std::string_view debugInfo) = 0;
+    // What DelayWithTime does, with a delay it made before that ran or was disposed: the same action again,
+    // without a new delay. False when the performer does not (the caller makes a new delay).
+    virtual bool DelayWithTimeAgain(ITimeDisposable& /*delay*/, std::int64_t /*miliseconds*/,
+                                    std::string_view /*debugInfo*/)
+    {
+        return false;
+    }
     // Brings the fighter's view into the battle; completes when the view is ready.
     virtual Engine::Task<> ActivateFighterAsync(std::shared_ptr<CFighter> fighter,
                                                 Engine::CancellationToken cancellationToken, bool showStatus,

@@ -67,6 +67,10 @@ public:
     Disposable Delay(std::int64_t miliseconds, std::function<void()> onDelay, std::string_view debugInfo) override;
     std::shared_ptr<ITimeDisposable> DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay,
                                                    std::string_view debugInfo) override;
+    bool DelayWithTimeAgain(ITimeDisposable& delay, std::int64_t miliseconds, std::string_view) override
+    {
+        return delay.Restart(miliseconds);
+    }
     Engine::Task<> ActivateFighterAsync(std::shared_ptr<BattleLogic::CFighter> fighter,
                                         Engine::CancellationToken cancellationToken, bool showStatus,
                                         std::string animation, std::string additionalAnimation) override;

@@ -127,6 +127,13 @@ std::int64_t CallActionTimeDisposableEvent::Dispose()
     return std::max<std::int64_t>(0, remaining);
 }
 
+bool CallActionTimeDisposableEvent::Restart(std::int64_t ms)
+{
+    if (simulator) return false;
+    Schedule(*home, ms);
+    return true;
+}
+
 void CallActionPeriodicEvent::Schedule(Simulator& owner, std::int64_t ms)
 {
     disposed = false;
@@ -587,7 +594,7 @@ std::shared_ptr<Engine::IDisposable> Simulator::ScheduleAction(double seconds, s
 std::shared_ptr<ITimeDisposable> Simulator::ScheduleActionWithTimeDisposable(std::int64_t ms,
                                                                              std::function<void()> action)
 {
-    auto event = Engine::MakePooled<CallActionTimeDisposableEvent>(std::move(action));
+    auto event = Engine::MakePooled<CallActionTimeDisposableEvent>(*this, std::move(action));
     event->Schedule(*this, ms);
     return event;
 }

@@ -126,13 +126,19 @@ private:
 // A delayed action whose cancellation tells the milliseconds that were still to go.
 class CallActionTimeDisposableEvent final : public Event, public ITimeDisposable {
 public:
-    explicit CallActionTimeDisposableEvent(std::function<void()> action) : action(std::move(action)) {}
+    CallActionTimeDisposableEvent(Simulator& home, std::function<void()> action)
+        : home(&home), action(std::move(action))
+    {
+    }
     EventType EType() const override { return EventType::Timer; }
     void Execute(Simulator&) override;
     // 0 once it ran or when it was cancelled before; never negative.
     std::int64_t Dispose() override;
+    // On the simulator that made it, when idle.
+    bool Restart(std::int64_t ms) override;
 
 private:
+    Simulator* home;
     std::function<void()> action;
 };
 

@@ -32,6 +32,9 @@ class ITimeDisposable {
 public:
     virtual ~ITimeDisposable() = default;
     virtual std::int64_t Dispose() = 0;
+    // Once the action ran or was disposed: schedules it again, due `miliseconds` from now, as a new delay made
+    // now would be. False when this kind of delay cannot (a new one is made instead) or it still waits.
+    virtual bool Restart(std::int64_t /*miliseconds*/) { return false; }
 };
 
 } // namespace Game

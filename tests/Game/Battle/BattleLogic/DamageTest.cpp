@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -262,6 +263,26 @@ TEST_F(DamageTest, EnduranceSpendRoundsAndARestStepAddsAtLeastOne)
     EXPECT_EQ(fighter.EnduranceRefillEstimateTime(), 0);
     fighter.DecEndurance(10);
     EXPECT_EQ(fighter.EnduranceRefillEstimateTime(), 1000);
+}
+
+TEST_F(DamageTest, ARestStepIsItsShareOfTheRefillRoundedUp)
+{
+    // Max 30, refill time 3000: 0.01 a millisecond. Exact shares stay as they are, fractions round up, and the
+    // steps that need more than the room left fill to the max.
+    struct Case {
+        std::int64_t msecs;
+        int added;
+    };
+    const Case cases[] = {{0, 0},   {-5, 0},  {1, 1},   {99, 1},    {100, 1},
+                          {101, 2}, {250, 3}, {300, 3}, {2999, 30}, {9000, 30}};
+    auto b = Prepare(3);
+    CFighter& fighter = b->Fighter(1);
+    for (const Case& c : cases) {
+        fighter.DecEndurance(fighter.Endurance());
+        const bool full = fighter.RefillEndurance(c.msecs);
+        EXPECT_EQ(fighter.Endurance(), c.added) << c.msecs << " ms";
+        EXPECT_EQ(full, c.added == 30) << c.msecs << " ms";
+    }
 }
 
 TEST_F(DamageTest, ManaPassesWithTheModifierUpToTheCapacity)

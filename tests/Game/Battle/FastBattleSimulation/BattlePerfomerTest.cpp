@@ -12,6 +12,7 @@
 #include "Game/Battle/BattleLogic/BattleConfig.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Debug/BattleDebugPerformer.h"
 #include "Game/Battle/BattleLogic/Exceptions.h"
 #include "Game/Battle/BattleLogic/FightersPositions.h"
 #include "Game/Battle/BattleLogic/Passives/PassiveState.h"
@@ -73,6 +74,30 @@ TEST_F(BattlePerfomerTest, ATickSubscriptionWithAnExpectedEndBringsTheClockThere
     simulator.ScheduleAction(std::int64_t{10}, [] {});
     simulator.Run();
     EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(BattlePerfomerTest, ADelayDoneAgainRunsItsActionAgainAndARecordingLogsItAsANewDelay)
+{
+    Debug::BattleDebugPerformer<BattlePerfomer> recording(performer, nullptr);
+    recording.StartBattle(battle, false);
+    int runs = 0;
+    auto delay = recording.DelayWithTime(
+        300, [&] { ++runs; }, "cooldown");
+    EXPECT_FALSE(recording.DelayWithTimeAgain(*delay, 100, "cooldown")) << "still waiting";
+    simulator.Run();
+    ASSERT_TRUE(recording.DelayWithTimeAgain(*delay, 200, "cooldown"));
+    simulator.Run();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(simulator.CurrentTime(), 500);
+
+    std::vector<std::int64_t> logged;
+    for (const auto& log : *recording.Logs())
+        if (const auto* record = dynamic_cast<const Debug::BattleLogs::DelayLog*>(&*log)) {
+            EXPECT_EQ(record->DelayKind, Debug::BattleLogs::DelayLog::Kind::WithTime);
+            EXPECT_EQ(record->Reason, "cooldown");
+            logged.push_back(record->Miliseconds);
+        }
+    EXPECT_EQ(logged, (std::vector<std::int64_t>{300, 200})) << "the refused one is not logged";
 }
 
 TEST_F(BattlePerfomerTest, ActivatingMakesTheViewOnceAndPlacesItOnTheFightersHex)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,25 @@ TEST_F(SimulatorTest, ATimeDisposableTellsWhatWasLeft)
     EXPECT_EQ(late->Dispose(), 0);
     EXPECT_EQ(early->Dispose(), 0);
     EXPECT_EQ(journal, (std::vector<std::string>{"100:late"}));
+}
+
+TEST_F(SimulatorTest, ARestartedTimeDisposableRunsAgainWhereANewOneWould)
+{
+    auto delay = simulator.ScheduleActionWithTimeDisposable(std::int64_t{500}, [this] { Log("delay"); });
+    EXPECT_FALSE(delay->Restart(100)) << "still waiting";
+    std::shared_ptr<Game::ITimeDisposable> other;
+    simulator.ScheduleAction(std::int64_t{200}, [&] {
+        EXPECT_EQ(delay->Dispose(), 300);
+        other = simulator.ScheduleActionWithTimeDisposable(std::int64_t{300}, [this] { Log("other"); });
+        EXPECT_TRUE(delay->Restart(300));
+    });
+    simulator.Run();
+    // Both due at 500: the restarted one after the one made before its restart.
+    EXPECT_EQ(journal, (std::vector<std::string>{"500:other", "500:delay"}));
+    EXPECT_TRUE(delay->Restart(100)) << "once it ran";
+    simulator.Run();
+    EXPECT_EQ(journal.back(), "600:delay");
+    EXPECT_EQ(delay->Dispose(), 0);
 }
 
 TEST_F(SimulatorTest, AwaitsCompleteInsideRunAndStopsOrCancellationsCompleteWithFalse)

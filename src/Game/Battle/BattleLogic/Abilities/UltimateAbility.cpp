@@ -32,15 +32,22 @@ void UltimateAbility::Start(bool init)
     if (init && Data().InitCooldown()) currentCooldown = *Data().InitCooldown();
     if (currentCooldown == 0) return;
     if (cooldownFrozenCounter < 1)
-        cooldownTimer = Owner().Performer().DelayWithTime(
-            currentCooldown, [this] { CooldownFinished(); }, CooldownText());
+        ScheduleCooldown(currentCooldown);
     else
         restCooldownTime = currentCooldown;
 }
 
+void UltimateAbility::ScheduleCooldown(std::int64_t miliseconds)
+{
+    // The last timer, run out or paused, is scheduled again rather than made anew: every rest pauses and resumes
+    // every cooldown of its fighter. A timer that is kept is idle while the cooldown is not running or frozen.
+    if (cooldownTimer && Owner().Performer().DelayWithTimeAgain(*cooldownTimer, miliseconds, CooldownText())) return;
+    cooldownTimer = Owner().Performer().DelayWithTime(
+        miliseconds, [this] { CooldownFinished(); }, CooldownText());
+}
+
 void UltimateAbility::CooldownFinished()
 {
-    cooldownTimer = nullptr;
     currentCooldown = 0;
     restCooldownTime = 0;
 }
@@ -53,14 +60,12 @@ void UltimateAbility::PauseCooldown()
         Logger::Assert(false,
                        fmt::format("[{0}:{1}] Ability {2} bad elapsed Time <{3} >= {4}>", Owner().Performer().Ticks(),
                                    Owner().ToString(), Kind(), currentCooldown, restCooldownTime));
-    cooldownTimer = nullptr;
 }
 
 void UltimateAbility::ContinueCooldown()
 {
     if (currentCooldown == 0 || cooldownFrozenCounter > 0) return;
-    cooldownTimer = Owner().Performer().DelayWithTime(
-        restCooldownTime, [this] { CooldownFinished(); }, CooldownText());
+    ScheduleCooldown(restCooldownTime);
 }
 
 std::string_view UltimateAbility::CooldownText()

@@ -93,6 +93,7 @@ protected:
                                     Engine::CancellationToken cancellationToken);
 
 private:
+    void ScheduleCooldown(std::int64_t miliseconds);
     void CooldownFinished();
     void PauseCooldown();
     void ContinueCooldown();
@@ -103,6 +104,7 @@ private:
     std::int64_t restCooldownTime = 0;
     int cooldownFrozenCounter = 0;
     std::string cooldownText;
+    // The last cooldown timer, kept when it runs out or is paused (idle then) to be scheduled again.
     std::shared_ptr<ITimeDisposable> cooldownTimer;
 };
 

@@ -266,6 +266,15 @@ std::shared_ptr<ITimeDisposable> BattleDebugPerformerBase::DelayWithTime(std::in
     return performer->DelayWithTime(miliseconds, std::move(onDelay), debugInfo);
 }
 
+bool BattleDebugPerformerBase::DelayWithTimeAgain(ITimeDisposable& delay, std::int64_t miliseconds,
+                                                  std::string_view debugInfo)
+{
+    // Logged as the new delay it stands for; a delay that is not restarted is logged by the new one instead.
+    if (!performer->DelayWithTimeAgain(delay, miliseconds, debugInfo)) return false;
+    Log<DelayLog>(miliseconds, DelayLog::Kind::WithTime, debugInfo);
+    return true;
+}
+
 Engine::Task<> BattleDebugPerformerBase::ActivateFighterAsync(std::shared_ptr<CFighter> fighter,
                                                               Engine::CancellationToken cancellationToken,
                                                               bool showStatus, std::string animation,

@@ -78,6 +78,7 @@ public:
     Disposable Delay(std::int64_t miliseconds, std::function<void()> onDelay, std::string_view debugInfo) final;
     std::shared_ptr<ITimeDisposable> DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay,
                                                    std::string_view debugInfo) final;
+    bool DelayWithTimeAgain(ITimeDisposable& delay, std::int64_t miliseconds, std::string_view debugInfo) final;
     Engine::Task<> ActivateFighterAsync(std::shared_ptr<CFighter> fighter, Engine::CancellationToken cancellationToken,
                                         bool showStatus, std::string animation, std::string additionalAnimation) final;
     void DeactivateFighter(CFighter& fighter, bool destroy) final;
