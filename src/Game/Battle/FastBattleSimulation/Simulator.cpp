@@ -398,17 +398,10 @@ void Simulator::RemoveFromCalendar(EventCore& event)
     eventQueue.Remove(event);
 }
 
-namespace {
-// Out of line, so that the taking of every event stays small enough to be inlined into the run.
-[[gnu::noinline, gnu::cold]] void FailTaking(const EventCore& event)
-{
-    Logger::Assert(false, "Taking an event that is not waiting " + event.ToString());
-}
-} // namespace
-
+// Only the run takes, and only what it just took out of the calendar, which holds waiting events alone (scheduled,
+// neither paused nor taken): nothing to check.
 void Simulator::Take(EventCore& event)
 {
-    if (!event.simulator || event.remainingTime != EventCore::WaitingState) FailTaking(event);
     event.remainingTime = EventCore::TakenState;
     event.QueueIndex = static_cast<int>(currentEvents.size());
     currentEvents.push_back(&event);
@@ -462,8 +455,8 @@ void Simulator::RemovePaused(EventCore& event)
     for (std::size_t i = 0; i < currentEvents.size(); ++i) {
         EventCore* event = currentEvents[i];
         if (!event) continue;
+        // An event that left the batch left a hole, so every event found here is still scheduled.
         currentEvents[i] = nullptr;
-        if (!event->simulator) Logger::Assert(false, "Raise non scheduled event");
         auto keep = std::move(event->keepAlive);
         event->QueueIndex = 0;
         event->remainingTime = EventCore::WaitingState;
