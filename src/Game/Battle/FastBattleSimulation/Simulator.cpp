@@ -142,8 +142,8 @@ void CallActionPeriodicEvent::Schedule(Simulator& owner, double seconds)
 
 void CallActionPeriodicEvent::Execute(Simulator& owner)
 {
-    // Held across the call: the action may dispose its own handle and drop the last reference to it.
-    auto self = shared_from_this();
+    // The action may dispose its own handle and drop the last reference to it: the batch that runs the event holds
+    // it until the call returns.
     action(ticksCount);
     ++ticksCount;
     if (!disposed) Event::Schedule(owner, duration);
