@@ -436,9 +436,27 @@ void Simulator::RemovePaused(EventCore& event)
     event.QueueIndex = 0;
 }
 
+// Runs an event that has left the batch: idle again while it runs, so that it may schedule itself anew.
+[[gnu::always_inline]] inline void Simulator::RunTaken(EventCore& event)
+{
+    auto keep = std::move(event.keepAlive);
+    event.QueueIndex = 0;
+    event.remainingTime = EventCore::WaitingState;
+    event.simulator = nullptr;
+    event.Execute(*this);
+}
+
 // Inlined into the run, which calls it once a batch: most batches are one event.
 [[gnu::always_inline]] inline void Simulator::RunBatch()
 {
+    if (currentEvents.size() == 1) {
+        // Nothing else is in the batch to be skipped on a failure or to be found by a removal: the event leaves it
+        // before it runs (or has left it, taken out by a tick handler).
+        EventCore* event = currentEvents[0];
+        currentEvents.clear();
+        if (event) RunTaken(*event);
+        return;
+    }
     if (currentEvents.size() > 1) {
         // Removed events may leave holes; they sort anywhere and are skipped.
         std::erase(currentEvents, nullptr);
@@ -457,12 +475,8 @@ void Simulator::RemovePaused(EventCore& event)
         if (!event) continue;
         // An event that left the batch left a hole, so every event found here is still scheduled.
         currentEvents[i] = nullptr;
-        auto keep = std::move(event->keepAlive);
-        event->QueueIndex = 0;
-        event->remainingTime = EventCore::WaitingState;
-        event->simulator = nullptr;
         try {
-            event->Execute(*this);
+            RunTaken(*event);
         } catch (...) {
             DropBatch();
             throw;

@@ -380,6 +380,7 @@ private:
     void AddPaused(EventCore& event);
     void RemovePaused(EventCore& event);
     void Take(EventCore& event);
+    void RunTaken(EventCore& event);
     void RunBatch();
     void DropBatch();
     void UnscheduleAll();
