@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Game/Battle/FastBattleSimulation/Simulator.h"
@@ -274,6 +275,40 @@ TEST_F(SimulatorTest, RemovedEventsOfABatchDoNotRunAndPausedOnesRunInTheirBatch)
     });
     simulator.Run();
     EXPECT_EQ(journal, (std::vector<std::string>{"101:first", "101:third"}));
+}
+
+// A batch of one event too: the tick before it may take it out, and it then does not run.
+TEST_F(SimulatorTest, ATickHandlerMayCancelTheOnlyEventOfItsBatch)
+{
+    auto pending = simulator.ScheduleAction(std::int64_t{100}, [this] { Log("cancelled"); });
+    simulator.ScheduleAction(std::int64_t{200}, [this] { Log("next"); });
+    auto handle = simulator.OnTick().Subscribe([&](float) {
+        Log("tick");
+        if (pending) std::exchange(pending, nullptr)->Dispose();
+    });
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"100:tick", "200:tick", "200:next"}));
+}
+
+// An action that drops the last handle on its own event (disposed first, or not) still runs to its end: what it
+// captured lives as long as the call.
+TEST_F(SimulatorTest, AnActionMayDropTheLastHandleOnItsOwnEvent)
+{
+    std::shared_ptr<Engine::IDisposable> periodic;
+    periodic = simulator.SchedulePeriodicAction(std::int64_t{100}, [this, &periodic](std::int64_t count) {
+        auto last = std::move(periodic);
+        last->Dispose();
+        last.reset();
+        Log("periodic " + std::to_string(count));
+    });
+    std::shared_ptr<Engine::IDisposable> once;
+    once = simulator.ScheduleAction(std::int64_t{150}, [this, &once] {
+        once.reset();
+        Log("once");
+    });
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"100:periodic 0", "150:once"}));
+    EXPECT_EQ(simulator.WaitingCount(), 0);
 }
 
 TEST_F(SimulatorTest, ReschedulingMovesAWaitingEvent)
