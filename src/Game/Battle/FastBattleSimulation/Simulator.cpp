@@ -193,8 +193,10 @@ void AsyncEvent::Complete(bool value)
     result = value;
     DropCancellations();
     OnCompleting(value);
-    // The continuations may schedule this event again, which makes a new state.
-    if (auto current = state) {
+    // Not held for the call: a continuation that schedules this event again then finds the state held by the event
+    // alone and makes it new in place, rather than in a block of its own (a completion reads nothing of its state
+    // once it resumes a waiter).
+    if (Engine::Detail::TaskState<bool>* current = state.Get()) {
         current->SetValue(value);
         current->CompleteAndResume();
     }

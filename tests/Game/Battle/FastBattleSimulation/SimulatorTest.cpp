@@ -158,6 +158,31 @@ TEST_F(SimulatorTest, AwaitsCompleteInsideRunAndStopsOrCancellationsCompleteWith
     EXPECT_EQ(journal.back(), "250:again=true");
 }
 
+// A waiter that schedules its event again inside the completion it resumes from waits on the new scheduling, while
+// another waiter of the first one still reads that one's result; and a stop ends only the scheduling it finds.
+TEST_F(SimulatorTest, AWaitScheduledAgainByItsWaiterWaitsAnewAndItsOtherWaiterReadsTheFirst)
+{
+    auto event = std::make_shared<AsyncEvent>(EventType::Timer);
+    // The lambda outlives its routine (a local of the test), so the routine may use its captures.
+    const auto again = [&]() -> Engine::Task<> {
+        for (int round = 0; round < 3; ++round) {
+            const bool result = co_await event->Wait({});
+            Log(std::string("again=") + (result ? "true" : "false"));
+            if (round == 0) event->Schedule(simulator, std::int64_t{100});
+            if (round == 1) event->Schedule(simulator, std::int64_t{500});
+        }
+    };
+    event->Schedule(simulator, std::int64_t{100});
+    auto looping = again();
+    auto once = Await(event->Wait({}), journal, "once", simulator);
+    simulator.ScheduleAction(std::int64_t{250}, [&] { event->Stop(); });
+    simulator.Run();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"100:again=true", "100:once=true", "200:again=true", "250:again=false"}));
+    EXPECT_TRUE(looping.IsCompleted());
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+}
+
 TEST_F(SimulatorTest, AWaitOnTwoTokensEndsWithEitherAndLetsGoOfBoth)
 {
     // Which of the two tokens is cancelled at 200; the other is cancelled at 300, while the same event waits
