@@ -401,9 +401,19 @@ void Simulator::RemoveFromCalendar(EventCore& event)
 }
 
 // Only the run takes, and only what it just took out of the calendar, which holds waiting events alone (scheduled,
-// neither paused nor taken): nothing to check.
+// neither paused nor taken): nothing to check. The first event of a batch stands alone, out of the batch's list: most
+// batches are one event.
+void Simulator::TakeFirst(EventCore& event)
+{
+    event.remainingTime = EventCore::TakenState;
+    event.QueueIndex = 0;
+    alone = &event;
+}
+
+// An event that joins the batch: the list takes the first one too (nothing ran since it was taken, so it is there).
 void Simulator::Take(EventCore& event)
 {
+    if (alone) currentEvents.push_back(std::exchange(alone, nullptr));
     event.remainingTime = EventCore::TakenState;
     event.QueueIndex = static_cast<int>(currentEvents.size());
     currentEvents.push_back(&event);
@@ -411,6 +421,11 @@ void Simulator::Take(EventCore& event)
 
 void Simulator::RemoveFromBatch(EventCore& event)
 {
+    if (&event == alone) {
+        alone = nullptr;
+        event.QueueIndex = 0;
+        return;
+    }
     const auto slot = static_cast<std::size_t>(event.QueueIndex);
     if (slot < currentEvents.size() && currentEvents[slot] == &event)
         currentEvents[slot] = nullptr;
@@ -451,12 +466,10 @@ void Simulator::RemovePaused(EventCore& event)
 // Inlined into the run, which calls it once a batch: most batches are one event.
 [[gnu::always_inline]] inline void Simulator::RunBatch()
 {
-    if (currentEvents.size() == 1) {
-        // Nothing else is in the batch to be skipped on a failure or to be found by a removal: the event leaves it
-        // before it runs (or has left it, taken out by a tick handler).
-        EventCore* event = currentEvents[0];
-        currentEvents.clear();
-        if (event) RunTaken(*event);
+    // Nothing else is in the batch to be skipped on a failure or to be found by a removal: the event leaves it before
+    // it runs (unless a tick handler took it out).
+    if (EventCore* event = std::exchange(alone, nullptr)) {
+        RunTaken(*event);
         return;
     }
     if (currentEvents.size() > 1) {
@@ -494,13 +507,16 @@ void Simulator::Run()
     while (!stopped && (next = eventQueue.First())) {
         // One take for the batch's first event and those that join it: the next event is looked up once, both to
         // know whether it joins and to take it.
-        std::int64_t last = 0;
-        do {
+        eventQueue.Pop(*next);
+        TakeFirst(*next);
+        std::int64_t last = next->Priority;
+        next = eventQueue.First();
+        while (next && next->Priority - last < 2) {
             eventQueue.Pop(*next);
             Take(*next);
             last = next->Priority;
             next = eventQueue.First();
-        } while (next && next->Priority - last < 2);
+        }
         const std::int64_t step = last - currentTime;
         if (step > 0) {
             currentTime = last;
@@ -521,7 +537,8 @@ void Simulator::Run()
 void Simulator::DropBatch()
 {
     // The rest of a failed batch does not run: its events go back to idle.
-    const auto batch = std::exchange(currentEvents, {});
+    auto batch = std::exchange(currentEvents, {});
+    if (alone) batch.push_back(std::exchange(alone, nullptr));
     for (EventCore* event : batch) {
         if (!event) continue;
         auto keep = std::move(event->keepAlive);
@@ -549,6 +566,7 @@ void Simulator::UnscheduleAll()
     for (EventCore* event : currentEvents)
         if (event) release(event);
     currentEvents.clear();
+    if (alone) release(std::exchange(alone, nullptr));
     // Released last: an event's destructor may reach back into this simulator.
     released.clear();
 }
@@ -571,6 +589,7 @@ void Simulator::Reset()
         eventQueue.ForEach(collect);
         for (EventCore* event : paused) collect(event);
         for (EventCore* event : currentEvents) collect(event);
+        collect(alone);
         if (pending.empty()) break;
         for (const auto& wait : pending)
             if (wait->GetStatus() == AsyncEvent::Status::Pending && wait->IsScheduled()) wait->Stop();

@@ -438,6 +438,28 @@ TEST_F(SimulatorTest, AFailingEventLeavesRunAndTheRestOfItsBatchDoesNotRun)
     EXPECT_EQ(journal, (std::vector<std::string>{"300:later"}));
 }
 
+// A failing tick drops the batch it comes before, one event or more: they do not run and are idle again.
+TEST_F(SimulatorTest, AFailingTickDropsItsBatchWhateverItsSize)
+{
+    for (const int joined : {1, 2}) {
+        Simulator clock(false);
+        std::vector<std::shared_ptr<Engine::IDisposable>> batch;
+        for (int i = 0; i < joined; ++i)
+            batch.push_back(clock.ScheduleAction(std::int64_t{100 + i}, [this] { journal.push_back("dropped"); }));
+        clock.ScheduleAction(std::int64_t{300}, [&] { journal.push_back(std::to_string(clock.CurrentTime())); });
+        bool failed = false;
+        auto handle = clock.OnTick().Subscribe([&](float) {
+            if (!std::exchange(failed, true)) throw std::runtime_error("tick");
+        });
+        EXPECT_THROW(clock.Run(), std::runtime_error);
+        EXPECT_EQ(clock.WaitingCount(), 1);
+        for (const auto& event : batch) EXPECT_TRUE(std::static_pointer_cast<CallActionEvent>(event)->Disposed());
+        clock.Run();
+        EXPECT_EQ(journal, std::vector<std::string>{"300"});
+        journal.clear();
+    }
+}
+
 TEST_F(SimulatorTest, TickHandlersRunByPriorityAndADroppedHandleKeepsItsHandler)
 {
     std::vector<std::string> order;
