@@ -111,6 +111,8 @@ void TaskStateBase::Forget()
     if (completed) ReportIfUnobserved();
 }
 
+// Like the inline part of the completion, reads nothing of the state once it resumes a waiter: a waiter may make the
+// state new in place or let it go (a simulator's wait that its waiter schedules again does).
 std::coroutine_handle<> TaskStateBase::CompleteOthers(std::coroutine_handle<> first)
 {
     if (!first) {

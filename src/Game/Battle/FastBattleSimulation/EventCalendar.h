@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "Game/Utils/Logger.h"
@@ -78,6 +79,7 @@ public:
             --wheelCount;
         } else {
             later.pop_back();
+            NoteLaterFirst();
         }
         first.QueueIndex = 0;
         if (first.Priority > origin) Advance(first.Priority);
@@ -88,7 +90,7 @@ public:
         if (node.QueueIndex == InWheel)
             Unlink(node);
         else if (node.QueueIndex == InLater)
-            later.erase(std::find(later.begin(), later.end(), &node));
+            RemoveLater(node);
         else
             Logger::Assert(false, "Removing an event that is not in the calendar");
         node.QueueIndex = 0;
@@ -136,6 +138,7 @@ public:
             used.fill(0);
         }
         later.clear();
+        laterFirst = NoLater;
         wheelCount = 0;
         origin = 0;
         firstDue = -1;
@@ -147,6 +150,7 @@ private:
     static constexpr int SlotMask = SlotsCount - 1;
     static constexpr int Words = SlotsCount / 64;
     static_assert(std::has_single_bit(static_cast<unsigned>(SlotsCount)) && SlotsCount >= 64);
+    static constexpr std::int64_t NoLater = std::numeric_limits<std::int64_t>::max();
 
     // Later nodes are sorted last-leaving first, so the next to leave is at the back.
     static bool LeavesBefore(const T* a, const T* b)
@@ -172,7 +176,16 @@ private:
         later.insert(std::upper_bound(later.begin(), later.end(), &node,
                                       [](const T* a, const T* b) { return LeavesBefore(b, a); }),
                      &node);
+        NoteLaterFirst();
     }
+
+    [[gnu::noinline]] void RemoveLater(T& node)
+    {
+        later.erase(std::find(later.begin(), later.end(), &node));
+        NoteLaterFirst();
+    }
+
+    void NoteLaterFirst() { laterFirst = later.empty() ? NoLater : later.back()->Priority; }
 
     // Into its slot after every node queued before it: at the end, but for a node whose due time changed.
     void Link(T& node)
@@ -237,15 +250,22 @@ private:
         return slot;
     }
 
-    // The wheel now starts at `time`: the later nodes due within its reach move into it.
+    // The wheel now starts at `time`: the later nodes due within its reach move into it. Most advances find the
+    // earliest of them still out of reach, which the kept due time tells without a look at the list.
     void Advance(std::int64_t time)
     {
         origin = time;
+        if (laterFirst - origin < SlotsCount) MoveLaterIn();
+    }
+
+    [[gnu::noinline]] void MoveLaterIn()
+    {
         while (!later.empty() && later.back()->Priority - origin < SlotsCount) {
             T* node = later.back();
             later.pop_back();
             Link(*node);
         }
+        NoteLaterFirst();
     }
 
     // On the heap: a simulator may live on a stack.
@@ -253,6 +273,8 @@ private:
     std::vector<T*> tails = std::vector<T*>(SlotsCount, nullptr);
     std::array<std::uint64_t, Words> used{};
     std::vector<T*> later;
+    // The due time of `later`'s next node to leave, NoLater when it is empty.
+    std::int64_t laterFirst = NoLater;
     std::int64_t origin = 0;
     // The due time of the earliest node of the wheel once a scan found it; -1 until then.
     mutable std::int64_t firstDue = -1;

@@ -149,8 +149,8 @@ void CallActionPeriodicEvent::Schedule(Simulator& owner, double seconds)
 
 void CallActionPeriodicEvent::Execute(Simulator& owner)
 {
-    // Held across the call: the action may dispose its own handle and drop the last reference to it.
-    auto self = shared_from_this();
+    // The action may dispose its own handle and drop the last reference to it: the batch that runs the event holds
+    // it until the call returns.
     action(ticksCount);
     ++ticksCount;
     if (!disposed) Event::Schedule(owner, duration);
@@ -200,8 +200,10 @@ void AsyncEvent::Complete(bool value)
     result = value;
     DropCancellations();
     OnCompleting(value);
-    // The continuations may schedule this event again, which makes a new state.
-    if (auto current = state) {
+    // Not held for the call: a continuation that schedules this event again then finds the state held by the event
+    // alone and makes it new in place, rather than in a block of its own (a completion reads nothing of its state
+    // once it resumes a waiter).
+    if (Engine::Detail::TaskState<bool>* current = state.Get()) {
         current->SetValue(value);
         current->CompleteAndResume();
     }
@@ -405,17 +407,20 @@ void Simulator::RemoveFromCalendar(EventCore& event)
     eventQueue.Remove(event);
 }
 
-namespace {
-// Out of line, so that the taking of every event stays small enough to be inlined into the run.
-[[gnu::noinline, gnu::cold]] void FailTaking(const EventCore& event)
+// Only the run takes, and only what it just took out of the calendar, which holds waiting events alone (scheduled,
+// neither paused nor taken): nothing to check. The first event of a batch stands alone, out of the batch's list: most
+// batches are one event.
+void Simulator::TakeFirst(EventCore& event)
 {
-    Logger::Assert(false, "Taking an event that is not waiting " + event.ToString());
+    event.remainingTime = EventCore::TakenState;
+    event.QueueIndex = 0;
+    alone = &event;
 }
-} // namespace
 
+// An event that joins the batch: the list takes the first one too (nothing ran since it was taken, so it is there).
 void Simulator::Take(EventCore& event)
 {
-    if (!event.simulator || event.remainingTime != EventCore::WaitingState) FailTaking(event);
+    if (alone) currentEvents.push_back(std::exchange(alone, nullptr));
     event.remainingTime = EventCore::TakenState;
     event.QueueIndex = static_cast<int>(currentEvents.size());
     currentEvents.push_back(&event);
@@ -423,6 +428,11 @@ void Simulator::Take(EventCore& event)
 
 void Simulator::RemoveFromBatch(EventCore& event)
 {
+    if (&event == alone) {
+        alone = nullptr;
+        event.QueueIndex = 0;
+        return;
+    }
     const auto slot = static_cast<std::size_t>(event.QueueIndex);
     if (slot < currentEvents.size() && currentEvents[slot] == &event)
         currentEvents[slot] = nullptr;
@@ -450,9 +460,25 @@ void Simulator::RemovePaused(EventCore& event)
     event.QueueIndex = 0;
 }
 
+// Runs an event that has left the batch: idle again while it runs, so that it may schedule itself anew.
+[[gnu::always_inline]] inline void Simulator::RunTaken(EventCore& event)
+{
+    auto keep = std::move(event.keepAlive);
+    event.QueueIndex = 0;
+    event.remainingTime = EventCore::WaitingState;
+    event.simulator = nullptr;
+    event.Execute(*this);
+}
+
 // Inlined into the run, which calls it once a batch: most batches are one event.
 [[gnu::always_inline]] inline void Simulator::RunBatch()
 {
+    // Nothing else is in the batch to be skipped on a failure or to be found by a removal: the event leaves it before
+    // it runs (unless a tick handler took it out).
+    if (EventCore* event = std::exchange(alone, nullptr)) {
+        RunTaken(*event);
+        return;
+    }
     if (currentEvents.size() > 1) {
         // Removed events may leave holes; they sort anywhere and are skipped.
         std::erase(currentEvents, nullptr);
@@ -469,14 +495,10 @@ void Simulator::RemovePaused(EventCore& event)
     for (std::size_t i = 0; i < currentEvents.size(); ++i) {
         EventCore* event = currentEvents[i];
         if (!event) continue;
+        // An event that left the batch left a hole, so every event found here is still scheduled.
         currentEvents[i] = nullptr;
-        if (!event->simulator) Logger::Assert(false, "Raise non scheduled event");
-        auto keep = std::move(event->keepAlive);
-        event->QueueIndex = 0;
-        event->remainingTime = EventCore::WaitingState;
-        event->simulator = nullptr;
         try {
-            event->Execute(*this);
+            RunTaken(*event);
         } catch (...) {
             DropBatch();
             throw;
@@ -492,13 +514,16 @@ void Simulator::Run()
     while (!stopped && (next = eventQueue.First())) {
         // One take for the batch's first event and those that join it: the next event is looked up once, both to
         // know whether it joins and to take it.
-        std::int64_t last = 0;
-        do {
+        eventQueue.Pop(*next);
+        TakeFirst(*next);
+        std::int64_t last = next->Priority;
+        next = eventQueue.First();
+        while (next && next->Priority - last < 2) {
             eventQueue.Pop(*next);
             Take(*next);
             last = next->Priority;
             next = eventQueue.First();
-        } while (next && next->Priority - last < 2);
+        }
         const std::int64_t step = last - currentTime;
         if (step > 0) {
             currentTime = last;
@@ -519,7 +544,8 @@ void Simulator::Run()
 void Simulator::DropBatch()
 {
     // The rest of a failed batch does not run: its events go back to idle.
-    const auto batch = std::exchange(currentEvents, {});
+    auto batch = std::exchange(currentEvents, {});
+    if (alone) batch.push_back(std::exchange(alone, nullptr));
     for (EventCore* event : batch) {
         if (!event) continue;
         auto keep = std::move(event->keepAlive);
@@ -547,6 +573,7 @@ void Simulator::UnscheduleAll()
     for (EventCore* event : currentEvents)
         if (event) release(event);
     currentEvents.clear();
+    if (alone) release(std::exchange(alone, nullptr));
     // Released last: an event's destructor may reach back into this simulator.
     released.clear();
 }
@@ -569,6 +596,7 @@ void Simulator::Reset()
         eventQueue.ForEach(collect);
         for (EventCore* event : paused) collect(event);
         for (EventCore* event : currentEvents) collect(event);
+        collect(alone);
         if (pending.empty()) break;
         for (const auto& wait : pending)
             if (wait->GetStatus() == AsyncEvent::Status::Pending && wait->IsScheduled()) wait->Stop();

@@ -385,12 +385,16 @@ private:
     void RemoveFromBatch(EventCore& event);
     void AddPaused(EventCore& event);
     void RemovePaused(EventCore& event);
+    void TakeFirst(EventCore& event);
     void Take(EventCore& event);
+    void RunTaken(EventCore& event);
     void RunBatch();
     void DropBatch();
     void UnscheduleAll();
 
     EventCalendar<EventCore> eventQueue;
+    // The batch being run: its first event alone while no other joins it, else every event in the list.
+    EventCore* alone = nullptr;
     std::vector<EventCore*> currentEvents;
     std::vector<EventCore*> paused;
     std::int64_t currentTime = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Game/Battle/FastBattleSimulation/Simulator.h"
@@ -178,6 +179,31 @@ TEST_F(SimulatorTest, AwaitsCompleteInsideRunAndStopsOrCancellationsCompleteWith
     EXPECT_EQ(journal.back(), "250:again=true");
 }
 
+// A waiter that schedules its event again inside the completion it resumes from waits on the new scheduling, while
+// another waiter of the first one still reads that one's result; and a stop ends only the scheduling it finds.
+TEST_F(SimulatorTest, AWaitScheduledAgainByItsWaiterWaitsAnewAndItsOtherWaiterReadsTheFirst)
+{
+    auto event = std::make_shared<AsyncEvent>(EventType::Timer);
+    // The lambda outlives its routine (a local of the test), so the routine may use its captures.
+    const auto again = [&]() -> Engine::Task<> {
+        for (int round = 0; round < 3; ++round) {
+            const bool result = co_await event->Wait({});
+            Log(std::string("again=") + (result ? "true" : "false"));
+            if (round == 0) event->Schedule(simulator, std::int64_t{100});
+            if (round == 1) event->Schedule(simulator, std::int64_t{500});
+        }
+    };
+    event->Schedule(simulator, std::int64_t{100});
+    auto looping = again();
+    auto once = Await(event->Wait({}), journal, "once", simulator);
+    simulator.ScheduleAction(std::int64_t{250}, [&] { event->Stop(); });
+    simulator.Run();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"100:again=true", "100:once=true", "200:again=true", "250:again=false"}));
+    EXPECT_TRUE(looping.IsCompleted());
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+}
+
 TEST_F(SimulatorTest, AWaitOnTwoTokensEndsWithEitherAndLetsGoOfBoth)
 {
     // Which of the two tokens is cancelled at 200; the other is cancelled at 300, while the same event waits
@@ -297,6 +323,40 @@ TEST_F(SimulatorTest, RemovedEventsOfABatchDoNotRunAndPausedOnesRunInTheirBatch)
     EXPECT_EQ(journal, (std::vector<std::string>{"101:first", "101:third"}));
 }
 
+// A batch of one event too: the tick before it may take it out, and it then does not run.
+TEST_F(SimulatorTest, ATickHandlerMayCancelTheOnlyEventOfItsBatch)
+{
+    auto pending = simulator.ScheduleAction(std::int64_t{100}, [this] { Log("cancelled"); });
+    simulator.ScheduleAction(std::int64_t{200}, [this] { Log("next"); });
+    auto handle = simulator.OnTick().Subscribe([&](float) {
+        Log("tick");
+        if (pending) std::exchange(pending, nullptr)->Dispose();
+    });
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"100:tick", "200:tick", "200:next"}));
+}
+
+// An action that drops the last handle on its own event (disposed first, or not) still runs to its end: what it
+// captured lives as long as the call.
+TEST_F(SimulatorTest, AnActionMayDropTheLastHandleOnItsOwnEvent)
+{
+    std::shared_ptr<Engine::IDisposable> periodic;
+    periodic = simulator.SchedulePeriodicAction(std::int64_t{100}, [this, &periodic](std::int64_t count) {
+        auto last = std::move(periodic);
+        last->Dispose();
+        last.reset();
+        Log("periodic " + std::to_string(count));
+    });
+    std::shared_ptr<Engine::IDisposable> once;
+    once = simulator.ScheduleAction(std::int64_t{150}, [this, &once] {
+        once.reset();
+        Log("once");
+    });
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"100:periodic 0", "150:once"}));
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+}
+
 TEST_F(SimulatorTest, ReschedulingMovesAWaitingEvent)
 {
     auto event = Make(EventType::Tickable, "event");
@@ -397,6 +457,28 @@ TEST_F(SimulatorTest, AFailingEventLeavesRunAndTheRestOfItsBatchDoesNotRun)
     EXPECT_TRUE(journal.empty());
     simulator.Run();
     EXPECT_EQ(journal, (std::vector<std::string>{"300:later"}));
+}
+
+// A failing tick drops the batch it comes before, one event or more: they do not run and are idle again.
+TEST_F(SimulatorTest, AFailingTickDropsItsBatchWhateverItsSize)
+{
+    for (const int joined : {1, 2}) {
+        Simulator clock(false);
+        std::vector<std::shared_ptr<Engine::IDisposable>> batch;
+        for (int i = 0; i < joined; ++i)
+            batch.push_back(clock.ScheduleAction(std::int64_t{100 + i}, [this] { journal.push_back("dropped"); }));
+        clock.ScheduleAction(std::int64_t{300}, [&] { journal.push_back(std::to_string(clock.CurrentTime())); });
+        bool failed = false;
+        auto handle = clock.OnTick().Subscribe([&](float) {
+            if (!std::exchange(failed, true)) throw std::runtime_error("tick");
+        });
+        EXPECT_THROW(clock.Run(), std::runtime_error);
+        EXPECT_EQ(clock.WaitingCount(), 1);
+        for (const auto& event : batch) EXPECT_TRUE(std::static_pointer_cast<CallActionEvent>(event)->Disposed());
+        clock.Run();
+        EXPECT_EQ(journal, std::vector<std::string>{"300"});
+        journal.clear();
+    }
 }
 
 TEST_F(SimulatorTest, TickHandlersRunByPriorityAndADroppedHandleKeepsItsHandler)
