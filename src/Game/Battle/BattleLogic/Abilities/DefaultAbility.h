@@ -110,9 +110,17 @@ public:
     {
     }
 
+    // Forced inline, as its destructor: the loop that awaits every turn is past the compiler's inlining budget.
+    [[gnu::always_inline]] ~Turn() = default;
+    Turn(Turn&&) = default;
+    Turn& operator=(Turn&&) = default;
+
     bool await_ready() const noexcept { return !task.IsValid() || task.IsCompleted(); }
-    void await_suspend(std::coroutine_handle<> continuation) { task.operator co_await().await_suspend(continuation); }
-    void await_resume()
+    [[gnu::always_inline]] void await_suspend(std::coroutine_handle<> continuation)
+    {
+        task.operator co_await().await_suspend(continuation);
+    }
+    [[gnu::always_inline]] void await_resume()
     {
         if (!task.IsValid()) return;
         // A failed attack or routine fails the turn, before the attack's end.
