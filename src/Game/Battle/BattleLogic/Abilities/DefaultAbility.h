@@ -55,9 +55,10 @@ protected:
     virtual const std::vector<std::string>& AttackVariances() const = 0;
     // The attack on the target (animation, shot, damage on hit); the result is not used by Run.
     virtual Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) = 0;
-    // The target, moving the owner as needed; null when nothing can be attacked.
+    // The target, moving the owner as needed; null when nothing can be attacked. The token by reference: nearly
+    // every targeting answers at once, and only a walk keeps a copy.
     virtual TargetChoice DoTargeting(ITargetsProvider& targetsProvider,
-                                     Engine::CancellationToken cancellationToken) = 0;
+                                     const Engine::CancellationToken& cancellationToken) = 0;
 
 private:
     // Run from its start, or from a targeting already started (its rest phase found nothing to do).
