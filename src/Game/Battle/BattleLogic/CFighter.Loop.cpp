@@ -80,6 +80,28 @@ bool CoolingDown(const UltimateAbility& ultimate)
     return nullptr;
 }
 
+// A basic attack's turn is DefaultAbility's, defined here, with the loop that takes every turn, so that it is inlined
+// into it: the call and the registers it saved were a third of its own cost.
+[[gnu::always_inline]] inline DefaultAbility::Turn
+DefaultAbility::TakeTurn(ITargetsProvider& targetsProvider, const Engine::CancellationToken& cancellationToken)
+{
+    CFighter& owner = Owner();
+    // A turn that may rest starts the routine: its rest phase is the routine's.
+    if (EState != EnduranceState::Spend || owner.Endurance() == 0)
+        return Turn(Routine(targetsProvider, cancellationToken, std::nullopt));
+    if (cancellationToken.IsCancellationRequested()) return {};
+
+    TargetChoice targeting = DoTargeting(targetsProvider, cancellationToken);
+    // A walk, or no target, goes on in the routine, from the targeting.
+    CFighter* target = targeting.IsImmediate() ? targeting.await_resume() : nullptr;
+    if (!target) return Turn(Routine(targetsProvider, cancellationToken, std::move(targeting)));
+    owner.SetCurrentTarget(target);
+    if (cancellationToken.IsCancellationRequested()) return {};
+
+    BeginAttack(*target);
+    return Turn(*this, *target, Attack(*target, cancellationToken));
+}
+
 // The action's start and end, at every cycle of the loop: inlined into it, where the calls and the registers they
 // saved cost as much as their own work.
 [[gnu::always_inline]] inline void CFighter::BeginAction(const Engine::CancellationToken& lifeToken)

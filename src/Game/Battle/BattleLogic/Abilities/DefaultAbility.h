@@ -41,8 +41,9 @@ public:
         return Routine(targetsProvider, std::move(cancellationToken), std::nullopt);
     }
     // What Run does, awaited in the frame of the routine that awaits it: for the fighter's own loop, which takes a
-    // turn at every cycle.
-    Turn TakeTurn(ITargetsProvider& targetsProvider, const Engine::CancellationToken& cancellationToken);
+    // turn at every cycle. Defined with that loop (CFighter.Loop.cpp), the one place that takes turns, and inlined
+    // into it.
+    inline Turn TakeTurn(ITargetsProvider& targetsProvider, const Engine::CancellationToken& cancellationToken);
     // One logged draw: below 0.6 the first variance, otherwise the second (the class's own when none). The name
     // is the list's own, which lives as long as the ability.
     const std::string& GetAttackVariant(const std::vector<std::string>* variances = nullptr);
