@@ -34,7 +34,97 @@ public:
 
 constexpr int BuggyWait = 10000;
 
+// A new source for an action, when the last one cannot serve again (about one action in eight): out of the loop.
+[[gnu::noinline]] void NewActionSource(std::unique_ptr<Engine::CancellationTokenSource>& current,
+                                       std::unique_ptr<Engine::CancellationTokenSource>& spare,
+                                       const Engine::CancellationToken& lifeToken)
+{
+    current = Engine::CancellationTokenSource::CreateLinkedTokenSource({lifeToken});
+    spare.reset();
+}
+
+// The cooldown first: most turns find every ultimate cooling down. The order of the tests changes nothing, as every
+// target choice sets its list anew.
+bool CoolingDown(const UltimateAbility& ultimate)
+{
+    return ultimate.CurrentCooldown() >= 1;
+}
+
+// The full choice, for a turn with an ultimate off its cooldown: out of the loop.
+[[gnu::noinline]] UltimateAbility* ChooseReadyUltimate(const std::vector<std::unique_ptr<UltimateAbility>>& ultimates,
+                                                       const CFighter& owner, TargetsProvider& targetsProvider,
+                                                       std::vector<CFighter*>& targets)
+{
+    for (auto it = ultimates.rbegin(); it != ultimates.rend(); ++it) {
+        UltimateAbility& ultimate = **it;
+        if (CoolingDown(ultimate) || ultimate.Disabled() || ultimate.RequiredEndurance() > owner.Endurance()) continue;
+        if (ultimate.CanBeApplied(targetsProvider, targets)) return &ultimate;
+    }
+    return nullptr;
+}
+
+// A source that cannot serve again: out of the loop too.
+[[gnu::noinline]] void DropActionSource(std::unique_ptr<Engine::CancellationTokenSource>& current)
+{
+    current.reset();
+}
+
 } // namespace
+
+// Asked at every turn: inlined into the loop up to the cooldowns' test.
+[[gnu::always_inline]] inline UltimateAbility* CFighter::ChooseUltimate(TargetsProvider& targetsProvider,
+                                                                        std::vector<CFighter*>& targets)
+{
+    for (const auto& ultimate : ultimates)
+        if (!CoolingDown(*ultimate)) return ChooseReadyUltimate(ultimates, *this, targetsProvider, targets);
+    return nullptr;
+}
+
+// A basic attack's turn is DefaultAbility's, defined here, with the loop that takes every turn, so that it is inlined
+// into it: the call and the registers it saved were a third of its own cost.
+[[gnu::always_inline]] inline DefaultAbility::Turn
+DefaultAbility::TakeTurn(ITargetsProvider& targetsProvider, const Engine::CancellationToken& cancellationToken)
+{
+    CFighter& owner = Owner();
+    // A turn that may rest starts the routine: its rest phase is the routine's.
+    if (EState != EnduranceState::Spend || owner.Endurance() == 0)
+        return Turn(Routine(targetsProvider, cancellationToken, std::nullopt));
+    if (cancellationToken.IsCancellationRequested()) return {};
+
+    TargetChoice targeting = DoTargeting(targetsProvider, cancellationToken);
+    // A walk, or no target, goes on in the routine, from the targeting.
+    CFighter* target = targeting.IsImmediate() ? targeting.await_resume() : nullptr;
+    if (!target) return Turn(Routine(targetsProvider, cancellationToken, std::move(targeting)));
+    owner.SetCurrentTarget(target);
+    if (cancellationToken.IsCancellationRequested()) return {};
+
+    BeginAttack(*target);
+    return Turn(*this, *target, Attack(*target, cancellationToken));
+}
+
+// The action's start and end, at every cycle of the loop: inlined into it, where the calls and the registers they
+// saved cost as much as their own work.
+[[gnu::always_inline]] inline void CFighter::BeginAction(const Engine::CancellationToken& lifeToken)
+{
+    // An action's source is linked to the life token; the last one serves again when nothing is left of its action.
+    // The sources trade places rather than move: the loop is past the compiler's inlining budget, and a move's
+    // reset of the emptied side would be a call. Neither holds a source but between an action's end and the next
+    // start, so the swap leaves the spare empty.
+    if (spareActionCancellationTokenSource && spareActionCancellationTokenSource->TryRenew())
+        currentActionCancellationTokenSource.swap(spareActionCancellationTokenSource);
+    else
+        NewActionSource(currentActionCancellationTokenSource, spareActionCancellationTokenSource, lifeToken);
+}
+
+[[gnu::always_inline]] inline void CFighter::EndAction()
+{
+    // Kept only while nothing of the action holds its token: a token still held elsewhere keeps its state and its
+    // registrations apart from the life token, as a dropped source's would be.
+    if (currentActionCancellationTokenSource && currentActionCancellationTokenSource->CanRenew())
+        spareActionCancellationTokenSource.swap(currentActionCancellationTokenSource);
+    else
+        DropActionSource(currentActionCancellationTokenSource);
+}
 
 Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
 {
@@ -152,39 +242,6 @@ void CFighter::EndLoop()
     lifeCycleCancellationTokenSource.reset();
     EnduranceAutoRecoveryStop();
     loopRunning = false;
-}
-
-void CFighter::BeginAction(const Engine::CancellationToken& lifeToken)
-{
-    // An action's source is linked to the life token; the last one serves again when nothing is left of its action.
-    if (spareActionCancellationTokenSource && spareActionCancellationTokenSource->TryRenew())
-        currentActionCancellationTokenSource = std::move(spareActionCancellationTokenSource);
-    else
-        currentActionCancellationTokenSource = Engine::CancellationTokenSource::CreateLinkedTokenSource({lifeToken});
-    spareActionCancellationTokenSource.reset();
-}
-
-void CFighter::EndAction()
-{
-    // Kept only while nothing of the action holds its token: a token still held elsewhere keeps its state and its
-    // registrations apart from the life token, as a dropped source's would be.
-    if (currentActionCancellationTokenSource && currentActionCancellationTokenSource->CanRenew())
-        spareActionCancellationTokenSource = std::move(currentActionCancellationTokenSource);
-    else
-        currentActionCancellationTokenSource.reset();
-}
-
-UltimateAbility* CFighter::ChooseUltimate(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
-{
-    for (auto it = ultimates.rbegin(); it != ultimates.rend(); ++it) {
-        UltimateAbility& ultimate = **it;
-        // The cooldown first: most turns find every ultimate cooling down. The order of the tests changes nothing,
-        // as every target choice sets its list anew.
-        if (ultimate.CurrentCooldown() >= 1 || ultimate.Disabled() || ultimate.RequiredEndurance() > Endurance())
-            continue;
-        if (ultimate.CanBeApplied(targetsProvider, targets)) return &ultimate;
-    }
-    return nullptr;
 }
 
 Engine::Task<> CFighter::ProcessDeath()

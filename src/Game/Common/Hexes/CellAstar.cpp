@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Game/Extensions/MathUtils.h"
-
 namespace Game {
 
 namespace {
@@ -89,7 +87,9 @@ int CellAstar::Search(Cells free, int from, Position anchor, int distance)
     Node current{0.0f, startEstimate, startEstimate, from};
     heap.Push(current);
     for (;;) {
-        if (MathUtils::IsEqual(current.remaining_cost, 0.0f)) return current.cell;
+        // The estimate is zero exactly at the goals (the distance between two hex centres is none only from the
+        // anchor to itself), so the general search's test of it is the goals' mask here.
+        if ((goals >> current.cell) & 1) return current.cell;
         const Cells open = free & boardCells & ~visited;
         const SquareNeighbours& next = squareNeighbours[static_cast<std::size_t>(current.cell)];
         for (int i = 0; i < next.count; ++i) {

@@ -46,7 +46,7 @@ protected:
         return variances;
     }
     Engine::Task<bool> Attack(CFighter&, Engine::CancellationToken) override { co_return true; }
-    TargetChoice DoTargeting(ITargetsProvider&, Engine::CancellationToken) override { return nullptr; }
+    TargetChoice DoTargeting(ITargetsProvider&, const Engine::CancellationToken&) override { return nullptr; }
 };
 
 class FighterDetailsTest : public ::testing::Test {

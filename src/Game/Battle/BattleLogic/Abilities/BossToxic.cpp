@@ -71,7 +71,7 @@ const Tags& BossToxicAbility::rangeDamageTags() const
     return CachedWith(cachedRangeTags, damageTags(), Tag::range);
 }
 
-TargetChoice BossToxicAbility::DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken)
+TargetChoice BossToxicAbility::DoTargeting(ITargetsProvider& targetsProvider, const Engine::CancellationToken&)
 {
     const auto [adjacent, others] = SplitEnemies(Board(), Owner(), targetsProvider.Enemies());
     return Random().Element(adjacent.empty() ? others : adjacent);

@@ -37,7 +37,8 @@ protected:
     bool NeedRotate() const override { return false; }
     const std::vector<std::string>& AttackVariances() const override;
     // A random enemy next to the boss when there is one, else a random other one; the boss never moves.
-    TargetChoice DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken) override;
+    TargetChoice DoTargeting(ITargetsProvider& targetsProvider,
+                             const Engine::CancellationToken& cancellationToken) override;
     Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) override;
 
 private:

@@ -37,26 +37,6 @@ BattleCommon::Tags DefaultAbility::DamageTags() const
     return Ability::DamageTags().Add(Tag::default_ability);
 }
 
-DefaultAbility::Turn DefaultAbility::TakeTurn(ITargetsProvider& targetsProvider,
-                                              const Engine::CancellationToken& cancellationToken)
-{
-    CFighter& owner = Owner();
-    // A turn that may rest starts the routine: its rest phase is the routine's.
-    if (EState != EnduranceState::Spend || owner.Endurance() == 0)
-        return Turn(Routine(targetsProvider, cancellationToken, std::nullopt));
-    if (cancellationToken.IsCancellationRequested()) return {};
-
-    TargetChoice targeting = DoTargeting(targetsProvider, cancellationToken);
-    // A walk, or no target, goes on in the routine, from the targeting.
-    CFighter* target = targeting.IsImmediate() ? targeting.await_resume() : nullptr;
-    if (!target) return Turn(Routine(targetsProvider, cancellationToken, std::move(targeting)));
-    owner.SetCurrentTarget(target);
-    if (cancellationToken.IsCancellationRequested()) return {};
-
-    BeginAttack(*target);
-    return Turn(*this, *target, Attack(*target, cancellationToken));
-}
-
 void DefaultAbility::BeginAttack(CFighter& target)
 {
     if (NeedRotate()) Owner().LookTo(target);

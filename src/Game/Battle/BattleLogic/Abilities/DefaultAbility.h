@@ -41,8 +41,9 @@ public:
         return Routine(targetsProvider, std::move(cancellationToken), std::nullopt);
     }
     // What Run does, awaited in the frame of the routine that awaits it: for the fighter's own loop, which takes a
-    // turn at every cycle.
-    Turn TakeTurn(ITargetsProvider& targetsProvider, const Engine::CancellationToken& cancellationToken);
+    // turn at every cycle. Defined with that loop (CFighter.Loop.cpp), the one place that takes turns, and inlined
+    // into it.
+    inline Turn TakeTurn(ITargetsProvider& targetsProvider, const Engine::CancellationToken& cancellationToken);
     // One logged draw: below 0.6 the first variance, otherwise the second (the class's own when none). The name
     // is the list's own, which lives as long as the ability.
     const std::string& GetAttackVariant(const std::vector<std::string>* variances = nullptr);
@@ -55,9 +56,10 @@ protected:
     virtual const std::vector<std::string>& AttackVariances() const = 0;
     // The attack on the target (animation, shot, damage on hit); the result is not used by Run.
     virtual Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) = 0;
-    // The target, moving the owner as needed; null when nothing can be attacked.
+    // The target, moving the owner as needed; null when nothing can be attacked. The token by reference: nearly
+    // every targeting answers at once, and only a walk keeps a copy.
     virtual TargetChoice DoTargeting(ITargetsProvider& targetsProvider,
-                                     Engine::CancellationToken cancellationToken) = 0;
+                                     const Engine::CancellationToken& cancellationToken) = 0;
 
 private:
     // Run from its start, or from a targeting already started (its rest phase found nothing to do).
@@ -110,9 +112,17 @@ public:
     {
     }
 
+    // Forced inline, as its destructor: the loop that awaits every turn is past the compiler's inlining budget.
+    [[gnu::always_inline]] ~Turn() = default;
+    Turn(Turn&&) = default;
+    Turn& operator=(Turn&&) = default;
+
     bool await_ready() const noexcept { return !task.IsValid() || task.IsCompleted(); }
-    void await_suspend(std::coroutine_handle<> continuation) { task.operator co_await().await_suspend(continuation); }
-    void await_resume()
+    [[gnu::always_inline]] void await_suspend(std::coroutine_handle<> continuation)
+    {
+        task.operator co_await().await_suspend(continuation);
+    }
+    [[gnu::always_inline]] void await_resume()
     {
         if (!task.IsValid()) return;
         // A failed attack or routine fails the turn, before the attack's end.

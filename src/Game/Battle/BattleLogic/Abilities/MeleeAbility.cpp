@@ -67,12 +67,12 @@ Engine::Task<CFighter*> WalkToTarget(DefaultAbility& ability, CFighter& owner, I
 // the others, which only a walk reads.
 template <class InReach, class FirstStep>
 TargetChoice ChooseTarget(DefaultAbility& ability, CFighter& owner, ITargetsProvider& targetsProvider,
-                          Engine::CancellationToken cancellationToken, InReach inReach, FirstStep firstStep)
+                          const Engine::CancellationToken& cancellationToken, InReach inReach, FirstStep firstStep)
 {
     const FighterDistance* first = targetsProvider.FirstEnemy(ability.Data().TargetPriority());
     if (!first) return static_cast<CFighter*>(nullptr);
     if (inReach(*first)) return first->Fighter;
-    return WalkToTarget(ability, owner, targetsProvider, std::move(cancellationToken), inReach, firstStep, *first);
+    return WalkToTarget(ability, owner, targetsProvider, cancellationToken, inReach, firstStep, *first);
 }
 
 } // namespace
@@ -90,11 +90,12 @@ const std::vector<std::string>& MeleeAbility::AttackVariances() const
     return variances;
 }
 
-TargetChoice MeleeAbility::DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken)
+TargetChoice MeleeAbility::DoTargeting(ITargetsProvider& targetsProvider,
+                                       const Engine::CancellationToken& cancellationToken)
 {
     CFighter& owner = Owner();
     return ChooseTarget(
-        *this, owner, targetsProvider, std::move(cancellationToken),
+        *this, owner, targetsProvider, cancellationToken,
         [](const FighterDistance& entry) { return entry.Distance == 1; },
         [&owner](CFighter& enemy) { return owner.Board().FirstStepToNeighbour(owner.HexPosition(), enemy); });
 }
@@ -151,12 +152,13 @@ const std::vector<std::string>& RangeAbility::AttackVariances() const
     return variances;
 }
 
-TargetChoice RangeAbility::DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken)
+TargetChoice RangeAbility::DoTargeting(ITargetsProvider& targetsProvider,
+                                       const Engine::CancellationToken& cancellationToken)
 {
     CFighter& owner = Owner();
     const int radius = Data().Radius();
     return ChooseTarget(
-        *this, owner, targetsProvider, std::move(cancellationToken),
+        *this, owner, targetsProvider, cancellationToken,
         [radius](const FighterDistance& entry) { return entry.Distance <= radius; },
         [&owner, radius](CFighter& enemy) {
             return owner.Board().FirstStepToDistance(owner.HexPosition(), enemy, radius);

@@ -24,7 +24,8 @@ protected:
     using HitHandler = FighterProjectile::Handler;
 
     const std::vector<std::string>& AttackVariances() const override;
-    TargetChoice DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken) override;
+    TargetChoice DoTargeting(ITargetsProvider& targetsProvider,
+                             const Engine::CancellationToken& cancellationToken) override;
 
     Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
                                Engine::CancellationToken cancellationToken, std::any&& data = {});
@@ -52,7 +53,8 @@ protected:
     using HitHandler = FighterProjectile::Handler;
 
     const std::vector<std::string>& AttackVariances() const override;
-    TargetChoice DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken) override;
+    TargetChoice DoTargeting(ITargetsProvider& targetsProvider,
+                             const Engine::CancellationToken& cancellationToken) override;
 
     Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
                                Engine::CancellationToken cancellationToken, std::any&& data = {});

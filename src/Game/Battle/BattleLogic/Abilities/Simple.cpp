@@ -41,7 +41,7 @@ const std::vector<std::string>& DoNothingAbility::AttackVariances() const
     throw NotImplementedException("Do Nothing Ability has no attacks");
 }
 
-TargetChoice DoNothingAbility::DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken)
+TargetChoice DoNothingAbility::DoTargeting(ITargetsProvider& targetsProvider, const Engine::CancellationToken&)
 {
     const auto& enemies = targetsProvider.Enemies();
     return enemies.empty() ? nullptr : enemies.front();

@@ -38,7 +38,8 @@ protected:
     // Never needed; throws "Do Nothing Ability has no attacks".
     const std::vector<std::string>& AttackVariances() const override;
     Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) override;
-    TargetChoice DoTargeting(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken) override;
+    TargetChoice DoTargeting(ITargetsProvider& targetsProvider,
+                             const Engine::CancellationToken& cancellationToken) override;
 };
 
 std::unique_ptr<DefaultAbility> Melee(std::shared_ptr<const IAbilityData> data, CFighter& owner);
