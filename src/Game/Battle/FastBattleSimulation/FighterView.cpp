@@ -403,23 +403,20 @@ std::optional<double> FighterView::AnimationSet::Duration(const std::string& ani
     return entry->player->Duration();
 }
 
-bool FighterView::AnimationSet::SetCurrent(const std::string& animation, bool force)
+void FighterView::AnimationSet::StopCurrent()
 {
-    if (!force && current && current->name == animation) return false;
+    waitStop = true;
+    const Entry* playing = current;
+    playing->player->Stop();
+    waitStop = false;
+    // A player that was not playing any more leaves no stop notice behind.
+    if (current == playing) Release();
+}
+
+void FighterView::AnimationSet::FailToSetCurrent(const std::string& animation) const
+{
     if (waitStop) FailWhileStopping(current ? current->player.get() : nullptr, animation, kind);
-    const Entry* entry = Find(animation);
-    if (!entry) ThrowNotFound(animation, kind);
-    if (current) {
-        waitStop = true;
-        const Entry* playing = current;
-        playing->player->Stop();
-        waitStop = false;
-        // A player that was not playing any more leaves no stop notice behind.
-        if (current == playing) Release();
-    }
-    current = entry;
-    current->onStop->SetListener(this);
-    return true;
+    ThrowNotFound(animation, kind);
 }
 
 void FighterView::AnimationSet::Release()

@@ -216,8 +216,19 @@ public:
     Engine::Vector3 EffectPoint() const { return effectPoint; }
 
     // Makes the named player current (stopping the one playing); false, without a restart, when it is
-    // already playing and `force` is false.
-    bool SetCurrent(const std::string& animation, bool force);
+    // already playing and `force` is false. Inline into every play, up to the stop of a player still current.
+    [[gnu::always_inline]] bool SetCurrent(const std::string& animation, bool force)
+    {
+        // A name is in the table once: the entry found is the current one exactly when the names are the same.
+        const Entry* entry = Find(animation);
+        if (!force && current && entry == current) return false;
+        if (waitStop || !entry) [[unlikely]]
+            FailToSetCurrent(animation);
+        if (current) StopCurrent();
+        current = entry;
+        entry->onStop->SetListener(this);
+        return true;
+    }
     Engine::Task<bool> PlayAsync(Simulator& simulator, const std::string& animation,
                                  const Engine::CancellationToken& token, bool force);
     Engine::Task<bool> PlayAsync(Simulator& simulator, const std::string& animation,
@@ -259,7 +270,7 @@ private:
     }
     // Names up to this long are told apart by their length and words alone, without a call to compare them.
     static constexpr std::size_t ShortName = 16;
-    static Words WordsOf(std::string_view name)
+    [[gnu::always_inline]] static Words WordsOf(std::string_view name)
     {
         const char* text = name.data();
         const std::size_t size = name.size();
@@ -292,6 +303,9 @@ private:
     [[gnu::noinline]] const Entry* FindLong(std::string_view name) const;
     void Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player);
     void OnAnimationStop(Animations::IAnimationPlayer& player, bool completed) override;
+    // The current player stops before another becomes current; most plays find none current (the last one ended).
+    [[gnu::noinline]] void StopCurrent();
+    [[noreturn, gnu::noinline, gnu::cold]] void FailToSetCurrent(const std::string& animation) const;
     // The current player is no longer current: it tells this set nothing more.
     void Release();
 
