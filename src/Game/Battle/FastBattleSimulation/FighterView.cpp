@@ -145,7 +145,15 @@ void FighterView::SetBoardPoint(Engine::Vector2 value)
 
 Engine::Vector3 FighterView::ApplyTransform(Engine::Vector3 point) const
 {
-    return Rotation() * point + WorldPosition();
+    const Engine::Quaternion& turn = Rotation();
+    // Compared bit for bit: the same point turned the same way gives the same bits.
+    if (turnedPointDirty ||
+        std::bit_cast<std::array<std::uint32_t, 3>>(point) != std::bit_cast<std::array<std::uint32_t, 3>>(turnedFrom)) {
+        turnedFrom = point;
+        turnedPoint = turn * point;
+        turnedPointDirty = false;
+    }
+    return turnedPoint + WorldPosition();
 }
 
 const Engine::Quaternion& FighterView::Rotation() const
@@ -153,6 +161,7 @@ const Engine::Quaternion& FighterView::Rotation() const
     if (rotationDirty) {
         rotationDirty = false;
         effectPointDirty = true;
+        turnedPointDirty = true;
         rotation = lookDirection.Magnitude() <= Engine::Vector3::NormalizeEpsilon
                        ? Engine::Quaternion::Identity()
                        : Engine::Quaternion::LookRotation(lookDirection);
@@ -351,6 +360,9 @@ void FighterView::Renew(Position startHex)
     rotationDirty = false;
     turnedEffectPoint = {};
     effectPointDirty = true;
+    turnedFrom = {};
+    turnedPoint = {};
+    turnedPointDirty = true;
     if (!animations) animations = pool->Get(kind);
     SetHex(startHex);
 }

@@ -194,6 +194,11 @@ private:
     // only when the rotation or the animation set changed.
     mutable Engine::Vector3 turnedEffectPoint;
     mutable bool effectPointDirty = true;
+    // The last local point ApplyTransform turned and the point it made, until the rotation changes: a shooter mostly
+    // fires the same muzzle again while it faces the same way.
+    mutable Engine::Vector3 turnedFrom;
+    mutable Engine::Vector3 turnedPoint;
+    mutable bool turnedPointDirty = true;
     std::shared_ptr<AnimationSet> animations;
     Animations::AnimationArgs shotArgs;
     std::shared_ptr<MoveEvent> mover;
