@@ -56,6 +56,13 @@ constexpr int CellSquareSide = 64;
                    "OnStopCurrentAnimation " + (current ? current->Name() : std::string()) + " != " + player.Name());
 }
 
+// Two vectors of the same bits (a zero's sign included): a function of the one gives the same for the other.
+[[gnu::always_inline]] inline bool SameBits(Engine::Vector3 a, Engine::Vector3 b)
+{
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    return ((bits(a.x) ^ bits(b.x)) | (bits(a.y) ^ bits(b.y)) | (bits(a.z) ^ bits(b.z))) == 0;
+}
+
 Engine::Vector2 CellCentre(Position hex)
 {
     if (hex.X < 0 || hex.Y < 0 || hex.X >= CellSquareSide || hex.Y >= CellSquareSide)
@@ -147,8 +154,7 @@ Engine::Vector3 FighterView::ApplyTransform(Engine::Vector3 point) const
 {
     const Engine::Quaternion& turn = Rotation();
     // Compared bit for bit: the same point turned the same way gives the same bits.
-    if (turnedPointDirty ||
-        std::bit_cast<std::array<std::uint32_t, 3>>(point) != std::bit_cast<std::array<std::uint32_t, 3>>(turnedFrom)) {
+    if (turnedPointDirty || !SameBits(point, turnedFrom)) {
         turnedFrom = point;
         turnedPoint = turn * point;
         turnedPointDirty = false;
@@ -175,9 +181,7 @@ void FighterView::LookTo(Engine::Vector3 point)
     const Engine::Vector3 direction = point - WorldPosition();
     // A fighter mostly turns to the target it already faces: the same direction, bit for bit (a zero's sign
     // included), makes the same rotation, so the one made last serves on.
-    if (std::bit_cast<std::array<std::uint32_t, 3>>(direction) ==
-        std::bit_cast<std::array<std::uint32_t, 3>>(lookDirection))
-        return;
+    if (SameBits(direction, lookDirection)) return;
     lookDirection = direction;
     rotationDirty = true;
 }
