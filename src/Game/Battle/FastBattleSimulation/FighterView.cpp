@@ -223,19 +223,6 @@ void FighterView::SetIsPaused(bool paused)
         mover->Resume();
 }
 
-Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,
-                                                   const Engine::CancellationToken& token, bool force)
-{
-    return animations->PlayAsync(simulator, animation, token, force);
-}
-
-Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,
-                                                   const Animations::AnimationArgs& args,
-                                                   const Engine::CancellationToken& token)
-{
-    return animations->PlayAsync(simulator, animation, args, token);
-}
-
 bool FighterView::HasAnimation(const std::string& animation) const
 {
     return animations->Has(animation);

@@ -324,6 +324,20 @@ private:
     bool paused = false;
 };
 
+// Inline: a play goes straight to the set.
+inline Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,
+                                                          const Engine::CancellationToken& token, bool force)
+{
+    return animations->PlayAsync(simulator, animation, token, force);
+}
+
+inline Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,
+                                                          const Animations::AnimationArgs& args,
+                                                          const Engine::CancellationToken& token)
+{
+    return animations->PlayAsync(simulator, animation, args, token);
+}
+
 // The performer's pool of animation sets.
 class FighterView::AnimationsPool final : public ObjectsPool<AnimationSet> {
 public:
