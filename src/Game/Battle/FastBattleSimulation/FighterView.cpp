@@ -186,6 +186,15 @@ void FighterView::LookTo(Engine::Vector3 point)
     rotationDirty = true;
 }
 
+void FighterView::TurnToHex(Position target)
+{
+    const auto from = std::bit_cast<std::uint64_t>(position);
+    LookTo(Utils::WorldPointFromHex(target));
+    lookedHex = target;
+    lookedFrom = from;
+    lookedHexValid = true;
+}
+
 Engine::Vector3 FighterView::ShotTargetPosition() const
 {
     const Engine::Quaternion& turn = Rotation();

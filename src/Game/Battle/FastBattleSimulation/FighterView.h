@@ -113,12 +113,8 @@ public:
     {
         // A fighter mostly turns again to the hex it faces from where it stands: the same hex and board point, bit
         // for bit, make the same direction.
-        const auto from = std::bit_cast<std::uint64_t>(position);
-        if (lookedHexValid && target == lookedHex && from == lookedFrom) return;
-        LookTo(Utils::WorldPointFromHex(target));
-        lookedHex = target;
-        lookedFrom = from;
-        lookedHexValid = true;
+        if (lookedHexValid && target == lookedHex && std::bit_cast<std::uint64_t>(position) == lookedFrom) return;
+        TurnToHex(target);
     }
     const Engine::Quaternion& Rotation() const;
     // The projectile argument of the view's last shot, which the next shot may bind anew, and the shot's
@@ -166,6 +162,9 @@ public:
     const AnimationSet& AnimationsSet() const { return *animations; }
 
 private:
+    // The turn of LookToHex to a hex it does not face from here: out of line, so that the turn it skips saves no
+    // registers for it.
+    [[gnu::noinline]] void TurnToHex(Position target);
     void OnMoveEnd(MoveEvent& event);
 
     // The hex under a board point, asked at every tick of a walk: the point mostly stays well inside the hex it
