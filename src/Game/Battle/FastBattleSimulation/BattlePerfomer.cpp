@@ -1,5 +1,7 @@
 #include "Game/Battle/FastBattleSimulation/BattlePerfomer.h"
 
+#include <exception>
+
 #include <fmt/format.h>
 
 #include "Engine/Tasks/PooledShared.h"
@@ -213,10 +215,21 @@ std::shared_ptr<ITimeDisposable> BattlePerfomer::DelayWithTime(std::int64_t mili
 Engine::Task<> BattlePerfomer::ActivateFighterAsync(std::shared_ptr<CFighter> fighter, Engine::CancellationToken, bool,
                                                     std::string animation, std::string)
 {
-    FighterView& view = GetOrCreateFighterView(*fighter);
-    if (animation.empty()) co_return;
-    auto keep = view.shared_from_this();
-    co_await view.PlayAnimationAsync(*simulator, animation, {}, true);
+    // Nearly every activation (a battle's start) plays nothing: the routine is made only for the one that plays, and
+    // a failure to make the view is handed over in the task as the routine would.
+    FighterView* view = nullptr;
+    try {
+        view = &GetOrCreateFighterView(*fighter);
+    } catch (...) {
+        return Engine::Task<>::FromException(std::current_exception());
+    }
+    if (animation.empty()) return Engine::Task<>::CompletedTask();
+    return PlayActivation(view->shared_from_this(), animation);
+}
+
+Engine::Task<> BattlePerfomer::PlayActivation(std::shared_ptr<FighterView> view, std::string animation)
+{
+    co_await view->PlayAnimationAsync(*simulator, animation, {}, true);
 }
 
 void BattlePerfomer::DeactivateFighter(CFighter&, bool) {}

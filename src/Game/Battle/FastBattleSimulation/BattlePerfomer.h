@@ -122,6 +122,8 @@ private:
     std::shared_ptr<Animations::ProjectilesArg> MakeArg(std::shared_ptr<const Animations::ITransform> from,
                                                         std::shared_ptr<BattleLogic::IProjectiles> projectiles);
     std::shared_ptr<FighterView> ViewPtr(const BattleLogic::CFighter& fighter) const;
+    // The animation an activation plays, the view held until it ends.
+    Engine::Task<> PlayActivation(std::shared_ptr<FighterView> view, std::string animation);
     FighterView* FindView(int id) const
     {
         const ViewSlot& slot = recentViews[SlotOf(id)];

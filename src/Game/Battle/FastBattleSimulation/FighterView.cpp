@@ -56,6 +56,13 @@ constexpr int CellSquareSide = 64;
                    "OnStopCurrentAnimation " + (current ? current->Name() : std::string()) + " != " + player.Name());
 }
 
+// Two vectors of the same bits (a zero's sign included): a function of the one gives the same for the other.
+[[gnu::always_inline]] inline bool SameBits(Engine::Vector3 a, Engine::Vector3 b)
+{
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    return ((bits(a.x) ^ bits(b.x)) | (bits(a.y) ^ bits(b.y)) | (bits(a.z) ^ bits(b.z))) == 0;
+}
+
 Engine::Vector2 CellCentre(Position hex)
 {
     if (hex.X < 0 || hex.Y < 0 || hex.X >= CellSquareSide || hex.Y >= CellSquareSide)
@@ -145,7 +152,14 @@ void FighterView::SetBoardPoint(Engine::Vector2 value)
 
 Engine::Vector3 FighterView::ApplyTransform(Engine::Vector3 point) const
 {
-    return Rotation() * point + WorldPosition();
+    const Engine::Quaternion& turn = Rotation();
+    // Compared bit for bit: the same point turned the same way gives the same bits.
+    if (turnedPointDirty || !SameBits(point, turnedFrom)) {
+        turnedFrom = point;
+        turnedPoint = turn * point;
+        turnedPointDirty = false;
+    }
+    return turnedPoint + WorldPosition();
 }
 
 const Engine::Quaternion& FighterView::Rotation() const
@@ -153,6 +167,7 @@ const Engine::Quaternion& FighterView::Rotation() const
     if (rotationDirty) {
         rotationDirty = false;
         effectPointDirty = true;
+        turnedPointDirty = true;
         rotation = lookDirection.Magnitude() <= Engine::Vector3::NormalizeEpsilon
                        ? Engine::Quaternion::Identity()
                        : Engine::Quaternion::LookRotation(lookDirection);
@@ -166,11 +181,18 @@ void FighterView::LookTo(Engine::Vector3 point)
     const Engine::Vector3 direction = point - WorldPosition();
     // A fighter mostly turns to the target it already faces: the same direction, bit for bit (a zero's sign
     // included), makes the same rotation, so the one made last serves on.
-    if (std::bit_cast<std::array<std::uint32_t, 3>>(direction) ==
-        std::bit_cast<std::array<std::uint32_t, 3>>(lookDirection))
-        return;
+    if (SameBits(direction, lookDirection)) return;
     lookDirection = direction;
     rotationDirty = true;
+}
+
+void FighterView::TurnToHex(Position target)
+{
+    const auto from = std::bit_cast<std::uint64_t>(position);
+    LookTo(Utils::WorldPointFromHex(target));
+    lookedHex = target;
+    lookedFrom = from;
+    lookedHexValid = true;
 }
 
 Engine::Vector3 FighterView::ShotTargetPosition() const
@@ -208,19 +230,6 @@ void FighterView::SetIsPaused(bool paused)
         mover->Pause();
     else if (!paused && mover->IsPaused())
         mover->Resume();
-}
-
-Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,
-                                                   const Engine::CancellationToken& token, bool force)
-{
-    return animations->PlayAsync(simulator, animation, token, force);
-}
-
-Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,
-                                                   const Animations::AnimationArgs& args,
-                                                   const Engine::CancellationToken& token)
-{
-    return animations->PlayAsync(simulator, animation, args, token);
 }
 
 bool FighterView::HasAnimation(const std::string& animation) const
@@ -351,6 +360,9 @@ void FighterView::Renew(Position startHex)
     rotationDirty = false;
     turnedEffectPoint = {};
     effectPointDirty = true;
+    turnedFrom = {};
+    turnedPoint = {};
+    turnedPointDirty = true;
     if (!animations) animations = pool->Get(kind);
     SetHex(startHex);
 }
@@ -403,23 +415,20 @@ std::optional<double> FighterView::AnimationSet::Duration(const std::string& ani
     return entry->player->Duration();
 }
 
-bool FighterView::AnimationSet::SetCurrent(const std::string& animation, bool force)
+void FighterView::AnimationSet::StopCurrent()
 {
-    if (!force && current && current->name == animation) return false;
+    waitStop = true;
+    const Entry* playing = current;
+    playing->player->Stop();
+    waitStop = false;
+    // A player that was not playing any more leaves no stop notice behind.
+    if (current == playing) Release();
+}
+
+void FighterView::AnimationSet::FailToSetCurrent(const std::string& animation) const
+{
     if (waitStop) FailWhileStopping(current ? current->player.get() : nullptr, animation, kind);
-    const Entry* entry = Find(animation);
-    if (!entry) ThrowNotFound(animation, kind);
-    if (current) {
-        waitStop = true;
-        const Entry* playing = current;
-        playing->player->Stop();
-        waitStop = false;
-        // A player that was not playing any more leaves no stop notice behind.
-        if (current == playing) Release();
-    }
-    current = entry;
-    current->onStop->SetListener(this);
-    return true;
+    ThrowNotFound(animation, kind);
 }
 
 void FighterView::AnimationSet::Release()

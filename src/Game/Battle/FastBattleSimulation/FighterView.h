@@ -113,12 +113,8 @@ public:
     {
         // A fighter mostly turns again to the hex it faces from where it stands: the same hex and board point, bit
         // for bit, make the same direction.
-        const auto from = std::bit_cast<std::uint64_t>(position);
-        if (lookedHexValid && target == lookedHex && from == lookedFrom) return;
-        LookTo(Utils::WorldPointFromHex(target));
-        lookedHex = target;
-        lookedFrom = from;
-        lookedHexValid = true;
+        if (lookedHexValid && target == lookedHex && std::bit_cast<std::uint64_t>(position) == lookedFrom) return;
+        TurnToHex(target);
     }
     const Engine::Quaternion& Rotation() const;
     // The projectile argument of the view's last shot, which the next shot may bind anew, and the shot's
@@ -166,6 +162,9 @@ public:
     const AnimationSet& AnimationsSet() const { return *animations; }
 
 private:
+    // The turn of LookToHex to a hex it does not face from here: out of line, so that the turn it skips saves no
+    // registers for it.
+    [[gnu::noinline]] void TurnToHex(Position target);
     void OnMoveEnd(MoveEvent& event);
 
     // The hex under a board point, asked at every tick of a walk: the point mostly stays well inside the hex it
@@ -194,6 +193,11 @@ private:
     // only when the rotation or the animation set changed.
     mutable Engine::Vector3 turnedEffectPoint;
     mutable bool effectPointDirty = true;
+    // The last local point ApplyTransform turned and the point it made, until the rotation changes: a shooter mostly
+    // fires the same muzzle again while it faces the same way.
+    mutable Engine::Vector3 turnedFrom;
+    mutable Engine::Vector3 turnedPoint;
+    mutable bool turnedPointDirty = true;
     std::shared_ptr<AnimationSet> animations;
     Animations::AnimationArgs shotArgs;
     std::shared_ptr<MoveEvent> mover;
@@ -216,8 +220,19 @@ public:
     Engine::Vector3 EffectPoint() const { return effectPoint; }
 
     // Makes the named player current (stopping the one playing); false, without a restart, when it is
-    // already playing and `force` is false.
-    bool SetCurrent(const std::string& animation, bool force);
+    // already playing and `force` is false. Inline into every play, up to the stop of a player still current.
+    [[gnu::always_inline]] bool SetCurrent(const std::string& animation, bool force)
+    {
+        // A name is in the table once: the entry found is the current one exactly when the names are the same.
+        const Entry* entry = Find(animation);
+        if (!force && current && entry == current) return false;
+        if (waitStop || !entry) [[unlikely]]
+            FailToSetCurrent(animation);
+        if (current) StopCurrent();
+        current = entry;
+        entry->onStop->SetListener(this);
+        return true;
+    }
     Engine::Task<bool> PlayAsync(Simulator& simulator, const std::string& animation,
                                  const Engine::CancellationToken& token, bool force);
     Engine::Task<bool> PlayAsync(Simulator& simulator, const std::string& animation,
@@ -259,7 +274,7 @@ private:
     }
     // Names up to this long are told apart by their length and words alone, without a call to compare them.
     static constexpr std::size_t ShortName = 16;
-    static Words WordsOf(std::string_view name)
+    [[gnu::always_inline]] static Words WordsOf(std::string_view name)
     {
         const char* text = name.data();
         const std::size_t size = name.size();
@@ -292,6 +307,9 @@ private:
     [[gnu::noinline]] const Entry* FindLong(std::string_view name) const;
     void Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player);
     void OnAnimationStop(Animations::IAnimationPlayer& player, bool completed) override;
+    // The current player stops before another becomes current; most plays find none current (the last one ended).
+    [[gnu::noinline]] void StopCurrent();
+    [[noreturn, gnu::noinline, gnu::cold]] void FailToSetCurrent(const std::string& animation) const;
     // The current player is no longer current: it tells this set nothing more.
     void Release();
 
@@ -304,6 +322,20 @@ private:
     float speed = 1.0f;
     bool paused = false;
 };
+
+// Inline: a play goes straight to the set.
+inline Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,
+                                                          const Engine::CancellationToken& token, bool force)
+{
+    return animations->PlayAsync(simulator, animation, token, force);
+}
+
+inline Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,
+                                                          const Animations::AnimationArgs& args,
+                                                          const Engine::CancellationToken& token)
+{
+    return animations->PlayAsync(simulator, animation, args, token);
+}
 
 // The performer's pool of animation sets.
 class FighterView::AnimationsPool final : public ObjectsPool<AnimationSet> {

@@ -120,6 +120,31 @@ TEST_F(BattlePerfomerTest, ActivatingMakesTheViewOnceAndPlacesItOnTheFightersHex
     EXPECT_EQ(simulator.CurrentTime(), 1001);
 }
 
+// An activation that cannot make its view fails in its task, as one that cannot play its animation does: the caller
+// hears of either when it awaits the activation, never from the call.
+TEST_F(BattlePerfomerTest, AnActivationThatCannotMakeTheViewOrPlayFailsInItsTask)
+{
+    auto container = std::make_shared<DataContainer>([](std::string_view path) -> std::optional<std::string> {
+        if (path == "AnimationsInfo/un_bear") return std::nullopt;
+        return TestSupport::ProjectResourcesLoader()(path);
+    });
+    BattlePerfomer other(simulator, container);
+    for (const char* animation : {"", "resurrect"}) {
+        Engine::Task<> activation;
+        ASSERT_NO_THROW(activation = other.ActivateFighterAsync(Shared(1), {}, true, animation, {})) << animation;
+        ASSERT_TRUE(activation.IsCompleted()) << animation;
+        EXPECT_THROW(activation.GetResult(), Game::Logger::AssertException) << animation;
+        EXPECT_FALSE(other.HasFighterView(1)) << animation;
+    }
+    auto sniper = Shared(2);
+    auto made = other.ActivateFighterAsync(sniper, {}, true, {}, {});
+    ASSERT_TRUE(made.IsCompleted());
+    auto unknown = other.ActivateFighterAsync(sniper, {}, false, "no_such_animation", {});
+    ASSERT_TRUE(unknown.IsCompleted());
+    EXPECT_THROW(unknown.GetResult(), Game::KeyNotFoundException);
+    EXPECT_TRUE(other.HasFighterView(2));
+}
+
 // The series resets one performer between its battles: the next battle's fighters, whose ids repeat, get views of
 // their own, never the last battle's as it left them.
 TEST_F(BattlePerfomerTest, AResetForgetsEveryViewSoThatTheNextBattleMakesItsOwn)

@@ -288,12 +288,17 @@ void ComplexAnimation::SetHeldByOwner()
 [[gnu::always_inline]] inline void ComplexAnimation::ScheduleClips(Simulator& simulator, const AnimationArgs& args,
                                                                    float speed)
 {
-    for (std::size_t i = 0; i < clipEvents.size(); ++i) {
-        clipEvents[i]->SetProjectiles(args.Projectiles, static_cast<int>(i));
-        clipEvents[i]->ScheduleWithSpeed(simulator, speed);
+    // The clips and the argument read once: a shot's schedule cannot change either, which the compiler does not know
+    // of the calls between.
+    const std::shared_ptr<ProjectilesArg>& arg = args.Projectiles;
+    const std::shared_ptr<ShootClip>* const clips = clipEvents.data();
+    const std::size_t count = clipEvents.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        clips[i]->SetProjectiles(arg, static_cast<int>(i));
+        clips[i]->ScheduleWithSpeed(simulator, speed);
     }
-    const int tracks = args.Projectiles ? args.Projectiles->TracksCount() : 0;
-    if (static_cast<int>(clipEvents.size()) != tracks) FailTracksCount(clipEvents.size(), tracks, data->Name);
+    const int tracks = arg ? arg->TracksCount() : 0;
+    if (static_cast<int>(count) != tracks) FailTracksCount(count, tracks, data->Name);
 }
 
 Engine::Task<bool> ComplexAnimation::Play(Simulator& simulator, float speed, const Engine::CancellationToken& token)
