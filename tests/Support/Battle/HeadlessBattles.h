@@ -32,6 +32,23 @@ public:
 std::shared_ptr<Game::BattleLogic::BattleConfig>
 RosterConfig(const std::vector<std::string>& playerKinds, const std::vector<std::string>& enemyKinds, int seed,
              bool createDump = false, Game::BattleLogic::DrawLog drawLog = Game::BattleLogic::DrawLog::Full);
+// The configurations of one battle after another, made as the balance series makes them: each fighter's data is
+// copied from the roster once per kind and id and arranged anew for every battle (a battle changes nothing of it
+// but its hex), instead of copied for every battle. A battle's data must be let go before the next configuration
+// is made; a copy still held elsewhere is refused.
+class RosterSeries {
+public:
+    std::shared_ptr<Game::BattleLogic::BattleConfig>
+    Config(const std::vector<std::string>& playerKinds, const std::vector<std::string>& enemyKinds, int seed,
+           bool createDump = false, Game::BattleLogic::DrawLog drawLog = Game::BattleLogic::DrawLog::Full);
+
+private:
+    std::shared_ptr<Game::BattleLogic::IFighterData> Member(const std::string& kind, int id);
+
+    // A few dozen at most: a plain list searched by id, then kind.
+    std::vector<std::shared_ptr<Game::BattleLogic::DFighterData>> copies;
+};
+
 // The default 5v5 of the tests and benchmarks.
 std::vector<std::string> DefaultPlayerKinds();
 std::vector<std::string> DefaultEnemyKinds();
