@@ -214,7 +214,14 @@ Engine::Task<> BattlePerfomer::ActivateFighterAsync(std::shared_ptr<CFighter> fi
                                                     std::string animation, std::string)
 {
     FighterView& view = GetOrCreateFighterView(*fighter);
-    if (animation.empty()) co_return;
+    // A battle's start activates every fighter with no animation: those answer at once, without a routine.
+    if (animation.empty()) return Engine::Task<>::CompletedTask();
+    return PlayActivation(std::move(fighter), view, std::move(animation));
+}
+
+// The fighter's share is a parameter of the routine only to live in its frame until the animation ends.
+Engine::Task<> BattlePerfomer::PlayActivation(std::shared_ptr<CFighter>, FighterView& view, std::string animation)
+{
     auto keep = view.shared_from_this();
     co_await view.PlayAnimationAsync(*simulator, animation, {}, true);
 }

@@ -132,6 +132,9 @@ private:
     // After a battle: its views are kept for the next battle's fighters of the same ids and kinds (a series fights
     // team after team on the same places), the ones kept before and not taken go.
     void RetireViews();
+    // The animation of an activation that plays one, the fighter and its view held until it ends.
+    Engine::Task<> PlayActivation(std::shared_ptr<BattleLogic::CFighter> fighter, FighterView& view,
+                                  std::string animation);
     // A kept view of the id and kind made new on the hex, or null.
     std::shared_ptr<FighterView> TakeRetired(int id, const std::string& kind, Position hex);
 
