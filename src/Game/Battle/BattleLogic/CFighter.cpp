@@ -59,17 +59,6 @@ std::string_view BusyStateName(CFighter::BusyState state)
     return index < std::size(names) ? names[index] : std::string_view{};
 }
 
-// "<id>:<kind>", made in one piece: ten fighters a battle get one.
-std::string IdentificatorOf(int id, const std::string& kind)
-{
-    char digits[12];
-    const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof(digits), id).ptr - digits);
-    std::string text;
-    text.reserve(length + 1 + kind.size());
-    text.append(digits, length).append(1, ':').append(kind);
-    return text;
-}
-
 // A fighter that cannot fight is refused at set-up, before any of its parts is made.
 template <class Abilities>
 void CheckFighterData(const IFighterData& data, const Abilities& abilities)
@@ -120,10 +109,9 @@ void CFighter::SetUpParts(const Abilities& abilities, const PassiveList& passive
 
 CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team& team, bool boardReplace,
                    Fighter* summoner)
-    : Fighter(team), data(std::move(fighterData)), id(data->ID()), kind(data->Kind()),
-      identificator(IdentificatorOf(id, kind)), tags(data->Tags()), enduranceRP(data->Endurance()),
-      manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0), realHealthRP(0), healthRP(0),
-      maxEndurance(data->Endurance()), enduranceRefillTime(data->EnduranceRefillTime()),
+    : Fighter(team), data(std::move(fighterData)), id(data->ID()), kind(data->Kind()), tags(data->Tags()),
+      enduranceRP(data->Endurance()), manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0),
+      realHealthRP(0), healthRP(0), maxEndurance(data->Endurance()), enduranceRefillTime(data->EnduranceRefillTime()),
       defaultIntelligence(data->Intelligence()), defaultLucky(data->Lucky()),
       enduranceAutoRecoveryValue(data->EnduranceAutoRecovery()), strength(data->Strength()), summoner(summoner)
 {
@@ -154,6 +142,15 @@ CFighter::~CFighter()
     KeptBuffers<std::unique_ptr<UltimateAbility>>::GiveBack(ultimates);
     passives.clear();
     KeptBuffers<std::unique_ptr<Passives::PassiveState>>::GiveBack(passives);
+}
+
+// Made in one piece.
+void CFighter::MakeIdentificator() const
+{
+    char digits[12];
+    const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof(digits), id).ptr - digits);
+    identificator.reserve(length + 1 + kind.size());
+    identificator.append(digits, length).append(1, ':').append(kind);
 }
 
 // ---- Fighter ----
