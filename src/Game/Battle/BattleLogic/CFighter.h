@@ -402,9 +402,10 @@ private:
     Engine::Task<> ProcessResurrection(Engine::CancellationToken lifeToken);
     Engine::Task<> DebugAction(TargetsProvider& targetsProvider, Engine::CancellationToken token);
     void EndLoop();
-    // The checks, the health and the abilities and passives, from the data's own lists or from copies of them.
-    template <class Abilities, class PassiveList>
-    void SetUpParts(const Abilities& abilities, const PassiveList& passiveData);
+    // The checks, the health and the abilities and passives, from the data's own lists or from copies of them;
+    // stored data are read through their own final type, without a virtual call.
+    template <class Source, class Abilities, class PassiveList>
+    void SetUpParts(const Source& from, const Abilities& abilities, const PassiveList& passiveData);
     void SetRealHealth(int value);
     void SetArmor(int value);
     // The health through both setters above and the life state: they tell the team when IsAlive changes.
