@@ -43,10 +43,14 @@ public:
            bool createDump = false, Game::BattleLogic::DrawLog drawLog = Game::BattleLogic::DrawLog::Full);
 
 private:
-    std::shared_ptr<Game::BattleLogic::IFighterData> Member(const std::string& kind, int id);
+    // The copy on the place, made anew when the place's kind changed.
+    static std::shared_ptr<Game::BattleLogic::IFighterData>
+    Member(std::vector<std::shared_ptr<Game::BattleLogic::DFighterData>>& places, std::size_t place,
+           const std::string& kind, int id);
 
-    // A few dozen at most: a plain list searched by id, then kind.
-    std::vector<std::shared_ptr<Game::BattleLogic::DFighterData>> copies;
+    // By place in the team, as the ids are.
+    std::vector<std::shared_ptr<Game::BattleLogic::DFighterData>> players;
+    std::vector<std::shared_ptr<Game::BattleLogic::DFighterData>> enemies;
 };
 
 // The default 5v5 of the tests and benchmarks.
