@@ -47,11 +47,18 @@ Setup& Shared()
     return setup;
 }
 
-BattleResult FightOnce(BattlePerfomer& performer, IBattlePerformer& used, int seed, bool record)
+// The fighters' data copied once and arranged anew for each battle, as the balance series keeps its workers' copies.
+struct Teams {
+    std::vector<std::string> player = TestSupport::DefaultPlayerKinds();
+    std::vector<std::string> enemy = TestSupport::DefaultEnemyKinds();
+    TestSupport::RosterSeries series;
+};
+
+BattleResult FightOnce(BattlePerfomer& performer, IBattlePerformer& used, Teams& teams, int seed, bool record)
 {
     // A bare battle keeps only the number of its draws, as the balance series' bare fights do.
-    auto config = TestSupport::RosterConfig(TestSupport::DefaultPlayerKinds(), TestSupport::DefaultEnemyKinds(), seed,
-                                            record, record ? DrawLog::Full : DrawLog::CountOnly);
+    auto config =
+        teams.series.Config(teams.player, teams.enemy, seed, record, record ? DrawLog::Full : DrawLog::CountOnly);
     Battle battle(config);
     auto task = battle.Start(used);
     performer.GetSimulator().Run();
@@ -100,7 +107,8 @@ void BM_Headless_FiveAgainstFive(benchmark::State& state)
     Setup& setup = Shared();
     Simulator simulator(false);
     BattlePerfomer performer(simulator, setup.data);
-    Series(state, [&](int seed) { return FightOnce(performer, performer, seed, false); });
+    Teams teams;
+    Series(state, [&](int seed) { return FightOnce(performer, performer, teams, seed, false); });
 }
 BENCHMARK(BM_Headless_FiveAgainstFive)->Unit(benchmark::kMillisecond);
 
@@ -109,9 +117,10 @@ void BM_Headless_FiveAgainstFive_Logged(benchmark::State& state)
     Setup& setup = Shared();
     Simulator simulator(true);
     BattlePerfomer performer(simulator, setup.data);
+    Teams teams;
     Series(state, [&](int seed) {
         Debug::BattleDebugPerformer<BattlePerfomer> logging(performer, nullptr);
-        return FightOnce(performer, logging, seed, true);
+        return FightOnce(performer, logging, teams, seed, true);
     });
 }
 BENCHMARK(BM_Headless_FiveAgainstFive_Logged)->Unit(benchmark::kMillisecond);

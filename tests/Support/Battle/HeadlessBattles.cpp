@@ -59,6 +59,39 @@ std::shared_ptr<BattleConfig> RosterConfig(const std::vector<std::string>& playe
                                    {}, nullptr, createDump, std::make_shared<BRandom>(seed, drawLog));
 }
 
+std::shared_ptr<Game::BattleLogic::IFighterData>
+RosterSeries::Member(std::vector<std::shared_ptr<Game::BattleLogic::DFighterData>>& places, std::size_t place,
+                     const std::string& kind, int id)
+{
+    if (place >= places.size()) places.resize(place + 1);
+    auto& copy = places[place];
+    if (copy && copy->kind == kind) {
+        if (copy.use_count() != 1)
+            throw std::logic_error("the fighter " + kind + " of an earlier battle is still held");
+        return copy;
+    }
+    copy = ProjectRoster().Fighter(kind, id);
+    return copy;
+}
+
+std::shared_ptr<BattleConfig> RosterSeries::Config(const std::vector<std::string>& playerKinds,
+                                                   const std::vector<std::string>& enemyKinds, int seed,
+                                                   bool createDump, DrawLog drawLog)
+{
+    const auto& roster = ProjectRoster();
+    BattleConfig::Team player;
+    BattleConfig::Team enemy;
+    player.reserve(playerKinds.size());
+    enemy.reserve(enemyKinds.size());
+    for (std::size_t i = 0; i < playerKinds.size(); ++i)
+        player.push_back(Member(players, i, playerKinds[i], static_cast<int>(i) + 1));
+    for (std::size_t i = 0; i < enemyKinds.size(); ++i)
+        enemy.push_back(Member(enemies, i, enemyKinds[i], static_cast<int>(i) + 101));
+    BattleSettings::FightersPositions()->ArrangeTeams(player, enemy);
+    return BattleConfig::FromTeams(std::move(player), std::move(enemy), roster.MonsterLookup(), roster.StateLookup(),
+                                   {}, nullptr, createDump, std::make_shared<BRandom>(seed, drawLog));
+}
+
 std::vector<std::string> DefaultPlayerKinds()
 {
     return {"un_bear", "un_sniper", "un_wolf", "un_pyromancer", "un_cat"};

@@ -32,6 +32,27 @@ public:
 std::shared_ptr<Game::BattleLogic::BattleConfig>
 RosterConfig(const std::vector<std::string>& playerKinds, const std::vector<std::string>& enemyKinds, int seed,
              bool createDump = false, Game::BattleLogic::DrawLog drawLog = Game::BattleLogic::DrawLog::Full);
+// The configurations of one battle after another, made as the balance series makes them: each fighter's data is
+// copied from the roster once per kind and id and arranged anew for every battle (a battle changes nothing of it
+// but its hex), instead of copied for every battle. A battle's data must be let go before the next configuration
+// is made; a copy still held elsewhere is refused.
+class RosterSeries {
+public:
+    std::shared_ptr<Game::BattleLogic::BattleConfig>
+    Config(const std::vector<std::string>& playerKinds, const std::vector<std::string>& enemyKinds, int seed,
+           bool createDump = false, Game::BattleLogic::DrawLog drawLog = Game::BattleLogic::DrawLog::Full);
+
+private:
+    // The copy on the place, made anew when the place's kind changed.
+    static std::shared_ptr<Game::BattleLogic::IFighterData>
+    Member(std::vector<std::shared_ptr<Game::BattleLogic::DFighterData>>& places, std::size_t place,
+           const std::string& kind, int id);
+
+    // By place in the team, as the ids are.
+    std::vector<std::shared_ptr<Game::BattleLogic::DFighterData>> players;
+    std::vector<std::shared_ptr<Game::BattleLogic::DFighterData>> enemies;
+};
+
 // The default 5v5 of the tests and benchmarks.
 std::vector<std::string> DefaultPlayerKinds();
 std::vector<std::string> DefaultEnemyKinds();

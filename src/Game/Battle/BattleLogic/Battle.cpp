@@ -1,6 +1,7 @@
 #include "Game/Battle/BattleLogic/Battle.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 
 #include <fmt/format.h>
@@ -217,19 +218,26 @@ Engine::Task<> Battle::PlayFinishAnimations()
         co_return;
     }
     const std::vector<CFighter*> standing = playerTeam.Alives();
-    // One list for the whole side, rather than one grown victory by victory.
-    std::vector<Engine::Task<>> victories;
+    // One list for the whole side, rather than one grown victory by victory. A victory's play holds its fighter.
+    std::vector<Engine::Task<bool>> victories;
     victories.reserve(standing.size());
     for (CFighter* fighter : standing) {
-        if (performer->HasAnimation(*fighter, "victory")) {
-            victories.push_back([](std::shared_ptr<CFighter> f) -> Engine::Task<> {
-                co_await f->PlayAnimationAsync("victory", {}, true);
-            }(fighter->shared_from_this()));
-        } else {
+        if (performer->HasAnimation(*fighter, "victory"))
+            victories.push_back(fighter->PlayAnimationAsync("victory", {}, true));
+        else
             fighter->PlayIdle();
+    }
+    // Each awaited here in turn, all of them even when one fails, the first failure thrown again: as WhenAll
+    // does, without a routine of its own or one per victory.
+    std::exception_ptr failure;
+    for (auto& victory : victories) {
+        try {
+            co_await victory;
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
         }
     }
-    co_await Engine::WhenAll(std::move(victories));
+    if (failure) std::rethrow_exception(failure);
 }
 
 void Battle::Stop()

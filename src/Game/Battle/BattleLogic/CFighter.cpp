@@ -59,20 +59,9 @@ std::string_view BusyStateName(CFighter::BusyState state)
     return index < std::size(names) ? names[index] : std::string_view{};
 }
 
-// "<id>:<kind>", made in one piece: ten fighters a battle get one.
-std::string IdentificatorOf(int id, const std::string& kind)
-{
-    char digits[12];
-    const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof(digits), id).ptr - digits);
-    std::string text;
-    text.reserve(length + 1 + kind.size());
-    text.append(digits, length).append(1, ':').append(kind);
-    return text;
-}
-
 // A fighter that cannot fight is refused at set-up, before any of its parts is made.
-template <class Abilities>
-void CheckFighterData(const IFighterData& data, const Abilities& abilities)
+template <class Data, class Abilities>
+void CheckFighterData(const Data& data, const Abilities& abilities)
 {
     const auto refuse = [&](std::string_view why) {
         throw ArgumentException(fmt::format("fighter {0}:{1} cannot fight: {2}", data.ID(), data.Kind(), why));
@@ -85,20 +74,31 @@ void CheckFighterData(const IFighterData& data, const Abilities& abilities)
         refuse(fmt::format("its basic attack {0} targets itself", abilities.front()->Kind()));
 }
 
+// A stored ability's kind is read in place; other data give theirs as a copy.
+const std::string& KindOf(const DAbilityData& ability)
+{
+    return ability.kind;
+}
+
+std::string KindOf(const IAbilityData& ability)
+{
+    return ability.Kind();
+}
+
 } // namespace
 
-template <class Abilities, class PassiveList>
-void CFighter::SetUpParts(const Abilities& abilities, const PassiveList& passiveData)
+template <class Source, class Abilities, class PassiveList>
+void CFighter::SetUpParts(const Source& from, const Abilities& abilities, const PassiveList& passiveData)
 {
-    CheckFighterData(*data, abilities);
+    CheckFighterData(from, abilities);
 
-    MaxHealth = data->MaxHealth();
-    const int health = data->ExtrapolatedHealthOptional().value_or(data->Health().value_or(MaxHealth));
+    MaxHealth = from.MaxHealth();
+    const int health = from.ExtrapolatedHealthOptional().value_or(from.Health().value_or(MaxHealth));
     SetRealHealth(health);
     SetLifeState(Health() > 0 ? LifeState::Alive : LifeState::Died);
-    hexPositionVisual = data->HexPosition();
+    hexPositionVisual = from.HexPosition();
 
-    defaultAbility = AbilityCreator::CreateDefault(abilities.front(), *this);
+    defaultAbility = AbilityCreator::CreateDefault(KindOf(*abilities.front()), abilities.front(), *this);
     // Each list is made once, at its full length: fighters are made by the ten for every battle, and a list comes
     // with the room an earlier fighter gave back.
     if (abilities.size() > 1) {
@@ -108,7 +108,7 @@ void CFighter::SetUpParts(const Abilities& abilities, const PassiveList& passive
     int index = 0;
     for (std::size_t i = 1; i < abilities.size(); ++i)
         if (abilities[i] && abilities[i]->Level() > 0)
-            ultimates.push_back(AbilityCreator::CreateUltimate(abilities[i], *this, index++));
+            ultimates.push_back(AbilityCreator::CreateUltimate(KindOf(*abilities[i]), abilities[i], *this, index++));
     if (!passiveData.empty()) {
         passives = KeptBuffers<std::unique_ptr<Passives::PassiveState>>::Take();
         passives.reserve(passiveData.size());
@@ -120,17 +120,16 @@ void CFighter::SetUpParts(const Abilities& abilities, const PassiveList& passive
 
 CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team& team, bool boardReplace,
                    Fighter* summoner)
-    : Fighter(team), data(std::move(fighterData)), id(data->ID()), kind(data->Kind()),
-      identificator(IdentificatorOf(id, kind)), tags(data->Tags()), enduranceRP(data->Endurance()),
-      manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0), realHealthRP(0), healthRP(0),
-      maxEndurance(data->Endurance()), enduranceRefillTime(data->EnduranceRefillTime()),
+    : Fighter(team), data(std::move(fighterData)), id(data->ID()), kind(data->Kind()), tags(data->Tags()),
+      enduranceRP(data->Endurance()), manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0),
+      realHealthRP(0), healthRP(0), maxEndurance(data->Endurance()), enduranceRefillTime(data->EnduranceRefillTime()),
       defaultIntelligence(data->Intelligence()), defaultLucky(data->Lucky()),
       enduranceAutoRecoveryValue(data->EnduranceAutoRecovery()), strength(data->Strength()), summoner(summoner)
 {
     if (const DFighterData* stored = data->AsStored())
-        SetUpParts(stored->abilities, stored->passives);
+        SetUpParts(*stored, stored->abilities, stored->passives);
     else
-        SetUpParts(data->Abilities(), data->Passives());
+        SetUpParts(*data, data->Abilities(), data->Passives());
 
     HexBoard& board = Board();
     const bool placed = boardReplace ? board.ReplaceOccupant(*this) : board.AddOccupant(*this);
@@ -154,6 +153,15 @@ CFighter::~CFighter()
     KeptBuffers<std::unique_ptr<UltimateAbility>>::GiveBack(ultimates);
     passives.clear();
     KeptBuffers<std::unique_ptr<Passives::PassiveState>>::GiveBack(passives);
+}
+
+// Made in one piece.
+void CFighter::MakeIdentificator() const
+{
+    char digits[12];
+    const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof(digits), id).ptr - digits);
+    identificator.reserve(length + 1 + kind.size());
+    identificator.append(digits, length).append(1, ':').append(kind);
 }
 
 // ---- Fighter ----

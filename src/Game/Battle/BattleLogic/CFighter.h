@@ -87,13 +87,17 @@ public:
 
     // ---- Fighter ----
     std::string ToString() const override;
-    std::string Identificator() const override { return identificator; }
-    // The same without a copy.
-    const std::string& IdentificatorRef() const { return identificator; }
+    std::string Identificator() const override { return IdentificatorRef(); }
+    // The same without a copy. Made at the first call: a bare battle never reads it.
+    const std::string& IdentificatorRef() const
+    {
+        if (identificator.empty()) MakeIdentificator();
+        return identificator;
+    }
     // The name of this fighter's rest tick, built once.
     const std::string& RestReason() const
     {
-        if (refillWaitReason.empty()) refillWaitReason = identificator + "->rest";
+        if (refillWaitReason.empty()) refillWaitReason = IdentificatorRef() + "->rest";
         return refillWaitReason;
     }
     int Intelligence() const override;
@@ -398,9 +402,10 @@ private:
     Engine::Task<> ProcessResurrection(Engine::CancellationToken lifeToken);
     Engine::Task<> DebugAction(TargetsProvider& targetsProvider, Engine::CancellationToken token);
     void EndLoop();
-    // The checks, the health and the abilities and passives, from the data's own lists or from copies of them.
-    template <class Abilities, class PassiveList>
-    void SetUpParts(const Abilities& abilities, const PassiveList& passiveData);
+    // The checks, the health and the abilities and passives, from the data's own lists or from copies of them;
+    // stored data are read through their own final type, without a virtual call.
+    template <class Source, class Abilities, class PassiveList>
+    void SetUpParts(const Source& from, const Abilities& abilities, const PassiveList& passiveData);
     void SetRealHealth(int value);
     void SetArmor(int value);
     // The health through both setters above and the life state: they tell the team when IsAlive changes.
@@ -409,6 +414,7 @@ private:
     // Tells the team of a new hex or target (`Team::PlacesStamp`).
     void PlaceChanged();
     void SetEndurance(int value);
+    void MakeIdentificator() const;
     FloatModifiersList& FloatList(std::unique_ptr<FloatModifiersList>& list, float defaultValue, float minValue);
 
     // The members are ordered so that no padding sits between them: a fighter with its counts fits a block of
@@ -417,7 +423,8 @@ private:
     int id;
     int paused = 0;
     std::string kind;
-    std::string identificator;
+    // "<id>:<kind>", empty until first asked for.
+    mutable std::string identificator;
     BattleCommon::Tags tags;
 
     std::unique_ptr<std::vector<std::shared_ptr<ITimer>>> timers;

@@ -117,11 +117,15 @@ bool Damage::Apply()
         const float miss = std::clamp(applier->MissProbability() + MissProbabilityModificator,
                                       BattleSettings::MIN_MISS_PROBABILITY, BattleSettings::MAX_MISS_PROBABILITY);
         // A fighter's name is read in place: a copy would cost an allocation per damage. The checks' messages
-        // are made only for a draw log that keeps them.
+        // are made only for a draw log that keeps them, and only such a log asks for the name (a fighter makes
+        // its name when first asked).
         std::string cardName;
-        const CFighter* fighter = applier->AsCFighter();
-        const std::string_view identificator = fighter ? std::string_view(fighter->IdentificatorRef())
-                                                       : std::string_view(cardName = applier->Identificator());
+        std::string_view identificator;
+        if (random.KeepsChecks()) {
+            const CFighter* fighter = applier->AsCFighter();
+            identificator = fighter ? std::string_view(fighter->IdentificatorRef())
+                                    : std::string_view(cardName = applier->Identificator());
+        }
         const auto message = [this, identificator](std::string_view pattern) {
             return [this, identificator, pattern] { return CheckMessage(pattern, value, identificator, target->Id()); };
         };

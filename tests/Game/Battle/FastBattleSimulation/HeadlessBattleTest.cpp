@@ -60,8 +60,9 @@ TEST_F(HeadlessBattleTest, EveryPetFightsHeadlessAndItsReplayMatches)
     }
 }
 
-// A battle of a series fought again from its seed on a performer of its own ends exactly as it ended on the
-// series' performer, reused and reset between battles: nothing of an earlier battle reaches a later one.
+// A battle of a series fought again from its seed on a performer and fighters' data of its own ends exactly as it
+// ended on the series' performer, reused and reset between battles, with the series' kept copies of the data:
+// nothing of an earlier battle reaches a later one.
 TEST_F(HeadlessBattleTest, ABattleFoughtAgainOnAFreshPerformerEndsAsInTheSeries)
 {
     struct End {
@@ -71,9 +72,8 @@ TEST_F(HeadlessBattleTest, ABattleFoughtAgainOnAFreshPerformerEndsAsInTheSeries)
         std::size_t draws;
         bool operator==(const End&) const = default;
     };
-    const auto fight = [](BattlePerfomer& performer, Simulator& simulator, const std::vector<std::string>& players,
-                          const std::vector<std::string>& enemies, int seed) {
-        Battle battle(TestSupport::RosterConfig(players, enemies, seed));
+    const auto fight = [](BattlePerfomer& performer, Simulator& simulator, std::shared_ptr<BattleConfig> config) {
+        Battle battle(std::move(config));
         auto task = battle.Start(performer);
         simulator.Run();
         const End end{task.GetResult(), simulator.CurrentTime(), simulator.Ticks(),
@@ -94,17 +94,31 @@ TEST_F(HeadlessBattleTest, ABattleFoughtAgainOnAFreshPerformerEndsAsInTheSeries)
     };
     Simulator seriesSimulator(true);
     BattlePerfomer series(seriesSimulator, TestSupport::ProjectDataContainer());
+    TestSupport::RosterSeries kept;
     for (int battle = 0; battle < 12; ++battle) {
         const auto players = team();
         const auto enemies = team();
         const int seed = static_cast<int>(draws() >> 1);
-        const End inSeries = fight(series, seriesSimulator, players, enemies, seed);
+        const End inSeries = fight(series, seriesSimulator, kept.Config(players, enemies, seed));
         Simulator simulator(true);
         BattlePerfomer fresh(simulator, TestSupport::ProjectDataContainer());
-        const End again = fight(fresh, simulator, players, enemies, seed);
+        const End again = fight(fresh, simulator, TestSupport::RosterConfig(players, enemies, seed));
         EXPECT_TRUE(again == inSeries) << "battle " << battle << " seed " << seed << ": time " << inSeries.time << " / "
                                        << again.time << ", draws " << inSeries.draws << " / " << again.draws;
     }
+}
+
+// The kept copies serve one battle at a time: a configuration made while an earlier one still holds a fighter's
+// data would move that fighter under the earlier battle.
+TEST_F(HeadlessBattleTest, ASeriesRefusesDataThatAnEarlierBattleStillHolds)
+{
+    TestSupport::RosterSeries kept;
+    auto first = kept.Config({"un_bear", "un_sniper"}, {"en_bandit_melee", "en_bat"}, 1);
+    EXPECT_THROW(kept.Config({"un_wolf", "un_sniper"}, {"un_naga"}, 2), std::logic_error);
+    first.reset();
+    auto second = kept.Config({"un_bear", "un_sniper"}, {"en_bandit_melee", "en_bat"}, 3);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->BattleRoom().PlayerTeam().size(), 2u);
 }
 
 // The longest battle of the roster's default series: a lizard summon and one pet trade blows for half an hour

@@ -32,6 +32,11 @@ public:
     static std::unique_ptr<DefaultAbility> CreateDefault(std::shared_ptr<const IAbilityData> data, CFighter& owner);
     static std::unique_ptr<UltimateAbility> CreateUltimate(std::shared_ptr<const IAbilityData> data, CFighter& owner,
                                                            int index);
+    // The same for a caller that holds the data's kind already (stored data keeps it as a field).
+    static std::unique_ptr<DefaultAbility> CreateDefault(std::string_view kind,
+                                                         std::shared_ptr<const IAbilityData> data, CFighter& owner);
+    static std::unique_ptr<UltimateAbility>
+    CreateUltimate(std::string_view kind, std::shared_ptr<const IAbilityData> data, CFighter& owner, int index);
 
     static std::span<const DefaultKind> DefaultKinds();
     static std::span<const UltimateKind> UltimateKinds();

@@ -1,5 +1,7 @@
-#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 #include "Game/Battle/BattleLogic/Abilities/AbilityCreator.h"
 #include "Game/Battle/BattleLogic/Abilities/BossToxic.h"
@@ -91,6 +93,47 @@ constexpr std::array<AbilityCreator::UltimateKind, 38> ultimateKinds{{
     {"random_movement", &Summons::RandomMovement},
 }};
 
+// A table's entries by the length of their kind, made at compile time: a lookup compares only the kinds of the
+// length asked for (one to four), not every kind of the table. A fighter makes its abilities by kind, and a
+// series makes ten fighters a battle.
+template <class Entry, std::size_t Count>
+class KindsByLength {
+public:
+    static constexpr std::size_t MaxLength = 32;
+
+    constexpr explicit KindsByLength(const std::array<Entry, Count>& table) : table(&table)
+    {
+        std::array<std::uint8_t, MaxLength + 1> next{};
+        for (const Entry& entry : table) {
+            if (entry.Kind.empty() || entry.Kind.size() >= MaxLength) throw "a kind's length is out of the index";
+            ++next[entry.Kind.size() + 1];
+        }
+        for (std::size_t length = 1; length <= MaxLength; ++length) next[length] += next[length - 1];
+        starts = next;
+        for (std::size_t i = 0; i < Count; ++i) order[next[table[i].Kind.size()]++] = static_cast<std::uint8_t>(i);
+    }
+
+    // The entry of the kind, or null.
+    const Entry* Find(std::string_view kind) const
+    {
+        if (kind.empty() || kind.size() >= MaxLength) return nullptr;
+        for (std::size_t k = starts[kind.size()]; k < starts[kind.size() + 1]; ++k) {
+            const Entry& entry = (*table)[order[k]];
+            if (entry.Kind.front() == kind.front() && entry.Kind == kind) return &entry;
+        }
+        return nullptr;
+    }
+
+private:
+    const std::array<Entry, Count>* table;
+    // Where the entries of each length start in `order` (those of length L end where those of L + 1 start).
+    std::array<std::uint8_t, MaxLength + 1> starts{};
+    std::array<std::uint8_t, Count> order{};
+};
+
+constexpr KindsByLength defaultIndex(defaultKinds);
+constexpr KindsByLength ultimateIndex(ultimateKinds);
+
 } // namespace
 
 std::span<const AbilityCreator::DefaultKind> AbilityCreator::DefaultKinds()
@@ -106,10 +149,15 @@ std::span<const AbilityCreator::UltimateKind> AbilityCreator::UltimateKinds()
 std::unique_ptr<DefaultAbility> AbilityCreator::CreateDefault(std::shared_ptr<const IAbilityData> data, CFighter& owner)
 {
     const std::string kind = data->Kind();
-    const auto it = std::find_if(defaultKinds.begin(), defaultKinds.end(),
-                                 [&](const DefaultKind& entry) { return entry.Kind == kind; });
-    if (it != defaultKinds.end() && it->Create) return it->Create(std::move(data), owner);
-    logger.LogWarning("not found ability " + kind);
+    return CreateDefault(kind, std::move(data), owner);
+}
+
+std::unique_ptr<DefaultAbility> AbilityCreator::CreateDefault(std::string_view kind,
+                                                              std::shared_ptr<const IAbilityData> data, CFighter& owner)
+{
+    const DefaultKind* entry = defaultIndex.Find(kind);
+    if (entry && entry->Create) return entry->Create(std::move(data), owner);
+    logger.LogWarning("not found ability " + std::string(kind));
     if (data->AbilityType() == AbilityType::Melee) return Simple::Melee(std::move(data), owner);
     return Simple::Range(std::move(data), owner);
 }
@@ -118,10 +166,16 @@ std::unique_ptr<UltimateAbility> AbilityCreator::CreateUltimate(std::shared_ptr<
                                                                 CFighter& owner, int index)
 {
     const std::string kind = data->Kind();
-    const auto it = std::find_if(ultimateKinds.begin(), ultimateKinds.end(),
-                                 [&](const UltimateKind& entry) { return entry.Kind == kind; });
-    if (it != ultimateKinds.end() && it->Create) return it->Create(std::move(data), owner, index);
-    logger.LogError("Not found ulimateAbility '" + kind + "'");
+    return CreateUltimate(kind, std::move(data), owner, index);
+}
+
+std::unique_ptr<UltimateAbility> AbilityCreator::CreateUltimate(std::string_view kind,
+                                                                std::shared_ptr<const IAbilityData> data,
+                                                                CFighter& owner, int index)
+{
+    const UltimateKind* entry = ultimateIndex.Find(kind);
+    if (entry && entry->Create) return entry->Create(std::move(data), owner, index);
+    logger.LogError("Not found ulimateAbility '" + std::string(kind) + "'");
     return std::make_unique<EmptyUltimate>(std::move(data), owner, index);
 }
 
