@@ -73,6 +73,10 @@ struct Cstats {
         : ultimateAbilityUsages(ultimates, 0), passiveUsages(passives, 0)
     {
     }
+    // The fighter counted, while its battle lasts: the sides' damage handler tells its fighters by it, the id alone
+    // being no proof that a fighter is one of those counted.
+    const BattleLogic::CFighter* fighter = nullptr;
+    // Read from the fighter's abilities when its credit is checked.
     int defaultAbilityUsages = 0;
     std::vector<int> ultimateAbilityUsages;
     std::vector<int> passiveUsages;
@@ -195,8 +199,9 @@ private:
     // The series' thread: it fights as one of the workers, then records the kept or the failed battle.
     void RunBattlesThread(std::stop_token token, int workerCount);
     void RunBattles(const std::stop_token& token, int workerCount);
-    void InitStatisticCallbacks(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle,
-                                Records& records) const;
+    // The battle's counters, each fighter's in `records`; the sides' subscriptions go to `sideSubscriptions`.
+    void InitStatisticCallbacks(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle, Records& records,
+                                std::vector<Engine::Subscription>& sideSubscriptions) const;
     // A battle the series may keep the dump of: what fighting it again from its start takes, and how its bare
     // fight ended (the recorded one must end so too).
     struct KeptBattle {
