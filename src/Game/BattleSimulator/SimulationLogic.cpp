@@ -500,7 +500,7 @@ SimulationLogic::Fought SimulationLogic::Fight(Worker& worker, const Job& job) c
     auto& simulator = worker.simulator;
     std::unique_ptr<Battle> battle;
     Records records;
-    std::vector<Engine::Subscription> sideSubscriptions;
+    SideListeners sides;
     try {
         if (!environment.positions) throw InvalidOperationException("the start positions are not loaded");
         // The teams on their start hexes (a battle moves them) and a fresh draw sequence of the battle's seed.
@@ -510,7 +510,7 @@ SimulationLogic::Fought SimulationLogic::Fight(Worker& worker, const Job& job) c
         battle = std::make_unique<Battle>(
             BattleConfig::FromTeams(playerTeam, enemyTeam, environment.monsters, environment.states, {}, nullptr, false,
                                     std::make_shared<BRandom>(job.seed, DrawLog::CountOnly)));
-        if (environment.collectStatistics) InitStatisticCallbacks(simulator, *battle, records, sideSubscriptions);
+        if (environment.collectStatistics) InitStatisticCallbacks(simulator, *battle, records, sides);
         auto task = battle->Start(worker.performer);
         simulator.Run();
         if (!task.IsCompleted()) throw InvalidOperationException("the battle did not end: no event was left");
@@ -520,7 +520,7 @@ SimulationLogic::Fought SimulationLogic::Fight(Worker& worker, const Job& job) c
         fought.battle.time = simulator.CurrentTime();
         fought.battle.draws = battle->Random().RandomCalls().Count();
         fought.battle.result = result;
-        DisposeAll(sideSubscriptions);
+        DisposeAll(sides.subscriptions);
         // A battle counts whole or not at all: every credit is checked before any is kept.
         if (environment.collectStatistics) {
             std::vector<Credit> checked;
@@ -538,7 +538,7 @@ SimulationLogic::Fought SimulationLogic::Fight(Worker& worker, const Job& job) c
         fought.error = Cause(std::current_exception());
         fought.credits.clear();
         fought.unknown.clear();
-        DisposeAll(sideSubscriptions);
+        DisposeAll(sides.subscriptions);
         records.clear();
         fought.message = "Battle between " + TeamToString(playerTeam) + " and " + TeamToString(enemyTeam) + " failed";
         for (const auto& pet : playerTeam) fought.playerKinds.push_back(characterToIndexMap.at(pet->ID()));
@@ -773,7 +773,7 @@ void SimulationLogic::RunBattles(const std::stop_token& token, int workerCount)
 }
 
 void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulator, Battle& battle, Records& records,
-                                             std::vector<Engine::Subscription>& sideSubscriptions) const
+                                             SideListeners& sides) const
 {
     for (const auto& fighter : battle.Fighters()) records.emplace(fighter->Id(), nullptr);
     for (const auto& fighter : battle.Fighters()) {
@@ -797,28 +797,55 @@ void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulato
     // The damages are heard once per side, after the target's own handlers, rather than by every fighter as
     // target and again as applier: each listened event costs its raise a hold on its list and a call. Nothing
     // there changes a damage once applied, and the counts are sums, so the order they are added in is free.
+    // Read per damage: a short flat list is searched faster than the records' tree.
+    for (const auto& [id, record] : records)
+        if (record) sides.counted.push_back({id, record->fighter, record.get()});
+    sides.Index();
     for (BattleLogic::Team* side : {&battle.PlayerTeam(), &battle.EnemyTeam()}) {
-        sideSubscriptions.push_back(side->OnAfterGetDamage([&records](Damage& damage) {
+        sides.subscriptions.push_back(side->OnAfterGetDamage([&sides](Damage& damage) {
             const auto* applier = damage.Applier().AsCFighter();
             // The applier's crits, a state's damage being none of its applier's.
-            if (applier && damage.IsApplied() && damage.IsCritial() && !damage.Tags.Has(BattleCommon::Tag::state)) {
-                const auto own = records.find(applier->Id());
-                if (own != records.end() && own->second && own->second->fighter == applier) ++own->second->critCount;
-            }
-            const CFighter& target = damage.Target();
-            const auto counted = records.find(target.Id());
-            if (counted == records.end() || !counted->second || counted->second->fighter != &target) return;
+            if (applier && damage.IsApplied() && damage.IsCritial() && !damage.Tags.Has(BattleCommon::Tag::state))
+                if (Cstats* own = sides.Of(*applier)) ++own->critCount;
+            Cstats* counted = sides.Of(damage.Target());
+            if (!counted) return;
             if (damage.IsDoodge()) {
-                ++counted->second->dodgeCount;
+                ++counted->dodgeCount;
                 return;
             }
             if (!damage.IsApplied() || !applier) return;
-            auto found = records.find(applier->Id());
-            if (found == records.end() && applier->IsSummoned() && applier->Summoner())
-                found = records.find(applier->Summoner()->Id());
-            if (found != records.end() && found->second) found->second->damageApplied += damage.Value();
+            const auto* credited = sides.WithId(applier->Id());
+            if (!credited && applier->IsSummoned() && applier->Summoner())
+                credited = sides.WithId(applier->Summoner()->Id());
+            if (credited) credited->stat->damageApplied += damage.Value();
         }));
     }
+}
+
+void SimulationLogic::SideListeners::Index()
+{
+    constexpr int tableSize = 1024;
+    int top = -1;
+    for (const Counted& entry : counted) {
+        if (entry.id < 0 || entry.id >= tableSize) return;
+        top = std::max(top, entry.id);
+    }
+    placeOfId.assign(static_cast<std::size_t>(top + 1), 0);
+    for (std::size_t place = 0; place < counted.size(); ++place)
+        placeOfId[static_cast<std::size_t>(counted[place].id)] = static_cast<std::uint16_t>(place + 1);
+}
+
+Cstats* SimulationLogic::SideListeners::Of(const CFighter& fighter) const
+{
+    const Counted* entry = WithId(fighter.Id());
+    return entry && entry->fighter == &fighter ? entry->stat : nullptr;
+}
+
+const SimulationLogic::SideListeners::Counted* SimulationLogic::SideListeners::Find(int id) const
+{
+    for (const Counted& entry : counted)
+        if (entry.id == id) return &entry;
+    return nullptr;
 }
 
 void SimulationLogic::ApplyFighterResult(const CFighter& fighter, Records& records, BattleResult result)
