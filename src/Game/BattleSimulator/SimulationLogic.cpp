@@ -308,6 +308,11 @@ namespace {
 
 using Team = std::vector<std::shared_ptr<IFighterData>>;
 
+void DisposeAll(std::vector<Engine::Subscription>& subscriptions)
+{
+    for (auto& subscription : std::exchange(subscriptions, {})) subscription.Dispose();
+}
+
 // A fighter's failure carries the error that made it fail.
 std::exception_ptr Cause(std::exception_ptr error)
 {
@@ -495,6 +500,7 @@ SimulationLogic::Fought SimulationLogic::Fight(Worker& worker, const Job& job) c
     auto& simulator = worker.simulator;
     std::unique_ptr<Battle> battle;
     Records records;
+    SideListeners sides;
     try {
         if (!environment.positions) throw InvalidOperationException("the start positions are not loaded");
         // The teams on their start hexes (a battle moves them) and a fresh draw sequence of the battle's seed.
@@ -504,7 +510,7 @@ SimulationLogic::Fought SimulationLogic::Fight(Worker& worker, const Job& job) c
         battle = std::make_unique<Battle>(
             BattleConfig::FromTeams(playerTeam, enemyTeam, environment.monsters, environment.states, {}, nullptr, false,
                                     std::make_shared<BRandom>(job.seed, DrawLog::CountOnly)));
-        if (environment.collectStatistics) InitStatisticCallbacks(simulator, *battle, records);
+        if (environment.collectStatistics) InitStatisticCallbacks(simulator, *battle, records, sides);
         auto task = battle->Start(worker.performer);
         simulator.Run();
         if (!task.IsCompleted()) throw InvalidOperationException("the battle did not end: no event was left");
@@ -514,6 +520,7 @@ SimulationLogic::Fought SimulationLogic::Fight(Worker& worker, const Job& job) c
         fought.battle.time = simulator.CurrentTime();
         fought.battle.draws = battle->Random().RandomCalls().Count();
         fought.battle.result = result;
+        DisposeAll(sides.subscriptions);
         // A battle counts whole or not at all: every credit is checked before any is kept.
         if (environment.collectStatistics) {
             std::vector<Credit> checked;
@@ -531,6 +538,7 @@ SimulationLogic::Fought SimulationLogic::Fight(Worker& worker, const Job& job) c
         fought.error = Cause(std::current_exception());
         fought.credits.clear();
         fought.unknown.clear();
+        DisposeAll(sides.subscriptions);
         records.clear();
         fought.message = "Battle between " + TeamToString(playerTeam) + " and " + TeamToString(enemyTeam) + " failed";
         for (const auto& pet : playerTeam) fought.playerKinds.push_back(characterToIndexMap.at(pet->ID()));
@@ -764,24 +772,17 @@ void SimulationLogic::RunBattles(const std::stop_token& token, int workerCount)
     workerOutcome = Outcome::Completed;
 }
 
-void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulator, Battle& battle,
-                                             Records& records) const
+void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulator, Battle& battle, Records& records,
+                                             SideListeners& sides) const
 {
     for (const auto& fighter : battle.Fighters()) records.emplace(fighter->Id(), nullptr);
     for (const auto& fighter : battle.Fighters()) {
         auto record = std::make_unique<Cstats>(fighter->Ultimates().size(), fighter->Passives().size());
         Cstats* stat = record.get();
-        // One per event below, and one per passive.
-        stat->subscriptions.reserve(5 + fighter->Passives().size());
-        stat->subscriptions.push_back(
-            fighter->OnAbilityExecuting().Subscribe([stat](const AbilityExecutingEventArgs& e) {
-                if (e.When != AbilityExecutingEventArgs::Phase::After) return;
-                if (e.Ability->AsDefault()) {
-                    ++stat->defaultAbilityUsages;
-                } else if (const auto* ultimate = e.Ability->AsUltimate()) {
-                    ++stat->ultimateAbilityUsages.at(static_cast<std::size_t>(ultimate->Index));
-                }
-            }));
+        stat->fighter = fighter.get();
+        // One per event below, and one per passive. The abilities' uses are not listened to: the abilities count
+        // them (CheckCredit reads them), while a listener made every execution publish its record.
+        stat->subscriptions.reserve(2 + fighter->Passives().size());
         for (const auto& passive : fighter->Passives()) {
             stat->subscriptions.push_back(passive->OnExecute().Subscribe([stat](Passives::PassiveState* const& state) {
                 ++stat->passiveUsages.at(static_cast<std::size_t>(state->Index));
@@ -791,26 +792,60 @@ void SimulationLogic::InitStatisticCallbacks(FastSimulation::Simulator& simulato
             fighter->OnDied([stat, &simulator](CFighter&) { stat->diedTime = simulator.CurrentTime(); }));
         stat->subscriptions.push_back(
             fighter->OnStartEnduranceRefill([stat](EnduranceRefillEvent&) { ++stat->restCount; }));
-        stat->subscriptions.push_back(fighter->OnAfterGetDamage(
-            [stat, &records](Damage& damage) {
-                if (damage.IsDoodge()) {
-                    ++stat->dodgeCount;
-                    return;
-                }
-                if (!damage.IsApplied()) return;
-                const auto* applier = damage.Applier().AsCFighter();
-                if (!applier) return;
-                auto found = records.find(applier->Id());
-                if (found == records.end() && applier->IsSummoned() && applier->Summoner())
-                    found = records.find(applier->Summoner()->Id());
-                if (found != records.end() && found->second) found->second->damageApplied += damage.Value();
-            },
-            100));
-        stat->subscriptions.push_back(fighter->OnAfterApplyDamage([stat](Damage& damage) {
-            if (damage.IsApplied() && damage.IsCritial()) ++stat->critCount;
-        }));
         records[fighter->Id()] = std::move(record);
     }
+    // The damages are heard once per side, after the target's own handlers, rather than by every fighter as
+    // target and again as applier: each listened event costs its raise a hold on its list and a call. Nothing
+    // there changes a damage once applied, and the counts are sums, so the order they are added in is free.
+    // Read per damage: a short flat list is searched faster than the records' tree.
+    for (const auto& [id, record] : records)
+        if (record) sides.counted.push_back({id, record->fighter, record.get()});
+    sides.Index();
+    for (BattleLogic::Team* side : {&battle.PlayerTeam(), &battle.EnemyTeam()}) {
+        sides.subscriptions.push_back(side->OnAfterGetDamage([&sides](Damage& damage) {
+            const auto* applier = damage.Applier().AsCFighter();
+            // The applier's crits, a state's damage being none of its applier's.
+            if (applier && damage.IsApplied() && damage.IsCritial() && !damage.Tags.Has(BattleCommon::Tag::state))
+                if (Cstats* own = sides.Of(*applier)) ++own->critCount;
+            Cstats* counted = sides.Of(damage.Target());
+            if (!counted) return;
+            if (damage.IsDoodge()) {
+                ++counted->dodgeCount;
+                return;
+            }
+            if (!damage.IsApplied() || !applier) return;
+            const auto* credited = sides.WithId(applier->Id());
+            if (!credited && applier->IsSummoned() && applier->Summoner())
+                credited = sides.WithId(applier->Summoner()->Id());
+            if (credited) credited->stat->damageApplied += damage.Value();
+        }));
+    }
+}
+
+void SimulationLogic::SideListeners::Index()
+{
+    constexpr int tableSize = 1024;
+    int top = -1;
+    for (const Counted& entry : counted) {
+        if (entry.id < 0 || entry.id >= tableSize) return;
+        top = std::max(top, entry.id);
+    }
+    placeOfId.assign(static_cast<std::size_t>(top + 1), 0);
+    for (std::size_t place = 0; place < counted.size(); ++place)
+        placeOfId[static_cast<std::size_t>(counted[place].id)] = static_cast<std::uint16_t>(place + 1);
+}
+
+Cstats* SimulationLogic::SideListeners::Of(const CFighter& fighter) const
+{
+    const Counted* entry = WithId(fighter.Id());
+    return entry && entry->fighter == &fighter ? entry->stat : nullptr;
+}
+
+const SimulationLogic::SideListeners::Counted* SimulationLogic::SideListeners::Find(int id) const
+{
+    for (const Counted& entry : counted)
+        if (entry.id == id) return &entry;
+    return nullptr;
 }
 
 void SimulationLogic::ApplyFighterResult(const CFighter& fighter, Records& records, BattleResult result)
@@ -839,6 +874,9 @@ std::optional<SimulationLogic::Credit> SimulationLogic::CheckCredit(const CFight
     const auto found = records.find(fighter.Id());
     if (found == records.end() || !found->second) return std::nullopt;
     Cstats& record = *found->second;
+    record.defaultAbilityUsages = fighter.DefaultAbility().EndedExecutions();
+    for (const auto& ultimate : fighter.Ultimates())
+        record.ultimateAbilityUsages.at(static_cast<std::size_t>(ultimate->Index)) = ultimate->EndedExecutions();
     for (std::size_t n = 0; n < record.passiveUsages.size(); ++n) FStat::CheckPassiveSlot(static_cast<int>(n));
     record.Dispose();
     const bool player = fighter.GetTeam().IsPlayer;

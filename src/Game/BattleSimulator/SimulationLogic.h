@@ -73,6 +73,10 @@ struct Cstats {
         : ultimateAbilityUsages(ultimates, 0), passiveUsages(passives, 0)
     {
     }
+    // The fighter counted, while its battle lasts: the sides' damage handler tells its fighters by it, the id alone
+    // being no proof that a fighter is one of those counted.
+    const BattleLogic::CFighter* fighter = nullptr;
+    // Read from the fighter's abilities when its credit is checked.
     int defaultAbilityUsages = 0;
     std::vector<int> ultimateAbilityUsages;
     std::vector<int> passiveUsages;
@@ -195,8 +199,32 @@ private:
     // The series' thread: it fights as one of the workers, then records the kept or the failed battle.
     void RunBattlesThread(std::stop_token token, int workerCount);
     void RunBattles(const std::stop_token& token, int workerCount);
-    void InitStatisticCallbacks(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle,
-                                Records& records) const;
+    // What the sides' damage handler reads and holds: the counted fighters (ten at most) and its subscriptions.
+    struct SideListeners {
+        struct Counted {
+            int id = 0;
+            const BattleLogic::CFighter* fighter = nullptr;
+            Cstats* stat = nullptr;
+        };
+        std::vector<Counted> counted;
+        // A battle's ids are small: the entry of each is found by a table by id (1 + its place; 0 for none)
+        // rather than by a search at every damage. Made only when every id is below 1,024.
+        std::vector<std::uint16_t> placeOfId;
+        std::vector<Engine::Subscription> subscriptions;
+        void Index();
+        const Counted* WithId(int id) const
+        {
+            if (placeOfId.empty()) return Find(id);
+            if (static_cast<std::size_t>(id) >= placeOfId.size()) return nullptr;
+            const std::uint16_t place = placeOfId[static_cast<std::size_t>(id)];
+            return place == 0 ? nullptr : &counted[place - 1u];
+        }
+        Cstats* Of(const BattleLogic::CFighter& fighter) const;
+        const Counted* Find(int id) const;
+    };
+    // The battle's counters, each fighter's in `records`; the sides' listeners in `sides`.
+    void InitStatisticCallbacks(FastSimulation::Simulator& simulator, BattleLogic::Battle& battle, Records& records,
+                                SideListeners& sides) const;
     // A battle the series may keep the dump of: what fighting it again from its start takes, and how its bare
     // fight ended (the recorded one must end so too).
     struct KeptBattle {

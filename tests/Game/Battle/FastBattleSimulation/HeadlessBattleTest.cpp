@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 
+#include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
+#include "Game/Battle/BattleLogic/Abilities/UltimateAbility.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Team.h"
@@ -37,6 +40,45 @@ TEST_F(HeadlessBattleTest, AFiveAgainstFiveRunsToItsResultInsideOneRun)
     EXPECT_EQ(simulator.TicksLog()->size(), static_cast<std::size_t>(simulator.Ticks()));
     EXPECT_EQ(simulator.ProjectilesCount(), 0u);
     performer.Reset();
+}
+
+// A balance series counts a fighter's uses by its abilities' own counts instead of listening: they must be the
+// executions a listener hears end, whether anybody listens or not.
+TEST_F(HeadlessBattleTest, AnAbilityCountsTheExecutionsThatEndAsTheirListenersHearThem)
+{
+    Simulator simulator(true);
+    BattlePerfomer performer(simulator, TestSupport::ProjectDataContainer());
+    int ultimatesUsed = 0;
+    for (const int seed : {1, 7, 23}) {
+        Battle battle(
+            TestSupport::RosterConfig(TestSupport::DefaultPlayerKinds(), TestSupport::DefaultEnemyKinds(), seed));
+        std::map<const Ability*, int> heard;
+        std::vector<const CFighter*> listened;
+        std::vector<Engine::Subscription> subscriptions;
+        // Only the player side listens: the enemies' abilities skip their records and count all the same.
+        for (const auto& fighter : battle.PlayerTeam().Fighters()) listened.push_back(fighter.get());
+        for (const auto& fighter : battle.PlayerTeam().Fighters())
+            subscriptions.push_back(
+                fighter->OnAbilityExecuting().Subscribe([&heard](const AbilityExecutingEventArgs& e) {
+                    if (e.When == AbilityExecutingEventArgs::Phase::After) ++heard[e.Ability];
+                }));
+        auto task = battle.Start(performer);
+        simulator.Run();
+        ASSERT_TRUE(task.IsCompleted());
+        for (const auto& fighter : battle.Fighters()) {
+            if (fighter->IsSummoned()) continue;
+            const bool isListened = std::find(listened.begin(), listened.end(), fighter.get()) != listened.end();
+            EXPECT_GT(fighter->DefaultAbility().EndedExecutions(), 0) << fighter->Identificator();
+            if (isListened) EXPECT_EQ(fighter->DefaultAbility().EndedExecutions(), heard[&fighter->DefaultAbility()]);
+            for (const auto& ultimate : fighter->Ultimates()) {
+                ultimatesUsed += ultimate->EndedExecutions();
+                if (isListened) EXPECT_EQ(ultimate->EndedExecutions(), heard[ultimate.get()]) << ultimate->Kind();
+            }
+        }
+        for (auto& subscription : subscriptions) subscription.Dispose();
+        performer.Reset();
+    }
+    EXPECT_GT(ultimatesUsed, 0);
 }
 
 // Every pet of the roster with its own abilities, in two 5v5s: each fights to a result headless, and the

@@ -65,6 +65,9 @@ public:
     int RequiredEndurance() const { return data->RequiredEndurance(); }
     int Mana() const { return data->Mana(); }
     Engine::Observable<ExecutingEventArgs> OnExecute() const { return onExecuteSubject.AsObservable(); }
+    // The executions that ended in this battle (an ability is made anew for each): a balance series counts a
+    // fighter's uses by them, since listening to every execution made each one publish its record.
+    int EndedExecutions() const { return endedExecutions; }
 
 protected:
     // The tags every damage of this ability carries: `ability`, then `aoe` or `target` by target type, then
@@ -82,6 +85,7 @@ protected:
     bool HasExecuteListeners() const;
     void BeforExecuteEvent(std::span<CFighter* const> targets);
     void AfterExecuteEvent(std::span<CFighter* const> targets);
+    void CountEndedExecution() { ++endedExecutions; }
 
 private:
     void Publish(ExecutingEventArgs::Phase when, std::span<CFighter* const> targets);
@@ -92,6 +96,7 @@ private:
     mutable std::optional<BattleCommon::Tags> cachedDamageTags;
     mutable std::optional<Damage::Parameters> damageParameters;
     Engine::Subject<ExecutingEventArgs> onExecuteSubject;
+    int endedExecutions = 0;
 };
 
 } // namespace Game::BattleLogic

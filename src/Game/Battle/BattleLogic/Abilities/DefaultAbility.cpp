@@ -48,6 +48,7 @@ void DefaultAbility::EndAttack(CFighter& target)
 {
     CFighter& owner = Owner();
     CFighter* const targets[] = {&target};
+    CountEndedExecution();
     if (HasExecuteListeners()) AfterExecuteEvent(targets);
     if (EState == EnduranceState::Spend && !owner.SpendEndurance(RequiredEndurance()))
         EState = EnduranceState::StartRefill;

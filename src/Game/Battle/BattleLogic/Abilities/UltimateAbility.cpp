@@ -122,6 +122,7 @@ void UltimateAbility::BeginExecute(const std::vector<CFighter*>& targets)
 void UltimateAbility::EndExecute(const std::vector<CFighter*>& targets, bool skipCooldown)
 {
     if (!skipCooldown) Start(false);
+    CountEndedExecution();
     AfterExecuteEvent(targets);
 }
 
