@@ -11,8 +11,10 @@ namespace Game::BattleLogic {
 class Battle;
 class CFighter;
 class State;
+class IProjectile;
 class IProjectiles;
 class Projectiles;
+class ProjectileTrack;
 struct CustomDeathArgs;
 
 // The floating messages a fighter shows; `Message::Data` is one message.

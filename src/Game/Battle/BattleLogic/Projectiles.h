@@ -76,7 +76,7 @@ public:
         }
         return *this;
     }
-    ~ProjectileTrack() { Release(); }
+    [[gnu::always_inline]] ~ProjectileTrack() { Release(); }
 
     size_type size() const noexcept { return count; }
     bool empty() const noexcept { return count == 0; }
@@ -100,8 +100,10 @@ public:
     }
     void push_back(const value_type& projectile) { emplace_back(projectile); }
     void push_back(value_type&& projectile) { emplace_back(std::move(projectile)); }
+    // Inline, forced so, as the list's release is: a shot's few projectiles go in and out at every shot, and
+    // the compiler left them out of line in the larger makers of a shot.
     template <class... Args>
-    reference emplace_back(Args&&... args)
+    [[gnu::always_inline]] reference emplace_back(Args&&... args)
     {
         // Made before the room grows, so that an argument read from this track itself still stands.
         if (count == room) return GrowAndAppend(value_type(std::forward<Args>(args)...));
@@ -109,7 +111,7 @@ public:
         ++count;
         return *made;
     }
-    void clear() noexcept
+    [[gnu::always_inline]] void clear() noexcept
     {
         std::destroy_n(items, count);
         count = 0;
@@ -134,7 +136,7 @@ private:
         }
     }
     // Ends the projectiles and gives back the array, leaving the track empty in place.
-    void Release() noexcept
+    [[gnu::always_inline]] void Release() noexcept
     {
         clear();
         if (Spilled()) GiveBack();
@@ -157,6 +159,8 @@ public:
     virtual const ProjectileTrack* Get(int i) const = 0;
     // Track index; an index past the end is an ArgumentOutOfRangeException.
     virtual const ProjectileTrack& operator[](int index) const = 0;
+    // The battle's own list, which a performer that keeps it may make anew for the next shot; null for a wrapper.
+    virtual Projectiles* AsBattleList() { return nullptr; }
 };
 
 // One projectile of a shot. The performer starts it when it is fired and calls OnHit when it lands; the
@@ -319,6 +323,13 @@ public:
     // Appends a track (an empty one too).
     void AddNextTrackProjectiles(ProjectileTrack projectiles);
 
+    // This list made anew as OneShot and MultiTrackShot make one, for a performer that keeps it from one shot to
+    // the next: the tracks it held go first, in the order its destructor lets them go, and its room stays.
+    void SetOne(std::shared_ptr<IProjectile>&& projectile);
+    void SetTracks(ProjectileTrack&& projectiles);
+
+    Projectiles* AsBattleList() override { return this; }
+
     int Count() const override { return count; }
     const ProjectileTrack* Get(int i) const override;
     const ProjectileTrack& operator[](int index) const override;
@@ -343,6 +354,15 @@ public:
     TrackIterator end() const { return {*this, count}; }
 
 private:
+    // Lets the tracks go as the destructor does: the first, then the further ones in their order.
+    void ClearTracks() noexcept
+    {
+        first.clear();
+        further.clear();
+        count = 0;
+    }
+    void FillTracks(ProjectileTrack&& projectiles);
+
     // Nearly every shot has a single track: it is held in place, and only the further tracks take a list
     // (declared before it, so that the tracks still go in their order, the first one first).
     std::vector<ProjectileTrack, Engine::Detail::FramePoolAllocator<ProjectileTrack>> further;

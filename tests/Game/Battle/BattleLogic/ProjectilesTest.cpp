@@ -291,3 +291,84 @@ TEST_F(ProjectilesTest, AShotOfSeveralTracksGivesEachProjectileItsOwnTrackInOrde
         EXPECT_EQ(ids, expected);
     }
 }
+
+namespace {
+
+// A projectile that writes its id down as it goes, so that a test sees which went and in what order.
+class NotedProjectile final : public Projectile {
+public:
+    NotedProjectile(std::int64_t id, std::vector<std::int64_t>& gone) : Projectile(id), gone(&gone) {}
+    ~NotedProjectile() override { gone->push_back(Id()); }
+    void OnHit() override {}
+    ProjectileTarget PTarget() const override { return {}; }
+
+private:
+    std::vector<std::int64_t>* gone;
+};
+
+// The list's tracks as the ids of their projectiles.
+std::vector<std::vector<std::int64_t>> TracksOf(const Projectiles& shot)
+{
+    std::vector<std::vector<std::int64_t>> tracks;
+    for (const ProjectileTrack& track : shot) tracks.push_back(IdsOf(track));
+    return tracks;
+}
+
+} // namespace
+
+TEST(ProjectilesRefillTest, AListMadeAnewHoldsTheNewShotOnlyAndLetsTheLastOneGoInTrackOrder)
+{
+    // A list made by one maker, then anew by SetOne or SetTracks: the same shape (replaced in place) and every
+    // other. The last shot's projectiles go at the call, the first track's first, as the list's end lets them go.
+    enum class Make { One, Tracks, Together };
+    struct Case {
+        const char* name;
+        Make before;
+        int beforeCount;
+        Make after;
+        int afterCount;
+    };
+    const Case cases[] = {
+        {"one after one", Make::One, 1, Make::One, 1},
+        {"two tracks after two tracks", Make::Tracks, 2, Make::Tracks, 2},
+        {"three tracks after one", Make::One, 1, Make::Tracks, 3},
+        {"one after three tracks", Make::Tracks, 3, Make::One, 1},
+        {"two tracks after a track of two", Make::Together, 2, Make::Tracks, 2},
+        {"three tracks after two tracks", Make::Tracks, 2, Make::Tracks, 3},
+        {"two tracks after three tracks", Make::Tracks, 3, Make::Tracks, 2},
+        {"one after an empty list", Make::Tracks, 0, Make::One, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::int64_t> gone;
+        ProjectileTrack old;
+        for (int i = 0; i < c.beforeCount; ++i) old.push_back(std::make_shared<NotedProjectile>(10 + i, gone));
+        std::shared_ptr<Projectiles> shot;
+        if (c.before == Make::One)
+            shot = Projectiles::OneShot(std::move(old.front()));
+        else if (c.before == Make::Tracks)
+            shot = Projectiles::MultiTrackShot(std::move(old));
+        else
+            shot = Projectiles::MultiShot(std::move(old));
+        old.clear();
+        ASSERT_TRUE(gone.empty());
+
+        ProjectileTrack fresh;
+        for (int i = 0; i < c.afterCount; ++i) fresh.push_back(std::make_shared<NotedProjectile>(20 + i, gone));
+        if (c.after == Make::One)
+            shot->SetOne(std::move(fresh.front()));
+        else
+            shot->SetTracks(std::move(fresh));
+        fresh.clear();
+
+        std::vector<std::int64_t> expectedGone;
+        for (int i = 0; i < c.beforeCount; ++i) expectedGone.push_back(10 + i);
+        EXPECT_EQ(gone, expectedGone);
+        std::vector<std::vector<std::int64_t>> expectedTracks;
+        for (int i = 0; i < c.afterCount; ++i) expectedTracks.push_back({20 + i});
+        EXPECT_EQ(shot->Count(), c.afterCount);
+        EXPECT_EQ(TracksOf(*shot), expectedTracks);
+        EXPECT_EQ(shot->Get(c.afterCount), nullptr);
+        EXPECT_EQ(shot->AsBattleList(), shot.get());
+    }
+}
