@@ -172,6 +172,9 @@ public:
     virtual void Start(const ShootEventArgs& eventArgs) = 0;
     virtual void OnHit() = 0;
     virtual std::shared_ptr<IProjectiles> NextProjectiles() const = 0;
+    // Whether it has a follow-up shot, asked of every projectile as it starts: a plain test where the list
+    // itself is at hand.
+    virtual bool HasNextProjectiles() const { return NextProjectiles() != nullptr; }
     virtual ProjectileTarget PTarget() const = 0;
     // What a record of a shot tells apart without a cast per projectile: the fighter that one aimed at a
     // fighter flies to (null when it has none), none for every other projectile; and whether it lands on its
@@ -189,6 +192,7 @@ public:
 
     std::int64_t Id() const override { return id; }
     std::shared_ptr<IProjectiles> NextProjectiles() const override;
+    bool HasNextProjectiles() const override { return nextProjectiles != nullptr; }
     void Start(const ShootEventArgs& eventArgs) override;
     bool Started() const { return started; }
 

@@ -84,6 +84,46 @@ TEST_F(ProjectilesTest, EachKindSaysWhomItIsAimedAtAndWhetherItLandsOnItsShooter
         EXPECT_FALSE(other->LandsOnShooter());
 }
 
+namespace {
+
+// A projectile known only by its interface: its follow-up test is the default one, through its list.
+class ListedOnly final : public IProjectile {
+public:
+    explicit ListedOnly(std::shared_ptr<IProjectiles> next) : next(std::move(next)) {}
+    std::int64_t Id() const override { return 0; }
+    void Start(const ShootEventArgs&) override {}
+    void OnHit() override {}
+    std::shared_ptr<IProjectiles> NextProjectiles() const override { return next; }
+    ProjectileTarget PTarget() const override { return {}; }
+
+private:
+    std::shared_ptr<IProjectiles> next;
+};
+
+} // namespace
+
+TEST_F(ProjectilesTest, EachKindHasAFollowUpShotExactlyWhenItHoldsAFollowUpList)
+{
+    auto b = Prepare();
+    Battle& battle = *b->Battle;
+    for (const bool withNext : {false, true}) {
+        SCOPED_TRACE(withNext);
+        const auto next = [&] { return withNext ? std::make_shared<Projectiles>() : nullptr; };
+        const std::shared_ptr<IProjectile> kinds[] = {
+            battle.CreateFighterProjectile(b->Fighter(2), true, nullptr, {}, nullptr, next()),
+            battle.CreateHexProjectile(
+                {1, 1}, [](HexProjectile&) {}, {}, next()),
+            std::make_shared<TargetProjectileStub<Game::Position>>(7, Game::Position{2, 2}, nullptr, next()),
+            std::make_shared<ListedOnly>(next()),
+        };
+        for (const auto& projectile : kinds) {
+            EXPECT_EQ(projectile->HasNextProjectiles(), withNext);
+            EXPECT_EQ(projectile->NextProjectiles() != nullptr, withNext);
+        }
+    }
+    EXPECT_FALSE(battle.CreateSelfProjectile([] {})->HasNextProjectiles());
+}
+
 TEST_F(ProjectilesTest, ARangedProjectileMissesATargetThatLeftTheHexItWasFiredAt)
 {
     auto b = Prepare();
