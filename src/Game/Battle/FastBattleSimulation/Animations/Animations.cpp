@@ -25,15 +25,19 @@ std::string ClipText(const AnimationsInfo::Clip& clip)
 // An invisible projectile at its muzzle's top speed lands as it is fired. Where it lands matters to its follow-ups
 // alone, and a projectile's follow-up list is made with it (its hit only fills it): one without such a list lands
 // without its target being looked up, and the battle's track keeps it while it lands.
-void LandAtOnce(Simulator& simulator, DataContainer& container, const ProjectilesArg& arg,
-                BattleLogic::IProjectile& projectile, const AnimationsInfo::Muzzle& muzzle,
-                const std::string& animationName)
+[[gnu::always_inline]] inline bool LandsPlainly(BattleLogic::IProjectile& projectile)
 {
-    if (!projectile.HasNextProjectiles()) {
-        projectile.Start({});
-        projectile.OnHit();
-        return;
-    }
+    if (projectile.HasNextProjectiles()) return false;
+    projectile.Start({});
+    projectile.OnHit();
+    return true;
+}
+
+// One with follow-ups, which fly on from where it lands.
+void LandWithFollowUps(Simulator& simulator, DataContainer& container, const ProjectilesArg& arg,
+                       BattleLogic::IProjectile& projectile, const AnimationsInfo::Muzzle& muzzle,
+                       const std::string& animationName)
+{
     auto next = projectile.NextProjectiles();
     const Engine::Vector3 impact = arg.TargetOf(projectile);
     projectile.Start({});
@@ -174,7 +178,17 @@ void ShootClip::Execute(Simulator& simulator)
     // The binding serves this shot only; dropping it lets the shot's source go when the battle does.
     const auto arg = std::move(projectilesArg);
     if (!arg) return;
-    Shoot(simulator, parent->Container(), arg, projectilesIndex, data->Muzzle, parent->Name(), &projectileRecord);
+    // A melee blow, most shots: its projectiles land as they are fired, here without the general path's set-up.
+    const AnimationsInfo::Muzzle& muzzle = data->Muzzle;
+    if (muzzle.IsInvisibleProjectile && muzzle.UseMaxVelocity) {
+        const BattleLogic::ProjectileTrack* track = arg->Track(projectilesIndex);
+        if (!track) return;
+        for (const auto& battleProjectile : *track)
+            if (!LandsPlainly(*battleProjectile))
+                LandWithFollowUps(simulator, parent->Container(), *arg, *battleProjectile, muzzle, parent->Name());
+        return;
+    }
+    Shoot(simulator, parent->Container(), arg, projectilesIndex, muzzle, parent->Name(), &projectileRecord);
 }
 
 void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& arg,
@@ -188,7 +202,8 @@ void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std:
     if (muzzle.IsInvisibleProjectile) {
         if (muzzle.UseMaxVelocity) {
             for (const auto& battleProjectile : *track)
-                LandAtOnce(simulator, container, *arg, *battleProjectile, muzzle, animationName);
+                if (!LandsPlainly(*battleProjectile))
+                    LandWithFollowUps(simulator, container, *arg, *battleProjectile, muzzle, animationName);
             return;
         }
         for (const auto& battleProjectile : *track) {
