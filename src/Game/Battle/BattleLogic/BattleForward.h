@@ -14,7 +14,6 @@ class State;
 class IProjectile;
 class IProjectiles;
 class Projectiles;
-class ProjectileTrack;
 struct CustomDeathArgs;
 
 // The floating messages a fighter shows; `Message::Data` is one message.

@@ -38,12 +38,12 @@ namespace {
 
 [[gnu::always_inline]] inline Engine::Task<bool> HandOverTracks(IBattlePerformer& performer, CFighter& shooter,
                                                                 const std::string& animation,
-                                                                ProjectileTrack&& projectiles,
+                                                                std::span<std::shared_ptr<IProjectile>> projectiles,
                                                                 Engine::CancellationToken&& cancellationToken)
 {
     if (performer.KeepsShotLists())
-        return performer.ShootTracksAsync(shooter, animation, std::move(projectiles), std::move(cancellationToken));
-    return HandOverShot(performer, shooter, animation, Projectiles::MultiTrackShot(std::move(projectiles)),
+        return performer.ShootTracksAsync(shooter, animation, projectiles, std::move(cancellationToken));
+    return HandOverShot(performer, shooter, animation, Projectiles::MultiTrackShot(projectiles),
                         std::move(cancellationToken));
 }
 
@@ -59,11 +59,10 @@ Engine::Task<bool> IBattlePerformer::ShootOneAsync(CFighter& fighter, const std:
 }
 
 Engine::Task<bool> IBattlePerformer::ShootTracksAsync(CFighter& fighter, const std::string& animation,
-                                                      ProjectileTrack&& projectiles,
+                                                      std::span<std::shared_ptr<IProjectile>> projectiles,
                                                       Engine::CancellationToken cancellationToken)
 {
-    return ShootAsync(fighter, animation, Projectiles::MultiTrackShot(std::move(projectiles)),
-                      std::move(cancellationToken));
+    return ShootAsync(fighter, animation, Projectiles::MultiTrackShot(projectiles), std::move(cancellationToken));
 }
 
 // ---- movement ----
@@ -191,7 +190,8 @@ Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation, const 
     ProjectileTrack projectiles;
     projectiles.reserve(targets.size());
     for (CFighter* target : targets) projectiles.push_back(CreateProjectile(*target, isMelee, HitHandler(onHit), true));
-    return HandOverTracks(Performer(), *this, animation, std::move(projectiles), std::move(cancellationToken));
+    return HandOverTracks(Performer(), *this, animation, std::span(projectiles.data(), projectiles.size()),
+                          std::move(cancellationToken));
 }
 
 Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation,
@@ -202,13 +202,22 @@ Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation,
     projectiles.reserve(targets.size());
     for (const auto& [target, onHit] : targets)
         projectiles.push_back(CreateProjectile(*target, isMelee, HitHandler(onHit), true));
-    return HandOverTracks(Performer(), *this, animation, std::move(projectiles), std::move(cancellationToken));
+    return HandOverTracks(Performer(), *this, animation, std::span(projectiles.data(), projectiles.size()),
+                          std::move(cancellationToken));
 }
 
 Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation, ProjectileTrack projectiles,
                                             Engine::CancellationToken cancellationToken)
 {
-    return HandOverTracks(Performer(), *this, animation, std::move(projectiles), std::move(cancellationToken));
+    return HandOverTracks(Performer(), *this, animation, std::span(projectiles.data(), projectiles.size()),
+                          std::move(cancellationToken));
+}
+
+Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation,
+                                            std::span<std::shared_ptr<IProjectile>> projectiles,
+                                            Engine::CancellationToken cancellationToken)
+{
+    return HandOverTracks(Performer(), *this, animation, projectiles, std::move(cancellationToken));
 }
 
 Engine::Task<bool> CFighter::MultiShot(const std::string& animation, const std::vector<CFighter*>& targets,

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <span>
 #include <vector>
 
 #include "Engine/Reactive/ReactiveProperty.h"
@@ -371,6 +372,9 @@ public:
                                       const std::vector<std::pair<CFighter*, HitHandler>>& targets, bool isMelee,
                                       Engine::CancellationToken cancellationToken);
     Engine::Task<bool> MultiTrackShot(const std::string& animation, ProjectileTrack projectiles,
+                                      Engine::CancellationToken cancellationToken);
+    // Of a fixed few projectiles moved from where the caller holds them, with no track of their own made.
+    Engine::Task<bool> MultiTrackShot(const std::string& animation, std::span<std::shared_ptr<IProjectile>> projectiles,
                                       Engine::CancellationToken cancellationToken);
     Engine::Task<bool> MultiShot(const std::string& animation, const std::vector<CFighter*>& targets, bool isMelee,
                                  HitHandler whenHit, Engine::CancellationToken cancellationToken, bool showMiss);

@@ -148,7 +148,7 @@ std::shared_ptr<Projectiles> Projectiles::MultiShot(ProjectileTrack projectiles)
 }
 
 // Inline into both of its callers, as it was inside MultiTrackShot.
-[[gnu::always_inline]] inline void Projectiles::FillTracks(ProjectileTrack&& projectiles)
+[[gnu::always_inline]] inline void Projectiles::FillTracks(std::span<std::shared_ptr<IProjectile>> projectiles)
 {
     if (projectiles.empty()) return;
     // Each track is made in its place, the first one inside the shot.
@@ -162,8 +162,13 @@ std::shared_ptr<Projectiles> Projectiles::MultiShot(ProjectileTrack projectiles)
 
 std::shared_ptr<Projectiles> Projectiles::MultiTrackShot(ProjectileTrack projectiles)
 {
+    return MultiTrackShot(std::span(projectiles.data(), projectiles.size()));
+}
+
+std::shared_ptr<Projectiles> Projectiles::MultiTrackShot(std::span<std::shared_ptr<IProjectile>> projectiles)
+{
     auto result = Engine::MakePooled<Projectiles>();
-    result->FillTracks(std::move(projectiles));
+    result->FillTracks(projectiles);
     return result;
 }
 
@@ -179,7 +184,7 @@ void Projectiles::SetOne(std::shared_ptr<IProjectile>&& projectile)
     count = 1;
 }
 
-void Projectiles::SetTracks(ProjectileTrack&& projectiles)
+void Projectiles::SetTracks(std::span<std::shared_ptr<IProjectile>> projectiles)
 {
     // The same shape again, a projectile per track: each replaced in place, the first track's first.
     const std::size_t tracks = projectiles.size();
@@ -191,7 +196,7 @@ void Projectiles::SetTracks(ProjectileTrack&& projectiles)
         return;
     }
     ClearTracks();
-    FillTracks(std::move(projectiles));
+    FillTracks(projectiles);
 }
 
 void Projectiles::AddNextTrackProjectiles(ProjectileTrack projectiles)

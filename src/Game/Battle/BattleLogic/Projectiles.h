@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -323,6 +324,8 @@ public:
     static std::shared_ptr<Projectiles> MultiShot(ProjectileTrack projectiles);
     // Each projectile a track of its own, moved into it.
     static std::shared_ptr<Projectiles> MultiTrackShot(ProjectileTrack projectiles);
+    // The same of projectiles moved from where their maker holds them (a fixed few, with no track of their own).
+    static std::shared_ptr<Projectiles> MultiTrackShot(std::span<std::shared_ptr<IProjectile>> projectiles);
 
     // Appends a track (an empty one too).
     void AddNextTrackProjectiles(ProjectileTrack projectiles);
@@ -330,7 +333,7 @@ public:
     // This list made anew as OneShot and MultiTrackShot make one, for a performer that keeps it from one shot to
     // the next: the tracks it held go first, in the order its destructor lets them go, and its room stays.
     void SetOne(std::shared_ptr<IProjectile>&& projectile);
-    void SetTracks(ProjectileTrack&& projectiles);
+    void SetTracks(std::span<std::shared_ptr<IProjectile>> projectiles);
 
     Projectiles* AsBattleList() override { return this; }
 
@@ -365,7 +368,7 @@ private:
         further.clear();
         count = 0;
     }
-    void FillTracks(ProjectileTrack&& projectiles);
+    void FillTracks(std::span<std::shared_ptr<IProjectile>> projectiles);
 
     // Nearly every shot has a single track: it is held in place, and only the further tracks take a list
     // (declared before it, so that the tracks still go in their order, the first one first).

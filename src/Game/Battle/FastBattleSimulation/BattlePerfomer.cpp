@@ -346,7 +346,7 @@ Engine::Task<bool> BattlePerfomer::ShootOneAsync(CFighter& fighter, const std::s
 }
 
 Engine::Task<bool> BattlePerfomer::ShootTracksAsync(CFighter& fighter, const std::string& animation,
-                                                    BattleLogic::ProjectileTrack&& projectiles,
+                                                    std::span<std::shared_ptr<BattleLogic::IProjectile>> projectiles,
                                                     Engine::CancellationToken cancellationToken)
 {
     FighterView* shooter = FindView(fighter.Id());
@@ -354,11 +354,11 @@ Engine::Task<bool> BattlePerfomer::ShootTracksAsync(CFighter& fighter, const std
     FighterView& view = *shooter;
     auto& argument = view.ShotArgument();
     if (BattleLogic::Projectiles* list = KeptList(argument))
-        list->SetTracks(std::move(projectiles));
+        list->SetTracks(projectiles);
     else if (argument && argument.use_count() == 1)
-        argument->Rebind(BattleLogic::Projectiles::MultiTrackShot(std::move(projectiles)));
+        argument->Rebind(BattleLogic::Projectiles::MultiTrackShot(projectiles));
     else
-        argument = MakeArg(Unowned(view), BattleLogic::Projectiles::MultiTrackShot(std::move(projectiles)));
+        argument = MakeArg(Unowned(view), BattleLogic::Projectiles::MultiTrackShot(projectiles));
     const Engine::CancellationToken token = std::move(cancellationToken);
     return view.PlayAnimationAsync(*simulator, animation, view.ShotArgs(), token);
 }

@@ -98,7 +98,7 @@ public:
                                      std::shared_ptr<BattleLogic::IProjectile>&& projectile,
                                      Engine::CancellationToken cancellationToken) override;
     Engine::Task<bool> ShootTracksAsync(BattleLogic::CFighter& fighter, const std::string& animation,
-                                        BattleLogic::ProjectileTrack&& projectiles,
+                                        std::span<std::shared_ptr<BattleLogic::IProjectile>> projectiles,
                                         Engine::CancellationToken cancellationToken) override;
     // Not implemented headless.
     Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<BattleLogic::CFighter> fighter, const std::string& animation,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -314,21 +315,33 @@ TEST(ProjectileTrackTest, AnAppendedCopyOfItsOwnProjectileSurvivesTheGrowth)
 
 TEST_F(ProjectilesTest, AShotOfSeveralTracksGivesEachProjectileItsOwnTrackInOrder)
 {
-    // A multi-track shot of n projectiles: n tracks of one, the first in place, the others listed.
+    // A multi-track shot of n projectiles: n tracks of one, the first in place, the others listed; made of a track
+    // and of projectiles moved from the maker's own handles, which it leaves empty.
     for (int size = 1; size <= 4; ++size) {
-        SCOPED_TRACE(size);
-        ProjectileTrack projectiles;
-        for (int i = 0; i < size; ++i) projectiles.push_back(std::make_shared<SelfProjectile>(20 + i, [] {}));
-        const auto shot = Projectiles::MultiTrackShot(std::move(projectiles));
-        ASSERT_EQ(shot->Count(), size);
-        std::vector<std::int64_t> ids;
-        for (const ProjectileTrack& track : *shot) {
-            EXPECT_EQ(track.size(), 1u);
-            ids.push_back(track.front()->Id());
+        for (const bool fromHandles : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size << (fromHandles ? " from handles" : " from a track"));
+            ProjectileTrack projectiles;
+            for (int i = 0; i < size; ++i) projectiles.push_back(std::make_shared<SelfProjectile>(20 + i, [] {}));
+            std::shared_ptr<Projectiles> shot;
+            if (fromHandles) {
+                std::vector<std::shared_ptr<IProjectile>> handles(projectiles.begin(), projectiles.end());
+                projectiles.clear();
+                shot = Projectiles::MultiTrackShot(std::span(handles));
+                for (const auto& handle : handles) EXPECT_EQ(handle, nullptr);
+            } else {
+                shot = Projectiles::MultiTrackShot(std::move(projectiles));
+            }
+            ASSERT_EQ(shot->Count(), size);
+            std::vector<std::int64_t> ids;
+            for (const ProjectileTrack& track : *shot) {
+                EXPECT_EQ(track.size(), 1u);
+                EXPECT_EQ(track.front().use_count(), 1);
+                ids.push_back(track.front()->Id());
+            }
+            std::vector<std::int64_t> expected;
+            for (int i = 0; i < size; ++i) expected.push_back(20 + i);
+            EXPECT_EQ(ids, expected);
         }
-        std::vector<std::int64_t> expected;
-        for (int i = 0; i < size; ++i) expected.push_back(20 + i);
-        EXPECT_EQ(ids, expected);
     }
 }
 
@@ -398,7 +411,7 @@ TEST(ProjectilesRefillTest, AListMadeAnewHoldsTheNewShotOnlyAndLetsTheLastOneGoI
         if (c.after == Make::One)
             shot->SetOne(std::move(fresh.front()));
         else
-            shot->SetTracks(std::move(fresh));
+            shot->SetTracks(std::span(fresh.data(), fresh.size()));
         fresh.clear();
 
         std::vector<std::int64_t> expectedGone;

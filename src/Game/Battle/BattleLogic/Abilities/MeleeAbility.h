@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 #include <utility>
+#include <span>
 #include <vector>
 
 #include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
@@ -38,6 +39,8 @@ protected:
     Engine::Task<> MultiTrackShot(std::string animation, const std::vector<std::pair<CFighter*, HitHandler>>& targets,
                                   Engine::CancellationToken cancellationToken);
     Engine::Task<bool> MultiTrackShot(const std::string& animation, ProjectileTrack projectiles,
+                                      Engine::CancellationToken cancellationToken);
+    Engine::Task<bool> MultiTrackShot(const std::string& animation, std::span<std::shared_ptr<IProjectile>> projectiles,
                                       Engine::CancellationToken cancellationToken);
 };
 
