@@ -1,9 +1,9 @@
 #pragma once
 
 #include <any>
+#include <span>
 #include <string>
 #include <utility>
-#include <span>
 #include <vector>
 
 #include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
