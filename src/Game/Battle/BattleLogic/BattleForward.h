@@ -11,6 +11,7 @@ namespace Game::BattleLogic {
 class Battle;
 class CFighter;
 class State;
+class IProjectile;
 class IProjectiles;
 class Projectiles;
 struct CustomDeathArgs;

@@ -24,7 +24,46 @@ namespace {
     return performer.ShootAsync(shooter, animation, std::move(projectiles), std::move(cancellationToken));
 }
 
+// A shot of one projectile and a shot of a projectile per track: the performer makes their list when it keeps one.
+[[gnu::always_inline]] inline Engine::Task<bool> HandOverOne(IBattlePerformer& performer, CFighter& shooter,
+                                                             const std::string& animation,
+                                                             std::shared_ptr<IProjectile>&& projectile,
+                                                             Engine::CancellationToken&& cancellationToken)
+{
+    if (performer.KeepsShotLists())
+        return performer.ShootOneAsync(shooter, animation, std::move(projectile), std::move(cancellationToken));
+    return HandOverShot(performer, shooter, animation, Projectiles::OneShot(std::move(projectile)),
+                        std::move(cancellationToken));
+}
+
+[[gnu::always_inline]] inline Engine::Task<bool> HandOverTracks(IBattlePerformer& performer, CFighter& shooter,
+                                                                const std::string& animation,
+                                                                std::span<std::shared_ptr<IProjectile>> projectiles,
+                                                                Engine::CancellationToken&& cancellationToken)
+{
+    if (performer.KeepsShotLists())
+        return performer.ShootTracksAsync(shooter, animation, projectiles, std::move(cancellationToken));
+    return HandOverShot(performer, shooter, animation, Projectiles::MultiTrackShot(projectiles),
+                        std::move(cancellationToken));
+}
+
 } // namespace
+
+// ---- the shots a performer may keep the list of ----
+
+Engine::Task<bool> IBattlePerformer::ShootOneAsync(CFighter& fighter, const std::string& animation,
+                                                   std::shared_ptr<IProjectile>&& projectile,
+                                                   Engine::CancellationToken cancellationToken)
+{
+    return ShootAsync(fighter, animation, Projectiles::OneShot(std::move(projectile)), std::move(cancellationToken));
+}
+
+Engine::Task<bool> IBattlePerformer::ShootTracksAsync(CFighter& fighter, const std::string& animation,
+                                                      std::span<std::shared_ptr<IProjectile>> projectiles,
+                                                      Engine::CancellationToken cancellationToken)
+{
+    return ShootAsync(fighter, animation, Projectiles::MultiTrackShot(projectiles), std::move(cancellationToken));
+}
 
 // ---- movement ----
 
@@ -108,17 +147,16 @@ Engine::Task<bool> CFighter::OneShot(const std::string& animation, CFighter& tar
                                      Engine::CancellationToken cancellationToken, std::any&& data,
                                      HitHandler&& whenShotMiss)
 {
-    auto projectile =
-        CreateProjectile(target, isMelee, std::move(whenHit), true, std::move(data), std::move(whenShotMiss));
-    return HandOverShot(Performer(), *this, animation, Projectiles::OneShot(std::move(projectile)),
-                        std::move(cancellationToken));
+    return HandOverOne(
+        Performer(), *this, animation,
+        CreateProjectile(target, isMelee, std::move(whenHit), true, std::move(data), std::move(whenShotMiss)),
+        std::move(cancellationToken));
 }
 
 Engine::Task<bool> CFighter::OneShot(const std::string& animation, std::shared_ptr<Projectile> projectile,
                                      Engine::CancellationToken cancellationToken)
 {
-    return HandOverShot(Performer(), *this, animation, Projectiles::OneShot(std::move(projectile)),
-                        std::move(cancellationToken));
+    return HandOverOne(Performer(), *this, animation, std::move(projectile), std::move(cancellationToken));
 }
 
 Engine::Task<bool> CFighter::ChainShot(const std::string& animation, CFighter& target, bool isMelee,
@@ -127,8 +165,7 @@ Engine::Task<bool> CFighter::ChainShot(const std::string& animation, CFighter& t
 {
     auto projectile = CreateProjectile(target, isMelee, std::move(whenHit), true, std::move(data),
                                        std::move(whenShotMiss), Engine::MakePooled<Projectiles>());
-    return HandOverShot(Performer(), *this, animation, Projectiles::OneShot(std::move(projectile)),
-                        std::move(cancellationToken));
+    return HandOverOne(Performer(), *this, animation, std::move(projectile), std::move(cancellationToken));
 }
 
 Engine::Task<bool> CFighter::ShotUltimate(const std::string& animation, CFighter& target, bool isMelee,
@@ -143,9 +180,8 @@ Engine::Task<bool> CFighter::ShotUltimate(const std::string& animation, CFighter
 Engine::Task<bool> CFighter::SelfShot(const std::string& animation, std::function<void()> whenHit,
                                       Engine::CancellationToken cancellationToken)
 {
-    auto projectile = GetBattle().CreateSelfProjectile(std::move(whenHit));
-    return HandOverShot(Performer(), *this, animation, Projectiles::OneShot(std::move(projectile)),
-                        std::move(cancellationToken));
+    return HandOverOne(Performer(), *this, animation, GetBattle().CreateSelfProjectile(std::move(whenHit)),
+                       std::move(cancellationToken));
 }
 
 Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation, const std::vector<CFighter*>& targets,
@@ -154,8 +190,8 @@ Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation, const 
     ProjectileTrack projectiles;
     projectiles.reserve(targets.size());
     for (CFighter* target : targets) projectiles.push_back(CreateProjectile(*target, isMelee, HitHandler(onHit), true));
-    return HandOverShot(Performer(), *this, animation, Projectiles::MultiTrackShot(std::move(projectiles)),
-                        std::move(cancellationToken));
+    return HandOverTracks(Performer(), *this, animation, std::span(projectiles.data(), projectiles.size()),
+                          std::move(cancellationToken));
 }
 
 Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation,
@@ -166,15 +202,22 @@ Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation,
     projectiles.reserve(targets.size());
     for (const auto& [target, onHit] : targets)
         projectiles.push_back(CreateProjectile(*target, isMelee, HitHandler(onHit), true));
-    return HandOverShot(Performer(), *this, animation, Projectiles::MultiTrackShot(std::move(projectiles)),
-                        std::move(cancellationToken));
+    return HandOverTracks(Performer(), *this, animation, std::span(projectiles.data(), projectiles.size()),
+                          std::move(cancellationToken));
 }
 
 Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation, ProjectileTrack projectiles,
                                             Engine::CancellationToken cancellationToken)
 {
-    return HandOverShot(Performer(), *this, animation, Projectiles::MultiTrackShot(std::move(projectiles)),
-                        std::move(cancellationToken));
+    return HandOverTracks(Performer(), *this, animation, std::span(projectiles.data(), projectiles.size()),
+                          std::move(cancellationToken));
+}
+
+Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation,
+                                            std::span<std::shared_ptr<IProjectile>> projectiles,
+                                            Engine::CancellationToken cancellationToken)
+{
+    return HandOverTracks(Performer(), *this, animation, projectiles, std::move(cancellationToken));
 }
 
 Engine::Task<bool> CFighter::MultiShot(const std::string& animation, const std::vector<CFighter*>& targets,

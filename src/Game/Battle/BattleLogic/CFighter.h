@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -375,6 +376,9 @@ public:
                                       const std::vector<std::pair<CFighter*, HitHandler>>& targets, bool isMelee,
                                       Engine::CancellationToken cancellationToken);
     Engine::Task<bool> MultiTrackShot(const std::string& animation, ProjectileTrack projectiles,
+                                      Engine::CancellationToken cancellationToken);
+    // Of a fixed few projectiles moved from where the caller holds them, with no track of their own made.
+    Engine::Task<bool> MultiTrackShot(const std::string& animation, std::span<std::shared_ptr<IProjectile>> projectiles,
                                       Engine::CancellationToken cancellationToken);
     Engine::Task<bool> MultiShot(const std::string& animation, const std::vector<CFighter*>& targets, bool isMelee,
                                  HitHandler whenHit, Engine::CancellationToken cancellationToken, bool showMiss);

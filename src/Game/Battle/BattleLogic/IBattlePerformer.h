@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -111,6 +112,19 @@ public:
     virtual Engine::Task<bool> ShootAsync(CFighter& fighter, const std::string& animation,
                                           std::shared_ptr<IProjectiles> projectiles,
                                           Engine::CancellationToken cancellationToken) = 0;
+    // The same for the two shots of nearly every basic attack, a shot of one projectile and a shot of one
+    // projectile per track, given as their projectiles (moved from), for a performer that keeps the last shot's list of
+    // tracks and makes it anew in place (KeepsShotLists). Unless overridden they go to ShootAsync in a list made as
+    // `Projectiles::OneShot` and `Projectiles::MultiTrackShot` make it; a fighter hands a list to ShootAsync
+    // itself when its performer keeps none (a wrapper, which makes a wrapper of every list: a call more would
+    // cost it more than the list).
+    virtual bool KeepsShotLists() const { return false; }
+    virtual Engine::Task<bool> ShootOneAsync(CFighter& fighter, const std::string& animation,
+                                             std::shared_ptr<IProjectile>&& projectile,
+                                             Engine::CancellationToken cancellationToken);
+    virtual Engine::Task<bool> ShootTracksAsync(CFighter& fighter, const std::string& animation,
+                                                std::span<std::shared_ptr<IProjectile>> projectiles,
+                                                Engine::CancellationToken cancellationToken);
     // The same for an ultimate's shot.
     virtual Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<CFighter> fighter, const std::string& animation,
                                                   std::shared_ptr<Projectiles> projectiles,

@@ -147,18 +147,56 @@ std::shared_ptr<Projectiles> Projectiles::MultiShot(ProjectileTrack projectiles)
     return Engine::MakePooled<Projectiles>(std::move(projectiles));
 }
 
+// Inline into both of its callers, as it was inside MultiTrackShot.
+[[gnu::always_inline]] inline void Projectiles::FillTracks(std::span<std::shared_ptr<IProjectile>> projectiles)
+{
+    if (projectiles.empty()) return;
+    // Each track is made in its place, the first one inside the shot.
+    count = static_cast<int>(projectiles.size());
+    // Two tracks, the common case, take the list's room with its first track.
+    if (projectiles.size() > 2) further.reserve(projectiles.size() - 1);
+    first.push_back(std::move(projectiles.front()));
+    for (auto projectile = projectiles.begin() + 1; projectile != projectiles.end(); ++projectile)
+        further.emplace_back(std::move(*projectile));
+}
+
 std::shared_ptr<Projectiles> Projectiles::MultiTrackShot(ProjectileTrack projectiles)
 {
+    return MultiTrackShot(std::span(projectiles.data(), projectiles.size()));
+}
+
+std::shared_ptr<Projectiles> Projectiles::MultiTrackShot(std::span<std::shared_ptr<IProjectile>> projectiles)
+{
     auto result = Engine::MakePooled<Projectiles>();
-    if (projectiles.empty()) return result;
-    // Each track is made in its place, the first one inside the shot.
-    result->count = static_cast<int>(projectiles.size());
-    // Two tracks, the common case, take the list's room with its first track.
-    if (projectiles.size() > 2) result->further.reserve(projectiles.size() - 1);
-    result->first.push_back(std::move(projectiles.front()));
-    for (auto projectile = projectiles.begin() + 1; projectile != projectiles.end(); ++projectile)
-        result->further.emplace_back(std::move(*projectile));
+    result->FillTracks(projectiles);
     return result;
+}
+
+void Projectiles::SetOne(std::shared_ptr<IProjectile>&& projectile)
+{
+    // Nearly always the last shot was of the same shape: its projectile is replaced in place.
+    if (count == 1 && first.size() == 1) {
+        first.front() = std::move(projectile);
+        return;
+    }
+    ClearTracks();
+    first.push_back(std::move(projectile));
+    count = 1;
+}
+
+void Projectiles::SetTracks(std::span<std::shared_ptr<IProjectile>> projectiles)
+{
+    // The same shape again, a projectile per track: each replaced in place, the first track's first.
+    const std::size_t tracks = projectiles.size();
+    bool same = tracks != 0 && static_cast<std::size_t>(count) == tracks && first.size() == 1;
+    for (std::size_t i = 1; same && i < tracks; ++i) same = further[i - 1].size() == 1;
+    if (same) {
+        first.front() = std::move(projectiles.front());
+        for (std::size_t i = 1; i < tracks; ++i) further[i - 1].front() = std::move(projectiles[i]);
+        return;
+    }
+    ClearTracks();
+    FillTracks(projectiles);
 }
 
 void Projectiles::AddNextTrackProjectiles(ProjectileTrack projectiles)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -76,7 +77,7 @@ public:
         }
         return *this;
     }
-    ~ProjectileTrack() { Release(); }
+    [[gnu::always_inline]] ~ProjectileTrack() { Release(); }
 
     size_type size() const noexcept { return count; }
     bool empty() const noexcept { return count == 0; }
@@ -100,8 +101,10 @@ public:
     }
     void push_back(const value_type& projectile) { emplace_back(projectile); }
     void push_back(value_type&& projectile) { emplace_back(std::move(projectile)); }
+    // Inline, forced so, as the list's release is: a shot's few projectiles go in and out at every shot, and
+    // the compiler left them out of line in the larger makers of a shot.
     template <class... Args>
-    reference emplace_back(Args&&... args)
+    [[gnu::always_inline]] reference emplace_back(Args&&... args)
     {
         // Made before the room grows, so that an argument read from this track itself still stands.
         if (count == room) return GrowAndAppend(value_type(std::forward<Args>(args)...));
@@ -109,7 +112,7 @@ public:
         ++count;
         return *made;
     }
-    void clear() noexcept
+    [[gnu::always_inline]] void clear() noexcept
     {
         std::destroy_n(items, count);
         count = 0;
@@ -134,7 +137,7 @@ private:
         }
     }
     // Ends the projectiles and gives back the array, leaving the track empty in place.
-    void Release() noexcept
+    [[gnu::always_inline]] void Release() noexcept
     {
         clear();
         if (Spilled()) GiveBack();
@@ -157,6 +160,8 @@ public:
     virtual const ProjectileTrack* Get(int i) const = 0;
     // Track index; an index past the end is an ArgumentOutOfRangeException.
     virtual const ProjectileTrack& operator[](int index) const = 0;
+    // The battle's own list, which a performer that keeps it may make anew for the next shot; null for a wrapper.
+    virtual Projectiles* AsBattleList() { return nullptr; }
 };
 
 // One projectile of a shot. The performer starts it when it is fired and calls OnHit when it lands; the
@@ -168,6 +173,9 @@ public:
     virtual void Start(const ShootEventArgs& eventArgs) = 0;
     virtual void OnHit() = 0;
     virtual std::shared_ptr<IProjectiles> NextProjectiles() const = 0;
+    // Whether it has a follow-up shot, asked of every projectile as it starts: a plain test where the list
+    // itself is at hand.
+    virtual bool HasNextProjectiles() const { return NextProjectiles() != nullptr; }
     virtual ProjectileTarget PTarget() const = 0;
     // What a record of a shot tells apart without a cast per projectile: the fighter that one aimed at a
     // fighter flies to (null when it has none), none for every other projectile; and whether it lands on its
@@ -185,6 +193,7 @@ public:
 
     std::int64_t Id() const override { return id; }
     std::shared_ptr<IProjectiles> NextProjectiles() const override;
+    bool HasNextProjectiles() const override { return nextProjectiles != nullptr; }
     void Start(const ShootEventArgs& eventArgs) override;
     bool Started() const { return started; }
 
@@ -315,9 +324,18 @@ public:
     static std::shared_ptr<Projectiles> MultiShot(ProjectileTrack projectiles);
     // Each projectile a track of its own, moved into it.
     static std::shared_ptr<Projectiles> MultiTrackShot(ProjectileTrack projectiles);
+    // The same of projectiles moved from where their maker holds them (a fixed few, with no track of their own).
+    static std::shared_ptr<Projectiles> MultiTrackShot(std::span<std::shared_ptr<IProjectile>> projectiles);
 
     // Appends a track (an empty one too).
     void AddNextTrackProjectiles(ProjectileTrack projectiles);
+
+    // This list made anew as OneShot and MultiTrackShot make one, for a performer that keeps it from one shot to
+    // the next: the tracks it held go first, in the order its destructor lets them go, and its room stays.
+    void SetOne(std::shared_ptr<IProjectile>&& projectile);
+    void SetTracks(std::span<std::shared_ptr<IProjectile>> projectiles);
+
+    Projectiles* AsBattleList() override { return this; }
 
     int Count() const override { return count; }
     const ProjectileTrack* Get(int i) const override;
@@ -343,6 +361,15 @@ public:
     TrackIterator end() const { return {*this, count}; }
 
 private:
+    // Lets the tracks go as the destructor does: the first, then the further ones in their order.
+    void ClearTracks() noexcept
+    {
+        first.clear();
+        further.clear();
+        count = 0;
+    }
+    void FillTracks(std::span<std::shared_ptr<IProjectile>> projectiles);
+
     // Nearly every shot has a single track: it is held in place, and only the further tracks take a list
     // (declared before it, so that the tracks still go in their order, the first one first).
     std::vector<ProjectileTrack, Engine::Detail::FramePoolAllocator<ProjectileTrack>> further;

@@ -137,7 +137,12 @@ Engine::Vector3 BattlePerfomer::ResolveProjectileTarget(const Animations::ITrans
 {
     const BattleLogic::ProjectileTarget target = projectile.PTarget();
     if (std::holds_alternative<std::monostate>(target)) return from.WorldPosition();
-    if (const auto* fighter = std::get_if<CFighter*>(&target)) return GetFighterView(**fighter).ShotTargetPosition();
+    if (const auto* fighter = std::get_if<CFighter*>(&target)) {
+        // The lookup in place, as in the shots (a flight's target is looked up as it starts).
+        FighterView* view = FindView((*fighter)->Id());
+        if (!view) ThrowViewNotFound(**fighter);
+        return view->ShotTargetPosition();
+    }
     if (const auto* hex = std::get_if<Position>(&target)) return Utils::WorldPointFromHex(*hex);
     throw NotImplementedException("Not implemented resolver for : " + std::to_string(projectile.Id()));
 }
@@ -307,7 +312,10 @@ Engine::Task<bool> BattlePerfomer::ShootAsync(CFighter& fighter, const std::stri
                                               std::shared_ptr<BattleLogic::IProjectiles> projectiles,
                                               Engine::CancellationToken cancellationToken)
 {
-    FighterView& view = GetFighterView(fighter);
+    // The lookup in place, as in the other shots: a call of GetFighterView's own cost more than its two lines.
+    FighterView* shooter = FindView(fighter.Id());
+    if (!shooter) ThrowViewNotFound(fighter);
+    FighterView& view = *shooter;
     auto& argument = view.ShotArgument();
     // The last shot's argument is bound anew when no shot or flight holds it any more.
     if (argument && argument.use_count() == 1)
@@ -315,6 +323,55 @@ Engine::Task<bool> BattlePerfomer::ShootAsync(CFighter& fighter, const std::stri
     else
         argument = MakeArg(Unowned(view), std::move(projectiles));
     // As in PlayAnimationAsync, the caller's token goes with the call.
+    const Engine::CancellationToken token = std::move(cancellationToken);
+    return view.PlayAnimationAsync(*simulator, animation, view.ShotArgs(), token);
+}
+
+namespace {
+
+// The list of tracks of a view's argument that nothing but the argument holds, when it is the battle's own list.
+BattleLogic::Projectiles* KeptList(const std::shared_ptr<Animations::ProjectilesArg>& argument)
+{
+    if (!argument || argument.use_count() != 1) return nullptr;
+    const auto& shot = argument->Shot();
+    return shot && shot.use_count() == 1 ? shot->AsBattleList() : nullptr;
+}
+
+} // namespace
+
+Engine::Task<bool> BattlePerfomer::ShootOneAsync(CFighter& fighter, const std::string& animation,
+                                                 std::shared_ptr<BattleLogic::IProjectile>&& projectile,
+                                                 Engine::CancellationToken cancellationToken)
+{
+    FighterView* shooter = FindView(fighter.Id());
+    if (!shooter) ThrowViewNotFound(fighter);
+    FighterView& view = *shooter;
+    auto& argument = view.ShotArgument();
+    // The last shot's list lets its projectiles go here, as it would have gone itself at its argument's rebinding.
+    if (BattleLogic::Projectiles* list = KeptList(argument))
+        list->SetOne(std::move(projectile));
+    else if (argument && argument.use_count() == 1)
+        argument->Rebind(BattleLogic::Projectiles::OneShot(std::move(projectile)));
+    else
+        argument = MakeArg(Unowned(view), BattleLogic::Projectiles::OneShot(std::move(projectile)));
+    const Engine::CancellationToken token = std::move(cancellationToken);
+    return view.PlayAnimationAsync(*simulator, animation, view.ShotArgs(), token);
+}
+
+Engine::Task<bool> BattlePerfomer::ShootTracksAsync(CFighter& fighter, const std::string& animation,
+                                                    std::span<std::shared_ptr<BattleLogic::IProjectile>> projectiles,
+                                                    Engine::CancellationToken cancellationToken)
+{
+    FighterView* shooter = FindView(fighter.Id());
+    if (!shooter) ThrowViewNotFound(fighter);
+    FighterView& view = *shooter;
+    auto& argument = view.ShotArgument();
+    if (BattleLogic::Projectiles* list = KeptList(argument))
+        list->SetTracks(projectiles);
+    else if (argument && argument.use_count() == 1)
+        argument->Rebind(BattleLogic::Projectiles::MultiTrackShot(projectiles));
+    else
+        argument = MakeArg(Unowned(view), BattleLogic::Projectiles::MultiTrackShot(projectiles));
     const Engine::CancellationToken token = std::move(cancellationToken);
     return view.PlayAnimationAsync(*simulator, animation, view.ShotArgs(), token);
 }

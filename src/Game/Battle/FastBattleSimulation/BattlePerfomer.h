@@ -96,6 +96,14 @@ public:
     Engine::Task<bool> ShootAsync(BattleLogic::CFighter& fighter, const std::string& animation,
                                   std::shared_ptr<BattleLogic::IProjectiles> projectiles,
                                   Engine::CancellationToken cancellationToken) override;
+    // The view's last list of tracks is made anew when nothing but its argument holds it.
+    bool KeepsShotLists() const override { return true; }
+    Engine::Task<bool> ShootOneAsync(BattleLogic::CFighter& fighter, const std::string& animation,
+                                     std::shared_ptr<BattleLogic::IProjectile>&& projectile,
+                                     Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> ShootTracksAsync(BattleLogic::CFighter& fighter, const std::string& animation,
+                                        std::span<std::shared_ptr<BattleLogic::IProjectile>> projectiles,
+                                        Engine::CancellationToken cancellationToken) override;
     // Not implemented headless.
     Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<BattleLogic::CFighter> fighter, const std::string& animation,
                                           std::shared_ptr<BattleLogic::Projectiles> projectiles,

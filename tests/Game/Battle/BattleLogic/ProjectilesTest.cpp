@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -82,6 +83,46 @@ TEST_F(ProjectilesTest, EachKindSaysWhomItIsAimedAtAndWhetherItLandsOnItsShooter
     for (const IProjectile* other :
          std::initializer_list<const IProjectile*>{fighter.get(), aiming.get(), hex.get(), &nobody, &place})
         EXPECT_FALSE(other->LandsOnShooter());
+}
+
+namespace {
+
+// A projectile known only by its interface: its follow-up test is the default one, through its list.
+class ListedOnly final : public IProjectile {
+public:
+    explicit ListedOnly(std::shared_ptr<IProjectiles> next) : next(std::move(next)) {}
+    std::int64_t Id() const override { return 0; }
+    void Start(const ShootEventArgs&) override {}
+    void OnHit() override {}
+    std::shared_ptr<IProjectiles> NextProjectiles() const override { return next; }
+    ProjectileTarget PTarget() const override { return {}; }
+
+private:
+    std::shared_ptr<IProjectiles> next;
+};
+
+} // namespace
+
+TEST_F(ProjectilesTest, EachKindHasAFollowUpShotExactlyWhenItHoldsAFollowUpList)
+{
+    auto b = Prepare();
+    Battle& battle = *b->Battle;
+    for (const bool withNext : {false, true}) {
+        SCOPED_TRACE(withNext);
+        const auto next = [&] { return withNext ? std::make_shared<Projectiles>() : nullptr; };
+        const std::shared_ptr<IProjectile> kinds[] = {
+            battle.CreateFighterProjectile(b->Fighter(2), true, nullptr, {}, nullptr, next()),
+            battle.CreateHexProjectile(
+                {1, 1}, [](HexProjectile&) {}, {}, next()),
+            std::make_shared<TargetProjectileStub<Game::Position>>(7, Game::Position{2, 2}, nullptr, next()),
+            std::make_shared<ListedOnly>(next()),
+        };
+        for (const auto& projectile : kinds) {
+            EXPECT_EQ(projectile->HasNextProjectiles(), withNext);
+            EXPECT_EQ(projectile->NextProjectiles() != nullptr, withNext);
+        }
+    }
+    EXPECT_FALSE(battle.CreateSelfProjectile([] {})->HasNextProjectiles());
 }
 
 TEST_F(ProjectilesTest, ARangedProjectileMissesATargetThatLeftTheHexItWasFiredAt)
@@ -274,20 +315,113 @@ TEST(ProjectileTrackTest, AnAppendedCopyOfItsOwnProjectileSurvivesTheGrowth)
 
 TEST_F(ProjectilesTest, AShotOfSeveralTracksGivesEachProjectileItsOwnTrackInOrder)
 {
-    // A multi-track shot of n projectiles: n tracks of one, the first in place, the others listed.
+    // A multi-track shot of n projectiles: n tracks of one, the first in place, the others listed; made of a track
+    // and of projectiles moved from the maker's own handles, which it leaves empty.
     for (int size = 1; size <= 4; ++size) {
-        SCOPED_TRACE(size);
-        ProjectileTrack projectiles;
-        for (int i = 0; i < size; ++i) projectiles.push_back(std::make_shared<SelfProjectile>(20 + i, [] {}));
-        const auto shot = Projectiles::MultiTrackShot(std::move(projectiles));
-        ASSERT_EQ(shot->Count(), size);
-        std::vector<std::int64_t> ids;
-        for (const ProjectileTrack& track : *shot) {
-            EXPECT_EQ(track.size(), 1u);
-            ids.push_back(track.front()->Id());
+        for (const bool fromHandles : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size << (fromHandles ? " from handles" : " from a track"));
+            ProjectileTrack projectiles;
+            for (int i = 0; i < size; ++i) projectiles.push_back(std::make_shared<SelfProjectile>(20 + i, [] {}));
+            std::shared_ptr<Projectiles> shot;
+            if (fromHandles) {
+                std::vector<std::shared_ptr<IProjectile>> handles(projectiles.begin(), projectiles.end());
+                projectiles.clear();
+                shot = Projectiles::MultiTrackShot(std::span(handles));
+                for (const auto& handle : handles) EXPECT_EQ(handle, nullptr);
+            } else {
+                shot = Projectiles::MultiTrackShot(std::move(projectiles));
+            }
+            ASSERT_EQ(shot->Count(), size);
+            std::vector<std::int64_t> ids;
+            for (const ProjectileTrack& track : *shot) {
+                EXPECT_EQ(track.size(), 1u);
+                EXPECT_EQ(track.front().use_count(), 1);
+                ids.push_back(track.front()->Id());
+            }
+            std::vector<std::int64_t> expected;
+            for (int i = 0; i < size; ++i) expected.push_back(20 + i);
+            EXPECT_EQ(ids, expected);
         }
-        std::vector<std::int64_t> expected;
-        for (int i = 0; i < size; ++i) expected.push_back(20 + i);
-        EXPECT_EQ(ids, expected);
+    }
+}
+
+namespace {
+
+// A projectile that writes its id down as it goes, so that a test sees which went and in what order.
+class NotedProjectile final : public Projectile {
+public:
+    NotedProjectile(std::int64_t id, std::vector<std::int64_t>& gone) : Projectile(id), gone(&gone) {}
+    ~NotedProjectile() override { gone->push_back(Id()); }
+    void OnHit() override {}
+    ProjectileTarget PTarget() const override { return {}; }
+
+private:
+    std::vector<std::int64_t>* gone;
+};
+
+// The list's tracks as the ids of their projectiles.
+std::vector<std::vector<std::int64_t>> TracksOf(const Projectiles& shot)
+{
+    std::vector<std::vector<std::int64_t>> tracks;
+    for (const ProjectileTrack& track : shot) tracks.push_back(IdsOf(track));
+    return tracks;
+}
+
+} // namespace
+
+TEST(ProjectilesRefillTest, AListMadeAnewHoldsTheNewShotOnlyAndLetsTheLastOneGoInTrackOrder)
+{
+    // A list made by one maker, then anew by SetOne or SetTracks: the same shape (replaced in place) and every
+    // other. The last shot's projectiles go at the call, the first track's first, as the list's end lets them go.
+    enum class Make { One, Tracks, Together };
+    struct Case {
+        const char* name;
+        Make before;
+        int beforeCount;
+        Make after;
+        int afterCount;
+    };
+    const Case cases[] = {
+        {"one after one", Make::One, 1, Make::One, 1},
+        {"two tracks after two tracks", Make::Tracks, 2, Make::Tracks, 2},
+        {"three tracks after one", Make::One, 1, Make::Tracks, 3},
+        {"one after three tracks", Make::Tracks, 3, Make::One, 1},
+        {"two tracks after a track of two", Make::Together, 2, Make::Tracks, 2},
+        {"three tracks after two tracks", Make::Tracks, 2, Make::Tracks, 3},
+        {"two tracks after three tracks", Make::Tracks, 3, Make::Tracks, 2},
+        {"one after an empty list", Make::Tracks, 0, Make::One, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::int64_t> gone;
+        ProjectileTrack old;
+        for (int i = 0; i < c.beforeCount; ++i) old.push_back(std::make_shared<NotedProjectile>(10 + i, gone));
+        std::shared_ptr<Projectiles> shot;
+        if (c.before == Make::One)
+            shot = Projectiles::OneShot(std::move(old.front()));
+        else if (c.before == Make::Tracks)
+            shot = Projectiles::MultiTrackShot(std::move(old));
+        else
+            shot = Projectiles::MultiShot(std::move(old));
+        old.clear();
+        ASSERT_TRUE(gone.empty());
+
+        ProjectileTrack fresh;
+        for (int i = 0; i < c.afterCount; ++i) fresh.push_back(std::make_shared<NotedProjectile>(20 + i, gone));
+        if (c.after == Make::One)
+            shot->SetOne(std::move(fresh.front()));
+        else
+            shot->SetTracks(std::span(fresh.data(), fresh.size()));
+        fresh.clear();
+
+        std::vector<std::int64_t> expectedGone;
+        for (int i = 0; i < c.beforeCount; ++i) expectedGone.push_back(10 + i);
+        EXPECT_EQ(gone, expectedGone);
+        std::vector<std::vector<std::int64_t>> expectedTracks;
+        for (int i = 0; i < c.afterCount; ++i) expectedTracks.push_back({20 + i});
+        EXPECT_EQ(shot->Count(), c.afterCount);
+        EXPECT_EQ(TracksOf(*shot), expectedTracks);
+        EXPECT_EQ(shot->Get(c.afterCount), nullptr);
+        EXPECT_EQ(shot->AsBattleList(), shot.get());
     }
 }

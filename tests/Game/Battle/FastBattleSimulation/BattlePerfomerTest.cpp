@@ -329,6 +329,35 @@ TEST_F(BattlePerfomerTest, NoProjectileHitsAfterTheBattleEnded)
     EXPECT_EQ(simulator.ProjectilesCount(), 0u);
 }
 
+TEST_F(BattlePerfomerTest, AViewsShotMakesItsLastListAnewUnlessAFlightStillHoldsIt)
+{
+    ActivateAll();
+    int hits = 0;
+    const auto bullet = [&] {
+        return std::make_shared<HexProjectile>(1, Fighter(101).HexPosition(), [&](HexProjectile&) { ++hits; });
+    };
+    FighterView& view = performer.GetFighterView(Fighter(2));
+    std::shared_ptr<IProjectile> first = bullet();
+    const std::weak_ptr<IProjectile> firstBullet = first;
+    (void)performer.ShootOneAsync(Fighter(2), "atk_r1", std::move(first), {});
+    simulator.Run();
+    EXPECT_EQ(hits, 1);
+    // The landed shot's list keeps its bullet until the next shot, which makes that list anew and lets it go.
+    const IProjectiles* list = view.ShotArgument()->Shot().get();
+    EXPECT_FALSE(firstBullet.expired());
+    (void)performer.ShootOneAsync(Fighter(2), "atk_r1", bullet(), {});
+    EXPECT_TRUE(firstBullet.expired());
+    EXPECT_EQ(view.ShotArgument()->Shot().get(), list);
+    // A shot while the last bullet flies (it leaves at 0.7 s) takes a list of its own; both bullets land.
+    simulator.ScheduleAction(std::int64_t{750}, [&] {
+        EXPECT_EQ(simulator.ProjectilesCount(), 1u);
+        (void)performer.ShootOneAsync(Fighter(2), "atk_r1", bullet(), {});
+        EXPECT_NE(view.ShotArgument()->Shot().get(), list);
+    });
+    simulator.Run();
+    EXPECT_EQ(hits, 3);
+}
+
 TEST_F(BattlePerfomerTest, ADeathOnAKindWithoutADeathAnimationFailsWhereTheViewPlaysIt)
 {
     auto container = std::make_shared<DataContainer>([](std::string_view path) -> std::optional<std::string> {

@@ -70,9 +70,9 @@ Engine::Task<bool> BanditBullAbility::Attack(CFighter& target, Engine::Cancellat
     const int heavy = Damage::Round(total * 0.7);
     const int light = total - heavy;
     auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
-    ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, true, light),
-                                owner.CreateProjectile(target, true, hit, true, heavy)};
-    return MultiTrackShot(ATK_M1, std::move(projectiles), std::move(cancellationToken));
+    std::shared_ptr<IProjectile> projectiles[] = {owner.CreateProjectile(target, true, hit, true, light),
+                                                  owner.CreateProjectile(target, true, hit, true, heavy)};
+    return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
 }
 
 void BanditBullAbility::DoDamage(FighterProjectile& projectile)
@@ -216,9 +216,9 @@ Engine::Task<bool> AlienAbility::Attack(CFighter& target, Engine::CancellationTo
 {
     CFighter& owner = Owner();
     auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
-    ProjectileTrack projectiles{owner.CreateProjectile(target, false, hit, true),
-                                owner.CreateProjectile(target, false, hit, true)};
-    return owner.MultiTrackShot("atk_r1", std::move(projectiles), std::move(cancellationToken));
+    std::shared_ptr<IProjectile> projectiles[] = {owner.CreateProjectile(target, false, hit, true),
+                                                  owner.CreateProjectile(target, false, hit, true)};
+    return owner.MultiTrackShot("atk_r1", projectiles, std::move(cancellationToken));
 }
 
 void AlienAbility::DoDamage(FighterProjectile& projectile)

@@ -25,9 +25,10 @@ Engine::Task<bool> BanditMeleeToxicAbility::Attack(CFighter& target, Engine::Can
     const std::string& variant = GetAttackVariant();
     if (variant == ATK_M1)
         return OneShot(variant, target, std::move(hit), std::move(cancellationToken), DoDamageVariance::Full);
-    ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, false, DoDamageVariance::Half),
-                                owner.CreateProjectile(target, true, hit, true, DoDamageVariance::HalfWithState)};
-    return owner.MultiTrackShot(variant, std::move(projectiles), std::move(cancellationToken));
+    std::shared_ptr<IProjectile> projectiles[] = {
+        owner.CreateProjectile(target, true, hit, false, DoDamageVariance::Half),
+        owner.CreateProjectile(target, true, hit, true, DoDamageVariance::HalfWithState)};
+    return owner.MultiTrackShot(variant, projectiles, std::move(cancellationToken));
 }
 
 void BanditMeleeToxicAbility::DoDamage(FighterProjectile& projectile)

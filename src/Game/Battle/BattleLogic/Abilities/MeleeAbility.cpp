@@ -139,6 +139,13 @@ Engine::Task<bool> MeleeAbility::MultiTrackShot(const std::string& animation, Pr
     return Owner().MultiTrackShot(animation, std::move(projectiles), std::move(cancellationToken));
 }
 
+Engine::Task<bool> MeleeAbility::MultiTrackShot(const std::string& animation,
+                                                std::span<std::shared_ptr<IProjectile>> projectiles,
+                                                Engine::CancellationToken cancellationToken)
+{
+    return Owner().MultiTrackShot(animation, projectiles, std::move(cancellationToken));
+}
+
 RangeAbility::RangeAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
     : DefaultAbility(std::move(data), owner)
 {

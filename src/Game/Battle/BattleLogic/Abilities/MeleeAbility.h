@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,8 @@ protected:
     Engine::Task<> MultiTrackShot(std::string animation, const std::vector<std::pair<CFighter*, HitHandler>>& targets,
                                   Engine::CancellationToken cancellationToken);
     Engine::Task<bool> MultiTrackShot(const std::string& animation, ProjectileTrack projectiles,
+                                      Engine::CancellationToken cancellationToken);
+    Engine::Task<bool> MultiTrackShot(const std::string& animation, std::span<std::shared_ptr<IProjectile>> projectiles,
                                       Engine::CancellationToken cancellationToken);
 };
 

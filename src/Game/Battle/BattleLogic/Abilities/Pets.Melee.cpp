@@ -35,12 +35,12 @@ Engine::Task<bool> PunchAbility::Attack(CFighter& target, Engine::CancellationTo
             variant, target, [this](FighterProjectile& projectile) { DoDamage(projectile); },
             std::move(cancellationToken), total);
     const int first = Damage::Round(static_cast<double>(total) * 0.8);
-    ProjectileTrack projectiles{
+    std::shared_ptr<IProjectile> projectiles[] = {
         owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, true, first),
         owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { DoLittleDamage(projectile); }, true, total - first)};
-    return MultiTrackShot(ATK_M1, std::move(projectiles), std::move(cancellationToken));
+    return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
 }
 
 void PunchAbility::DoDamage(FighterProjectile& projectile)
@@ -84,9 +84,10 @@ Engine::Task<bool> RazorAbility::Attack(CFighter& target, Engine::CancellationTo
     }
     const std::string& variant = GetAttackVariant();
     if (variant == ATK_M1) {
-        ProjectileTrack projectiles{owner.CreateProjectile(target, true, hit, true, DamageKind::Normal),
-                                    owner.CreateProjectile(target, true, hit, false, DamageKind::Little)};
-        return MultiTrackShot(ATK_M1, std::move(projectiles), std::move(cancellationToken));
+        std::shared_ptr<IProjectile> projectiles[] = {
+            owner.CreateProjectile(target, true, hit, true, DamageKind::Normal),
+            owner.CreateProjectile(target, true, hit, false, DamageKind::Little)};
+        return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
     }
     return OneShot(variant, target, hit, std::move(cancellationToken), DamageKind::Target);
 }
@@ -111,12 +112,12 @@ Engine::Task<bool> VampireBiteAbility::Attack(CFighter& target, Engine::Cancella
     CFighter& owner = Owner();
     const std::string& variant = GetAttackVariant();
     if (variant == ATK_M1) {
-        ProjectileTrack projectiles{
+        std::shared_ptr<IProjectile> projectiles[] = {
             owner.CreateProjectile(
                 target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, true, 0.8f),
             owner.CreateProjectile(
                 target, true, [this](FighterProjectile& projectile) { DoLittleDamage(projectile); }, false)};
-        return MultiTrackShot(ATK_M1, std::move(projectiles), std::move(cancellationToken));
+        return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
     }
     return OneShot(
         variant, target, [this](FighterProjectile& projectile) { DoDamage(projectile); }, std::move(cancellationToken));

@@ -28,9 +28,9 @@ Engine::Task<bool> BlasterAbility::Attack(CFighter& target, Engine::Cancellation
     const auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
     const std::string& variant = GetAttackVariant();
     if (variant == "atk_r1") return OneShot(variant, target, hit, std::move(cancellationToken), 1);
-    ProjectileTrack projectiles{owner.CreateProjectile(target, false, hit, false, 2),
-                                owner.CreateProjectile(target, false, hit, true, 3)};
-    return owner.MultiTrackShot(variant, std::move(projectiles), std::move(cancellationToken));
+    std::shared_ptr<IProjectile> projectiles[] = {owner.CreateProjectile(target, false, hit, false, 2),
+                                                  owner.CreateProjectile(target, false, hit, true, 3)};
+    return owner.MultiTrackShot(variant, projectiles, std::move(cancellationToken));
 }
 
 void BlasterAbility::DoDamage(FighterProjectile& projectile)

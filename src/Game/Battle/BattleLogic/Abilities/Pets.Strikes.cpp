@@ -50,12 +50,12 @@ Engine::Task<bool> DjebAbility::Attack(CFighter& target, Engine::CancellationTok
             ATK_M1, target, [this](FighterProjectile& projectile) { DoDamageAndHeal(projectile); },
             std::move(cancellationToken), total);
     const int first = Damage::Round(static_cast<double>(total) * 0.8);
-    ProjectileTrack projectiles{
+    std::shared_ptr<IProjectile> projectiles[] = {
         owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { DoDamageAndHeal(projectile); }, false, first),
         owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, true, total - first)};
-    return MultiTrackShot(variant, std::move(projectiles), std::move(cancellationToken));
+    return MultiTrackShot(variant, projectiles, std::move(cancellationToken));
 }
 
 void DjebAbility::DoDamageAndHeal(FighterProjectile& projectile)

@@ -42,6 +42,8 @@ public:
         projectile->OnHit();
     }
     std::shared_ptr<IProjectiles> NextProjectiles() const override;
+    // Asked of the wrapped one: no wrapper of its follow-ups made for the test.
+    bool HasNextProjectiles() const override { return projectile->HasNextProjectiles(); }
 
 private:
     BattleDebugPerformerBase* parent;

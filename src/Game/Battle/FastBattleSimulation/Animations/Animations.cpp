@@ -25,16 +25,20 @@ std::string ClipText(const AnimationsInfo::Clip& clip)
 // An invisible projectile at its muzzle's top speed lands as it is fired. Where it lands matters to its follow-ups
 // alone, and a projectile's follow-up list is made with it (its hit only fills it): one without such a list lands
 // without its target being looked up, and the battle's track keeps it while it lands.
-void LandAtOnce(Simulator& simulator, DataContainer& container, const ProjectilesArg& arg,
-                BattleLogic::IProjectile& projectile, const AnimationsInfo::Muzzle& muzzle,
-                const std::string& animationName)
+[[gnu::always_inline]] inline bool LandsPlainly(BattleLogic::IProjectile& projectile)
+{
+    if (projectile.HasNextProjectiles()) return false;
+    projectile.Start({});
+    projectile.OnHit();
+    return true;
+}
+
+// One with follow-ups, which fly on from where it lands.
+void LandWithFollowUps(Simulator& simulator, DataContainer& container, const ProjectilesArg& arg,
+                       BattleLogic::IProjectile& projectile, const AnimationsInfo::Muzzle& muzzle,
+                       const std::string& animationName)
 {
     auto next = projectile.NextProjectiles();
-    if (!next) {
-        projectile.Start({});
-        projectile.OnHit();
-        return;
-    }
     const Engine::Vector3 impact = arg.TargetOf(projectile);
     projectile.Start({});
     projectile.OnHit();
@@ -174,7 +178,17 @@ void ShootClip::Execute(Simulator& simulator)
     // The binding serves this shot only; dropping it lets the shot's source go when the battle does.
     const auto arg = std::move(projectilesArg);
     if (!arg) return;
-    Shoot(simulator, parent->Container(), arg, projectilesIndex, data->Muzzle, parent->Name(), &projectileRecord);
+    // A melee blow, most shots: its projectiles land as they are fired, here without the general path's set-up.
+    const AnimationsInfo::Muzzle& muzzle = data->Muzzle;
+    if (muzzle.IsInvisibleProjectile && muzzle.UseMaxVelocity) {
+        const BattleLogic::ProjectileTrack* track = arg->Track(projectilesIndex);
+        if (!track) return;
+        for (const auto& battleProjectile : *track)
+            if (!LandsPlainly(*battleProjectile))
+                LandWithFollowUps(simulator, parent->Container(), *arg, *battleProjectile, muzzle, parent->Name());
+        return;
+    }
+    Shoot(simulator, parent->Container(), arg, projectilesIndex, muzzle, parent->Name(), &projectileRecord);
 }
 
 void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& arg,
@@ -188,16 +202,16 @@ void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std:
     if (muzzle.IsInvisibleProjectile) {
         if (muzzle.UseMaxVelocity) {
             for (const auto& battleProjectile : *track)
-                LandAtOnce(simulator, container, *arg, *battleProjectile, muzzle, animationName);
+                if (!LandsPlainly(*battleProjectile))
+                    LandWithFollowUps(simulator, container, *arg, *battleProjectile, muzzle, animationName);
             return;
         }
         for (const auto& battleProjectile : *track) {
-            ProjectilesArg::Projectile projectile(arg, battleProjectile);
-            const Engine::Vector3 target = projectile.TargetPosition();
-            const float distance = Engine::Vector3::Distance(projectile.StartPosition(muzzle), target);
+            const Engine::Vector3 target = arg->TargetOf(*battleProjectile);
+            const float distance = Engine::Vector3::Distance(arg->From().ApplyTransform(muzzle.Position), target);
             const float seconds = distance / muzzle.Velocity;
-            projectile.Start(std::nullopt);
-            MoveProjectilesEvent::StartInvisible(simulator, container, std::move(projectile), target, muzzle,
+            battleProjectile->Start({});
+            MoveProjectilesEvent::StartInvisible(simulator, container, arg, *battleProjectile, target, muzzle,
                                                  animationName, static_cast<double>(seconds));
         }
         return;
@@ -211,29 +225,30 @@ void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std:
     const AnimationsInfo::Projectile& projectileData = **record;
     const float birth =
         projectileData.BirthAnimation ? static_cast<float>(projectileData.BirthAnimation->Duration) : 0.0f;
+    // A flight holds the argument, and through it the shot's list and so the projectile: an argument is bound
+    // to other tracks only when nothing else holds it.
     for (const auto& battleProjectile : *track) {
-        ProjectilesArg::Projectile projectile(arg, battleProjectile);
-        bool hasNext = false;
+        BattleLogic::IProjectile& projectile = *battleProjectile;
         float flight = birth;
         Engine::Vector3 target;
         if (muzzle.UseMaxVelocity) {
-            target = projectile.TargetPosition();
-            hasNext = projectile.Start(target);
+            target = arg->TargetOf(projectile);
+            projectile.Start({std::nullopt, BattleLogic::ShootTrajectoryInfo{Engine::Vector3(), target, 0.0f}});
         } else {
-            const Engine::Vector3 start = projectile.StartPosition(muzzle);
-            target = projectile.TargetPosition();
+            const Engine::Vector3 start = arg->From().ApplyTransform(muzzle.Position);
+            target = arg->TargetOf(projectile);
             const float seconds = Engine::Vector3::Distance(start, target) / muzzle.Velocity;
-            hasNext = projectile.Start(BattleLogic::ShootTrajectoryInfo{start, target, seconds});
+            projectile.Start({std::nullopt, BattleLogic::ShootTrajectoryInfo{start, target, seconds}});
             flight = birth + seconds;
         }
-        if (hasNext) {
+        if (projectile.HasNextProjectiles()) {
             if (!projectileData.DeathAnimation)
                 Logger::Assert(false, "Projectile from " + animationName + " <" + templateName +
                                           "> has nextProjectils and no death animation");
-            MoveProjectilesEvent::Start(simulator, container, std::move(projectile), target,
-                                        projectileData.DeathAnimation, flight);
+            MoveProjectilesEvent::Start(simulator, container, arg, projectile, target, projectileData.DeathAnimation,
+                                        flight);
         } else {
-            MoveProjectilesEvent::Start(simulator, container, std::move(projectile), static_cast<double>(flight));
+            MoveProjectilesEvent::Start(simulator, container, arg, projectile, static_cast<double>(flight));
         }
     }
 }
@@ -379,19 +394,21 @@ void ComplexAnimation::Resume()
 
 // ---- flights ----
 
-void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container, ProjectilesArg::Projectile projectile,
+void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container,
+                                 const std::shared_ptr<ProjectilesArg>& arg, BattleLogic::IProjectile& projectile,
                                  double seconds)
 {
-    auto flight = Engine::MakePooled<MoveProjectilesEvent>(container, std::move(projectile));
+    auto flight = Engine::MakePooled<MoveProjectilesEvent>(container, arg, projectile);
     flight->AnimationEvent::Schedule(simulator, seconds);
     simulator.AddProjectile(std::move(flight));
 }
 
-void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container, ProjectilesArg::Projectile projectile,
+void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container,
+                                 const std::shared_ptr<ProjectilesArg>& arg, BattleLogic::IProjectile& projectile,
                                  Engine::Vector3 target,
                                  std::shared_ptr<const AnimationsInfo::ComplexAnimation> deathAnimation, float seconds)
 {
-    auto flight = Engine::MakePooled<MoveProjectilesEvent>(container, std::move(projectile));
+    auto flight = Engine::MakePooled<MoveProjectilesEvent>(container, arg, projectile);
     flight->targetPosition = target;
     flight->deathAnimationData = std::move(deathAnimation);
     flight->AnimationEvent::Schedule(simulator, static_cast<double>(seconds));
@@ -399,10 +416,11 @@ void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container,
 }
 
 void MoveProjectilesEvent::StartInvisible(Simulator& simulator, DataContainer& container,
-                                          ProjectilesArg::Projectile projectile, Engine::Vector3 target,
+                                          const std::shared_ptr<ProjectilesArg>& arg,
+                                          BattleLogic::IProjectile& projectile, Engine::Vector3 target,
                                           AnimationsInfo::Muzzle muzzle, std::string name, double seconds)
 {
-    auto flight = Engine::MakePooled<MoveProjectilesEvent>(container, std::move(projectile));
+    auto flight = Engine::MakePooled<MoveProjectilesEvent>(container, arg, projectile);
     flight->targetPosition = target;
     flight->invisibleMuzzle = std::move(muzzle);
     flight->animationName = std::move(name);
@@ -413,14 +431,14 @@ void MoveProjectilesEvent::StartInvisible(Simulator& simulator, DataContainer& c
 void MoveProjectilesEvent::Execute(Simulator& simulator)
 {
     simulator.RemoveProjectile(*this);
-    projectile.OnMoveFinished();
+    projectile->OnHit();
     if (!targetPosition) return;
     if (invisibleMuzzle) {
-        FireInvisibleFollowUps(simulator, *container, projectile.NextProjectiles(*targetPosition), *invisibleMuzzle,
-                               animationName);
+        FireInvisibleFollowUps(simulator, *container, arg->FollowUps(projectile->NextProjectiles(), *targetPosition),
+                               *invisibleMuzzle, animationName);
         return;
     }
-    auto next = projectile.NextProjectiles(*targetPosition);
+    auto next = arg->FollowUps(projectile->NextProjectiles(), *targetPosition);
     if (!next || !deathAnimationData) return;
     auto player = Engine::MakePooled<DeathAnimationPlayer>(deathAnimationData, *container);
     player->Start(simulator, AnimationArgs{std::move(next)});

@@ -146,21 +146,24 @@ private:
 // whose shots fire the follow-ups from the point of impact. Flights go at speed 1, whatever the shooter does.
 class MoveProjectilesEvent final : public AnimationEvent, public IProjectileFlight {
 public:
-    MoveProjectilesEvent(DataContainer& container, ProjectilesArg::Projectile projectile)
-        : container(&container), projectile(std::move(projectile))
+    // The flight of one of the argument's projectiles: the argument keeps its list, and the list the projectile.
+    MoveProjectilesEvent(DataContainer& container, const std::shared_ptr<ProjectilesArg>& arg,
+                         BattleLogic::IProjectile& projectile)
+        : container(&container), arg(arg), projectile(&projectile)
     {
     }
 
     // A flight without follow-ups, registered with the simulator's flights.
-    static void Start(Simulator& simulator, DataContainer& container, ProjectilesArg::Projectile projectile,
-                      double seconds);
+    static void Start(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& arg,
+                      BattleLogic::IProjectile& projectile, double seconds);
     // A flight whose follow-ups fly on from the target point by the projectile's death animation.
-    static void Start(Simulator& simulator, DataContainer& container, ProjectilesArg::Projectile projectile,
-                      Engine::Vector3 targetPosition,
+    static void Start(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& arg,
+                      BattleLogic::IProjectile& projectile, Engine::Vector3 targetPosition,
                       std::shared_ptr<const AnimationsInfo::ComplexAnimation> deathAnimationData, float seconds);
     // A flight of an invisible projectile: its follow-ups fly on from the target point as shots of the same
     // muzzle, for it has no death animation to fire them.
-    static void StartInvisible(Simulator& simulator, DataContainer& container, ProjectilesArg::Projectile projectile,
+    static void StartInvisible(Simulator& simulator, DataContainer& container,
+                               const std::shared_ptr<ProjectilesArg>& arg, BattleLogic::IProjectile& projectile,
                                Engine::Vector3 targetPosition, AnimationsInfo::Muzzle muzzle, std::string animationName,
                                double seconds);
 
@@ -169,7 +172,8 @@ public:
 
 private:
     DataContainer* container;
-    ProjectilesArg::Projectile projectile;
+    std::shared_ptr<ProjectilesArg> arg;
+    BattleLogic::IProjectile* projectile;
     std::optional<Engine::Vector3> targetPosition;
     std::shared_ptr<const AnimationsInfo::ComplexAnimation> deathAnimationData;
     std::optional<AnimationsInfo::Muzzle> invisibleMuzzle;

@@ -49,6 +49,8 @@ public:
                                               Engine::Vector3 fromPosition) const;
     // Binds other tracks to an argument nobody else holds, so that a view's shots need not make a new one.
     void Rebind(std::shared_ptr<BattleLogic::IProjectiles> tracks) { projectiles = std::move(tracks); }
+    // The tracks bound, so that an argument nobody else holds may have them made anew in place.
+    const std::shared_ptr<BattleLogic::IProjectiles>& Shot() const { return projectiles; }
     const Resolver& GetResolver() const { return resolver; }
 
 private:
