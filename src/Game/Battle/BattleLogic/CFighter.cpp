@@ -426,7 +426,9 @@ void CFighter::ApplyDamage(Damage& damage)
     if (!IsAlive()) return;
     switch (damage.Mode()) {
     case DamageMode::Miss:
-        if (auto* applier = damage.Applier().AsCFighter()) applier->ShowMessage("miss", damage.Target().IsPlayer());
+        // Asked here, before the message's text is made: a headless performer shows none.
+        if (auto* applier = damage.Applier().AsCFighter(); applier && Performer().ShowsMessages())
+            applier->ShowMessage("miss", damage.Target().IsPlayer());
         return;
     case DamageMode::Dodge:
         if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
@@ -726,10 +728,12 @@ void CFighter::AddControllingState(ControllingState& cState)
                                                            : Engine::CancellationToken());
         return;
     }
+    // A plain call, not a routine of its own: the execution holds its state from its first step, which runs
+    // before the call returns.
     controllingStatePromise.emplace(
         std::move(state), [](std::shared_ptr<ControllingState> s, Engine::CancellationToken token) -> Engine::Task<> {
-            if (s->IsDisposed()) co_return;
-            co_await s->Execute(token);
+            if (s->IsDisposed()) return Engine::Task<>::CompletedTask();
+            return s->Execute(std::move(token));
         });
     if (!currentActionCancellationTokenSource) {
         // Before its first cycle (a summon still appearing) the fighter has no action to cut: the state waits
