@@ -326,7 +326,7 @@ void CFighter::SetCharacteristics(std::optional<int> newStrength, std::optional<
 
 // ---- vitals ----
 
-void CFighter::SetRealHealth(int value)
+inline void CFighter::SetRealHealth(int value)
 {
     realHealthRP.SetValue(std::max(0, value));
     SetHealth(realHealthRP.Value() + armorRP.Value());
@@ -439,7 +439,7 @@ void CFighter::ApplyDamage(Damage& damage)
     default:
         throw InvalidOperationException(fmt::format("Unexpected damage mode:{0}", DamageModeName(damage.Mode())));
     }
-    DecHealth(damage.Value());
+    LoseHealth(damage.Value());
     if (!damage.Tags.Has(Tag::state)) AddMana(BattleSettings::MANA_FOR_DAMAGE, false);
     if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
         performer.ShowMessage(*this, Message::Damage(damage));
@@ -447,6 +447,11 @@ void CFighter::ApplyDamage(Damage& damage)
 }
 
 void CFighter::DecHealth(int deltaHealth)
+{
+    LoseHealth(deltaHealth);
+}
+
+inline void CFighter::LoseHealth(int deltaHealth)
 {
     Logger::Assert(IsAlive(), "Try to damage died fighter");
     if (deltaHealth < 0) Logger::Assert(false, fmt::format("Try to damage with negative value {0}", deltaHealth));

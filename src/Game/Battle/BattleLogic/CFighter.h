@@ -401,7 +401,10 @@ private:
     // The checks, the health and the abilities and passives, from the data's own lists or from copies of them.
     template <class Abilities, class PassiveList>
     void SetUpParts(const Abilities& abilities, const PassiveList& passiveData);
-    void SetRealHealth(int value);
+    // Only this class's own file sets the real health, and every damage does: inlined there.
+    [[gnu::always_inline]] inline void SetRealHealth(int value);
+    // DecHealth's work, inlined into a damage's application.
+    [[gnu::always_inline]] inline void LoseHealth(int deltaHealth);
     void SetArmor(int value);
     // The health through both setters above and the life state: they tell the team when IsAlive changes.
     void SetHealth(int value);
