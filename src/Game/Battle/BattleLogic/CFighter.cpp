@@ -640,12 +640,6 @@ Engine::Subscription CFighter::OnAfterGetDamage(std::function<void(Damage&)> han
     return afterGetDamageEvent.Subscribe(std::move(handler), priority);
 }
 
-void CFighter::AfterGetDamageEvent(Damage& damage)
-{
-    afterGetDamageEvent.Raise(damage);
-    GetTeam().AfterGetDamageEvent(damage);
-}
-
 Engine::Subscription CFighter::OnCalcHeal(std::function<void(HealCalcEvent&)> handler)
 {
     return healCalcEvent.Subscribe(std::move(handler));

@@ -269,7 +269,8 @@ public:
     void BeforeGetDamageEvent(Damage& damage) { beforeGetDamageEvent.Raise(damage); }
     [[nodiscard]] Engine::Subscription OnAfterGetDamage(std::function<void(Damage&)> handler, int priority = 100);
     // Also raises the team's after-get-damage event.
-    void AfterGetDamageEvent(Damage& damage);
+    // The fighter's own listeners; the damage then tells the team's.
+    void AfterGetDamageEvent(Damage& damage) { afterGetDamageEvent.Raise(damage); }
     [[nodiscard]] Engine::Subscription OnCalcHeal(std::function<void(HealCalcEvent&)> handler);
     void CalcHealEvent(HealCalcEvent& e) { healCalcEvent.Raise(e); }
     [[nodiscard]] Engine::Subscription OnGetHeal(std::function<void(BattleLogic::Heal&)> handler, int priority = 100);

@@ -9,6 +9,7 @@
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game::BattleLogic {
@@ -160,6 +161,7 @@ bool Damage::Apply()
     applied = true;
     if (!stateDamage) applier->AfterApplyDamageEvent(*this);
     target->AfterGetDamageEvent(*this);
+    target->GetTeam().AfterGetDamageEvent(*this);
     return mode == DamageMode::Damage;
 }
 
