@@ -110,10 +110,10 @@ bool Damage::Apply()
     if (!stateDamage) applier->CalcApplyDamageEvent(calc);
     target->CalcGetDamageEvent(calc);
 
-    const float h = static_cast<float>(applier->Intelligence() - target->Intelligence()) / 1000.0f;
     if (stateDamage) {
         mode = DamageMode::Damage;
     } else {
+        const float h = static_cast<float>(applier->Intelligence() - target->Intelligence()) / 1000.0f;
         BRandom& random = applier->Random();
         const float miss = std::clamp(applier->MissProbability() + MissProbabilityModificator,
                                       BattleSettings::MIN_MISS_PROBABILITY, BattleSettings::MAX_MISS_PROBABILITY);
