@@ -338,7 +338,7 @@ void CFighter::SetArmor(int value)
     SetHealth(realHealthRP.Value() + armorRP.Value());
 }
 
-void CFighter::SetHealth(int value)
+inline void CFighter::SetHealth(int value)
 {
     if (lifeState == LifeState::Alive && (value >= 1) != (Health() >= 1)) GetTeam().TargetsChanged();
     healthRP.SetValue(value);

@@ -408,7 +408,7 @@ private:
     [[gnu::always_inline]] inline void LoseHealth(int deltaHealth);
     void SetArmor(int value);
     // The health through both setters above and the life state: they tell the team when IsAlive changes.
-    void SetHealth(int value);
+    [[gnu::always_inline]] inline void SetHealth(int value);
     void SetLifeState(LifeState state);
     // Tells the team of a new hex or target (`Team::PlacesStamp`).
     void PlaceChanged();
