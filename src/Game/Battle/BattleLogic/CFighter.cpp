@@ -704,8 +704,9 @@ TargetPriority CFighter::RaisePriority(PriorityEvent<TargetPriorityEvent&>& even
 
 // ---- states ----
 
-void CFighter::AddState(State& state)
+void CFighter::AddState(const std::shared_ptr<State>& shared)
 {
+    State& state = *shared;
     // Most fighters that get a state get several in a battle: room for a few at once rather than growing by one,
     // and the room an earlier fighter of the thread left.
     if (states.capacity() == 0) {
@@ -713,7 +714,7 @@ void CFighter::AddState(State& state)
         states.reserve(StatesCapacity);
     }
     ++shownChanges;
-    states.push_back(state.shared_from_this());
+    states.push_back(shared);
     Performer().AddState(*this, state);
     if (auto* controlling = state.AsControlling()) AddControllingState(*controlling);
 }
@@ -748,7 +749,6 @@ void CFighter::RemoveState(State& state)
 {
     auto it = std::find_if(states.begin(), states.end(), [&](const auto& s) { return s.get() == &state; });
     Logger::Assert(it != states.end());
-    auto keep = std::move(*it);
     ++shownChanges;
     states.erase(it);
     Performer().RemoveState(*this, state);

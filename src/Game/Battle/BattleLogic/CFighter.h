@@ -285,8 +285,10 @@ public:
 
     // ---- states, passives, target priorities ----
     const std::vector<std::shared_ptr<State>>& States() const { return states; }
-    void AddState(State& state);
+    // The state's own share, held by the caller (the state's Apply).
+    void AddState(const std::shared_ptr<State>& state);
     void AddControllingState(ControllingState& cState);
+    // Its caller (the state's Dispose) keeps the state alive through the call.
     void RemoveState(State& state);
     void ClearStates();
     bool HasState(StateKind kind) const;

@@ -116,7 +116,7 @@ bool State::Apply()
     if (CheckCanApply()) {
         Start();
         currentState = CurrentState::Started;
-        owner->AddState(*this);
+        owner->AddState(keep);
         return true;
     }
     if (currentState == CurrentState::Rejected) owner->ShowMessage("state_rejected", owner->IsPlayer() != IsNegative());
