@@ -14,19 +14,11 @@ Tags::Tags(std::span<const Tag> list)
     for (Tag tag : list) Append(tag);
 }
 
-void Tags::Append(Tag tag)
+void Tags::AppendSpilled(Tag tag)
 {
     // Only while a set is being made: no other set shares the spilled array yet.
-    if (spilled) {
-        spilled->push_back(tag);
-    } else if (count < InlineCapacity) {
-        local[count] = tag;
-    } else {
-        spilled = std::make_shared<std::vector<Tag>>(local.begin(), local.end());
-        spilled->push_back(tag);
-    }
-    ++count;
-    if (const auto bit = static_cast<std::uint32_t>(tag); bit < MaskBits) mask |= 1u << bit;
+    if (!spilled) spilled = std::make_shared<std::vector<Tag>>(local.begin(), local.end());
+    spilled->push_back(tag);
 }
 
 const Tags& Tags::Empty()
@@ -67,7 +59,8 @@ Tags Tags::Parse(std::string_view text)
 
 Tags Tags::Add(Tag tag) const
 {
-    Tags result(All());
+    // An inline set is copied whole; a spilled array is shared, so a longer set makes its own.
+    Tags result = spilled ? Tags(All()) : *this;
     result.Append(tag);
     return result;
 }

@@ -97,7 +97,18 @@ public:
 
 private:
     explicit Tags(std::span<const Tag> list);
-    void Append(Tag tag);
+    // Inline: every set is made by it, the abilities' damage tags and the states' ones at each battle.
+    void Append(Tag tag)
+    {
+        if (spilled || count == InlineCapacity) [[unlikely]]
+            AppendSpilled(tag);
+        else
+            local[count] = tag;
+        ++count;
+        if (const auto bit = static_cast<std::uint32_t>(tag); bit < MaskBits) mask |= 1u << bit;
+    }
+    // Into the shared array, made from the inline tags first when the set is about to outgrow them.
+    void AppendSpilled(Tag tag);
 
     static constexpr std::uint32_t MaskBits = 32;
     static_assert(TagCount <= MaskBits);

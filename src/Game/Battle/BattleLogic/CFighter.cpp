@@ -334,7 +334,7 @@ void CFighter::SetCharacteristics(std::optional<int> newStrength, std::optional<
 
 // ---- vitals ----
 
-void CFighter::SetRealHealth(int value)
+inline void CFighter::SetRealHealth(int value)
 {
     realHealthRP.SetValue(std::max(0, value));
     SetHealth(realHealthRP.Value() + armorRP.Value());
@@ -346,7 +346,7 @@ void CFighter::SetArmor(int value)
     SetHealth(realHealthRP.Value() + armorRP.Value());
 }
 
-void CFighter::SetHealth(int value)
+inline void CFighter::SetHealth(int value)
 {
     if (lifeState == LifeState::Alive && (value >= 1) != (Health() >= 1)) GetTeam().TargetsChanged();
     healthRP.SetValue(value);
@@ -434,7 +434,9 @@ void CFighter::ApplyDamage(Damage& damage)
     if (!IsAlive()) return;
     switch (damage.Mode()) {
     case DamageMode::Miss:
-        if (auto* applier = damage.Applier().AsCFighter()) applier->ShowMessage("miss", damage.Target().IsPlayer());
+        // Asked here, before the message's text is made: a headless performer shows none.
+        if (auto* applier = damage.Applier().AsCFighter(); applier && Performer().ShowsMessages())
+            applier->ShowMessage("miss", damage.Target().IsPlayer());
         return;
     case DamageMode::Dodge:
         if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
@@ -445,7 +447,7 @@ void CFighter::ApplyDamage(Damage& damage)
     default:
         throw InvalidOperationException(fmt::format("Unexpected damage mode:{0}", DamageModeName(damage.Mode())));
     }
-    DecHealth(damage.Value());
+    LoseHealth(damage.Value());
     if (!damage.Tags.Has(Tag::state)) AddMana(BattleSettings::MANA_FOR_DAMAGE, false);
     if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
         performer.ShowMessage(*this, Message::Damage(damage));
@@ -453,6 +455,11 @@ void CFighter::ApplyDamage(Damage& damage)
 }
 
 void CFighter::DecHealth(int deltaHealth)
+{
+    LoseHealth(deltaHealth);
+}
+
+inline void CFighter::LoseHealth(int deltaHealth)
 {
     Logger::Assert(IsAlive(), "Try to damage died fighter");
     if (deltaHealth < 0) Logger::Assert(false, fmt::format("Try to damage with negative value {0}", deltaHealth));
@@ -641,12 +648,6 @@ Engine::Subscription CFighter::OnAfterGetDamage(std::function<void(Damage&)> han
     return afterGetDamageEvent.Subscribe(std::move(handler), priority);
 }
 
-void CFighter::AfterGetDamageEvent(Damage& damage)
-{
-    afterGetDamageEvent.Raise(damage);
-    GetTeam().AfterGetDamageEvent(damage);
-}
-
 Engine::Subscription CFighter::OnCalcHeal(std::function<void(HealCalcEvent&)> handler)
 {
     return healCalcEvent.Subscribe(std::move(handler));
@@ -711,8 +712,9 @@ TargetPriority CFighter::RaisePriority(PriorityEvent<TargetPriorityEvent&>& even
 
 // ---- states ----
 
-void CFighter::AddState(State& state)
+void CFighter::AddState(const std::shared_ptr<State>& shared)
 {
+    State& state = *shared;
     // Most fighters that get a state get several in a battle: room for a few at once rather than growing by one,
     // and the room an earlier fighter of the thread left.
     if (states.capacity() == 0) {
@@ -720,7 +722,7 @@ void CFighter::AddState(State& state)
         states.reserve(StatesCapacity);
     }
     ++shownChanges;
-    states.push_back(state.shared_from_this());
+    states.push_back(shared);
     Performer().AddState(*this, state);
     if (auto* controlling = state.AsControlling()) AddControllingState(*controlling);
 }
@@ -734,10 +736,12 @@ void CFighter::AddControllingState(ControllingState& cState)
                                                            : Engine::CancellationToken());
         return;
     }
+    // A plain call, not a routine of its own: the execution holds its state from its first step, which runs
+    // before the call returns.
     controllingStatePromise.emplace(
         std::move(state), [](std::shared_ptr<ControllingState> s, Engine::CancellationToken token) -> Engine::Task<> {
-            if (s->IsDisposed()) co_return;
-            co_await s->Execute(token);
+            if (s->IsDisposed()) return Engine::Task<>::CompletedTask();
+            return s->Execute(std::move(token));
         });
     if (!currentActionCancellationTokenSource) {
         // Before its first cycle (a summon still appearing) the fighter has no action to cut: the state waits
@@ -753,7 +757,6 @@ void CFighter::RemoveState(State& state)
 {
     auto it = std::find_if(states.begin(), states.end(), [&](const auto& s) { return s.get() == &state; });
     Logger::Assert(it != states.end());
-    auto keep = std::move(*it);
     ++shownChanges;
     states.erase(it);
     Performer().RemoveState(*this, state);

@@ -274,7 +274,8 @@ public:
     void BeforeGetDamageEvent(Damage& damage) { beforeGetDamageEvent.Raise(damage); }
     [[nodiscard]] Engine::Subscription OnAfterGetDamage(std::function<void(Damage&)> handler, int priority = 100);
     // Also raises the team's after-get-damage event.
-    void AfterGetDamageEvent(Damage& damage);
+    // The fighter's own listeners; the damage then tells the team's.
+    void AfterGetDamageEvent(Damage& damage) { afterGetDamageEvent.Raise(damage); }
     [[nodiscard]] Engine::Subscription OnCalcHeal(std::function<void(HealCalcEvent&)> handler);
     void CalcHealEvent(HealCalcEvent& e) { healCalcEvent.Raise(e); }
     [[nodiscard]] Engine::Subscription OnGetHeal(std::function<void(BattleLogic::Heal&)> handler, int priority = 100);
@@ -289,8 +290,10 @@ public:
 
     // ---- states, passives, target priorities ----
     const std::vector<std::shared_ptr<State>>& States() const { return states; }
-    void AddState(State& state);
+    // The state's own share, held by the caller (the state's Apply).
+    void AddState(const std::shared_ptr<State>& state);
     void AddControllingState(ControllingState& cState);
+    // Its caller (the state's Dispose) keeps the state alive through the call.
     void RemoveState(State& state);
     void ClearStates();
     bool HasState(StateKind kind) const;
@@ -410,10 +413,13 @@ private:
     // stored data are read through their own final type, without a virtual call.
     template <class Source, class Abilities, class PassiveList>
     void SetUpParts(const Source& from, const Abilities& abilities, const PassiveList& passiveData);
-    void SetRealHealth(int value);
+    // Only this class's own file sets the real health, and every damage does: inlined there.
+    [[gnu::always_inline]] inline void SetRealHealth(int value);
+    // DecHealth's work, inlined into a damage's application.
+    [[gnu::always_inline]] inline void LoseHealth(int deltaHealth);
     void SetArmor(int value);
     // The health through both setters above and the life state: they tell the team when IsAlive changes.
-    void SetHealth(int value);
+    [[gnu::always_inline]] inline void SetHealth(int value);
     void SetLifeState(LifeState state);
     // Tells the team of a new hex or target (`Team::PlacesStamp`).
     void PlaceChanged();

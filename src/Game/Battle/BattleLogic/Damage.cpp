@@ -9,6 +9,7 @@
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Utils/Logger.h"
 
 namespace Game::BattleLogic {
@@ -109,10 +110,10 @@ bool Damage::Apply()
     if (!stateDamage) applier->CalcApplyDamageEvent(calc);
     target->CalcGetDamageEvent(calc);
 
-    const float h = static_cast<float>(applier->Intelligence() - target->Intelligence()) / 1000.0f;
     if (stateDamage) {
         mode = DamageMode::Damage;
     } else {
+        const float h = static_cast<float>(applier->Intelligence() - target->Intelligence()) / 1000.0f;
         BRandom& random = applier->Random();
         const float miss = std::clamp(applier->MissProbability() + MissProbabilityModificator,
                                       BattleSettings::MIN_MISS_PROBABILITY, BattleSettings::MAX_MISS_PROBABILITY);
@@ -164,6 +165,7 @@ bool Damage::Apply()
     applied = true;
     if (!stateDamage) applier->AfterApplyDamageEvent(*this);
     target->AfterGetDamageEvent(*this);
+    target->GetTeam().AfterGetDamageEvent(*this);
     return mode == DamageMode::Damage;
 }
 

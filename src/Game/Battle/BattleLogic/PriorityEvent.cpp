@@ -23,7 +23,8 @@ void PriorityHandlerList::Insert(std::shared_ptr<Entry> entry)
 {
     auto position = entries.begin();
     while (position != entries.end() && (*position)->priority >= entry->priority) ++position;
-    entries.insert(position, std::move(entry));
+    Entry& inserted = *entry;
+    inserted.position = entries.insert(position, std::move(entry));
     ++count;
 }
 
@@ -51,8 +52,13 @@ void PriorityHandlerList::Erase(Entry& entry)
 {
     entry.erased = true;
     --count;
+    if (walks == 0) {
+        // No walk holds a place in the list, and none left an entry to release: this one goes at once.
+        entry.ReleaseHandler();
+        entries.erase(entry.position);
+        return;
+    }
     ++erasedCount;
-    ReleaseErased();
 }
 
 void PriorityHandlerList::ReleaseErased()

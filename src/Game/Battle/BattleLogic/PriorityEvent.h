@@ -33,6 +33,9 @@ namespace Detail {
 // come from the thread's pool.
 class PriorityHandlerList : public std::enable_shared_from_this<PriorityHandlerList> {
 public:
+    class Entry;
+    using Entries = std::list<std::shared_ptr<Entry>, Engine::Detail::FramePoolAllocator<std::shared_ptr<Entry>>>;
+
     // One subscription; it is also what the subscriber's handle disposes.
     class Entry final : public Engine::IDisposable {
     public:
@@ -75,6 +78,9 @@ public:
         bool removed = false;   // unsubscribed during a raise; still counted until a walk takes it out
         bool erased = false;    // out of the event; released when no walk is running
         void (*destroy)(void*); // null once the handler is released
+        // Its place in the list: a removal outside a walk takes it out there instead of searching the list (a
+        // rest or a state ends its subscription on a list that its owner's passives share).
+        Entries::iterator position;
         alignas(Storage) unsigned char storage[sizeof(Storage)];
     };
 
@@ -126,7 +132,7 @@ private:
     void Erase(Entry& entry);
     void ReleaseErased();
 
-    std::list<std::shared_ptr<Entry>, Engine::Detail::FramePoolAllocator<std::shared_ptr<Entry>>> entries;
+    Entries entries;
     std::size_t count = 0;       // entries in the event, those marked removed included
     std::size_t erasedCount = 0; // out of the event but not yet released
     int walks = 0;

@@ -81,6 +81,11 @@ TEST(TagsTest, ShortSetsLiveInsideTheObjectAndLongerOnesKeepEveryTag)
         for (Tag tag : list) grown = grown.Add(tag);
         EXPECT_EQ(made, grown);
         EXPECT_TRUE(std::ranges::equal(made.All(), list));
+        // One more leaves the set it came from as it was, inline or spilled.
+        std::vector<Tag> longer = list;
+        longer.push_back(Tag::dot);
+        EXPECT_TRUE(std::ranges::equal(made.Add(Tag::dot).All(), longer));
+        EXPECT_TRUE(std::ranges::equal(made.All(), list));
         std::string text;
         for (Tag tag : list) text += (text.empty() ? "" : ";") + std::string(TagName(tag));
         EXPECT_EQ(Tags::Parse(text), made);

@@ -72,6 +72,31 @@ TEST(PriorityEventTest, DisposingOutsideARaiseRemovesAtOnce)
     EXPECT_TRUE(r.calls.empty());
 }
 
+TEST(PriorityEventTest, DisposingOutsideARaiseTakesOutOnlyThatEntry)
+{
+    // Subscriptions end in any order: the others keep their places, a later one of equal priority still comes
+    // after them, and what a handler held goes with its entry.
+    Recorder r;
+    r.subs.reserve(8);
+    auto held = std::make_shared<int>(0);
+    r.Add("a", 200);
+    r.Add("b", 100, [held] {});
+    r.Add("c", 100);
+    r.Add("d", 50);
+    EXPECT_EQ(held.use_count(), 2);
+    r.subs[1].Dispose();
+    r.subs[3].Dispose();
+    EXPECT_EQ(held.use_count(), 1);
+    r.Add("e", 100);
+    r.event.Raise(0);
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"a", "c", "e"}));
+    r.calls.clear();
+    r.subs[0].Dispose();
+    r.subs[4].Dispose();
+    r.event.Raise(0);
+    EXPECT_EQ(r.calls, std::vector<std::string>{"c"});
+}
+
 TEST(PriorityEventTest, HandleDestructionUnsubscribes)
 {
     PriorityEvent<int> event;

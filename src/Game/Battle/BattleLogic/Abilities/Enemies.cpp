@@ -57,8 +57,10 @@ void BanditRangeAbility::DoDamage(FighterProjectile& projectile)
     CFighter& target = projectile.GetTarget();
     if (!Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply()) return;
     if (!weaknessProbability) return;
-    if (Random().Range() < static_cast<double>(*weaknessProbability))
-        StateUtils::CreateWeaknessState(Owner(), target, Args())->Apply();
+    if (Random().Range() < static_cast<double>(*weaknessProbability)) {
+        if (!weakness) weakness = StateUtils::ReadWeakness(Args());
+        StateUtils::CreateWeaknessStateFrom(Owner(), target, *weakness)->Apply();
+    }
 }
 
 // ---- BanditBullAbility ----
@@ -66,7 +68,7 @@ void BanditRangeAbility::DoDamage(FighterProjectile& projectile)
 Engine::Task<bool> BanditBullAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     CFighter& owner = Owner();
-    const int total = Damage::Calc(owner, Args(), 1);
+    const int total = Damage::Calc(owner, DamageParameters());
     const int heavy = Damage::Round(total * 0.7);
     const int light = total - heavy;
     auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };

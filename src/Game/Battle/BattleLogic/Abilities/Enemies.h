@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Game/Battle/BattleLogic/Abilities/MeleeAbility.h"
 #include "Game/Battle/BattleLogic/Abilities/UltimateAbility.h"
+#include "Game/Battle/BattleLogic/States/StateUtils.h"
 
 namespace Game::BattleLogic {
 
@@ -39,6 +41,8 @@ private:
 
     // Read once from the args, not at every landed shot.
     const std::optional<float> weaknessProbability;
+    // Read at the first weakness.
+    std::optional<StateUtils::Timed> weakness;
 };
 
 // Two blows: the total ("damage_deviation" 0.05 when not given) is split into round(0.7 x total) and the

@@ -13,15 +13,16 @@ using BattleCommon::Tag;
 
 // ---- Dot ----
 
-Dot::Dot(StateKind kind, Fighter& applier, CFighter& target, int period, int periodsNumber, std::string animation)
+Dot::Dot(StateKind kind, Fighter& applier, CFighter& target, int period, int periodsNumber, std::string animation,
+         bool aroundOwner)
     : SimpleState(kind, applier, target, std::nullopt), totalTicks(periodsNumber), period(period),
-      animation(std::move(animation))
+      aroundOwner(aroundOwner), animation(std::move(animation))
 {
 }
 
-void Dot::ForEachTarget(const std::function<void(CFighter&)>& act)
+std::vector<CFighter*> Dot::NeighbourEnemies() const
 {
-    act(Owner());
+    return HexBoardExtensions::NeighboursEnemies(Owner().Board(), Owner());
 }
 
 bool Dot::ApplyValue(CFighter& target, int value)
@@ -75,8 +76,8 @@ void Dot::ApplyRestValueAndCancel(float valueMultiplier)
 // ---- DotDamage ----
 
 DotDamage::DotDamage(StateKind kind, Fighter& applier, CFighter& target, int period, int periodsNumber, int damageValue,
-                     std::string animation)
-    : Dot(kind, applier, target, period, periodsNumber, std::move(animation)), damageValue(damageValue)
+                     std::string animation, bool aroundOwner)
+    : Dot(kind, applier, target, period, periodsNumber, std::move(animation), aroundOwner), damageValue(damageValue)
 {
 }
 
@@ -119,14 +120,8 @@ Electrified::Electrified(Fighter& applier, CFighter& target, int period, int per
 }
 
 SelfFire::SelfFire(Fighter& applier, CFighter& target, int period, int periodsNumber, int damageValue)
-    : DotDamage(StateKind::self_fire, applier, target, period, periodsNumber, damageValue, "self_fire_fx")
+    : DotDamage(StateKind::self_fire, applier, target, period, periodsNumber, damageValue, "self_fire_fx", true)
 {
-}
-
-void SelfFire::ForEachTarget(const std::function<void(CFighter&)>& act)
-{
-    // A list of its own: a damage dealt to one neighbour may end this state or move the others.
-    for (CFighter* target : HexBoardExtensions::NeighboursEnemies(Owner().Board(), Owner())) act(*target);
 }
 
 bool SelfFire::ApplyValueInternal(CFighter& target, int value)

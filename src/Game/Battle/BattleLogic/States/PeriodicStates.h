@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,9 +17,19 @@ class Dot : public SimpleState {
 public:
     BattleLogic::StateType StateType() const override { return BattleLogic::StateType::Negative; }
 
-    // Calls act for each fighter a tick acts on: the owner here. Called at every tick, so the owner's case
-    // makes no list.
-    virtual void ForEachTarget(const std::function<void(CFighter&)>& act);
+    // Calls act for each fighter a tick acts on: the owner, or for a dot that acts around its owner the enemies
+    // next to it, taken afresh at every tick. Called at every tick, so the owner's case is a plain call without
+    // a list or a function object.
+    template <class Act>
+    void ForEachTarget(Act&& act)
+    {
+        if (!aroundOwner) {
+            act(Owner());
+            return;
+        }
+        // A list of its own: a damage dealt to one neighbour may end this state or move the others.
+        for (CFighter* target : NeighbourEnemies()) act(*target);
+    }
     virtual int CalcValuePerTick(CFighter& target) = 0;
 
     // Nothing (false) for a target holding a `cant_dot` state.
@@ -37,7 +46,9 @@ public:
     ~Dot() override;
 
 protected:
-    Dot(StateKind kind, Fighter& applier, CFighter& target, int period, int periodsNumber, std::string animation);
+    // With aroundOwner the ticks act on the enemies next to the owner instead of the owner.
+    Dot(StateKind kind, Fighter& applier, CFighter& target, int period, int periodsNumber, std::string animation,
+        bool aroundOwner = false);
 
     virtual bool ApplyValueInternal(CFighter& target, int value) = 0;
     void Start() override;
@@ -45,8 +56,11 @@ protected:
     void OnTick();
 
 private:
+    std::vector<CFighter*> NeighbourEnemies() const;
+
     int totalTicks;
     int period;
+    bool aroundOwner;
     std::string animation;
     int passedTicks = 0;
     std::shared_ptr<Engine::IDisposable> stop;
@@ -62,7 +76,7 @@ public:
 
 protected:
     DotDamage(StateKind kind, Fighter& applier, CFighter& target, int period, int periodsNumber, int damageValue,
-              std::string animation);
+              std::string animation, bool aroundOwner = false);
 
     virtual const BattleCommon::Tags& damageTags() const { return DamageTags(); }
     bool ApplyValueInternal(CFighter& target, int value) override;
@@ -101,7 +115,6 @@ class SelfFire final : public DotDamage {
 public:
     SelfFire(Fighter& applier, CFighter& target, int period, int periodsNumber, int damageValue);
     BattleLogic::StateType StateType() const override { return BattleLogic::StateType::Positive; }
-    void ForEachTarget(const std::function<void(CFighter&)>& act) override;
 
 protected:
     bool ApplyValueInternal(CFighter& target, int value) override;

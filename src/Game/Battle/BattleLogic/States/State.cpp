@@ -53,6 +53,7 @@ State::State(StateKind kind, Fighter& applier, CFighter& target, std::optional<i
       owner(&target)
 {
     if (!config) Logger::Assert(false, fmt::format("no configuration for the state {0}", StateKindName(kind)));
+    shownTags = &config->Tags();
 }
 
 State::~State()
@@ -115,7 +116,7 @@ bool State::Apply()
     if (CheckCanApply()) {
         Start();
         currentState = CurrentState::Started;
-        owner->AddState(*this);
+        owner->AddState(keep);
         return true;
     }
     if (currentState == CurrentState::Rejected) owner->ShowMessage("state_rejected", owner->IsPlayer() != IsNegative());
@@ -174,6 +175,7 @@ void State::AddDependState(std::shared_ptr<State> state)
 void State::AddTag(BattleCommon::Tag tag)
 {
     tags = Tags().Add(tag);
+    shownTags = &*tags;
 }
 
 void State::AddTags(const BattleCommon::Tags& moreTags)
@@ -181,6 +183,7 @@ void State::AddTags(const BattleCommon::Tags& moreTags)
     auto current = Tags();
     for (BattleCommon::Tag tag : moreTags.All()) current = current.Add(tag);
     tags = std::move(current);
+    shownTags = &*tags;
 }
 
 bool SimpleState::Apply()

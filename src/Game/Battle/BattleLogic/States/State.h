@@ -48,7 +48,7 @@ public:
     virtual bool Check() { return true; }
     // The own tags once set, else the configuration's; read in place, without a copy (a dot asks every state
     // of its target at every tick). Valid until the next AddTag or AddTags.
-    const BattleCommon::Tags& Tags() const { return tags ? *tags : config->Tags(); }
+    const BattleCommon::Tags& Tags() const { return *shownTags; }
     // Starts the duration timer: DisposeByTime after that much battle time.
     // kept-name: miliseconds, spelled so on purpose.
     virtual void StartTime(int miliseconds);
@@ -107,6 +107,8 @@ private:
     std::unique_ptr<BattleCommon::VariadicArgs> storageArgs;
     bool canApply = true;
     std::optional<BattleCommon::Tags> tags;
+    // The own tags once set, else the configuration's (the configuration is held above): no call to find them.
+    const BattleCommon::Tags* shownTags = nullptr;
 };
 
 // Every state that does not take over its owner's loop. Applying it starts its duration timer.
