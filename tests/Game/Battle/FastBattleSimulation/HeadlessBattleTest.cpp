@@ -69,10 +69,14 @@ TEST_F(HeadlessBattleTest, AnAbilityCountsTheExecutionsThatEndAsTheirListenersHe
             if (fighter->IsSummoned()) continue;
             const bool isListened = std::find(listened.begin(), listened.end(), fighter.get()) != listened.end();
             EXPECT_GT(fighter->DefaultAbility().EndedExecutions(), 0) << fighter->Identificator();
-            if (isListened) EXPECT_EQ(fighter->DefaultAbility().EndedExecutions(), heard[&fighter->DefaultAbility()]);
+            if (isListened) {
+                EXPECT_EQ(fighter->DefaultAbility().EndedExecutions(), heard[&fighter->DefaultAbility()]);
+            }
             for (const auto& ultimate : fighter->Ultimates()) {
                 ultimatesUsed += ultimate->EndedExecutions();
-                if (isListened) EXPECT_EQ(ultimate->EndedExecutions(), heard[ultimate.get()]) << ultimate->Kind();
+                if (isListened) {
+                    EXPECT_EQ(ultimate->EndedExecutions(), heard[ultimate.get()]) << ultimate->Kind();
+                }
             }
         }
         for (auto& subscription : subscriptions) subscription.Dispose();
