@@ -123,7 +123,7 @@ ShootClip::ShootClip(ComplexAnimation& parent, std::shared_ptr<const AnimationsI
 }
 
 void ShootClip::CreateClips(ComplexAnimation& parent, std::shared_ptr<const AnimationsInfo::ShootClip> record,
-                            std::vector<std::shared_ptr<ShootClip>>& clips)
+                            ShootClips& clips)
 {
     const int shots = record->ShotsNumber;
     if (shots < 1)
