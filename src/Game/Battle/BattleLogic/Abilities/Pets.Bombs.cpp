@@ -24,7 +24,7 @@ namespace {
 std::vector<CFighter*> AliveNeighbours(const HexBoard& board, const CFighter& fighter)
 {
     std::vector<CFighter*> result;
-    for (CFighter* neighbour : HexBoardExtensions::NeighbourAllies(board, fighter))
+    for (CFighter* neighbour : HexBoardExtensions::NeighbourAlliesInPlace(board, fighter))
         if (Filters::FighterIsAlive(*neighbour)) result.push_back(neighbour);
     return result;
 }

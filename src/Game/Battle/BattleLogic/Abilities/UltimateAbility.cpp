@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
@@ -221,7 +222,8 @@ std::optional<std::vector<CFighter*>> UltimateAbility::SelectTargetsForRangeAOE(
         std::size_t count = 0;
         std::optional<Position> squareHex;
     };
-    std::vector<Entry> entries(n);
+    // From the thread's pool: every turn of a fighter with such an ultimate ready asks for them.
+    std::vector<Entry, Engine::Detail::FramePoolAllocator<Entry>> entries(n);
     for (std::size_t i = 0; i < n; ++i)
         if (!fighters[i]->HasBoardHexes() && HexMath::Flat::InSquare(fighters[i]->HexPosition()))
             entries[i].squareHex = fighters[i]->HexPosition();
