@@ -254,9 +254,10 @@ protected:
 
 ComplexAnimation::ComplexAnimation(const std::string& ownerKind,
                                    std::shared_ptr<const AnimationsInfo::ComplexAnimation> record,
-                                   DataContainer& dataContainer)
+                                   DataContainer& dataContainer, const std::string* keptName)
     : data(std::move(record)), durationMs(AnimationTime(data->Duration)), container(&dataContainer),
-      name(ownerKind + ":" + data->Name), durationEvent(Engine::MakePooled<DurationEvent>(*this))
+      ownName(keptName ? std::string() : ownerKind + ":" + data->Name), name(keptName ? keptName : &ownName),
+      durationEvent(Engine::MakePooled<DurationEvent>(*this))
 {
     for (const auto& track : data->Tracks) {
         if (!track.IsShootTrack()) continue;
@@ -432,6 +433,12 @@ void FireInvisibleFollowUps(Simulator& simulator, DataContainer& container, cons
     if (!next) return;
     for (int track = 0; track < next->TracksCount(); ++track)
         ShootClip::Shoot(simulator, container, next, track, muzzle, animationName);
+}
+
+DeathAnimationPlayer::DeathAnimationPlayer(std::shared_ptr<const AnimationsInfo::ComplexAnimation> record,
+                                           DataContainer& container)
+    : ComplexAnimation("projectile", record, container, container.DeathAnimationName(*record))
+{
 }
 
 void DeathAnimationPlayer::Start(Simulator& owner, const AnimationArgs& args)

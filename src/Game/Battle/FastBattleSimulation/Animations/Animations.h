@@ -105,11 +105,14 @@ private:
 class ComplexAnimation : public IAnimationPlayer, public std::enable_shared_from_this<ComplexAnimation> {
 public:
     // "Shoot track but not shoot clip. {name}:{track type}:{clip}" when a shoot track holds another clip.
+    // `keptName`, when given, is the name ready made, kept elsewhere for as long as this animation lives.
     ComplexAnimation(const std::string& ownerKind, std::shared_ptr<const AnimationsInfo::ComplexAnimation> data,
-                     DataContainer& container);
+                     DataContainer& container, const std::string* keptName = nullptr);
+    ComplexAnimation(const ComplexAnimation&) = delete;
+    ComplexAnimation& operator=(const ComplexAnimation&) = delete;
     ~ComplexAnimation() override;
 
-    const std::string& Name() const override { return name; }
+    const std::string& Name() const override { return *name; }
     double Duration() const override { return data->Duration; }
     const AnimationsInfo::ComplexAnimation& Data() const { return *data; }
     DataContainer& Container() const { return *container; }
@@ -141,7 +144,8 @@ private:
     // The length of a play at speed 1, worked out once: the record never changes.
     std::int64_t durationMs;
     DataContainer* container;
-    std::string name;
+    std::string ownName;
+    const std::string* name;
     ShootClips clipEvents;
     std::shared_ptr<DurationEvent> durationEvent;
     AnimationStopEvent onStop;
@@ -185,10 +189,7 @@ private:
 // The death animation of a projectile with follow-ups, in the simulator's flights until it ends.
 class DeathAnimationPlayer final : public ComplexAnimation, public IProjectileFlight {
 public:
-    DeathAnimationPlayer(std::shared_ptr<const AnimationsInfo::ComplexAnimation> data, DataContainer& container)
-        : ComplexAnimation("projectile", std::move(data), container)
-    {
-    }
+    DeathAnimationPlayer(std::shared_ptr<const AnimationsInfo::ComplexAnimation> data, DataContainer& container);
 
     void Start(Simulator& simulator, const AnimationArgs& args);
     // Cancelled with the battle's flights: its remaining shots never fire.
