@@ -133,6 +133,8 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
     const Engine::CancellationToken lifeToken = lifeCycleCancellationTokenSource->Token();
     loopRunning = true;
     TargetsProvider targetsProvider(*this);
+    // An ultimate's targets, chosen anew at every turn into the room of the turns before.
+    std::vector<CFighter*> ultimateTargets;
     std::exception_ptr fault;
     try {
         for (auto& ultimate : ultimates) ultimate->Start(true);
@@ -175,7 +177,8 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
                             busyState = BusyState::ScheduledAction;
                             co_await action(targetsProvider, token);
                         } else if (targetsProvider.HasEnemies()) {
-                            std::vector<CFighter*> targets;
+                            std::vector<CFighter*>& targets = ultimateTargets;
+                            targets.clear();
                             UltimateAbility* chosen = ChooseUltimate(targetsProvider, targets);
                             if (chosen) {
                                 busyState = BusyState::DoUltimate;

@@ -78,6 +78,14 @@ void DataContainer::LoadProjectiles()
 {
     if (projectiles) return;
     projectiles = AnimationsInfo::ReadProjectiles(LoadJsonData("projectiles"));
+    KeepDeathAnimationNames();
+}
+
+void DataContainer::KeepDeathAnimationNames()
+{
+    for (const auto& [name, projectile] : *projectiles)
+        if (const auto& death = projectile->DeathAnimation)
+            deathAnimationNames.try_emplace(death.get(), "projectile:" + death->Name);
 }
 
 std::shared_ptr<const AnimationsInfo::Projectile> DataContainer::GetProjectile(std::string_view name)
@@ -108,11 +116,13 @@ void DataContainer::AddProjectiles(const AnimationsInfo::ProjectilesMap& more)
 {
     if (!projectiles) {
         projectiles = more;
+        KeepDeathAnimationNames();
         return;
     }
     for (const auto& [name, projectile] : more)
         if (!projectiles->emplace(name, projectile).second)
             throw ArgumentException("An item with the same key has already been added. Key: " + name);
+    KeepDeathAnimationNames();
 }
 
 } // namespace Game::FastSimulation

@@ -49,6 +49,14 @@ public:
     std::shared_ptr<const AnimationsInfo::ComplexAnimation> LoadEffect(std::string_view kind);
     // Adds projectile records; a name already present is an ArgumentException.
     void AddProjectiles(const AnimationsInfo::ProjectilesMap& projectiles);
+    // "projectile:<name>", the name a player of a loaded projectile's death animation goes by, kept with the
+    // records (such a player is made for every landing with follow-ups); none for an animation of no projectile
+    // loaded here.
+    const std::string* DeathAnimationName(const AnimationsInfo::ComplexAnimation& animation) const
+    {
+        auto it = deathAnimationNames.find(&animation);
+        return it == deathAnimationNames.end() ? nullptr : &it->second;
+    }
 
     // The kinds a kind's battles may add (a summon, a transformation).
     static const std::map<std::string, std::vector<std::string>, std::less<>>& DependFighters();
@@ -58,9 +66,12 @@ public:
     std::size_t FilesRead() const { return filesRead; }
 
 private:
+    void KeepDeathAnimationNames();
+
     TextLoader loader;
     std::map<std::string, std::shared_ptr<const AnimationsInfo::Character>, std::less<>> fighters;
     std::optional<AnimationsInfo::ProjectilesMap> projectiles;
+    std::map<const AnimationsInfo::ComplexAnimation*, std::string> deathAnimationNames;
     std::optional<AnimationsInfo::EffectsMap> effects;
     std::size_t filesRead = 0;
 };

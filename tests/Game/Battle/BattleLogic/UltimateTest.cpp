@@ -207,13 +207,14 @@ TEST_F(UltimateTest, SharedTargetChoices)
     CFighter& f4 = b->Fighter(4);
     CFighter& f5 = b->Fighter(5);
     CFighter& f6 = b->Fighter(6);
-    auto line = ultimate.SelectTargetsForRangeAOE({&f2, &f3, &f4});
-    ASSERT_TRUE(line);
-    EXPECT_EQ(*line, (std::vector<CFighter*>{&f3, &f2, &f4}));
-    auto pairs = ultimate.SelectTargetsForRangeAOE({&f5, &f6, &f2, &f3});
-    ASSERT_TRUE(pairs);
-    EXPECT_EQ(*pairs, (std::vector<CFighter*>{&f5, &f6}));
-    EXPECT_FALSE(ultimate.SelectTargetsForRangeAOE({&f2, &f4}));
+    // The group replaces whatever the list held; no group leaves it empty.
+    std::vector<CFighter*> group{&f6};
+    ASSERT_TRUE(ultimate.SelectTargetsForRangeAOE({&f2, &f3, &f4}, group));
+    EXPECT_EQ(group, (std::vector<CFighter*>{&f3, &f2, &f4}));
+    ASSERT_TRUE(ultimate.SelectTargetsForRangeAOE({&f5, &f6, &f2, &f3}, group));
+    EXPECT_EQ(group, (std::vector<CFighter*>{&f5, &f6}));
+    EXPECT_FALSE(ultimate.SelectTargetsForRangeAOE({&f2, &f4}, group));
+    EXPECT_TRUE(group.empty());
 
     // The owner's current target stays the choice while it is a candidate; else those attacking the owner.
     CFighter& owner = b->Fighter(1);

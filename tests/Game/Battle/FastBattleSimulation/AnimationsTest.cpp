@@ -358,6 +358,33 @@ TEST_F(AnimationsTest, FollowUpsFlyOnFromThePointOfImpact)
     EXPECT_EQ(simulator.ProjectilesCount(), 0u);
 }
 
+TEST_F(AnimationsTest, ADeathAnimationGoesByItsProjectilesNameKeptWithTheRecords)
+{
+    const auto record = [](const char* name) {
+        return std::make_shared<const AnimationsInfo::ComplexAnimation>(
+            AnimationsInfo::ReadComplexAnimation(Animation(name, 0.5, {})));
+    };
+    const auto bomb = container.GetProjectile("bomb")->DeathAnimation;
+    const auto added = record("spark_death");
+    container.AddProjectiles(
+        {{"spark", std::make_shared<const AnimationsInfo::Projectile>(AnimationsInfo::Projectile{nullptr, added})}});
+    const auto stray = record("stray_death");
+    struct Case {
+        std::shared_ptr<const AnimationsInfo::ComplexAnimation> death;
+        const char* name;
+        bool kept;
+    };
+    for (const Case& c : {Case{bomb, "projectile:bomb_death", true}, Case{added, "projectile:spark_death", true},
+                          Case{stray, "projectile:stray_death", false}}) {
+        const DeathAnimationPlayer first(c.death, container);
+        const DeathAnimationPlayer second(c.death, container);
+        EXPECT_EQ(first.Name(), c.name);
+        EXPECT_EQ(second.Name(), c.name);
+        // Kept with the records, the players of one record share one name; any other record's player has its own.
+        EXPECT_EQ(&first.Name() == &second.Name(), c.kept) << c.name;
+    }
+}
+
 TEST_F(AnimationsTest, AnInvisibleProjectileFiresItsFollowUpsFromItsTarget)
 {
     auto hammer = Make(1, 5);

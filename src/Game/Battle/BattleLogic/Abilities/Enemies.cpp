@@ -180,13 +180,7 @@ void DronAbility::DoDamage(FighterProjectile& projectile)
 
 bool DronBurstAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
 {
-    auto group = SelectTargetsForRangeAOE(targetsProvider.Enemies());
-    if (!group) {
-        targets.clear();
-        return false;
-    }
-    targets = std::move(*group);
-    return true;
+    return SelectTargetsForRangeAOE(targetsProvider.Enemies(), targets);
 }
 
 Engine::Task<bool> DronBurstAbility::Attack(const std::vector<CFighter*>& targets,

@@ -165,9 +165,7 @@ void LuckyWhirlwindAbility::DoDamage(FighterProjectile& projectile)
 
 bool PoisonCloudAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
 {
-    auto group = SelectTargetsForRangeAOE(targetsProvider.Enemies());
-    targets = group ? std::move(*group) : std::vector<CFighter*>{};
-    return group.has_value();
+    return SelectTargetsForRangeAOE(targetsProvider.Enemies(), targets);
 }
 
 Engine::Task<bool> PoisonCloudAbility::Attack(const std::vector<CFighter*>& targets,

@@ -24,7 +24,7 @@ namespace {
 std::vector<CFighter*> AliveNeighbours(const HexBoard& board, const CFighter& fighter)
 {
     std::vector<CFighter*> result;
-    for (CFighter* neighbour : HexBoardExtensions::NeighbourAllies(board, fighter))
+    for (CFighter* neighbour : HexBoardExtensions::NeighbourAlliesInPlace(board, fighter))
         if (Filters::FighterIsAlive(*neighbour)) result.push_back(neighbour);
     return result;
 }
@@ -129,9 +129,7 @@ FireBombAbility::FireBombAbility(std::shared_ptr<const IAbilityData> data, CFigh
 
 bool FireBombAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
 {
-    auto group = SelectTargetsForRangeAOE(targetsProvider.Enemies());
-    targets = group ? std::move(*group) : std::vector<CFighter*>{};
-    return group.has_value();
+    return SelectTargetsForRangeAOE(targetsProvider.Enemies(), targets);
 }
 
 Engine::Task<bool> FireBombAbility::Attack(const std::vector<CFighter*>& targets,
@@ -191,9 +189,7 @@ Engine::Task<bool> FlashBombAbility::Attack(const std::vector<CFighter*>& target
 
 bool ArmorpiercingBulletsAbility::SelectTargets(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
 {
-    auto group = SelectTargetsForRangeAOE(targetsProvider.Enemies());
-    targets = group ? std::move(*group) : std::vector<CFighter*>{};
-    return group.has_value();
+    return SelectTargetsForRangeAOE(targetsProvider.Enemies(), targets);
 }
 
 BattleCommon::Tags ArmorpiercingBulletsAbility::DamageTags() const

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Abilities/Pets.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/Battle.h"
@@ -140,7 +141,7 @@ ShockAbility::ShockAbility(std::shared_ptr<const IAbilityData> data, CFighter& o
 
 Engine::Task<bool> ShockAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
-    auto application = std::make_shared<Application>(*this, std::move(cancellationToken));
+    auto application = Engine::MakePooled<Application>(*this, std::move(cancellationToken));
     return application->Apply(application, target);
 }
 
@@ -153,8 +154,7 @@ ShockAbility::Application::Application(ShockAbility& parent, Engine::Cancellatio
 
 Engine::Task<bool> ShockAbility::Application::Apply(std::shared_ptr<Application> self, CFighter& target)
 {
-    return parent->ChainShot(
-        target, [self](FighterProjectile& projectile) { self->DoDamage(self, projectile); }, cancellationToken);
+    return parent->ChainShot(target, Hit{{}, std::move(self)}, cancellationToken);
 }
 
 void ShockAbility::Application::DoDamage(const std::shared_ptr<Application>& self, FighterProjectile& projectile)
@@ -191,8 +191,7 @@ void ShockAbility::Application::ShotNeighbour(const std::shared_ptr<Application>
         }
     }
     if (!nearest) return;
-    parent->Owner().ChainShotNext(nextProjectiles, *nearest, false,
-                                  [self](FighterProjectile& projectile) { self->DoDamage(self, projectile); });
+    parent->Owner().ChainShotNext(nextProjectiles, *nearest, false, Hit{{}, self});
 }
 
 // ---- factories ----

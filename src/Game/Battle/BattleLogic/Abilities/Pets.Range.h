@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleCommon/Tags.h"
 #include "Game/Battle/BattleLogic/Abilities/MeleeAbility.h"
 #include "Game/Battle/BattleLogic/States/StateUtils.h"
@@ -73,6 +74,13 @@ public:
         Engine::Task<bool> Apply(std::shared_ptr<Application> self, CFighter& target);
 
     private:
+        // A hit of the chain, holding the chain. A named type, not a lambda: a shared pointer is too much for the
+        // handler's own storage, and the handler then makes its copy with this type's `new`, from the thread's pool.
+        struct Hit : Engine::Detail::FramePooled {
+            std::shared_ptr<Application> self;
+            void operator()(FighterProjectile& projectile) const { self->DoDamage(self, projectile); }
+        };
+
         void DoDamage(const std::shared_ptr<Application>& self, FighterProjectile& projectile);
         void ShotNeighbour(const std::shared_ptr<Application>& self, CFighter& from, Projectiles& nextProjectiles);
 
@@ -81,8 +89,8 @@ public:
         std::optional<float> neighbour_probability;
         std::optional<float> neighbour_damage_multiplier_delta;
         int shootCount = 0;
-        // A chain hits a handful of fighters, each once: a list, not a tree of nodes.
-        std::vector<CFighter*> alredyShootedTargets;
+        // A chain hits a handful of fighters, each once: a list, not a tree of nodes, from the thread's pool.
+        std::vector<CFighter*, Engine::Detail::FramePoolAllocator<CFighter*>> alredyShootedTargets;
     };
 
     ShockAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner);

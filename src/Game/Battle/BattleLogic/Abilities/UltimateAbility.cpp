@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
@@ -208,7 +209,7 @@ std::optional<Position> UltimateAbility::SelectTargetForMeleeAOE(const std::vect
     return chosen.first;
 }
 
-std::optional<std::vector<CFighter*>> UltimateAbility::SelectTargetsForRangeAOE(const std::vector<CFighter*>& fighters)
+bool UltimateAbility::SelectTargetsForRangeAOE(const std::vector<CFighter*>& fighters, std::vector<CFighter*>& targets)
 {
     // The group of a fighter is itself and its neighbours in list order; the largest group wins, the earliest
     // fighter among equals. Counted first, so that only the winning group is made.
@@ -221,7 +222,8 @@ std::optional<std::vector<CFighter*>> UltimateAbility::SelectTargetsForRangeAOE(
         std::size_t count = 0;
         std::optional<Position> squareHex;
     };
-    std::vector<Entry> entries(n);
+    // From the thread's pool: every turn of a fighter with such an ultimate ready asks for them.
+    std::vector<Entry, Engine::Detail::FramePoolAllocator<Entry>> entries(n);
     for (std::size_t i = 0; i < n; ++i)
         if (!fighters[i]->HasBoardHexes() && HexMath::Flat::InSquare(fighters[i]->HexPosition()))
             entries[i].squareHex = fighters[i]->HexPosition();
@@ -241,13 +243,13 @@ std::optional<std::vector<CFighter*>> UltimateAbility::SelectTargetsForRangeAOE(
     std::size_t best = 0;
     for (std::size_t i = 1; i < n; ++i)
         if (entries[i].count > entries[best].count) best = i;
-    if (n == 0 || entries[best].count == 0) return std::nullopt;
-    std::vector<CFighter*> group;
-    group.reserve(entries[best].count + 1);
-    group.push_back(fighters[best]);
+    targets.clear();
+    if (n == 0 || entries[best].count == 0) return false;
+    targets.reserve(entries[best].count + 1);
+    targets.push_back(fighters[best]);
     for (std::size_t j = 0; j < n; ++j)
-        if (j != best && neighbours(best, j)) group.push_back(fighters[j]);
-    return group;
+        if (j != best && neighbours(best, j)) targets.push_back(fighters[j]);
+    return true;
 }
 
 Engine::Task<bool> UltimateAbility::ShotUltimate(std::string animation, CFighter& target,

@@ -85,9 +85,9 @@ protected:
     // least two), one of the best drawn; none otherwise.
     std::optional<Position> SelectTargetForMeleeAOE(const std::vector<CFighter*>& enemies,
                                                     std::vector<CFighter*>& targets);
-    // The largest group of a fighter and its neighbours among the given ones (the fighter first); null when
-    // no two are neighbours.
-    std::optional<std::vector<CFighter*>> SelectTargetsForRangeAOE(const std::vector<CFighter*>& fighters);
+    // The largest group of a fighter and its neighbours among the given ones (the fighter first), as the
+    // targets; false, with no targets, when no two are neighbours.
+    bool SelectTargetsForRangeAOE(const std::vector<CFighter*>& fighters, std::vector<CFighter*>& targets);
     Engine::Task<bool> ShotUltimate(std::string animation, CFighter& target,
                                     std::function<void(FighterProjectile&)> whenHit,
                                     Engine::CancellationToken cancellationToken);

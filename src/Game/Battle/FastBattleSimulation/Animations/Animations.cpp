@@ -127,7 +127,7 @@ ShootClip::ShootClip(ComplexAnimation& parent, std::shared_ptr<const AnimationsI
 }
 
 void ShootClip::CreateClips(ComplexAnimation& parent, std::shared_ptr<const AnimationsInfo::ShootClip> record,
-                            std::vector<std::shared_ptr<ShootClip>>& clips)
+                            ShootClips& clips)
 {
     const int shots = record->ShotsNumber;
     if (shots < 1)
@@ -269,9 +269,10 @@ protected:
 
 ComplexAnimation::ComplexAnimation(const std::string& ownerKind,
                                    std::shared_ptr<const AnimationsInfo::ComplexAnimation> record,
-                                   DataContainer& dataContainer)
+                                   DataContainer& dataContainer, const std::string* keptName)
     : data(std::move(record)), durationMs(AnimationTime(data->Duration)), container(&dataContainer),
-      name(ownerKind + ":" + data->Name), durationEvent(Engine::MakePooled<DurationEvent>(*this))
+      ownName(keptName ? std::string() : ownerKind + ":" + data->Name), name(keptName ? keptName : &ownName),
+      durationEvent(Engine::MakePooled<DurationEvent>(*this))
 {
     for (const auto& track : data->Tracks) {
         if (!track.IsShootTrack()) continue;
@@ -450,6 +451,12 @@ void FireInvisibleFollowUps(Simulator& simulator, DataContainer& container, cons
     if (!next) return;
     for (int track = 0; track < next->TracksCount(); ++track)
         ShootClip::Shoot(simulator, container, next, track, muzzle, animationName);
+}
+
+DeathAnimationPlayer::DeathAnimationPlayer(std::shared_ptr<const AnimationsInfo::ComplexAnimation> record,
+                                           DataContainer& container)
+    : ComplexAnimation("projectile", record, container, container.DeathAnimationName(*record))
+{
 }
 
 void DeathAnimationPlayer::Start(Simulator& owner, const AnimationArgs& args)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/FastBattleSimulation/AnimationsInfo.h"
 #include "Game/Battle/FastBattleSimulation/Animations/AnimationEvents.h"
 #include "Game/Battle/FastBattleSimulation/Animations/IAnimationPlayer.h"
@@ -53,6 +54,11 @@ private:
 };
 
 class ComplexAnimation;
+class ShootClip;
+
+// The shots of an animation, from the thread's pool: a projectile's death animation is made for one play.
+using ShootClips =
+    std::vector<std::shared_ptr<ShootClip>, Engine::Detail::FramePoolAllocator<std::shared_ptr<ShootClip>>>;
 
 // One shot of a shooting clip: when it falls due, the projectiles of its track start, and each flies to its
 // target (or hits at once) by the rules of its muzzle.
@@ -64,7 +70,7 @@ public:
     // ConvertTime(Duration / (N - 1) * k + Start).
     // They are appended to `clips`.
     static void CreateClips(ComplexAnimation& parent, std::shared_ptr<const AnimationsInfo::ShootClip> record,
-                            std::vector<std::shared_ptr<ShootClip>>& clips);
+                            ShootClips& clips);
     // Fires track `index` of the argument as a shot of this muzzle. `record`, when given, keeps the muzzle's
     // projectile record from one shot to the next: the container's records never change once read, and a clip
     // fires its muzzle every time its animation plays.
@@ -99,16 +105,19 @@ private:
 class ComplexAnimation : public IAnimationPlayer, public std::enable_shared_from_this<ComplexAnimation> {
 public:
     // "Shoot track but not shoot clip. {name}:{track type}:{clip}" when a shoot track holds another clip.
+    // `keptName`, when given, is the name ready made, kept elsewhere for as long as this animation lives.
     ComplexAnimation(const std::string& ownerKind, std::shared_ptr<const AnimationsInfo::ComplexAnimation> data,
-                     DataContainer& container);
+                     DataContainer& container, const std::string* keptName = nullptr);
+    ComplexAnimation(const ComplexAnimation&) = delete;
+    ComplexAnimation& operator=(const ComplexAnimation&) = delete;
     ~ComplexAnimation() override;
 
-    const std::string& Name() const override { return name; }
+    const std::string& Name() const override { return *name; }
     double Duration() const override { return data->Duration; }
     const AnimationsInfo::ComplexAnimation& Data() const { return *data; }
     DataContainer& Container() const { return *container; }
     std::size_t ClipsCount() const { return clipEvents.size(); }
-    const std::vector<std::shared_ptr<ShootClip>>& Clips() const { return clipEvents; }
+    const ShootClips& Clips() const { return clipEvents; }
     // Held by an owner that outlives its plays: its shots and its end take no hold on themselves.
     void SetHeldByOwner();
 
@@ -135,8 +144,9 @@ private:
     // The length of a play at speed 1, worked out once: the record never changes.
     std::int64_t durationMs;
     DataContainer* container;
-    std::string name;
-    std::vector<std::shared_ptr<ShootClip>> clipEvents;
+    std::string ownName;
+    const std::string* name;
+    ShootClips clipEvents;
     std::shared_ptr<DurationEvent> durationEvent;
     AnimationStopEvent onStop;
     bool playing = false;
@@ -183,10 +193,7 @@ private:
 // The death animation of a projectile with follow-ups, in the simulator's flights until it ends.
 class DeathAnimationPlayer final : public ComplexAnimation, public IProjectileFlight {
 public:
-    DeathAnimationPlayer(std::shared_ptr<const AnimationsInfo::ComplexAnimation> data, DataContainer& container)
-        : ComplexAnimation("projectile", std::move(data), container)
-    {
-    }
+    DeathAnimationPlayer(std::shared_ptr<const AnimationsInfo::ComplexAnimation> data, DataContainer& container);
 
     void Start(Simulator& simulator, const AnimationArgs& args);
     // Cancelled with the battle's flights: its remaining shots never fire.

@@ -9,6 +9,7 @@
 
 #include "Engine/Math/Vector3.h"
 #include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/FramePool.h"
 #include "Engine/Tasks/Task.h"
 
 namespace Game::FastSimulation {
@@ -83,7 +84,10 @@ private:
         if (--raising == 0) std::erase_if(handlers, [](const auto& entry) { return entry.first == 0; });
     }
 
-    std::vector<std::pair<std::size_t, AnimationStopHandler>> handlers;
+    // From the thread's pool: a projectile's death animation is made for one play and adds its handler to it.
+    using Handlers = std::vector<std::pair<std::size_t, AnimationStopHandler>,
+                                 Engine::Detail::FramePoolAllocator<std::pair<std::size_t, AnimationStopHandler>>>;
+    Handlers handlers;
     std::size_t lastId = 0;
     int raising = 0;
     IAnimationStopListener* listener = nullptr;
