@@ -1,6 +1,7 @@
 #include "Game/Battle/FastBattleSimulation/BattlePerfomer.h"
 
 #include <exception>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -308,25 +309,6 @@ Engine::Task<bool> BattlePerfomer::PlayAnimationAsync(std::shared_ptr<CFighter> 
     return GetFighterView(*fighter).PlayAnimationAsync(*simulator, animation, token, force);
 }
 
-Engine::Task<bool> BattlePerfomer::ShootAsync(CFighter& fighter, const std::string& animation,
-                                              std::shared_ptr<BattleLogic::IProjectiles> projectiles,
-                                              Engine::CancellationToken cancellationToken)
-{
-    // The lookup in place, as in the other shots: a call of GetFighterView's own cost more than its two lines.
-    FighterView* shooter = FindView(fighter.Id());
-    if (!shooter) ThrowViewNotFound(fighter);
-    FighterView& view = *shooter;
-    auto& argument = view.ShotArgument();
-    // The last shot's argument is bound anew when no shot or flight holds it any more.
-    if (argument && argument.use_count() == 1)
-        argument->Rebind(std::move(projectiles));
-    else
-        argument = MakeArg(Unowned(view), std::move(projectiles));
-    // As in PlayAnimationAsync, the caller's token goes with the call.
-    const Engine::CancellationToken token = std::move(cancellationToken);
-    return view.PlayAnimationAsync(*simulator, animation, view.ShotArgs(), token);
-}
-
 namespace {
 
 // The list of tracks of a view's argument that nothing but the argument holds, when it is the battle's own list.
@@ -339,41 +321,59 @@ BattleLogic::Projectiles* KeptList(const std::shared_ptr<Animations::Projectiles
 
 } // namespace
 
-Engine::Task<bool> BattlePerfomer::ShootOneAsync(CFighter& fighter, const std::string& animation,
-                                                 std::shared_ptr<BattleLogic::IProjectile>&& projectile,
-                                                 Engine::CancellationToken cancellationToken)
+template <class Refill, class Make>
+Engine::Task<bool> BattlePerfomer::PlayShot(CFighter& fighter, const std::string& animation,
+                                            Engine::CancellationToken cancellationToken, Refill&& refill, Make&& make)
 {
+    // The lookup in place, as in the other shots: a call of GetFighterView's own cost more than its two lines.
     FighterView* shooter = FindView(fighter.Id());
     if (!shooter) ThrowViewNotFound(fighter);
     FighterView& view = *shooter;
     auto& argument = view.ShotArgument();
+    // The last shot's argument is bound anew when no shot or flight holds it any more.
+    const auto bind = [&] {
+        if (argument && argument.use_count() == 1)
+            argument->Rebind(make());
+        else
+            argument = MakeArg(Unowned(view), make());
+    };
     // The last shot's list lets its projectiles go here, as it would have gone itself at its argument's rebinding.
-    if (BattleLogic::Projectiles* list = KeptList(argument))
-        list->SetOne(std::move(projectile));
-    else if (argument && argument.use_count() == 1)
-        argument->Rebind(BattleLogic::Projectiles::OneShot(std::move(projectile)));
+    if constexpr (std::is_null_pointer_v<std::remove_cvref_t<Refill>>)
+        bind();
+    else if (BattleLogic::Projectiles* list = KeptList(argument))
+        refill(*list);
     else
-        argument = MakeArg(Unowned(view), BattleLogic::Projectiles::OneShot(std::move(projectile)));
+        bind();
+    // As in PlayAnimationAsync, the caller's token goes with the call.
     const Engine::CancellationToken token = std::move(cancellationToken);
     return view.PlayAnimationAsync(*simulator, animation, view.ShotArgs(), token);
+}
+
+Engine::Task<bool> BattlePerfomer::ShootAsync(CFighter& fighter, const std::string& animation,
+                                              std::shared_ptr<BattleLogic::IProjectiles> projectiles,
+                                              Engine::CancellationToken cancellationToken)
+{
+    return PlayShot(fighter, animation, std::move(cancellationToken), nullptr, [&] { return std::move(projectiles); });
+}
+
+Engine::Task<bool> BattlePerfomer::ShootOneAsync(CFighter& fighter, const std::string& animation,
+                                                 std::shared_ptr<BattleLogic::IProjectile>&& projectile,
+                                                 Engine::CancellationToken cancellationToken)
+{
+    return PlayShot(
+        fighter, animation, std::move(cancellationToken),
+        [&](BattleLogic::Projectiles& list) { list.SetOne(std::move(projectile)); },
+        [&] { return BattleLogic::Projectiles::OneShot(std::move(projectile)); });
 }
 
 Engine::Task<bool> BattlePerfomer::ShootTracksAsync(CFighter& fighter, const std::string& animation,
                                                     std::span<std::shared_ptr<BattleLogic::IProjectile>> projectiles,
                                                     Engine::CancellationToken cancellationToken)
 {
-    FighterView* shooter = FindView(fighter.Id());
-    if (!shooter) ThrowViewNotFound(fighter);
-    FighterView& view = *shooter;
-    auto& argument = view.ShotArgument();
-    if (BattleLogic::Projectiles* list = KeptList(argument))
-        list->SetTracks(projectiles);
-    else if (argument && argument.use_count() == 1)
-        argument->Rebind(BattleLogic::Projectiles::MultiTrackShot(projectiles));
-    else
-        argument = MakeArg(Unowned(view), BattleLogic::Projectiles::MultiTrackShot(projectiles));
-    const Engine::CancellationToken token = std::move(cancellationToken);
-    return view.PlayAnimationAsync(*simulator, animation, view.ShotArgs(), token);
+    return PlayShot(
+        fighter, animation, std::move(cancellationToken),
+        [&](BattleLogic::Projectiles& list) { list.SetTracks(projectiles); },
+        [&] { return BattleLogic::Projectiles::MultiTrackShot(projectiles); });
 }
 
 Engine::Task<bool> BattlePerfomer::ShootUltimateAsync(std::shared_ptr<CFighter>, const std::string&,

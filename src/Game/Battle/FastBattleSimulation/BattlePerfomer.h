@@ -140,6 +140,12 @@ private:
     // Through the list; a view found there takes its slot.
     FighterView* FindListedView(int id) const;
     [[noreturn]] static void ThrowViewNotFound(const BattleLogic::CFighter& fighter);
+    // A shot of the fighter's view: its argument bound to the shot's list (the last shot's list filled anew in place
+    // by `refill` when nothing else holds it, a null `refill` for a shot whose list is given; else the list `make`
+    // makes), then its animation played with the argument.
+    template <class Refill, class Make>
+    Engine::Task<bool> PlayShot(BattleLogic::CFighter& fighter, const std::string& animation,
+                                Engine::CancellationToken cancellationToken, Refill&& refill, Make&& make);
     static std::size_t SlotOf(int id) { return static_cast<unsigned>(id) % RecentViews; }
     // Every view goes back to the pool, the last made first.
     void DisposeViews();
