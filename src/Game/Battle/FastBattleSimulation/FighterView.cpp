@@ -154,55 +154,55 @@ Engine::Vector3 FighterView::ApplyTransform(Engine::Vector3 point) const
 {
     const Engine::Quaternion& turn = Rotation();
     // Compared bit for bit: the same point turned the same way gives the same bits.
-    if (turnedPointDirty || !SameBits(point, turnedFrom)) {
-        turnedFrom = point;
-        turnedPoint = turn * point;
-        turnedPointDirty = false;
+    if (facing.turnedPointDirty || !SameBits(point, facing.turnedFrom)) {
+        facing.turnedFrom = point;
+        facing.turnedPoint = turn * point;
+        facing.turnedPointDirty = false;
     }
-    return turnedPoint + WorldPosition();
+    return facing.turnedPoint + WorldPosition();
 }
 
 const Engine::Quaternion& FighterView::Rotation() const
 {
-    if (rotationDirty) {
-        rotationDirty = false;
-        effectPointDirty = true;
-        turnedPointDirty = true;
-        rotation = lookDirection.Magnitude() <= Engine::Vector3::NormalizeEpsilon
-                       ? Engine::Quaternion::Identity()
-                       : Engine::Quaternion::LookRotation(lookDirection);
+    if (facing.rotationDirty) {
+        facing.rotationDirty = false;
+        facing.effectPointDirty = true;
+        facing.turnedPointDirty = true;
+        facing.rotation = facing.lookDirection.Magnitude() <= Engine::Vector3::NormalizeEpsilon
+                              ? Engine::Quaternion::Identity()
+                              : Engine::Quaternion::LookRotation(facing.lookDirection);
     }
-    return rotation;
+    return facing.rotation;
 }
 
 void FighterView::LookTo(Engine::Vector3 point)
 {
-    lookedHexValid = false;
+    facing.lookedHexValid = false;
     const Engine::Vector3 direction = point - WorldPosition();
     // A fighter mostly turns to the target it already faces: the same direction, bit for bit (a zero's sign
     // included), makes the same rotation, so the one made last serves on.
-    if (SameBits(direction, lookDirection)) return;
-    lookDirection = direction;
-    rotationDirty = true;
+    if (SameBits(direction, facing.lookDirection)) return;
+    facing.lookDirection = direction;
+    facing.rotationDirty = true;
 }
 
 void FighterView::TurnToHex(Position target)
 {
     const auto from = std::bit_cast<std::uint64_t>(position);
     LookTo(Utils::WorldPointFromHex(target));
-    lookedHex = target;
-    lookedFrom = from;
-    lookedHexValid = true;
+    facing.lookedHex = target;
+    facing.lookedFrom = from;
+    facing.lookedHexValid = true;
 }
 
 Engine::Vector3 FighterView::ShotTargetPosition() const
 {
     const Engine::Quaternion& turn = Rotation();
-    if (effectPointDirty) {
-        turnedEffectPoint = turn * animations->EffectPoint();
-        effectPointDirty = false;
+    if (facing.effectPointDirty) {
+        facing.turnedEffectPoint = turn * animations->EffectPoint();
+        facing.effectPointDirty = false;
     }
-    return turnedEffectPoint + WorldPosition();
+    return facing.turnedEffectPoint + WorldPosition();
 }
 
 float FighterView::AnimationSpeed() const
@@ -322,7 +322,7 @@ void FighterView::ReplaceView(const std::string& newKind)
     next->SetSpeed(animations->Speed());
     next->SetIsPaused(animations->IsPaused());
     auto old = std::exchange(animations, std::move(next));
-    effectPointDirty = true;
+    facing.effectPointDirty = true;
     pool->Release(std::move(old));
 }
 
@@ -330,7 +330,7 @@ void FighterView::Dispose()
 {
     StopMove();
     if (animations) pool->Release(std::exchange(animations, nullptr));
-    effectPointDirty = true;
+    facing.effectPointDirty = true;
 }
 
 void FighterView::Retire()
@@ -351,18 +351,7 @@ void FighterView::Retire()
 
 void FighterView::Renew(Position startHex)
 {
-    // As the constructor leaves them.
-    lookDirection = {};
-    lookedHex = {};
-    lookedFrom = 0;
-    lookedHexValid = false;
-    rotation = {};
-    rotationDirty = false;
-    turnedEffectPoint = {};
-    effectPointDirty = true;
-    turnedFrom = {};
-    turnedPoint = {};
-    turnedPointDirty = true;
+    facing = {};
     if (!animations) animations = pool->Get(kind);
     SetHex(startHex);
 }

@@ -113,7 +113,9 @@ public:
     {
         // A fighter mostly turns again to the hex it faces from where it stands: the same hex and board point, bit
         // for bit, make the same direction.
-        if (lookedHexValid && target == lookedHex && std::bit_cast<std::uint64_t>(position) == lookedFrom) return;
+        if (facing.lookedHexValid && target == facing.lookedHex &&
+            std::bit_cast<std::uint64_t>(position) == facing.lookedFrom)
+            return;
         TurnToHex(target);
     }
     const Engine::Quaternion& Rotation() const;
@@ -180,24 +182,28 @@ private:
     // The board point of the hex's centre, or infinite for a hex off the board's square, where the look at the
     // centre does not hold.
     Engine::Vector2 hexCentre;
-    // Turning happens far more often than shooting: the rotation is made when a shot point asks for it.
-    Engine::Vector3 lookDirection;
-    // The hex and the board point (its bits) the direction was made from by the last LookToHex, while no other turn
-    // came after it.
-    Position lookedHex;
-    std::uint64_t lookedFrom = 0;
-    bool lookedHexValid = false;
-    mutable Engine::Quaternion rotation;
-    mutable bool rotationDirty = false;
-    // The effect point turned by the rotation, asked for by every projectile aimed at the fighter: made anew
-    // only when the rotation or the animation set changed.
-    mutable Engine::Vector3 turnedEffectPoint;
-    mutable bool effectPointDirty = true;
-    // The last local point ApplyTransform turned and the point it made, until the rotation changes: a shooter mostly
-    // fires the same muzzle again while it faces the same way.
-    mutable Engine::Vector3 turnedFrom;
-    mutable Engine::Vector3 turnedPoint;
-    mutable bool turnedPointDirty = true;
+    // How the view faces: as a new view does until its first turn, and as `Renew` sets it back.
+    struct Facing {
+        // Turning happens far more often than shooting: the rotation is made when a shot point asks for it.
+        Engine::Vector3 lookDirection;
+        // The hex and the board point (its bits) the direction was made from by the last LookToHex, while no other turn
+        // came after it.
+        Position lookedHex;
+        std::uint64_t lookedFrom = 0;
+        bool lookedHexValid = false;
+        mutable Engine::Quaternion rotation;
+        mutable bool rotationDirty = false;
+        // The effect point turned by the rotation, asked for by every projectile aimed at the fighter: made anew
+        // only when the rotation or the animation set changed.
+        mutable Engine::Vector3 turnedEffectPoint;
+        mutable bool effectPointDirty = true;
+        // The last local point ApplyTransform turned and the point it made, until the rotation changes: a shooter
+        // mostly fires the same muzzle again while it faces the same way.
+        mutable Engine::Vector3 turnedFrom;
+        mutable Engine::Vector3 turnedPoint;
+        mutable bool turnedPointDirty = true;
+    };
+    Facing facing;
     std::shared_ptr<AnimationSet> animations;
     Animations::AnimationArgs shotArgs;
     std::shared_ptr<MoveEvent> mover;
