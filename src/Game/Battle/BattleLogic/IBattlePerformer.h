@@ -15,6 +15,7 @@
 #include "Game/Battle/BattleLogic/BattleForward.h"
 #include "Game/Common/Hexes/Position.h"
 #include "Game/Subsystems/Tickable/ITimer.h"
+#include "Game/Subsystems/Tickable/TickListener.h"
 
 namespace Game::BattleLogic {
 
@@ -54,6 +55,13 @@ public:
     // Calls onTick on every tick with the tick's step in seconds until disposed; estimateFinish (0: none)
     // tells a virtual-time performer how long the caller expects to need ticks.
     virtual Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string_view debugInfo) = 0;
+    // The same for a listener the caller keeps (a rest's refill), until it stops listening or goes: a performer
+    // whose clock links listeners in place calls it without a function or an allocation. Unless overridden the
+    // listener holds a subscription of OnTick's.
+    virtual void ListenTicks(TickListener& listener, std::string_view debugInfo)
+    {
+        listener.Hold(OnTick([&listener](float seconds) { listener.OnTick(seconds); }, 0, debugInfo));
+    }
     // kept-name: miliseconds (the parameter of the timed calls here and in every performer), spelled so on purpose.
     // Calls onTick every `miliseconds` of battle time until disposed.
     virtual Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) = 0;

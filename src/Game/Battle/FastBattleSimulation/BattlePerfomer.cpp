@@ -189,6 +189,11 @@ BattlePerfomer::Disposable BattlePerfomer::OnTick(std::function<void(float)> onT
     return both;
 }
 
+void BattlePerfomer::ListenTicks(TickListener& listener, std::string_view)
+{
+    simulator->OnTick().Subscribe(listener, 100);
+}
+
 BattlePerfomer::Disposable BattlePerfomer::OnTick(int miliseconds, std::function<void(std::int64_t)> onTick)
 {
     return simulator->SchedulePeriodicAction(std::int64_t{miliseconds}, std::move(onTick));

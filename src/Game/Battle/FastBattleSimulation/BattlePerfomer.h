@@ -58,6 +58,7 @@ public:
     // Nor shows messages.
     bool ShowsMessages() const override { return false; }
     Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string_view debugInfo) override;
+    void ListenTicks(TickListener& listener, std::string_view debugInfo) override;
     // kept-name: miliseconds, spelled so on purpose.
     Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) override;
     Engine::Task<bool> DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,

@@ -99,8 +99,6 @@ public:
     Engine::Vector2 destination;
     float travel = 0;
     float elapsed = 0;
-    // Counts the moves the event served: a tick handler of an earlier move never takes a later one for its own.
-    std::uint32_t serial = 0;
     std::function<void(Position)> onMove;
 
 protected:
@@ -265,7 +263,6 @@ Engine::Task<bool> FighterView::MoveAsync(Simulator& simulator, Position toHex, 
     if (ownMove && !ownMove->IsScheduled() && ownMove->IsCompleted()) {
         event = ownMove;
         event->elapsed = 0;
-        ++event->serial;
     } else {
         event = Engine::MakePooled<MoveEvent>(*this);
         if (!ownMove) {
@@ -277,27 +274,34 @@ Engine::Task<bool> FighterView::MoveAsync(Simulator& simulator, Position toHex, 
     event->destination = destination;
     event->travel = travel;
     event->onMove = std::move(onMove);
-    MoveEvent* raw = event.get();
-    onMoveDisposables = simulator.OnTick().Subscribe(
-        [raw, serial = raw->serial](float seconds) {
-            FighterView& view = *raw->view;
-            if (view.animations->IsPaused() || view.mover.get() != raw || raw->serial != serial) return;
-            raw->elapsed += view.animations->Speed() * seconds;
-            const float t = std::clamp(raw->elapsed / raw->travel, 0.0f, 1.0f);
-            view.SetBoardPoint(raw->start + (raw->destination - raw->start) * t);
-            if (raw->onMove) raw->onMove(view.hex);
-        },
-        100);
+    // A move that the last one's end started while this one stopped it still listens: this move takes the view
+    // over, that one goes on unseen and steps no more.
+    moveTick.StopListening();
+    moveTick.event = event.get();
+    simulator.OnTick().Subscribe(moveTick, 100);
     mover = event;
     event->Schedule(simulator, ConvertTime(static_cast<double>(travel)), animations->Speed());
     if (animations->IsPaused()) event->Pause();
     return event->Wait(std::move(token));
 }
 
+// The listener steps the move it was last given, which is the view's current move while it listens.
+void FighterView::MoveTick::OnTick(float seconds)
+{
+    MoveEvent& move = *event;
+    FighterView& view = *move.view;
+    if (view.animations->IsPaused()) return;
+    move.elapsed += view.animations->Speed() * seconds;
+    const float t = std::clamp(move.elapsed / move.travel, 0.0f, 1.0f);
+    view.SetBoardPoint(move.start + (move.destination - move.start) * t);
+    // Last: the call may end this move and start the next.
+    if (move.onMove) move.onMove(view.hex);
+}
+
 void FighterView::OnMoveEnd(MoveEvent& event)
 {
     if (mover.get() != &event) return;
-    if (onMoveDisposables) std::exchange(onMoveDisposables, nullptr)->Dispose();
+    moveTick.StopListening();
     auto keep = std::move(mover);
     SetBoardPoint(event.destination);
     // Taken out first: the view's own event keeps nothing of a move that ended, and the call may start the next.

@@ -20,6 +20,7 @@
 #include "Engine/Reactive/IDisposable.h"
 #include "Game/Battle/FastBattleSimulation/Animations/Animations.h"
 #include "Game/Common/Hexes/Position.h"
+#include "Game/Subsystems/Tickable/TickListener.h"
 
 namespace Game::FastSimulation {
 
@@ -210,7 +211,12 @@ private:
     // The view's own move event, made at its first move and held for good (it takes no hold on itself), so that a
     // move makes and drops no event.
     std::shared_ptr<MoveEvent> ownMove;
-    std::shared_ptr<Engine::IDisposable> onMoveDisposables;
+    // The step of the view's current move at every tick, listening from the move's start to its end.
+    struct MoveTick final : TickListener {
+        void OnTick(float seconds) override;
+        MoveEvent* event = nullptr;
+    };
+    MoveTick moveTick;
 };
 
 // The animation players of one kind, one per simple and per complex animation of its timing data, and the

@@ -306,68 +306,40 @@ void AsyncTimer::TellStopped()
 
 // ---- TickEvent ----
 
+// A handler given as a function. It holds itself for the call, which may dispose its handle and drop the last one.
+struct TickEvent::Entry final : TickListener, Engine::IDisposable, std::enable_shared_from_this<Entry> {
+    Entry(TickEvent& owner, std::function<void(float)> handler) : owner(&owner), handler(std::move(handler)) {}
+    void OnTick(float seconds) override
+    {
+        const auto keep = shared_from_this();
+        handler(seconds);
+    }
+    void Dispose() override
+    {
+        if (!owner) return;
+        StopListening();
+        std::exchange(owner, nullptr)->Forget(*this);
+    }
+    TickEvent* owner;
+    std::function<void(float)> handler;
+};
+
 TickEvent::~TickEvent()
 {
-    // Unlinked one by one: a long chain let go at once would unwind recursively.
-    auto entry = std::move(head);
-    while (entry) {
-        entry->owner = nullptr;
-        entry = std::move(entry->next);
-    }
-}
-
-void TickEvent::Entry::Dispose()
-{
-    if (removed) return;
-    removed = true;
-    if (!owner) return;
-    --owner->count;
-    owner->dirty = true;
-    if (owner->walks == 0) owner->Compact();
+    for (const auto& entry : entries) entry->owner = nullptr;
 }
 
 std::shared_ptr<Engine::IDisposable> TickEvent::Subscribe(std::function<void(float)> handler, int priority)
 {
-    auto entry = Engine::MakePooled<Entry>(this, priority, std::move(handler));
-    // After every entry of a higher or equal priority.
-    std::shared_ptr<Entry>* link = &head;
-    while (*link && (*link)->priority >= priority) link = &(*link)->next;
-    entry->next = std::move(*link);
-    *link = entry;
-    ++count;
+    auto entry = Engine::MakePooled<Entry>(*this, std::move(handler));
+    listeners.Add(*entry, priority);
+    entries.push_back(entry);
     return entry;
 }
 
-void TickEvent::Raise(float seconds)
+void TickEvent::Forget(Entry& entry)
 {
-    if (count == 0) return;
-    ++walks;
-    struct WalkEnd {
-        TickEvent& event;
-        ~WalkEnd()
-        {
-            if (--event.walks == 0 && event.dirty) event.Compact();
-        }
-    } end{*this};
-    // Entries leave the list only when no walk runs, so the raw links stay valid while handlers run.
-    for (Entry* entry = head.get(); entry; entry = entry->next.get())
-        if (!entry->removed) entry->handler(seconds);
-}
-
-void TickEvent::Compact()
-{
-    dirty = false;
-    std::shared_ptr<Entry>* link = &head;
-    while (*link) {
-        if (!(*link)->removed) {
-            link = &(*link)->next;
-            continue;
-        }
-        auto removed = std::move(*link);
-        *link = std::move(removed->next);
-        removed->owner = nullptr;
-        removed->handler = nullptr;
-    }
+    std::erase_if(entries, [&entry](const auto& held) { return held.get() == &entry; });
 }
 
 // ---- Simulator ----

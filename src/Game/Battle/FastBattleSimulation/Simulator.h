@@ -16,6 +16,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Game/Battle/FastBattleSimulation/EventCalendar.h"
 #include "Game/Subsystems/Tickable/ITimer.h"
+#include "Game/Subsystems/Tickable/TickListener.h"
 #include "Game/Subsystems/Tickable/TimersQueue.h"
 
 namespace Game::FastSimulation {
@@ -279,8 +280,9 @@ private:
 
 // The tick the simulator raises whenever its clock advances, with the step in seconds. Handlers run by
 // descending priority, equal priorities in subscription order; one subscribed during a raise runs in it when
-// its place comes after the running handler. A handle that is dropped keeps its handler: only disposing it
-// unsubscribes.
+// its place comes after the running handler (`TickListenerList`). A listener its subscriber keeps is linked in
+// place; a handler given as a function gets an entry the event holds, whose handle unsubscribes it when disposed
+// (a dropped handle keeps its handler).
 class TickEvent {
 public:
     TickEvent() = default;
@@ -288,30 +290,22 @@ public:
     TickEvent& operator=(const TickEvent&) = delete;
     ~TickEvent();
 
+    void Subscribe(TickListener& listener, int priority = 100) { listeners.Add(listener, priority); }
     std::shared_ptr<Engine::IDisposable> Subscribe(std::function<void(float)> handler, int priority = 100);
-    void Raise(float seconds);
-    bool HasListeners() const { return count > 0; }
+    // Inline: nearly every advance of the clock finds a listener, and the test is all that one without costs.
+    void Raise(float seconds)
+    {
+        if (!listeners.Empty()) listeners.Raise(seconds);
+    }
+    bool HasListeners() const { return !listeners.Empty(); }
 
 private:
-    // One subscription, linked into the event's list, which owns it through `next`.
-    struct Entry final : Engine::IDisposable {
-        Entry(TickEvent* owner, int priority, std::function<void(float)> handler)
-            : owner(owner), priority(priority), handler(std::move(handler))
-        {
-        }
-        void Dispose() override;
-        TickEvent* owner;
-        int priority;
-        std::function<void(float)> handler;
-        bool removed = false;
-        std::shared_ptr<Entry> next;
-    };
-    void Compact();
+    struct Entry;
+    void Forget(Entry& entry);
 
-    std::shared_ptr<Entry> head;
-    std::size_t count = 0;
-    int walks = 0;
-    bool dirty = false;
+    TickListenerList listeners;
+    // After the list, so that the list outlives them: an entry that goes unlinks itself.
+    std::vector<std::shared_ptr<Entry>> entries;
 };
 
 // A projectile flight or a projectile's death animation in progress, cancelled when the battle ends.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -495,4 +496,108 @@ TEST_F(SimulatorTest, TickHandlersRunByPriorityAndADroppedHandleKeepsItsHandler)
     simulator.ScheduleAction(std::int64_t{20}, [] {});
     simulator.Run();
     EXPECT_EQ(order, (std::vector<std::string>{"high", "normal", "once", "high", "normal"}));
+}
+
+namespace {
+
+// A listener its test keeps, which notes its name at every tick and then does what its case asks.
+struct NamedListener final : Game::TickListener {
+    NamedListener(std::string name, std::vector<std::string>& heard) : name(std::move(name)), heard(&heard) {}
+    void OnTick(float) override
+    {
+        heard->push_back(name);
+        if (action) std::exchange(action, nullptr)();
+    }
+    std::string name;
+    std::vector<std::string>* heard;
+    std::function<void()> action;
+};
+
+} // namespace
+
+// Kept listeners take the places function handlers take: by priority, then in the order they began to listen;
+// a listener that begins during a raise runs in it when its place comes after the one running, where the one
+// running keeps its place for this even when it stops inside its call.
+TEST_F(SimulatorTest, KeptListenersRunInTheOrderOfFunctionHandlersAlsoWhenTheListChangesDuringARaise)
+{
+    struct Case {
+        const char* name;
+        // What "b" (priority 100, after "a" of 200 and before "c" of 100) does at the first tick.
+        void (*act)(TickEvent& tick, NamedListener& b, NamedListener& c, NamedListener& late);
+        int latePriority;
+        std::vector<std::string> first;
+        std::vector<std::string> second;
+    };
+    const std::vector<Case> cases = {
+        {"stops and one of its priority begins: after it, so now",
+         [](TickEvent& tick, NamedListener& b, NamedListener&, NamedListener& late) {
+             b.StopListening();
+             tick.Subscribe(late, 100);
+         },
+         100,
+         {"a", "b", "c", "late"},
+         {"a", "c", "late"}},
+        {"stops and one of a higher priority begins: before it, so from the next tick",
+         [](TickEvent& tick, NamedListener& b, NamedListener&, NamedListener& late) {
+             b.StopListening();
+             tick.Subscribe(late, 150);
+         },
+         150,
+         {"a", "b", "c"},
+         {"a", "late", "c"}},
+        {"one of a lower priority begins while it stays",
+         [](TickEvent& tick, NamedListener&, NamedListener&, NamedListener& late) { tick.Subscribe(late, 50); },
+         50,
+         {"a", "b", "c", "late"},
+         {"a", "b", "c", "late"}},
+        {"the next one stops before its turn",
+         [](TickEvent&, NamedListener&, NamedListener& c, NamedListener&) { c.StopListening(); },
+         100,
+         {"a", "b"},
+         {"a", "b"}},
+        {"stops and begins again: at the end of its priority, so again now",
+         [](TickEvent& tick, NamedListener& b, NamedListener&, NamedListener&) {
+             b.StopListening();
+             tick.Subscribe(b, 100);
+         },
+         100,
+         {"a", "b", "c", "b"},
+         {"a", "c", "b"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<std::string> heard;
+        TickEvent tick;
+        NamedListener a("a", heard), b("b", heard), c("c", heard), late("late", heard);
+        tick.Subscribe(b, 100);
+        tick.Subscribe(a, 200);
+        tick.Subscribe(c, 100);
+        b.action = [&] { test.act(tick, b, c, late); };
+        tick.Raise(0.01f);
+        EXPECT_EQ(heard, test.first);
+        heard.clear();
+        tick.Raise(0.01f);
+        EXPECT_EQ(heard, test.second);
+    }
+}
+
+// A listener may go inside a raise, its own call included, and one still listening when its event goes stops.
+TEST_F(SimulatorTest, AKeptListenerMayGoDuringARaiseAndOutlivesItsEvent)
+{
+    std::vector<std::string> heard;
+    auto event = std::make_unique<TickEvent>();
+    auto first = std::make_unique<NamedListener>("first", heard);
+    auto second = std::make_unique<NamedListener>("second", heard);
+    NamedListener last("last", heard);
+    event->Subscribe(*first);
+    event->Subscribe(*second);
+    event->Subscribe(last);
+    first->action = [&] { second.reset(); };
+    last.action = [&] { first.reset(); };
+    event->Raise(0.01f);
+    event->Raise(0.01f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "last", "last"}));
+    EXPECT_TRUE(last.IsListening());
+    event.reset();
+    EXPECT_FALSE(last.IsListening());
 }

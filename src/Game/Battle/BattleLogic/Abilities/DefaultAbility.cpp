@@ -22,11 +22,6 @@ constexpr std::string_view RecoveryEffect = "recovery_fx";
 
 } // namespace
 
-DefaultAbility::RestHold::~RestHold()
-{
-    if (tick) tick->Dispose();
-}
-
 DefaultAbility::DefaultAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
     : Ability(std::move(data), owner)
 {
@@ -157,13 +152,15 @@ Engine::Task<bool> DefaultAbility::Rest(RestHold& hold, const Engine::Cancellati
 {
     CFighter& owner = Owner();
     hold.tiredness = Engine::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken});
-    // The tick reaches the source and this ability by plain pointers (a capture that small is kept inside the
-    // handler, not on the heap): the hold ends the tick whenever the frame that keeps it ends, resumed or
-    // destroyed, and the tick goes before the source; that frame holds the fighter, which owns this ability.
+    // The refill reaches the source and this ability by plain pointers: the hold's listener stops whenever the
+    // frame that keeps it ends, resumed or destroyed, and before the source goes; that frame holds the fighter,
+    // which owns this ability.
     IBattlePerformer& performer = owner.Performer();
     // The tick's name is a debug text: made (once per fighter) only for a performer that reads it.
     const std::string_view reason = performer.ReadsDebugTexts() ? std::string_view(owner.RestReason()) : "";
-    hold.tick = performer.OnTick([this, source = hold.tiredness.get()](float dt) { DoRefill(dt, *source); }, 0, reason);
+    hold.refill.ability = this;
+    hold.refill.source = hold.tiredness.get();
+    performer.ListenTicks(hold.refill, reason);
     owner.PlayAdditionalAnimation(std::string(RecoveryEffect));
     return owner.PlayAnimationAsync(std::string(TiredAnimation), hold.tiredness->Token(), true);
 }

@@ -10,6 +10,7 @@
 
 #include "Engine/Tasks/ValueOrTask.h"
 #include "Game/Battle/BattleLogic/Abilities/Ability.h"
+#include "Game/Subsystems/Tickable/TickListener.h"
 
 namespace Game::BattleLogic {
 
@@ -71,15 +72,19 @@ private:
     // The attack's end: its listeners, the endurance it costs and the team's mana.
     void EndAttack(CFighter& target);
 
-    // What a rest keeps while its animation plays: the source that ends the animation and the tick that refills
-    // the endurance, which ends first, however the frame that keeps them ends.
+    // What a rest keeps while its animation plays: the source that ends the animation and the listener that
+    // refills the endurance at every tick, which stops first, however the frame that keeps them ends.
     struct RestHold {
         RestHold() = default;
         RestHold(const RestHold&) = delete;
         RestHold& operator=(const RestHold&) = delete;
-        ~RestHold();
+        struct Refill final : TickListener {
+            void OnTick(float seconds) override { ability->DoRefill(seconds, *source); }
+            DefaultAbility* ability = nullptr;
+            Engine::CancellationTokenSource* source = nullptr;
+        };
         std::unique_ptr<Engine::CancellationTokenSource> tiredness;
-        std::shared_ptr<Engine::IDisposable> tick;
+        Refill refill;
     };
 
     // What a rest's start answers: that it began, at once as nearly every start does, or from the routine of a

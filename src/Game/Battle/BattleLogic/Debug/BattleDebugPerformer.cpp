@@ -223,6 +223,11 @@ IBattlePerformer::Disposable BattleDebugPerformerBase::OnTick(std::function<void
     return performer->OnTick(std::move(onTick), estimateFinish, debugInfo);
 }
 
+void BattleDebugPerformerBase::ListenTicks(TickListener& listener, std::string_view debugInfo)
+{
+    performer->ListenTicks(listener, debugInfo);
+}
+
 IBattlePerformer::Disposable BattleDebugPerformerBase::OnTick(int miliseconds, std::function<void(std::int64_t)> onTick)
 {
     return performer->OnTick(miliseconds, std::move(onTick));

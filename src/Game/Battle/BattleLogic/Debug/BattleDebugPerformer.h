@@ -69,6 +69,7 @@ public:
     std::int64_t Ticks() const final;
     std::int64_t Time() const final;
     Disposable OnTick(std::function<void(float)> onTick, int estimateFinish, std::string_view debugInfo) final;
+    void ListenTicks(TickListener& listener, std::string_view debugInfo) final;
     // kept-name: miliseconds, spelled so on purpose.
     Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) final;
     Engine::Task<bool> DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
