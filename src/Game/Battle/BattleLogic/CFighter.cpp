@@ -561,7 +561,13 @@ int CFighter::DecEndurance(int deltaEndurance)
 
 bool CFighter::SpendEndurance(int value)
 {
-    const int amount = BattleCommon::Utils::Round(static_cast<double>(static_cast<float>(value) * EnduranceModifier()));
+    // Without modifiers the factor is 1, and a cost a float holds exactly comes back from the product and its
+    // rounding as it went in: every attack spends, and nearly no fighter has a modifier.
+    constexpr int ExactInFloat = 1 << 24;
+    const int amount =
+        !enduranceModifiers && value <= ExactInFloat
+            ? value
+            : BattleCommon::Utils::Round(static_cast<double>(static_cast<float>(value) * EnduranceModifier()));
     if (amount <= 0) return true;
     return DecEndurance(amount) == amount;
 }

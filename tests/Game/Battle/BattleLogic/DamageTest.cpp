@@ -265,6 +265,25 @@ TEST_F(DamageTest, EnduranceSpendRoundsAndARestStepAddsAtLeastOne)
     EXPECT_EQ(fighter.EnduranceRefillEstimateTime(), 1000);
 }
 
+TEST_F(DamageTest, ASpendWithoutModifiersTakesItsCostAsItIs)
+{
+    // A fighter of endurance 30 that never had a modifier: true while the cost was there to take.
+    struct Case {
+        int cost;
+        int left;
+        bool spent;
+    };
+    const Case cases[] = {{10, 20, true}, {30, 0, true}, {31, 0, false}, {0, 30, true}, {-5, 30, true}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.cost);
+        auto b = Prepare(3);
+        CFighter& fighter = b->Fighter(1);
+        ASSERT_EQ(fighter.Endurance(), 30);
+        EXPECT_EQ(fighter.SpendEndurance(test.cost), test.spent);
+        EXPECT_EQ(fighter.Endurance(), test.left);
+    }
+}
+
 TEST_F(DamageTest, ARestStepIsItsShareOfTheRefillRoundedUp)
 {
     // Max 30, refill time 3000: 0.01 a millisecond. Exact shares stay as they are, fractions round up, and the
