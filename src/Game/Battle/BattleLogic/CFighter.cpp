@@ -448,7 +448,8 @@ void CFighter::ApplyDamage(Damage& damage)
         throw InvalidOperationException(fmt::format("Unexpected damage mode:{0}", DamageModeName(damage.Mode())));
     }
     LoseHealth(damage.Value());
-    if (!damage.Tags.Has(Tag::state)) AddMana(BattleSettings::MANA_FOR_DAMAGE, false);
+    // What AddMana does for a gain, without its call: most damages give their target's team mana.
+    if (!damage.Tags.Has(Tag::state)) GetTeam().AddMana(BattleSettings::MANA_FOR_DAMAGE);
     if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
         performer.ShowMessage(*this, Message::Damage(damage));
     if (Health() < 1) StartDie();
