@@ -713,7 +713,7 @@ TargetPriority CFighter::RaisePriority(PriorityEvent<TargetPriorityEvent&>& even
 
 // ---- states ----
 
-void CFighter::AddState(const std::shared_ptr<State>& shared)
+void CFighter::AddState(std::shared_ptr<State> shared)
 {
     State& state = *shared;
     // Most fighters that get a state get several in a battle: room for a few at once rather than growing by one,
@@ -723,7 +723,7 @@ void CFighter::AddState(const std::shared_ptr<State>& shared)
         states.reserve(StatesCapacity);
     }
     ++shownChanges;
-    states.push_back(shared);
+    states.push_back(std::move(shared));
     Performer().AddState(*this, state);
     if (auto* controlling = state.AsControlling()) AddControllingState(*controlling);
 }

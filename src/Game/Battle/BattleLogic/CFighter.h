@@ -307,8 +307,8 @@ public:
 
     // ---- states, passives, target priorities ----
     const std::vector<std::shared_ptr<State>>& States() const { return states; }
-    // The state's own share, held by the caller (the state's Apply).
-    void AddState(const std::shared_ptr<State>& state);
+    // The state's share that its Apply took, moved into the list: the list's copy of it is the one that stays.
+    void AddState(std::shared_ptr<State> state);
     void AddControllingState(ControllingState& cState);
     // Its caller (the state's Dispose) keeps the state alive through the call.
     void RemoveState(State& state);
