@@ -448,7 +448,8 @@ void CFighter::ApplyDamage(Damage& damage)
         throw InvalidOperationException(fmt::format("Unexpected damage mode:{0}", DamageModeName(damage.Mode())));
     }
     LoseHealth(damage.Value());
-    if (!damage.Tags.Has(Tag::state)) AddMana(BattleSettings::MANA_FOR_DAMAGE, false);
+    // What AddMana does for a gain, without its call: most damages give their target's team mana.
+    if (!damage.Tags.Has(Tag::state)) GetTeam().AddMana(BattleSettings::MANA_FOR_DAMAGE);
     if (IBattlePerformer& performer = Performer(); performer.ShowsMessages())
         performer.ShowMessage(*this, Message::Damage(damage));
     if (Health() < 1) StartDie();
@@ -718,7 +719,7 @@ TargetPriority CFighter::RaisePriority(PriorityEvent<TargetPriorityEvent&>& even
 
 // ---- states ----
 
-void CFighter::AddState(const std::shared_ptr<State>& shared)
+void CFighter::AddState(std::shared_ptr<State> shared)
 {
     State& state = *shared;
     // Most fighters that get a state get several in a battle: room for a few at once rather than growing by one,
@@ -728,7 +729,7 @@ void CFighter::AddState(const std::shared_ptr<State>& shared)
         states.reserve(StatesCapacity);
     }
     ++shownChanges;
-    states.push_back(shared);
+    states.push_back(std::move(shared));
     Performer().AddState(*this, state);
     if (auto* controlling = state.AsControlling()) AddControllingState(*controlling);
 }

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -46,6 +48,21 @@ class PassiveState;
 }
 namespace Debug {
 class DebugFighterCommands;
+}
+
+// The state as T, else null. A final state class that names its one kind (`OwnKind`, the kind its constructor
+// gives) is told by that kind and its exact type, without the library's walk of the class hierarchy: a fall's
+// start looks for a sleep among its owner's states, and a fall's rule asks every incoming state if it is a hit.
+template <class T, class S>
+T* StateAs(S& state)
+{
+    if constexpr (requires { T::OwnKind; }) {
+        static_assert(std::is_final_v<T>);
+        if (state.Kind != T::OwnKind || typeid(state) != typeid(T)) return nullptr;
+        return static_cast<T*>(&state);
+    } else {
+        return dynamic_cast<T*>(&state);
+    }
 }
 
 // One fighter on the board during a battle. Each fighter runs its own asynchronous loop (`Start`) for the
@@ -290,8 +307,8 @@ public:
 
     // ---- states, passives, target priorities ----
     const std::vector<std::shared_ptr<State>>& States() const { return states; }
-    // The state's own share, held by the caller (the state's Apply).
-    void AddState(const std::shared_ptr<State>& state);
+    // The state's share that its Apply took, moved into the list: the list's copy of it is the one that stays.
+    void AddState(std::shared_ptr<State> state);
     void AddControllingState(ControllingState& cState);
     // Its caller (the state's Dispose) keeps the state alive through the call.
     void RemoveState(State& state);
@@ -303,7 +320,7 @@ public:
     {
         std::vector<T*> result;
         for (const auto& state : states)
-            if (auto* typed = dynamic_cast<T*>(state.get())) result.push_back(typed);
+            if (auto* typed = StateAs<T>(*state)) result.push_back(typed);
         return result;
     }
     template <class T>
@@ -311,7 +328,7 @@ public:
     {
         int count = 0;
         for (const auto& state : states)
-            if (dynamic_cast<T*>(state.get())) ++count;
+            if (StateAs<T>(*state)) ++count;
         return count;
     }
     bool HasPendingControllingStates() const { return controllingStatePromise.has_value(); }

@@ -258,3 +258,21 @@ TEST_F(PeriodicStatesTest, AStateDroppedBeforeItsEndTakesItsBeatAndItsDurationWi
     EXPECT_NO_THROW(b->Performer.Advance(3000));
     EXPECT_EQ(dealt, 1);
 }
+
+TEST_F(PeriodicStatesTest, AFighterFindsItsStatesOfAClassByTheirExactClass)
+{
+    auto b = Prepare();
+    CFighter& owner = b->Fighter(1);
+    int dealt = 0;
+    // A beat of the poison's kind that is no poison, a poison and a fire: a class's search takes only its own
+    // instances, whatever kind another class gives itself; a base class's search takes those of every subclass.
+    Applied<ProbeDot>(b->Fighter(2), owner, dealt);
+    auto poison = Applied<States::Poison>(b->Fighter(2), owner, 1000, 2, 10);
+    auto fire = Applied<States::Fire>(b->Fighter(2), owner, 1000, 2, 10);
+    ASSERT_EQ(owner.States().size(), 3u);
+    EXPECT_EQ(owner.GetStates<States::Poison>(), std::vector<States::Poison*>{poison.get()});
+    EXPECT_EQ(owner.GetStates<States::Fire>(), std::vector<States::Fire*>{fire.get()});
+    EXPECT_EQ(owner.GetStatesCount<States::Bleeding>(), 0);
+    EXPECT_EQ(owner.GetStatesCount<States::DotDamage>(), 2);
+    EXPECT_EQ(owner.GetStatesCount<States::Dot>(), 3);
+}

@@ -75,12 +75,6 @@ BattleCommon::Tags Ability::DamageTags() const
     return BattleCommon::Tags::Create(std::span<const Tag>(tags.data(), count));
 }
 
-const BattleCommon::Tags& Ability::damageTags() const
-{
-    if (!cachedDamageTags) cachedDamageTags = DamageTags();
-    return *cachedDamageTags;
-}
-
 bool Ability::CheckTarget(CFighter& target)
 {
     for (AbilityCondition condition : data->Conditions()) {

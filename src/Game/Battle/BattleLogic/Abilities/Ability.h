@@ -76,8 +76,13 @@ protected:
     // Whether the owner turns to its target before executing.
     virtual bool NeedRotate() const { return true; }
 
-    // The set built once from DamageTags().
-    const BattleCommon::Tags& damageTags() const;
+    // The set built once from DamageTags(); inline, as most damages of a battle ask for it.
+    const BattleCommon::Tags& damageTags() const
+    {
+        if (!cachedDamageTags) [[unlikely]]
+            cachedDamageTags = DamageTags();
+        return *cachedDamageTags;
+    }
     // The owner's pausable wait.
     // kept-name: miliseconds, spelled so on purpose.
     Engine::Task<bool> Wait(int miliseconds, Engine::CancellationToken cancellationToken);

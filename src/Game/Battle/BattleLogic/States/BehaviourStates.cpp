@@ -46,8 +46,7 @@ void Petrification::Start()
     owner.Pause();
     stop = std::make_unique<Engine::CompositeDisposable>();
     stop->Add(owner.OnGetState([](State& incoming) {
-        if (incoming.Tags().HasAny({Tag::control, Tag::stun}) || dynamic_cast<PlayAnimation*>(&incoming))
-            incoming.Reject();
+        if (incoming.Tags().HasAny({Tag::control, Tag::stun}) || StateAs<PlayAnimation>(incoming)) incoming.Reject();
     }));
     stop->Add(owner.OnCalcEnemyTargetPriority([](TargetPriorityEvent& e) { e.Priority = TargetPriority::Low; }));
     stop->Add(owner.OnCalcGetDamage([f = shieldFactor](DamageCalcEvent& e) { e.Modifiers().DecreasePercent(f); }));

@@ -70,10 +70,7 @@ Engine::Task<> Stun::ExecuteInternal(Engine::CancellationToken cancellationToken
 
 // ---- Sleep ----
 
-Sleep::Sleep(Fighter& applier, CFighter& target, int duration)
-    : ControllingState(StateKind::sleep, applier, target, duration)
-{
-}
+Sleep::Sleep(Fighter& applier, CFighter& target, int duration) : ControllingState(OwnKind, applier, target, duration) {}
 
 void Sleep::Start()
 {
@@ -147,7 +144,7 @@ Engine::Task<> Disorientation::ExecuteInternal(Engine::CancellationToken cancell
 // ---- Fascinated ----
 
 Fascinated::Fascinated(Fighter& applier, CFighter& target, int duration)
-    : ControllingState(StateKind::fascinated, applier, target, duration)
+    : ControllingState(OwnKind, applier, target, duration)
 {
 }
 
@@ -181,8 +178,7 @@ Engine::Task<> Fascinated::ExecuteInternal(Engine::CancellationToken cancellatio
 
 PlayAnimation::PlayAnimation(Fighter& applier, CFighter& target, std::string animation,
                              std::optional<Position> pushBack)
-    : ControllingState(StateKind::play_animation, applier, target, std::nullopt), animation(std::move(animation)),
-      pushBackFrom(pushBack)
+    : ControllingState(OwnKind, applier, target, std::nullopt), animation(std::move(animation)), pushBackFrom(pushBack)
 {
 }
 
@@ -200,7 +196,7 @@ void PlayAnimation::Start()
 {
     if (animation == FallAnimation) {
         stop = Owner().OnGetState([](State& incoming) {
-            auto* other = dynamic_cast<PlayAnimation*>(&incoming);
+            auto* other = StateAs<PlayAnimation>(incoming);
             if (other && other->animation == HitAnimation) incoming.Reject();
         });
     }
@@ -237,7 +233,7 @@ PetrificationWait::PetrificationWait(Fighter& applier, CFighter& target, int dur
 void PetrificationWait::Start()
 {
     stop = Owner().OnGetState([](State& incoming) {
-        if (incoming.Tags().Has(Tag::control) || dynamic_cast<PlayAnimation*>(&incoming)) incoming.Reject();
+        if (incoming.Tags().Has(Tag::control) || StateAs<PlayAnimation>(incoming)) incoming.Reject();
     });
 }
 

@@ -29,6 +29,7 @@ private:
 // Sleeps until the duration ends or the first direct damage after the sleep began; never dodges meanwhile.
 class Sleep final : public ControllingState {
 public:
+    static constexpr StateKind OwnKind = StateKind::sleep;
     Sleep(Fighter& applier, CFighter& target, int duration);
     BattleLogic::StateType StateType() const override { return BattleLogic::StateType::Negative; }
 
@@ -61,6 +62,7 @@ private:
 // Attacks the owner's own team until the duration ends.
 class Fascinated final : public ControllingState {
 public:
+    static constexpr StateKind OwnKind = StateKind::fascinated;
     Fascinated(Fighter& applier, CFighter& target, int duration);
     BattleLogic::StateType StateType() const override { return BattleLogic::StateType::Negative; }
     bool Check() override;
@@ -74,6 +76,7 @@ protected:
 // A "fall" or "hit" animation, with an optional push-back away from a hex.
 class PlayAnimation final : public ControllingState {
 public:
+    static constexpr StateKind OwnKind = StateKind::play_animation;
     static constexpr const char* FallAnimation = "fall";
     static constexpr const char* HitAnimation = "hit";
 

@@ -100,17 +100,17 @@ const BattleCommon::Tags& Bleeding::DamageTags()
 }
 
 Bleeding::Bleeding(Fighter& applier, CFighter& target, int period, int periodsNumber, int damageValue)
-    : DotDamage(StateKind::bleeding, applier, target, period, periodsNumber, damageValue, "bleeding_fx")
+    : DotDamage(OwnKind, applier, target, period, periodsNumber, damageValue, "bleeding_fx")
 {
 }
 
 Fire::Fire(Fighter& applier, CFighter& target, int period, int periodsNumber, int damageValue)
-    : DotDamage(StateKind::fire, applier, target, period, periodsNumber, damageValue, "fire_fx")
+    : DotDamage(OwnKind, applier, target, period, periodsNumber, damageValue, "fire_fx")
 {
 }
 
 Poison::Poison(Fighter& applier, CFighter& target, int period, int periodsNumber, int damageValue)
-    : DotDamage(StateKind::poison, applier, target, period, periodsNumber, damageValue, "poison_fx")
+    : DotDamage(OwnKind, applier, target, period, periodsNumber, damageValue, "poison_fx")
 {
 }
 
@@ -145,7 +145,7 @@ bool Healing::ApplyValueInternal(CFighter&, int value)
 }
 
 Injury::Injury(Fighter& applier, CFighter& target, int period, int periodsNumber, int value)
-    : Dot(StateKind::injury, applier, target, period, periodsNumber, "injury_fx"), value(value)
+    : Dot(OwnKind, applier, target, period, periodsNumber, "injury_fx"), value(value)
 {
     Logger::Assert(value > 0);
 }

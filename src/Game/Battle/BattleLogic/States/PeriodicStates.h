@@ -87,6 +87,7 @@ private:
 
 class Bleeding final : public DotDamage {
 public:
+    static constexpr StateKind OwnKind = StateKind::bleeding;
     // The periodic damage's tags and `blood`.
     static const BattleCommon::Tags& DamageTags();
     Bleeding(Fighter& applier, CFighter& target, int period, int periodsNumber, int damageValue);
@@ -97,11 +98,13 @@ protected:
 
 class Fire final : public DotDamage {
 public:
+    static constexpr StateKind OwnKind = StateKind::fire;
     Fire(Fighter& applier, CFighter& target, int period, int periodsNumber, int damageValue);
 };
 
 class Poison final : public DotDamage {
 public:
+    static constexpr StateKind OwnKind = StateKind::poison;
     Poison(Fighter& applier, CFighter& target, int period, int periodsNumber, int damageValue);
 };
 
@@ -136,6 +139,7 @@ private:
 // Takes endurance every period; the value must be above 0.
 class Injury final : public Dot {
 public:
+    static constexpr StateKind OwnKind = StateKind::injury;
     Injury(Fighter& applier, CFighter& target, int period, int periodsNumber, int value);
     int CalcValuePerTick(CFighter&) override { return value; }
 

@@ -116,7 +116,9 @@ bool State::Apply()
     if (CheckCanApply()) {
         Start();
         currentState = CurrentState::Started;
-        owner->AddState(keep);
+        // From here the owner's list holds the state, and a controlling state holds itself while it cuts the
+        // owner's action: the share moves in rather than being copied and dropped.
+        owner->AddState(std::move(keep));
         return true;
     }
     if (currentState == CurrentState::Rejected) owner->ShowMessage("state_rejected", owner->IsPlayer() != IsNegative());
