@@ -369,12 +369,13 @@ FighterView::AnimationSet::AnimationSet(const std::string& setKind, DataContaine
     for (const auto& simple : data->SimpleAnimations) {
         auto player = std::make_shared<Animations::SimpleAnimation>(kind, simple);
         player->SetHeldByOwner();
-        Add(simple.Name, std::move(player));
+        Add(simple.Name, std::move(player), nullptr);
     }
     for (const auto& complex : data->ComplexAnimations) {
         auto player = std::make_shared<Animations::ComplexAnimation>(kind, complex, container);
         player->SetHeldByOwner();
-        Add(complex->Name, std::move(player));
+        Animations::ComplexAnimation* timeline = player.get();
+        Add(complex->Name, std::move(player), timeline);
     }
     // The timeline animations first: they are the attacks, played far more often than the rest, and the search
     // goes in the table's order.
@@ -382,11 +383,12 @@ FighterView::AnimationSet::AnimationSet(const std::string& setKind, DataContaine
                 animations.end());
 }
 
-void FighterView::AnimationSet::Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player)
+void FighterView::AnimationSet::Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player,
+                                    Animations::ComplexAnimation* complex)
 {
     if (Find(name)) throw ArgumentException("An item with the same key has already been added. Key: " + name);
     Animations::AnimationStopEvent* onStop = &player->OnStop();
-    animations.push_back(Entry{name, std::move(player), onStop, KeyOf(name), WordsOf(name)});
+    animations.push_back(Entry{name, std::move(player), complex, onStop, KeyOf(name), WordsOf(name)});
 }
 
 const FighterView::AnimationSet::Entry* FighterView::AnimationSet::FindLong(std::string_view name) const
@@ -448,7 +450,8 @@ Engine::Task<bool> FighterView::AnimationSet::PlayAsync(Simulator& simulator, co
 {
     Logger::Assert(SetCurrent(animation, true));
     const Entry* playing = current;
-    auto task = playing->player->PlayWithArgs(simulator, args, speed, token);
+    auto task = playing->complex ? playing->complex->PlayWith(simulator, args, speed, token)
+                                 : playing->player->PlayWithArgs(simulator, args, speed, token);
     if (paused && current == playing) playing->player->Pause();
     return task;
 }

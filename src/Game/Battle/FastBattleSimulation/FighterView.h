@@ -267,6 +267,8 @@ private:
     struct Entry {
         std::string name;
         std::shared_ptr<Animations::IAnimationPlayer> player;
+        // The same player when it is a timeline animation, which a shot plays without the virtual call.
+        Animations::ComplexAnimation* complex;
         Animations::AnimationStopEvent* onStop;
         // The name's length and last character: a kind's names are a dozen or two, and those of one length mostly
         // differ at their end (atk_m1, atk_m2), so that one comparison passes over all but the entry sought.
@@ -311,7 +313,8 @@ private:
         return nullptr;
     }
     [[gnu::noinline]] const Entry* FindLong(std::string_view name) const;
-    void Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player);
+    void Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player,
+             Animations::ComplexAnimation* complex);
     void OnAnimationStop(Animations::IAnimationPlayer& player, bool completed) override;
     // The current player stops before another becomes current; most plays find none current (the last one ended).
     [[gnu::noinline]] void StopCurrent();
