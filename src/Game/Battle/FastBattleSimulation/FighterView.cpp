@@ -22,17 +22,7 @@ namespace {
 // The walking speed a kind without one gets, as the battle's default move speed.
 constexpr float DefaultMoveSpeed = 1.0f;
 
-// The part of a hex's cell around its centre that the board's partition (HexMath::Flat::PointToHex, in units of
-// SimulationSettings::HexSize) surely gives to that hex: its column's strip right of the slanted borders, half a
-// unit to either side of the centre, and its row from a half height below the centre to the rest of the row's
-// height above it; less a margin far beyond any rounding. It holds for the hexes of the square from the origin,
-// where the partition's truncations do not meet a negative value or lose the margin.
-constexpr float CellMargin = 0.01f;
-constexpr float CellHalfWidth =
-    (HexMath::Flat::HexHalfWidth - HexMath::Flat::HexQuarterWidth - CellMargin) * SimulationSettings::HexSize;
-constexpr float CellBelow = (HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
-constexpr float CellAbove =
-    (HexMath::Flat::HexHeight - HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
+// The hexes whose cells `SetHexUnder` knows: those of the square from the origin.
 constexpr int CellSquareSide = 64;
 
 // The failures of an animation set, out of line and cold, so that a play and an end, which check for them every
@@ -130,24 +120,10 @@ void FighterView::SetHex(Position value)
     hexCentre = CellCentre(value);
 }
 
-[[gnu::always_inline]] inline void FighterView::SetHexUnder(Engine::Vector2 point)
-{
-    const float dx = point.x - hexCentre.x;
-    const float dy = point.y - hexCentre.y;
-    if (dx > -CellHalfWidth && dx < CellHalfWidth && dy > -CellBelow && dy < CellAbove) return;
-    SetHexThroughPartition(point);
-}
-
 void FighterView::SetHexThroughPartition(Engine::Vector2 point)
 {
     hex = Utils::HexFromVector2(point);
     hexCentre = CellCentre(hex);
-}
-
-void FighterView::SetBoardPoint(Engine::Vector2 value)
-{
-    position = value;
-    SetHexUnder(value);
 }
 
 Engine::Vector3 FighterView::ApplyTransform(Engine::Vector3 point) const

@@ -19,6 +19,7 @@
 #include "Engine/Math/Vector3.h"
 #include "Engine/Reactive/IDisposable.h"
 #include "Game/Battle/FastBattleSimulation/Animations/Animations.h"
+#include "Game/Common/Hexes/HexMath.h"
 #include "Game/Common/Hexes/Position.h"
 
 namespace Game::FastSimulation {
@@ -173,6 +174,17 @@ private:
     // was on, which a look at the hex's centre tells (inline into the walk's tick), and only the rest goes through
     // the board's partition.
     void SetHexUnder(Engine::Vector2 point);
+    // The part of a hex's cell around its centre that the board's partition (HexMath::Flat::PointToHex, in units of
+    // SimulationSettings::HexSize) surely gives to that hex: its column's strip right of the slanted borders, half a
+    // unit to either side of the centre, and its row from a half height below the centre to the rest of the row's
+    // height above it; less a margin far beyond any rounding. It holds for the hexes of the square from the origin,
+    // where the partition's truncations do not meet a negative value or lose the margin.
+    static constexpr float CellMargin = 0.01f;
+    static constexpr float CellHalfWidth =
+        (HexMath::Flat::HexHalfWidth - HexMath::Flat::HexQuarterWidth - CellMargin) * SimulationSettings::HexSize;
+    static constexpr float CellBelow = (HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
+    static constexpr float CellAbove =
+        (HexMath::Flat::HexHeight - HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
     [[gnu::noinline]] void SetHexThroughPartition(Engine::Vector2 point);
 
     std::string kind;
@@ -331,6 +343,21 @@ private:
     float speed = 1.0f;
     bool paused = false;
 };
+
+// Inline, with the look at the hex's centre, into every tick of a walk.
+inline void FighterView::SetBoardPoint(Engine::Vector2 value)
+{
+    position = value;
+    SetHexUnder(value);
+}
+
+[[gnu::always_inline]] inline void FighterView::SetHexUnder(Engine::Vector2 point)
+{
+    const float dx = point.x - hexCentre.x;
+    const float dy = point.y - hexCentre.y;
+    if (dx > -CellHalfWidth && dx < CellHalfWidth && dy > -CellBelow && dy < CellAbove) return;
+    SetHexThroughPartition(point);
+}
 
 // Inline: a play goes straight to the set.
 inline Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,
