@@ -353,10 +353,11 @@ FighterView::AnimationSet::AnimationSet(const std::string& setKind, DataContaine
         Animations::ComplexAnimation* timeline = player.get();
         Add(complex->Name, std::move(player), timeline);
     }
-    // The timeline animations first: they are the attacks, played far more often than the rest, and the search
-    // goes in the table's order.
+    // The timeline animations first: they are the attacks, played far more often than the rest, and a shot's search
+    // goes in the table's order (a play without arguments starts at the simple ones, which come next).
     std::rotate(animations.begin(), animations.begin() + static_cast<std::ptrdiff_t>(data->SimpleAnimations.size()),
                 animations.end());
+    simpleFrom = data->ComplexAnimations.size();
 }
 
 void FighterView::AnimationSet::Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player,
@@ -413,7 +414,7 @@ void FighterView::AnimationSet::OnAnimationStop(Animations::IAnimationPlayer& pl
 Engine::Task<bool> FighterView::AnimationSet::PlayAsync(Simulator& simulator, const std::string& animation,
                                                         const Engine::CancellationToken& token, bool force)
 {
-    if (!SetCurrent(animation, force)) return current->player->Wait(token);
+    if (!SetCurrent(animation, force, simpleFrom)) return current->player->Wait(token);
     const Entry* playing = current;
     auto task = playing->player->Play(simulator, speed, token);
     if (paused && current == playing) playing->player->Pause();

@@ -238,11 +238,12 @@ public:
     Engine::Vector3 EffectPoint() const { return effectPoint; }
 
     // Makes the named player current (stopping the one playing); false, without a restart, when it is
-    // already playing and `force` is false. Inline into every play, up to the stop of a player still current.
-    [[gnu::always_inline]] bool SetCurrent(const std::string& animation, bool force)
+    // already playing and `force` is false. Inline into every play, up to the stop of a player still current. The
+    // search starts at the table's entry `from` (see `Find`).
+    [[gnu::always_inline]] bool SetCurrent(const std::string& animation, bool force, std::size_t from = 0)
     {
         // A name is in the table once: the entry found is the current one exactly when the names are the same.
-        const Entry* entry = Find(animation);
+        const Entry* entry = Find(animation, from);
         if (!force && current && entry == current) return false;
         if (waitStop || !entry) [[unlikely]]
             FailToSetCurrent(animation);
@@ -314,14 +315,21 @@ private:
         }
         return words;
     }
-    // Inline for the short names every play asks for, which it finds without a call.
-    [[gnu::always_inline]] const Entry* Find(std::string_view name) const
+    // Inline for the short names every play asks for, which it finds without a call. The search goes from the entry
+    // `from` to the end, then from the start: a name is in the table once, so the order only tells how soon it is
+    // found (a play without arguments mostly asks for a simple animation, a rest's pause, so it starts at those).
+    [[gnu::always_inline]] const Entry* Find(std::string_view name, std::size_t from = 0) const
     {
         if (name.size() > ShortName) return FindLong(name);
         const std::uint32_t key = KeyOf(name);
         const Words words = WordsOf(name);
-        for (const Entry& entry : animations)
-            if (entry.key == key && entry.words == words) return &entry;
+        const Entry* const first = animations.data();
+        const Entry* const start = first + from;
+        const Entry* const last = first + animations.size();
+        for (const Entry* entry = start; entry != last; ++entry)
+            if (entry->key == key && entry->words == words) return entry;
+        for (const Entry* entry = first; entry != start; ++entry)
+            if (entry->key == key && entry->words == words) return entry;
         return nullptr;
     }
     [[gnu::noinline]] const Entry* FindLong(std::string_view name) const;
@@ -338,6 +346,8 @@ private:
     float moveSpeed = 0;
     Engine::Vector3 effectPoint;
     std::vector<Entry> animations;
+    // The timeline animations come first in the table, the simple ones from this entry on.
+    std::size_t simpleFrom = 0;
     const Entry* current = nullptr;
     bool waitStop = false;
     float speed = 1.0f;
