@@ -451,12 +451,12 @@ TEST_F(BattlePerformerTest, AnIdleGoesOnWhereAnAnimationRestartsAndAMissingOneHa
 
 TEST_F(BattlePerformerTest, AnAwaitedAnimationAnswersTrueAtItsEndAndFalseWhenItsTokenIsCancelled)
 {
-    auto played = performer->PlayAnimationAsync(Shared(1), "hit", {}, true);
+    auto played = performer->PlayAnimationAsync(Fighter(1), "hit", {}, true);
     Tick(0.25f, 5);
     ASSERT_TRUE(played.IsCompleted());
     EXPECT_TRUE(played.GetResult());
     Engine::CancellationTokenSource source;
-    auto cancelled = performer->PlayAnimationAsync(Shared(1), "hit", source.Token(), true);
+    auto cancelled = performer->PlayAnimationAsync(Fighter(1), "hit", source.Token(), true);
     Tick(0.25f);
     source.Cancel();
     ASSERT_TRUE(cancelled.IsCompleted());

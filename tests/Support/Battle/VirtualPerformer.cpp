@@ -248,10 +248,10 @@ void VirtualPerformer::PlayAnimation(CFighter& fighter, const std::string& anima
     Note("Animation", &fighter, animation);
 }
 
-Engine::Task<bool> VirtualPerformer::PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+Engine::Task<bool> VirtualPerformer::PlayAnimationAsync(CFighter& fighter, const std::string& animation,
                                                         Engine::CancellationToken cancellationToken, bool)
 {
-    Note("Animation", fighter.get(), animation);
+    Note("Animation", &fighter, animation);
     return Wait(AnimationMs(animation), std::move(cancellationToken));
 }
 

@@ -285,11 +285,10 @@ void CFighter::PlayAnimation(const std::string& animation)
     Performer().PlayAnimation(*this, animation);
 }
 
-Engine::Task<bool> CFighter::PlayAnimationAsync(std::string animation, Engine::CancellationToken cancellationToken,
-                                                bool force)
+Engine::Task<bool> CFighter::PlayAnimationAsync(const std::string& animation,
+                                                Engine::CancellationToken cancellationToken, bool force)
 {
-    return Performer().PlayAnimationAsync(shared_from_this(), std::move(animation), std::move(cancellationToken),
-                                          force);
+    return Performer().PlayAnimationAsync(*this, animation, std::move(cancellationToken), force);
 }
 
 void CFighter::PlayAdditionalAnimation(const std::string& animation)

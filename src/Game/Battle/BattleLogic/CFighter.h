@@ -221,7 +221,7 @@ public:
     IBattlePerformer& Performer() const { return GetBattle().Performer(); }
     void PlayIdle();
     void PlayAnimation(const std::string& animation);
-    Engine::Task<bool> PlayAnimationAsync(std::string animation, Engine::CancellationToken cancellationToken,
+    Engine::Task<bool> PlayAnimationAsync(const std::string& animation, Engine::CancellationToken cancellationToken,
                                           bool force = false);
     void PlayAdditionalAnimation(const std::string& animation);
     void StopAdditionalAnimation(const std::string& animation);

@@ -111,8 +111,9 @@ public:
     virtual std::optional<double> AnimationDuration(CFighter& fighter, const std::string& animation) = 0;
     // Starts an animation without waiting.
     virtual void PlayAnimation(CFighter& fighter, const std::string& animation) = 0;
-    // True when the animation ended, false on cancellation; `force` restarts it even while it plays.
-    virtual Engine::Task<bool> PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+    // True when the animation ended, false on cancellation; `force` restarts it even while it plays. The fighter and
+    // the name are read during the call only, as in the shots: a rest plays its animation at every pause.
+    virtual Engine::Task<bool> PlayAnimationAsync(CFighter& fighter, const std::string& animation,
                                                   Engine::CancellationToken cancellationToken, bool force) = 0;
     // Plays the attack animation and launches the shot's projectiles, whose handlers run as they land; true
     // when the shot ran to its end. The animation's name is read during the call only (an ability's kept name

@@ -305,13 +305,13 @@ std::optional<double> BattlePerfomer::AnimationDuration(CFighter& fighter, const
 
 void BattlePerfomer::PlayAnimation(CFighter&, const std::string&) {}
 
-Engine::Task<bool> BattlePerfomer::PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+Engine::Task<bool> BattlePerfomer::PlayAnimationAsync(CFighter& fighter, const std::string& animation,
                                                       Engine::CancellationToken cancellationToken, bool force)
 {
     // The caller's token goes with this call, as its waits hold it only by their registrations: a fighter's
     // action source serves the next action only when nothing else holds its token.
     const Engine::CancellationToken token = std::move(cancellationToken);
-    return GetFighterView(*fighter).PlayAnimationAsync(*simulator, animation, token, force);
+    return GetFighterView(fighter).PlayAnimationAsync(*simulator, animation, token, force);
 }
 
 namespace {

@@ -92,7 +92,7 @@ public:
     bool HasAnimation(BattleLogic::CFighter& fighter, const std::string& animation) override;
     std::optional<double> AnimationDuration(BattleLogic::CFighter& fighter, const std::string& animation) override;
     void PlayAnimation(BattleLogic::CFighter& fighter, const std::string& animation) override;
-    Engine::Task<bool> PlayAnimationAsync(std::shared_ptr<BattleLogic::CFighter> fighter, std::string animation,
+    Engine::Task<bool> PlayAnimationAsync(BattleLogic::CFighter& fighter, const std::string& animation,
                                           Engine::CancellationToken cancellationToken, bool force) override;
     Engine::Task<bool> ShootAsync(BattleLogic::CFighter& fighter, const std::string& animation,
                                   std::shared_ptr<BattleLogic::IProjectiles> projectiles,

@@ -22,17 +22,7 @@ namespace {
 // The walking speed a kind without one gets, as the battle's default move speed.
 constexpr float DefaultMoveSpeed = 1.0f;
 
-// The part of a hex's cell around its centre that the board's partition (HexMath::Flat::PointToHex, in units of
-// SimulationSettings::HexSize) surely gives to that hex: its column's strip right of the slanted borders, half a
-// unit to either side of the centre, and its row from a half height below the centre to the rest of the row's
-// height above it; less a margin far beyond any rounding. It holds for the hexes of the square from the origin,
-// where the partition's truncations do not meet a negative value or lose the margin.
-constexpr float CellMargin = 0.01f;
-constexpr float CellHalfWidth =
-    (HexMath::Flat::HexHalfWidth - HexMath::Flat::HexQuarterWidth - CellMargin) * SimulationSettings::HexSize;
-constexpr float CellBelow = (HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
-constexpr float CellAbove =
-    (HexMath::Flat::HexHeight - HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
+// The hexes whose cells `SetHexUnder` knows: those of the square from the origin.
 constexpr int CellSquareSide = 64;
 
 // The failures of an animation set, out of line and cold, so that a play and an end, which check for them every
@@ -128,24 +118,10 @@ void FighterView::SetHex(Position value)
     hexCentre = CellCentre(value);
 }
 
-[[gnu::always_inline]] inline void FighterView::SetHexUnder(Engine::Vector2 point)
-{
-    const float dx = point.x - hexCentre.x;
-    const float dy = point.y - hexCentre.y;
-    if (dx > -CellHalfWidth && dx < CellHalfWidth && dy > -CellBelow && dy < CellAbove) return;
-    SetHexThroughPartition(point);
-}
-
 void FighterView::SetHexThroughPartition(Engine::Vector2 point)
 {
     hex = Utils::HexFromVector2(point);
     hexCentre = CellCentre(hex);
-}
-
-void FighterView::SetBoardPoint(Engine::Vector2 value)
-{
-    position = value;
-    SetHexUnder(value);
 }
 
 Engine::Vector3 FighterView::ApplyTransform(Engine::Vector3 point) const
@@ -373,24 +349,27 @@ FighterView::AnimationSet::AnimationSet(const std::string& setKind, DataContaine
     for (const auto& simple : data->SimpleAnimations) {
         auto player = std::make_shared<Animations::SimpleAnimation>(kind, simple);
         player->SetHeldByOwner();
-        Add(simple.Name, std::move(player));
+        Add(simple.Name, std::move(player), nullptr);
     }
     for (const auto& complex : data->ComplexAnimations) {
         auto player = std::make_shared<Animations::ComplexAnimation>(kind, complex, container);
         player->SetHeldByOwner();
-        Add(complex->Name, std::move(player));
+        Animations::ComplexAnimation* timeline = player.get();
+        Add(complex->Name, std::move(player), timeline);
     }
-    // The timeline animations first: they are the attacks, played far more often than the rest, and the search
-    // goes in the table's order.
+    // The timeline animations first: they are the attacks, played far more often than the rest, and a shot's search
+    // goes in the table's order (a play without arguments starts at the simple ones, which come next).
     std::rotate(animations.begin(), animations.begin() + static_cast<std::ptrdiff_t>(data->SimpleAnimations.size()),
                 animations.end());
+    simpleFrom = data->ComplexAnimations.size();
 }
 
-void FighterView::AnimationSet::Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player)
+void FighterView::AnimationSet::Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player,
+                                    Animations::ComplexAnimation* complex)
 {
     if (Find(name)) throw ArgumentException("An item with the same key has already been added. Key: " + name);
     Animations::AnimationStopEvent* onStop = &player->OnStop();
-    animations.push_back(Entry{name, std::move(player), onStop, KeyOf(name), WordsOf(name)});
+    animations.push_back(Entry{name, std::move(player), complex, onStop, KeyOf(name), WordsOf(name)});
 }
 
 const FighterView::AnimationSet::Entry* FighterView::AnimationSet::FindLong(std::string_view name) const
@@ -439,7 +418,7 @@ void FighterView::AnimationSet::OnAnimationStop(Animations::IAnimationPlayer& pl
 Engine::Task<bool> FighterView::AnimationSet::PlayAsync(Simulator& simulator, const std::string& animation,
                                                         const Engine::CancellationToken& token, bool force)
 {
-    if (!SetCurrent(animation, force)) return current->player->Wait(token);
+    if (!SetCurrent(animation, force, simpleFrom)) return current->player->Wait(token);
     const Entry* playing = current;
     auto task = playing->player->Play(simulator, speed, token);
     if (paused && current == playing) playing->player->Pause();
@@ -452,7 +431,8 @@ Engine::Task<bool> FighterView::AnimationSet::PlayAsync(Simulator& simulator, co
 {
     Logger::Assert(SetCurrent(animation, true));
     const Entry* playing = current;
-    auto task = playing->player->PlayWithArgs(simulator, args, speed, token);
+    auto task = playing->complex ? playing->complex->PlayWith(simulator, args, speed, token)
+                                 : playing->player->PlayWithArgs(simulator, args, speed, token);
     if (paused && current == playing) playing->player->Pause();
     return task;
 }

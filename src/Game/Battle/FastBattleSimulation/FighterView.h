@@ -19,6 +19,7 @@
 #include "Engine/Math/Vector3.h"
 #include "Engine/Reactive/IDisposable.h"
 #include "Game/Battle/FastBattleSimulation/Animations/Animations.h"
+#include "Game/Common/Hexes/HexMath.h"
 #include "Game/Common/Hexes/Position.h"
 #include "Game/Subsystems/Tickable/TickListener.h"
 
@@ -174,6 +175,17 @@ private:
     // was on, which a look at the hex's centre tells (inline into the walk's tick), and only the rest goes through
     // the board's partition.
     void SetHexUnder(Engine::Vector2 point);
+    // The part of a hex's cell around its centre that the board's partition (HexMath::Flat::PointToHex, in units of
+    // SimulationSettings::HexSize) surely gives to that hex: its column's strip right of the slanted borders, half a
+    // unit to either side of the centre, and its row from a half height below the centre to the rest of the row's
+    // height above it; less a margin far beyond any rounding. It holds for the hexes of the square from the origin,
+    // where the partition's truncations do not meet a negative value or lose the margin.
+    static constexpr float CellMargin = 0.01f;
+    static constexpr float CellHalfWidth =
+        (HexMath::Flat::HexHalfWidth - HexMath::Flat::HexQuarterWidth - CellMargin) * SimulationSettings::HexSize;
+    static constexpr float CellBelow = (HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
+    static constexpr float CellAbove =
+        (HexMath::Flat::HexHeight - HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
     [[gnu::noinline]] void SetHexThroughPartition(Engine::Vector2 point);
 
     std::string kind;
@@ -232,11 +244,12 @@ public:
     Engine::Vector3 EffectPoint() const { return effectPoint; }
 
     // Makes the named player current (stopping the one playing); false, without a restart, when it is
-    // already playing and `force` is false. Inline into every play, up to the stop of a player still current.
-    [[gnu::always_inline]] bool SetCurrent(const std::string& animation, bool force)
+    // already playing and `force` is false. Inline into every play, up to the stop of a player still current. The
+    // search starts at the table's entry `from` (see `Find`).
+    [[gnu::always_inline]] bool SetCurrent(const std::string& animation, bool force, std::size_t from = 0)
     {
         // A name is in the table once: the entry found is the current one exactly when the names are the same.
-        const Entry* entry = Find(animation);
+        const Entry* entry = Find(animation, from);
         if (!force && current && entry == current) return false;
         if (waitStop || !entry) [[unlikely]]
             FailToSetCurrent(animation);
@@ -273,6 +286,8 @@ private:
     struct Entry {
         std::string name;
         std::shared_ptr<Animations::IAnimationPlayer> player;
+        // The same player when it is a timeline animation, which a shot plays without the virtual call.
+        Animations::ComplexAnimation* complex;
         Animations::AnimationStopEvent* onStop;
         // The name's length and last character: a kind's names are a dozen or two, and those of one length mostly
         // differ at their end (atk_m1, atk_m2), so that one comparison passes over all but the entry sought.
@@ -306,18 +321,26 @@ private:
         }
         return words;
     }
-    // Inline for the short names every play asks for, which it finds without a call.
-    [[gnu::always_inline]] const Entry* Find(std::string_view name) const
+    // Inline for the short names every play asks for, which it finds without a call. The search goes from the entry
+    // `from` to the end, then from the start: a name is in the table once, so the order only tells how soon it is
+    // found (a play without arguments mostly asks for a simple animation, a rest's pause, so it starts at those).
+    [[gnu::always_inline]] const Entry* Find(std::string_view name, std::size_t from = 0) const
     {
         if (name.size() > ShortName) return FindLong(name);
         const std::uint32_t key = KeyOf(name);
         const Words words = WordsOf(name);
-        for (const Entry& entry : animations)
-            if (entry.key == key && entry.words == words) return &entry;
+        const Entry* const first = animations.data();
+        const Entry* const start = first + from;
+        const Entry* const last = first + animations.size();
+        for (const Entry* entry = start; entry != last; ++entry)
+            if (entry->key == key && entry->words == words) return entry;
+        for (const Entry* entry = first; entry != start; ++entry)
+            if (entry->key == key && entry->words == words) return entry;
         return nullptr;
     }
     [[gnu::noinline]] const Entry* FindLong(std::string_view name) const;
-    void Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player);
+    void Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player,
+             Animations::ComplexAnimation* complex);
     void OnAnimationStop(Animations::IAnimationPlayer& player, bool completed) override;
     // The current player stops before another becomes current; most plays find none current (the last one ended).
     [[gnu::noinline]] void StopCurrent();
@@ -329,11 +352,28 @@ private:
     float moveSpeed = 0;
     Engine::Vector3 effectPoint;
     std::vector<Entry> animations;
+    // The timeline animations come first in the table, the simple ones from this entry on.
+    std::size_t simpleFrom = 0;
     const Entry* current = nullptr;
     bool waitStop = false;
     float speed = 1.0f;
     bool paused = false;
 };
+
+// Inline, with the look at the hex's centre, into every tick of a walk.
+inline void FighterView::SetBoardPoint(Engine::Vector2 value)
+{
+    position = value;
+    SetHexUnder(value);
+}
+
+[[gnu::always_inline]] inline void FighterView::SetHexUnder(Engine::Vector2 point)
+{
+    const float dx = point.x - hexCentre.x;
+    const float dy = point.y - hexCentre.y;
+    if (dx > -CellHalfWidth && dx < CellHalfWidth && dy > -CellBelow && dy < CellAbove) return;
+    SetHexThroughPartition(point);
+}
 
 // Inline: a play goes straight to the set.
 inline Engine::Task<bool> FighterView::PlayAnimationAsync(Simulator& simulator, const std::string& animation,

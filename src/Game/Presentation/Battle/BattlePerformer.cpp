@@ -292,10 +292,10 @@ void BattlePerformer::PlayAnimation(CFighter& fighter, const std::string& animat
     ViewOf(fighter).PlayAnimation(animation, true);
 }
 
-Engine::Task<bool> BattlePerformer::PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+Engine::Task<bool> BattlePerformer::PlayAnimationAsync(CFighter& fighter, const std::string& animation,
                                                        Engine::CancellationToken cancellationToken, bool force)
 {
-    return AnimationsOf(ViewOf(*fighter)).PlayAsync(animation, nullptr, std::move(cancellationToken), force);
+    return AnimationsOf(ViewOf(fighter)).PlayAsync(animation, nullptr, std::move(cancellationToken), force);
 }
 
 void BattlePerformer::PlayAdditionalAnimation(CFighter& fighter, const std::string& animation)

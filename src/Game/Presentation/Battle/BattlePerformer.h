@@ -139,7 +139,7 @@ public:
     bool HasAnimation(CFighter& fighter, const std::string& animation) override;
     std::optional<double> AnimationDuration(CFighter& fighter, const std::string& animation) override;
     void PlayAnimation(CFighter& fighter, const std::string& animation) override;
-    Engine::Task<bool> PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+    Engine::Task<bool> PlayAnimationAsync(CFighter& fighter, const std::string& animation,
                                           Engine::CancellationToken cancellationToken, bool force) override;
     Engine::Task<bool> ShootAsync(CFighter& fighter, const std::string& animation,
                                   std::shared_ptr<BattleLogic::IProjectiles> projectiles,

@@ -375,12 +375,11 @@ void BattleDebugPerformerBase::PlayAnimation(CFighter& fighter, const std::strin
     performer->PlayAnimation(fighter, animation);
 }
 
-Engine::Task<bool> BattleDebugPerformerBase::PlayAnimationAsync(std::shared_ptr<CFighter> fighter,
-                                                                std::string animation,
+Engine::Task<bool> BattleDebugPerformerBase::PlayAnimationAsync(CFighter& fighter, const std::string& animation,
                                                                 Engine::CancellationToken cancellationToken, bool force)
 {
-    Log<PlayAnimationAsyncLog>(snapshots.Of(*fighter), animation);
-    return performer->PlayAnimationAsync(std::move(fighter), std::move(animation), std::move(cancellationToken), force);
+    Log<PlayAnimationAsyncLog>(snapshots.Of(fighter), animation);
+    return performer->PlayAnimationAsync(fighter, animation, std::move(cancellationToken), force);
 }
 
 Engine::Task<bool> BattleDebugPerformerBase::ShootAsync(CFighter& fighter, const std::string& animation,

@@ -98,7 +98,7 @@ public:
     bool HasAnimation(CFighter& fighter, const std::string& animation) final;
     std::optional<double> AnimationDuration(CFighter& fighter, const std::string& animation) final;
     void PlayAnimation(CFighter& fighter, const std::string& animation) final;
-    Engine::Task<bool> PlayAnimationAsync(std::shared_ptr<CFighter> fighter, std::string animation,
+    Engine::Task<bool> PlayAnimationAsync(CFighter& fighter, const std::string& animation,
                                           Engine::CancellationToken cancellationToken, bool force) final;
     Engine::Task<bool> ShootAsync(CFighter& fighter, const std::string& animation,
                                   std::shared_ptr<IProjectiles> projectiles,

@@ -45,12 +45,6 @@ void LandWithFollowUps(Simulator& simulator, DataContainer& container, const Pro
     FireInvisibleFollowUps(simulator, container, arg.FollowUps(std::move(next), impact), muzzle, animationName);
 }
 
-// Out of line and cold: a play checks for it every time.
-[[gnu::noinline, gnu::cold]] void FailTracksCount(std::size_t shots, int tracks, const std::string& animation)
-{
-    Logger::Assert(false, fmt::format("Incorrect number of projectiles {0} <> {1} in {2}", shots, tracks, animation));
-}
-
 } // namespace
 
 std::int64_t AnimationTime(double seconds)
@@ -141,11 +135,6 @@ void ShootClip::CreateClips(ComplexAnimation& parent, std::shared_ptr<const Anim
     }
 }
 
-void ShootClip::ScheduleWithSpeed(Simulator& simulator, float speed)
-{
-    AnimationEvent::Schedule(simulator, shotTime, speed);
-}
-
 void ShootClip::UpdateSpeed(float speed)
 {
     AnimationEvent::UpdateSpeed(speed);
@@ -165,12 +154,6 @@ void ShootClip::Dispose()
 {
     Cancel();
     projectilesArg.reset();
-}
-
-void ShootClip::SetProjectiles(std::shared_ptr<ProjectilesArg> arg, int index)
-{
-    projectilesArg = std::move(arg);
-    projectilesIndex = index;
 }
 
 void ShootClip::Execute(Simulator& simulator)
@@ -255,18 +238,6 @@ void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std:
 
 // ---- ComplexAnimation ----
 
-class ComplexAnimation::DurationEvent final : public AnimationAsyncEvent {
-public:
-    explicit DurationEvent(ComplexAnimation& parent) : parent(&parent) {}
-    ComplexAnimation* parent;
-
-protected:
-    void OnCompleting(bool completed) override
-    {
-        if (parent) parent->OnDurationEnd(completed);
-    }
-};
-
 ComplexAnimation::ComplexAnimation(const std::string& ownerKind,
                                    std::shared_ptr<const AnimationsInfo::ComplexAnimation> record,
                                    DataContainer& dataContainer, const std::string* keptName)
@@ -300,35 +271,15 @@ void ComplexAnimation::SetHeldByOwner()
     for (const auto& clip : clipEvents) clip->SetHeldByOwner();
 }
 
-// Inline into the play of every attack.
-[[gnu::always_inline]] inline void ComplexAnimation::ScheduleClips(Simulator& simulator, const AnimationArgs& args,
-                                                                   float speed)
+void ComplexAnimation::FailTracksCount(int tracks) const
 {
-    // The clips and the argument read once: a shot's schedule cannot change either, which the compiler does not know
-    // of the calls between.
-    const std::shared_ptr<ProjectilesArg>& arg = args.Projectiles;
-    const std::shared_ptr<ShootClip>* const clips = clipEvents.data();
-    const std::size_t count = clipEvents.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        clips[i]->SetProjectiles(arg, static_cast<int>(i));
-        clips[i]->ScheduleWithSpeed(simulator, speed);
-    }
-    const int tracks = arg ? arg->TracksCount() : 0;
-    if (static_cast<int>(count) != tracks) FailTracksCount(count, tracks, data->Name);
+    Logger::Assert(
+        false, fmt::format("Incorrect number of projectiles {0} <> {1} in {2}", clipEvents.size(), tracks, data->Name));
 }
 
 Engine::Task<bool> ComplexAnimation::Play(Simulator& simulator, float speed, const Engine::CancellationToken& token)
 {
     for (const auto& clip : clipEvents) clip->ScheduleWithSpeed(simulator, speed);
-    durationEvent->Schedule(simulator, durationMs, speed);
-    playing = true;
-    return durationEvent->Wait(token);
-}
-
-Engine::Task<bool> ComplexAnimation::PlayWithArgs(Simulator& simulator, const AnimationArgs& args, float speed,
-                                                  const Engine::CancellationToken& token)
-{
-    ScheduleClips(simulator, args, speed);
     durationEvent->Schedule(simulator, durationMs, speed);
     playing = true;
     return durationEvent->Wait(token);

@@ -79,12 +79,20 @@ public:
                       std::shared_ptr<const AnimationsInfo::Projectile>* record = nullptr);
 
     bool Disposed() const override { return EventCore::Disposed(); }
-    void ScheduleWithSpeed(Simulator& simulator, float speed) override;
+    // Inline into the play of every attack, as the binding below.
+    void ScheduleWithSpeed(Simulator& simulator, float speed) override
+    {
+        AnimationEvent::Schedule(simulator, shotTime, speed);
+    }
     void UpdateSpeed(float speed) override;
     void Pause() override;
     void Resume() override;
     void Dispose() override;
-    void SetProjectiles(std::shared_ptr<ProjectilesArg> arg, int index);
+    void SetProjectiles(const std::shared_ptr<ProjectilesArg>& arg, int index)
+    {
+        projectilesArg = arg;
+        projectilesIndex = index;
+    }
     void Execute(Simulator& simulator) override;
     std::int64_t ShotTime() const { return shotTime; }
 
@@ -123,7 +131,14 @@ public:
 
     Engine::Task<bool> Play(Simulator& simulator, float speed, const Engine::CancellationToken& token) override;
     Engine::Task<bool> PlayWithArgs(Simulator& simulator, const AnimationArgs& args, float speed,
-                                    const Engine::CancellationToken& token) override;
+                                    const Engine::CancellationToken& token) final
+    {
+        return PlayWith(simulator, args, speed, token);
+    }
+    // The same without the virtual call, inline: an animation set knows its timeline players and plays one at every
+    // attack.
+    Engine::Task<bool> PlayWith(Simulator& simulator, const AnimationArgs& args, float speed,
+                                const Engine::CancellationToken& token);
     // Binds shot i to track i of the argument and schedules the shots only; then the number of shots must
     // equal the number of tracks ("Incorrect number of projectiles {shots} <> {tracks} in {name}").
     void PlayClips(Simulator& simulator, const AnimationArgs& args, float speed);
@@ -137,6 +152,8 @@ public:
 private:
     class DurationEvent;
     void ScheduleClips(Simulator& simulator, const AnimationArgs& args, float speed);
+    // Out of line and cold: a play checks for it every time.
+    [[gnu::noinline, gnu::cold]] void FailTracksCount(int tracks) const;
     void OnDurationEnd(bool completed);
     void DisposeClips();
 
@@ -151,6 +168,45 @@ private:
     AnimationStopEvent onStop;
     bool playing = false;
 };
+
+class ComplexAnimation::DurationEvent final : public AnimationAsyncEvent {
+public:
+    explicit DurationEvent(ComplexAnimation& parent) : parent(&parent) {}
+    ComplexAnimation* parent;
+
+protected:
+    void OnCompleting(bool completed) override
+    {
+        if (parent) parent->OnDurationEnd(completed);
+    }
+};
+
+// Inline into the play of every attack.
+[[gnu::always_inline]] inline void ComplexAnimation::ScheduleClips(Simulator& simulator, const AnimationArgs& args,
+                                                                   float speed)
+{
+    // The clips and the argument read once: a shot's schedule cannot change either, which the compiler does not know
+    // of the calls between.
+    const std::shared_ptr<ProjectilesArg>& arg = args.Projectiles;
+    const std::shared_ptr<ShootClip>* const clips = clipEvents.data();
+    const std::size_t count = clipEvents.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        clips[i]->SetProjectiles(arg, static_cast<int>(i));
+        clips[i]->ScheduleWithSpeed(simulator, speed);
+    }
+    const int tracks = arg ? arg->TracksCount() : 0;
+    if (static_cast<int>(count) != tracks) FailTracksCount(tracks);
+}
+
+[[gnu::always_inline]] inline Engine::Task<bool> ComplexAnimation::PlayWith(Simulator& simulator,
+                                                                            const AnimationArgs& args, float speed,
+                                                                            const Engine::CancellationToken& token)
+{
+    ScheduleClips(simulator, args, speed);
+    durationEvent->Schedule(simulator, durationMs, speed);
+    playing = true;
+    return durationEvent->Wait(token);
+}
 
 // A projectile on its way: it hits when it arrives, and one with follow-ups plays its death animation there,
 // whose shots fire the follow-ups from the point of impact. Flights go at speed 1, whatever the shooter does.

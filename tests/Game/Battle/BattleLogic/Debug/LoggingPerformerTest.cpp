@@ -115,9 +115,9 @@ TEST_F(LoggingPerformerTest, ACallOfAnotherKindThanRecordedIsReportedAndTheBattl
     auto start = std::make_shared<StartBattleLog>(false);
     Validating performer(inner, DumpOf({start, recordedAsync, recordedPlain}));
     performer.StartBattle(battle, false);
-    performer.PlayIdle(Fighter(1)); // a plain record against the async one
-    (void)performer.PlayAnimationAsync(Fighter(1).shared_from_this(), "idle", {}, false); // async against plain
-    performer.PlayIdle(Fighter(1)); // beyond the dump: not compared
+    performer.PlayIdle(Fighter(1));                                    // a plain record against the async one
+    (void)performer.PlayAnimationAsync(Fighter(1), "idle", {}, false); // async against plain
+    performer.PlayIdle(Fighter(1));                                    // beyond the dump: not compared
     inner.Advance(1000);
     ASSERT_EQ(performer.Reports.size(), 2u);
     EXPECT_EQ(performer.Reports[0].rfind("logs not equal\n<color=#A500FF>{\"LogCommand\":\"PlayAnimation\"", 0), 0u)
