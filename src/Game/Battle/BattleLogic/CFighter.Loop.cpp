@@ -88,13 +88,13 @@ DefaultAbility::TakeTurn(ITargetsProvider& targetsProvider, const Engine::Cancel
     CFighter& owner = Owner();
     // A turn that may rest starts the routine: its rest phase is the routine's.
     if (EState != EnduranceState::Spend || owner.Endurance() == 0)
-        return Turn(Routine(targetsProvider, cancellationToken, std::nullopt));
+        return Turn(Routine(targetsProvider, cancellationToken, TargetChoice::NotYet()));
     if (cancellationToken.IsCancellationRequested()) return {};
 
-    TargetChoice targeting = DoTargeting(targetsProvider, cancellationToken);
+    const TargetChoice targeting = DoTargeting(targetsProvider, cancellationToken);
     // A walk, or no target, goes on in the routine, from the targeting.
-    CFighter* target = targeting.IsImmediate() ? targeting.await_resume() : nullptr;
-    if (!target) return Turn(Routine(targetsProvider, cancellationToken, std::move(targeting)));
+    CFighter* target = targeting.Target();
+    if (!target) return Turn(Routine(targetsProvider, cancellationToken, targeting));
     owner.SetCurrentTarget(target);
     if (cancellationToken.IsCancellationRequested()) return {};
 
