@@ -157,7 +157,7 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
             case LifeState::Died: {
                 busyState = BusyState::WaitResurection;
                 const auto resurrection = WhenResurrectedAsync();
-                if (!co_await WaitOrCancelled(resurrection, lifeToken)) continue;
+                if (!co_await TaskOrCancellation(resurrection, lifeToken)) continue;
                 const ResurectData resurectData = resurrection.GetResult();
                 GetBattle().HandleFighterResurrecting(*this);
                 busyState = BusyState::Resurecting;
@@ -206,7 +206,7 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
                         } else {
                             auto resurrected = OppositeTeam().WhenSomeoneResurrectedAsync();
                             busyState = BusyState::WaitEnemies;
-                            co_await WaitOrCancelled(std::move(resurrected), token);
+                            co_await TaskOrCancellation(std::move(resurrected), token);
                         }
                     }
                 } catch (...) {
