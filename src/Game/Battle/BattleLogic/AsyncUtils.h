@@ -29,21 +29,54 @@ private:
 
 } // namespace Detail
 
-// Waits for whichever comes first: the task (true, also when it failed) or the token's cancellation (false).
-// The task runs on when the token wins; its outcome is then ignored.
+// Whichever comes first: the task (true, also when it failed) or the token's cancellation (false), awaited in the
+// frame of the routine that awaits it (a fighter's loop waits so for its rise and for an enemy's). The answer is
+// there at once for a task already ended or a token already cancelled; else the registration, held until the
+// awaiting routine resumes, and the watch of the task, which runs on when the token wins (its outcome then
+// ignored). Only as the operand of co_await.
+template <class T>
+class [[nodiscard]] TaskOrCancellation {
+public:
+    TaskOrCancellation(Engine::Task<T> task, const Engine::CancellationToken& token)
+    {
+        if (task.IsCompleted()) {
+            answer = true;
+            return;
+        }
+        if (token.IsCancellationRequested()) {
+            answer = false;
+            return;
+        }
+        registration = token.Register([first = this->first]() mutable { first.TrySetResult(false); });
+        [](Engine::Task<T> watched, Engine::TaskCompletionSource<bool> done) -> Engine::Task<> {
+            co_await Detail::CompletionOf<T>(watched);
+            done.TrySetResult(true);
+        }(std::move(task), first)
+                                                                                    .Forget();
+        firstTask = first.GetTask();
+    }
+    TaskOrCancellation(const TaskOrCancellation&) = delete;
+    TaskOrCancellation& operator=(const TaskOrCancellation&) = delete;
+
+    bool await_ready() const noexcept { return !firstTask.IsValid() || firstTask.IsCompleted(); }
+    void await_suspend(std::coroutine_handle<> continuation)
+    {
+        firstTask.operator co_await().await_suspend(continuation);
+    }
+    bool await_resume() const { return firstTask.IsValid() ? firstTask.GetResult() : answer; }
+
+private:
+    Engine::TaskCompletionSource<bool> first;
+    Engine::CancellationTokenRegistration registration;
+    Engine::Task<bool> firstTask;
+    bool answer = false;
+};
+
+// TaskOrCancellation as a task of its own.
 template <class T>
 Engine::Task<bool> WaitOrCancelled(Engine::Task<T> task, Engine::CancellationToken token)
 {
-    if (task.IsCompleted()) co_return true;
-    if (token.IsCancellationRequested()) co_return false;
-    Engine::TaskCompletionSource<bool> first;
-    auto registration = token.Register([first]() mutable { first.TrySetResult(false); });
-    [](Engine::Task<T> watched, Engine::TaskCompletionSource<bool> done) -> Engine::Task<> {
-        co_await Detail::CompletionOf<T>(watched);
-        done.TrySetResult(true);
-    }(task, first)
-                                                                                .Forget();
-    co_return co_await first.GetTask();
+    co_return co_await TaskOrCancellation<T>(std::move(task), token);
 }
 
 // Ends when the token is cancelled (at once when it already is). A token that can never be cancelled never

@@ -88,13 +88,13 @@ DefaultAbility::TakeTurn(ITargetsProvider& targetsProvider, const Engine::Cancel
     CFighter& owner = Owner();
     // A turn that may rest starts the routine: its rest phase is the routine's.
     if (EState != EnduranceState::Spend || owner.Endurance() == 0)
-        return Turn(Routine(targetsProvider, cancellationToken, std::nullopt));
+        return Turn(Routine(targetsProvider, cancellationToken, TargetChoice::NotYet()));
     if (cancellationToken.IsCancellationRequested()) return {};
 
-    TargetChoice targeting = DoTargeting(targetsProvider, cancellationToken);
+    const TargetChoice targeting = DoTargeting(targetsProvider, cancellationToken);
     // A walk, or no target, goes on in the routine, from the targeting.
-    CFighter* target = targeting.IsImmediate() ? targeting.await_resume() : nullptr;
-    if (!target) return Turn(Routine(targetsProvider, cancellationToken, std::move(targeting)));
+    CFighter* target = targeting.Target();
+    if (!target) return Turn(Routine(targetsProvider, cancellationToken, targeting));
     owner.SetCurrentTarget(target);
     if (cancellationToken.IsCancellationRequested()) return {};
 
@@ -147,12 +147,24 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
             switch (lifeState) {
             case LifeState::Resurrecting:
                 throw InvalidOperationException("Resurrection LifeState in cycle");
-            case LifeState::Dying:
-                co_await ProcessDeath();
+            case LifeState::Dying: {
+                // A death and a rise are taken in this frame, not in routines of their own.
+                const Engine::Task<> death = BeginDeath();
+                if (death.IsValid()) co_await death;
+                EndDeath();
                 continue;
-            case LifeState::Died:
-                co_await ProcessResurrection(lifeToken);
+            }
+            case LifeState::Died: {
+                busyState = BusyState::WaitResurection;
+                const auto resurrection = WhenResurrectedAsync();
+                if (!co_await TaskOrCancellation(resurrection, lifeToken)) continue;
+                const ResurectData resurectData = resurrection.GetResult();
+                GetBattle().HandleFighterResurrecting(*this);
+                busyState = BusyState::Resurecting;
+                co_await Performer().ActivateFighterAsync(self, lifeToken, false, "resurrect", "debuff_fx");
+                Rise(resurectData);
                 continue;
+            }
             case LifeState::Alive:
                 break;
             }
@@ -194,7 +206,7 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
                         } else {
                             auto resurrected = OppositeTeam().WhenSomeoneResurrectedAsync();
                             busyState = BusyState::WaitEnemies;
-                            co_await WaitOrCancelled(std::move(resurrected), token);
+                            co_await TaskOrCancellation(std::move(resurrected), token);
                         }
                     }
                 } catch (...) {
@@ -247,9 +259,8 @@ void CFighter::EndLoop()
     loopRunning = false;
 }
 
-Engine::Task<> CFighter::ProcessDeath()
+Engine::Task<> CFighter::BeginDeath()
 {
-    auto self = shared_from_this();
     busyState = BusyState::Die;
     DieEvent dieEvent(this);
     beforeDieEvent.Raise(dieEvent);
@@ -257,10 +268,15 @@ Engine::Task<> CFighter::ProcessDeath()
     KillSummoned();
     Board().RemoveOccupant(*this);
     scheduledActionsQueue->Clear();
-    if (Health() >= 1)
+    if (Health() >= 1) {
         Performer().DeactivateFighter(*this, IsSummoned());
-    else
-        co_await Performer().DeathAsync(self, dieEvent.CustomDeathArgs);
+        return {};
+    }
+    return Performer().DeathAsync(shared_from_this(), dieEvent.CustomDeathArgs);
+}
+
+void CFighter::EndDeath()
+{
     GetTeam().AddMana(ManaCapacity());
     manaCapacityRP.SetValue(0);
     if (lifeState == LifeState::Dying) {
@@ -271,20 +287,11 @@ Engine::Task<> CFighter::ProcessDeath()
     }
 }
 
-Engine::Task<> CFighter::ProcessResurrection(Engine::CancellationToken lifeToken)
+void CFighter::Rise(const ResurectData& data)
 {
-    auto self = shared_from_this();
-    busyState = BusyState::WaitResurection;
-    auto resurrection = WhenResurrectedAsync();
-    const bool resurrected = co_await WaitOrCancelled(resurrection, lifeToken);
-    if (!resurrected) co_return;
-    const ResurectData resurectData = resurrection.GetResult();
-    GetBattle().HandleFighterResurrecting(*this);
-    busyState = BusyState::Resurecting;
-    co_await Performer().ActivateFighterAsync(self, lifeToken, false, "resurrect", "debuff_fx");
     SetLifeState(LifeState::Alive);
-    SetEndurance(resurectData.Endurance.value_or(MaxEndurance()));
-    SetArmor(resurectData.Health);
+    SetEndurance(data.Endurance.value_or(MaxEndurance()));
+    SetArmor(data.Health);
     Performer().ShowBattleStatus(*this, true);
     for (auto& ultimate : ultimates) ultimate->Start(false);
     for (auto& passive : passives) passive->Activate();

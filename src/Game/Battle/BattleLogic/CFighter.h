@@ -422,8 +422,12 @@ private:
     void EndAction();
     // The last ultimate that can be used now, with its targets; null for none.
     UltimateAbility* ChooseUltimate(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets);
-    Engine::Task<> ProcessDeath();
-    Engine::Task<> ProcessResurrection(Engine::CancellationToken lifeToken);
+    // A death's and a rise's steps around what the loop awaits between them (the death's animation, the wait for
+    // the rise and its animation), in the loop's own frame: the death's task, or none when the fighter leaves
+    // without one.
+    Engine::Task<> BeginDeath();
+    void EndDeath();
+    void Rise(const ResurectData& data);
     Engine::Task<> DebugAction(TargetsProvider& targetsProvider, Engine::CancellationToken token);
     void EndLoop();
     // The checks, the health and the abilities and passives, from the data's own lists or from copies of them;

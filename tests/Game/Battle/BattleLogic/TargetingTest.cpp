@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
-#include "Engine/Tasks/TaskCompletionSource.h"
 #include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/States/ControllingStates.h"
@@ -41,17 +39,6 @@ std::vector<int> Ids(const std::vector<CFighter*>& fighters)
     std::vector<int> ids;
     for (CFighter* fighter : fighters) ids.push_back(fighter->Id());
     return ids;
-}
-
-// Awaits a targeting's answer and tells what it found, or how it failed.
-Engine::Task<> AwaitChoice(TargetChoice choice, std::string* outcome)
-{
-    try {
-        CFighter* target = co_await choice;
-        *outcome = target ? std::to_string(target->Id()) : "none";
-    } catch (const std::exception& e) {
-        *outcome = std::string("failed: ") + e.what();
-    }
 }
 
 class TargetingTest : public ::testing::Test {
@@ -245,31 +232,27 @@ TEST_F(TargetingTest, TheFirstEnemyFollowsEveryMoveAndTarget)
     EXPECT_EQ(first(), "3@3") << "it dies";
 }
 
-// A targeting answers at once, or with the walk it starts: the attack goes on when the walk ends, with its answer
-// or its failure.
-TEST_F(TargetingTest, AChoiceIsReadyAtOnceOrWhenItsWalkEnds)
+// A targeting answers its target (or none) at once, or names the enemy out of reach that the routine's walk starts
+// from, with no target yet.
+TEST_F(TargetingTest, AChoiceIsATargetAtOnceOrTheStartOfAWalk)
 {
     auto b = Surrounded(1);
     CFighter& enemy = b->Fighter(2);
-    std::string outcome;
-    AwaitChoice(&enemy, &outcome).Forget();
-    EXPECT_EQ(outcome, "2");
-    AwaitChoice(static_cast<CFighter*>(nullptr), &outcome).Forget();
-    EXPECT_EQ(outcome, "none");
+    EXPECT_FALSE(TargetChoice::NotYet().IsMade()) << "a routine from its rest phase makes its own";
+    const TargetChoice found(&enemy);
+    EXPECT_TRUE(found.IsMade());
+    EXPECT_TRUE(found.IsImmediate());
+    EXPECT_EQ(found.Target(), &enemy);
+    const TargetChoice none(nullptr);
+    EXPECT_TRUE(none.IsImmediate());
+    EXPECT_EQ(none.Target(), nullptr);
 
-    Engine::TaskCompletionSource<CFighter*> walk;
-    outcome.clear();
-    AwaitChoice(walk.GetTask(), &outcome).Forget();
-    EXPECT_EQ(outcome, "") << "waits for the walk";
-    walk.TrySetResult(&enemy);
-    EXPECT_EQ(outcome, "2");
-    AwaitChoice(walk.GetTask(), &outcome).Forget();
-    EXPECT_EQ(outcome, "2") << "a walk already ended";
-
-    Engine::TaskCompletionSource<CFighter*> blocked;
-    AwaitChoice(blocked.GetTask(), &outcome).Forget();
-    blocked.TrySetException(std::make_exception_ptr(std::runtime_error("no way")));
-    EXPECT_EQ(outcome, "failed: no way");
+    const TargetChoice walk = TargetChoice::WalkFrom(FighterDistance(&enemy, 3));
+    EXPECT_TRUE(walk.IsMade());
+    EXPECT_FALSE(walk.IsImmediate());
+    EXPECT_EQ(walk.Target(), nullptr) << "the walk finds the target";
+    EXPECT_EQ(walk.WalkStart().Fighter, &enemy);
+    EXPECT_EQ(walk.WalkStart().Distance, 3);
 }
 
 TEST_F(TargetingTest, AControlledFighterTakesItsTeamMatesForEnemies)

@@ -1,5 +1,8 @@
 #include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
 
+#include <climits>
+#include <stdexcept>
+
 #include "Engine/Tasks/PooledShared.h"
 
 #include "Game/Battle/BattleLogic/BRandom.h"
@@ -20,6 +23,12 @@ namespace {
 constexpr std::string_view TiredAnimation = "tired";
 constexpr std::string_view RecoveryEffect = "recovery_fx";
 
+// A guard against an endless walk.
+class StackOverflowException : public std::runtime_error {
+public:
+    explicit StackOverflowException(const std::string& message) : std::runtime_error(message) {}
+};
+
 } // namespace
 
 DefaultAbility::DefaultAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
@@ -39,6 +48,35 @@ void DefaultAbility::BeginAttack(CFighter& target)
     if (HasExecuteListeners()) BeforExecuteEvent(targets);
 }
 
+bool DefaultAbility::InReach(const FighterDistance&) const
+{
+    return true;
+}
+
+std::optional<Position> DefaultAbility::FirstStepTowards(CFighter&) const
+{
+    return std::nullopt;
+}
+
+// A round mostly ends at the first enemy of the order (in reach, or a step towards it): the others are sorted only
+// when no way leads to it, and one without a way is skipped.
+DefaultAbility::WalkRound DefaultAbility::NextWalkRound(ITargetsProvider& targetsProvider, const FighterDistance* known)
+{
+    const AbilityTargetPriority priority = Data().TargetPriority();
+    const FighterDistance* first = known ? known : targetsProvider.FirstEnemy(priority);
+    if (!first) return {true, nullptr, {}};
+    if (InReach(*first)) return {true, first->Fighter, {}};
+    // Only the first hex of a way is walked before the search starts over, so only it is asked for.
+    if (const std::optional<Position> next = FirstStepTowards(*first->Fighter)) return {false, nullptr, *next};
+    // The provider's buffer, whose first entry is the enemy just tried.
+    const auto& sorted = targetsProvider.SortEnemies(priority);
+    for (auto entry = sorted.begin() + (sorted.empty() ? 0 : 1); entry != sorted.end(); ++entry) {
+        if (InReach(*entry)) return {true, entry->Fighter, {}};
+        if (const std::optional<Position> next = FirstStepTowards(*entry->Fighter)) return {false, nullptr, *next};
+    }
+    return {true, nullptr, {}};
+}
+
 void DefaultAbility::EndAttack(CFighter& target)
 {
     CFighter& owner = Owner();
@@ -51,12 +89,11 @@ void DefaultAbility::EndAttack(CFighter& target)
 }
 
 Engine::Task<bool> DefaultAbility::Routine(ITargetsProvider& targetsProvider,
-                                           Engine::CancellationToken cancellationToken,
-                                           std::optional<TargetChoice> targeting)
+                                           Engine::CancellationToken cancellationToken, TargetChoice targeting)
 {
     CFighter& owner = Owner();
     auto self = owner.shared_from_this();
-    if (!targeting) {
+    if (!targeting.IsMade()) {
         bool restPhase = true;
         if (EState == EnduranceState::Spend) {
             if (owner.Endurance() == 0)
@@ -81,10 +118,28 @@ Engine::Task<bool> DefaultAbility::Routine(ITargetsProvider& targetsProvider,
             }
         }
         if (cancellationToken.IsCancellationRequested()) co_return false;
-        targeting.emplace(DoTargeting(targetsProvider, cancellationToken));
+        targeting = DoTargeting(targetsProvider, cancellationToken);
     }
 
-    CFighter* target = co_await *targeting;
+    CFighter* target = targeting.Target();
+    if (!targeting.IsImmediate()) {
+        // The walk: one hex at a time, the owner's move awaited in this frame, the search made again from the new
+        // hex, until an enemy is in reach or none can be reached. The first round starts from the enemy the
+        // targeting found, on the same board.
+        const FighterDistance start = targeting.WalkStart();
+        const FighterDistance* known = &start;
+        for (int step = 1;; known = nullptr) {
+            const WalkRound round = NextWalkRound(targetsProvider, known);
+            if (round.done) {
+                target = round.target;
+                break;
+            }
+            const bool moved = owner.Arrived(co_await owner.StartMoveToHex(round.next, true, true, cancellationToken));
+            if (!moved || cancellationToken.IsCancellationRequested()) break;
+            targetsProvider.Reset();
+            if (++step == INT_MAX) throw StackOverflowException("DoTargeting cycle");
+        }
+    }
     owner.SetCurrentTarget(target);
     if (cancellationToken.IsCancellationRequested()) co_return false;
 

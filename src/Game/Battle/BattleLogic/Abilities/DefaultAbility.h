@@ -10,15 +10,41 @@
 
 #include "Engine/Tasks/ValueOrTask.h"
 #include "Game/Battle/BattleLogic/Abilities/Ability.h"
+#include "Game/Battle/BattleLogic/TargetsProvider.h"
 #include "Game/Subsystems/Tickable/TickListener.h"
 
 namespace Game::BattleLogic {
 
 class ITargetsProvider;
 
-// What a basic attack's targeting answers: the target (or none) at once, as nearly every turn finds it, or the
-// routine of a walk towards one.
-using TargetChoice = Engine::ValueOrTask<CFighter*>;
+// What a basic attack's targeting answers: the target (or none) at once, as nearly every turn finds it, or the enemy
+// a walk towards a target starts from, out of reach. The walk is taken in the basic attack's routine itself
+// (DefaultAbility::Routine), not in a routine of its own: one frame and one task fewer for every walk.
+class TargetChoice {
+public:
+    // Implicit: a targeting returns the target it has.
+    TargetChoice(CFighter* target) : fighter(target), kind(Kind::Immediate) {}
+    static TargetChoice WalkFrom(const FighterDistance& first) { return {first.Fighter, first.Distance, Kind::Walk}; }
+    // No targeting made yet: the routine makes its own after its rest phase.
+    static TargetChoice NotYet() { return {nullptr, 0, Kind::NotYet}; }
+
+    bool IsMade() const { return kind != Kind::NotYet; }
+    // The answer is there at once, with no walk to make.
+    bool IsImmediate() const { return kind == Kind::Immediate; }
+    // The answer at once (none for a walk).
+    CFighter* Target() const { return kind == Kind::Immediate ? fighter : nullptr; }
+    // The enemy a walk starts from.
+    FighterDistance WalkStart() const { return {fighter, distance}; }
+
+private:
+    enum class Kind : int { NotYet, Immediate, Walk };
+    // Two words, so that a routine takes it in registers.
+    TargetChoice(CFighter* fighter, int distance, Kind kind) : fighter(fighter), distance(distance), kind(kind) {}
+
+    CFighter* fighter;
+    int distance = 0;
+    Kind kind;
+};
 
 // The base of every basic attack. One Run is one step of the fighter's basic-attack behaviour: it rests when
 // the fighter is out of endurance, finds a target (moving towards it when needed), executes the attack, pays
@@ -39,7 +65,7 @@ public:
     // True when an attack was executed.
     Engine::Task<bool> Run(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken)
     {
-        return Routine(targetsProvider, std::move(cancellationToken), std::nullopt);
+        return Routine(targetsProvider, std::move(cancellationToken), TargetChoice::NotYet());
     }
     // What Run does, awaited in the frame of the routine that awaits it: for the fighter's own loop, which takes a
     // turn at every cycle. Defined with that loop (CFighter.Loop.cpp), the one place that takes turns, and inlined
@@ -57,15 +83,29 @@ protected:
     virtual const std::vector<std::string>& AttackVariances() const = 0;
     // The attack on the target (animation, shot, damage on hit); the result is not used by Run.
     virtual Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) = 0;
-    // The target, moving the owner as needed; null when nothing can be attacked. The token by reference: nearly
-    // every targeting answers at once, and only a walk keeps a copy.
+    // The target, or the enemy a walk towards one starts from; null when nothing can be attacked. The token by
+    // reference: nearly every targeting answers at once.
     virtual TargetChoice DoTargeting(ITargetsProvider& targetsProvider,
                                      const Engine::CancellationToken& cancellationToken) = 0;
+    // What a walk asks of an attack that walks (one whose targeting may answer TargetChoice::WalkFrom): whether an
+    // enemy is in its reach, and the first hex of a way to one (none without a way). An attack that never walks
+    // has every enemy in reach.
+    virtual bool InReach(const FighterDistance& enemy) const;
+    virtual std::optional<Position> FirstStepTowards(CFighter& enemy) const;
 
 private:
-    // Run from its start, or from a targeting already started (its rest phase found nothing to do).
+    // One round of a walk, from the first enemy of the order (the `known` one, or else the provider's): the target
+    // when an enemy is in reach, none when no enemy is left or no way leads to any, or else the hex to step to.
+    struct WalkRound {
+        bool done;
+        CFighter* target;
+        Position next;
+    };
+
+    // Run from its start, or from a targeting already made (its rest phase found nothing to do).
     Engine::Task<bool> Routine(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken,
-                               std::optional<TargetChoice> targeting);
+                               TargetChoice targeting);
+    WalkRound NextWalkRound(ITargetsProvider& targetsProvider, const FighterDistance* known);
     // The attack's start, for a turn taken at once and for the routine alike: the turn to the target and the
     // listeners.
     void BeginAttack(CFighter& target);

@@ -1,8 +1,6 @@
 #include "Game/Battle/BattleLogic/Abilities/MeleeAbility.h"
 
-#include <climits>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -15,64 +13,21 @@ namespace Game::BattleLogic {
 
 namespace {
 
-// A guard against an endless approach.
-class StackOverflowException : public std::runtime_error {
-public:
-    explicit StackOverflowException(const std::string& message) : std::runtime_error(message) {}
-};
-
-// Walks the enemies in priority order: one in reach is the target; a farther one with a path makes the owner
-// step one hex along it and start over; one without a path is skipped. A round mostly ends at the first enemy of
-// the order (in reach, or a step towards it): the others are sorted only when no path leads to it. The first
-// round starts from the first enemy the caller found, on the same board.
-template <class InReach, class FirstStep>
-Engine::Task<CFighter*> WalkToTarget(DefaultAbility& ability, CFighter& owner, ITargetsProvider& targetsProvider,
-                                     Engine::CancellationToken cancellationToken, InReach inReach, FirstStep firstStep,
-                                     FighterDistance known)
-{
-    auto self = owner.shared_from_this();
-    int step = 1;
-    std::optional<FighterDistance> first = known;
-    while (true) {
-        const AbilityTargetPriority priority = ability.Data().TargetPriority();
-        if (!first) {
-            const FighterDistance* found = targetsProvider.FirstEnemy(priority);
-            if (!found) co_return nullptr;
-            first = *found;
-        }
-        if (inReach(*first)) co_return first->Fighter;
-        // Only the first hex of a path is walked before the search starts over, so only it is asked for.
-        std::optional<Position> next = firstStep(*first->Fighter);
-        first.reset();
-        if (!next) {
-            // The provider's buffer, whose first entry is the enemy just tried: read before the move below.
-            const auto& sorted = targetsProvider.SortEnemies(priority);
-            for (auto entry = sorted.begin() + (sorted.empty() ? 0 : 1); entry != sorted.end(); ++entry) {
-                if (inReach(*entry)) co_return entry->Fighter;
-                next = firstStep(*entry->Fighter);
-                if (next) break;
-            }
-        }
-        if (!next) co_return nullptr;
-        // The step's move awaited as the performer hands it back: `self` keeps the owner for it.
-        const bool moved = owner.Arrived(co_await owner.StartMoveToHex(*next, true, true, cancellationToken));
-        if (!moved || cancellationToken.IsCancellationRequested()) co_return nullptr;
-        targetsProvider.Reset();
-        if (++step == INT_MAX) throw StackOverflowException("DoTargeting cycle");
-    }
-}
-
-// Nearly every turn finds the first enemy of the order in reach, or no enemy: that answer is ready at once,
-// without the walk's routine or a task, the walk starting only when there is one to make, and without the order of
-// the others, which only a walk reads.
-template <class InReach, class FirstStep>
-TargetChoice ChooseTarget(DefaultAbility& ability, CFighter& owner, ITargetsProvider& targetsProvider,
-                          const Engine::CancellationToken& cancellationToken, InReach inReach, FirstStep firstStep)
+// Nearly every turn finds the first enemy of the order in reach, or no enemy: that answer is ready at once, the
+// reach tested inline. Else the walk starts from that enemy, in the routine (DefaultAbility::InReach and
+// FirstStepTowards answer its rounds).
+template <class InReach>
+TargetChoice ChooseTarget(DefaultAbility& ability, ITargetsProvider& targetsProvider, InReach inReach)
 {
     const FighterDistance* first = targetsProvider.FirstEnemy(ability.Data().TargetPriority());
     if (!first) return static_cast<CFighter*>(nullptr);
     if (inReach(*first)) return first->Fighter;
-    return WalkToTarget(ability, owner, targetsProvider, cancellationToken, inReach, firstStep, *first);
+    return TargetChoice::WalkFrom(*first);
+}
+
+bool NextTo(const FighterDistance& entry)
+{
+    return entry.Distance == 1;
 }
 
 } // namespace
@@ -90,14 +45,20 @@ const std::vector<std::string>& MeleeAbility::AttackVariances() const
     return variances;
 }
 
-TargetChoice MeleeAbility::DoTargeting(ITargetsProvider& targetsProvider,
-                                       const Engine::CancellationToken& cancellationToken)
+TargetChoice MeleeAbility::DoTargeting(ITargetsProvider& targetsProvider, const Engine::CancellationToken&)
+{
+    return ChooseTarget(*this, targetsProvider, NextTo);
+}
+
+bool MeleeAbility::InReach(const FighterDistance& enemy) const
+{
+    return NextTo(enemy);
+}
+
+std::optional<Position> MeleeAbility::FirstStepTowards(CFighter& enemy) const
 {
     CFighter& owner = Owner();
-    return ChooseTarget(
-        *this, owner, targetsProvider, cancellationToken,
-        [](const FighterDistance& entry) { return entry.Distance == 1; },
-        [&owner](CFighter& enemy) { return owner.Board().FirstStepToNeighbour(owner.HexPosition(), enemy); });
+    return owner.Board().FirstStepToNeighbour(owner.HexPosition(), enemy);
 }
 
 Engine::Task<bool> MeleeAbility::OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
@@ -159,17 +120,22 @@ const std::vector<std::string>& RangeAbility::AttackVariances() const
     return variances;
 }
 
-TargetChoice RangeAbility::DoTargeting(ITargetsProvider& targetsProvider,
-                                       const Engine::CancellationToken& cancellationToken)
+TargetChoice RangeAbility::DoTargeting(ITargetsProvider& targetsProvider, const Engine::CancellationToken&)
+{
+    const int radius = Data().Radius();
+    return ChooseTarget(*this, targetsProvider,
+                        [radius](const FighterDistance& entry) { return entry.Distance <= radius; });
+}
+
+bool RangeAbility::InReach(const FighterDistance& enemy) const
+{
+    return enemy.Distance <= Data().Radius();
+}
+
+std::optional<Position> RangeAbility::FirstStepTowards(CFighter& enemy) const
 {
     CFighter& owner = Owner();
-    const int radius = Data().Radius();
-    return ChooseTarget(
-        *this, owner, targetsProvider, cancellationToken,
-        [radius](const FighterDistance& entry) { return entry.Distance <= radius; },
-        [&owner, radius](CFighter& enemy) {
-            return owner.Board().FirstStepToDistance(owner.HexPosition(), enemy, radius);
-        });
+    return owner.Board().FirstStepToDistance(owner.HexPosition(), enemy, Data().Radius());
 }
 
 Engine::Task<bool> RangeAbility::OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,

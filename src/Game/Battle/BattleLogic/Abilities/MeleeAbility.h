@@ -27,6 +27,8 @@ protected:
     const std::vector<std::string>& AttackVariances() const override;
     TargetChoice DoTargeting(ITargetsProvider& targetsProvider,
                              const Engine::CancellationToken& cancellationToken) override;
+    bool InReach(const FighterDistance& enemy) const override;
+    std::optional<Position> FirstStepTowards(CFighter& enemy) const override;
 
     Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
                                Engine::CancellationToken cancellationToken, std::any&& data = {});
@@ -58,6 +60,8 @@ protected:
     const std::vector<std::string>& AttackVariances() const override;
     TargetChoice DoTargeting(ITargetsProvider& targetsProvider,
                              const Engine::CancellationToken& cancellationToken) override;
+    bool InReach(const FighterDistance& enemy) const override;
+    std::optional<Position> FirstStepTowards(CFighter& enemy) const override;
 
     Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
                                Engine::CancellationToken cancellationToken, std::any&& data = {});
