@@ -37,7 +37,13 @@ Engine::Task<bool> WaitOrCancelled(Engine::Task<T> task, Engine::CancellationTok
     if (task.IsCompleted()) co_return true;
     if (token.IsCancellationRequested()) co_return false;
     Engine::TaskCompletionSource<bool> first;
-    auto registration = token.Register([first]() mutable { first.TrySetResult(false); });
+    // A plain call on the source in this frame, which outlives the registration (a callback holding a share of the
+    // source took a heap block at every wait). The completion may end this frame, source and all: it reads nothing
+    // of the source once it resumes the waiter.
+    Engine::CancellationTokenRegistration registration;
+    token.RegisterIn(
+        registration, [](void* source) { static_cast<Engine::TaskCompletionSource<bool>*>(source)->TrySetResult(false); },
+        &first);
     [](Engine::Task<T> watched, Engine::TaskCompletionSource<bool> done) -> Engine::Task<> {
         co_await Detail::CompletionOf<T>(watched);
         done.TrySetResult(true);
@@ -52,7 +58,11 @@ inline Engine::Task<> WhenCancelled(Engine::CancellationToken token)
 {
     if (token.IsCancellationRequested()) co_return;
     Engine::TaskCompletionSource<> cancelled;
-    auto registration = token.Register([cancelled]() mutable { cancelled.TrySetResult(); });
+    // A plain call on the source in this frame, as in WaitOrCancelled.
+    Engine::CancellationTokenRegistration registration;
+    token.RegisterIn(
+        registration, [](void* source) { static_cast<Engine::TaskCompletionSource<>*>(source)->TrySetResult(); },
+        &cancelled);
     co_await cancelled.GetTask();
 }
 
