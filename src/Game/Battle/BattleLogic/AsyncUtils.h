@@ -42,8 +42,8 @@ Engine::Task<bool> WaitOrCancelled(Engine::Task<T> task, Engine::CancellationTok
     // of the source once it resumes the waiter.
     Engine::CancellationTokenRegistration registration;
     token.RegisterIn(
-        registration, [](void* source) { static_cast<Engine::TaskCompletionSource<bool>*>(source)->TrySetResult(false); },
-        &first);
+        registration,
+        [](void* source) { static_cast<Engine::TaskCompletionSource<bool>*>(source)->TrySetResult(false); }, &first);
     [](Engine::Task<T> watched, Engine::TaskCompletionSource<bool> done) -> Engine::Task<> {
         co_await Detail::CompletionOf<T>(watched);
         done.TrySetResult(true);
