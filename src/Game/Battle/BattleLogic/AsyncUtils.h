@@ -47,7 +47,13 @@ public:
             answer = false;
             return;
         }
-        registration = token.Register([first = this->first]() mutable { first.TrySetResult(false); });
+        // A plain call on the source in this object, which outlives the registration (a callback holding a share of
+        // the source took a heap block at every wait). The completion may end the awaiting routine's use of this
+        // object, source and all: it reads nothing of the source once it resumes the waiter.
+        token.RegisterIn(
+            registration,
+            [](void* source) { static_cast<Engine::TaskCompletionSource<bool>*>(source)->TrySetResult(false); },
+            &first);
         [](Engine::Task<T> watched, Engine::TaskCompletionSource<bool> done) -> Engine::Task<> {
             co_await Detail::CompletionOf<T>(watched);
             done.TrySetResult(true);
@@ -85,7 +91,11 @@ inline Engine::Task<> WhenCancelled(Engine::CancellationToken token)
 {
     if (token.IsCancellationRequested()) co_return;
     Engine::TaskCompletionSource<> cancelled;
-    auto registration = token.Register([cancelled]() mutable { cancelled.TrySetResult(); });
+    // A plain call on the source in this frame, as in TaskOrCancellation.
+    Engine::CancellationTokenRegistration registration;
+    token.RegisterIn(
+        registration, [](void* source) { static_cast<Engine::TaskCompletionSource<>*>(source)->TrySetResult(); },
+        &cancelled);
     co_await cancelled.GetTask();
 }
 

@@ -73,7 +73,7 @@ public:
             } else {
                 tails[slot] = nullptr;
                 used[slot >> 6] &= ~(std::uint64_t{1} << (slot & 63));
-                firstDue = -1;
+                firstDue = UnknownDue;
             }
             first.CalendarNext = nullptr;
             --wheelCount;
@@ -141,7 +141,7 @@ public:
         laterFirst = NoLater;
         wheelCount = 0;
         origin = 0;
-        firstDue = -1;
+        firstDue = UnknownDue;
     }
 
 private:
@@ -151,6 +151,9 @@ private:
     static constexpr int Words = SlotsCount / 64;
     static_assert(std::has_single_bit(static_cast<unsigned>(SlotsCount)) && SlotsCount >= 64);
     static constexpr std::int64_t NoLater = std::numeric_limits<std::int64_t>::max();
+    // Below every due time, so that a node queued while the earliest is unknown leaves it unknown by the same test
+    // that makes an earlier node the known earliest.
+    static constexpr std::int64_t UnknownDue = std::numeric_limits<std::int64_t>::min();
 
     // Later nodes are sorted last-leaving first, so the next to leave is at the back.
     static bool LeavesBefore(const T* a, const T* b)
@@ -199,7 +202,7 @@ private:
         (before ? before->CalendarNext : heads[slot]) = &node;
         (after ? after->CalendarPrevious : tails[slot]) = &node;
         used[static_cast<std::size_t>(slot >> 6)] |= std::uint64_t{1} << (slot & 63);
-        if (firstDue >= 0 && node.Priority < firstDue) firstDue = node.Priority;
+        if (node.Priority < firstDue) firstDue = node.Priority;
         node.QueueIndex = InWheel;
         ++wheelCount;
     }
@@ -214,7 +217,7 @@ private:
         (before ? before->CalendarNext : heads[slot]) = &node;
         tails[slot] = &node;
         used[static_cast<std::size_t>(slot >> 6)] |= std::uint64_t{1} << (slot & 63);
-        if (firstDue >= 0 && node.Priority < firstDue) firstDue = node.Priority;
+        if (node.Priority < firstDue) firstDue = node.Priority;
         node.QueueIndex = InWheel;
         ++wheelCount;
     }
@@ -228,7 +231,7 @@ private:
         node.CalendarPrevious = nullptr;
         if (!heads[slot]) {
             used[static_cast<std::size_t>(slot >> 6)] &= ~(std::uint64_t{1} << (slot & 63));
-            if (node.Priority == firstDue) firstDue = -1;
+            if (node.Priority == firstDue) firstDue = UnknownDue;
         }
         --wheelCount;
     }
@@ -237,7 +240,7 @@ private:
     // from `origin`, so the first used slot from there on, round the wheel, is the earliest.
     int FirstSlot() const
     {
-        if (firstDue >= 0) return static_cast<int>(firstDue & SlotMask);
+        if (firstDue != UnknownDue) return static_cast<int>(firstDue & SlotMask);
         const int start = static_cast<int>(origin & SlotMask);
         int word = start >> 6;
         std::uint64_t bits = used[static_cast<std::size_t>(word)] & (~std::uint64_t{0} << (start & 63));
@@ -276,8 +279,8 @@ private:
     // The due time of `later`'s next node to leave, NoLater when it is empty.
     std::int64_t laterFirst = NoLater;
     std::int64_t origin = 0;
-    // The due time of the earliest node of the wheel once a scan found it; -1 until then.
-    mutable std::int64_t firstDue = -1;
+    // The due time of the earliest node of the wheel once a scan found it; UnknownDue until then.
+    mutable std::int64_t firstDue = UnknownDue;
     std::int64_t insertions = 0;
     int wheelCount = 0;
 };

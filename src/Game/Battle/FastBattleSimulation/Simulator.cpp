@@ -188,13 +188,8 @@ void AsyncEvent::Schedule(Simulator& owner, double seconds)
     AsyncEvent::Schedule(owner, ConvertTime(seconds));
 }
 
-void AsyncEvent::Execute(Simulator&)
-{
-    if (status != Status::Pending) return;
-    Complete(true);
-}
-
-void AsyncEvent::Complete(bool value)
+// Inlined into the event's run and its stop, its only callers: every wait ends through one of them.
+[[gnu::always_inline]] inline void AsyncEvent::Complete(bool value)
 {
     status = Status::Succeeded;
     result = value;
@@ -207,6 +202,12 @@ void AsyncEvent::Complete(bool value)
         current->SetValue(value);
         current->CompleteAndResume();
     }
+}
+
+void AsyncEvent::Execute(Simulator&)
+{
+    if (status != Status::Pending) return;
+    Complete(true);
 }
 
 void AsyncEvent::Stop()
