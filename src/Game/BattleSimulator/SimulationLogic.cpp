@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
 #include "Game/Battle/BattleLogic/Abilities/UltimateAbility.h"
 #include "Game/Battle/BattleLogic/Battle.h"
@@ -518,7 +519,7 @@ SimulationLogic::Fought SimulationLogic::Fight(Worker& worker, const Job& job) c
         environment.positions->ArrangeTeams(playerTeam, enemyTeam);
         battle = std::make_unique<Battle>(
             BattleConfig::FromTeams(playerTeam, enemyTeam, environment.monsters, environment.states, {}, nullptr, false,
-                                    std::make_shared<BRandom>(job.seed, DrawLog::CountOnly), worker.NextBoard()));
+                                    Engine::MakePooled<BRandom>(job.seed, DrawLog::CountOnly), worker.NextBoard()));
         if (environment.collectStatistics) InitStatisticCallbacks(simulator, *battle, records, sides);
         auto task = battle->Start(worker.performer);
         simulator.Run();

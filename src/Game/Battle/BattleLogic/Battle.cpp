@@ -77,6 +77,15 @@ std::vector<std::shared_ptr<CFighter>> Battle::Fighters() const
     return result;
 }
 
+Battle::StartingList Battle::StartingFighters() const
+{
+    StartingList result;
+    result.reserve(static_cast<std::size_t>(playerTeam.Count() + enemyTeam.Count()));
+    result.insert(result.end(), playerTeam.begin(), playerTeam.end());
+    result.insert(result.end(), enemyTeam.begin(), enemyTeam.end());
+    return result;
+}
+
 std::vector<CFighter*> Battle::AliveFighters() const
 {
     auto result = playerTeam.Alives();
@@ -115,7 +124,7 @@ Engine::Task<> LookAheadAfter(Engine::Task<> activation, std::shared_ptr<CFighte
 
 } // namespace
 
-void Battle::CheckStartHexes(const std::vector<std::shared_ptr<CFighter>>& fighters) const
+void Battle::CheckStartHexes(std::span<const std::shared_ptr<CFighter>> fighters) const
 {
     // The outer columns are closed while a battle runs: a fighter standing there could never move.
     const int east = Board().Width - 1;
@@ -136,7 +145,7 @@ void Battle::CheckStartHexes(const std::vector<std::shared_ptr<CFighter>>& fight
 }
 
 Engine::Task<> Battle::PrepareToStart(IBattlePerformer& battlePerformer,
-                                      const std::vector<std::shared_ptr<CFighter>>& fighters, bool debugMode)
+                                      std::span<const std::shared_ptr<CFighter>> fighters, bool debugMode)
 {
     CheckStartHexes(fighters);
     state = BattleState::Active;
@@ -163,7 +172,7 @@ Engine::Task<> Battle::PrepareToStart(IBattlePerformer& battlePerformer,
 
 Engine::Task<BattleResult> Battle::Start(IBattlePerformer& battlePerformer)
 {
-    const auto snapshot = Fighters();
+    const StartingList snapshot = StartingFighters();
     co_await PrepareToStart(battlePerformer, snapshot, false);
     if (stopTokenSource->IsCancellationRequested()) {
         stopTokenSource.reset();
@@ -181,7 +190,7 @@ Engine::Task<BattleResult> Battle::Start(IBattlePerformer& battlePerformer)
 
 Engine::Task<BattleResult> Battle::StartDebug(Debug::IBattleDebugPerformer& battlePerformer, bool debugMode)
 {
-    const auto snapshot = Fighters();
+    const StartingList snapshot = StartingFighters();
     co_await PrepareToStart(battlePerformer, snapshot, debugMode);
     std::map<int, std::shared_ptr<Debug::DebugFighterCommands>> commands;
     for (const auto& fighter : snapshot) {
@@ -421,7 +430,7 @@ std::shared_ptr<SelfProjectile> Battle::CreateSelfProjectile(std::function<void(
     return Engine::MakePooled<SelfProjectile>(projectileId++, std::move(onHit));
 }
 
-void Battle::ResetArmor(const std::vector<std::shared_ptr<CFighter>>& fighters)
+void Battle::ResetArmor(std::span<const std::shared_ptr<CFighter>> fighters)
 {
     for (const auto& fighter : fighters) fighter->ResetArmor();
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -114,13 +115,17 @@ public:
                                                        std::shared_ptr<Projectiles> nextProjectiles = nullptr);
     std::shared_ptr<SelfProjectile> CreateSelfProjectile(std::function<void()> onHit);
 
-    static void ResetArmor(const std::vector<std::shared_ptr<CFighter>>& fighters);
+    static void ResetArmor(std::span<const std::shared_ptr<CFighter>> fighters);
 
 private:
+    // The fighters a battle starts with, in the order of Fighters(): one list a battle, from the frame pool.
+    using StartingList = WhenAllRunnerPromise<std::shared_ptr<CFighter>>::JobList;
+
     [[noreturn]] static void ThrowNoPerformer();
+    StartingList StartingFighters() const;
     // A fighter on a hex that the battle blocks (columns 0 and 6) is refused before anything starts.
-    void CheckStartHexes(const std::vector<std::shared_ptr<CFighter>>& fighters) const;
-    Engine::Task<> PrepareToStart(IBattlePerformer& performer, const std::vector<std::shared_ptr<CFighter>>& fighters,
+    void CheckStartHexes(std::span<const std::shared_ptr<CFighter>> fighters) const;
+    Engine::Task<> PrepareToStart(IBattlePerformer& performer, std::span<const std::shared_ptr<CFighter>> fighters,
                                   bool debugMode);
     Engine::Task<> PlayFinishAnimations();
     void CheckResult();

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/DumpData.h"
 #include "Game/Battle/BattleLogic/IFighterData.h"
@@ -91,7 +92,8 @@ private:
     std::shared_ptr<Dump> dump;
 };
 
-class BattleConfig::Room final : public IBattleRoom {
+// One a battle, by the thousand in a series: from the frame pool.
+class BattleConfig::Room final : public IBattleRoom, public Engine::Detail::FramePooled {
 public:
     // A board of Config::BoardSize with the blocked hexes; the player team and then the enemy team placed at
     // their hexes (a fighter that cannot be placed fails the construction). A series fights one battle after
