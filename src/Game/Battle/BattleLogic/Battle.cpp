@@ -35,9 +35,19 @@ bool CountsAsDead(const CFighter& fighter)
 
 } // namespace
 
-Battle::Battle(std::shared_ptr<BattleConfig> battleConfig) : config(std::move(battleConfig))
+namespace {
+
+std::shared_ptr<BattleConfig> NonNullConfig(std::shared_ptr<BattleConfig> config)
 {
     if (!config) throw ArgumentNullException("config");
+    return config;
+}
+
+} // namespace
+
+Battle::Battle(std::shared_ptr<BattleConfig> battleConfig)
+    : config(NonNullConfig(std::move(battleConfig))), random(config->Random()), board(config->BattleRoom().Board())
+{
     Team::Oppose(playerTeam, enemyTeam);
     playerTeam.Reserve(config->BattleRoom().PlayerTeam().size());
     enemyTeam.Reserve(config->BattleRoom().EnemyTeam().size());

@@ -76,9 +76,11 @@ public:
         return *performer;
     }
     bool HasPerformer() const { return performer != nullptr; }
-    BRandom& Random() const { return config->Random(); }
+    // The fighters ask for the draws and the board at nearly every step: kept here, not read through the
+    // configuration's room.
+    BRandom& Random() const { return random; }
     std::shared_ptr<const IStateConfig> GetStateConfig(StateKind kind) const { return config->GetStateConfig(kind); }
-    HexBoard& Board() const { return config->BattleRoom().Board(); }
+    HexBoard& Board() const { return board; }
     // The player team's fighters, then the enemy team's, dead and summoned members included.
     std::vector<std::shared_ptr<CFighter>> Fighters() const;
     std::vector<CFighter*> AliveFighters() const;
@@ -134,6 +136,9 @@ private:
     void CancelFinishWhenUndecided();
 
     std::shared_ptr<BattleConfig> config;
+    // The configuration's, which it holds as long as the battle.
+    BRandom& random;
+    HexBoard& board;
     BattleState state = BattleState::NotStarted;
     // The sides and the wait for their loops are held in place: a series makes one battle after another. The
     // sides are handed out for change by the const queries too, as their pointers were.
