@@ -120,7 +120,10 @@ public:
     static void ResetArmor(std::span<const std::shared_ptr<CFighter>> fighters);
 
 private:
-    // The fighters a battle starts with, in the order of Fighters(): one list a battle, from the frame pool.
+    // The lists a battle makes once, at its start and its end, come from the frame pool.
+    template <class T>
+    using PooledList = std::vector<T, Engine::Detail::FramePoolAllocator<T>>;
+    // The fighters a battle starts with, in the order of Fighters().
     using StartingList = WhenAllRunnerPromise<std::shared_ptr<CFighter>>::JobList;
 
     [[noreturn]] static void ThrowNoPerformer();
@@ -129,6 +132,8 @@ private:
     void CheckStartHexes(std::span<const std::shared_ptr<CFighter>> fighters) const;
     Engine::Task<> PrepareToStart(IBattlePerformer& performer, std::span<const std::shared_ptr<CFighter>> fighters,
                                   bool debugMode);
+    // The side's members that are alive, in order (as Team::Alives).
+    static PooledList<CFighter*> Standing(const Team& side);
     Engine::Task<> PlayFinishAnimations();
     void CheckResult();
     // A fighter came back or joined a side: a pending result that no longer holds is dropped, and the battle
