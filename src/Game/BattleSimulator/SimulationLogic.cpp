@@ -5,9 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
 #include "Game/Battle/BattleLogic/Abilities/UltimateAbility.h"
 #include "Game/Battle/BattleLogic/Battle.h"
+#include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Damage.h"
 #include "Game/Battle/BattleLogic/Debug/BattleDebugPerformer.h"
@@ -340,6 +342,14 @@ struct SimulationLogic::Worker {
     FastSimulation::BattlePerfomer performer;
     // By kind index.
     std::vector<std::shared_ptr<IFighterData>> pets;
+    // The board of the worker's last battle, renewed for its next one (see BattleConfig::Room).
+    std::shared_ptr<HexBoard> board;
+
+    const std::shared_ptr<HexBoard>& NextBoard()
+    {
+        if (!board || board.use_count() != 1) board = std::make_shared<HexBoard>(Config::BoardSize);
+        return board;
+    }
 
     Team MakeTeam(const std::vector<int>& kinds) const
     {
@@ -509,7 +519,7 @@ SimulationLogic::Fought SimulationLogic::Fight(Worker& worker, const Job& job) c
         environment.positions->ArrangeTeams(playerTeam, enemyTeam);
         battle = std::make_unique<Battle>(
             BattleConfig::FromTeams(playerTeam, enemyTeam, environment.monsters, environment.states, {}, nullptr, false,
-                                    std::make_shared<BRandom>(job.seed, DrawLog::CountOnly)));
+                                    Engine::MakePooled<BRandom>(job.seed, DrawLog::CountOnly), worker.NextBoard()));
         if (environment.collectStatistics) InitStatisticCallbacks(simulator, *battle, records, sides);
         auto task = battle->Start(worker.performer);
         simulator.Run();

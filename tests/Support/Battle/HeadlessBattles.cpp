@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/FightersPositions.h"
 #include "Support/Battle/BattleFixtures.h"
@@ -88,8 +89,10 @@ std::shared_ptr<BattleConfig> RosterSeries::Config(const std::vector<std::string
     for (std::size_t i = 0; i < enemyKinds.size(); ++i)
         enemy.push_back(Member(enemies, i, enemyKinds[i], static_cast<int>(i) + 101));
     BattleSettings::FightersPositions()->ArrangeTeams(player, enemy);
+    // A board some battle still holds is left to it.
+    if (!board || board.use_count() != 1) board = std::make_shared<Game::HexBoard>(Config::BoardSize);
     return BattleConfig::FromTeams(std::move(player), std::move(enemy), roster.MonsterLookup(), roster.StateLookup(),
-                                   {}, nullptr, createDump, std::make_shared<BRandom>(seed, drawLog));
+                                   {}, nullptr, createDump, Engine::MakePooled<BRandom>(seed, drawLog), board);
 }
 
 std::vector<std::string> DefaultPlayerKinds()

@@ -34,8 +34,8 @@ RosterConfig(const std::vector<std::string>& playerKinds, const std::vector<std:
              bool createDump = false, Game::BattleLogic::DrawLog drawLog = Game::BattleLogic::DrawLog::Full);
 // The configurations of one battle after another, made as the balance series makes them: each fighter's data is
 // copied from the roster once per kind and id and arranged anew for every battle (a battle changes nothing of it
-// but its hex), instead of copied for every battle. A battle's data must be let go before the next configuration
-// is made; a copy still held elsewhere is refused.
+// but its hex), instead of copied for every battle, and the board is the last battle's, renewed. A battle's data
+// must be let go before the next configuration is made; a copy still held elsewhere is refused.
 class RosterSeries {
 public:
     std::shared_ptr<Game::BattleLogic::BattleConfig>
@@ -51,6 +51,7 @@ private:
     // By place in the team, as the ids are.
     std::vector<std::shared_ptr<Game::BattleLogic::DFighterData>> players;
     std::vector<std::shared_ptr<Game::BattleLogic::DFighterData>> enemies;
+    std::shared_ptr<Game::HexBoard> board;
 };
 
 // The default 5v5 of the tests and benchmarks.

@@ -13,6 +13,7 @@
 #include "Game/Battle/BattleLogic/Exceptions.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
 #include "Game/Battle/BattleLogic/Onyra.h"
+#include "Game/Battle/BattleLogic/TargetsProvider.h"
 #include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -35,9 +36,19 @@ bool CountsAsDead(const CFighter& fighter)
 
 } // namespace
 
-Battle::Battle(std::shared_ptr<BattleConfig> battleConfig) : config(std::move(battleConfig))
+namespace {
+
+std::shared_ptr<BattleConfig> NonNullConfig(std::shared_ptr<BattleConfig> config)
 {
     if (!config) throw ArgumentNullException("config");
+    return config;
+}
+
+} // namespace
+
+Battle::Battle(std::shared_ptr<BattleConfig> battleConfig)
+    : config(NonNullConfig(std::move(battleConfig))), random(config->Random()), board(config->BattleRoom().Board())
+{
     Team::Oppose(playerTeam, enemyTeam);
     playerTeam.Reserve(config->BattleRoom().PlayerTeam().size());
     enemyTeam.Reserve(config->BattleRoom().EnemyTeam().size());
@@ -74,6 +85,15 @@ std::vector<std::shared_ptr<CFighter>> Battle::Fighters() const
     result.reserve(static_cast<std::size_t>(playerTeam.Count() + enemyTeam.Count()));
     for (const auto& fighter : playerTeam) result.push_back(fighter);
     for (const auto& fighter : enemyTeam) result.push_back(fighter);
+    return result;
+}
+
+Battle::StartingList Battle::StartingFighters() const
+{
+    StartingList result;
+    result.reserve(static_cast<std::size_t>(playerTeam.Count() + enemyTeam.Count()));
+    result.insert(result.end(), playerTeam.begin(), playerTeam.end());
+    result.insert(result.end(), enemyTeam.begin(), enemyTeam.end());
     return result;
 }
 
@@ -115,7 +135,7 @@ Engine::Task<> LookAheadAfter(Engine::Task<> activation, std::shared_ptr<CFighte
 
 } // namespace
 
-void Battle::CheckStartHexes(const std::vector<std::shared_ptr<CFighter>>& fighters) const
+void Battle::CheckStartHexes(std::span<const std::shared_ptr<CFighter>> fighters) const
 {
     // The outer columns are closed while a battle runs: a fighter standing there could never move.
     const int east = Board().Width - 1;
@@ -136,7 +156,7 @@ void Battle::CheckStartHexes(const std::vector<std::shared_ptr<CFighter>>& fight
 }
 
 Engine::Task<> Battle::PrepareToStart(IBattlePerformer& battlePerformer,
-                                      const std::vector<std::shared_ptr<CFighter>>& fighters, bool debugMode)
+                                      std::span<const std::shared_ptr<CFighter>> fighters, bool debugMode)
 {
     CheckStartHexes(fighters);
     state = BattleState::Active;
@@ -163,7 +183,7 @@ Engine::Task<> Battle::PrepareToStart(IBattlePerformer& battlePerformer,
 
 Engine::Task<BattleResult> Battle::Start(IBattlePerformer& battlePerformer)
 {
-    const auto snapshot = Fighters();
+    const StartingList snapshot = StartingFighters();
     co_await PrepareToStart(battlePerformer, snapshot, false);
     if (stopTokenSource->IsCancellationRequested()) {
         stopTokenSource.reset();
@@ -181,7 +201,7 @@ Engine::Task<BattleResult> Battle::Start(IBattlePerformer& battlePerformer)
 
 Engine::Task<BattleResult> Battle::StartDebug(Debug::IBattleDebugPerformer& battlePerformer, bool debugMode)
 {
-    const auto snapshot = Fighters();
+    const StartingList snapshot = StartingFighters();
     co_await PrepareToStart(battlePerformer, snapshot, debugMode);
     std::map<int, std::shared_ptr<Debug::DebugFighterCommands>> commands;
     for (const auto& fighter : snapshot) {
@@ -211,15 +231,24 @@ Engine::Task<BattleResult> Battle::StartDebug(Debug::IBattleDebugPerformer& batt
     co_return result;
 }
 
+Battle::PooledList<CFighter*> Battle::Standing(const Team& side)
+{
+    PooledList<CFighter*> standing;
+    standing.reserve(static_cast<std::size_t>(side.Count()));
+    for (const auto& fighter : side)
+        if (Filters::FighterIsAlive(*fighter)) standing.push_back(fighter.get());
+    return standing;
+}
+
 Engine::Task<> Battle::PlayFinishAnimations()
 {
     if (result == BattleLogic::BattleResult::Loose) {
-        for (CFighter* enemy : enemyTeam.Alives()) enemy->PlayIdle();
+        for (CFighter* enemy : Standing(enemyTeam)) enemy->PlayIdle();
         co_return;
     }
-    const std::vector<CFighter*> standing = playerTeam.Alives();
+    const PooledList<CFighter*> standing = Standing(playerTeam);
     // One list for the whole side, rather than one grown victory by victory. A victory's play holds its fighter.
-    std::vector<Engine::Task<bool>> victories;
+    PooledList<Engine::Task<bool>> victories;
     victories.reserve(standing.size());
     for (CFighter* fighter : standing) {
         if (performer->HasAnimation(*fighter, "victory"))
@@ -421,7 +450,7 @@ std::shared_ptr<SelfProjectile> Battle::CreateSelfProjectile(std::function<void(
     return Engine::MakePooled<SelfProjectile>(projectileId++, std::move(onHit));
 }
 
-void Battle::ResetArmor(const std::vector<std::shared_ptr<CFighter>>& fighters)
+void Battle::ResetArmor(std::span<const std::shared_ptr<CFighter>> fighters)
 {
     for (const auto& fighter : fighters) fighter->ResetArmor();
 }

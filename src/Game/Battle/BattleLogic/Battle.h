@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -75,9 +76,11 @@ public:
         return *performer;
     }
     bool HasPerformer() const { return performer != nullptr; }
-    BRandom& Random() const { return config->Random(); }
+    // The fighters ask for the draws and the board at nearly every step: kept here, not read through the
+    // configuration's room.
+    BRandom& Random() const { return random; }
     std::shared_ptr<const IStateConfig> GetStateConfig(StateKind kind) const { return config->GetStateConfig(kind); }
-    HexBoard& Board() const { return config->BattleRoom().Board(); }
+    HexBoard& Board() const { return board; }
     // The player team's fighters, then the enemy team's, dead and summoned members included.
     std::vector<std::shared_ptr<CFighter>> Fighters() const;
     std::vector<CFighter*> AliveFighters() const;
@@ -114,14 +117,23 @@ public:
                                                        std::shared_ptr<Projectiles> nextProjectiles = nullptr);
     std::shared_ptr<SelfProjectile> CreateSelfProjectile(std::function<void()> onHit);
 
-    static void ResetArmor(const std::vector<std::shared_ptr<CFighter>>& fighters);
+    static void ResetArmor(std::span<const std::shared_ptr<CFighter>> fighters);
 
 private:
+    // The lists a battle makes once, at its start and its end, come from the frame pool.
+    template <class T>
+    using PooledList = std::vector<T, Engine::Detail::FramePoolAllocator<T>>;
+    // The fighters a battle starts with, in the order of Fighters().
+    using StartingList = WhenAllRunnerPromise<std::shared_ptr<CFighter>>::JobList;
+
     [[noreturn]] static void ThrowNoPerformer();
+    StartingList StartingFighters() const;
     // A fighter on a hex that the battle blocks (columns 0 and 6) is refused before anything starts.
-    void CheckStartHexes(const std::vector<std::shared_ptr<CFighter>>& fighters) const;
-    Engine::Task<> PrepareToStart(IBattlePerformer& performer, const std::vector<std::shared_ptr<CFighter>>& fighters,
+    void CheckStartHexes(std::span<const std::shared_ptr<CFighter>> fighters) const;
+    Engine::Task<> PrepareToStart(IBattlePerformer& performer, std::span<const std::shared_ptr<CFighter>> fighters,
                                   bool debugMode);
+    // The side's members that are alive, in order (as Team::Alives).
+    static PooledList<CFighter*> Standing(const Team& side);
     Engine::Task<> PlayFinishAnimations();
     void CheckResult();
     // A fighter came back or joined a side: a pending result that no longer holds is dropped, and the battle
@@ -129,6 +141,9 @@ private:
     void CancelFinishWhenUndecided();
 
     std::shared_ptr<BattleConfig> config;
+    // The configuration's, which it holds as long as the battle.
+    BRandom& random;
+    HexBoard& board;
     BattleState state = BattleState::NotStarted;
     // The sides and the wait for their loops are held in place: a series makes one battle after another. The
     // sides are handed out for change by the const queries too, as their pointers were.

@@ -48,12 +48,15 @@ BattleConfig::BattleConfig(std::shared_ptr<BRandom> random, std::unique_ptr<IBat
     if (createDump) Record(std::move(this->getMonsterData), std::move(this->getStateConfig));
 }
 
-std::shared_ptr<BattleConfig>
-BattleConfig::FromTeams(Team playerTeam, Team enemyTeam, GetMonsterDataFunc getMonsterData,
-                        GetStateConfigFunc getStateConfig, std::vector<Position> blockedHexes,
-                        std::shared_ptr<const IOnyraData> onyraData, bool createDump, std::shared_ptr<BRandom> random)
+std::shared_ptr<BattleConfig> BattleConfig::FromTeams(Team playerTeam, Team enemyTeam,
+                                                      GetMonsterDataFunc getMonsterData,
+                                                      GetStateConfigFunc getStateConfig,
+                                                      std::vector<Position> blockedHexes,
+                                                      std::shared_ptr<const IOnyraData> onyraData, bool createDump,
+                                                      std::shared_ptr<BRandom> random, std::shared_ptr<HexBoard> board)
 {
-    auto room = std::make_unique<Room>(std::move(playerTeam), std::move(enemyTeam), std::move(blockedHexes));
+    auto room =
+        std::make_unique<Room>(std::move(playerTeam), std::move(enemyTeam), std::move(blockedHexes), std::move(board));
     // One a battle, by the thousand in a series: from the frame pool.
     return Engine::MakePooled<BattleConfig>(std::move(random), std::move(room), std::move(getMonsterData),
                                             std::move(getStateConfig), std::move(onyraData), true, nullptr, createDump);
@@ -117,9 +120,24 @@ void BattleConfig::ArrangeFighters()
 
 // ---- Room ----
 
-BattleConfig::Room::Room(Team playerTeam, Team enemyTeam, std::vector<Position> blockedHexes)
+namespace {
+
+std::shared_ptr<HexBoard> RoomBoard(std::vector<Position> blockedHexes, std::shared_ptr<HexBoard> renewed)
+{
+    if (!renewed) return std::make_shared<HexBoard>(Config::BoardSize, false, std::move(blockedHexes));
+    if (std::pair(renewed->Width, renewed->Height) != Config::BoardSize)
+        throw ArgumentException(fmt::format("a battle board is {0} x {1} hexes, not {2} x {3}", Config::BoardSize.first,
+                                            Config::BoardSize.second, renewed->Width, renewed->Height));
+    renewed->Renew(std::move(blockedHexes));
+    return renewed;
+}
+
+} // namespace
+
+BattleConfig::Room::Room(Team playerTeam, Team enemyTeam, std::vector<Position> blockedHexes,
+                         std::shared_ptr<HexBoard> renewed)
     : playerTeam(std::move(playerTeam)), enemyTeam(std::move(enemyTeam)),
-      board(std::make_unique<HexBoard>(Config::BoardSize, false, std::move(blockedHexes)))
+      board(RoomBoard(std::move(blockedHexes), std::move(renewed)))
 {
     for (const auto& data : this->playerTeam)
         if (!board->PlaceOccupant(*data))

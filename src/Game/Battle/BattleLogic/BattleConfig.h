@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/DumpData.h"
 #include "Game/Battle/BattleLogic/IFighterData.h"
@@ -48,12 +49,13 @@ public:
                  std::shared_ptr<const IOnyraData> onyraData = nullptr, bool resetArmor = true,
                  std::shared_ptr<const IOnyraData> enemyOnyraData = nullptr, bool createDump = false);
     // A room from the two teams (each placed at its fighters' hexes) and the blocked hexes; a fresh seed
-    // unless a generator is given.
+    // unless a generator is given; a new board unless one is given to be renewed (see Room).
     static std::shared_ptr<BattleConfig> FromTeams(Team playerTeam, Team enemyTeam, GetMonsterDataFunc getMonsterData,
                                                    GetStateConfigFunc getStateConfig,
                                                    std::vector<Position> blockedHexes = {},
                                                    std::shared_ptr<const IOnyraData> onyraData = nullptr,
-                                                   bool createDump = false, std::shared_ptr<BRandom> random = nullptr);
+                                                   bool createDump = false, std::shared_ptr<BRandom> random = nullptr,
+                                                   std::shared_ptr<HexBoard> board = nullptr);
     // Replay: the dump's seed, teams, blocked hexes, deck and reset-armor flag; monsters and state
     // configurations served from the dump.
     BattleConfig(std::shared_ptr<Dump> dump, bool createDump);
@@ -90,11 +92,15 @@ private:
     std::shared_ptr<Dump> dump;
 };
 
-class BattleConfig::Room final : public IBattleRoom {
+// One a battle, by the thousand in a series: from the frame pool.
+class BattleConfig::Room final : public IBattleRoom, public Engine::Detail::FramePooled {
 public:
     // A board of Config::BoardSize with the blocked hexes; the player team and then the enemy team placed at
-    // their hexes (a fighter that cannot be placed fails the construction).
-    Room(Team playerTeam, Team enemyTeam, std::vector<Position> blockedHexes = {});
+    // their hexes (a fighter that cannot be placed fails the construction). A series fights one battle after
+    // another: it may hand in the board of its last battle, of that size and without the fine grid, which is
+    // renewed (`HexBoard::Renew`) instead of made anew; nothing else may hold it then.
+    Room(Team playerTeam, Team enemyTeam, std::vector<Position> blockedHexes = {},
+         std::shared_ptr<HexBoard> renewed = nullptr);
     ~Room() override;
 
     const Team& EnemyTeam() const override { return enemyTeam; }
@@ -106,7 +112,7 @@ public:
 private:
     Team playerTeam;
     Team enemyTeam;
-    std::unique_ptr<HexBoard> board;
+    std::shared_ptr<HexBoard> board;
 };
 
 // A serialisable copy of every input of a battle, plus every monster and state configuration fetched during

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -80,7 +81,7 @@ public:
         core->needCount = 1;
     }
     // The items are copied straight into the pooled list: a battle hands in its fighters once per battle.
-    WhenAllRunnerPromise(const std::vector<T>& jobs, RunJob run) : core(Engine::MakePooled<Core>(std::move(run)))
+    WhenAllRunnerPromise(std::span<const T> jobs, RunJob run) : core(Engine::MakePooled<Core>(std::move(run)))
     {
         core->needCount = static_cast<int>(jobs.size());
         core->jobs.assign(jobs.begin(), jobs.end());

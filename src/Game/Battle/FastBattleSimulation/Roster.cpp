@@ -62,16 +62,28 @@ std::shared_ptr<DFighterData> Roster::Fighter(const std::string& kind, int id, P
     return copy;
 }
 
+namespace {
+
+// What a monster lookup reads and counts, in one block: a series makes a lookup for each battle's configuration.
+template <class Table>
+struct MonsterTable {
+    MonsterTable(std::shared_ptr<const Table> table, int firstId) : table(std::move(table)), next(firstId) {}
+    std::shared_ptr<const Table> table;
+    std::atomic<int> next;
+};
+
+} // namespace
+
 BattleConfig::GetMonsterDataFunc Roster::MonsterLookup(int firstId) const
 {
     // One lookup serves every battle of a series, and the series fights on several workers at once.
-    auto next = std::make_shared<std::atomic<int>>(firstId);
-    return [table = sharedFighters, next](const std::string& kind, int level, std::optional<int> health,
-                                          std::optional<Position> hex) -> std::shared_ptr<IFighterData> {
-        auto it = table->find(kind);
-        if (it == table->end()) throw KeyNotFoundException("the roster has no monster of the kind " + kind);
+    auto lookup = Engine::MakePooled<MonsterTable<FighterTable>>(sharedFighters, firstId);
+    return [lookup](const std::string& kind, int level, std::optional<int> health,
+                    std::optional<Position> hex) -> std::shared_ptr<IFighterData> {
+        auto it = lookup->table->find(kind);
+        if (it == lookup->table->end()) throw KeyNotFoundException("the roster has no monster of the kind " + kind);
         auto copy = Engine::MakePooled<DFighterData>(*it->second);
-        copy->id = next->fetch_add(1, std::memory_order_relaxed);
+        copy->id = lookup->next.fetch_add(1, std::memory_order_relaxed);
         copy->level = level;
         copy->health = health;
         if (hex) copy->hexPosition = *hex;

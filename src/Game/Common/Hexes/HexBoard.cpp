@@ -40,11 +40,7 @@ HexBoard::HexBoard(int width, int height, bool withSmoothPathFinding, std::vecto
     board.reserve(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height));
     for (int x = 0; x < Width; ++x)
         for (int y = 0; y < Height; ++y) board.push_back(Hex{HexState::Free, {x, y}, nullptr});
-    for (Game::Position p : this->occupiedHexes)
-        if (Hex* cell = ValidCell(p)) cell->State = HexState::Occupied;
-    if (cellSearch)
-        for (const Hex& cell : board)
-            if (cell.IsFree()) freeCells |= CellAstar::Bit(cell.Position);
+    MarkObstacles();
 
     if (withSmoothPathFinding) {
         pathFindBoard = std::make_unique<Game::PathFindBoard>(9 * (Width / 2) + 6, 6 * Height + 1);
@@ -61,6 +57,24 @@ HexBoard::HexBoard(std::pair<int, int> size, bool withSmoothPathFinding, std::ve
 }
 
 HexBoard::~HexBoard() = default;
+
+void HexBoard::MarkObstacles()
+{
+    for (Game::Position p : occupiedHexes)
+        if (Hex* cell = ValidCell(p)) cell->State = HexState::Occupied;
+    freeCells = 0;
+    if (cellSearch)
+        for (const Hex& cell : board)
+            if (cell.IsFree()) freeCells |= CellAstar::Bit(cell.Position);
+}
+
+void HexBoard::Renew(std::vector<Game::Position> obstacles)
+{
+    Logger::Assert(!pathFindBoard, "HexBoard.Renew: a board with the fine grid is made anew");
+    occupiedHexes = std::move(obstacles);
+    for (Hex& cell : board) cell = cell.Free();
+    MarkObstacles();
+}
 
 HexBoard::Hex* HexBoard::ValidCell(Game::Position p)
 {

@@ -79,6 +79,10 @@ public:
     // The fine path grid, or none.
     Game::PathFindBoard* PathFindBoard() const { return pathFindBoard.get(); }
     const std::vector<Game::Position>& OccupiedHexes() const { return occupiedHexes; }
+    // The board as its constructor leaves it with these obstacles: every other hex free, no occupant. Its search
+    // tables depend on its size alone and stay, so that a series fights one battle after another on one board.
+    // A board with the fine grid is made anew instead (asserted).
+    void Renew(std::vector<Game::Position> obstacles);
 
     // Blocks every cell of column i, keeping its occupant; the fine grid is not touched. i must be a column of
     // the board (std::out_of_range otherwise).
@@ -286,6 +290,8 @@ private:
         return result;
     }
     Game::Position SearchFreeAround(Game::Position p) const;
+    // Marks the obstacles on cells that are all free and works out the free hexes' mask.
+    void MarkObstacles();
     Astar& PathFinder();
     CellAstar& CellPathFinder();
     // One search towards `to`, or towards any hex of a multi-hex target: the whole path or its first step.

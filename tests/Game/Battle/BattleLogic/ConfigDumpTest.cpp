@@ -115,6 +115,37 @@ TEST_F(ConfigDumpTest, TheDumpWritesItsMembersInOrderAndLeavesAbsentValuesOut)
     EXPECT_EQ(json["ResetArmor"], true);
 }
 
+// A series hands its last battle's board to the next configuration: the room renews it, its old fighters and
+// obstacles gone, the new ones placed and recorded.
+TEST_F(ConfigDumpTest, ARoomRenewsTheBoardItIsGiven)
+{
+    auto board = std::make_shared<Game::HexBoard>(Config::BoardSize);
+    const auto configure = [&](Position player, Position enemy, Position blocked) {
+        return BattleConfig::FromTeams({fixtures.Fighter("mystery", 1, player)},
+                                       {fixtures.Fighter("enemy_melee", 2, enemy)}, fixtures.MonsterLookup(),
+                                       fixtures.StateLookup(), {blocked}, nullptr, true, std::make_shared<BRandom>(42),
+                                       board);
+    };
+    auto first = configure({3, 2}, {3, 4}, {1, 1});
+    EXPECT_EQ(&first->BattleRoom().Board(), board.get());
+    EXPECT_EQ(board->GetOccupant({3, 2}), first->BattleRoom().PlayerTeam()[0].get());
+    first.reset();
+
+    const auto second = configure({5, 5}, {2, 6}, {4, 4});
+    EXPECT_EQ(&second->BattleRoom().Board(), board.get());
+    EXPECT_TRUE(board->IsHexFree({3, 2}));
+    EXPECT_TRUE(board->IsHexFree({3, 4}));
+    EXPECT_TRUE(board->IsHexFree({1, 1}));
+    EXPECT_FALSE(board->IsHexFree({4, 4}));
+    EXPECT_EQ(board->GetOccupant({4, 4}), nullptr);
+    EXPECT_EQ(board->GetOccupant({5, 5}), second->BattleRoom().PlayerTeam()[0].get());
+    EXPECT_EQ(board->GetOccupant({2, 6}), second->BattleRoom().EnemyTeam()[0].get());
+    EXPECT_EQ(second->GetDump()->BlockedHexes, std::vector<Position>{Position(4, 4)});
+
+    board = std::make_shared<Game::HexBoard>(8, 8);
+    EXPECT_THROW(configure({3, 2}, {3, 4}, {1, 1}), Game::ArgumentException);
+}
+
 TEST_F(ConfigDumpTest, ADumpReadsBackInAnyLetterCaseWithItsDeckAndFlag)
 {
     auto config = BattleConfig::FromTeams(

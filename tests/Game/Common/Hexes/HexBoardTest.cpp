@@ -83,6 +83,46 @@ TEST(HexBoardConstructionTest, BlockedColumnsAreInvalidAndUnblockGivesCellsBack)
     EXPECT_THROW(board.UnblockVertical(-1), std::out_of_range);
 }
 
+// A series fights one battle after another on one board: renewed, it is the board a constructor makes with the new
+// obstacles, whatever the last battle left on it (occupants, a blocked column, an old obstacle, a kept search).
+TEST(HexBoardConstructionTest, RenewedBoardIsANewBoardWithTheNewObstacles)
+{
+    HexBoard board(7, 7, false, {{2, 2}});
+    TestOccupant stayer({3, 3});
+    TestOccupant target({5, 5});
+    ASSERT_TRUE(board.AddOccupant(stayer));
+    ASSERT_TRUE(board.AddOccupant(target));
+    ASSERT_TRUE(board.FirstStepToNeighbour({1, 1}, target).has_value());
+    board.BlockVerical(0);
+
+    board.Renew({{4, 4}, {9, 9}});
+    const HexBoard made(7, 7, false, {{4, 4}, {9, 9}});
+    std::vector<std::tuple<int, int, HexState>> renewedCells;
+    std::vector<std::tuple<int, int, HexState>> madeCells;
+    board.ForEachHex([&](int x, int y, HexState state) { renewedCells.emplace_back(x, y, state); });
+    made.ForEachHex([&](int x, int y, HexState state) { madeCells.emplace_back(x, y, state); });
+    EXPECT_EQ(renewedCells, madeCells);
+    EXPECT_EQ(board.OccupiedHexes(), (std::vector<Position>{{4, 4}, {9, 9}}));
+    EXPECT_TRUE(board.IsHexFree({2, 2}));
+    EXPECT_FALSE(board.IsHexFree({4, 4}));
+    EXPECT_EQ(board.GetOccupant({3, 3}), nullptr);
+    EXPECT_TRUE(board.InBoard({0, 3}));
+
+    // The searches read the new cells: the target placed again is reached as on a new board, from the old
+    // occupant's hex too.
+    HexBoard fresh(7, 7, false, {{4, 4}, {9, 9}});
+    ASSERT_TRUE(board.AddOccupant(target));
+    ASSERT_TRUE(fresh.AddOccupant(target));
+    EXPECT_EQ(board.FirstStepToNeighbour({1, 1}, target), fresh.FirstStepToNeighbour({1, 1}, target));
+    EXPECT_EQ(board.FindPathToNeighbour({3, 3}, target), fresh.FindPathToNeighbour({3, 3}, target));
+}
+
+TEST(HexBoardConstructionTest, ABoardWithTheFineGridIsNotRenewed)
+{
+    HexBoard board(7, 7, true);
+    EXPECT_THROW(board.Renew({}), Game::Logger::AssertException);
+}
+
 TEST(HexBoardConstructionTest, ForEachHexGoesColumnByColumn)
 {
     HexBoard board(2, 3, false, {{1, 0}});
