@@ -47,7 +47,7 @@ Engine::Task<bool> DjebAbility::Attack(CFighter& target, Engine::CancellationTok
     const int total = Damage::Calc(owner, DamageParameters());
     if (variant == ATK_M1)
         return OneShot(
-            ATK_M1, target, [this](FighterProjectile& projectile) { DoDamageAndHeal(projectile); },
+            variant, target, [this](FighterProjectile& projectile) { DoDamageAndHeal(projectile); },
             std::move(cancellationToken), total);
     const int first = Damage::Round(static_cast<double>(total) * 0.8);
     std::shared_ptr<IProjectile> projectiles[] = {
