@@ -22,11 +22,15 @@ struct BleedingMark {};
 
 // ---- BanditMeleeAbility ----
 
+BanditMeleeAbility::BanditMeleeAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : MeleeAbility(std::move(data), owner), bleedingProbability(Args().TryGetFloat("bleeding_probability"))
+{
+}
+
 Engine::Task<bool> BanditMeleeAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
-    const auto probability = Args().TryGetFloat("bleeding_probability");
-    if (probability && Owner().CanApplyState(target, *probability))
+    if (bleedingProbability && Owner().CanApplyState(target, *bleedingProbability))
         return OneShot(ATK_M1, target, std::move(hit), std::move(cancellationToken), BleedingMark{});
     return OneShot(target, std::move(hit), std::move(cancellationToken));
 }

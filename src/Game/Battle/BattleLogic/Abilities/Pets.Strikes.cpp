@@ -64,8 +64,10 @@ void DjebAbility::DoDamageAndHeal(FighterProjectile& projectile)
     const bool applied =
         Damage::Create(owner, projectile.GetTarget(), damageTags(), std::any_cast<int>(projectile.Data)).Apply();
     if (!healProbability || !applied) return;
-    if (Random().Range() < static_cast<double>(*healProbability))
-        Heal::Create(owner, owner, Args().GetInt("heal"), 0.05f).Apply();
+    if (Random().Range() < static_cast<double>(*healProbability)) {
+        if (!heal) heal = Args().GetInt("heal");
+        Heal::Create(owner, owner, *heal, 0.05f).Apply();
+    }
 }
 
 void DjebAbility::DoDamage(FighterProjectile& projectile)
