@@ -30,8 +30,9 @@ BanditMeleeAbility::BanditMeleeAbility(std::shared_ptr<const IAbilityData> data,
 Engine::Task<bool> BanditMeleeAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
+    // The melee variants' kept "atk_m1": a blow makes no string of its own.
     if (bleedingProbability && Owner().CanApplyState(target, *bleedingProbability))
-        return OneShot(ATK_M1, target, std::move(hit), std::move(cancellationToken), BleedingMark{});
+        return OneShot(AttackVariances()[0], target, std::move(hit), std::move(cancellationToken), BleedingMark{});
     return OneShot(target, std::move(hit), std::move(cancellationToken));
 }
 
@@ -78,7 +79,8 @@ Engine::Task<bool> BanditBullAbility::Attack(CFighter& target, Engine::Cancellat
     auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
     std::shared_ptr<IProjectile> projectiles[] = {owner.CreateProjectile(target, true, hit, true, light),
                                                   owner.CreateProjectile(target, true, hit, true, heavy)};
-    return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+    // The melee variants' kept "atk_m1": a blow makes no string of its own.
+    return MultiTrackShot(AttackVariances()[0], projectiles, std::move(cancellationToken));
 }
 
 void BanditBullAbility::DoDamage(FighterProjectile& projectile)
