@@ -40,7 +40,8 @@ void BanditMeleeAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     const bool applied = Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply();
-    if (applied && std::any_cast<BleedingMark>(&projectile.Data))
+    // An unmarked hit carries nothing, and asking an empty value for a type would compare the types' names.
+    if (applied && projectile.Data.has_value() && std::any_cast<BleedingMark>(&projectile.Data))
         StateUtils::CreateBleedingState(Owner(), target, Args())->Apply();
 }
 

@@ -127,7 +127,8 @@ void VampireBiteAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& owner = Owner();
     CFighter& target = projectile.GetTarget();
-    const float* part = std::any_cast<float>(&projectile.Data);
+    // A whole bite carries nothing, and asking an empty value for a type would compare the types' names.
+    const float* part = projectile.Data.has_value() ? std::any_cast<float>(&projectile.Data) : nullptr;
     const float multiplier = part ? *part : 1.0f;
     const auto mutants = owner.GetStates<States::VampireMutant>();
     const BattleCommon::VariadicArgs& damageArgs = mutants.empty() ? Args() : mutants.front()->DamageArgs();

@@ -71,7 +71,9 @@ void SniperShotAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     Damage damage = Damage::Create(Owner(), target, damageTags(), DamageParameters());
-    if (auto* const* fatal = std::any_cast<Passives::FatalShot*>(&projectile.Data); fatal && (*fatal)->Activated) {
+    // An ordinary shot carries nothing, and asking an empty value for a type would compare the types' names.
+    auto* const* fatal = projectile.Data.has_value() ? std::any_cast<Passives::FatalShot*>(&projectile.Data) : nullptr;
+    if (fatal && (*fatal)->Activated) {
         damage.CriticalDamageFactor = (*fatal)->Args().GetFloat("damage_multiplier");
         damage.CriticalProbabilityModificator = 1;
         (*fatal)->Activated = false;
