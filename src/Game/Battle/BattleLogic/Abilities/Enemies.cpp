@@ -22,12 +22,17 @@ struct BleedingMark {};
 
 // ---- BanditMeleeAbility ----
 
+BanditMeleeAbility::BanditMeleeAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
+    : MeleeAbility(std::move(data), owner), bleedingProbability(Args().TryGetFloat("bleeding_probability"))
+{
+}
+
 Engine::Task<bool> BanditMeleeAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
-    const auto probability = Args().TryGetFloat("bleeding_probability");
-    if (probability && Owner().CanApplyState(target, *probability))
-        return OneShot(ATK_M1, target, std::move(hit), std::move(cancellationToken), BleedingMark{});
+    // The melee variants' kept "atk_m1": a blow makes no string of its own.
+    if (bleedingProbability && Owner().CanApplyState(target, *bleedingProbability))
+        return OneShot(AttackVariances()[0], target, std::move(hit), std::move(cancellationToken), BleedingMark{});
     return OneShot(target, std::move(hit), std::move(cancellationToken));
 }
 
@@ -35,7 +40,8 @@ void BanditMeleeAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     const bool applied = Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply();
-    if (applied && std::any_cast<BleedingMark>(&projectile.Data))
+    // An unmarked hit carries nothing, and asking an empty value for a type would compare the types' names.
+    if (applied && projectile.Data.has_value() && std::any_cast<BleedingMark>(&projectile.Data))
         StateUtils::CreateBleedingState(Owner(), target, Args())->Apply();
 }
 
@@ -74,7 +80,8 @@ Engine::Task<bool> BanditBullAbility::Attack(CFighter& target, Engine::Cancellat
     auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
     std::shared_ptr<IProjectile> projectiles[] = {owner.CreateProjectile(target, true, hit, true, light),
                                                   owner.CreateProjectile(target, true, hit, true, heavy)};
-    return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+    // The melee variants' kept "atk_m1": a blow makes no string of its own.
+    return MultiTrackShot(AttackVariances()[0], projectiles, std::move(cancellationToken));
 }
 
 void BanditBullAbility::DoDamage(FighterProjectile& projectile)

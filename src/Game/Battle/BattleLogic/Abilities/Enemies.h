@@ -19,13 +19,16 @@ namespace Enemies {
 // "atk_m1", and the bleeding follows only if that very hit lands.
 class BanditMeleeAbility final : public MeleeAbility {
 public:
-    using MeleeAbility::MeleeAbility;
+    BanditMeleeAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner);
 
 protected:
     Engine::Task<bool> Attack(CFighter& target, Engine::CancellationToken cancellationToken) override;
 
 private:
     void DoDamage(FighterProjectile& projectile);
+
+    // Read once from the args, not at every blow.
+    const std::optional<float> bleedingProbability;
 };
 
 // A landed hit weakens with "weakness_probability", drawn plainly (intelligence does not count).

@@ -40,7 +40,7 @@ Engine::Task<bool> PunchAbility::Attack(CFighter& target, Engine::CancellationTo
             target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, true, first),
         owner.CreateProjectile(
             target, true, [this](FighterProjectile& projectile) { DoLittleDamage(projectile); }, true, total - first)};
-    return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+    return MultiTrackShot(variant, projectiles, std::move(cancellationToken));
 }
 
 void PunchAbility::DoDamage(FighterProjectile& projectile)
@@ -87,7 +87,7 @@ Engine::Task<bool> RazorAbility::Attack(CFighter& target, Engine::CancellationTo
         std::shared_ptr<IProjectile> projectiles[] = {
             owner.CreateProjectile(target, true, hit, true, DamageKind::Normal),
             owner.CreateProjectile(target, true, hit, false, DamageKind::Little)};
-        return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+        return MultiTrackShot(variant, projectiles, std::move(cancellationToken));
     }
     return OneShot(variant, target, hit, std::move(cancellationToken), DamageKind::Target);
 }
@@ -117,7 +117,7 @@ Engine::Task<bool> VampireBiteAbility::Attack(CFighter& target, Engine::Cancella
                 target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, true, 0.8f),
             owner.CreateProjectile(
                 target, true, [this](FighterProjectile& projectile) { DoLittleDamage(projectile); }, false)};
-        return MultiTrackShot(ATK_M1, projectiles, std::move(cancellationToken));
+        return MultiTrackShot(variant, projectiles, std::move(cancellationToken));
     }
     return OneShot(
         variant, target, [this](FighterProjectile& projectile) { DoDamage(projectile); }, std::move(cancellationToken));
@@ -127,7 +127,8 @@ void VampireBiteAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& owner = Owner();
     CFighter& target = projectile.GetTarget();
-    const float* part = std::any_cast<float>(&projectile.Data);
+    // A whole bite carries nothing, and asking an empty value for a type would compare the types' names.
+    const float* part = projectile.Data.has_value() ? std::any_cast<float>(&projectile.Data) : nullptr;
     const float multiplier = part ? *part : 1.0f;
     const auto mutants = owner.GetStates<States::VampireMutant>();
     const BattleCommon::VariadicArgs& damageArgs = mutants.empty() ? Args() : mutants.front()->DamageArgs();

@@ -54,32 +54,26 @@ SniperShotAbility::SniperShotAbility(std::shared_ptr<const IAbilityData> data, C
 
 Engine::Task<bool> SniperShotAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
-    std::string animation;
-    std::any data;
+    auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
     auto* fatalShot = Owner().TryGetPassive<Passives::FatalShot>();
-    if (fatalShot && fatalShot->Activated) {
-        animation = "fatal_shot";
-        data = fatalShot;
-    } else {
-        ++shots;
-        if (!shotsPerVolley) shotsPerVolley = Args().GetInt("shots");
-        if (shots >= *shotsPerVolley) {
-            shots = 0;
-            animation = "atk_r2";
-        } else {
-            animation = "atk_r1";
-        }
-    }
-    return OneShot(
-        animation, target, [this](FighterProjectile& projectile) { DoDamage(projectile); },
-        std::move(cancellationToken), std::move(data));
+    if (fatalShot && fatalShot->Activated)
+        return OneShot("fatal_shot", target, std::move(hit), std::move(cancellationToken), fatalShot);
+    ++shots;
+    if (!shotsPerVolley) shotsPerVolley = Args().GetInt("shots");
+    // "atk_r1" and "atk_r2" are the range variants' kept names: an ordinary shot makes no string of its own.
+    const std::vector<std::string>& variants = AttackVariances();
+    if (shots < *shotsPerVolley) return OneShot(variants[0], target, std::move(hit), std::move(cancellationToken));
+    shots = 0;
+    return OneShot(variants[1], target, std::move(hit), std::move(cancellationToken));
 }
 
 void SniperShotAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     Damage damage = Damage::Create(Owner(), target, damageTags(), DamageParameters());
-    if (auto* const* fatal = std::any_cast<Passives::FatalShot*>(&projectile.Data); fatal && (*fatal)->Activated) {
+    // An ordinary shot carries nothing, and asking an empty value for a type would compare the types' names.
+    auto* const* fatal = projectile.Data.has_value() ? std::any_cast<Passives::FatalShot*>(&projectile.Data) : nullptr;
+    if (fatal && (*fatal)->Activated) {
         damage.CriticalDamageFactor = (*fatal)->Args().GetFloat("damage_multiplier");
         damage.CriticalProbabilityModificator = 1;
         (*fatal)->Activated = false;

@@ -47,7 +47,7 @@ Engine::Task<bool> DjebAbility::Attack(CFighter& target, Engine::CancellationTok
     const int total = Damage::Calc(owner, DamageParameters());
     if (variant == ATK_M1)
         return OneShot(
-            ATK_M1, target, [this](FighterProjectile& projectile) { DoDamageAndHeal(projectile); },
+            variant, target, [this](FighterProjectile& projectile) { DoDamageAndHeal(projectile); },
             std::move(cancellationToken), total);
     const int first = Damage::Round(static_cast<double>(total) * 0.8);
     std::shared_ptr<IProjectile> projectiles[] = {
@@ -64,8 +64,10 @@ void DjebAbility::DoDamageAndHeal(FighterProjectile& projectile)
     const bool applied =
         Damage::Create(owner, projectile.GetTarget(), damageTags(), std::any_cast<int>(projectile.Data)).Apply();
     if (!healProbability || !applied) return;
-    if (Random().Range() < static_cast<double>(*healProbability))
-        Heal::Create(owner, owner, Args().GetInt("heal"), 0.05f).Apply();
+    if (Random().Range() < static_cast<double>(*healProbability)) {
+        if (!heal) heal = Args().GetInt("heal");
+        Heal::Create(owner, owner, *heal, 0.05f).Apply();
+    }
 }
 
 void DjebAbility::DoDamage(FighterProjectile& projectile)

@@ -37,6 +37,8 @@ private:
 
     // Read once from the args, not at every landed blow.
     const std::optional<float> healProbability;
+    // Read at the first heal.
+    std::optional<int> heal;
 };
 
 // An active shield ("shield_active_capacity") for an ally that has none, drawn among them.
