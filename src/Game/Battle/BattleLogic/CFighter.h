@@ -361,6 +361,10 @@ public:
                                                         bool showDefaultMiss, std::any&& data = {},
                                                         HitHandler&& onMiss = nullptr,
                                                         std::shared_ptr<Projectiles>&& nextProjectiles = nullptr);
+    // The projectile of a shot its performer makes (`IBattlePerformer::ShootAtAsync`), this fighter showing its
+    // misses; and the same made anew in place of one whose shot is over.
+    std::shared_ptr<FighterProjectile> CreateProjectile(const FighterShot& shot);
+    void RenewProjectile(FighterProjectile& projectile, const FighterShot& shot);
     Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
                                Engine::CancellationToken cancellationToken, std::any&& data = {},
                                HitHandler&& whenShotMiss = nullptr);

@@ -184,6 +184,18 @@ void Projectiles::SetOne(std::shared_ptr<IProjectile>&& projectile)
     count = 1;
 }
 
+void Projectiles::SetOne(CFighter& shooter, const FighterShot& shot)
+{
+    // Nearly always the last shot was the shooter's own of one projectile, landed: that projectile is made anew.
+    if (count == 1 && first.size() == 1 && first.front().use_count() == 1) {
+        if (FighterProjectile* kept = first.front()->AsFighterProjectile()) {
+            shooter.RenewProjectile(*kept, shot);
+            return;
+        }
+    }
+    SetOne(shooter.CreateProjectile(shot));
+}
+
 void Projectiles::SetTracks(std::span<std::shared_ptr<IProjectile>> projectiles)
 {
     // The same shape again, a projectile per track: each replaced in place, the first track's first.

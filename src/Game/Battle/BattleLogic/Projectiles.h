@@ -22,6 +22,7 @@
 
 namespace Game::BattleLogic {
 
+class FighterProjectile;
 class IProjectile;
 
 // How far a periodic shot had got when a projectile left.
@@ -182,6 +183,8 @@ public:
     // shooter.
     virtual std::optional<CFighter*> AimedFighter() const { return std::nullopt; }
     virtual bool LandsOnShooter() const { return false; }
+    // The projectile a fighter's next shot may renew in place (see `Projectiles::SetOne`), null for every other.
+    virtual FighterProjectile* AsFighterProjectile() { return nullptr; }
 };
 
 class Projectile : public IProjectile {
@@ -199,6 +202,15 @@ public:
 
     // The follow-up shot fired from the point of impact; may be null.
     std::shared_ptr<BattleLogic::Projectiles> nextProjectiles;
+
+protected:
+    // Made anew under another id: not yet fired, without follow-ups.
+    void Renew(std::int64_t newId) noexcept
+    {
+        nextProjectiles = nullptr;
+        id = newId;
+        started = false;
+    }
 
 private:
     std::int64_t id;
@@ -241,10 +253,29 @@ public:
         if (isMelee) targetPosition = HexOf(target);
     }
 
+    // Made anew in place, as the constructor makes it, for a shooter's next shot: the old handlers and data go
+    // here, as they would have gone with the projectile when that shot replaced it.
+    [[gnu::always_inline]] void Renew(std::int64_t newId, CFighter& target, bool isMelee, Handler&& hit,
+                                      std::any&& data, Handler&& miss, CFighter* shooter)
+    {
+        Projectile::Renew(newId);
+        Target = &target;
+        IsMelee = isMelee;
+        if (isMelee)
+            targetPosition = HexOf(target);
+        else
+            targetPosition.reset();
+        onMiss = std::move(miss);
+        onHit = std::move(hit);
+        Data = std::move(data);
+        missShower = shooter;
+    }
+
     void Start(const ShootEventArgs& eventArgs) override;
     // A failing handler (or a ranged projectile landing before it was fired) is reported to the target's
     // projectile-error handling and does not propagate.
     void OnHit() override;
+    FighterProjectile* AsFighterProjectile() override { return this; }
 
     // After the miss handler, the shooter shows its own "miss" (CFighter::WhenShotMiss): a plain call, where a
     // second handler wrapped around the first would cost a callback per projectile.
@@ -252,7 +283,8 @@ public:
 
     CFighter& GetTarget() const { return *Target; }
     const std::optional<Position>& TargetPosition() const { return targetPosition; }
-    const bool IsMelee;
+    // Set again only when the projectile is renewed.
+    bool IsMelee;
     std::any Data;
     std::string ToString() const;
 
@@ -264,6 +296,16 @@ private:
     Handler onHit;
     Handler onMiss;
     CFighter* missShower = nullptr;
+};
+
+// A shot of one projectile at a fighter as its shooter describes it, for a performer that makes the projectile
+// itself (`IBattlePerformer::ShootAtAsync`): the handlers and the data are moved from where the shooter holds them.
+struct FighterShot {
+    CFighter& target;
+    bool isMelee;
+    FighterProjectile::Handler& onHit;
+    std::any& data;
+    FighterProjectile::Handler& onMiss;
 };
 
 // Aiming and display only: it hits nothing.
@@ -333,6 +375,9 @@ public:
     // This list made anew as OneShot and MultiTrackShot make one, for a performer that keeps it from one shot to
     // the next: the tracks it held go first, in the order its destructor lets them go, and its room stays.
     void SetOne(std::shared_ptr<IProjectile>&& projectile);
+    // The same for the shooter's projectile of `shot`: the one it held is renewed in place when nothing else holds
+    // it (it landed, and its shot is over), else the shooter makes one.
+    void SetOne(CFighter& shooter, const FighterShot& shot);
     void SetTracks(std::span<std::shared_ptr<IProjectile>> projectiles);
 
     Projectiles* AsBattleList() override { return this; }

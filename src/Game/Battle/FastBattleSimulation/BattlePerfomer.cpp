@@ -376,6 +376,16 @@ Engine::Task<bool> BattlePerfomer::ShootTracksAsync(CFighter& fighter, const std
         [&] { return BattleLogic::Projectiles::MultiTrackShot(projectiles); });
 }
 
+Engine::Task<bool> BattlePerfomer::ShootAtAsync(CFighter& fighter, const std::string& animation,
+                                                const BattleLogic::FighterShot& shot,
+                                                Engine::CancellationToken cancellationToken)
+{
+    return PlayShot(
+        fighter, animation, std::move(cancellationToken),
+        [&](BattleLogic::Projectiles& list) { list.SetOne(fighter, shot); },
+        [&] { return BattleLogic::Projectiles::OneShot(fighter.CreateProjectile(shot)); });
+}
+
 Engine::Task<bool> BattlePerfomer::ShootUltimateAsync(std::shared_ptr<CFighter>, const std::string&,
                                                       std::shared_ptr<BattleLogic::Projectiles>,
                                                       Engine::CancellationToken)

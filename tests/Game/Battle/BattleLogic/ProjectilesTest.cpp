@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -199,6 +201,58 @@ TEST_F(ProjectilesTest, AShootersMissShowsAfterTheMissHandlerAndNotWhenTheHandle
         EXPECT_EQ(shownBeforeHandler, 0);
         EXPECT_EQ(b->Performer.Count({"Message 1", "miss"}), c.shownMisses);
         EXPECT_EQ(b->Performer.Errors.size(), c.errors);
+    }
+}
+
+TEST_F(ProjectilesTest, ARenewedProjectileIsTheOneANewShotWouldMakeUnderTheNextId)
+{
+    // Each case renews a landed projectile of the other range: nothing of the old shot may show through.
+    struct Case {
+        const char* name;
+        bool wasMelee;
+        bool isMelee;
+    };
+    const Case cases[] = {{"ranged renewed as melee", false, true}, {"melee renewed as ranged", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = Prepare();
+        CFighter& shooter = b->Fighter(1);
+        CFighter& oldTarget = b->Fighter(2);
+        CFighter& newTarget = b->Fighter(3);
+        std::vector<int> hits;
+        auto oldCapture = std::make_shared<int>(7);
+        const std::weak_ptr<int> oldHeld = oldCapture;
+        CFighter::HitHandler oldHit = [&hits, held = std::move(oldCapture)](FighterProjectile&) {
+            hits.push_back(*held);
+        };
+        std::any oldData = 1;
+        CFighter::HitHandler noMiss;
+        auto projectile = shooter.CreateProjectile(FighterShot{oldTarget, c.wasMelee, oldHit, oldData, noMiss});
+        projectile->Start({});
+        projectile->OnHit();
+        ASSERT_EQ(hits, std::vector<int>{7});
+
+        CFighter::HitHandler newHit = [&hits](FighterProjectile& p) { hits.push_back(std::any_cast<int>(p.Data)); };
+        std::any newData = 2;
+        shooter.RenewProjectile(*projectile, FighterShot{newTarget, c.isMelee, newHit, newData, noMiss});
+        // The old handler went with the renewal; ids 0 and 1 are the first projectile's and the renewed one's.
+        EXPECT_TRUE(oldHeld.expired());
+        EXPECT_EQ(projectile->Id(), 1);
+        EXPECT_EQ(b->Battle->CreateTargetingToFighterProjectile(newTarget)->Id(), 2);
+        EXPECT_EQ(&projectile->GetTarget(), &newTarget);
+        EXPECT_EQ(projectile->IsMelee, c.isMelee);
+        EXPECT_FALSE(projectile->Started());
+        EXPECT_FALSE(projectile->HasNextProjectiles());
+        // A melee one aims at the hex its target holds now, a ranged one at none until it is fired.
+        EXPECT_EQ(projectile->TargetPosition(), c.isMelee ? std::optional(newTarget.HexPosition()) : std::nullopt);
+        projectile->Start({});
+        projectile->OnHit();
+        EXPECT_EQ(hits, (std::vector<int>{7, 2}));
+        // Its miss is the shooter's, as a new one's is.
+        b->Battle->Board().MoveOccupant(newTarget, {2, 5});
+        projectile->OnHit();
+        EXPECT_EQ(b->Performer.Count({"Message 1", "miss"}), 1);
+        EXPECT_EQ(hits.size(), 2u);
     }
 }
 
