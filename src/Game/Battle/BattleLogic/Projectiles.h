@@ -18,6 +18,7 @@
 #include "Engine/Math/Vector3.h"
 #include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
+#include "Game/Battle/BattleLogic/ProjectileHandler.h"
 #include "Game/Common/Hexes/Position.h"
 
 namespace Game::BattleLogic {
@@ -239,7 +240,7 @@ public:
 // A melee projectile aims at the target's hex when it is made, a ranged one when it is fired.
 class FighterProjectile final : public TargetProjectile<CFighter*> {
 public:
-    using Handler = std::function<void(FighterProjectile&)>;
+    using Handler = ProjectileHandler<FighterProjectile>;
 
     // Made by the battle alone, which hands its own copies over: taken by reference, so that the handlers and
     // the data of every projectile are moved once more, not twice.

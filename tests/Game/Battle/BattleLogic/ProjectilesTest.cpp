@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -302,6 +303,40 @@ std::vector<std::int64_t> IdsOf(const ProjectileTrack& track)
 }
 
 } // namespace
+
+TEST(ProjectileHandlerTest, CallsWhatItHoldsThroughCopiesAndMovesAndLetsItGoWithItsLastCopy)
+{
+    // A lambda of a pointer is kept in place, one holding a shared pointer on the heap: both behave alike.
+    using Stub = TargetProjectileStub<Game::Position>;
+    Stub projectile(5, Game::Position{});
+    int calls = 0;
+    auto held = std::make_shared<int>(10);
+    const std::weak_ptr<int> heldAlive = held;
+    using Handler = ProjectileHandler<Stub>;
+    Handler inPlace = [&calls](Stub& p) { calls += static_cast<int>(p.Id()); };
+    Handler onHeap = [&calls, held = std::move(held)](Stub&) { calls += *held; };
+    for (Handler* handler : {&inPlace, &onHeap}) {
+        Handler copy = *handler;
+        Handler moved = std::move(copy);
+        EXPECT_FALSE(copy);
+        ASSERT_TRUE(moved);
+        moved(projectile);
+        (*handler)(projectile);
+    }
+    // 5 + 5 from the pointer's copies, 10 + 10 from the heap's.
+    EXPECT_EQ(calls, 30);
+    EXPECT_FALSE(heldAlive.expired());
+    onHeap = nullptr;
+    EXPECT_TRUE(heldAlive.expired());
+
+    // Whatever is empty itself makes an empty handler, which fails as an empty std::function does.
+    void (*none)(Stub&) = nullptr;
+    const Handler empties[] = {Handler(), Handler(nullptr), Handler(std::function<void(Stub&)>()), Handler(none)};
+    for (const Handler& empty : empties) {
+        EXPECT_FALSE(empty);
+        EXPECT_THROW(empty(projectile), std::bad_function_call);
+    }
+}
 
 TEST(ProjectileTrackTest, KeepsItsProjectilesInOrderThroughGrowthCopiesAndMoves)
 {
