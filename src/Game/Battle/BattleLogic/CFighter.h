@@ -365,6 +365,21 @@ public:
     // misses; and the same made anew in place of one whose shot is over.
     std::shared_ptr<FighterProjectile> CreateProjectile(const FighterShot& shot);
     void RenewProjectile(FighterProjectile& projectile, const FighterShot& shot);
+    // Makes the projectiles of `shots` in their order and hands them to `use`, moved from: in place for a shot of at
+    // most `Projectiles::MostDescribedTracks`.
+    template <class Use>
+    auto WithProjectiles(std::span<const FighterShot> shots, Use&& use)
+    {
+        if (shots.size() <= Projectiles::MostDescribedTracks) {
+            std::shared_ptr<IProjectile> made[Projectiles::MostDescribedTracks];
+            for (std::size_t i = 0; i < shots.size(); ++i) made[i] = CreateProjectile(shots[i]);
+            return use(std::span(made, shots.size()));
+        }
+        ProjectileTrack made;
+        made.reserve(shots.size());
+        for (const FighterShot& shot : shots) made.push_back(CreateProjectile(shot));
+        return use(std::span(made.data(), made.size()));
+    }
     Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
                                Engine::CancellationToken cancellationToken, std::any&& data = {},
                                HitHandler&& whenShotMiss = nullptr);
@@ -386,6 +401,10 @@ public:
                                       Engine::CancellationToken cancellationToken);
     // Of a fixed few projectiles moved from where the caller holds them, with no track of their own made.
     Engine::Task<bool> MultiTrackShot(const std::string& animation, std::span<std::shared_ptr<IProjectile>> projectiles,
+                                      Engine::CancellationToken cancellationToken);
+    // Of the projectiles the shots describe, which a performer that keeps its lists makes itself, renewing the last
+    // shot's projectiles in place.
+    Engine::Task<bool> MultiTrackShot(const std::string& animation, std::span<const FighterShot> shots,
                                       Engine::CancellationToken cancellationToken);
     Engine::Task<bool> MultiShot(const std::string& animation, const std::vector<CFighter*>& targets, bool isMelee,
                                  HitHandler whenHit, Engine::CancellationToken cancellationToken, bool showMiss);

@@ -299,14 +299,16 @@ private:
     CFighter* missShower = nullptr;
 };
 
-// A shot of one projectile at a fighter as its shooter describes it, for a performer that makes the projectile
-// itself (`IBattlePerformer::ShootAtAsync`): the handlers and the data are moved from where the shooter holds them.
+// A projectile of a shot at a fighter as its shooter describes it, for a performer that makes the projectile itself
+// (`IBattlePerformer::ShootAtAsync`, `ShootAtTracksAsync`): the handlers and the data are moved from where the
+// shooter holds them, and the shooter shows its miss unless `showMiss` is false.
 struct FighterShot {
-    CFighter& target;
-    bool isMelee;
-    FighterProjectile::Handler& onHit;
-    std::any& data;
-    FighterProjectile::Handler& onMiss;
+    CFighter* target = nullptr;
+    bool isMelee = false;
+    FighterProjectile::Handler* onHit = nullptr;
+    std::any* data = nullptr;
+    FighterProjectile::Handler* onMiss = nullptr;
+    bool showMiss = true;
 };
 
 // Aiming and display only: it hits nothing.
@@ -358,6 +360,9 @@ public:
 // The battle's list of tracks.
 class Projectiles final : public IProjectiles {
 public:
+    // The most tracks of a described shot (`FighterShot`) made without a list of their projectiles from the pool.
+    static constexpr std::size_t MostDescribedTracks = 8;
+
     Projectiles() = default;
     explicit Projectiles(ProjectileTrack track);
 
@@ -380,6 +385,9 @@ public:
     // it (it landed, and its shot is over), else the shooter makes one.
     void SetOne(CFighter& shooter, const FighterShot& shot);
     void SetTracks(std::span<std::shared_ptr<IProjectile>> projectiles);
+    // The same for the shooter's projectiles of `shots`, a track each: each track's projectile renewed in place when
+    // nothing else holds it, else made by the shooter.
+    void SetTracks(CFighter& shooter, std::span<const FighterShot> shots);
 
     Projectiles* AsBattleList() override { return this; }
 
@@ -415,6 +423,11 @@ private:
         count = 0;
     }
     void FillTracks(std::span<std::shared_ptr<IProjectile>> projectiles);
+    // The track's one projectile when it is a fighter projectile nothing else holds, else null.
+    static FighterProjectile* Renewable(const ProjectileTrack& track)
+    {
+        return track.size() == 1 && track.front().use_count() == 1 ? track.front()->AsFighterProjectile() : nullptr;
+    }
 
     // Nearly every shot has a single track: it is held in place, and only the further tracks take a list
     // (declared before it, so that the tracks still go in their order, the first one first).

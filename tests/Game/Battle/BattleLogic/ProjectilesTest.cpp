@@ -228,14 +228,14 @@ TEST_F(ProjectilesTest, ARenewedProjectileIsTheOneANewShotWouldMakeUnderTheNextI
         };
         std::any oldData = 1;
         CFighter::HitHandler noMiss;
-        auto projectile = shooter.CreateProjectile(FighterShot{oldTarget, c.wasMelee, oldHit, oldData, noMiss});
+        auto projectile = shooter.CreateProjectile(FighterShot{&oldTarget, c.wasMelee, &oldHit, &oldData, &noMiss});
         projectile->Start({});
         projectile->OnHit();
         ASSERT_EQ(hits, std::vector<int>{7});
 
         CFighter::HitHandler newHit = [&hits](FighterProjectile& p) { hits.push_back(std::any_cast<int>(p.Data)); };
         std::any newData = 2;
-        shooter.RenewProjectile(*projectile, FighterShot{newTarget, c.isMelee, newHit, newData, noMiss});
+        shooter.RenewProjectile(*projectile, FighterShot{&newTarget, c.isMelee, &newHit, &newData, &noMiss});
         // The old handler went with the renewal; ids 0 and 1 are the first projectile's and the renewed one's.
         EXPECT_TRUE(oldHeld.expired());
         EXPECT_EQ(projectile->Id(), 1);
@@ -254,6 +254,68 @@ TEST_F(ProjectilesTest, ARenewedProjectileIsTheOneANewShotWouldMakeUnderTheNextI
         projectile->OnHit();
         EXPECT_EQ(b->Performer.Count({"Message 1", "miss"}), 1);
         EXPECT_EQ(hits.size(), 2u);
+    }
+}
+
+TEST_F(ProjectilesTest, AShotMadeAnewRenewsEachTracksLandedProjectileAndMakesTheOthers)
+{
+    // The last shot's list, then a described shot of `after` tracks: which tracks keep their projectile, renewed.
+    enum class Before { One, Tracks, Together };
+    struct Case {
+        const char* name;
+        Before before;
+        int beforeCount;
+        bool secondHeldElsewhere;
+        std::vector<bool> renewed;
+    };
+    const Case cases[] = {
+        {"two tracks after one", Before::One, 1, false, {true, false}},
+        {"one after two tracks", Before::Tracks, 2, false, {true}},
+        {"two tracks after two, the second held elsewhere", Before::Tracks, 2, true, {true, false}},
+        {"two tracks after a track of two", Before::Together, 2, false, {false, false}},
+        {"none after one", Before::One, 1, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = Prepare();
+        CFighter& shooter = b->Fighter(1);
+        CFighter& target = b->Fighter(2);
+        CFighter::HitHandler none;
+        std::any noData;
+        const FighterShot old{&target, true, &none, &noData, &none};
+        ProjectileTrack made;
+        std::vector<std::weak_ptr<IProjectile>> olds;
+        for (int i = 0; i < c.beforeCount; ++i) {
+            made.push_back(shooter.CreateProjectile(old));
+            olds.push_back(made.back());
+        }
+        const std::shared_ptr<IProjectile> elsewhere = c.secondHeldElsewhere ? made[1] : nullptr;
+        const auto list = c.before == Before::One      ? Projectiles::OneShot(std::move(made.front()))
+                          : c.before == Before::Tracks ? Projectiles::MultiTrackShot(std::move(made))
+                                                       : Projectiles::MultiShot(std::move(made));
+        made.clear();
+
+        const std::size_t tracks = c.renewed.size();
+        std::vector<CFighter::HitHandler> hits(tracks);
+        std::vector<std::any> data(tracks);
+        std::vector<FighterShot> shots;
+        for (std::size_t i = 0; i < tracks; ++i) shots.push_back({&target, false, &hits[i], &data[i], &none});
+        list->SetTracks(shooter, shots);
+
+        ASSERT_EQ(list->Count(), static_cast<int>(tracks));
+        for (std::size_t i = 0; i < tracks; ++i) {
+            const auto& track = (*list)[static_cast<int>(i)];
+            ASSERT_EQ(track.size(), 1u);
+            // Renewed or made, the shot's projectiles take the next ids in track order.
+            EXPECT_EQ(track.front()->Id(), c.beforeCount + static_cast<int>(i));
+            const bool same = i < olds.size() && track.front() == olds[i].lock();
+            EXPECT_EQ(same, c.renewed[i]) << "track " << i;
+        }
+        // What was not renewed went, unless something else holds it.
+        for (std::size_t i = 0; i < olds.size(); ++i) {
+            const bool kept = (i < tracks && c.renewed[i]) || (i == 1 && c.secondHeldElsewhere);
+            EXPECT_EQ(!olds[i].expired(), kept) << "old projectile " << i;
+        }
     }
 }
 

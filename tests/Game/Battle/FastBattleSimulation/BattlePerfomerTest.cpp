@@ -368,7 +368,7 @@ TEST_F(BattlePerfomerTest, AShotAtAFighterRenewsTheLandedProjectileUnlessAFlight
     const auto shoot = [&](int value) {
         CFighter::HitHandler hit = [&hits](FighterProjectile& p) { hits.push_back(std::any_cast<int>(p.Data)); };
         std::any data = value;
-        (void)performer.ShootAtAsync(Fighter(2), "atk_r1", FighterShot{Fighter(101), false, hit, data, noMiss}, {});
+        (void)performer.ShootAtAsync(Fighter(2), "atk_r1", FighterShot{&Fighter(101), false, &hit, &data, &noMiss}, {});
     };
     FighterView& view = performer.GetFighterView(Fighter(2));
     const auto kept = [&] { return view.ShotArgument()->Shot()->Get(0)->front().get(); };
