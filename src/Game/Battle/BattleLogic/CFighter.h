@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -365,15 +366,24 @@ public:
     // misses; and the same made anew in place of one whose shot is over.
     std::shared_ptr<FighterProjectile> CreateProjectile(const FighterShot& shot);
     void RenewProjectile(FighterProjectile& projectile, const FighterShot& shot);
-    // Makes the projectiles of `shots` in their order and hands them to `use`, moved from: in place for a shot of at
-    // most `Projectiles::MostDescribedTracks`.
+    // Makes the projectiles of `shots` in their order and hands them to `use`, moved from: in room on the stack for a
+    // shot of at most `Projectiles::MostDescribedTracks`, where only the handles made are made and let go.
     template <class Use>
     auto WithProjectiles(std::span<const FighterShot> shots, Use&& use)
     {
         if (shots.size() <= Projectiles::MostDescribedTracks) {
-            std::shared_ptr<IProjectile> made[Projectiles::MostDescribedTracks];
-            for (std::size_t i = 0; i < shots.size(); ++i) made[i] = CreateProjectile(shots[i]);
-            return use(std::span(made, shots.size()));
+            using Handle = std::shared_ptr<IProjectile>;
+            struct Made {
+                alignas(Handle) unsigned char room[sizeof(Handle) * Projectiles::MostDescribedTracks];
+                std::size_t count = 0;
+                Handle* Data() { return std::launder(reinterpret_cast<Handle*>(room)); }
+                ~Made() { std::destroy_n(Data(), count); }
+            } made;
+            for (const FighterShot& shot : shots) {
+                ::new (static_cast<void*>(made.room + sizeof(Handle) * made.count)) Handle(CreateProjectile(shot));
+                ++made.count;
+            }
+            return use(std::span(made.Data(), made.count));
         }
         ProjectileTrack made;
         made.reserve(shots.size());

@@ -187,7 +187,7 @@ Engine::Task<bool> FlamethrowerAbility::Attack(CFighter& target, Engine::Cancell
     for (int flame = 1; flame <= ShootsNumber; ++flame) {
         const auto i = static_cast<std::size_t>(flame - 1);
         hits[i] = [this](FighterProjectile& projectile) { OnMainHit(projectile); };
-        flames[i] = flame;
+        flames[i].emplace<int>(flame);
         shots[i] = {&target, true, &hits[i], &flames[i], &noMiss};
     }
     const std::string& variant = GetAttackVariant();
