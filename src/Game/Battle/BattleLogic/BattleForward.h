@@ -14,6 +14,7 @@ class State;
 class IProjectile;
 class IProjectiles;
 class Projectiles;
+struct FighterShot;
 struct CustomDeathArgs;
 
 // The floating messages a fighter shows; `Message::Data` is one message.

@@ -65,6 +65,21 @@ Engine::Task<bool> IBattlePerformer::ShootTracksAsync(CFighter& fighter, const s
     return ShootAsync(fighter, animation, Projectiles::MultiTrackShot(projectiles), std::move(cancellationToken));
 }
 
+Engine::Task<bool> IBattlePerformer::ShootAtAsync(CFighter& fighter, const std::string& animation,
+                                                  const FighterShot& shot, Engine::CancellationToken cancellationToken)
+{
+    return ShootOneAsync(fighter, animation, fighter.CreateProjectile(shot), std::move(cancellationToken));
+}
+
+Engine::Task<bool> IBattlePerformer::ShootAtTracksAsync(CFighter& fighter, const std::string& animation,
+                                                        std::span<const FighterShot> shots,
+                                                        Engine::CancellationToken cancellationToken)
+{
+    return fighter.WithProjectiles(shots, [&](std::span<std::shared_ptr<IProjectile>> made) {
+        return ShootTracksAsync(fighter, animation, made, std::move(cancellationToken));
+    });
+}
+
 // ---- movement ----
 
 void CFighter::LookTo(CFighter& target)
@@ -143,14 +158,31 @@ std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(CFighter& target, 
     return projectile;
 }
 
+std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(const FighterShot& shot)
+{
+    return CreateProjectile(*shot.target, shot.isMelee, std::move(*shot.onHit), shot.showMiss, std::move(*shot.data),
+                            std::move(*shot.onMiss));
+}
+
+void CFighter::RenewProjectile(FighterProjectile& projectile, const FighterShot& shot)
+{
+    projectile.Renew(GetBattle().NextProjectileId(), *shot.target, shot.isMelee, std::move(*shot.onHit),
+                     std::move(*shot.data), std::move(*shot.onMiss), shot.showMiss ? this : nullptr);
+}
+
 Engine::Task<bool> CFighter::OneShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
                                      Engine::CancellationToken cancellationToken, std::any&& data,
                                      HitHandler&& whenShotMiss)
 {
-    return HandOverOne(
-        Performer(), *this, animation,
-        CreateProjectile(target, isMelee, std::move(whenHit), true, std::move(data), std::move(whenShotMiss)),
-        std::move(cancellationToken));
+    // A performer that keeps its lists makes the projectile itself, renewing the last one in place.
+    IBattlePerformer& performer = Performer();
+    if (performer.KeepsShotLists())
+        return performer.ShootAtAsync(*this, animation, FighterShot{&target, isMelee, &whenHit, &data, &whenShotMiss},
+                                      std::move(cancellationToken));
+    return HandOverShot(performer, *this, animation,
+                        Projectiles::OneShot(CreateProjectile(target, isMelee, std::move(whenHit), true,
+                                                              std::move(data), std::move(whenShotMiss))),
+                        std::move(cancellationToken));
 }
 
 Engine::Task<bool> CFighter::OneShot(const std::string& animation, std::shared_ptr<Projectile> projectile,
@@ -218,6 +250,18 @@ Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation,
                                             Engine::CancellationToken cancellationToken)
 {
     return HandOverTracks(Performer(), *this, animation, projectiles, std::move(cancellationToken));
+}
+
+Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation, std::span<const FighterShot> shots,
+                                            Engine::CancellationToken cancellationToken)
+{
+    IBattlePerformer& performer = Performer();
+    if (performer.KeepsShotLists())
+        return performer.ShootAtTracksAsync(*this, animation, shots, std::move(cancellationToken));
+    return WithProjectiles(shots, [&](std::span<std::shared_ptr<IProjectile>> made) {
+        return HandOverShot(performer, *this, animation, Projectiles::MultiTrackShot(made),
+                            std::move(cancellationToken));
+    });
 }
 
 Engine::Task<bool> CFighter::MultiShot(const std::string& animation, const std::vector<CFighter*>& targets,

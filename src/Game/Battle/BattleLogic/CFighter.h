@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -378,6 +379,34 @@ public:
                                                         bool showDefaultMiss, std::any&& data = {},
                                                         HitHandler&& onMiss = nullptr,
                                                         std::shared_ptr<Projectiles>&& nextProjectiles = nullptr);
+    // The projectile of a shot its performer makes (`IBattlePerformer::ShootAtAsync`), this fighter showing its
+    // misses; and the same made anew in place of one whose shot is over.
+    std::shared_ptr<FighterProjectile> CreateProjectile(const FighterShot& shot);
+    void RenewProjectile(FighterProjectile& projectile, const FighterShot& shot);
+    // Makes the projectiles of `shots` in their order and hands them to `use`, moved from: in room on the stack for a
+    // shot of at most `Projectiles::MostDescribedTracks`, where only the handles made are made and let go.
+    template <class Use>
+    auto WithProjectiles(std::span<const FighterShot> shots, Use&& use)
+    {
+        if (shots.size() <= Projectiles::MostDescribedTracks) {
+            using Handle = std::shared_ptr<IProjectile>;
+            struct Made {
+                alignas(Handle) unsigned char room[sizeof(Handle) * Projectiles::MostDescribedTracks];
+                std::size_t count = 0;
+                Handle* Data() { return std::launder(reinterpret_cast<Handle*>(room)); }
+                ~Made() { std::destroy_n(Data(), count); }
+            } made;
+            for (const FighterShot& shot : shots) {
+                ::new (static_cast<void*>(made.room + sizeof(Handle) * made.count)) Handle(CreateProjectile(shot));
+                ++made.count;
+            }
+            return use(std::span(made.Data(), made.count));
+        }
+        ProjectileTrack made;
+        made.reserve(shots.size());
+        for (const FighterShot& shot : shots) made.push_back(CreateProjectile(shot));
+        return use(std::span(made.data(), made.size()));
+    }
     Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
                                Engine::CancellationToken cancellationToken, std::any&& data = {},
                                HitHandler&& whenShotMiss = nullptr);
@@ -399,6 +428,10 @@ public:
                                       Engine::CancellationToken cancellationToken);
     // Of a fixed few projectiles moved from where the caller holds them, with no track of their own made.
     Engine::Task<bool> MultiTrackShot(const std::string& animation, std::span<std::shared_ptr<IProjectile>> projectiles,
+                                      Engine::CancellationToken cancellationToken);
+    // Of the projectiles the shots describe, which a performer that keeps its lists makes itself, renewing the last
+    // shot's projectiles in place.
+    Engine::Task<bool> MultiTrackShot(const std::string& animation, std::span<const FighterShot> shots,
                                       Engine::CancellationToken cancellationToken);
     Engine::Task<bool> MultiShot(const std::string& animation, const std::vector<CFighter*>& targets, bool isMelee,
                                  HitHandler whenHit, Engine::CancellationToken cancellationToken, bool showMiss);

@@ -134,6 +134,16 @@ public:
     virtual Engine::Task<bool> ShootTracksAsync(CFighter& fighter, const std::string& animation,
                                                 std::span<std::shared_ptr<IProjectile>> projectiles,
                                                 Engine::CancellationToken cancellationToken);
+    // A shot of one projectile at a fighter, which a performer that keeps its lists makes itself from `shot`, so that
+    // the last shot's projectile, landed, is renewed in place (`Projectiles::SetOne`); unless overridden the shooter
+    // makes it and it goes to ShootOneAsync.
+    virtual Engine::Task<bool> ShootAtAsync(CFighter& fighter, const std::string& animation, const FighterShot& shot,
+                                            Engine::CancellationToken cancellationToken);
+    // The same for a shot of one such projectile per track (`Projectiles::SetTracks`); unless overridden the shooter
+    // makes them and they go to ShootTracksAsync.
+    virtual Engine::Task<bool> ShootAtTracksAsync(CFighter& fighter, const std::string& animation,
+                                                  std::span<const FighterShot> shots,
+                                                  Engine::CancellationToken cancellationToken);
     // The same for an ultimate's shot.
     virtual Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<CFighter> fighter, const std::string& animation,
                                                   std::shared_ptr<Projectiles> projectiles,

@@ -184,6 +184,48 @@ void Projectiles::SetOne(std::shared_ptr<IProjectile>&& projectile)
     count = 1;
 }
 
+void Projectiles::SetOne(CFighter& shooter, const FighterShot& shot)
+{
+    // Nearly always the last shot was the shooter's own of one projectile, landed: that projectile is made anew.
+    if (count == 1) {
+        if (FighterProjectile* kept = Renewable(first)) {
+            shooter.RenewProjectile(*kept, shot);
+            return;
+        }
+    }
+    SetTracks(shooter, std::span(&shot, 1));
+}
+
+void Projectiles::SetTracks(CFighter& shooter, std::span<const FighterShot> shots)
+{
+    // Track by track, in order: a landed projectile of a fighter that nothing else holds is renewed, any other track
+    // takes the shooter's new projectile in the place of what it held; the tracks past the shot go after it.
+    const std::size_t tracks = shots.size();
+    const auto held = static_cast<std::size_t>(count);
+    for (std::size_t i = 0; i < tracks; ++i) {
+        if (i >= held) {
+            if (i == 0)
+                first.push_back(shooter.CreateProjectile(shots[i]));
+            else
+                further.emplace_back(shooter.CreateProjectile(shots[i]));
+            continue;
+        }
+        ProjectileTrack& track = i == 0 ? first : further[i - 1];
+        if (FighterProjectile* kept = Renewable(track)) {
+            shooter.RenewProjectile(*kept, shots[i]);
+            continue;
+        }
+        auto made = shooter.CreateProjectile(shots[i]);
+        track.clear();
+        track.push_back(std::move(made));
+    }
+    if (held > tracks) {
+        if (tracks == 0) first.clear();
+        further.erase(further.begin() + static_cast<std::ptrdiff_t>(tracks == 0 ? 0 : tracks - 1), further.end());
+    }
+    count = static_cast<int>(tracks);
+}
+
 void Projectiles::SetTracks(std::span<std::shared_ptr<IProjectile>> projectiles)
 {
     // The same shape again, a projectile per track: each replaced in place, the first track's first.

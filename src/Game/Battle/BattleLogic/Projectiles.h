@@ -18,10 +18,12 @@
 #include "Engine/Math/Vector3.h"
 #include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
+#include "Game/Battle/BattleLogic/ProjectileHandler.h"
 #include "Game/Common/Hexes/Position.h"
 
 namespace Game::BattleLogic {
 
+class FighterProjectile;
 class IProjectile;
 
 // How far a periodic shot had got when a projectile left.
@@ -182,6 +184,8 @@ public:
     // shooter.
     virtual std::optional<CFighter*> AimedFighter() const { return std::nullopt; }
     virtual bool LandsOnShooter() const { return false; }
+    // The projectile a fighter's next shot may renew in place (see `Projectiles::SetOne`), null for every other.
+    virtual FighterProjectile* AsFighterProjectile() { return nullptr; }
 };
 
 class Projectile : public IProjectile {
@@ -199,6 +203,15 @@ public:
 
     // The follow-up shot fired from the point of impact; may be null.
     std::shared_ptr<BattleLogic::Projectiles> nextProjectiles;
+
+protected:
+    // Made anew under another id: not yet fired, without follow-ups.
+    void Renew(std::int64_t newId) noexcept
+    {
+        nextProjectiles = nullptr;
+        id = newId;
+        started = false;
+    }
 
 private:
     std::int64_t id;
@@ -227,7 +240,7 @@ public:
 // A melee projectile aims at the target's hex when it is made, a ranged one when it is fired.
 class FighterProjectile final : public TargetProjectile<CFighter*> {
 public:
-    using Handler = std::function<void(FighterProjectile&)>;
+    using Handler = ProjectileHandler<FighterProjectile>;
 
     // Made by the battle alone, which hands its own copies over: taken by reference, so that the handlers and
     // the data of every projectile are moved once more, not twice.
@@ -241,10 +254,29 @@ public:
         if (isMelee) targetPosition = HexOf(target);
     }
 
+    // Made anew in place, as the constructor makes it, for a shooter's next shot: the old handlers and data go
+    // here, as they would have gone with the projectile when that shot replaced it.
+    [[gnu::always_inline]] void Renew(std::int64_t newId, CFighter& target, bool isMelee, Handler&& hit,
+                                      std::any&& data, Handler&& miss, CFighter* shooter)
+    {
+        Projectile::Renew(newId);
+        Target = &target;
+        IsMelee = isMelee;
+        if (isMelee)
+            targetPosition = HexOf(target);
+        else
+            targetPosition.reset();
+        onMiss = std::move(miss);
+        onHit = std::move(hit);
+        Data = std::move(data);
+        missShower = shooter;
+    }
+
     void Start(const ShootEventArgs& eventArgs) override;
     // A failing handler (or a ranged projectile landing before it was fired) is reported to the target's
     // projectile-error handling and does not propagate.
     void OnHit() override;
+    FighterProjectile* AsFighterProjectile() override { return this; }
 
     // After the miss handler, the shooter shows its own "miss" (CFighter::WhenShotMiss): a plain call, where a
     // second handler wrapped around the first would cost a callback per projectile.
@@ -252,7 +284,8 @@ public:
 
     CFighter& GetTarget() const { return *Target; }
     const std::optional<Position>& TargetPosition() const { return targetPosition; }
-    const bool IsMelee;
+    // Set again only when the projectile is renewed.
+    bool IsMelee;
     std::any Data;
     std::string ToString() const;
 
@@ -264,6 +297,18 @@ private:
     Handler onHit;
     Handler onMiss;
     CFighter* missShower = nullptr;
+};
+
+// A projectile of a shot at a fighter as its shooter describes it, for a performer that makes the projectile itself
+// (`IBattlePerformer::ShootAtAsync`, `ShootAtTracksAsync`): the handlers and the data are moved from where the
+// shooter holds them, and the shooter shows its miss unless `showMiss` is false.
+struct FighterShot {
+    CFighter* target = nullptr;
+    bool isMelee = false;
+    FighterProjectile::Handler* onHit = nullptr;
+    std::any* data = nullptr;
+    FighterProjectile::Handler* onMiss = nullptr;
+    bool showMiss = true;
 };
 
 // Aiming and display only: it hits nothing.
@@ -315,6 +360,9 @@ public:
 // The battle's list of tracks.
 class Projectiles final : public IProjectiles {
 public:
+    // The most tracks of a described shot (`FighterShot`) made without a list of their projectiles from the pool.
+    static constexpr std::size_t MostDescribedTracks = 8;
+
     Projectiles() = default;
     explicit Projectiles(ProjectileTrack track);
 
@@ -333,7 +381,13 @@ public:
     // This list made anew as OneShot and MultiTrackShot make one, for a performer that keeps it from one shot to
     // the next: the tracks it held go first, in the order its destructor lets them go, and its room stays.
     void SetOne(std::shared_ptr<IProjectile>&& projectile);
+    // The same for the shooter's projectile of `shot`: the one it held is renewed in place when nothing else holds
+    // it (it landed, and its shot is over), else the shooter makes one.
+    void SetOne(CFighter& shooter, const FighterShot& shot);
     void SetTracks(std::span<std::shared_ptr<IProjectile>> projectiles);
+    // The same for the shooter's projectiles of `shots`, a track each: each track's projectile renewed in place when
+    // nothing else holds it, else made by the shooter.
+    void SetTracks(CFighter& shooter, std::span<const FighterShot> shots);
 
     Projectiles* AsBattleList() override { return this; }
 
@@ -369,6 +423,11 @@ private:
         count = 0;
     }
     void FillTracks(std::span<std::shared_ptr<IProjectile>> projectiles);
+    // The track's one projectile when it is a fighter projectile nothing else holds, else null.
+    static FighterProjectile* Renewable(const ProjectileTrack& track)
+    {
+        return track.size() == 1 && track.front().use_count() == 1 ? track.front()->AsFighterProjectile() : nullptr;
+    }
 
     // Nearly every shot has a single track: it is held in place, and only the further tracks take a list
     // (declared before it, so that the tracks still go in their order, the first one first).

@@ -381,6 +381,30 @@ Engine::Task<bool> BattlePerfomer::ShootTracksAsync(CFighter& fighter, const std
         [&] { return BattleLogic::Projectiles::MultiTrackShot(projectiles); });
 }
 
+Engine::Task<bool> BattlePerfomer::ShootAtAsync(CFighter& fighter, const std::string& animation,
+                                                const BattleLogic::FighterShot& shot,
+                                                Engine::CancellationToken cancellationToken)
+{
+    return PlayShot(
+        fighter, animation, std::move(cancellationToken),
+        [&](BattleLogic::Projectiles& list) { list.SetOne(fighter, shot); },
+        [&] { return BattleLogic::Projectiles::OneShot(fighter.CreateProjectile(shot)); });
+}
+
+Engine::Task<bool> BattlePerfomer::ShootAtTracksAsync(CFighter& fighter, const std::string& animation,
+                                                      std::span<const BattleLogic::FighterShot> shots,
+                                                      Engine::CancellationToken cancellationToken)
+{
+    return PlayShot(
+        fighter, animation, std::move(cancellationToken),
+        [&](BattleLogic::Projectiles& list) { list.SetTracks(fighter, shots); },
+        [&] {
+            return fighter.WithProjectiles(shots, [](std::span<std::shared_ptr<BattleLogic::IProjectile>> made) {
+                return BattleLogic::Projectiles::MultiTrackShot(made);
+            });
+        });
+}
+
 Engine::Task<bool> BattlePerfomer::ShootUltimateAsync(std::shared_ptr<CFighter>, const std::string&,
                                                       std::shared_ptr<BattleLogic::Projectiles>,
                                                       Engine::CancellationToken)

@@ -105,6 +105,12 @@ public:
     Engine::Task<bool> ShootTracksAsync(BattleLogic::CFighter& fighter, const std::string& animation,
                                         std::span<std::shared_ptr<BattleLogic::IProjectile>> projectiles,
                                         Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> ShootAtAsync(BattleLogic::CFighter& fighter, const std::string& animation,
+                                    const BattleLogic::FighterShot& shot,
+                                    Engine::CancellationToken cancellationToken) override;
+    Engine::Task<bool> ShootAtTracksAsync(BattleLogic::CFighter& fighter, const std::string& animation,
+                                          std::span<const BattleLogic::FighterShot> shots,
+                                          Engine::CancellationToken cancellationToken) override;
     // Not implemented headless.
     Engine::Task<bool> ShootUltimateAsync(std::shared_ptr<BattleLogic::CFighter> fighter, const std::string& animation,
                                           std::shared_ptr<BattleLogic::Projectiles> projectiles,

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -202,6 +205,120 @@ TEST_F(ProjectilesTest, AShootersMissShowsAfterTheMissHandlerAndNotWhenTheHandle
     }
 }
 
+TEST_F(ProjectilesTest, ARenewedProjectileIsTheOneANewShotWouldMakeUnderTheNextId)
+{
+    // Each case renews a landed projectile of the other range: nothing of the old shot may show through.
+    struct Case {
+        const char* name;
+        bool wasMelee;
+        bool isMelee;
+    };
+    const Case cases[] = {{"ranged renewed as melee", false, true}, {"melee renewed as ranged", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = Prepare();
+        CFighter& shooter = b->Fighter(1);
+        CFighter& oldTarget = b->Fighter(2);
+        CFighter& newTarget = b->Fighter(3);
+        std::vector<int> hits;
+        auto oldCapture = std::make_shared<int>(7);
+        const std::weak_ptr<int> oldHeld = oldCapture;
+        CFighter::HitHandler oldHit = [&hits, held = std::move(oldCapture)](FighterProjectile&) {
+            hits.push_back(*held);
+        };
+        std::any oldData = 1;
+        CFighter::HitHandler noMiss;
+        auto projectile = shooter.CreateProjectile(FighterShot{&oldTarget, c.wasMelee, &oldHit, &oldData, &noMiss});
+        projectile->Start({});
+        projectile->OnHit();
+        ASSERT_EQ(hits, std::vector<int>{7});
+
+        CFighter::HitHandler newHit = [&hits](FighterProjectile& p) { hits.push_back(std::any_cast<int>(p.Data)); };
+        std::any newData = 2;
+        shooter.RenewProjectile(*projectile, FighterShot{&newTarget, c.isMelee, &newHit, &newData, &noMiss});
+        // The old handler went with the renewal; ids 0 and 1 are the first projectile's and the renewed one's.
+        EXPECT_TRUE(oldHeld.expired());
+        EXPECT_EQ(projectile->Id(), 1);
+        EXPECT_EQ(b->Battle->CreateTargetingToFighterProjectile(newTarget)->Id(), 2);
+        EXPECT_EQ(&projectile->GetTarget(), &newTarget);
+        EXPECT_EQ(projectile->IsMelee, c.isMelee);
+        EXPECT_FALSE(projectile->Started());
+        EXPECT_FALSE(projectile->HasNextProjectiles());
+        // A melee one aims at the hex its target holds now, a ranged one at none until it is fired.
+        EXPECT_EQ(projectile->TargetPosition(), c.isMelee ? std::optional(newTarget.HexPosition()) : std::nullopt);
+        projectile->Start({});
+        projectile->OnHit();
+        EXPECT_EQ(hits, (std::vector<int>{7, 2}));
+        // Its miss is the shooter's, as a new one's is.
+        b->Battle->Board().MoveOccupant(newTarget, {2, 5});
+        projectile->OnHit();
+        EXPECT_EQ(b->Performer.Count({"Message 1", "miss"}), 1);
+        EXPECT_EQ(hits.size(), 2u);
+    }
+}
+
+TEST_F(ProjectilesTest, AShotMadeAnewRenewsEachTracksLandedProjectileAndMakesTheOthers)
+{
+    // The last shot's list, then a described shot of `after` tracks: which tracks keep their projectile, renewed.
+    enum class Before { One, Tracks, Together };
+    struct Case {
+        const char* name;
+        Before before;
+        int beforeCount;
+        bool secondHeldElsewhere;
+        std::vector<bool> renewed;
+    };
+    const Case cases[] = {
+        {"two tracks after one", Before::One, 1, false, {true, false}},
+        {"one after two tracks", Before::Tracks, 2, false, {true}},
+        {"two tracks after two, the second held elsewhere", Before::Tracks, 2, true, {true, false}},
+        {"two tracks after a track of two", Before::Together, 2, false, {false, false}},
+        {"none after one", Before::One, 1, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = Prepare();
+        CFighter& shooter = b->Fighter(1);
+        CFighter& target = b->Fighter(2);
+        CFighter::HitHandler none;
+        std::any noData;
+        const FighterShot old{&target, true, &none, &noData, &none};
+        ProjectileTrack made;
+        std::vector<std::weak_ptr<IProjectile>> olds;
+        for (int i = 0; i < c.beforeCount; ++i) {
+            made.push_back(shooter.CreateProjectile(old));
+            olds.push_back(made.back());
+        }
+        const std::shared_ptr<IProjectile> elsewhere = c.secondHeldElsewhere ? made[1] : nullptr;
+        const auto list = c.before == Before::One      ? Projectiles::OneShot(std::move(made.front()))
+                          : c.before == Before::Tracks ? Projectiles::MultiTrackShot(std::move(made))
+                                                       : Projectiles::MultiShot(std::move(made));
+        made.clear();
+
+        const std::size_t tracks = c.renewed.size();
+        std::vector<CFighter::HitHandler> hits(tracks);
+        std::vector<std::any> data(tracks);
+        std::vector<FighterShot> shots;
+        for (std::size_t i = 0; i < tracks; ++i) shots.push_back({&target, false, &hits[i], &data[i], &none});
+        list->SetTracks(shooter, shots);
+
+        ASSERT_EQ(list->Count(), static_cast<int>(tracks));
+        for (std::size_t i = 0; i < tracks; ++i) {
+            const auto& track = (*list)[static_cast<int>(i)];
+            ASSERT_EQ(track.size(), 1u);
+            // Renewed or made, the shot's projectiles take the next ids in track order.
+            EXPECT_EQ(track.front()->Id(), c.beforeCount + static_cast<int>(i));
+            const bool same = i < olds.size() && track.front() == olds[i].lock();
+            EXPECT_EQ(same, c.renewed[i]) << "track " << i;
+        }
+        // What was not renewed went, unless something else holds it.
+        for (std::size_t i = 0; i < olds.size(); ++i) {
+            const bool kept = (i < tracks && c.renewed[i]) || (i == 1 && c.secondHeldElsewhere);
+            EXPECT_EQ(!olds[i].expired(), kept) << "old projectile " << i;
+        }
+    }
+}
+
 TEST_F(ProjectilesTest, AMultiShotShowsOneMissForTheWholeShot)
 {
     auto b = Prepare();
@@ -248,6 +365,40 @@ std::vector<std::int64_t> IdsOf(const ProjectileTrack& track)
 }
 
 } // namespace
+
+TEST(ProjectileHandlerTest, CallsWhatItHoldsThroughCopiesAndMovesAndLetsItGoWithItsLastCopy)
+{
+    // A lambda of a pointer is kept in place, one holding a shared pointer on the heap: both behave alike.
+    using Stub = TargetProjectileStub<Game::Position>;
+    Stub projectile(5, Game::Position{});
+    int calls = 0;
+    auto held = std::make_shared<int>(10);
+    const std::weak_ptr<int> heldAlive = held;
+    using Handler = ProjectileHandler<Stub>;
+    Handler inPlace = [&calls](Stub& p) { calls += static_cast<int>(p.Id()); };
+    Handler onHeap = [&calls, held = std::move(held)](Stub&) { calls += *held; };
+    for (Handler* handler : {&inPlace, &onHeap}) {
+        Handler copy = *handler;
+        Handler moved = std::move(copy);
+        EXPECT_FALSE(copy);
+        ASSERT_TRUE(moved);
+        moved(projectile);
+        (*handler)(projectile);
+    }
+    // 5 + 5 from the pointer's copies, 10 + 10 from the heap's.
+    EXPECT_EQ(calls, 30);
+    EXPECT_FALSE(heldAlive.expired());
+    onHeap = nullptr;
+    EXPECT_TRUE(heldAlive.expired());
+
+    // Whatever is empty itself makes an empty handler, which fails as an empty std::function does.
+    void (*none)(Stub&) = nullptr;
+    const Handler empties[] = {Handler(), Handler(nullptr), Handler(std::function<void(Stub&)>()), Handler(none)};
+    for (const Handler& empty : empties) {
+        EXPECT_FALSE(empty);
+        EXPECT_THROW(empty(projectile), std::bad_function_call);
+    }
+}
 
 TEST(ProjectileTrackTest, KeepsItsProjectilesInOrderThroughGrowthCopiesAndMoves)
 {

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <any>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "Game/Battle/BattleLogic/Abilities/AbilityCreator.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
@@ -356,6 +358,35 @@ TEST_F(BattlePerfomerTest, AViewsShotMakesItsLastListAnewUnlessAFlightStillHolds
     });
     simulator.Run();
     EXPECT_EQ(hits, 3);
+}
+
+TEST_F(BattlePerfomerTest, AShotAtAFighterRenewsTheLandedProjectileUnlessAFlightStillHoldsIt)
+{
+    ActivateAll();
+    std::vector<int> hits;
+    CFighter::HitHandler noMiss;
+    const auto shoot = [&](int value) {
+        CFighter::HitHandler hit = [&hits](FighterProjectile& p) { hits.push_back(std::any_cast<int>(p.Data)); };
+        std::any data = value;
+        (void)performer.ShootAtAsync(Fighter(2), "atk_r1", FighterShot{&Fighter(101), false, &hit, &data, &noMiss}, {});
+    };
+    FighterView& view = performer.GetFighterView(Fighter(2));
+    const auto kept = [&] { return view.ShotArgument()->Shot()->Get(0)->front().get(); };
+    shoot(1);
+    simulator.Run();
+    const IProjectile* landed = kept();
+    const std::int64_t landedId = landed->Id();
+    // The next shot's projectile is the landed one made anew, under the next id.
+    shoot(2);
+    EXPECT_EQ(kept(), landed);
+    EXPECT_EQ(landed->Id(), landedId + 1);
+    // A shot while that one flies (it leaves at 0.7 s) makes a projectile of its own; both land.
+    simulator.ScheduleAction(std::int64_t{750}, [&] {
+        shoot(3);
+        EXPECT_NE(kept(), landed);
+    });
+    simulator.Run();
+    EXPECT_EQ(hits, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(BattlePerfomerTest, ADeathOnAKindWithoutADeathAnimationFailsWhereTheViewPlaysIt)

@@ -77,11 +77,14 @@ Engine::Task<bool> BanditBullAbility::Attack(CFighter& target, Engine::Cancellat
     const int total = Damage::Calc(owner, DamageParameters());
     const int heavy = Damage::Round(total * 0.7);
     const int light = total - heavy;
-    auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
-    std::shared_ptr<IProjectile> projectiles[] = {owner.CreateProjectile(target, true, hit, true, light),
-                                                  owner.CreateProjectile(target, true, hit, true, heavy)};
+    const auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
+    HitHandler hits[] = {hit, hit};
+    std::any parts[] = {light, heavy};
+    HitHandler noMiss;
+    const FighterShot shots[] = {{&target, true, &hits[0], &parts[0], &noMiss},
+                                 {&target, true, &hits[1], &parts[1], &noMiss}};
     // The melee variants' kept "atk_m1": a blow makes no string of its own.
-    return MultiTrackShot(AttackVariances()[0], projectiles, std::move(cancellationToken));
+    return MultiTrackShot(AttackVariances()[0], shots, std::move(cancellationToken));
 }
 
 void BanditBullAbility::DoDamage(FighterProjectile& projectile)

@@ -107,6 +107,12 @@ Engine::Task<bool> MeleeAbility::MultiTrackShot(const std::string& animation,
     return Owner().MultiTrackShot(animation, projectiles, std::move(cancellationToken));
 }
 
+Engine::Task<bool> MeleeAbility::MultiTrackShot(const std::string& animation, std::span<const FighterShot> shots,
+                                                Engine::CancellationToken cancellationToken)
+{
+    return Owner().MultiTrackShot(animation, shots, std::move(cancellationToken));
+}
+
 RangeAbility::RangeAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
     : DefaultAbility(std::move(data), owner)
 {

@@ -45,6 +45,9 @@ protected:
                                       Engine::CancellationToken cancellationToken);
     Engine::Task<bool> MultiTrackShot(const std::string& animation, std::span<std::shared_ptr<IProjectile>> projectiles,
                                       Engine::CancellationToken cancellationToken);
+    // Of the projectiles the shots describe: a performer that keeps its lists renews the last shot's in place.
+    Engine::Task<bool> MultiTrackShot(const std::string& animation, std::span<const FighterShot> shots,
+                                      Engine::CancellationToken cancellationToken);
 };
 
 // The base of ranged basic attacks: "atk_r1"/"atk_r2", and an enemy within the ability's radius counts as

@@ -35,12 +35,13 @@ Engine::Task<bool> PunchAbility::Attack(CFighter& target, Engine::CancellationTo
             variant, target, [this](FighterProjectile& projectile) { DoDamage(projectile); },
             std::move(cancellationToken), total);
     const int first = Damage::Round(static_cast<double>(total) * 0.8);
-    std::shared_ptr<IProjectile> projectiles[] = {
-        owner.CreateProjectile(
-            target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, true, first),
-        owner.CreateProjectile(
-            target, true, [this](FighterProjectile& projectile) { DoLittleDamage(projectile); }, true, total - first)};
-    return MultiTrackShot(variant, projectiles, std::move(cancellationToken));
+    HitHandler hits[] = {[this](FighterProjectile& projectile) { DoDamage(projectile); },
+                         [this](FighterProjectile& projectile) { DoLittleDamage(projectile); }};
+    std::any parts[] = {first, total - first};
+    HitHandler noMiss;
+    const FighterShot shots[] = {{&target, true, &hits[0], &parts[0], &noMiss},
+                                 {&target, true, &hits[1], &parts[1], &noMiss}};
+    return MultiTrackShot(variant, shots, std::move(cancellationToken));
 }
 
 void PunchAbility::DoDamage(FighterProjectile& projectile)
@@ -180,14 +181,18 @@ FlamethrowerAbility::FlamethrowerAbility(std::shared_ptr<const IAbilityData> dat
 
 Engine::Task<bool> FlamethrowerAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
-    CFighter& owner = Owner();
-    ProjectileTrack projectiles;
-    projectiles.reserve(ShootsNumber);
-    for (int flame = 1; flame <= ShootsNumber; ++flame)
-        projectiles.push_back(owner.CreateProjectile(
-            target, true, [this](FighterProjectile& projectile) { OnMainHit(projectile); }, true, flame));
+    HitHandler hits[ShootsNumber];
+    std::any flames[ShootsNumber];
+    HitHandler noMiss;
+    FighterShot shots[ShootsNumber];
+    for (int flame = 1; flame <= ShootsNumber; ++flame) {
+        const auto i = static_cast<std::size_t>(flame - 1);
+        hits[i] = [this](FighterProjectile& projectile) { OnMainHit(projectile); };
+        flames[i].emplace<int>(flame);
+        shots[i] = {&target, true, &hits[i], &flames[i], &noMiss};
+    }
     const std::string& variant = GetAttackVariant();
-    return MultiTrackShot(variant, std::move(projectiles), std::move(cancellationToken));
+    return MultiTrackShot(variant, shots, std::move(cancellationToken));
 }
 
 void FlamethrowerAbility::OnMainHit(FighterProjectile& projectile)

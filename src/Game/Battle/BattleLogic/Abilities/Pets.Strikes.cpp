@@ -50,12 +50,13 @@ Engine::Task<bool> DjebAbility::Attack(CFighter& target, Engine::CancellationTok
             variant, target, [this](FighterProjectile& projectile) { DoDamageAndHeal(projectile); },
             std::move(cancellationToken), total);
     const int first = Damage::Round(static_cast<double>(total) * 0.8);
-    std::shared_ptr<IProjectile> projectiles[] = {
-        owner.CreateProjectile(
-            target, true, [this](FighterProjectile& projectile) { DoDamageAndHeal(projectile); }, false, first),
-        owner.CreateProjectile(
-            target, true, [this](FighterProjectile& projectile) { DoDamage(projectile); }, true, total - first)};
-    return MultiTrackShot(variant, projectiles, std::move(cancellationToken));
+    HitHandler hits[] = {[this](FighterProjectile& projectile) { DoDamageAndHeal(projectile); },
+                         [this](FighterProjectile& projectile) { DoDamage(projectile); }};
+    std::any parts[] = {first, total - first};
+    HitHandler noMiss;
+    const FighterShot shots[] = {{&target, true, &hits[0], &parts[0], &noMiss, false},
+                                 {&target, true, &hits[1], &parts[1], &noMiss}};
+    return MultiTrackShot(variant, shots, std::move(cancellationToken));
 }
 
 void DjebAbility::DoDamageAndHeal(FighterProjectile& projectile)

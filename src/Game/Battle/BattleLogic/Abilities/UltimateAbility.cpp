@@ -253,7 +253,7 @@ bool UltimateAbility::SelectTargetsForRangeAOE(const std::vector<CFighter*>& fig
 }
 
 Engine::Task<bool> UltimateAbility::ShotUltimate(std::string animation, CFighter& target,
-                                                 std::function<void(FighterProjectile&)> whenHit,
+                                                 FighterProjectile::Handler whenHit,
                                                  Engine::CancellationToken cancellationToken)
 {
     return Owner().ShotUltimate(std::move(animation), target, false, std::move(whenHit), std::move(cancellationToken));

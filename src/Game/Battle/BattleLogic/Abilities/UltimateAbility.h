@@ -88,8 +88,7 @@ protected:
     // The largest group of a fighter and its neighbours among the given ones (the fighter first), as the
     // targets; false, with no targets, when no two are neighbours.
     bool SelectTargetsForRangeAOE(const std::vector<CFighter*>& fighters, std::vector<CFighter*>& targets);
-    Engine::Task<bool> ShotUltimate(std::string animation, CFighter& target,
-                                    std::function<void(FighterProjectile&)> whenHit,
+    Engine::Task<bool> ShotUltimate(std::string animation, CFighter& target, FighterProjectile::Handler whenHit,
                                     Engine::CancellationToken cancellationToken);
 
 private:
