@@ -1,6 +1,7 @@
 // A wait for a task or a token ends with whichever comes first, inside the call that brings it, and hears nothing of
-// the other afterwards, awaited in place or as a task of its own. Its frame, which holds what the token's registration completes, may end inside the token's
-// cancellation (the address sanitizer of the debug build watches the frame's pooled block).
+// the other afterwards, awaited in place or as a task of its own. Its frame, which holds what the token's registration
+// completes, may end inside the token's cancellation (the address sanitizer of the debug build watches the frame's
+// pooled block).
 #include <gtest/gtest.h>
 
 #include <optional>
