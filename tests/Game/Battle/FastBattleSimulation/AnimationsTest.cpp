@@ -244,6 +244,31 @@ TEST_F(AnimationsTest, ShotsFireTheirTracksAndProjectilesFlyByTheirMuzzle)
                                                  "752 hit 3", "802 hit 2", "2001 end"}));
 }
 
+// A timeline's shots and end fall due by the same rule as a simple animation's, at speed 1 too, where a time beyond a
+// float's whole numbers (20,000,001 ms) rounds to the even 20,000,000.
+TEST_F(AnimationsTest, ATimelinesShotsAndEndFallDueByTheCeilingOfTheFloatQuotient)
+{
+    struct Case {
+        double seconds;
+        float speed;
+        std::int64_t hit;
+        std::int64_t end;
+    };
+    for (const Case c : {Case{1.0, 1.0f, 101, 1001}, Case{1.0, 2.0f, 51, 501}, Case{1.0, 0.5f, 202, 2002},
+                         Case{20000.0, 1.0f, 101, 20000000}}) {
+        journal.clear();
+        const std::int64_t start = simulator.CurrentTime();
+        auto animation = Complex(Animation("atk", c.seconds, {Shoot(0.1, 0, 1, Muzzle(true, true, 0))}));
+        auto play = Note(animation->PlayWithArgs(simulator, Args(Projectiles::OneShot(Make(1, 0))), c.speed, {}),
+                         journal, simulator);
+        simulator.Run();
+        EXPECT_EQ(journal, (std::vector<std::string>{std::to_string(start + c.hit) + " start 1",
+                                                     std::to_string(start + c.hit) + " hit 1",
+                                                     std::to_string(start + c.end) + " end"}))
+            << c.seconds << " s at speed " << c.speed;
+    }
+}
+
 TEST_F(AnimationsTest, TheNumberOfShotsMustEqualTheNumberOfTracks)
 {
     auto animation = Complex(Animation(

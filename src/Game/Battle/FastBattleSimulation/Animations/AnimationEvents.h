@@ -14,12 +14,17 @@ std::int64_t AnimationTime(double seconds);
 // When `ms` of animation time at `speed` fall due: the ceiling of ms / speed (501 at speed 2: 251). A speed
 // that is not above 0 counts as the smallest speed a view can have.
 std::int64_t DueAtSpeed(std::int64_t ms, float speed);
-// The same, inline at speed 1, at which nearly every play and move runs: a float holds every whole number up to
-// 2^24 exactly, so that the quotient's ceiling is the milliseconds themselves.
-inline std::int64_t DueAfter(std::int64_t ms, float speed)
+// Whether a float holds the milliseconds exactly, which it does for every whole number up to 2^24: then at speed 1
+// the quotient's ceiling is the milliseconds themselves.
+constexpr bool ExactAtSpeedOne(std::int64_t ms)
 {
     constexpr std::int64_t exact = std::int64_t{1} << 24;
-    if (speed == 1.0f && ms >= -exact && ms <= exact) return ms;
+    return ms >= -exact && ms <= exact;
+}
+// The same as DueAtSpeed, inline at speed 1, at which nearly every play and move runs.
+inline std::int64_t DueAfter(std::int64_t ms, float speed)
+{
+    if (speed == 1.0f && ExactAtSpeedOne(ms)) return ms;
     return DueAtSpeed(ms, speed);
 }
 
@@ -57,6 +62,16 @@ public:
     void Schedule(Simulator& simulator, double seconds, float withSpeed)
     {
         SpeedScaled::Schedule(simulator, AnimationTime(seconds), withSpeed);
+    }
+    // The same at speed 1 for milliseconds the caller knows to be ExactAtSpeedOne: a timeline animation tells its
+    // times once and its speed once a play, rather than at each of its shots.
+    void ScheduleAtSpeedOne(Simulator& simulator, std::int64_t ms)
+    {
+        if (this->IsScheduled()) Logger::Assert(false, "Schedule alredy scheduled item");
+        speed = 1.0f;
+        duration = ms;
+        Base::Schedule(simulator, ms);
+        animStart = simulator.CurrentTime();
     }
 
     void UpdateSpeed(float newSpeed)

@@ -255,6 +255,9 @@ ComplexAnimation::ComplexAnimation(const std::string& ownerKind,
             ShootClip::CreateClips(*this, shoot, clipEvents);
         }
     }
+    timesExact = ExactAtSpeedOne(durationMs) && std::all_of(clipEvents.begin(), clipEvents.end(), [](const auto& clip) {
+                     return ExactAtSpeedOne(clip->ShotTime());
+                 });
 }
 
 ComplexAnimation::~ComplexAnimation()
@@ -287,7 +290,7 @@ Engine::Task<bool> ComplexAnimation::Play(Simulator& simulator, float speed, con
 
 void ComplexAnimation::PlayClips(Simulator& simulator, const AnimationArgs& args, float speed)
 {
-    ScheduleClips(simulator, args, speed);
+    ScheduleClips(simulator, args, speed, false);
 }
 
 Engine::Task<bool> ComplexAnimation::Wait(const Engine::CancellationToken& token)

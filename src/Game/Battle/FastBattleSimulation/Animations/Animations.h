@@ -84,6 +84,8 @@ public:
     {
         AnimationEvent::Schedule(simulator, shotTime, speed);
     }
+    // For a shot time its animation found ExactAtSpeedOne, played at speed 1.
+    void ScheduleAtSpeedOne(Simulator& simulator) { AnimationEvent::ScheduleAtSpeedOne(simulator, shotTime); }
     void UpdateSpeed(float speed) override;
     void Pause() override;
     void Resume() override;
@@ -151,7 +153,8 @@ public:
 
 private:
     class DurationEvent;
-    void ScheduleClips(Simulator& simulator, const AnimationArgs& args, float speed);
+    // `exact`: the play is at speed 1 and the animation's times are exactly at speed 1.
+    void ScheduleClips(Simulator& simulator, const AnimationArgs& args, float speed, bool exact);
     // Out of line and cold: a play checks for it every time.
     [[gnu::noinline, gnu::cold]] void FailTracksCount(int tracks) const;
     void OnDurationEnd(bool completed);
@@ -160,6 +163,8 @@ private:
     std::shared_ptr<const AnimationsInfo::ComplexAnimation> data;
     // The length of a play at speed 1, worked out once: the record never changes.
     std::int64_t durationMs;
+    // The duration and every shot time are ExactAtSpeedOne, so that a play at speed 1 schedules them as they are.
+    bool timesExact = false;
     DataContainer* container;
     std::string ownName;
     const std::string* name;
@@ -183,7 +188,7 @@ protected:
 
 // Inline into the play of every attack.
 [[gnu::always_inline]] inline void ComplexAnimation::ScheduleClips(Simulator& simulator, const AnimationArgs& args,
-                                                                   float speed)
+                                                                   float speed, bool exact)
 {
     // The clips and the argument read once: a shot's schedule cannot change either, which the compiler does not know
     // of the calls between.
@@ -192,7 +197,10 @@ protected:
     const std::size_t count = clipEvents.size();
     for (std::size_t i = 0; i < count; ++i) {
         clips[i]->SetProjectiles(arg, static_cast<int>(i));
-        clips[i]->ScheduleWithSpeed(simulator, speed);
+        if (exact)
+            clips[i]->ScheduleAtSpeedOne(simulator);
+        else
+            clips[i]->ScheduleWithSpeed(simulator, speed);
     }
     const int tracks = arg ? arg->TracksCount() : 0;
     if (static_cast<int>(count) != tracks) FailTracksCount(tracks);
@@ -202,8 +210,13 @@ protected:
                                                                             const AnimationArgs& args, float speed,
                                                                             const Engine::CancellationToken& token)
 {
-    ScheduleClips(simulator, args, speed);
-    durationEvent->Schedule(simulator, durationMs, speed);
+    // Nearly every play is at speed 1, which is told here once for the shots and the end.
+    const bool exact = speed == 1.0f && timesExact;
+    ScheduleClips(simulator, args, speed, exact);
+    if (exact)
+        durationEvent->ScheduleAtSpeedOne(simulator, durationMs);
+    else
+        durationEvent->Schedule(simulator, durationMs, speed);
     playing = true;
     return durationEvent->Wait(token);
 }
