@@ -75,23 +75,20 @@ Sleep::Sleep(Fighter& applier, CFighter& target, int duration) : ControllingStat
 void Sleep::Start()
 {
     StateUtils::CancelStatesWithTag(Owner(), Tag::control);
-    stop = std::make_unique<Engine::CompositeDisposable>();
-    stop->Add(Owner().OnGetState(&RejectControls));
+    stop.Add(Owner().OnGetState(&RejectControls));
 }
 
 void Sleep::Stop()
 {
-    if (!stop) return;
-    auto held = std::move(stop);
-    held->Dispose();
+    stop.Dispose();
 }
 
 Engine::Task<> Sleep::ExecuteInternal(Engine::CancellationToken cancellationToken)
 {
     auto keep = shared_from_this();
-    stop->Add(Owner().OnCalcGetDamage(
+    stop.Add(Owner().OnCalcGetDamage(
         [](DamageCalcEvent& e) { e.Damage().DoodgeProbabilityModificator = -std::numeric_limits<float>::infinity(); }));
-    stop->Add(Owner().OnAfterGetDamage([this](Damage& damage) {
+    stop.Add(Owner().OnAfterGetDamage([this](Damage& damage) {
         if (!damage.IsDamage() || damage.Tags.Has(Tag::dot)) return;
         auto hit = PlayAnimation::Hit(damage.Applier(), Owner(), std::nullopt);
         // An applied hit cancels the sleep itself when it starts.

@@ -39,7 +39,8 @@ protected:
     Engine::Task<> ExecuteInternal(Engine::CancellationToken cancellationToken) override;
 
 private:
-    std::unique_ptr<Engine::CompositeDisposable> stop;
+    // In place: a sleep's subscriptions end together at its Stop, and a state is applied once.
+    Engine::CompositeDisposable stop;
 };
 
 // One attack on the owner's own team, then it ends.

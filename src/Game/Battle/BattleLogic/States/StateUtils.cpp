@@ -1,5 +1,9 @@
 #include "Game/Battle/BattleLogic/States/StateUtils.h"
 
+#include <memory>
+#include <vector>
+
+#include "Engine/Tasks/FramePool.h"
 #include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
@@ -14,6 +18,9 @@ namespace Game::BattleLogic {
 using BattleCommon::VariadicArgs;
 
 namespace {
+
+// A snapshot of some of a fighter's states to end: made at every control applied, from the frame pool.
+using StatesSnapshot = std::vector<std::shared_ptr<State>, Engine::Detail::FramePoolAllocator<std::shared_ptr<State>>>;
 
 // The three numbers of a periodic state, read in the order the builder names them.
 StateUtils::Periodic ReadPeriodic(const VariadicArgs& args, const char* periodsNumberKey, const char* periodKey,
@@ -232,7 +239,7 @@ std::shared_ptr<States::Tiredness> StateUtils::CreateTirednessState(Fighter& app
 
 void StateUtils::CancelStatesWithTag(CFighter& owner, BattleCommon::Tag tag)
 {
-    std::vector<std::shared_ptr<State>> snapshot;
+    StatesSnapshot snapshot;
     for (const auto& state : owner.States())
         if (state->Tags().Has(tag)) snapshot.push_back(state);
     // Cancelling one may end another of the snapshot; that one is left as it is.
@@ -241,7 +248,7 @@ void StateUtils::CancelStatesWithTag(CFighter& owner, BattleCommon::Tag tag)
 
 void StateUtils::TryCancelRandomNegativeState(Fighter&, CFighter& target)
 {
-    std::vector<std::shared_ptr<State>> snapshot;
+    StatesSnapshot snapshot;
     for (const auto& state : target.States())
         if (Filters::StatesNegative(*state)) snapshot.push_back(state);
     if (snapshot.empty()) return;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleCommon/Tag.h"
 #include "Game/Battle/BattleCommon/VariadicArgs.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
@@ -141,12 +142,14 @@ public:
     static void TryCancelRandomNegativeState(Fighter& applier, CFighter& target);
     // Deals at once what the owner's periodic states of class T (as held when called) still had to come,
     // times the factor, and ends them; the owner holds none of them afterwards.
+    // The snapshot comes from the frame pool, read straight off the owner's list.
     template <class T>
-    static std::vector<std::shared_ptr<T>> FinishDotStates(CFighter& owner, float factor)
+    static std::vector<std::shared_ptr<T>, Engine::Detail::FramePoolAllocator<std::shared_ptr<T>>>
+    FinishDotStates(CFighter& owner, float factor)
     {
-        std::vector<std::shared_ptr<T>> snapshot;
-        for (T* state : owner.GetStates<T>())
-            snapshot.push_back(std::static_pointer_cast<T>(state->shared_from_this()));
+        std::vector<std::shared_ptr<T>, Engine::Detail::FramePoolAllocator<std::shared_ptr<T>>> snapshot;
+        for (const auto& held : owner.States())
+            if (StateAs<T>(*held)) snapshot.push_back(std::static_pointer_cast<T>(held));
         for (const auto& state : snapshot)
             if (state->IsApplied()) state->ApplyRestValueAndCancel(factor);
         Logger::Assert(owner.GetStatesCount<T>() == 0);
