@@ -228,21 +228,21 @@ protected:
         list->Listen(listener, priority);
     }
 
-    // `call` receives each handler in order, `notify` each listener.
-    template <class Call, class Notify>
-    void RaiseWith(Call&& call, Notify&& notify)
+    // `call` receives each handler, or listener, in order.
+    template <class Call>
+    void RaiseWith(Call&& call)
     {
-        if (HasListeners()) RaiseListened(call, notify);
+        if (HasListeners()) RaiseListened(call);
     }
 
 private:
     // Out of line: most raises find no listener, and the walk inlined into every raiser (a rest's tick, a damage)
     // made each of them save and restore the registers it needs.
-    template <class Call, class Notify>
-    [[gnu::noinline]] void RaiseListened(Call& call, Notify& notify)
+    template <class Call>
+    [[gnu::noinline]] void RaiseListened(Call& call)
     {
         auto keep = list; // a handler may destroy the event's owner
-        keep->Raise([&call](const PriorityHandlerList::Entry& entry) { call(entry.HandlerAs<Handler>()); }, notify);
+        keep->Raise([&call](const PriorityHandlerList::Entry& entry) { call(entry.HandlerAs<Handler>()); }, call);
     }
 
     std::shared_ptr<PriorityHandlerList> list; // made on the first subscription
@@ -288,10 +288,12 @@ public:
 
     void Raise(const T& args)
     {
-        this->RaiseWith([&args](const Handler& handler) { handler(args); },
-                        [&args](Detail::PriorityListenerBase& listener) {
-                            static_cast<PriorityListener<T>&>(listener).OnEvent(args);
-                        });
+        this->RaiseWith([&args](auto& target) {
+            if constexpr (std::is_same_v<decltype(target), const Handler&>)
+                target(args);
+            else
+                static_cast<PriorityListener<T>&>(target).OnEvent(args);
+        });
     }
 };
 
@@ -304,8 +306,12 @@ public:
 
     void Raise()
     {
-        RaiseWith([](const Handler& handler) { handler(); },
-                  [](Detail::PriorityListenerBase& listener) { static_cast<PriorityListener<>&>(listener).OnEvent(); });
+        RaiseWith([](auto& target) {
+            if constexpr (std::is_same_v<decltype(target), const Handler&>)
+                target();
+            else
+                static_cast<PriorityListener<>&>(target).OnEvent();
+        });
     }
 };
 
