@@ -1,5 +1,7 @@
 #include "Game/Battle/BattleLogic/PriorityEvent.h"
 
+#include "Game/Utils/Logger.h"
+
 namespace Game::BattleLogic::Detail {
 
 PriorityHandlerList::Entry::~Entry()
@@ -42,6 +44,7 @@ void PriorityHandlerList::Insert(std::shared_ptr<Entry> entry)
 
 void PriorityHandlerList::Listen(PriorityListenerBase& listener, int priority)
 {
+    Logger::Assert(!listener.IsListening(), "a listener listens to one event at a time");
     listener.position = entries.insert(PlaceFor(priority), Slot{nullptr, &listener, priority});
     listener.list = this;
     ++count;
