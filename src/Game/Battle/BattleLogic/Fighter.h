@@ -62,6 +62,7 @@ public:
 
     // The events of the damages this fighter deals (never for damage tagged `state`).
     [[nodiscard]] Engine::Subscription OnCalcApplyDamage(std::function<void(DamageCalcEvent&)> handler);
+    void ListenCalcApplyDamage(PriorityListener<DamageCalcEvent&>& listener) { calcApplyDamageEvent.Listen(listener); }
     [[nodiscard]] Engine::Subscription OnBeforeApplyDamage(std::function<void(Damage&)> handler);
     [[nodiscard]] Engine::Subscription OnAfterApplyDamage(std::function<void(Damage&)> handler);
     void CalcApplyDamageEvent(DamageCalcEvent& e) { calcApplyDamageEvent.Raise(e); }

@@ -1,5 +1,7 @@
 #include "Game/Battle/BattleLogic/PriorityEvent.h"
 
+#include "Game/Utils/Logger.h"
+
 namespace Game::BattleLogic::Detail {
 
 PriorityHandlerList::Entry::~Entry()
@@ -19,13 +21,60 @@ void PriorityHandlerList::Entry::ReleaseHandler()
     destroy = nullptr;
 }
 
-void PriorityHandlerList::Insert(std::shared_ptr<Entry> entry)
+PriorityHandlerList::~PriorityHandlerList()
+{
+    for (Slot& slot : entries)
+        if (slot.listener) slot.listener->list = nullptr;
+}
+
+PriorityHandlerList::Entries::iterator PriorityHandlerList::PlaceFor(int priority)
 {
     auto position = entries.begin();
-    while (position != entries.end() && (*position)->priority >= entry->priority) ++position;
+    while (position != entries.end() && position->priority >= priority) ++position;
+    return position;
+}
+
+void PriorityHandlerList::Insert(std::shared_ptr<Entry> entry)
+{
+    const int priority = entry->priority;
     Entry& inserted = *entry;
-    inserted.position = entries.insert(position, std::move(entry));
+    inserted.position = entries.insert(PlaceFor(priority), Slot{std::move(entry), nullptr, priority});
     ++count;
+}
+
+void PriorityHandlerList::Listen(PriorityListenerBase& listener, int priority)
+{
+    Logger::Assert(!listener.IsListening(), "a listener listens to one event at a time");
+    listener.position = entries.insert(PlaceFor(priority), Slot{nullptr, &listener, priority});
+    listener.list = this;
+    ++count;
+}
+
+void PriorityHandlerList::StopListening(PriorityListenerBase& listener)
+{
+    // As an entry's unsubscription: taken out at once when no walk holds a place in the list; otherwise the place
+    // is emptied, and during a raise still counted until a walk reaches it.
+    listener.list = nullptr;
+    if (walks == 0) {
+        entries.erase(listener.position);
+        --count;
+        return;
+    }
+    Slot& slot = *listener.position;
+    slot.listener = nullptr;
+    if (raising) {
+        slot.pending = true;
+        return;
+    }
+    --count;
+    ++erasedCount;
+}
+
+void PriorityHandlerList::TakeOutPending(Slot& slot)
+{
+    slot.pending = false;
+    --count;
+    ++erasedCount;
 }
 
 void PriorityHandlerList::Unsubscribe(Entry& entry)
@@ -39,11 +88,19 @@ void PriorityHandlerList::Unsubscribe(Entry& entry)
 
 void PriorityHandlerList::Clear()
 {
-    for (auto& entry : entries)
-        if (!entry->erased) {
-            entry->erased = true;
+    for (Slot& slot : entries) {
+        if (slot.listener) {
+            slot.listener->list = nullptr;
+            slot.listener = nullptr;
+            ++erasedCount;
+        } else if (slot.entry && !slot.entry->erased) {
+            slot.entry->erased = true;
+            ++erasedCount;
+        } else if (slot.pending) {
+            slot.pending = false;
             ++erasedCount;
         }
+    }
     count = 0;
     ReleaseErased();
 }
@@ -64,9 +121,11 @@ void PriorityHandlerList::Erase(Entry& entry)
 void PriorityHandlerList::ReleaseErased()
 {
     if (walks != 0 || erasedCount == 0) return;
-    entries.remove_if([](const std::shared_ptr<Entry>& entry) {
-        if (!entry->erased) return false;
-        entry->ReleaseHandler();
+    entries.remove_if([](const Slot& slot) {
+        if (slot.listener) return false;
+        if (!slot.entry) return !slot.pending;
+        if (!slot.entry->erased) return false;
+        slot.entry->ReleaseHandler();
         return true;
     });
     erasedCount = 0;

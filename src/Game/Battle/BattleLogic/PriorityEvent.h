@@ -30,11 +30,29 @@ namespace Detail {
 // builds a fighter generate some thirty shared-pointer and list functions for each of its events.
 //
 // States and passives subscribe and unsubscribe all battle long: the list, its entries and their places in it
-// come from the thread's pool.
+// come from the thread's pool. A subscriber that lives as long as its subscription (a state) may instead link a
+// listener of its own (`PriorityListener`): its place holds a plain pointer, and listening makes no entry, no
+// handle and no std::function. A listener that goes during a walk leaves its place empty, and the place, which
+// keeps its priority, is taken out as an entry's would be.
+class PriorityListenerBase;
+
 class PriorityHandlerList : public std::enable_shared_from_this<PriorityHandlerList> {
 public:
     class Entry;
-    using Entries = std::list<std::shared_ptr<Entry>, Engine::Detail::FramePoolAllocator<std::shared_ptr<Entry>>>;
+    // A place in the list: a function subscription's entry, shared with its handle, or a listener; neither once a
+    // listener stopped during a walk.
+    struct Slot {
+        std::shared_ptr<Entry> entry;
+        PriorityListenerBase* listener = nullptr;
+        int priority = 0;
+        bool pending = false; // a listener's place emptied during a raise: still counted until a walk takes it out
+    };
+    using Entries = std::list<Slot, Engine::Detail::FramePoolAllocator<Slot>>;
+
+    PriorityHandlerList() = default;
+    PriorityHandlerList(const PriorityHandlerList&) = delete;
+    PriorityHandlerList& operator=(const PriorityHandlerList&) = delete;
+    ~PriorityHandlerList();
 
     // One subscription; it is also what the subscriber's handle disposes.
     class Entry final : public Engine::IDisposable {
@@ -93,19 +111,30 @@ public:
     }
 
     void Unsubscribe(Entry& entry);
+    // The listener must not be listening.
+    void Listen(PriorityListenerBase& listener, int priority);
+    void StopListening(PriorityListenerBase& listener);
     void Clear();
 
     bool HasListeners() const { return count > 0; }
 
-    // `call` receives each live entry in order; it reads the handler with HandlerAs.
-    template <class Call>
-    void Raise(Call&& call)
+    // `call` receives each live entry in order, reading the handler with HandlerAs; `notify` each listener.
+    template <class Call, class Notify>
+    void Raise(Call&& call, Notify&& notify)
     {
         if (count == 0) return;
         raising = true;
         WalkGuard guard(*this);
         for (auto it = entries.begin(); it != entries.end(); ++it) {
-            Entry& entry = **it;
+            if (it->listener) {
+                notify(*it->listener);
+                continue;
+            }
+            if (!it->entry) {
+                if (it->pending) TakeOutPending(*it);
+                continue;
+            }
+            Entry& entry = *it->entry;
             if (entry.erased) continue;
             if (entry.removed) {
                 Erase(entry);
@@ -128,15 +157,41 @@ private:
         PriorityHandlerList& list;
     };
 
+    Entries::iterator PlaceFor(int priority);
     void Insert(std::shared_ptr<Entry> entry);
     void Erase(Entry& entry);
+    void TakeOutPending(Slot& slot);
     void ReleaseErased();
 
     Entries entries;
     std::size_t count = 0;       // entries in the event, those marked removed included
-    std::size_t erasedCount = 0; // out of the event but not yet released
+    std::size_t erasedCount = 0; // out of the event but not yet released (emptied places included)
     int walks = 0;
     bool raising = false;
+};
+
+// A subscriber's own link into one event's list (see PriorityHandlerList): it hears the event until it stops
+// listening or goes, and the event's going lets go of it.
+class PriorityListenerBase {
+public:
+    PriorityListenerBase(const PriorityListenerBase&) = delete;
+    PriorityListenerBase& operator=(const PriorityListenerBase&) = delete;
+
+    bool IsListening() const { return list != nullptr; }
+    // Nothing when it does not listen.
+    void StopListening()
+    {
+        if (list) list->StopListening(*this);
+    }
+
+protected:
+    PriorityListenerBase() = default;
+    ~PriorityListenerBase() { StopListening(); }
+
+private:
+    friend class PriorityHandlerList;
+    PriorityHandlerList* list = nullptr;
+    PriorityHandlerList::Entries::iterator position;
 };
 
 template <class Handler>
@@ -167,7 +222,13 @@ public:
     }
 
 protected:
-    // `call` receives each handler in order.
+    void ListenWith(PriorityListenerBase& listener, int priority)
+    {
+        if (!list) list = Engine::MakePooled<PriorityHandlerList>();
+        list->Listen(listener, priority);
+    }
+
+    // `call` receives each handler, or listener, in order.
     template <class Call>
     void RaiseWith(Call&& call)
     {
@@ -181,13 +242,33 @@ private:
     [[gnu::noinline]] void RaiseListened(Call& call)
     {
         auto keep = list; // a handler may destroy the event's owner
-        keep->Raise([&call](const PriorityHandlerList::Entry& entry) { call(entry.HandlerAs<Handler>()); });
+        keep->Raise([&call](const PriorityHandlerList::Entry& entry) { call(entry.HandlerAs<Handler>()); }, call);
     }
 
     std::shared_ptr<PriorityHandlerList> list; // made on the first subscription
 };
 
 } // namespace Detail
+
+// What a subscriber that outlives none of its subscription links into a `PriorityEvent<T>` (`Listen`) in place of
+// a handler; it runs in the same order as the handlers.
+template <class T = void>
+class PriorityListener : public Detail::PriorityListenerBase {
+public:
+    virtual void OnEvent(const T& args) = 0;
+
+protected:
+    ~PriorityListener() = default;
+};
+
+template <>
+class PriorityListener<void> : public Detail::PriorityListenerBase {
+public:
+    virtual void OnEvent() = 0;
+
+protected:
+    ~PriorityListener() = default;
+};
 
 // An event whose handlers run by descending priority, equal priorities in subscription order.
 // Unsubscribing during a raise takes effect for the rest of that raise; a handler subscribed during a raise
@@ -199,9 +280,20 @@ class PriorityEvent : public Detail::PriorityEventBase<std::function<void(const 
 public:
     using Handler = std::function<void(const T&)>;
 
+    // Like a subscription of that priority, until the listener stops listening or goes.
+    void Listen(PriorityListener<T>& listener, int priority = PriorityEvent::DefaultPriority)
+    {
+        this->ListenWith(listener, priority);
+    }
+
     void Raise(const T& args)
     {
-        this->RaiseWith([&args](const Handler& handler) { handler(args); });
+        this->RaiseWith([&args](auto& target) {
+            if constexpr (std::is_same_v<decltype(target), const Handler&>)
+                target(args);
+            else
+                static_cast<PriorityListener<T>&>(target).OnEvent(args);
+        });
     }
 };
 
@@ -210,9 +302,16 @@ class PriorityEvent<void> : public Detail::PriorityEventBase<std::function<void(
 public:
     using Handler = std::function<void()>;
 
+    void Listen(PriorityListener<>& listener, int priority = DefaultPriority) { ListenWith(listener, priority); }
+
     void Raise()
     {
-        RaiseWith([](const Handler& handler) { handler(); });
+        RaiseWith([](auto& target) {
+            if constexpr (std::is_same_v<decltype(target), const Handler&>)
+                target();
+            else
+                static_cast<PriorityListener<>&>(target).OnEvent();
+        });
     }
 };
 

@@ -240,3 +240,132 @@ TEST(PriorityEventTest, EmptyEvent)
     event.Raise(0);
     event.ClearSubscribers();
 }
+
+namespace {
+
+using Game::BattleLogic::PriorityListener;
+
+// A listener that records its name in a recorder's calls, then does `extra`.
+struct NamedListener final : PriorityListener<int> {
+    NamedListener(Recorder& r, std::string name, std::function<void()> extra = {})
+        : r(r), name(std::move(name)), extra(std::move(extra))
+    {
+    }
+    void OnEvent(const int&) override
+    {
+        r.calls.push_back(name);
+        if (extra) extra();
+    }
+    Recorder& r;
+    std::string name;
+    std::function<void()> extra;
+};
+
+} // namespace
+
+TEST(PriorityEventTest, ListenersTakeTheirTurnAmongTheHandlers)
+{
+    Recorder r;
+    r.subs.reserve(4);
+    NamedListener l300(r, "L300"), l100(r, "L100"), l50(r, "L50");
+    r.Add("h100a", 100);
+    r.event.Listen(l300, 300);
+    r.event.Listen(l100);
+    r.Add("h100b", 100);
+    r.event.Listen(l50, 50);
+    r.Add("h200", 200);
+    r.event.Raise(0);
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"L300", "h200", "h100a", "L100", "h100b", "L50"}));
+
+    PriorityEvent<> plain;
+    struct Counter final : PriorityListener<> {
+        void OnEvent() override { ++count; }
+        int count = 0;
+    } counter;
+    plain.Listen(counter);
+    plain.Raise();
+    EXPECT_EQ(counter.count, 1);
+}
+
+// Stopping a listener during a raise acts as disposing a handler's handle would: it does not run once stopped,
+// and it counts as listening until a walk reaches its place.
+TEST(PriorityEventTest, ListenersStoppingDuringARaise)
+{
+    struct Case {
+        const char* what;
+        bool stopsItself; // else the first handler stops (or destroys) it before its turn
+        bool destroyed;
+        std::vector<std::string> calls;
+        bool countedAfterTheRaise;
+    };
+    const Case cases[] = {
+        {"stops itself", true, false, {"first", "L", "last"}, true},
+        {"stopped before its turn", false, false, {"first", "last"}, false},
+        {"destroyed before its turn", false, true, {"first", "last"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorder r;
+        r.subs.reserve(4);
+        auto listener = std::make_unique<NamedListener>(r, "L");
+        auto stop = [&] {
+            if (c.destroyed)
+                listener.reset();
+            else
+                listener->StopListening();
+        };
+        r.Add("first", 200, c.stopsItself ? std::function<void()>{} : std::function<void()>{stop});
+        if (c.stopsItself) listener->extra = stop;
+        r.event.Listen(*listener);
+        r.Add("last", 50);
+        r.event.Raise(0);
+        EXPECT_EQ(r.calls, c.calls);
+        EXPECT_FALSE(listener && listener->IsListening());
+        r.subs.clear();
+        EXPECT_EQ(r.event.HasListeners(), c.countedAfterTheRaise);
+        r.event.Raise(0);
+        EXPECT_FALSE(r.event.HasListeners());
+        EXPECT_EQ(r.calls, c.calls);
+    }
+}
+
+TEST(PriorityEventTest, ClearingOrLosingTheEventLetsGoOfListeners)
+{
+    Recorder r;
+    NamedListener cleared(r, "cleared");
+    r.event.Listen(cleared);
+    r.event.ClearSubscribers();
+    EXPECT_FALSE(cleared.IsListening());
+    r.event.Listen(cleared); // it may listen again
+    EXPECT_TRUE(cleared.IsListening());
+
+    // The event goes inside a raise: the listener after the one that destroys it still runs, and both are let go.
+    auto event = std::make_unique<PriorityEvent<int>>();
+    struct Killer final : PriorityListener<int> {
+        explicit Killer(std::unique_ptr<PriorityEvent<int>>& event) : event(event) {}
+        void OnEvent(const int&) override { event.reset(); }
+        std::unique_ptr<PriorityEvent<int>>& event;
+    } killer(event);
+    NamedListener after(r, "after");
+    event->Listen(killer, 200);
+    event->Listen(after);
+    event->Raise(0);
+    EXPECT_EQ(r.calls, std::vector<std::string>{"after"});
+    EXPECT_FALSE(killer.IsListening());
+    EXPECT_FALSE(after.IsListening());
+}
+
+// Listening makes no entry and no handle: only the place in the list comes from the pool, and goes back to it.
+TEST(PriorityEventTest, AListenerTakesOnlyItsPlaceFromThePool)
+{
+    using Engine::Detail::FramePool;
+    Recorder r;
+    NamedListener listener(r, "L");
+    r.event.Listen(listener);
+    listener.StopListening();
+    const std::size_t kept = FramePool::FreeBlocks();
+    r.event.Listen(listener);
+    EXPECT_EQ(FramePool::FreeBlocks(), kept - 1);
+    listener.StopListening();
+    EXPECT_EQ(FramePool::FreeBlocks(), kept);
+}

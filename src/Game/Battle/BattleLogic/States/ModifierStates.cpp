@@ -156,6 +156,12 @@ void Dullness::Start()
     stop = Owner().AddIntelligenceModifier(-factor);
 }
 
+void DealtDamageScale::OnEvent(DamageCalcEvent& e)
+{
+    // Adding the negated factor is the very subtraction a lowering did: the damages stay bit for bit.
+    e.Modifiers().IncreasePercent(percent);
+}
+
 Rage::Rage(Fighter& applier, CFighter& target, int duration, float factor)
     : ModifierState(StateKind::rage, applier, target, duration, factor)
 {
@@ -163,8 +169,15 @@ Rage::Rage(Fighter& applier, CFighter& target, int duration, float factor)
 
 void Rage::Start()
 {
-    Logger::Assert(stop.IsEmpty());
-    stop = Owner().OnCalcApplyDamage([f = factor](DamageCalcEvent& e) { e.Modifiers().IncreasePercent(f); });
+    Logger::Assert(!scale.IsListening());
+    scale.percent = factor;
+    Owner().ListenCalcApplyDamage(scale);
+}
+
+void Rage::Stop()
+{
+    scale.StopListening();
+    ModifierState::Stop();
 }
 
 Weakness::Weakness(Fighter& applier, CFighter& target, int duration, float factor)
@@ -175,8 +188,15 @@ Weakness::Weakness(Fighter& applier, CFighter& target, int duration, float facto
 
 void Weakness::Start()
 {
-    Logger::Assert(stop.IsEmpty());
-    stop = Owner().OnCalcApplyDamage([f = factor](DamageCalcEvent& e) { e.Modifiers().DecreasePercent(f); });
+    Logger::Assert(!scale.IsListening());
+    scale.percent = -factor;
+    Owner().ListenCalcApplyDamage(scale);
+}
+
+void Weakness::Stop()
+{
+    scale.StopListening();
+    ModifierState::Stop();
 }
 
 Vulnerability::Vulnerability(Fighter& applier, CFighter& target, int duration, float factor)

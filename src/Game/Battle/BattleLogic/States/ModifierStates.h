@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Engine/Reactive/Subscription.h"
+#include "Game/Battle/BattleLogic/PriorityEvent.h"
 #include "Game/Battle/BattleLogic/States/State.h"
 
 namespace Game::BattleLogic::States {
@@ -19,6 +20,13 @@ protected:
 
     float factor;
     Engine::Subscription stop;
+};
+
+// What a state that scales the damage its owner deals listens with: it lives as long as the state, so it is
+// linked in place instead of a subscription made per state.
+struct DealtDamageScale final : PriorityListener<DamageCalcEvent&> {
+    void OnEvent(DamageCalcEvent& e) override;
+    float percent = 0; // added to the damage's percent, negative to lower it
 };
 
 // + factor to the critical-hit probability.
@@ -150,6 +158,10 @@ public:
 
 protected:
     void Start() override;
+    void Stop() override;
+
+private:
+    DealtDamageScale scale;
 };
 
 // The damage the owner deals: percent - factor. A negative factor is logged and kept (it then raises the
@@ -161,6 +173,10 @@ public:
 
 protected:
     void Start() override;
+    void Stop() override;
+
+private:
+    DealtDamageScale scale;
 };
 
 // The damage the owner receives: percent + factor; the view reads "factor" from the storage.

@@ -19,7 +19,7 @@ void RefillEndurance::Start()
         disabled.push_back(ultimate->Disable());
     }
     for (const auto& passive : owner.Passives()) passive->Deactivate(false);
-    halvedDamage = owner.OnCalcApplyDamage([](DamageCalcEvent& e) { e.Modifiers().DecreasePercent(0.5f); });
+    owner.ListenCalcApplyDamage(halvedDamage);
 }
 
 void RefillEndurance::Stop()
@@ -29,7 +29,12 @@ void RefillEndurance::Stop()
     for (const auto& ultimate : owner.Ultimates()) ultimate->UnFreezeCooldown();
     for (auto& hold : disabled) hold.Dispose();
     disabled.clear();
-    halvedDamage.Dispose();
+    halvedDamage.StopListening();
+}
+
+void RefillEndurance::HalvedDamage::OnEvent(DamageCalcEvent& e)
+{
+    e.Modifiers().DecreasePercent(0.5f);
 }
 
 } // namespace Game::BattleLogic::States

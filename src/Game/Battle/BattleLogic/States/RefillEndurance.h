@@ -4,6 +4,7 @@
 
 #include "Engine/Reactive/Subscription.h"
 #include "Engine/Tasks/FramePool.h"
+#include "Game/Battle/BattleLogic/PriorityEvent.h"
 #include "Game/Battle/BattleLogic/States/State.h"
 
 namespace Game::BattleLogic::States {
@@ -20,10 +21,15 @@ protected:
     void Stop() override;
 
 private:
+    // Lives as long as the state, so it listens in place rather than through a subscription made per rest.
+    struct HalvedDamage final : PriorityListener<DamageCalcEvent&> {
+        void OnEvent(DamageCalcEvent& e) override;
+    };
+
     // Held in the state itself, not in a composite made per rest: the ultimates' holds, then the halving of the
     // damage, released in that order.
     std::vector<Engine::Subscription, Engine::Detail::FramePoolAllocator<Engine::Subscription>> disabled;
-    Engine::Subscription halvedDamage;
+    HalvedDamage halvedDamage;
 };
 
 } // namespace Game::BattleLogic::States
