@@ -13,7 +13,6 @@
 #include "Game/Battle/BattleLogic/Exceptions.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
 #include "Game/Battle/BattleLogic/Onyra.h"
-#include "Game/Battle/BattleLogic/TargetsProvider.h"
 #include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -231,22 +230,13 @@ Engine::Task<BattleResult> Battle::StartDebug(Debug::IBattleDebugPerformer& batt
     co_return result;
 }
 
-Battle::PooledList<CFighter*> Battle::Standing(const Team& side)
-{
-    PooledList<CFighter*> standing;
-    standing.reserve(static_cast<std::size_t>(side.Count()));
-    for (const auto& fighter : side)
-        if (Filters::FighterIsAlive(*fighter)) standing.push_back(fighter.get());
-    return standing;
-}
-
 Engine::Task<> Battle::PlayFinishAnimations()
 {
     if (result == BattleLogic::BattleResult::Loose) {
-        for (CFighter* enemy : Standing(enemyTeam)) enemy->PlayIdle();
+        for (CFighter* enemy : enemyTeam.PooledAlives()) enemy->PlayIdle();
         co_return;
     }
-    const PooledList<CFighter*> standing = Standing(playerTeam);
+    const Team::PooledFighters standing = playerTeam.PooledAlives();
     // One list for the whole side, rather than one grown victory by victory. A victory's play holds its fighter.
     PooledList<Engine::Task<bool>> victories;
     victories.reserve(standing.size());

@@ -132,8 +132,6 @@ private:
     void CheckStartHexes(std::span<const std::shared_ptr<CFighter>> fighters) const;
     Engine::Task<> PrepareToStart(IBattlePerformer& performer, std::span<const std::shared_ptr<CFighter>> fighters,
                                   bool debugMode);
-    // The side's members that are alive, in order (as Team::Alives).
-    static PooledList<CFighter*> Standing(const Team& side);
     Engine::Task<> PlayFinishAnimations();
     void CheckResult();
     // A fighter came back or joined a side: a pending result that no longer holds is dropped, and the battle

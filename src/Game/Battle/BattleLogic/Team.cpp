@@ -79,13 +79,28 @@ CFighter& Team::Random() const
     return *fighters.items[static_cast<std::size_t>(index)];
 }
 
-std::vector<CFighter*> Team::Alives() const
+namespace {
+
+template <class List, class Items>
+List AliveOf(const Items& items)
 {
-    std::vector<CFighter*> result;
-    result.reserve(fighters.items.size());
-    for (const auto& fighter : fighters.items)
+    List result;
+    result.reserve(items.size());
+    for (const auto& fighter : items)
         if (Filters::FighterIsAlive(*fighter)) result.push_back(fighter.get());
     return result;
+}
+
+} // namespace
+
+std::vector<CFighter*> Team::Alives() const
+{
+    return AliveOf<std::vector<CFighter*>>(fighters.items);
+}
+
+Team::PooledFighters Team::PooledAlives() const
+{
+    return AliveOf<PooledFighters>(fighters.items);
 }
 
 std::vector<CFighter*> Team::Alives(const Filter& filter) const

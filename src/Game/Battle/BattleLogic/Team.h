@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Reactive/Subscription.h"
+#include "Engine/Tasks/FramePool.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
@@ -69,6 +70,10 @@ public:
     // The alive members (that pass the filter), in order.
     std::vector<CFighter*> Alives() const;
     std::vector<CFighter*> Alives(const Filter& filter) const;
+    // The alive members as Alives(), in a list from the frame pool: for the battle's end, which makes it once a
+    // battle, by the thousand in a series.
+    using PooledFighters = std::vector<CFighter*, Engine::Detail::FramePoolAllocator<CFighter*>>;
+    PooledFighters PooledAlives() const;
     // Null when there is none; else BRandom.Element of them (no draw for exactly one).
     CFighter* AliveRandom() const;
     CFighter* AliveRandom(const Filter& filter) const;
