@@ -37,6 +37,22 @@ protected:
     TestSupport::LogCapture logs;
 };
 
+// The makers of a shot's list: one projectile, a track per projectile, or one track of them all.
+enum class Shape { One, Tracks, Together };
+
+std::shared_ptr<Projectiles> ListOf(Shape shape, ProjectileTrack projectiles)
+{
+    switch (shape) {
+    case Shape::One:
+        return Projectiles::OneShot(std::move(projectiles.front()));
+    case Shape::Tracks:
+        return Projectiles::MultiTrackShot(std::move(projectiles));
+    case Shape::Together:
+        break;
+    }
+    return Projectiles::MultiShot(std::move(projectiles));
+}
+
 } // namespace
 
 TEST_F(ProjectilesTest, ShotsAreTracksOfProjectilesWithBattleWideIds)
@@ -260,20 +276,19 @@ TEST_F(ProjectilesTest, ARenewedProjectileIsTheOneANewShotWouldMakeUnderTheNextI
 TEST_F(ProjectilesTest, AShotMadeAnewRenewsEachTracksLandedProjectileAndMakesTheOthers)
 {
     // The last shot's list, then a described shot of `after` tracks: which tracks keep their projectile, renewed.
-    enum class Before { One, Tracks, Together };
     struct Case {
         const char* name;
-        Before before;
+        Shape before;
         int beforeCount;
         bool secondHeldElsewhere;
         std::vector<bool> renewed;
     };
     const Case cases[] = {
-        {"two tracks after one", Before::One, 1, false, {true, false}},
-        {"one after two tracks", Before::Tracks, 2, false, {true}},
-        {"two tracks after two, the second held elsewhere", Before::Tracks, 2, true, {true, false}},
-        {"two tracks after a track of two", Before::Together, 2, false, {false, false}},
-        {"none after one", Before::One, 1, false, {}},
+        {"two tracks after one", Shape::One, 1, false, {true, false}},
+        {"one after two tracks", Shape::Tracks, 2, false, {true}},
+        {"two tracks after two, the second held elsewhere", Shape::Tracks, 2, true, {true, false}},
+        {"two tracks after a track of two", Shape::Together, 2, false, {false, false}},
+        {"none after one", Shape::One, 1, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,10 +305,7 @@ TEST_F(ProjectilesTest, AShotMadeAnewRenewsEachTracksLandedProjectileAndMakesThe
             olds.push_back(made.back());
         }
         const std::shared_ptr<IProjectile> elsewhere = c.secondHeldElsewhere ? made[1] : nullptr;
-        const auto list = c.before == Before::One      ? Projectiles::OneShot(std::move(made.front()))
-                          : c.before == Before::Tracks ? Projectiles::MultiTrackShot(std::move(made))
-                                                       : Projectiles::MultiShot(std::move(made));
-        made.clear();
+        const auto list = ListOf(c.before, std::move(made));
 
         const std::size_t tracks = c.renewed.size();
         std::vector<CFighter::HitHandler> hits(tracks);
@@ -524,42 +536,34 @@ TEST(ProjectilesRefillTest, AListMadeAnewHoldsTheNewShotOnlyAndLetsTheLastOneGoI
 {
     // A list made by one maker, then anew by SetOne or SetTracks: the same shape (replaced in place) and every
     // other. The last shot's projectiles go at the call, the first track's first, as the list's end lets them go.
-    enum class Make { One, Tracks, Together };
     struct Case {
         const char* name;
-        Make before;
+        Shape before;
         int beforeCount;
-        Make after;
+        Shape after; // One or Tracks: the two ways a list is made anew
         int afterCount;
     };
     const Case cases[] = {
-        {"one after one", Make::One, 1, Make::One, 1},
-        {"two tracks after two tracks", Make::Tracks, 2, Make::Tracks, 2},
-        {"three tracks after one", Make::One, 1, Make::Tracks, 3},
-        {"one after three tracks", Make::Tracks, 3, Make::One, 1},
-        {"two tracks after a track of two", Make::Together, 2, Make::Tracks, 2},
-        {"three tracks after two tracks", Make::Tracks, 2, Make::Tracks, 3},
-        {"two tracks after three tracks", Make::Tracks, 3, Make::Tracks, 2},
-        {"one after an empty list", Make::Tracks, 0, Make::One, 1},
+        {"one after one", Shape::One, 1, Shape::One, 1},
+        {"two tracks after two tracks", Shape::Tracks, 2, Shape::Tracks, 2},
+        {"three tracks after one", Shape::One, 1, Shape::Tracks, 3},
+        {"one after three tracks", Shape::Tracks, 3, Shape::One, 1},
+        {"two tracks after a track of two", Shape::Together, 2, Shape::Tracks, 2},
+        {"three tracks after two tracks", Shape::Tracks, 2, Shape::Tracks, 3},
+        {"two tracks after three tracks", Shape::Tracks, 3, Shape::Tracks, 2},
+        {"one after an empty list", Shape::Tracks, 0, Shape::One, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::int64_t> gone;
         ProjectileTrack old;
         for (int i = 0; i < c.beforeCount; ++i) old.push_back(std::make_shared<NotedProjectile>(10 + i, gone));
-        std::shared_ptr<Projectiles> shot;
-        if (c.before == Make::One)
-            shot = Projectiles::OneShot(std::move(old.front()));
-        else if (c.before == Make::Tracks)
-            shot = Projectiles::MultiTrackShot(std::move(old));
-        else
-            shot = Projectiles::MultiShot(std::move(old));
-        old.clear();
+        const std::shared_ptr<Projectiles> shot = ListOf(c.before, std::move(old));
         ASSERT_TRUE(gone.empty());
 
         ProjectileTrack fresh;
         for (int i = 0; i < c.afterCount; ++i) fresh.push_back(std::make_shared<NotedProjectile>(20 + i, gone));
-        if (c.after == Make::One)
+        if (c.after == Shape::One)
             shot->SetOne(std::move(fresh.front()));
         else
             shot->SetTracks(std::span(fresh.data(), fresh.size()));
