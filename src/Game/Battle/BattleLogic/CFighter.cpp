@@ -572,22 +572,6 @@ bool CFighter::SpendEndurance(int value)
     return DecEndurance(amount) == amount;
 }
 
-bool CFighter::RefillEndurance(std::int64_t msecs)
-{
-    int add = 0;
-    if (msecs > 0) {
-        const double step =
-            static_cast<double>(maxEndurance) / (static_cast<double>(enduranceRefillTime) / static_cast<double>(msecs));
-        // Rounded up by hand: the build's target has no rounding instruction, so std::ceil is some twenty
-        // instructions, at every tick of every rest. Truncation is the ceiling but for a positive fraction.
-        const int truncated = static_cast<int>(step);
-        add = std::max(1, static_cast<double>(truncated) < step ? truncated + 1 : truncated);
-    }
-    AddEndurance(add);
-    EnduranceRefillEvent();
-    return Endurance() >= MaxEndurance();
-}
-
 Engine::Task<> CFighter::StartRefillEndurance(Engine::CancellationToken cancellationToken)
 {
     auto self = shared_from_this();

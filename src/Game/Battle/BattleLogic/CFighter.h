@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -278,7 +279,9 @@ public:
     int AddEndurance(int deltaEndurance);
     int DecEndurance(int deltaEndurance);
     bool SpendEndurance(int value);
-    bool RefillEndurance(std::int64_t msecs);
+    // A rest's step at every tick (some 420 a battle): inline, so that the rest's tick listener does it in its own
+    // call.
+    inline bool RefillEndurance(std::int64_t msecs);
     Engine::Task<> StartRefillEndurance(Engine::CancellationToken cancellationToken);
     void EnduranceAutoRecoveryStart();
     void EnduranceAutoRecoveryStop();
@@ -562,5 +565,22 @@ private:
     CFighter* currentTarget = nullptr;
     Position hexPositionVisual;
 };
+
+inline bool CFighter::RefillEndurance(std::int64_t msecs)
+{
+    int add = 0;
+    if (msecs > 0) {
+        const double step =
+            static_cast<double>(maxEndurance) / (static_cast<double>(enduranceRefillTime) / static_cast<double>(msecs));
+        // Rounded up by hand: the build's target has no rounding instruction, so std::ceil is some twenty
+        // instructions, at every tick of every rest. Truncation is the ceiling but for a positive fraction.
+        const int truncated = static_cast<int>(step);
+        add = std::max(1, static_cast<double>(truncated) < step ? truncated + 1 : truncated);
+    }
+    // AddEndurance's set, the add being positive.
+    enduranceRP.SetValue(std::clamp(Endurance() + add, 0, std::max(0, maxEndurance)));
+    EnduranceRefillEvent();
+    return Endurance() >= maxEndurance;
+}
 
 } // namespace Game::BattleLogic

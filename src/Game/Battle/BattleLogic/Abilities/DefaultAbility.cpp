@@ -227,6 +227,12 @@ Engine::Task<> DefaultAbility::RefillEndurance(Engine::CancellationToken cancell
     co_await Rest(rest, cancellationToken);
 }
 
+// The whole step in this call, the fighter's refill inlined: it runs at every tick of every rest.
+void DefaultAbility::RestHold::Refill::OnTick(float seconds)
+{
+    ability->DoRefill(seconds, *source);
+}
+
 void DefaultAbility::DoRefill(float dt, Engine::CancellationTokenSource& tiredness)
 {
     if (tiredness.IsCancellationRequested()) return;

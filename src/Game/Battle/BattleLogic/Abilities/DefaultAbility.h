@@ -119,7 +119,7 @@ private:
         RestHold(const RestHold&) = delete;
         RestHold& operator=(const RestHold&) = delete;
         struct Refill final : TickListener {
-            void OnTick(float seconds) override { ability->DoRefill(seconds, *source); }
+            void OnTick(float seconds) override;
             DefaultAbility* ability = nullptr;
             Engine::CancellationTokenSource* source = nullptr;
         };
