@@ -78,10 +78,16 @@ void TickListenerList::Raise(float seconds)
     TickListener* listener = head;
     while (listener) {
         walk.anchor = listener;
-        walk.bound = OpenBound;
         listener->OnTick(seconds);
+        // Nearly every listener is still linked after its call: then it is still the anchor, the bound is open and
+        // the next one is its successor.
+        if (walk.anchor == listener) {
+            listener = listener->next;
+            continue;
+        }
         listener = walk.anchor ? walk.anchor->next : head;
         while (listener && listener->priority > walk.bound) listener = listener->next;
+        walk.bound = OpenBound;
     }
 }
 
