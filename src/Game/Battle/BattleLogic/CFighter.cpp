@@ -726,13 +726,7 @@ void CFighter::AddControllingState(ControllingState& cState)
                                                            : Engine::CancellationToken());
         return;
     }
-    // A plain call, not a routine of its own: the execution holds its state from its first step, which runs
-    // before the call returns.
-    controllingStatePromise.emplace(
-        std::move(state), [](std::shared_ptr<ControllingState> s, Engine::CancellationToken token) -> Engine::Task<> {
-            if (s->IsDisposed()) return Engine::Task<>::CompletedTask();
-            return s->Execute(std::move(token));
-        });
+    controllingStatePromise.emplace(std::move(state));
     if (!currentActionCancellationTokenSource) {
         // Before its first cycle (a summon still appearing) the fighter has no action to cut: the state waits
         // for that cycle.

@@ -31,7 +31,7 @@
 #include "Game/Battle/BattleLogic/PriorityEvent.h"
 #include "Game/Battle/BattleLogic/Projectiles.h"
 #include "Game/Battle/BattleLogic/StateKind.h"
-#include "Game/Battle/BattleLogic/WhenAllRunnerPromise.h"
+#include "Game/Battle/BattleLogic/States/ControllingStateRunner.h"
 #include "Game/Common/Hexes/IHexPositionHolder.h"
 #include "Game/Subsystems/Tickable/ITimer.h"
 
@@ -528,7 +528,7 @@ private:
     static constexpr std::size_t StatesCapacity = 4;
     std::vector<std::shared_ptr<State>> states;
     // In place: a fighter is put under control again and again.
-    std::optional<WhenAllRunnerPromise<std::shared_ptr<ControllingState>>> controllingStatePromise;
+    std::optional<ControllingStateRunner> controllingStatePromise;
 
     std::unique_ptr<FloatModifiersList> speedModifiers;
     std::unique_ptr<FloatModifiersList> enduranceModifiers;

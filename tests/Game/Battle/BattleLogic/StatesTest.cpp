@@ -3,6 +3,7 @@
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Damage.h"
+#include "Game/Battle/BattleLogic/States/ControllingStateRunner.h"
 #include "Game/Battle/BattleLogic/States/ControllingStates.h"
 #include "Game/Battle/BattleLogic/States/StateUtils.h"
 #include "Game/Battle/BattleLogic/TargetsProvider.h"
@@ -39,6 +40,32 @@ private:
     std::string name;
     Game::BattleLogic::StateType type;
 };
+
+// A control whose execution ends when the test ends it, with a result or an error.
+class ProbeControl final : public ControllingState {
+public:
+    ProbeControl(Fighter& applier, CFighter& target) : ControllingState(StateKind::stun, applier, target, std::nullopt)
+    {
+    }
+    Game::BattleLogic::StateType StateType() const override { return Game::BattleLogic::StateType::Negative; }
+    Engine::TaskCompletionSource<> end;
+
+protected:
+    void Start() override {}
+    void Stop() override {}
+    Engine::Task<> ExecuteInternal(Engine::CancellationToken) override { co_await end.GetTask(); }
+};
+
+// Awaits the runner as a fighter's turn does and notes when, and how, it goes on.
+Engine::Task<> AwaitControls(ControllingStateRunner& runner, std::vector<std::string>& journal)
+{
+    try {
+        co_await runner.Run({});
+        journal.push_back("turn goes on");
+    } catch (const std::exception& error) {
+        journal.push_back(std::string("turn fails: ") + error.what());
+    }
+}
 
 class StatesTest : public ::testing::Test {
 protected:
@@ -293,4 +320,72 @@ TEST_F(StatesTest, APetrifiedFighterIsChosenLastAndTakesLessDamage)
     b->Performer.Advance(1000);
     EXPECT_TRUE(stone->IsDisposed());
     EXPECT_FALSE(b->Performer.IsFighterPaused(1));
+}
+
+TEST_F(StatesTest, TheControlsOfATurnAllEndBeforeItGoesOnAndTheFirstFailureEndsItAtOnce)
+{
+    // Controls A and B are queued before the turn, C comes while they run; each step ends one of them (or cancels one
+    // still queued) and notes it, so the journal shows the very step after which the turn goes on.
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::shared_ptr<ProbeControl>>&, ControllingStateRunner&,
+                           std::vector<std::string>&)>
+            steps;
+        std::vector<std::string> expected;
+    };
+    const auto end = [](ProbeControl& control, std::vector<std::string>& journal, const char* name) {
+        journal.push_back(std::string(name) + " ends");
+        control.end.TrySetResult();
+    };
+    const std::vector<Case> cases = {
+        {"the last to end lets the turn go on",
+         [&](auto& c, auto&, auto& journal) {
+             end(*c[1], journal, "B");
+             end(*c[0], journal, "A");
+         },
+         {"B ends", "A ends", "turn goes on"}},
+        {"one added while they run is executed at once and awaited too",
+         [&](auto& c, auto& runner, auto& journal) {
+             end(*c[0], journal, "A");
+             runner.Add(c[2], {});
+             if (c[2]->LifeState() == State::CurrentState::Executing) journal.push_back("C executes");
+             end(*c[1], journal, "B");
+             end(*c[2], journal, "C");
+         },
+         {"A ends", "C executes", "B ends", "C ends", "turn goes on"}},
+        {"a failure ends the turn while the others still run",
+         [&](auto& c, auto&, auto& journal) {
+             journal.push_back("B fails");
+             c[1]->end.TrySetException(std::make_exception_ptr(std::runtime_error("B")));
+             end(*c[0], journal, "A");
+         },
+         {"B fails", "turn fails: B", "A ends"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = Prepare();
+        std::vector<std::shared_ptr<ProbeControl>> controls;
+        for (int i = 0; i < 3; ++i) {
+            controls.push_back(std::make_shared<ProbeControl>(b->Fighter(2), b->Fighter(1)));
+            ASSERT_TRUE(controls.back()->Apply());
+        }
+        ControllingStateRunner runner(controls[0]);
+        runner.Add(controls[1], {});
+        std::vector<std::string> journal;
+        auto turn = AwaitControls(runner, journal);
+        EXPECT_TRUE(journal.empty());
+        c.steps(controls, runner, journal);
+        EXPECT_EQ(journal, c.expected);
+        EXPECT_TRUE(turn.IsCompleted());
+    }
+    // A control cancelled while it was queued is not executed, and the turn does not wait for it.
+    auto b = Prepare();
+    auto queued = std::make_shared<ProbeControl>(b->Fighter(2), b->Fighter(1));
+    ASSERT_TRUE(queued->Apply());
+    queued->Cancel();
+    ControllingStateRunner runner(queued);
+    std::vector<std::string> journal;
+    auto turn = AwaitControls(runner, journal);
+    EXPECT_EQ(journal, std::vector<std::string>{"turn goes on"});
+    EXPECT_TRUE(queued->IsDisposed());
 }

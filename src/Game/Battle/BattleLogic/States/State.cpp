@@ -205,18 +205,29 @@ ControllingState::~ControllingState() = default;
 Engine::Task<> ControllingState::Execute(Engine::CancellationToken cancellationToken)
 {
     auto keep = shared_from_this();
+    Engine::Task<> run = BeginExecution(cancellationToken);
+    std::exception_ptr error;
+    try {
+        co_await run;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    EndExecution(std::move(error));
+}
+
+Engine::Task<> ControllingState::BeginExecution(const Engine::CancellationToken& cancellationToken)
+{
     if (currentState != CurrentState::Started)
         Logger::Assert(false, fmt::format("[{0} try to execute not applied state", ToString()));
     currentState = CurrentState::Executing;
     LifeTimeCancellationTokenSource = Engine::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken});
     const Engine::CancellationToken lifeToken = LifeTimeCancellationTokenSource->Token();
     if (Duration) StartTime(*Duration);
-    std::exception_ptr error;
-    try {
-        co_await ExecuteInternal(lifeToken);
-    } catch (...) {
-        error = std::current_exception();
-    }
+    return ExecuteInternal(lifeToken);
+}
+
+void ControllingState::EndExecution(std::exception_ptr error)
+{
     // A state cancelled while it ran may have been disposed already by its cancellation.
     if (!error && currentState != CurrentState::Disposed) Dispose();
     LifeTimeCancellationTokenSource.reset();

@@ -125,8 +125,14 @@ public:
     ControllingState(StateKind kind, Fighter& applier, CFighter& target, std::optional<int> duration);
     ~ControllingState() override;
 
-    // Runs the state in place of the owner's action; called only by the owner's runner of controlling states.
+    // Runs the state in place of the owner's action: BeginExecution, the await of its routine, EndExecution.
     Engine::Task<> Execute(Engine::CancellationToken cancellationToken);
+    // The steps of Execute, for the owner's runner of controlling states, which awaits the routine in its own frame
+    // rather than in one more: the start (the life token linked to the token, the duration's timer) returns the
+    // state's routine; the end, given what the routine threw, disposes the state if that has not ended it and
+    // throws it again.
+    Engine::Task<> BeginExecution(const Engine::CancellationToken& cancellationToken);
+    void EndExecution(std::exception_ptr error);
     // Completes when the state has been disposed, or earlier when the token is cancelled.
     Engine::Task<> WhenFinished(Engine::CancellationToken cancellationToken);
 
