@@ -77,6 +77,60 @@ Position Utils::HexFromVector2(Engine::Vector2 point)
                                       (point.y + SimulationSettings::BoardHalfHeight) / SimulationSettings::HexSize});
 }
 
+// ---- RotationTable ----
+
+Engine::Quaternion RotationTable::Make(Engine::Vector3 direction)
+{
+    return direction.Magnitude() <= Engine::Vector3::NormalizeEpsilon ? Engine::Quaternion::Identity()
+                                                                      : Engine::Quaternion::LookRotation(direction);
+}
+
+std::size_t RotationTable::Start(Key key)
+{
+    // The bits mixed (y's are nearly always those of 0) and taken from the top of the product, where the mix is best.
+    const std::uint64_t mixed =
+        (std::uint64_t{key.x} << 32 | key.z) * 0x9E3779B97F4A7C15ull ^ std::uint64_t{key.y} * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<std::size_t>(mixed >> 40);
+}
+
+Engine::Quaternion RotationTable::Of(Engine::Vector3 direction)
+{
+    const Key key{std::bit_cast<std::uint32_t>(direction.x), std::bit_cast<std::uint32_t>(direction.y),
+                  std::bit_cast<std::uint32_t>(direction.z)};
+    for (std::size_t i = Start(key);; ++i) {
+        const Slot& slot = slots[i & mask];
+        if (!slot.used) break;
+        if (slot.key == key) return slot.rotation;
+    }
+    return Add(direction, key);
+}
+
+Engine::Quaternion RotationTable::Add(Engine::Vector3 direction, Key key)
+{
+    const Engine::Quaternion rotation = Make(direction);
+    if (count >= MaxCount) return rotation;
+    if ((count + 1) * 2 > slots.size()) Grow();
+    Place(Slot{key, true, rotation});
+    ++count;
+    return rotation;
+}
+
+void RotationTable::Place(const Slot& slot)
+{
+    std::size_t i = Start(slot.key);
+    while (slots[i & mask].used) ++i;
+    slots[i & mask] = slot;
+}
+
+void RotationTable::Grow()
+{
+    std::vector<Slot> old(slots.size() * 2);
+    old.swap(slots);
+    mask = slots.size() - 1;
+    for (const Slot& kept : old)
+        if (kept.used) Place(kept);
+}
+
 // ---- MoveEvent ----
 
 class FighterView::MoveEvent final : public Animations::SpeedScaled<AsyncEvent> {
@@ -142,9 +196,7 @@ const Engine::Quaternion& FighterView::Rotation() const
         facing.rotationDirty = false;
         facing.effectPointDirty = true;
         facing.turnedPointDirty = true;
-        facing.rotation = facing.lookDirection.Magnitude() <= Engine::Vector3::NormalizeEpsilon
-                              ? Engine::Quaternion::Identity()
-                              : Engine::Quaternion::LookRotation(facing.lookDirection);
+        facing.rotation = pool->Rotations().Of(facing.lookDirection);
     }
     return facing.rotation;
 }

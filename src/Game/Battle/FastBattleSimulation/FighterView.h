@@ -84,6 +84,46 @@ private:
     std::map<std::string, std::deque<std::shared_ptr<T>>> freeLists;
 };
 
+// The rotations the views of a performer turn to, by the bits of the direction each is made from. A battle's fighters
+// face each other from a few dozen pairs of hexes, the same battle after battle, so that a rotation (four square roots
+// and a dozen divisions) is made once per direction and found again: the same bits make the same rotation.
+class RotationTable {
+public:
+    RotationTable() : slots(InitialSlots), mask(InitialSlots - 1) {}
+    Engine::Quaternion Of(Engine::Vector3 direction);
+    std::size_t Count() const { return count; }
+
+    // The rotation a view faces the direction by, as the table holds it.
+    static Engine::Quaternion Make(Engine::Vector3 direction);
+
+private:
+    struct Key {
+        std::uint32_t x = 0;
+        std::uint32_t y = 0;
+        std::uint32_t z = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct Slot {
+        Key key;
+        bool used = false;
+        Engine::Quaternion rotation;
+    };
+    // Beyond this the directions of walks caught half-way go unkept rather than growing the table without end.
+    static constexpr std::size_t MaxCount = 4096;
+    // Room for the directions of a few battles, kept at most half full.
+    static constexpr std::size_t InitialSlots = 64;
+    // Where the search for the key's slot starts, before the mask of the table's size.
+    static std::size_t Start(Key key);
+    // A direction met for the first time: out of line, so that a lookup saves no registers for the making.
+    [[gnu::noinline]] Engine::Quaternion Add(Engine::Vector3 direction, Key key);
+    void Place(const Slot& slot);
+    void Grow();
+
+    std::vector<Slot> slots;
+    std::size_t mask;
+    std::size_t count = 0;
+};
+
 // A fighter of a headless battle in place of its scene object: where it stands on the board in world units,
 // which way it faces, where its shots start and land, how long its animations last and how fast it walks.
 // Its animation set comes from a pool of the performer, so the players of a kind are built once and reused.
@@ -394,6 +434,7 @@ class FighterView::AnimationsPool final : public ObjectsPool<AnimationSet> {
 public:
     explicit AnimationsPool(DataContainer& container) : container(&container) {}
     DataContainer& Container() const { return *container; }
+    RotationTable& Rotations() { return rotations; }
 
 protected:
     std::shared_ptr<AnimationSet> CreateObj(const std::string& kind) override;
@@ -401,6 +442,7 @@ protected:
 
 private:
     DataContainer* container;
+    RotationTable rotations;
 };
 
 // An effect played on a view: only its shots, from the view's shot target point.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -217,6 +219,64 @@ TEST_F(FighterViewTest, ASetFindsEachAnimationByItsWholeName)
     } catch (const Game::ArgumentException& e) {
         EXPECT_STREQ(e.what(), "An item with the same key has already been added. Key: hit");
     }
+}
+
+namespace {
+
+bool SameBits(Engine::Quaternion a, Engine::Quaternion b)
+{
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z) &&
+           std::bit_cast<std::uint32_t>(a.w) == std::bit_cast<std::uint32_t>(b.w);
+}
+
+} // namespace
+
+// A view faces a direction by the rotation that direction makes: straight ahead (+z) is no turn, a quarter turn to
+// +x is half a right angle's sine and cosine about y, a direction too short to tell is no turn, and a kept rotation is
+// the one the direction makes, bit for bit, however many others came between (the table grows past its first room).
+TEST(RotationTableTest, ADirectionGivesTheRotationItMakesEveryTime)
+{
+    const float half = std::sqrt(0.5f);
+    struct Case {
+        const char* name;
+        Engine::Vector3 direction;
+        Engine::Quaternion expected;
+    };
+    const Case cases[] = {
+        {"ahead", {0.0f, 0.0f, 2.0f}, {0.0f, 0.0f, 0.0f, 1.0f}},
+        {"to +x", {3.0f, 0.0f, 0.0f}, {0.0f, half, 0.0f, half}},
+        {"to -x", {-3.0f, 0.0f, 0.0f}, {0.0f, -half, 0.0f, half}},
+        {"too short", {0.000001f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 1.0f}},
+    };
+    RotationTable table;
+    for (const Case& c : cases) {
+        const Engine::Quaternion made = table.Of(c.direction);
+        EXPECT_NEAR(made.x, c.expected.x, 1e-6f) << c.name;
+        EXPECT_NEAR(made.y, c.expected.y, 1e-6f) << c.name;
+        EXPECT_NEAR(made.z, c.expected.z, 1e-6f) << c.name;
+        EXPECT_NEAR(made.w, c.expected.w, 1e-6f) << c.name;
+    }
+    // From the middle of the board to each of its 49 hexes (its own among them, the zero direction): 49 directions
+    // more, 53 in all, past the table's first room.
+    std::vector<Engine::Vector3> directions;
+    for (int x = 0; x < 7; ++x) {
+        for (int y = 0; y < 7; ++y)
+            directions.push_back(Utils::WorldPointFromHex({x, y}) - Utils::WorldPointFromHex({3, 3}));
+    }
+    for (const auto& direction : directions) {
+        ASSERT_TRUE(SameBits(table.Of(direction), RotationTable::Make(direction)));
+    }
+    const std::size_t kept = table.Count();
+    EXPECT_EQ(kept, 53u);
+    for (auto it = directions.rbegin(); it != directions.rend(); ++it)
+        EXPECT_TRUE(SameBits(table.Of(*it), RotationTable::Make(*it)));
+    EXPECT_EQ(table.Count(), kept);
+    // Zero's two signs are two directions to the table, and each makes its own rotation.
+    EXPECT_TRUE(SameBits(table.Of({-0.0f, 0.0f, -1.0f}), RotationTable::Make({-0.0f, 0.0f, -1.0f})));
+    EXPECT_TRUE(SameBits(table.Of({0.0f, 0.0f, -1.0f}), RotationTable::Make({0.0f, 0.0f, -1.0f})));
+    EXPECT_EQ(table.Count(), kept + 2);
 }
 
 // A turn to a hex faces it from where the view stands: again from the same point it leaves the view as it is, and
