@@ -200,8 +200,27 @@ void FlamethrowerAbility::OnMainHit(FighterProjectile& projectile)
     CFighter& target = projectile.GetTarget();
     const bool withState = std::any_cast<int>(projectile.Data) == ShootsNumber;
     DoDamage(target, damageTags(), withState);
-    for (CFighter* neighbour : HexBoardExtensions::NeighbourAlliesInPlace(Board(), target, Owner()))
+    if (KnownWithoutAllies(target)) return;
+    const HexBoard& board = Board();
+    const auto neighbours = HexBoardExtensions::NeighbourAlliesInPlace(board, target, Owner());
+    if (neighbours.empty()) {
+        noAllies = {&target, target.HexPosition(), Owner().HexPosition(), board.CellChanges(),
+                    target.GetTeam().TargetsStamp()};
+        return;
+    }
+    noAllies.target = nullptr;
+    for (CFighter* neighbour : neighbours)
         if (Board().IsNeighbours(Owner(), *neighbour)) DoDamage(*neighbour, neighboursTags, withState);
+}
+
+bool FlamethrowerAbility::KnownWithoutAllies(const CFighter& target) const
+{
+    // The query reads the fighters on the cells around the target (every change of a cell moves the board's
+    // count on), whether they are alive (a change of that moves the side's stamp, members or not) and the two
+    // hexes.
+    return noAllies.target == &target && noAllies.cellChanges == Board().CellChanges() &&
+           noAllies.targetsStamp == target.GetTeam().TargetsStamp() && noAllies.targetHex == target.HexPosition() &&
+           noAllies.ownerHex == Owner().HexPosition();
 }
 
 void FlamethrowerAbility::DoDamage(CFighter& target, const Tags& tags, bool withState)
