@@ -195,6 +195,16 @@ Engine::Task<bool> FlamethrowerAbility::Attack(CFighter& target, Engine::Cancell
     return MultiTrackShot(variant, shots, std::move(cancellationToken));
 }
 
+inline bool FlamethrowerAbility::KnownWithoutAllies(const CFighter& target) const
+{
+    // The query reads the fighters on the cells around the target (every change of a cell moves the board's
+    // count on), whether they are alive (a change of that moves the side's stamp, members or not) and the two
+    // hexes.
+    return noAllies.target == &target && noAllies.board->CellChanges() == noAllies.cellChanges &&
+           target.GetTeam().TargetsStamp() == noAllies.targetsStamp && target.HexPosition() == noAllies.targetHex &&
+           Owner().HexPosition() == noAllies.ownerHex;
+}
+
 void FlamethrowerAbility::OnMainHit(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
@@ -204,23 +214,17 @@ void FlamethrowerAbility::OnMainHit(FighterProjectile& projectile)
     const HexBoard& board = Board();
     const auto neighbours = HexBoardExtensions::NeighbourAlliesInPlace(board, target, Owner());
     if (neighbours.empty()) {
-        noAllies = {&target, target.HexPosition(), Owner().HexPosition(), board.CellChanges(),
+        noAllies = {&target,
+                    &board,
+                    target.HexPosition(),
+                    Owner().HexPosition(),
+                    board.CellChanges(),
                     target.GetTeam().TargetsStamp()};
         return;
     }
     noAllies.target = nullptr;
     for (CFighter* neighbour : neighbours)
-        if (Board().IsNeighbours(Owner(), *neighbour)) DoDamage(*neighbour, neighboursTags, withState);
-}
-
-bool FlamethrowerAbility::KnownWithoutAllies(const CFighter& target) const
-{
-    // The query reads the fighters on the cells around the target (every change of a cell moves the board's
-    // count on), whether they are alive (a change of that moves the side's stamp, members or not) and the two
-    // hexes.
-    return noAllies.target == &target && noAllies.cellChanges == Board().CellChanges() &&
-           noAllies.targetsStamp == target.GetTeam().TargetsStamp() && noAllies.targetHex == target.HexPosition() &&
-           noAllies.ownerHex == Owner().HexPosition();
+        if (board.IsNeighbours(Owner(), *neighbour)) DoDamage(*neighbour, neighboursTags, withState);
 }
 
 void FlamethrowerAbility::DoDamage(CFighter& target, const Tags& tags, bool withState)

@@ -109,6 +109,7 @@ private:
     // five to an attack, and nearly never near an ally of the target).
     struct NoAlliesAround {
         const CFighter* target = nullptr;
+        const HexBoard* board = nullptr;
         Position targetHex;
         Position ownerHex;
         std::uint32_t cellChanges = 0;
