@@ -759,13 +759,15 @@ void CFighter::AddControllingState(ControllingState& cState)
     currentActionCancellationTokenSource->Cancel();
 }
 
-void CFighter::RemoveState(State& state)
+std::shared_ptr<State> CFighter::RemoveState(State& state)
 {
     auto it = std::find_if(states.begin(), states.end(), [&](const auto& s) { return s.get() == &state; });
     Logger::Assert(it != states.end());
     ++shownChanges;
+    auto share = std::move(*it);
     states.erase(it);
     Performer().RemoveState(*this, state);
+    return share;
 }
 
 void CFighter::ClearStates()
