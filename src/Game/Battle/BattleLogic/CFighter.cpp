@@ -724,7 +724,7 @@ void CFighter::AddState(std::shared_ptr<State> shared)
     // Most fighters that get a state get several in a battle: room for a few at once rather than growing by one,
     // and the room an earlier fighter of the thread left.
     if (states.capacity() == 0) {
-        states = KeptBuffers<std::shared_ptr<State>>::Take();
+        KeptBuffers<std::shared_ptr<State>>::TakeInto(states);
         states.reserve(StatesCapacity);
     }
     ++shownChanges;
