@@ -708,7 +708,7 @@ void CFighter::AddState(std::shared_ptr<State> shared)
     // Most fighters that get a state get several in a battle: room for a few at once rather than growing by one,
     // and the room an earlier fighter of the thread left.
     if (states.capacity() == 0) {
-        states = KeptBuffers<std::shared_ptr<State>>::Take();
+        KeptBuffers<std::shared_ptr<State>>::TakeInto(states);
         states.reserve(StatesCapacity);
     }
     ++shownChanges;
@@ -737,13 +737,15 @@ void CFighter::AddControllingState(ControllingState& cState)
     currentActionCancellationTokenSource->Cancel();
 }
 
-void CFighter::RemoveState(State& state)
+std::shared_ptr<State> CFighter::RemoveState(State& state)
 {
     auto it = std::find_if(states.begin(), states.end(), [&](const auto& s) { return s.get() == &state; });
     Logger::Assert(it != states.end());
     ++shownChanges;
+    auto share = std::move(*it);
     states.erase(it);
     Performer().RemoveState(*this, state);
+    return share;
 }
 
 void CFighter::ClearStates()

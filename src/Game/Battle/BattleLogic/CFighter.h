@@ -314,8 +314,9 @@ public:
     // The state's share that its Apply took, moved into the list: the list's copy of it is the one that stays.
     void AddState(std::shared_ptr<State> state);
     void AddControllingState(ControllingState& cState);
-    // Its caller (the state's Dispose) keeps the state alive through the call.
-    void RemoveState(State& state);
+    // The list's share of the state, moved out: its caller (the state's Dispose) holds the state with it for the
+    // rest of its end instead of taking a share of its own first.
+    [[nodiscard]] std::shared_ptr<State> RemoveState(State& state);
     void ClearStates();
     bool HasState(StateKind kind) const;
     bool HasStateWithTag(BattleCommon::Tag tag) const;

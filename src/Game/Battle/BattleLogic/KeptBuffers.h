@@ -22,6 +22,15 @@ public:
         return buffer;
     }
 
+    // Take into a list that has no room yet, without a list made and dropped on the way (a fighter's first state).
+    static void TakeInto(std::vector<T>& buffer) noexcept
+    {
+        auto& kept = Kept();
+        if (kept.empty()) return;
+        buffer.swap(kept.back());
+        kept.pop_back();
+    }
+
     // Keeps the list's room (up to a bound: a battle takes a few dozen at most, nested battles none more).
     static void GiveBack(std::vector<T>& buffer) noexcept
     {

@@ -73,6 +73,7 @@ void HexBoard::Renew(std::vector<Game::Position> obstacles)
     Logger::Assert(!pathFindBoard, "HexBoard.Renew: a board with the fine grid is made anew");
     occupiedHexes = std::move(obstacles);
     for (Hex& cell : board) cell = cell.Free();
+    ++cellChanges;
     MarkObstacles();
 }
 

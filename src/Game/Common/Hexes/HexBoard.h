@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -106,6 +107,9 @@ public:
         const Hex& cell = Cell(p);
         return cell.IsOccupied() ? cell.Occupant : nullptr;
     }
+    // Moves on at every change of a cell (an occupant placed, moved or taken off, an obstacle): while it stands,
+    // whatever was read off the cells reads the same.
+    std::uint32_t CellChanges() const { return cellChanges; }
 
     // ---- occupants ----
 
@@ -266,6 +270,7 @@ private:
     void SetCell(Hex& cell, const Hex& value)
     {
         cell = value;
+        ++cellChanges;
         if (!cellSearch) return;
         const CellAstar::Cells bit = CellAstar::Bit(cell.Position);
         freeCells = cell.IsFree() ? freeCells | bit : freeCells & ~bit;
@@ -306,6 +311,7 @@ private:
     // made at the first of them.
     bool cellSearch;
     CellAstar::Cells freeCells = 0;
+    std::uint32_t cellChanges = 0;
     std::optional<CellAstar> cellAstar;
 };
 

@@ -39,23 +39,32 @@ using KeptNoting = KeptBuffers<Noting>;
 
 } // namespace
 
+// Taken as a new list or into a member list that has no room yet.
 TEST(KeptBuffersTest, AListGivenBackComesAgainEmptyWithItsRoom)
 {
-    Drain();
-    std::vector<Probe> first = Kept::Take();
-    EXPECT_EQ(first.capacity(), 0u) << "nothing kept yet";
-    first.assign(7, Probe{3});
-    const std::size_t room = first.capacity();
-    const Probe* storage = first.data();
-    Kept::GiveBack(first);
-    EXPECT_EQ(Kept::Count(), 1u);
+    const auto take = [](bool into) {
+        if (!into) return Kept::Take();
+        std::vector<Probe> list;
+        Kept::TakeInto(list);
+        return list;
+    };
+    for (bool into : {false, true}) {
+        Drain();
+        std::vector<Probe> first = take(into);
+        EXPECT_EQ(first.capacity(), 0u) << "nothing kept yet";
+        first.assign(7, Probe{3});
+        const std::size_t room = first.capacity();
+        const Probe* storage = first.data();
+        Kept::GiveBack(first);
+        EXPECT_EQ(Kept::Count(), 1u);
 
-    // The next taker must not see the earlier fighter's answers.
-    const std::vector<Probe> second = Kept::Take();
-    EXPECT_TRUE(second.empty());
-    EXPECT_EQ(second.capacity(), room);
-    EXPECT_EQ(second.data(), storage);
-    EXPECT_EQ(Kept::Count(), 0u);
+        // The next taker must not see the earlier fighter's answers.
+        const std::vector<Probe> second = take(into);
+        EXPECT_TRUE(second.empty()) << into;
+        EXPECT_EQ(second.capacity(), room) << into;
+        EXPECT_EQ(second.data(), storage) << into;
+        EXPECT_EQ(Kept::Count(), 0u) << into;
+    }
 }
 
 TEST(KeptBuffersTest, AListWithoutRoomIsNotKeptAndTheBoundHoldsTheRest)

@@ -366,6 +366,34 @@ TEST_F(PetAttacksTest, TheFlamethrowerBurnsOnlyNeighboursNextToBothAndFiresOnIts
     EXPECT_GE(std::count(shape.begin(), firstState, "calc"), 9) << "no fire before the fifth flame";
 }
 
+// While the second flame of an attack burns the target a team mate of the target steps next to the target and the
+// pyro, or away: that flame and the later ones ask anew who stands there, so the mate is burnt by the flames from
+// the second on, or by the first alone.
+TEST_F(PetAttacksTest, TheFlamethrowersLaterFlamesFindWhoStepsNextToBothOrAwayMeanwhile)
+{
+    struct Case {
+        Position from, to;
+        int burnt;
+    };
+    // (2, 2) is next to the target at (3, 3) and to the pyro at (3, 2); (3, 6) is next to neither.
+    const Case cases[] = {{{3, 6}, {2, 2}, 4}, {{2, 2}, {3, 6}, 1}};
+    for (const Case& c : cases) {
+        auto pyro = Pet("pet_pyro", 1, {3, 2});
+        auto b = Start({pyro}, {Stander(11, {3, 3}), Stander(12, c.from)}, 7);
+        CFighter& mate = b->Fighter(12);
+        int targetFlames = 0;
+        int mateFlames = 0;
+        subscriptions.push_back(b->Fighter(11).OnCalcGetDamage([&, to = c.to](DamageCalcEvent&) {
+            if (++targetFlames == 2) mate.PlaceToHex(to);
+        }));
+        subscriptions.push_back(mate.OnCalcGetDamage([&mateFlames](DamageCalcEvent&) { ++mateFlames; }));
+        b->Performer.Advance(500);
+        EXPECT_EQ(targetFlames, 5) << c.to.ToString();
+        EXPECT_EQ(mateFlames, c.burnt) << c.to.ToString();
+        subscriptions.clear();
+    }
+}
+
 // A whole battle of five pets against five, with their ultimates and passives, on a fixed seed: its length
 // in draws and time, its result and who stands with how much health. Any change in the order of draws or in
 // what a pet does shows here.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -219,6 +220,26 @@ TEST_F(HexBoardTest, MoveOccupant)
     EXPECT_FALSE(board.MoveOccupant(stray, {4, 5}));
     EXPECT_EQ(stray.HexPosition(), Position(4, 4));
     EXPECT_EQ(Snapshot(board), before);
+}
+
+// What a reader keeps of the cells stays right while the count stands: each change of a cell moves it on, a read
+// does not.
+TEST_F(HexBoardTest, EveryChangeOfACellMovesTheCountOnAndAReadDoesNot)
+{
+    TestOccupant walker({1, 1});
+    // `act` answers whether it did what it is named for.
+    const auto moves = [this](const char* name, const std::function<bool()>& act) {
+        const auto before = board.CellChanges();
+        EXPECT_TRUE(act()) << name;
+        return board.CellChanges() != before;
+    };
+    EXPECT_TRUE(moves("add", [&] { return board.AddOccupant(walker); }));
+    EXPECT_FALSE(moves("read", [&] { return board.GetOccupant({1, 1}) == &walker; }));
+    EXPECT_FALSE(moves("free", [&] { return board.IsHexFree({1, 2}); }));
+    EXPECT_TRUE(moves("move", [&] { return board.MoveOccupant(walker, {1, 2}); }));
+    EXPECT_TRUE(moves("remove", [&] { return board.RemoveOccupant(walker); }));
+    EXPECT_TRUE(moves("block", [&] { return board.BlockVerical(6), true; }));
+    EXPECT_TRUE(moves("renew", [&] { return board.Renew({}), true; }));
 }
 
 // A board without the fine grid moves a single-hex occupant by its cells alone; with the grid, removals go through

@@ -195,13 +195,36 @@ Engine::Task<bool> FlamethrowerAbility::Attack(CFighter& target, Engine::Cancell
     return MultiTrackShot(variant, shots, std::move(cancellationToken));
 }
 
+inline bool FlamethrowerAbility::KnownWithoutAllies(const CFighter& target) const
+{
+    // The query reads the fighters on the cells around the target (every change of a cell moves the board's
+    // count on), whether they are alive (a change of that moves the side's stamp, members or not) and the two
+    // hexes.
+    return noAllies.target == &target && noAllies.board->CellChanges() == noAllies.cellChanges &&
+           target.GetTeam().TargetsStamp() == noAllies.targetsStamp && target.HexPosition() == noAllies.targetHex &&
+           Owner().HexPosition() == noAllies.ownerHex;
+}
+
 void FlamethrowerAbility::OnMainHit(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     const bool withState = std::any_cast<int>(projectile.Data) == ShootsNumber;
     DoDamage(target, damageTags(), withState);
-    for (CFighter* neighbour : HexBoardExtensions::NeighbourAlliesInPlace(Board(), target, Owner()))
-        if (Board().IsNeighbours(Owner(), *neighbour)) DoDamage(*neighbour, neighboursTags, withState);
+    if (KnownWithoutAllies(target)) return;
+    const HexBoard& board = Board();
+    const auto neighbours = HexBoardExtensions::NeighbourAlliesInPlace(board, target, Owner());
+    if (neighbours.empty()) {
+        noAllies = {&target,
+                    &board,
+                    target.HexPosition(),
+                    Owner().HexPosition(),
+                    board.CellChanges(),
+                    target.GetTeam().TargetsStamp()};
+        return;
+    }
+    noAllies.target = nullptr;
+    for (CFighter* neighbour : neighbours)
+        if (board.IsNeighbours(Owner(), *neighbour)) DoDamage(*neighbour, neighboursTags, withState);
 }
 
 void FlamethrowerAbility::DoDamage(CFighter& target, const Tags& tags, bool withState)

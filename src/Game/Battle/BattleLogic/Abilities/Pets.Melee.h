@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Game/Battle/BattleCommon/Tags.h"
 #include "Game/Battle/BattleLogic/Abilities/MeleeAbility.h"
 #include "Game/Battle/BattleLogic/States/StateUtils.h"
+#include "Game/Common/Hexes/Position.h"
 
 // Melee basic attacks that split one blow into several hits. A state is tried only after the hit it goes with
 // landed, and never on the small parts of a split.
@@ -102,6 +104,19 @@ private:
     const std::optional<float> fireProbability;
     // Read at the first fire.
     std::optional<StateUtils::Periodic> fire;
+    // The last target a flame found without allies around it, and what that answer read: while the board's cells,
+    // the life of the target's side and the two hexes stand, the next flame at it finds none either (flames land
+    // five to an attack, and nearly never near an ally of the target).
+    struct NoAlliesAround {
+        const CFighter* target = nullptr;
+        const HexBoard* board = nullptr;
+        Position targetHex;
+        Position ownerHex;
+        std::uint32_t cellChanges = 0;
+        std::uint32_t targetsStamp = 0;
+    };
+    NoAlliesAround noAllies;
+    bool KnownWithoutAllies(const CFighter& target) const;
 };
 
 } // namespace Game::BattleLogic::Pets

@@ -153,12 +153,12 @@ void State::Dispose()
 {
     if (!IsApplied() && currentState != CurrentState::Cancelled)
         Logger::Assert(false, fmt::format("state must be applied, Owner:{0}, {1}", owner->ToString(), ToString()));
-    auto keep = shared_from_this();
     if (timeDisposable) {
         auto timer = std::move(timeDisposable);
         timer->Dispose();
     }
-    owner->RemoveState(*this);
+    // The owner's list holds an applied state up to here; its share holds the state through the rest of its end.
+    const auto keep = owner->RemoveState(*this);
     Stop();
     currentState = CurrentState::Disposed;
     if (dependStates) {
