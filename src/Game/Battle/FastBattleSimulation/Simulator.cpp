@@ -32,24 +32,6 @@ std::string EventCore::ToString() const
                        remainingTime);
 }
 
-// Inlined into the waits' scheduling too, which every animation's play goes through.
-[[gnu::always_inline]] inline void EventCore::ScheduleOn(Simulator& owner, std::int64_t ms)
-{
-    if (simulator) Logger::Assert(false, "Schedule alredy scheduled item");
-    simulator = &owner;
-    startTime = owner.CurrentTime();
-    remainingTime = WaitingState;
-    if (!heldByOwner) {
-        // Straight from the event's own weak handle, without a copy of it; an event no shared pointer holds (a
-        // part of another object) holds nothing.
-        try {
-            keepAlive = shared_from_this();
-        } catch (const std::bad_weak_ptr&) {
-        }
-    }
-    owner.Enqueue(*this, owner.CurrentTime() + std::max<std::int64_t>(0, ms));
-}
-
 void EventCore::Schedule(Simulator& owner, std::int64_t ms)
 {
     ScheduleOn(owner, ms);
@@ -368,11 +350,6 @@ bool Simulator::CurrentEventsCompare(const EventCore& x, const EventCore& y)
     if (xType != yType) return xType < yType;
     if (x.startTime != y.startTime) return x.startTime < y.startTime;
     return x.InsertionIndex < y.InsertionIndex;
-}
-
-void Simulator::Enqueue(EventCore& event, std::int64_t due)
-{
-    eventQueue.Enqueue(event, due);
 }
 
 void Simulator::RemoveFromCalendar(EventCore& event)
