@@ -160,9 +160,7 @@ void AsyncEvent::NewPendingState()
 
 void AsyncEvent::Schedule(Simulator& owner, std::int64_t ms)
 {
-    Logger::Assert(cancellationCount == 0);
-    ScheduleOn(owner, ms);
-    NewPendingState();
+    ScheduleWait(owner, ms);
 }
 
 void AsyncEvent::Schedule(Simulator& owner, double seconds)

@@ -229,6 +229,8 @@ protected:
     }
     void AddContinuation(std::coroutine_handle<> continuation);
     bool HasCancellation() const { return cancellationCount > 0; }
+    // What `Schedule` does, inline (below the simulator) for the animations' ends and the views' moves.
+    void ScheduleWait(Simulator& simulator, std::int64_t ms);
 
 private:
     void NewPendingState();
@@ -419,6 +421,13 @@ private:
         }
     }
     owner.Enqueue(*this, owner.CurrentTime() + std::max<std::int64_t>(0, ms));
+}
+
+[[gnu::always_inline]] inline void AsyncEvent::ScheduleWait(Simulator& owner, std::int64_t ms)
+{
+    Logger::Assert(cancellationCount == 0);
+    ScheduleOn(owner, ms);
+    NewPendingState();
 }
 
 } // namespace Game::FastSimulation

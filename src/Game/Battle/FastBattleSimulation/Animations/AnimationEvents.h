@@ -107,12 +107,13 @@ public:
     std::int64_t Duration() const { return duration; }
 
 protected:
-    // A plain event's scheduling is the calendar's own, inline: every shot and flight goes through it. A wait's adds
-    // its new pending state.
+    // The base's own scheduling, inline: every shot, flight, animation's end and move goes through it.
     [[gnu::always_inline]] void ScheduleBase(Simulator& simulator, std::int64_t ms)
     {
         if constexpr (std::is_same_v<Base, Event>)
             this->ScheduleOn(simulator, ms);
+        else if constexpr (std::is_same_v<Base, AsyncEvent>)
+            this->ScheduleWait(simulator, ms);
         else
             Base::Schedule(simulator, ms);
     }
