@@ -395,6 +395,8 @@ private:
     // The batch being run: its first event alone while no other joins it, else every event in the list.
     EventCore* alone = nullptr;
     std::vector<EventCore*> currentEvents;
+    // An event left the list of the batch being run, leaving a hole.
+    bool batchHoles = false;
     std::vector<EventCore*> paused;
     std::int64_t currentTime = 0;
     std::int64_t ticks = 0;
