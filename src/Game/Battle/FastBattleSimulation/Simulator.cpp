@@ -32,24 +32,6 @@ std::string EventCore::ToString() const
                        remainingTime);
 }
 
-// Inlined into the waits' scheduling too, which every animation's play goes through.
-[[gnu::always_inline]] inline void EventCore::ScheduleOn(Simulator& owner, std::int64_t ms)
-{
-    if (simulator) Logger::Assert(false, "Schedule alredy scheduled item");
-    simulator = &owner;
-    startTime = owner.CurrentTime();
-    remainingTime = WaitingState;
-    if (!heldByOwner) {
-        // Straight from the event's own weak handle, without a copy of it; an event no shared pointer holds (a
-        // part of another object) holds nothing.
-        try {
-            keepAlive = shared_from_this();
-        } catch (const std::bad_weak_ptr&) {
-        }
-    }
-    owner.Enqueue(*this, owner.CurrentTime() + std::max<std::int64_t>(0, ms));
-}
-
 void EventCore::Schedule(Simulator& owner, std::int64_t ms)
 {
     ScheduleOn(owner, ms);
@@ -178,9 +160,7 @@ void AsyncEvent::NewPendingState()
 
 void AsyncEvent::Schedule(Simulator& owner, std::int64_t ms)
 {
-    Logger::Assert(cancellationCount == 0);
-    ScheduleOn(owner, ms);
-    NewPendingState();
+    ScheduleWait(owner, ms);
 }
 
 void AsyncEvent::Schedule(Simulator& owner, double seconds)
@@ -370,11 +350,6 @@ bool Simulator::CurrentEventsCompare(const EventCore& x, const EventCore& y)
     return x.InsertionIndex < y.InsertionIndex;
 }
 
-void Simulator::Enqueue(EventCore& event, std::int64_t due)
-{
-    eventQueue.Enqueue(event, due);
-}
-
 void Simulator::RemoveFromCalendar(EventCore& event)
 {
     eventQueue.Remove(event);
@@ -385,8 +360,8 @@ void Simulator::RemoveFromCalendar(EventCore& event)
 // batches are one event.
 void Simulator::TakeFirst(EventCore& event)
 {
+    // Its place in the calendar's take (`QueueIndex`) is 0 already, its place in a batch of one.
     event.remainingTime = EventCore::TakenState;
-    event.QueueIndex = 0;
     alone = &event;
 }
 
@@ -411,6 +386,7 @@ void Simulator::RemoveFromBatch(EventCore& event)
         currentEvents[slot] = nullptr;
     else
         std::replace(currentEvents.begin(), currentEvents.end(), &event, static_cast<EventCore*>(nullptr));
+    batchHoles = true;
     event.QueueIndex = 0;
 }
 
@@ -433,11 +409,11 @@ void Simulator::RemovePaused(EventCore& event)
     event.QueueIndex = 0;
 }
 
-// Runs an event that has left the batch: idle again while it runs, so that it may schedule itself anew.
+// Runs an event that has left the batch (its `QueueIndex` set back to 0): idle again while it runs, so that it may
+// schedule itself anew.
 [[gnu::always_inline]] inline void Simulator::RunTaken(EventCore& event)
 {
     auto keep = std::move(event.keepAlive);
-    event.QueueIndex = 0;
     event.remainingTime = EventCore::WaitingState;
     event.simulator = nullptr;
     event.Execute(*this);
@@ -453,23 +429,32 @@ void Simulator::RemovePaused(EventCore& event)
         return;
     }
     if (currentEvents.size() > 1) {
-        // Removed events may leave holes; they sort anywhere and are skipped.
-        std::erase(currentEvents, nullptr);
-        // Batches are a handful of events: an insertion sort keeps equal ones in order without a buffer.
+        // Holes are left by events a tick handler took out (rare); the places change only with them or the sort.
+        bool placesChanged = false;
+        if (batchHoles) {
+            std::erase(currentEvents, nullptr);
+            placesChanged = true;
+        }
+        // Batches are a handful of events, mostly in order already: an insertion sort keeps equal ones in order
+        // without a buffer.
         for (std::size_t i = 1; i < currentEvents.size(); ++i) {
             EventCore* event = currentEvents[i];
             std::size_t j = i;
             for (; j > 0 && CurrentEventsCompare(*event, *currentEvents[j - 1]); --j)
                 currentEvents[j] = currentEvents[j - 1];
+            if (j == i) continue;
             currentEvents[j] = event;
+            placesChanged = true;
         }
-        for (std::size_t i = 0; i < currentEvents.size(); ++i) currentEvents[i]->QueueIndex = static_cast<int>(i);
+        if (placesChanged)
+            for (std::size_t i = 0; i < currentEvents.size(); ++i) currentEvents[i]->QueueIndex = static_cast<int>(i);
     }
     for (std::size_t i = 0; i < currentEvents.size(); ++i) {
         EventCore* event = currentEvents[i];
         if (!event) continue;
         // An event that left the batch left a hole, so every event found here is still scheduled.
         currentEvents[i] = nullptr;
+        event->QueueIndex = 0;
         try {
             RunTaken(*event);
         } catch (...) {
@@ -478,11 +463,13 @@ void Simulator::RemovePaused(EventCore& event)
         }
     }
     currentEvents.clear();
+    batchHoles = false;
 }
 
 void Simulator::Run()
 {
     currentEvents.clear();
+    batchHoles = false;
     EventCore* next = nullptr;
     while (!stopped && (next = eventQueue.First())) {
         // One take for the batch's first event and those that join it: the next event is looked up once, both to
@@ -518,6 +505,7 @@ void Simulator::DropBatch()
 {
     // The rest of a failed batch does not run: its events go back to idle.
     auto batch = std::exchange(currentEvents, {});
+    batchHoles = false;
     if (alone) batch.push_back(std::exchange(alone, nullptr));
     for (EventCore* event : batch) {
         if (!event) continue;
@@ -546,6 +534,7 @@ void Simulator::UnscheduleAll()
     for (EventCore* event : currentEvents)
         if (event) release(event);
     currentEvents.clear();
+    batchHoles = false;
     if (alone) release(std::exchange(alone, nullptr));
     // Released last: an event's destructor may reach back into this simulator.
     released.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "Game/Subsystems/Tickable/ITimer.h"
 #include "Game/Subsystems/Tickable/TickListener.h"
 #include "Game/Subsystems/Tickable/TimersQueue.h"
+#include "Game/Utils/Logger.h"
 
 namespace Game::FastSimulation {
 
@@ -77,7 +79,8 @@ protected:
     // Takes the event out of the calendar, its batch or the paused list and leaves it idle. The returned reference
     // keeps an event that owned itself alive until the caller is done with it.
     std::shared_ptr<EventCore> Unschedule();
-    // What `Schedule` does, for the overrides that add to it.
+    // What `Schedule` does, for the overrides that add to it; inline (below the simulator), so that a shot's clips
+    // and a flight are scheduled without a call each.
     void ScheduleOn(Simulator& simulator, std::int64_t ms);
 
     std::int64_t startTime = 0;
@@ -226,6 +229,8 @@ protected:
     }
     void AddContinuation(std::coroutine_handle<> continuation);
     bool HasCancellation() const { return cancellationCount > 0; }
+    // What `Schedule` does, inline (below the simulator) for the animations' ends and the views' moves.
+    void ScheduleWait(Simulator& simulator, std::int64_t ms);
 
 private:
     void NewPendingState();
@@ -374,7 +379,7 @@ public:
 private:
     friend class EventCore;
 
-    void Enqueue(EventCore& event, std::int64_t due);
+    void Enqueue(EventCore& event, std::int64_t due) { eventQueue.Enqueue(event, due); }
     void RemoveFromCalendar(EventCore& event);
     void RemoveFromBatch(EventCore& event);
     void AddPaused(EventCore& event);
@@ -390,6 +395,8 @@ private:
     // The batch being run: its first event alone while no other joins it, else every event in the list.
     EventCore* alone = nullptr;
     std::vector<EventCore*> currentEvents;
+    // An event left the list of the batch being run, leaving a hole.
+    bool batchHoles = false;
     std::vector<EventCore*> paused;
     std::int64_t currentTime = 0;
     std::int64_t ticks = 0;
@@ -400,5 +407,29 @@ private:
     // Empty between stops; holds the room the flights' list had before the last stop.
     std::vector<std::shared_ptr<IProjectileFlight>> spareFlights;
 };
+
+[[gnu::always_inline]] inline void EventCore::ScheduleOn(Simulator& owner, std::int64_t ms)
+{
+    if (simulator) Logger::Assert(false, "Schedule alredy scheduled item");
+    simulator = &owner;
+    startTime = owner.CurrentTime();
+    remainingTime = WaitingState;
+    if (!heldByOwner) {
+        // Straight from the event's own weak handle, without a copy of it; an event no shared pointer holds (a
+        // part of another object) holds nothing.
+        try {
+            keepAlive = shared_from_this();
+        } catch (const std::bad_weak_ptr&) {
+        }
+    }
+    owner.Enqueue(*this, owner.CurrentTime() + std::max<std::int64_t>(0, ms));
+}
+
+[[gnu::always_inline]] inline void AsyncEvent::ScheduleWait(Simulator& owner, std::int64_t ms)
+{
+    Logger::Assert(cancellationCount == 0);
+    ScheduleOn(owner, ms);
+    NewPendingState();
+}
 
 } // namespace Game::FastSimulation

@@ -324,6 +324,46 @@ TEST_F(SimulatorTest, RemovedEventsOfABatchDoNotRunAndPausedOnesRunInTheirBatch)
     EXPECT_EQ(journal, (std::vector<std::string>{"101:first", "101:third"}));
 }
 
+// A batch out of order is sorted whether its tick took an event out before (a hole) or not, and an event it runs
+// first may still take out one sorted after it.
+TEST_F(SimulatorTest, ASortedBatchRunsInOrderWhateverItsTickOrItsEventsTakeOut)
+{
+    struct Case {
+        bool tickTakesEarlyTimer;
+        bool lateTimerTakesAnimation;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {false, false, {"101:tick", "101:timer 100", "101:timer 101", "101:move", "101:animation"}},
+        {true, false, {"101:tick", "101:timer 101", "101:move", "101:animation"}},
+        {false, true, {"101:tick", "101:timer 100", "101:timer 101", "101:move"}},
+        {true, true, {"101:tick", "101:timer 101", "101:move"}},
+    };
+    for (const Case& c : cases) {
+        Simulator clock{false};
+        journal.clear();
+        // Taken from the calendar as animation, move, early timer (all due at 100), late timer (101); run as the
+        // two timers by due time, the move, the animation.
+        auto animation = Make(EventType::Tickable, "animation");
+        animation->Schedule(clock, std::int64_t{100});
+        auto lateTimer = clock.ScheduleAction(std::int64_t{101}, [&] {
+            journal.push_back(std::to_string(clock.CurrentTime()) + ":timer 101");
+            if (c.lateTimerTakesAnimation) animation->Cancel();
+        });
+        auto move = Make(EventType::TickableHight, "move");
+        move->Schedule(clock, std::int64_t{100});
+        auto earlyTimer = clock.ScheduleAction(
+            std::int64_t{100}, [&] { journal.push_back(std::to_string(clock.CurrentTime()) + ":timer 100"); });
+        // The batch's one tick, at its last due time, comes after the whole batch is taken.
+        auto handle = clock.OnTick().Subscribe([&](float) {
+            journal.push_back(std::to_string(clock.CurrentTime()) + ":tick");
+            if (c.tickTakesEarlyTimer) earlyTimer->Dispose();
+        });
+        clock.Run();
+        EXPECT_EQ(journal, c.expected) << c.tickTakesEarlyTimer << c.lateTimerTakesAnimation;
+    }
+}
+
 // A batch of one event too: the tick before it may take it out, and it then does not run.
 TEST_F(SimulatorTest, ATickHandlerMayCancelTheOnlyEventOfItsBatch)
 {

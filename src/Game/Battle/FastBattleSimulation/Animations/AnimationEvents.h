@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "Game/Battle/FastBattleSimulation/Simulator.h"
 #include "Game/Utils/Logger.h"
@@ -43,7 +44,7 @@ public:
     {
         duration = ms;
         speed = 1.0f;
-        Base::Schedule(simulator, ms);
+        ScheduleBase(simulator, ms);
         animStart = simulator.CurrentTime();
     }
     // An animation of that many seconds at speed 1.
@@ -56,7 +57,7 @@ public:
         if (this->IsScheduled()) Logger::Assert(false, "Schedule alredy scheduled item");
         speed = withSpeed;
         duration = ms;
-        Base::Schedule(simulator, DueAfter(ms, withSpeed));
+        ScheduleBase(simulator, DueAfter(ms, withSpeed));
         animStart = simulator.CurrentTime();
     }
     void Schedule(Simulator& simulator, double seconds, float withSpeed)
@@ -65,12 +66,12 @@ public:
     }
     // The same at speed 1 for milliseconds the caller knows to be ExactAtSpeedOne: a timeline animation tells its
     // times once and its speed once a play, rather than at each of its shots.
-    void ScheduleAtSpeedOne(Simulator& simulator, std::int64_t ms)
+    [[gnu::always_inline]] void ScheduleAtSpeedOne(Simulator& simulator, std::int64_t ms)
     {
         if (this->IsScheduled()) Logger::Assert(false, "Schedule alredy scheduled item");
         speed = 1.0f;
         duration = ms;
-        Base::Schedule(simulator, ms);
+        ScheduleBase(simulator, ms);
         animStart = simulator.CurrentTime();
     }
 
@@ -106,6 +107,17 @@ public:
     std::int64_t Duration() const { return duration; }
 
 protected:
+    // The base's own scheduling, inline: every shot, flight, animation's end and move goes through it.
+    [[gnu::always_inline]] void ScheduleBase(Simulator& simulator, std::int64_t ms)
+    {
+        if constexpr (std::is_same_v<Base, Event>)
+            this->ScheduleOn(simulator, ms);
+        else if constexpr (std::is_same_v<Base, AsyncEvent>)
+            this->ScheduleWait(simulator, ms);
+        else
+            Base::Schedule(simulator, ms);
+    }
+
     // The animation time played since `animStart` leaves `duration`.
     void TakePlayed()
     {

@@ -85,7 +85,10 @@ public:
         AnimationEvent::Schedule(simulator, shotTime, speed);
     }
     // For a shot time its animation found ExactAtSpeedOne, played at speed 1.
-    void ScheduleAtSpeedOne(Simulator& simulator) { AnimationEvent::ScheduleAtSpeedOne(simulator, shotTime); }
+    [[gnu::always_inline]] void ScheduleAtSpeedOne(Simulator& simulator)
+    {
+        AnimationEvent::ScheduleAtSpeedOne(simulator, shotTime);
+    }
     void UpdateSpeed(float speed) override;
     void Pause() override;
     void Resume() override;
