@@ -124,7 +124,8 @@ CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team&
       enduranceRP(data->Endurance()), manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0),
       realHealthRP(0), healthRP(0), maxEndurance(data->Endurance()), enduranceRefillTime(data->EnduranceRefillTime()),
       defaultIntelligence(data->Intelligence()), defaultLucky(data->Lucky()),
-      enduranceAutoRecoveryValue(data->EnduranceAutoRecovery()), strength(data->Strength()), summoner(summoner)
+      enduranceAutoRecoveryValue(data->EnduranceAutoRecovery()), strength(data->Strength()), summoner(summoner),
+      multiHex(data->HasBoardHexes()), hex(data->HexPosition())
 {
     if (const DFighterData* stored = data->AsStored())
         SetUpParts(*stored, stored->abilities, stored->passives);
