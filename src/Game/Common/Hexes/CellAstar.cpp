@@ -73,7 +73,22 @@ int CellAstar::Search(Cells free, int from, Position anchor, int distance)
     // entered after the start, so with no free goal and the start none, the search could only run out without
     // one (a target walled in by others, asked about again at every turn of the fighters that want it).
     const Cells goals = reach | Bit(anchor);
-    if ((goals & free & boardCells) == 0 && ((goals >> from) & 1) == 0) return -1;
+    const Cells freeGoals = goals & free & boardCells;
+    const bool startIsGoal = ((goals >> from) & 1) != 0;
+    if (freeGoals == 0 && !startIsGoal) return -1;
+    // A walk mostly asks one hex short of its goal. A free goal next to a start that is none has a total of 1,
+    // while every other node has more: two hex centres lie at least 1.5 apart, so the start's estimate and the
+    // other neighbours' totals exceed it. The first such goal pushed, the first in the neighbour order, rises to
+    // the top of the heap and stays there, equal goals after it staying below: the search would take it at its
+    // first pop, as it is taken here without the heap.
+    const SquareNeighbours& around = squareNeighbours[static_cast<std::size_t>(from)];
+    if (!startIsGoal && (around.mask & freeGoals) != 0)
+        for (int i = 0; i < around.count; ++i) {
+            const int cell = around.cells[i];
+            if (((freeGoals >> cell) & 1) == 0) continue;
+            parents[cell] = static_cast<std::int8_t>(from);
+            return cell;
+        }
     const Engine::Vector2 anchorPoint = centres[static_cast<std::size_t>(CellOf(anchor))];
     const auto estimate = [&](int cell) {
         return (reach >> cell) & 1 ? 0.0f

@@ -515,6 +515,48 @@ TEST(HexBoardPathTest, AWalledInTargetAnswersAsTheGeneralSearch)
     }
 }
 
+// A start one hex short of its goal: the step is the first goal among its neighbours in their order (up, right up,
+// right down, down, left down, left up), a taken one passed over, as the general search takes it. The target
+// stands on (4, 4); from (2, 4) the hexes (3, 5) and (3, 4) are both next to it, from (1, 4) the hexes (2, 4) and
+// (2, 3) both two hexes away.
+TEST(HexBoardPathTest, AStartNextToGoalsStepsOntoTheFirstFreeOne)
+{
+    const Position target(4, 4);
+    struct Case {
+        Position from;
+        int distance;
+        std::vector<Position> taken;
+        Position step;
+    };
+    const Case cases[] = {
+        {{2, 4}, 0, {}, {3, 5}},
+        {{2, 4}, 0, {{3, 5}}, {3, 4}},
+        {{1, 4}, 2, {}, {2, 4}},
+        {{1, 4}, 2, {{2, 4}}, {2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from.ToString() + " within " + std::to_string(c.distance) + ", " +
+                     std::to_string(c.taken.size()) + " taken");
+        HexBoard board(8, 8);
+        TestOccupant standing(target);
+        board.AddOccupant(standing);
+        std::vector<std::unique_ptr<TestOccupant>> others;
+        for (Position p : c.taken) {
+            others.push_back(std::make_unique<TestOccupant>(p));
+            board.AddOccupant(*others.back());
+        }
+        const auto expected = GeneralPath(board, c.from, target, c.distance);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(expected.front(), c.step);
+        EXPECT_EQ(c.distance == 0 ? board.FirstStepToNeighbour(c.from, standing)
+                                  : board.FirstStepToDistance(c.from, standing, c.distance),
+                  std::optional<Position>(c.step));
+        EXPECT_EQ(c.distance == 0 ? board.FindPathToNeighbour(c.from, target)
+                                  : board.FindPathToDistance(c.from, target, c.distance),
+                  std::vector<Position>{c.step});
+    }
+}
+
 // ---- the fine grid ----
 
 TEST(PathFindBoardTest, DiscsAndTheirLimits)
