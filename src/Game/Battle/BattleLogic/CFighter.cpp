@@ -118,13 +118,18 @@ void CFighter::SetUpParts(const Source& from, const Abilities& abilities, const 
         if (passive && passive->Level() > 0) passives.push_back(PassiveStateCreator::Create(passive, *this, index++));
 }
 
+// A fighter with its shared counts (a table pointer and two counts) fills a block of the frame pool to the byte: a
+// member more, without room found for it among the others, would take every fighter from the heap.
+static_assert(sizeof(CFighter) + sizeof(void*) + 2 * sizeof(int) <= Engine::Detail::FramePool::MaxPooledSize);
+
 CFighter::CFighter(std::shared_ptr<IFighterData> fighterData, BattleLogic::Team& team, bool boardReplace,
                    Fighter* summoner)
     : Fighter(team), data(std::move(fighterData)), id(data->ID()), kind(data->Kind()), tags(data->Tags()),
       enduranceRP(data->Endurance()), manaCapacityRP(static_cast<float>(data->ManaCapacity())), armorRP(0),
       realHealthRP(0), healthRP(0), maxEndurance(data->Endurance()), enduranceRefillTime(data->EnduranceRefillTime()),
       defaultIntelligence(data->Intelligence()), defaultLucky(data->Lucky()),
-      enduranceAutoRecoveryValue(data->EnduranceAutoRecovery()), strength(data->Strength()), summoner(summoner)
+      enduranceAutoRecoveryValue(data->EnduranceAutoRecovery()), strength(data->Strength()), summoner(summoner),
+      multiHex(data->HasBoardHexes()), hex(data->HexPosition())
 {
     if (const DFighterData* stored = data->AsStored())
         SetUpParts(*stored, stored->abilities, stored->passives);

@@ -76,8 +76,9 @@ T* StateAs(S& state)
 // them. The board position lives in the fighter's data object.
 class CFighter final : public Fighter, public IHexPositionHolder, public std::enable_shared_from_this<CFighter> {
 public:
-    enum class LifeState : std::int32_t { Alive = 0, Dying = 1, Died = 2, Resurrecting = 3 };
-    enum class BusyState : std::int32_t {
+    // A byte each, as the flags beside them: the fighter's block has no room to spare.
+    enum class LifeState : std::uint8_t { Alive = 0, Dying = 1, Died = 2, Resurrecting = 3 };
+    enum class BusyState : std::uint8_t {
         NotStarted = 0,
         UnderControl = 1,
         WaitResurection = 2,
@@ -132,15 +133,18 @@ public:
     CFighter* AsCFighter() override { return this; }
     const CFighter* AsCFighter() const override { return this; }
 
-    // ---- board occupant (forwarded to the data) ----
-    Position HexPosition() const override { return data->HexPosition(); }
+    // ---- board occupant (kept in the data too) ----
+    // The hex and the shape are the fighter's own copies of the data's: every turn reads them for every enemy, and
+    // through the data each read was a virtual call. Only this fighter moves itself once made.
+    Position HexPosition() const override { return hex; }
     void SetHexPosition(Position position) override
     {
         ++shownChanges;
+        hex = position;
         data->SetHexPosition(position);
         PlaceChanged();
     }
-    bool HasBoardHexes() const override { return data->HasBoardHexes(); }
+    bool HasBoardHexes() const override { return multiHex; }
     std::vector<Position> BoardHexes() const override { return data->BoardHexes(); }
 
     // ---- identity ----
@@ -487,9 +491,11 @@ private:
 
     // The members are ordered so that no padding sits between them: a fighter with its counts fits a block of
     // the frame pool (see Battle's fighters), and a larger one would come from the heap.
+    int paused = 0;
     std::shared_ptr<IFighterData> data;
     int id;
-    int paused = 0;
+    // Kept beside the id, where it takes no room of its own.
+    std::uint32_t shownChanges = 0;
     std::string kind;
     // "<id>:<kind>", empty until first asked for.
     mutable std::string identificator;
@@ -561,8 +567,8 @@ private:
     bool debugMode = false;
     bool loopRunning = false;
     bool faulted = false;
-    // Kept beside the flags, where it takes no room of its own.
-    std::uint32_t shownChanges = 0;
+    bool multiHex;
+    Position hex;
     CFighter* currentTarget = nullptr;
     Position hexPositionVisual;
 };

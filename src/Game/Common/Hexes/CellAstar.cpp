@@ -73,17 +73,64 @@ int CellAstar::Search(Cells free, int from, Position anchor, int distance)
     // entered after the start, so with no free goal and the start none, the search could only run out without
     // one (a target walled in by others, asked about again at every turn of the fighters that want it).
     const Cells goals = reach | Bit(anchor);
-    if ((goals & free & boardCells) == 0 && ((goals >> from) & 1) == 0) return -1;
+    const Cells freeGoals = goals & free & boardCells;
+    const bool startIsGoal = ((goals >> from) & 1) != 0;
+    if (freeGoals == 0 && !startIsGoal) return -1;
+    // A walk mostly asks one or two hexes short of its goal, and every node but the goals has a total above what
+    // such a goal's is: a step costs 1 and two hex centres lie at least 1.5 apart. A free goal next to a start
+    // that is none has a total of 1, less than the start's estimate and the other neighbours' totals. The first
+    // such goal pushed, the first in the neighbour order, rises to the top of the heap and stays there, equal goals
+    // after it staying below: the search would take it at its first pop, as it is taken here without the heap.
+    const SquareNeighbours& around = squareNeighbours[static_cast<std::size_t>(from)];
+    if (!startIsGoal && (around.mask & freeGoals) != 0)
+        for (int i = 0; i < around.count; ++i) {
+            const int cell = around.cells[i];
+            if (((freeGoals >> cell) & 1) == 0) continue;
+            parents[cell] = static_cast<std::int8_t>(from);
+            return cell;
+        }
     const Engine::Vector2 anchorPoint = centres[static_cast<std::size_t>(CellOf(anchor))];
     const auto estimate = [&](int cell) {
         return (reach >> cell) & 1 ? 0.0f
                                    : Engine::Vector2::Distance(centres[static_cast<std::size_t>(cell)], anchorPoint);
     };
+    const float startEstimate = estimate(from);
+    // Two hexes short, no goal next to the start: the search pops the start's neighbour of the least total (the
+    // start itself perhaps first, which adds nothing). When no other neighbour has that total, the heap's sift has
+    // nothing to decide, and when a free goal stands next to that neighbour, that goal's total of 2 comes out
+    // next, before the other neighbours (at least 2.5) and, with an estimate above 2, the start: again the first
+    // such goal in the neighbour order.
+    if (!startIsGoal && startEstimate > 2.0f) {
+        const Cells entered = around.mask & free & boardCells;
+        int best = -1;
+        float bestTotal = 0.0f;
+        bool alone = false;
+        for (int i = 0; i < around.count; ++i) {
+            const int cell = around.cells[i];
+            if (((entered >> cell) & 1) == 0) continue;
+            const float total = 1.0f + estimate(cell);
+            if (best < 0 || total < bestTotal) {
+                best = cell;
+                bestTotal = total;
+                alone = true;
+            } else if (total == bestTotal) {
+                alone = false;
+            }
+        }
+        const SquareNeighbours* next = alone ? &squareNeighbours[static_cast<std::size_t>(best)] : nullptr;
+        if (next && (next->mask & freeGoals) != 0)
+            for (int i = 0; i < next->count; ++i) {
+                const int cell = next->cells[i];
+                if (((freeGoals >> cell) & 1) == 0) continue;
+                parents[best] = static_cast<std::int8_t>(from);
+                parents[cell] = static_cast<std::int8_t>(best);
+                return cell;
+            }
+    }
 
     // As Astar: the start stays in the heap while it is expanded first.
     heap.Clear();
     Cells visited = Cells{1} << from;
-    const float startEstimate = estimate(from);
     Node current{0.0f, startEstimate, startEstimate, from};
     heap.Push(current);
     for (;;) {

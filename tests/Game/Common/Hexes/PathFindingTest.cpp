@@ -515,6 +515,49 @@ TEST(HexBoardPathTest, AWalledInTargetAnswersAsTheGeneralSearch)
     }
 }
 
+// A start one hex short of its goal steps onto the first goal among its neighbours in their order (up, right up,
+// right down, down, left down, left up), a taken one passed over; two hexes short, onto its neighbour nearest the
+// target, the way through to the first goal next to that one: each as the general search takes it. The target
+// stands on (4, 4). From (2, 4) the hexes (3, 5) and (3, 4) are both next to it, from (1, 4) the hexes (2, 4) and
+// (2, 3) both two hexes away; from (4, 1) none of its neighbours is next to it, (4, 2) is the nearest, and (4, 3)
+// next to both.
+TEST(HexBoardPathTest, AStartAStepOrTwoShortWalksTowardsTheFirstFreeGoal)
+{
+    const Position target(4, 4);
+    struct Case {
+        Position from;
+        int distance;
+        std::vector<Position> taken;
+        std::vector<Position> path;
+    };
+    const Case cases[] = {
+        {{2, 4}, 0, {}, {{3, 5}}},         // the first of two goals
+        {{2, 4}, 0, {{3, 5}}, {{3, 4}}},   // the second, the first taken
+        {{1, 4}, 2, {}, {{2, 4}}},         // the first of two within reach
+        {{1, 4}, 2, {{2, 4}}, {{2, 3}}},   // the second, the first taken
+        {{4, 1}, 0, {}, {{4, 2}, {4, 3}}}, // two hexes short
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from.ToString() + " within " + std::to_string(c.distance) + ", " +
+                     std::to_string(c.taken.size()) + " taken");
+        HexBoard board(8, 8);
+        TestOccupant standing(target);
+        board.AddOccupant(standing);
+        std::vector<std::unique_ptr<TestOccupant>> others;
+        for (Position p : c.taken) {
+            others.push_back(std::make_unique<TestOccupant>(p));
+            board.AddOccupant(*others.back());
+        }
+        EXPECT_EQ(GeneralPath(board, c.from, target, c.distance), c.path);
+        EXPECT_EQ(c.distance == 0 ? board.FirstStepToNeighbour(c.from, standing)
+                                  : board.FirstStepToDistance(c.from, standing, c.distance),
+                  std::optional<Position>(c.path.front()));
+        EXPECT_EQ(c.distance == 0 ? board.FindPathToNeighbour(c.from, target)
+                                  : board.FindPathToDistance(c.from, target, c.distance),
+                  c.path);
+    }
+}
+
 // ---- the fine grid ----
 
 TEST(PathFindBoardTest, DiscsAndTheirLimits)
