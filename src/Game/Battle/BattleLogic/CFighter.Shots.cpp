@@ -164,22 +164,11 @@ std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(const FighterShot&
                             std::move(*shot.onMiss));
 }
 
-void CFighter::RenewProjectile(FighterProjectile& projectile, const FighterShot& shot)
+Engine::Task<bool> CFighter::OneShotInList(const std::string& animation, CFighter& target, bool isMelee,
+                                           HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
+                                           std::any&& data, HitHandler&& whenShotMiss)
 {
-    projectile.Renew(GetBattle().NextProjectileId(), *shot.target, shot.isMelee, std::move(*shot.onHit),
-                     std::move(*shot.data), std::move(*shot.onMiss), shot.showMiss ? this : nullptr);
-}
-
-Engine::Task<bool> CFighter::OneShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
-                                     Engine::CancellationToken cancellationToken, std::any&& data,
-                                     HitHandler&& whenShotMiss)
-{
-    // A performer that keeps its lists makes the projectile itself, renewing the last one in place.
-    IBattlePerformer& performer = Performer();
-    if (performer.KeepsShotLists())
-        return performer.ShootAtAsync(*this, animation, FighterShot{&target, isMelee, &whenHit, &data, &whenShotMiss},
-                                      std::move(cancellationToken));
-    return HandOverShot(performer, *this, animation,
+    return HandOverShot(Performer(), *this, animation,
                         Projectiles::OneShot(CreateProjectile(target, isMelee, std::move(whenHit), true,
                                                               std::move(data), std::move(whenShotMiss))),
                         std::move(cancellationToken));
@@ -252,12 +241,10 @@ Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation,
     return HandOverTracks(Performer(), *this, animation, projectiles, std::move(cancellationToken));
 }
 
-Engine::Task<bool> CFighter::MultiTrackShot(const std::string& animation, std::span<const FighterShot> shots,
-                                            Engine::CancellationToken cancellationToken)
+Engine::Task<bool> CFighter::MultiTrackShotInList(const std::string& animation, std::span<const FighterShot> shots,
+                                                  Engine::CancellationToken cancellationToken)
 {
     IBattlePerformer& performer = Performer();
-    if (performer.KeepsShotLists())
-        return performer.ShootAtTracksAsync(*this, animation, shots, std::move(cancellationToken));
     return WithProjectiles(shots, [&](std::span<std::shared_ptr<IProjectile>> made) {
         return HandOverShot(performer, *this, animation, Projectiles::MultiTrackShot(made),
                             std::move(cancellationToken));

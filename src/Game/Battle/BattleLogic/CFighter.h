@@ -25,6 +25,7 @@
 #include "Game/Battle/BattleLogic/Abilities/AbilityEvents.h"
 #include "Game/Battle/BattleLogic/Events.h"
 #include "Game/Battle/BattleLogic/Fighter.h"
+#include "Game/Battle/BattleLogic/IBattlePerformer.h"
 #include "Game/Battle/BattleLogic/IFighterData.h"
 #include "Game/Battle/BattleLogic/ModifiersList.h"
 #include "Game/Battle/BattleLogic/MyQueue.h"
@@ -390,7 +391,13 @@ public:
     // The projectile of a shot its performer makes (`IBattlePerformer::ShootAtAsync`), this fighter showing its
     // misses; and the same made anew in place of one whose shot is over.
     std::shared_ptr<FighterProjectile> CreateProjectile(const FighterShot& shot);
-    void RenewProjectile(FighterProjectile& projectile, const FighterShot& shot);
+    // Inline, forced so, into the renewals of a shot's tracks (`Projectiles::SetOne`, `SetTracks`): nearly every
+    // shot renews its projectile, and the call cost a fifth of the renewal.
+    [[gnu::always_inline]] void RenewProjectile(FighterProjectile& projectile, const FighterShot& shot)
+    {
+        projectile.Renew(GetBattle().NextProjectileId(), *shot.target, shot.isMelee, std::move(*shot.onHit),
+                         std::move(*shot.data), std::move(*shot.onMiss), shot.showMiss ? this : nullptr);
+    }
     // Makes the projectiles of `shots` in their order and hands them to `use`, moved from: in room on the stack for a
     // shot of at most `Projectiles::MostDescribedTracks`, where only the handles made are made and let go.
     template <class Use>
@@ -415,9 +422,21 @@ public:
         for (const FighterShot& shot : shots) made.push_back(CreateProjectile(shot));
         return use(std::span(made.data(), made.size()));
     }
-    Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
-                               Engine::CancellationToken cancellationToken, std::any&& data = {},
-                               HitHandler&& whenShotMiss = nullptr);
+    // Inline, forced so, into the attacks that shoot (nearly every basic attack): a performer that keeps its lists
+    // makes the projectile itself, renewing the last one in place, and a call of this layer's own cost more than
+    // the line that hands the shot over.
+    [[gnu::always_inline]] Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, bool isMelee,
+                                                      HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
+                                                      std::any&& data = {}, HitHandler&& whenShotMiss = nullptr)
+    {
+        IBattlePerformer& performer = Performer();
+        if (performer.KeepsShotLists())
+            return performer.ShootAtAsync(*this, animation,
+                                          FighterShot{&target, isMelee, &whenHit, &data, &whenShotMiss},
+                                          std::move(cancellationToken));
+        return OneShotInList(animation, target, isMelee, std::move(whenHit), std::move(cancellationToken),
+                             std::move(data), std::move(whenShotMiss));
+    }
     Engine::Task<bool> OneShot(const std::string& animation, std::shared_ptr<Projectile> projectile,
                                Engine::CancellationToken cancellationToken);
     Engine::Task<bool> ChainShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
@@ -438,9 +457,16 @@ public:
     Engine::Task<bool> MultiTrackShot(const std::string& animation, std::span<std::shared_ptr<IProjectile>> projectiles,
                                       Engine::CancellationToken cancellationToken);
     // Of the projectiles the shots describe, which a performer that keeps its lists makes itself, renewing the last
-    // shot's projectiles in place.
-    Engine::Task<bool> MultiTrackShot(const std::string& animation, std::span<const FighterShot> shots,
-                                      Engine::CancellationToken cancellationToken);
+    // shot's projectiles in place. Inline into the attacks, as OneShot is.
+    [[gnu::always_inline]] Engine::Task<bool> MultiTrackShot(const std::string& animation,
+                                                             std::span<const FighterShot> shots,
+                                                             Engine::CancellationToken cancellationToken)
+    {
+        IBattlePerformer& performer = Performer();
+        if (performer.KeepsShotLists())
+            return performer.ShootAtTracksAsync(*this, animation, shots, std::move(cancellationToken));
+        return MultiTrackShotInList(animation, shots, std::move(cancellationToken));
+    }
     Engine::Task<bool> MultiShot(const std::string& animation, const std::vector<CFighter*>& targets, bool isMelee,
                                  HitHandler whenHit, Engine::CancellationToken cancellationToken, bool showMiss);
     Engine::Task<bool> MultiShot(const std::string& animation, ProjectileTrack projectiles,
@@ -457,6 +483,14 @@ public:
 
 private:
     friend class ControllingState;
+
+    // OneShot for a performer that keeps no lists: the shooter makes the projectile and its list.
+    Engine::Task<bool> OneShotInList(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
+                                     Engine::CancellationToken cancellationToken, std::any&& data,
+                                     HitHandler&& whenShotMiss);
+    // The same of MultiTrackShot.
+    Engine::Task<bool> MultiTrackShotInList(const std::string& animation, std::span<const FighterShot> shots,
+                                            Engine::CancellationToken cancellationToken);
 
     // The action source of one cycle of the loop: taken before the action, kept or dropped after it.
     void BeginAction(const Engine::CancellationToken& lifeToken);

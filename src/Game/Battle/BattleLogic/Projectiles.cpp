@@ -81,7 +81,8 @@ void FighterProjectile::Start(const BattleLogic::ShootEventArgs& eventArgs)
     Projectile::Start(eventArgs);
 }
 
-void FighterProjectile::OnHit()
+// Inline, forced so, into both ways a fighter projectile lands (a flight's end and a blow's LandAtOnce).
+[[gnu::always_inline]] inline void FighterProjectile::Land()
 {
     try {
         if (!targetPosition) throw InvalidOperationException("projectile hit before it was fired");
@@ -94,6 +95,20 @@ void FighterProjectile::OnHit()
     } catch (...) {
         Target->ProcessProjectileError(*this, std::current_exception());
     }
+}
+
+void FighterProjectile::OnHit()
+{
+    Land();
+}
+
+bool FighterProjectile::LandAtOnce()
+{
+    // Its own start and hit, inline here: a melee blow lands so at every attack.
+    if (nextProjectiles) return false;
+    FighterProjectile::Start({});
+    Land();
+    return true;
 }
 
 std::string FighterProjectile::ToString() const

@@ -186,6 +186,15 @@ public:
     virtual bool LandsOnShooter() const { return false; }
     // The projectile a fighter's next shot may renew in place (see `Projectiles::SetOne`), null for every other.
     virtual FighterProjectile* AsFighterProjectile() { return nullptr; }
+    // Fired and landed at once, as a blow of no flight lands (Start without a trajectory, then OnHit), unless it has
+    // a follow-up shot: then nothing is done, and false. One call for what nearly every hit asks of its projectile.
+    virtual bool LandAtOnce()
+    {
+        if (HasNextProjectiles()) return false;
+        Start({});
+        OnHit();
+        return true;
+    }
 };
 
 class Projectile : public IProjectile {
@@ -277,6 +286,7 @@ public:
     // projectile-error handling and does not propagate.
     void OnHit() override;
     FighterProjectile* AsFighterProjectile() override { return this; }
+    bool LandAtOnce() override;
 
     // After the miss handler, the shooter shows its own "miss" (CFighter::WhenShotMiss): a plain call, where a
     // second handler wrapped around the first would cost a callback per projectile.
@@ -292,6 +302,8 @@ public:
 private:
     // Out of line: a fighter is only declared here.
     static Position HexOf(const CFighter& target);
+    // What OnHit does.
+    void Land();
 
     std::optional<Position> targetPosition;
     Handler onHit;

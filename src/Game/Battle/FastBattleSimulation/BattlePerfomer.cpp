@@ -317,7 +317,9 @@ Engine::Task<bool> BattlePerfomer::PlayAnimationAsync(CFighter& fighter, const s
 namespace {
 
 // The list of tracks of a view's argument that nothing but the argument holds, when it is the battle's own list.
-BattleLogic::Projectiles* KeptList(const std::shared_ptr<Animations::ProjectilesArg>& argument)
+// Inline, forced so, into every shot: a call of its own cost more than its few tests.
+[[gnu::always_inline]] inline BattleLogic::Projectiles*
+KeptList(const std::shared_ptr<Animations::ProjectilesArg>& argument)
 {
     if (!argument || argument.use_count() != 1) return nullptr;
     const auto& shot = argument->Shot();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Game/Battle/BattleLogic/Battle.h"
@@ -142,6 +143,61 @@ TEST_F(ProjectilesTest, EachKindHasAFollowUpShotExactlyWhenItHoldsAFollowUpList)
         }
     }
     EXPECT_FALSE(battle.CreateSelfProjectile([] {})->HasNextProjectiles());
+}
+
+namespace {
+
+// A projectile known only by its interface, which notes what is asked of it.
+class Journaled final : public IProjectile {
+public:
+    Journaled(std::vector<std::string>& journal, std::shared_ptr<IProjectiles> next)
+        : journal(&journal), next(std::move(next))
+    {
+    }
+    std::int64_t Id() const override { return 0; }
+    void Start(const ShootEventArgs& eventArgs) override
+    {
+        journal->push_back(eventArgs.TrajectoryInfo || eventArgs.PeriodInfoAtStart ? "start with args" : "start");
+    }
+    void OnHit() override { journal->push_back("hit"); }
+    std::shared_ptr<IProjectiles> NextProjectiles() const override { return next; }
+    ProjectileTarget PTarget() const override { return {}; }
+
+private:
+    std::vector<std::string>* journal;
+    std::shared_ptr<IProjectiles> next;
+};
+
+} // namespace
+
+TEST_F(ProjectilesTest, AProjectileLandsAtOnceOnlyWithoutAFollowUpShot)
+{
+    // What a blow of no flight asks: fired without a trajectory, then landed; one with follow-ups is left alone.
+    for (const bool withNext : {false, true}) {
+        SCOPED_TRACE(withNext);
+        const auto next = [&] { return withNext ? std::make_shared<Projectiles>() : nullptr; };
+        std::vector<std::string> journal;
+        Journaled listed(journal, next());
+        EXPECT_EQ(listed.LandAtOnce(), !withNext);
+        const std::vector<std::string> landed{"start", "hit"};
+        EXPECT_EQ(journal, withNext ? std::vector<std::string>() : landed);
+
+        for (const bool isMelee : {true, false}) {
+            SCOPED_TRACE(isMelee);
+            auto b = Prepare();
+            CFighter& target = b->Fighter(3);
+            int hits = 0;
+            auto projectile = b->Battle->CreateFighterProjectile(
+                target, isMelee, [&](FighterProjectile&) { ++hits; }, {}, nullptr, next());
+            EXPECT_EQ(projectile->LandAtOnce(), !withNext);
+            EXPECT_EQ(projectile->Started(), !withNext);
+            EXPECT_EQ(hits, withNext ? 0 : 1);
+            // Fired where its target stands: a ranged one aims at the hex as it is fired, and hits there.
+            EXPECT_EQ(projectile->TargetPosition(),
+                      withNext && !isMelee ? std::nullopt : std::optional(target.HexPosition()));
+            EXPECT_TRUE(b->Performer.Errors.empty());
+        }
+    }
 }
 
 TEST_F(ProjectilesTest, ARangedProjectileMissesATargetThatLeftTheHexItWasFiredAt)

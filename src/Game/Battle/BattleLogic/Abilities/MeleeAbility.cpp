@@ -61,19 +61,6 @@ std::optional<Position> MeleeAbility::FirstStepTowards(CFighter& enemy) const
     return owner.Board().FirstStepToNeighbour(owner.HexPosition(), enemy);
 }
 
-Engine::Task<bool> MeleeAbility::OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
-                                         Engine::CancellationToken cancellationToken, std::any&& data)
-{
-    return Owner().OneShot(animation, target, true, std::move(whenHit), std::move(cancellationToken), std::move(data));
-}
-
-Engine::Task<bool> MeleeAbility::OneShot(CFighter& target, HitHandler&& whenHit,
-                                         Engine::CancellationToken cancellationToken, std::any&& data)
-{
-    return Owner().OneShot(GetAttackVariant(), target, true, std::move(whenHit), std::move(cancellationToken),
-                           std::move(data));
-}
-
 Engine::Task<> MeleeAbility::MultiShot(std::string animation, const std::vector<CFighter*>& targets, HitHandler whenHit,
                                        Engine::CancellationToken cancellationToken)
 {
@@ -107,12 +94,6 @@ Engine::Task<bool> MeleeAbility::MultiTrackShot(const std::string& animation,
     return Owner().MultiTrackShot(animation, projectiles, std::move(cancellationToken));
 }
 
-Engine::Task<bool> MeleeAbility::MultiTrackShot(const std::string& animation, std::span<const FighterShot> shots,
-                                                Engine::CancellationToken cancellationToken)
-{
-    return Owner().MultiTrackShot(animation, shots, std::move(cancellationToken));
-}
-
 RangeAbility::RangeAbility(std::shared_ptr<const IAbilityData> data, CFighter& owner)
     : DefaultAbility(std::move(data), owner)
 {
@@ -142,18 +123,6 @@ std::optional<Position> RangeAbility::FirstStepTowards(CFighter& enemy) const
 {
     CFighter& owner = Owner();
     return owner.Board().FirstStepToDistance(owner.HexPosition(), enemy, Data().Radius());
-}
-
-Engine::Task<bool> RangeAbility::OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
-                                         Engine::CancellationToken cancellationToken, std::any&& data)
-{
-    return Owner().OneShot(animation, target, false, std::move(whenHit), std::move(cancellationToken), std::move(data));
-}
-
-Engine::Task<bool> RangeAbility::OneShot(CFighter& target, HitHandler&& whenHit,
-                                         Engine::CancellationToken cancellationToken)
-{
-    return Owner().OneShot(GetAttackVariant(), target, false, std::move(whenHit), std::move(cancellationToken));
 }
 
 Engine::Task<bool> RangeAbility::ChainShot(CFighter& target, HitHandler&& whenHit,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
+#include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Projectiles.h"
 
 namespace Game::BattleLogic {
@@ -30,11 +31,22 @@ protected:
     bool InReach(const FighterDistance& enemy) const override;
     std::optional<Position> FirstStepTowards(CFighter& enemy) const override;
 
-    Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
-                               Engine::CancellationToken cancellationToken, std::any&& data = {});
+    // The shots of nearly every melee attack, inline into the attacks as the fighter's own shot is: a layer of
+    // calls that only passes the shot on cost more than the line.
+    [[gnu::always_inline]] Engine::Task<bool> OneShot(const std::string& animation, CFighter& target,
+                                                      HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
+                                                      std::any&& data = {})
+    {
+        return Owner().OneShot(animation, target, true, std::move(whenHit), std::move(cancellationToken),
+                               std::move(data));
+    }
     // With a random attack variant.
-    Engine::Task<bool> OneShot(CFighter& target, HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
-                               std::any&& data = {});
+    [[gnu::always_inline]] Engine::Task<bool> OneShot(CFighter& target, HitHandler&& whenHit,
+                                                      Engine::CancellationToken cancellationToken, std::any&& data = {})
+    {
+        return Owner().OneShot(GetAttackVariant(), target, true, std::move(whenHit), std::move(cancellationToken),
+                               std::move(data));
+    }
     Engine::Task<> MultiShot(std::string animation, const std::vector<CFighter*>& targets, HitHandler whenHit,
                              Engine::CancellationToken cancellationToken);
     Engine::Task<bool> MultiTrackShot(const std::string& animation, const std::vector<CFighter*>& targets,
@@ -46,8 +58,13 @@ protected:
     Engine::Task<bool> MultiTrackShot(const std::string& animation, std::span<std::shared_ptr<IProjectile>> projectiles,
                                       Engine::CancellationToken cancellationToken);
     // Of the projectiles the shots describe: a performer that keeps its lists renews the last shot's in place.
-    Engine::Task<bool> MultiTrackShot(const std::string& animation, std::span<const FighterShot> shots,
-                                      Engine::CancellationToken cancellationToken);
+    // Inline into the attacks, as OneShot is.
+    [[gnu::always_inline]] Engine::Task<bool> MultiTrackShot(const std::string& animation,
+                                                             std::span<const FighterShot> shots,
+                                                             Engine::CancellationToken cancellationToken)
+    {
+        return Owner().MultiTrackShot(animation, shots, std::move(cancellationToken));
+    }
 };
 
 // The base of ranged basic attacks: "atk_r1"/"atk_r2", and an enemy within the ability's radius counts as
@@ -66,9 +83,19 @@ protected:
     bool InReach(const FighterDistance& enemy) const override;
     std::optional<Position> FirstStepTowards(CFighter& enemy) const override;
 
-    Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, HitHandler&& whenHit,
-                               Engine::CancellationToken cancellationToken, std::any&& data = {});
-    Engine::Task<bool> OneShot(CFighter& target, HitHandler&& whenHit, Engine::CancellationToken cancellationToken);
+    // Inline into the attacks, as the melee shots are.
+    [[gnu::always_inline]] Engine::Task<bool> OneShot(const std::string& animation, CFighter& target,
+                                                      HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
+                                                      std::any&& data = {})
+    {
+        return Owner().OneShot(animation, target, false, std::move(whenHit), std::move(cancellationToken),
+                               std::move(data));
+    }
+    [[gnu::always_inline]] Engine::Task<bool> OneShot(CFighter& target, HitHandler&& whenHit,
+                                                      Engine::CancellationToken cancellationToken)
+    {
+        return Owner().OneShot(GetAttackVariant(), target, false, std::move(whenHit), std::move(cancellationToken));
+    }
     Engine::Task<bool> ChainShot(CFighter& target, HitHandler&& whenHit, Engine::CancellationToken cancellationToken);
     Engine::Task<> ChainShot(std::string animation, CFighter& target, HitHandler whenHit,
                              Engine::CancellationToken cancellationToken);

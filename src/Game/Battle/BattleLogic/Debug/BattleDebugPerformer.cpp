@@ -41,6 +41,14 @@ public:
         parent->Log<ProjectileHitLog>(projectile->Id());
         projectile->OnHit();
     }
+    // As the default lands, with this wrapper's own start and hit called in place.
+    bool LandAtOnce() override
+    {
+        if (projectile->HasNextProjectiles()) return false;
+        DebugProjectile::Start({});
+        DebugProjectile::OnHit();
+        return true;
+    }
     std::shared_ptr<IProjectiles> NextProjectiles() const override;
     // Asked of the wrapped one: no wrapper of its follow-ups made for the test.
     bool HasNextProjectiles() const override { return projectile->HasNextProjectiles(); }

@@ -27,10 +27,7 @@ std::string ClipText(const AnimationsInfo::Clip& clip)
 // without its target being looked up, and the battle's track keeps it while it lands.
 [[gnu::always_inline]] inline bool LandsPlainly(BattleLogic::IProjectile& projectile)
 {
-    if (projectile.HasNextProjectiles()) return false;
-    projectile.Start({});
-    projectile.OnHit();
-    return true;
+    return projectile.LandAtOnce();
 }
 
 // One with follow-ups, which fly on from where it lands.
