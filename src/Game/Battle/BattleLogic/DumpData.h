@@ -25,6 +25,7 @@ public:
     DAbilityData() = default;
     explicit DAbilityData(const IAbilityData& other);
 
+    const DAbilityData* AsStored() const override { return this; }
     std::string Kind() const override { return kind; }
     std::string Script() const override { return script.value_or(std::string()); }
     int Level() const override { return level; }

@@ -5,6 +5,7 @@
 
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/DumpData.h"
 #include "Game/Common/Hexes/HexBoard.h"
 #include "Game/Utils/Exceptions.h"
 
@@ -13,16 +14,21 @@ namespace Game::BattleLogic {
 using BattleCommon::Tag;
 
 Ability::Ability(std::shared_ptr<const IAbilityData> abilityData, CFighter& owner)
-    : owner(&owner), data(std::move(abilityData)), kind(data ? data->Kind() : std::string())
+    : owner(&owner), data(std::move(abilityData)), kind(&ownKind)
 {
     if (!data) throw ArgumentNullException("data");
+    // Some twenty abilities a battle: a stored one's kind is not copied.
+    if (const DAbilityData* stored = data->AsStored())
+        kind = &stored->kind;
+    else
+        ownKind = data->Kind();
 }
 
 Ability::~Ability() = default;
 
 std::string Ability::ToString() const
 {
-    return "{Ability:" + kind + "}";
+    return "{Ability:" + *kind + "}";
 }
 
 Battle& Ability::GetBattle() const

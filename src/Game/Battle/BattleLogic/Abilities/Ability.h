@@ -51,7 +51,7 @@ public:
     CFighter& Owner() const { return *owner; }
     const IAbilityData& Data() const { return *data; }
     const std::shared_ptr<const IAbilityData>& DataPtr() const { return data; }
-    const std::string& Kind() const { return kind; }
+    const std::string& Kind() const { return *kind; }
     BattleLogic::Battle& GetBattle() const;
     HexBoard& Board() const;
     BRandom& Random() const;
@@ -97,7 +97,9 @@ private:
 
     CFighter* owner;
     std::shared_ptr<const IAbilityData> data;
-    std::string kind;
+    // A stored ability's kind, read in place, or the copy other data give, kept in `ownKind`.
+    const std::string* kind;
+    std::string ownKind;
     mutable std::optional<BattleCommon::Tags> cachedDamageTags;
     mutable std::optional<Damage::Parameters> damageParameters;
     Engine::Subject<ExecutingEventArgs> onExecuteSubject;
