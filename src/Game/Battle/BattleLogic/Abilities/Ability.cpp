@@ -26,6 +26,12 @@ Ability::Ability(std::shared_ptr<const IAbilityData> abilityData, CFighter& owne
 
 Ability::~Ability() = default;
 
+Damage::Parameters Ability::ReadDamageParameters() const
+{
+    if (const DAbilityData* stored = data->AsStored()) return stored->DamageParameters();
+    return Damage::Parameters::Of(Args());
+}
+
 std::string Ability::ToString() const
 {
     return "{Ability:" + *kind + "}";

@@ -59,7 +59,7 @@ public:
     // The damage parameters of the args, read at the first damage.
     const Damage::Parameters& DamageParameters() const
     {
-        if (!damageParameters) damageParameters = Damage::Parameters::Of(Args());
+        if (!damageParameters) damageParameters = ReadDamageParameters();
         return *damageParameters;
     }
     int RequiredEndurance() const { return data->RequiredEndurance(); }
@@ -93,6 +93,8 @@ protected:
     void CountEndedExecution() { ++endedExecutions; }
 
 private:
+    // A stored record's kept parameters (`DAbilityData::DamageParameters`), else what the args give.
+    Damage::Parameters ReadDamageParameters() const;
     void Publish(ExecutingEventArgs::Phase when, std::span<CFighter* const> targets);
 
     CFighter* owner;
