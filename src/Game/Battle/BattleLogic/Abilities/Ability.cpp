@@ -112,9 +112,15 @@ Engine::Task<bool> Ability::Wait(int miliseconds, Engine::CancellationToken canc
     return owner->Wait(miliseconds, std::move(cancellationToken));
 }
 
+Engine::Subject<Ability::ExecutingEventArgs>& Ability::ExecuteSubject() const
+{
+    if (!onExecuteSubject) onExecuteSubject.emplace();
+    return *onExecuteSubject;
+}
+
 bool Ability::HasExecuteListeners() const
 {
-    return onExecuteSubject.HasObservers() || owner->HasAbilityExecutingObservers();
+    return (onExecuteSubject && onExecuteSubject->HasObservers()) || owner->HasAbilityExecutingObservers();
 }
 
 void Ability::Publish(ExecutingEventArgs::Phase when, std::span<CFighter* const> targets)
@@ -122,7 +128,7 @@ void Ability::Publish(ExecutingEventArgs::Phase when, std::span<CFighter* const>
     // Nobody listens in a plain battle: the record is made only for listeners.
     if (!HasExecuteListeners()) return;
     const ExecutingEventArgs args(this, when, targets);
-    onExecuteSubject.OnNext(args);
+    if (onExecuteSubject) onExecuteSubject->OnNext(args);
     owner->PublishAbilityExecuting(args);
 }
 

@@ -64,7 +64,7 @@ public:
     }
     int RequiredEndurance() const { return data->RequiredEndurance(); }
     int Mana() const { return data->Mana(); }
-    Engine::Observable<ExecutingEventArgs> OnExecute() const { return onExecuteSubject.AsObservable(); }
+    Engine::Observable<ExecutingEventArgs> OnExecute() const { return ExecuteSubject().AsObservable(); }
     // The executions that ended in this battle (an ability is made anew for each): a balance series counts a
     // fighter's uses by them, since listening to every execution made each one publish its record.
     int EndedExecutions() const { return endedExecutions; }
@@ -93,6 +93,7 @@ protected:
     void CountEndedExecution() { ++endedExecutions; }
 
 private:
+    Engine::Subject<ExecutingEventArgs>& ExecuteSubject() const;
     // A stored record's kept parameters (`DAbilityData::DamageParameters`), else what the args give.
     Damage::Parameters ReadDamageParameters() const;
     void Publish(ExecutingEventArgs::Phase when, std::span<CFighter* const> targets);
@@ -104,7 +105,8 @@ private:
     std::string ownKind;
     mutable std::optional<BattleCommon::Tags> cachedDamageTags;
     mutable std::optional<Damage::Parameters> damageParameters;
-    Engine::Subject<ExecutingEventArgs> onExecuteSubject;
+    // Made at the first subscription: nobody listens in a plain battle, whose abilities are made by the twenty.
+    mutable std::optional<Engine::Subject<ExecutingEventArgs>> onExecuteSubject;
     int endedExecutions = 0;
 };
 
