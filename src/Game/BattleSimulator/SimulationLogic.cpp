@@ -353,8 +353,8 @@ struct SimulationLogic::Worker {
 
     Team MakeTeam(const std::vector<int>& kinds) const
     {
-        Team team;
-        team.reserve(kinds.size());
+        // From the lists the last battles' rooms gave back.
+        Team team = BattleConfig::KeptTeam(kinds.size());
         for (int index : kinds) team.push_back(pets.at(static_cast<std::size_t>(index)));
         return team;
     }

@@ -80,10 +80,8 @@ std::shared_ptr<BattleConfig> RosterSeries::Config(const std::vector<std::string
                                                    bool createDump, DrawLog drawLog)
 {
     const auto& roster = ProjectRoster();
-    BattleConfig::Team player;
-    BattleConfig::Team enemy;
-    player.reserve(playerKinds.size());
-    enemy.reserve(enemyKinds.size());
+    BattleConfig::Team player = BattleConfig::KeptTeam(playerKinds.size());
+    BattleConfig::Team enemy = BattleConfig::KeptTeam(enemyKinds.size());
     for (std::size_t i = 0; i < playerKinds.size(); ++i)
         player.push_back(Member(players, i, playerKinds[i], static_cast<int>(i) + 1));
     for (std::size_t i = 0; i < enemyKinds.size(); ++i)
@@ -91,8 +89,24 @@ std::shared_ptr<BattleConfig> RosterSeries::Config(const std::vector<std::string
     BattleSettings::FightersPositions()->ArrangeTeams(player, enemy);
     // A board some battle still holds is left to it.
     if (!board || board.use_count() != 1) board = std::make_shared<Game::HexBoard>(Config::BoardSize);
-    return BattleConfig::FromTeams(std::move(player), std::move(enemy), roster.MonsterLookup(), roster.StateLookup(),
-                                   {}, nullptr, createDump, Engine::MakePooled<BRandom>(seed, drawLog), board);
+    // The lookups hold plain pointers in place: neither takes a heap block for each battle.
+    nextMonsterId = 1000;
+    auto monsters = [series = this](const std::string& kind, int level, std::optional<int> health,
+                                    std::optional<Game::Position> hex) {
+        return series->Monster(kind, level, health, hex);
+    };
+    return BattleConfig::FromTeams(std::move(player), std::move(enemy), monsters, roster.StateLookupInPlace(), {},
+                                   nullptr, createDump, Engine::MakePooled<BRandom>(seed, drawLog), board);
+}
+
+std::shared_ptr<IFighterData> RosterSeries::Monster(const std::string& kind, int level, std::optional<int> health,
+                                                    std::optional<Game::Position> hex)
+{
+    auto copy = ProjectRoster().Fighter(kind, nextMonsterId++);
+    copy->level = level;
+    copy->health = health;
+    if (hex) copy->hexPosition = *hex;
+    return copy;
 }
 
 std::vector<std::string> DefaultPlayerKinds()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ RosterConfig(const std::vector<std::string>& playerKinds, const std::vector<std:
 // must be let go before the next configuration is made; a copy still held elsewhere is refused.
 class RosterSeries {
 public:
+    RosterSeries() = default;
+    // Each configuration's monster lookup refers to its series.
+    RosterSeries(const RosterSeries&) = delete;
+    RosterSeries& operator=(const RosterSeries&) = delete;
+
     std::shared_ptr<Game::BattleLogic::BattleConfig>
     Config(const std::vector<std::string>& playerKinds, const std::vector<std::string>& enemyKinds, int seed,
            bool createDump = false, Game::BattleLogic::DrawLog drawLog = Game::BattleLogic::DrawLog::Full);
@@ -48,6 +54,12 @@ private:
     Member(std::vector<std::shared_ptr<Game::BattleLogic::DFighterData>>& places, std::size_t place,
            const std::string& kind, int id);
 
+    // As `Roster::MonsterLookup` numbers a battle's monsters, from 1000 on in every battle, without a lookup made
+    // for each battle.
+    std::shared_ptr<Game::BattleLogic::IFighterData>
+    Monster(const std::string& kind, int level, std::optional<int> health, std::optional<Game::Position> hex);
+
+    int nextMonsterId = 0;
     // By place in the team, as the ids are.
     std::vector<std::shared_ptr<Game::BattleLogic::DFighterData>> players;
     std::vector<std::shared_ptr<Game::BattleLogic::DFighterData>> enemies;

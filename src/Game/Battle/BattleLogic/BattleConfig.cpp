@@ -9,6 +9,7 @@
 #include "Game/Battle/BattleCommon/VariadicArgsJsonConverter.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/FightersPositions.h"
+#include "Game/Battle/BattleLogic/KeptBuffers.h"
 #include "Game/Battle/BattleLogic/StateConfigJson.h"
 #include "Game/Utils/Exceptions.h"
 #include "Game/Utils/Logger.h"
@@ -149,7 +150,22 @@ BattleConfig::Room::Room(Team playerTeam, Team enemyTeam, std::vector<Position> 
                                                 data->HexPosition().ToString()));
 }
 
-BattleConfig::Room::~Room() = default;
+BattleConfig::Room::~Room()
+{
+    // A series makes its teams' lists from the thread's kept ones (`KeptTeam`): their room goes back for the next
+    // battle's, the data let go in the order the members would drop them.
+    enemyTeam.clear();
+    KeptBuffers<std::shared_ptr<IFighterData>>::GiveBack(enemyTeam);
+    playerTeam.clear();
+    KeptBuffers<std::shared_ptr<IFighterData>>::GiveBack(playerTeam);
+}
+
+BattleConfig::Team BattleConfig::KeptTeam(std::size_t size)
+{
+    Team team = KeptBuffers<std::shared_ptr<IFighterData>>::Take();
+    team.reserve(size);
+    return team;
+}
 
 // ---- Dump ----
 

@@ -48,6 +48,9 @@ public:
                  GetMonsterDataFunc getMonsterData, GetStateConfigFunc getStateConfig,
                  std::shared_ptr<const IOnyraData> onyraData = nullptr, bool resetArmor = true,
                  std::shared_ptr<const IOnyraData> enemyOnyraData = nullptr, bool createDump = false);
+    // An empty team list with room for `size`, taken from the lists the thread keeps: a room hands its lists back
+    // when it goes, so that the battles of a series after the first make none.
+    static Team KeptTeam(std::size_t size);
     // A room from the two teams (each placed at its fighters' hexes) and the blocked hexes; a fresh seed
     // unless a generator is given; a new board unless one is given to be renewed (see Room).
     static std::shared_ptr<BattleConfig> FromTeams(Team playerTeam, Team enemyTeam, GetMonsterDataFunc getMonsterData,

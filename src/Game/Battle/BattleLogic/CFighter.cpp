@@ -270,12 +270,13 @@ Engine::CancellationToken CFighter::StopToken() const
 
 Engine::Observable<AbilityExecutingEventArgs> CFighter::OnAbilityExecuting() const
 {
-    return abilityExecuting.AsObservable();
+    if (!abilityExecuting) abilityExecuting = std::make_unique<Engine::Subject<AbilityExecutingEventArgs>>();
+    return abilityExecuting->AsObservable();
 }
 
 void CFighter::PublishAbilityExecuting(const AbilityExecutingEventArgs& args)
 {
-    abilityExecuting.OnNext(args);
+    if (abilityExecuting) abilityExecuting->OnNext(args);
 }
 
 // ---- presentation ----

@@ -203,7 +203,7 @@ public:
     // The execute events of the basic attack followed by those of every ultimate, in the order they happen.
     Engine::Observable<AbilityExecutingEventArgs> OnAbilityExecuting() const;
     void PublishAbilityExecuting(const AbilityExecutingEventArgs& args);
-    bool HasAbilityExecutingObservers() const { return abilityExecuting.HasObservers(); }
+    bool HasAbilityExecutingObservers() const { return abilityExecuting && abilityExecuting->HasObservers(); }
 
     // ---- the loop ----
     Engine::Task<> Start(Engine::CancellationToken battleStopToken);
@@ -548,7 +548,8 @@ private:
     PriorityEvent<Damage&> afterGetDamageEvent;
     PriorityEvent<DieEvent&> beforeDieEvent;
     PriorityEvent<CFighter&> diedEvent;
-    Engine::Subject<AbilityExecutingEventArgs> abilityExecuting;
+    // Made at the first subscription (only tests and tools listen): ten fighters a battle would make one each.
+    mutable std::unique_ptr<Engine::Subject<AbilityExecutingEventArgs>> abilityExecuting;
     PriorityEvent<BattleLogic::EnduranceRefillEvent&> startEnduranceRefillEvent;
     PriorityEvent<> enduranceRefillEvent;
     PriorityEvent<State&> getStateEvent;

@@ -249,6 +249,14 @@ std::shared_ptr<DFighterData> DFighterData::SharingParts(const IFighterData& oth
     return copy;
 }
 
+Damage::Parameters DAbilityData::DamageParameters() const
+{
+    if (const Damage::Parameters* kept = keptParameters.Find()) return *kept;
+    const Damage::Parameters parameters = Damage::Parameters::Of(args);
+    keptParameters.Keep(parameters);
+    return parameters;
+}
+
 bool DFighterData::IsMelee() const
 {
     return !abilities.empty() && abilities.front()->abilityType == AbilityType::Melee;

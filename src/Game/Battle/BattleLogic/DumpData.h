@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleCommon/Tags.h"
 #include "Game/Battle/BattleCommon/VariadicArgs.h"
+#include "Game/Battle/BattleLogic/Damage.h"
 #include "Game/Battle/BattleLogic/IFighterData.h"
 #include "Game/Battle/BattleLogic/IOnyraData.h"
 
@@ -25,6 +27,7 @@ public:
     DAbilityData() = default;
     explicit DAbilityData(const IAbilityData& other);
 
+    const DAbilityData* AsStored() const override { return this; }
     std::string Kind() const override { return kind; }
     std::string Script() const override { return script.value_or(std::string()); }
     int Level() const override { return level; }
@@ -45,6 +48,10 @@ public:
 
     nlohmann::ordered_json ToJson() const;
     static std::shared_ptr<DAbilityData> FromJson(const nlohmann::ordered_json& json);
+    // The damage parameters of the args, worked out at the first read and kept for the later ones: the roster's and a
+    // series' copies of a fighter share their abilities' records, read by every battle of the series (and by several
+    // workers at once), and nothing changes a record's args once a battle has read them.
+    Damage::Parameters DamageParameters() const;
 
     std::string kind;
     std::optional<std::string> script;
@@ -60,6 +67,37 @@ public:
     BattleCommon::Tags tags;
     std::optional<std::vector<AbilityCondition>> conditions;
     BattleCommon::VariadicArgs args;
+
+private:
+    // Written once by the first reader to come; a reader meanwhile works them out for itself. A copy of the record
+    // starts without them, so that a copy given other args reads its own.
+    class KeptParameters {
+    public:
+        KeptParameters() = default;
+        KeptParameters(const KeptParameters&) noexcept {}
+        KeptParameters& operator=(const KeptParameters&) noexcept
+        {
+            state.store(Empty, std::memory_order_relaxed);
+            return *this;
+        }
+        const Damage::Parameters* Find() const noexcept
+        {
+            return state.load(std::memory_order_acquire) == Ready ? &parameters : nullptr;
+        }
+        void Keep(const Damage::Parameters& value) const noexcept
+        {
+            int expected = Empty;
+            if (!state.compare_exchange_strong(expected, Writing, std::memory_order_acquire)) return;
+            parameters = value;
+            state.store(Ready, std::memory_order_release);
+        }
+
+    private:
+        enum : int { Empty, Writing, Ready };
+        mutable std::atomic<int> state{Empty};
+        mutable Damage::Parameters parameters;
+    };
+    KeptParameters keptParameters;
 };
 
 class DPassiveData final : public IPassiveStateData {

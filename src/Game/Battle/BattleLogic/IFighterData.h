@@ -12,12 +12,15 @@
 
 namespace Game::BattleLogic {
 
+class DAbilityData;
 class DFighterData;
 
 // One ability of a fighter at its level, as the battle reads it.
 class IAbilityData {
 public:
     virtual ~IAbilityData() = default;
+    // The stored form read in place (an ability keeps its data and reads its kind there); null for other data.
+    virtual const DAbilityData* AsStored() const { return nullptr; }
     // The factory key.
     virtual std::string Kind() const = 0;
     virtual std::string Script() const = 0;

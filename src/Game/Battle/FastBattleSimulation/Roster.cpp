@@ -91,14 +91,27 @@ BattleConfig::GetMonsterDataFunc Roster::MonsterLookup(int firstId) const
     };
 }
 
+namespace {
+
+template <class Slots>
+std::shared_ptr<const IStateConfig> StateOf(const Slots& table, StateKind kind)
+{
+    const auto index = static_cast<std::size_t>(kind);
+    if (index >= table.size() || !table[index])
+        throw KeyNotFoundException("no state configuration for the state " + std::string(StateKindName(kind)));
+    return table[index];
+}
+
+} // namespace
+
 BattleConfig::GetStateConfigFunc Roster::StateLookup() const
 {
-    return [table = sharedStates](StateKind kind) -> std::shared_ptr<const IStateConfig> {
-        const auto index = static_cast<std::size_t>(kind);
-        if (index >= table->size() || !(*table)[index])
-            throw KeyNotFoundException("no state configuration for the state " + std::string(StateKindName(kind)));
-        return (*table)[index];
-    };
+    return [table = sharedStates](StateKind kind) { return StateOf(*table, kind); };
+}
+
+BattleConfig::GetStateConfigFunc Roster::StateLookupInPlace() const
+{
+    return [table = sharedStates.get()](StateKind kind) { return StateOf(*table, kind); };
 }
 
 } // namespace Game::FastSimulation

@@ -38,6 +38,9 @@ public:
     BattleLogic::BattleConfig::GetMonsterDataFunc MonsterLookup(int firstId = 1000) const;
     // The configured state kinds; another kind is a KeyNotFoundException naming it.
     BattleLogic::BattleConfig::GetStateConfigFunc StateLookup() const;
+    // The same reading the roster's table through a plain pointer, which the function holds in place, without a
+    // heap block of its own: for the battles of a series, each configuration made anew and none outliving the roster.
+    BattleLogic::BattleConfig::GetStateConfigFunc StateLookupInPlace() const;
     const std::map<BattleLogic::StateKind, std::shared_ptr<const BattleLogic::StateConfig>>& States() const
     {
         return states;

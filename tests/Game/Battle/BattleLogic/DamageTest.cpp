@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Damage.h"
+#include "Game/Battle/BattleLogic/DumpData.h"
 #include "Game/Battle/BattleLogic/Team.h"
 #include "Support/Battle/BattleFixtures.h"
 #include "Support/LogCapture.h"
@@ -224,6 +227,45 @@ TEST_F(DamageTest, CalcFromReadParametersDealsAsCalcFromTheArgs)
     ASSERT_EQ(b->Fighter(1).Strength(), 20);
     EXPECT_EQ(Damage::Calc(b->Fighter(1), Damage::Parameters::Of(cases[3].args), 0.2f), 12);
     EXPECT_EQ(NewDraws(*b), 1u);
+}
+
+// A stored ability record gives the parameters of its args and keeps them once read (the roster's and a series' copies
+// of a fighter share their abilities' records, read by every battle and by several workers at once), while a copy of
+// the record reads its own args.
+TEST(StoredDamageParametersTest, ARecordKeepsWhatItsArgsGiveAndACopyReadsItsOwn)
+{
+    using Game::BattleCommon::VariadicArgs;
+    struct Case {
+        VariadicArgs args;
+        std::optional<float> factor;
+        std::optional<int> bonus;
+        std::optional<float> deviation;
+    };
+    const std::vector<Case> cases = {
+        {VariadicArgs{}, std::nullopt, std::nullopt, std::nullopt},
+        {VariadicArgs{{"damage_factor", 2.0f}, {"damage", 10}}, 2.0f, 10, std::nullopt},
+        {VariadicArgs{{"damage", 7}, {"damage_deviation", 0.5f}}, std::nullopt, 7, 0.5f},
+    };
+    for (const auto& c : cases) {
+        DAbilityData record;
+        record.args = c.args;
+        // Read at once by four threads, then again: every reader gets what the args give.
+        std::vector<Damage::Parameters> read(8);
+        std::vector<std::thread> readers;
+        for (std::size_t i = 0; i < 4; ++i)
+            readers.emplace_back([&record, &read, i] { read[i] = record.DamageParameters(); });
+        for (auto& reader : readers) reader.join();
+        for (std::size_t i = 4; i < read.size(); ++i) read[i] = record.DamageParameters();
+        for (const auto& parameters : read) {
+            EXPECT_EQ(parameters.Factor, c.factor) << c.args.ToString();
+            EXPECT_EQ(parameters.Bonus, c.bonus) << c.args.ToString();
+            EXPECT_EQ(parameters.Deviation, c.deviation) << c.args.ToString();
+        }
+        DAbilityData copy(record);
+        copy.args.Set("damage", 99);
+        EXPECT_EQ(copy.DamageParameters().Bonus, 99) << c.args.ToString();
+        EXPECT_EQ(record.DamageParameters().Bonus, c.bonus) << c.args.ToString();
+    }
 }
 
 TEST_F(DamageTest, ADamageMadeFromParametersVariesByTheDefaultDeviation)

@@ -8,6 +8,7 @@
 #include "Game/Battle/BattleLogic/Abilities/UltimateAbility.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/KeptBuffers.h"
 #include "Game/Battle/BattleLogic/Team.h"
 #include "Game/Battle/FastBattleSimulation/BattlePerfomer.h"
 #include "Support/Battle/HeadlessBattles.h"
@@ -165,6 +166,46 @@ TEST_F(HeadlessBattleTest, ASeriesRefusesDataThatAnEarlierBattleStillHolds)
     auto second = kept.Config({"un_bear", "un_sniper"}, {"en_bandit_melee", "en_bat"}, 3);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->BattleRoom().PlayerTeam().size(), 2u);
+}
+
+// Every configuration of a series numbers its monsters from 1000 on, as a configuration of its own does, and reads
+// the roster's own state configurations.
+TEST_F(HeadlessBattleTest, ASeriesNumbersEachBattlesMonstersAnew)
+{
+    TestSupport::RosterSeries kept;
+    const auto& states = TestSupport::ProjectRoster().States();
+    ASSERT_FALSE(states.empty());
+    const auto& [stateKind, stateConfig] = *states.begin();
+    for (int battle = 1; battle <= 2; ++battle) {
+        auto config = kept.Config({"un_bear"}, {"en_bat"}, battle);
+        const auto first = config->GetMonsterData("en_bat", 3, 40, Game::Position(2, 3));
+        const auto second = config->GetMonsterData("un_wolf", 1, std::nullopt, std::nullopt);
+        EXPECT_EQ(first->ID(), 1000) << "battle " << battle;
+        EXPECT_EQ(second->ID(), 1001) << "battle " << battle;
+        EXPECT_EQ(first->Kind(), "en_bat");
+        EXPECT_EQ(first->Level(), 3);
+        EXPECT_EQ(first->Health(), 40);
+        EXPECT_EQ(first->HexPosition(), Game::Position(2, 3));
+        EXPECT_EQ(second->Health(), std::nullopt);
+        EXPECT_EQ(config->GetStateConfig(stateKind), stateConfig);
+    }
+}
+
+// A battle's room gives its two team lists back when it goes: the next configuration's lists keep their room.
+TEST_F(HeadlessBattleTest, ARoomHandsItsTeamListsToTheNextBattle)
+{
+    using Kept = KeptBuffers<std::shared_ptr<IFighterData>>;
+    TestSupport::RosterSeries kept;
+    kept.Config({"un_bear", "un_sniper", "un_wolf"}, {"en_bat"}, 1).reset();
+    const std::size_t before = Kept::Count();
+    ASSERT_GE(before, 2u);
+    auto config = kept.Config({"un_bear", "un_sniper", "un_wolf"}, {"en_bat"}, 2);
+    EXPECT_EQ(Kept::Count(), before - 2);
+    config.reset();
+    EXPECT_EQ(Kept::Count(), before);
+    BattleConfig::Team list = BattleConfig::KeptTeam(1);
+    EXPECT_TRUE(list.empty());
+    EXPECT_GE(list.capacity(), 1u);
 }
 
 // The longest battle of the roster's default series: a lizard summon and one pet trade blows for half an hour

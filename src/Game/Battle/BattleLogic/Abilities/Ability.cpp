@@ -5,6 +5,7 @@
 
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/DumpData.h"
 #include "Game/Common/Hexes/HexBoard.h"
 #include "Game/Utils/Exceptions.h"
 
@@ -13,16 +14,27 @@ namespace Game::BattleLogic {
 using BattleCommon::Tag;
 
 Ability::Ability(std::shared_ptr<const IAbilityData> abilityData, CFighter& owner)
-    : owner(&owner), data(std::move(abilityData)), kind(data ? data->Kind() : std::string())
+    : owner(&owner), data(std::move(abilityData)), kind(&ownKind)
 {
     if (!data) throw ArgumentNullException("data");
+    // Some twenty abilities a battle: a stored one's kind is not copied.
+    if (const DAbilityData* stored = data->AsStored())
+        kind = &stored->kind;
+    else
+        ownKind = data->Kind();
 }
 
 Ability::~Ability() = default;
 
+Damage::Parameters Ability::ReadDamageParameters() const
+{
+    if (const DAbilityData* stored = data->AsStored()) return stored->DamageParameters();
+    return Damage::Parameters::Of(Args());
+}
+
 std::string Ability::ToString() const
 {
-    return "{Ability:" + kind + "}";
+    return "{Ability:" + *kind + "}";
 }
 
 Battle& Ability::GetBattle() const
@@ -100,9 +112,15 @@ Engine::Task<bool> Ability::Wait(int miliseconds, Engine::CancellationToken canc
     return owner->Wait(miliseconds, std::move(cancellationToken));
 }
 
+Engine::Subject<Ability::ExecutingEventArgs>& Ability::ExecuteSubject() const
+{
+    if (!onExecuteSubject) onExecuteSubject.emplace();
+    return *onExecuteSubject;
+}
+
 bool Ability::HasExecuteListeners() const
 {
-    return onExecuteSubject.HasObservers() || owner->HasAbilityExecutingObservers();
+    return (onExecuteSubject && onExecuteSubject->HasObservers()) || owner->HasAbilityExecutingObservers();
 }
 
 void Ability::Publish(ExecutingEventArgs::Phase when, std::span<CFighter* const> targets)
@@ -110,7 +128,7 @@ void Ability::Publish(ExecutingEventArgs::Phase when, std::span<CFighter* const>
     // Nobody listens in a plain battle: the record is made only for listeners.
     if (!HasExecuteListeners()) return;
     const ExecutingEventArgs args(this, when, targets);
-    onExecuteSubject.OnNext(args);
+    if (onExecuteSubject) onExecuteSubject->OnNext(args);
     owner->PublishAbilityExecuting(args);
 }
 

@@ -51,7 +51,7 @@ public:
     CFighter& Owner() const { return *owner; }
     const IAbilityData& Data() const { return *data; }
     const std::shared_ptr<const IAbilityData>& DataPtr() const { return data; }
-    const std::string& Kind() const { return kind; }
+    const std::string& Kind() const { return *kind; }
     BattleLogic::Battle& GetBattle() const;
     HexBoard& Board() const;
     BRandom& Random() const;
@@ -59,12 +59,12 @@ public:
     // The damage parameters of the args, read at the first damage.
     const Damage::Parameters& DamageParameters() const
     {
-        if (!damageParameters) damageParameters = Damage::Parameters::Of(Args());
+        if (!damageParameters) damageParameters = ReadDamageParameters();
         return *damageParameters;
     }
     int RequiredEndurance() const { return data->RequiredEndurance(); }
     int Mana() const { return data->Mana(); }
-    Engine::Observable<ExecutingEventArgs> OnExecute() const { return onExecuteSubject.AsObservable(); }
+    Engine::Observable<ExecutingEventArgs> OnExecute() const { return ExecuteSubject().AsObservable(); }
     // The executions that ended in this battle (an ability is made anew for each): a balance series counts a
     // fighter's uses by them, since listening to every execution made each one publish its record.
     int EndedExecutions() const { return endedExecutions; }
@@ -93,14 +93,20 @@ protected:
     void CountEndedExecution() { ++endedExecutions; }
 
 private:
+    Engine::Subject<ExecutingEventArgs>& ExecuteSubject() const;
+    // A stored record's kept parameters (`DAbilityData::DamageParameters`), else what the args give.
+    Damage::Parameters ReadDamageParameters() const;
     void Publish(ExecutingEventArgs::Phase when, std::span<CFighter* const> targets);
 
     CFighter* owner;
     std::shared_ptr<const IAbilityData> data;
-    std::string kind;
+    // A stored ability's kind, read in place, or the copy other data give, kept in `ownKind`.
+    const std::string* kind;
+    std::string ownKind;
     mutable std::optional<BattleCommon::Tags> cachedDamageTags;
     mutable std::optional<Damage::Parameters> damageParameters;
-    Engine::Subject<ExecutingEventArgs> onExecuteSubject;
+    // Made at the first subscription: nobody listens in a plain battle, whose abilities are made by the twenty.
+    mutable std::optional<Engine::Subject<ExecutingEventArgs>> onExecuteSubject;
     int endedExecutions = 0;
 };
 

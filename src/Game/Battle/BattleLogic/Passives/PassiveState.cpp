@@ -56,9 +56,15 @@ void PassiveState::Finalise() noexcept
     CurrentPState = PState::Disposed;
 }
 
+Engine::Observable<PassiveState*> PassiveState::OnExecute() const
+{
+    if (!onExecuteSubject) onExecuteSubject.emplace();
+    return onExecuteSubject->AsObservable();
+}
+
 void PassiveState::Executed()
 {
-    onExecuteSubject.OnNext(this);
+    if (onExecuteSubject) onExecuteSubject->OnNext(this);
 }
 
 BRandom& PassiveState::Random() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,7 +58,7 @@ public:
     BRandom& Random() const;
     BattleLogic::Battle& GetBattle() const;
     HexBoard& Board() const;
-    Engine::Observable<PassiveState*> OnExecute() const { return onExecuteSubject.AsObservable(); }
+    Engine::Observable<PassiveState*> OnExecute() const;
 
     static std::unique_ptr<PassiveState> Empty(std::shared_ptr<const IPassiveStateData> data, CFighter& owner,
                                                int index);
@@ -70,7 +71,8 @@ protected:
 private:
     CFighter* owner;
     std::shared_ptr<const IPassiveStateData> data;
-    Engine::Subject<PassiveState*> onExecuteSubject;
+    // Made at the first subscription, as an ability's: a plain battle listens to none.
+    mutable std::optional<Engine::Subject<PassiveState*>> onExecuteSubject;
 };
 
 inline bool IsDispose(PassiveState::PState state)
