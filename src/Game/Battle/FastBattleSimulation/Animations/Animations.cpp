@@ -228,7 +228,7 @@ void ShootClip::Shoot(Simulator& simulator, DataContainer& container, const std:
             MoveProjectilesEvent::Start(simulator, container, arg, projectile, target, projectileData.DeathAnimation,
                                         flight);
         } else {
-            MoveProjectilesEvent::Start(simulator, container, arg, projectile, static_cast<double>(flight));
+            LandingFlight::Start(simulator, arg, projectile, static_cast<double>(flight));
         }
     }
 }
@@ -346,13 +346,18 @@ void ComplexAnimation::Resume()
 
 // ---- flights ----
 
-void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container,
-                                 const std::shared_ptr<ProjectilesArg>& arg, BattleLogic::IProjectile& projectile,
-                                 double seconds)
+void LandingFlight::Start(Simulator& simulator, const std::shared_ptr<ProjectilesArg>& arg,
+                          BattleLogic::IProjectile& projectile, double seconds)
 {
-    auto flight = Engine::MakePooled<MoveProjectilesEvent>(container, arg, projectile);
+    auto flight = Engine::MakePooled<LandingFlight>(arg, projectile);
     flight->AnimationEvent::Schedule(simulator, seconds);
     simulator.AddProjectile(std::move(flight));
+}
+
+void LandingFlight::Execute(Simulator& simulator)
+{
+    simulator.RemoveProjectile(*this);
+    projectile->OnHit();
 }
 
 void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container,

@@ -224,8 +224,9 @@ protected:
     return durationEvent->Wait(token);
 }
 
-// A projectile on its way: it hits when it arrives, and one with follow-ups plays its death animation there,
-// whose shots fire the follow-ups from the point of impact. Flights go at speed 1, whatever the shooter does.
+// A projectile with follow-ups on its way: it hits when it arrives and plays its death animation there, whose shots
+// fire the follow-ups from the point of impact (see LandingFlight for the others). Flights go at speed 1, whatever
+// the shooter does.
 class MoveProjectilesEvent final : public AnimationEvent, public IProjectileFlight {
 public:
     // The flight of one of the argument's projectiles: the argument keeps its list, and the list the projectile.
@@ -235,9 +236,6 @@ public:
     {
     }
 
-    // A flight without follow-ups, registered with the simulator's flights.
-    static void Start(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& arg,
-                      BattleLogic::IProjectile& projectile, double seconds);
     // A flight whose follow-ups fly on from the target point by the projectile's death animation.
     static void Start(Simulator& simulator, DataContainer& container, const std::shared_ptr<ProjectilesArg>& arg,
                       BattleLogic::IProjectile& projectile, Engine::Vector3 targetPosition,
@@ -260,6 +258,28 @@ private:
     std::shared_ptr<const AnimationsInfo::ComplexAnimation> deathAnimationData;
     std::optional<AnimationsInfo::Muzzle> invisibleMuzzle;
     std::string animationName;
+};
+
+// A projectile on its way with nothing to fly on from its target, most flights: it hits when it arrives. It holds
+// only what its landing reads, so that a shot's flight is made and dropped without the follow-ups' parts.
+class LandingFlight final : public AnimationEvent, public IProjectileFlight {
+public:
+    // The flight of one of the argument's projectiles: the argument keeps its list, and the list the projectile.
+    LandingFlight(const std::shared_ptr<ProjectilesArg>& arg, BattleLogic::IProjectile& projectile)
+        : arg(arg), projectile(&projectile)
+    {
+    }
+
+    // Registered with the simulator's flights.
+    static void Start(Simulator& simulator, const std::shared_ptr<ProjectilesArg>& arg,
+                      BattleLogic::IProjectile& projectile, double seconds);
+
+    void Execute(Simulator& simulator) override;
+    void Dispose() override { Cancel(); }
+
+private:
+    std::shared_ptr<ProjectilesArg> arg;
+    BattleLogic::IProjectile* projectile;
 };
 
 // The death animation of a projectile with follow-ups, in the simulator's flights until it ends.
