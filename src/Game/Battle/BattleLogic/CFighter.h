@@ -283,8 +283,8 @@ public:
     int AddEndurance(int deltaEndurance);
     int DecEndurance(int deltaEndurance);
     bool SpendEndurance(int value);
-    // A rest's step at every tick (some 420 a battle): inline, so that the rest's tick listener does it in its own
-    // call.
+    // A rest's step at a tick (some 420 a battle), with what it tells: inline, so that the rest's tick listener does
+    // it in its own call.
     inline bool RefillEndurance(std::int64_t msecs);
     // RefillEndurance's step when it tells nobody and leaves the endurance short of full, as nearly every tick of a
     // rest does: the endurance set, true. False, with nothing changed, otherwise.
