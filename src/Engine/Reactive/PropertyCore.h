@@ -59,6 +59,15 @@ public:
         SetAndNotify(std::move(next));
     }
 
+    // SetIfChanged for a property nobody watches (HasObservers() false): the notification would find nobody.
+    void SetIfChangedUnwatched(T next)
+    {
+        if ((hasValue && Equal{}(value, next)) || stopped) return;
+        value = std::move(next);
+        hasValue = true;
+        ++version;
+    }
+
     // Stores the value without telling anyone; later subscribers get it as the current value. A notification
     // running meanwhile goes on with the value it started with.
     void SetSilently(T next)

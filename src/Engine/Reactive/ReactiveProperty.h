@@ -24,6 +24,9 @@ public:
 
     void SetValue(T value) { this->core->SetIfChanged(std::move(value)); }
     void SetValueAndForceNotify(T value) { this->core->SetAndNotify(std::move(value)); }
+    // SetValue from a caller that found HasObservers() false: the same, without the call that would tell nobody, so
+    // that a caller run at every tick makes no call at all.
+    void SetUnwatchedValue(T value) { this->core->SetIfChangedUnwatched(std::move(value)); }
 };
 
 } // namespace Engine

@@ -88,6 +88,23 @@ TEST(ReactivePropertyTest, ChangeIsJudgedByTheGivenEquality)
     EXPECT_DOUBLE_EQ(property.Value(), 1.5);
 }
 
+TEST(ReactivePropertyTest, AnUnwatchedSetJudgesChangeAlikeAndReachesLaterSubscribers)
+{
+    ReactiveProperty<double, NearlyEqual> property(1.0);
+    {
+        // Its list stays, empty: nobody watches.
+        Subscription gone = property.Subscribe(MakeObserverRecorder<double>());
+    }
+    ASSERT_FALSE(property.HasObservers());
+    property.SetUnwatchedValue(1.001);
+    EXPECT_DOUBLE_EQ(property.Value(), 1.0) << "nearly equal: no change";
+    property.SetUnwatchedValue(1.5);
+    auto recorder = MakeObserverRecorder<double>();
+    Subscription s = property.Subscribe(recorder);
+    property.SetValue(2.0);
+    EXPECT_EQ(recorder->events, (RecordedEvents{"1.5", "2"}));
+}
+
 TEST(ReactivePropertyTest, AValueSetDuringANotificationSupersedesIt)
 {
     // The first observer clamps every value above 10; the others must end on the clamped value and never

@@ -284,9 +284,12 @@ public:
     int AddEndurance(int deltaEndurance);
     int DecEndurance(int deltaEndurance);
     bool SpendEndurance(int value);
-    // A rest's step at every tick (some 420 a battle): inline, so that the rest's tick listener does it in its own
-    // call.
+    // A rest's step at a tick (some 420 a battle), with what it tells: inline, so that the rest's tick listener does
+    // it in its own call.
     inline bool RefillEndurance(std::int64_t msecs);
+    // RefillEndurance's step when it tells nobody and leaves the endurance short of full, as nearly every tick of a
+    // rest does: the endurance set, true. False, with nothing changed, otherwise.
+    inline bool TryRefillEnduranceQuietly(std::int64_t msecs);
     Engine::Task<> StartRefillEndurance(Engine::CancellationToken cancellationToken);
     void EnduranceAutoRecoveryStart();
     void EnduranceAutoRecoveryStop();
@@ -520,6 +523,8 @@ private:
     // Tells the team of a new hex or target (`Team::PlacesStamp`).
     void PlaceChanged();
     void SetEndurance(int value);
+    // The endurance after a refill's step of that many milliseconds.
+    inline int RefilledEndurance(std::int64_t msecs) const;
     void MakeIdentificator() const;
     FloatModifiersList& FloatList(std::unique_ptr<FloatModifiersList>& list, float defaultValue, float minValue);
 
@@ -608,7 +613,7 @@ private:
     Position hexPositionVisual;
 };
 
-inline bool CFighter::RefillEndurance(std::int64_t msecs)
+inline int CFighter::RefilledEndurance(std::int64_t msecs) const
 {
     int add = 0;
     if (msecs > 0) {
@@ -619,10 +624,23 @@ inline bool CFighter::RefillEndurance(std::int64_t msecs)
         const int truncated = static_cast<int>(step);
         add = std::max(1, static_cast<double>(truncated) < step ? truncated + 1 : truncated);
     }
-    // AddEndurance's set, the add being positive.
-    enduranceRP.SetValue(std::clamp(Endurance() + add, 0, std::max(0, maxEndurance)));
+    // AddEndurance's value, the add being positive.
+    return std::clamp(Endurance() + add, 0, std::max(0, maxEndurance));
+}
+
+inline bool CFighter::RefillEndurance(std::int64_t msecs)
+{
+    enduranceRP.SetValue(RefilledEndurance(msecs));
     EnduranceRefillEvent();
     return Endurance() >= maxEndurance;
+}
+
+inline bool CFighter::TryRefillEnduranceQuietly(std::int64_t msecs)
+{
+    const int next = RefilledEndurance(msecs);
+    if (next >= maxEndurance || enduranceRP.HasObservers() || enduranceRefillEvent.HasListeners()) return false;
+    enduranceRP.SetUnwatchedValue(next);
+    return true;
 }
 
 } // namespace Game::BattleLogic

@@ -346,6 +346,39 @@ TEST_F(DamageTest, ARestStepIsItsShareOfTheRefillRoundedUp)
     }
 }
 
+TEST_F(DamageTest, AQuietRestStepAddsOnlyWhenNobodyIsToldAndTheEnduranceStaysShort)
+{
+    // Max 30, refill time 3000: a 1000 ms step adds 10. The quiet step takes only a step that fills nothing and
+    // tells nobody; any other is left, endurance unchanged, to the full step.
+    enum class Told { Nobody, Watcher, Listener };
+    struct Case {
+        int start;
+        Told told;
+        bool quiet;
+        int after;
+    };
+    const Case cases[] = {{0, Told::Nobody, true, 10},   {19, Told::Nobody, true, 29}, {20, Told::Nobody, false, 20},
+                          {25, Told::Nobody, false, 25}, {0, Told::Watcher, false, 0}, {0, Told::Listener, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        auto b = Prepare(3);
+        CFighter& fighter = b->Fighter(1);
+        fighter.DecEndurance(30 - c.start);
+        std::vector<int> seen;
+        int refills = 0;
+        Engine::Subscription telling;
+        if (c.told == Told::Watcher)
+            telling =
+                fighter.EnduranceRP().AsObservable().Subscribe([&seen](const int& value) { seen.push_back(value); });
+        if (c.told == Told::Listener) telling = fighter.OnEnduranceRefill([&refills] { ++refills; });
+        seen.clear();
+        EXPECT_EQ(fighter.TryRefillEnduranceQuietly(1000), c.quiet);
+        EXPECT_EQ(fighter.Endurance(), c.after);
+        EXPECT_TRUE(seen.empty());
+        EXPECT_EQ(refills, 0);
+    }
+}
+
 TEST_F(DamageTest, ManaPassesWithTheModifierUpToTheCapacity)
 {
     auto b = Prepare(3);

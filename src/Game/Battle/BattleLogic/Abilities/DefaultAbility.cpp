@@ -227,9 +227,11 @@ Engine::Task<> DefaultAbility::RefillEndurance(Engine::CancellationToken cancell
     co_await Rest(rest, cancellationToken);
 }
 
-// The whole step in this call, the fighter's refill inlined: it runs at every tick of every rest.
+// It runs at every tick of every rest: a tick that only adds makes no call, and any other goes on in DoRefill.
 void DefaultAbility::RestHold::Refill::OnTick(float seconds)
 {
+    if (source->IsCancellationRequested()) return;
+    if (ability->Owner().TryRefillEnduranceQuietly(static_cast<std::int64_t>(seconds * 1000.0f))) return;
     ability->DoRefill(seconds, *source);
 }
 

@@ -139,7 +139,7 @@ private:
     Engine::Task<bool> Rest(RestHold& hold, const Engine::CancellationToken& cancellationToken);
     // A rest on its own, while the fighter goes on.
     Engine::Task<> RefillEndurance(Engine::CancellationToken cancellationToken);
-    void DoRefill(float dt, Engine::CancellationTokenSource& tiredness);
+    [[gnu::noinline]] void DoRefill(float dt, Engine::CancellationTokenSource& tiredness);
     void CancelRestState();
 };
 
