@@ -63,6 +63,12 @@ bool CoolingDown(const UltimateAbility& ultimate)
     return nullptr;
 }
 
+// What a dead fighter's wait to rise hears when its life ends: an answer nobody reads.
+void AnswerRiseWait(void* source)
+{
+    static_cast<Engine::TaskCompletionSource<CFighter::ResurectData>*>(source)->TrySetResult({});
+}
+
 // A source that cannot serve again: out of the loop too.
 [[gnu::noinline]] void DropActionSource(std::unique_ptr<Engine::CancellationTokenSource>& current)
 {
@@ -157,7 +163,18 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
             case LifeState::Died: {
                 busyState = BusyState::WaitResurection;
                 const auto resurrection = WhenResurrectedAsync();
-                if (!co_await TaskOrCancellation(resurrection, lifeToken)) continue;
+                if (!resurrection.IsCompleted()) {
+                    if (lifeToken.IsCancellationRequested()) continue;
+                    // The end of the fighter's life answers its own wait to rise, which nothing else awaits: no
+                    // watch of the rise in a routine of its own, left to run on until the fighter goes. Every dead
+                    // fighter waits so until its battle ends.
+                    Engine::CancellationTokenRegistration lifeEnded;
+                    lifeToken.RegisterIn(lifeEnded, &AnswerRiseWait, &*resurrectCompletionSource);
+                    co_await resurrection;
+                    // The callback runs once the token is cancelled, and a rise resumes this frame before anything
+                    // else may cancel it: the token tells which of the two answered.
+                    if (lifeToken.IsCancellationRequested()) continue;
+                }
                 const ResurectData resurectData = resurrection.GetResult();
                 GetBattle().HandleFighterResurrecting(*this);
                 busyState = BusyState::Resurecting;
