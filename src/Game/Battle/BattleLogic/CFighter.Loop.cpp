@@ -221,9 +221,8 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
                                 co_await defaultAbility->TakeTurn(targetsProvider, token);
                             }
                         } else {
-                            auto resurrected = OppositeTeam().WhenSomeoneResurrectedAsync();
                             busyState = BusyState::WaitEnemies;
-                            co_await TaskOrCancellation(std::move(resurrected), token);
+                            co_await Team::RiseWait(OppositeTeam(), token);
                         }
                     }
                 } catch (...) {
