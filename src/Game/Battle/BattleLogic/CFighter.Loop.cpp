@@ -6,7 +6,6 @@
 
 #include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
 #include "Game/Battle/BattleLogic/Abilities/UltimateAbility.h"
-#include "Game/Battle/BattleLogic/AsyncUtils.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
