@@ -6,7 +6,6 @@
 
 #include "Game/Battle/BattleLogic/Abilities/DefaultAbility.h"
 #include "Game/Battle/BattleLogic/Abilities/UltimateAbility.h"
-#include "Game/Battle/BattleLogic/AsyncUtils.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/BattleSettings.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
@@ -61,6 +60,12 @@ bool CoolingDown(const UltimateAbility& ultimate)
         if (ultimate.CanBeApplied(targetsProvider, targets)) return &ultimate;
     }
     return nullptr;
+}
+
+// What a dead fighter's wait to rise hears when its life ends: an answer nobody reads.
+void AnswerRiseWait(void* source)
+{
+    static_cast<Engine::TaskCompletionSource<CFighter::ResurectData>*>(source)->TrySetResult({});
 }
 
 // A source that cannot serve again: out of the loop too.
@@ -157,7 +162,18 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
             case LifeState::Died: {
                 busyState = BusyState::WaitResurection;
                 const auto resurrection = WhenResurrectedAsync();
-                if (!co_await TaskOrCancellation(resurrection, lifeToken)) continue;
+                if (!resurrection.IsCompleted()) {
+                    if (lifeToken.IsCancellationRequested()) continue;
+                    // The end of the fighter's life answers its own wait to rise, which nothing else awaits: no
+                    // watch of the rise in a routine of its own, left to run on until the fighter goes. Every dead
+                    // fighter waits so until its battle ends.
+                    Engine::CancellationTokenRegistration lifeEnded;
+                    lifeToken.RegisterIn(lifeEnded, &AnswerRiseWait, &*resurrectCompletionSource);
+                    co_await resurrection;
+                    // The callback runs once the token is cancelled, and a rise resumes this frame before anything
+                    // else may cancel it: the token tells which of the two answered.
+                    if (lifeToken.IsCancellationRequested()) continue;
+                }
                 const ResurectData resurectData = resurrection.GetResult();
                 GetBattle().HandleFighterResurrecting(*this);
                 busyState = BusyState::Resurecting;
@@ -204,9 +220,8 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
                                 co_await defaultAbility->TakeTurn(targetsProvider, token);
                             }
                         } else {
-                            auto resurrected = OppositeTeam().WhenSomeoneResurrectedAsync();
                             busyState = BusyState::WaitEnemies;
-                            co_await TaskOrCancellation(std::move(resurrected), token);
+                            co_await Team::RiseWait(OppositeTeam(), token);
                         }
                     }
                 } catch (...) {

@@ -147,8 +147,8 @@ CFighter::~CFighter()
 {
     for (auto& passive : passives)
         if (!Passives::IsDispose(passive->CurrentPState)) passive->Finalise();
-    // Every fighter that dies waits to rise until the battle ends. Its wait ended with its life, so nobody reads
-    // the answer; answering spares the exception object an abandoned source makes for each such fighter.
+    // Every fighter that dies waits to rise until the battle ends, which answers that wait. A wait left otherwise
+    // is answered here: nobody reads it, and answering spares the exception object an abandoned source makes.
     if (resurrectCompletionSource) resurrectCompletionSource->TrySetResult(ResurectData{});
     // Only an empty list goes back: the states still held go with the fighter's members, as they always did.
     if (states.empty()) KeptBuffers<std::shared_ptr<State>>::GiveBack(states);

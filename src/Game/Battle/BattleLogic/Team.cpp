@@ -38,6 +38,8 @@ Team::~Team()
     // A fighter still waiting for a resurrection (one side all dead) waited with its loop, which ended before the
     // team: nobody reads the answer, and answering spares the exception object an abandoned source makes.
     if (someoneResurrected) someoneResurrected->TrySetResult(nullptr);
+    // A wait that outlived its loop no longer reaches the team.
+    for (RiseWait* wait = firstRiseWait; wait; wait = wait->next) wait->team = nullptr;
 }
 
 void Team::Oppose(Team& player, Team& enemy)
@@ -156,10 +158,51 @@ Engine::Task<CFighter*> Team::WhenSomeoneResurrectedAsync()
 
 void Team::Resurrected(CFighter& fighter)
 {
-    if (!someoneResurrected) return;
-    auto pending = std::move(*someoneResurrected);
-    someoneResurrected.reset();
-    pending.TrySetResult(&fighter);
+    const std::uint32_t round = resurrections++;
+    if (someoneResurrected) {
+        auto pending = std::move(*someoneResurrected);
+        someoneResurrected.reset();
+        pending.TrySetResult(&fighter);
+    }
+    // One at a time from the front: an answered loop runs on at once and may end other waits (they leave the list)
+    // or start new ones (at its back, of a later round, for the next resurrection).
+    while (firstRiseWait && firstRiseWait->round == round) firstRiseWait->Answer(true);
+}
+
+Team::RiseWait::RiseWait(Team& side, const Engine::CancellationToken& token) : round(side.resurrections)
+{
+    if (token.IsCancellationRequested()) {
+        answered = true;
+        return;
+    }
+    team = &side;
+    previous = side.lastRiseWait;
+    (previous ? previous->next : side.firstRiseWait) = this;
+    side.lastRiseWait = this;
+    token.RegisterIn(registration, &Cancelled, this);
+}
+
+void Team::RiseWait::Cancelled(void* wait)
+{
+    static_cast<RiseWait*>(wait)->Answer(false);
+}
+
+void Team::RiseWait::Answer(bool resurrection)
+{
+    if (answered) return;
+    answered = true;
+    rose = resurrection;
+    Unlink();
+    // Resumed as a task's waiter is, there and then.
+    if (waiter) Engine::ResumeContinuation(std::exchange(waiter, {}));
+}
+
+void Team::RiseWait::Unlink() noexcept
+{
+    if (!team) return;
+    (previous ? previous->next : team->firstRiseWait) = next;
+    (next ? next->previous : team->lastRiseWait) = previous;
+    team = nullptr;
 }
 
 void Team::SetOnyra(std::unique_ptr<BattleLogic::Onyra> deck)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "Engine/Reactive/Subscription.h"
+#include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/FramePool.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
@@ -89,6 +91,37 @@ public:
     Engine::Task<CFighter*> WhenSomeoneResurrectedAsync();
     void Resurrected(CFighter& fighter);
 
+    // The wait of a fighter's loop for the next resurrection on this side, or the token, whichever comes first,
+    // awaited in place (co_await answers true for a resurrection): the loops of the winning side wait so until
+    // their battle ends, and neither a task nor a watching routine is made for it. The waits started before a
+    // resurrection are answered by it in the order they started, after the waits of WhenSomeoneResurrectedAsync.
+    class [[nodiscard]] RiseWait {
+    public:
+        RiseWait(Team& team, const Engine::CancellationToken& token);
+        RiseWait(const RiseWait&) = delete;
+        RiseWait& operator=(const RiseWait&) = delete;
+        ~RiseWait() { Unlink(); }
+
+        bool await_ready() const noexcept { return answered; }
+        void await_suspend(std::coroutine_handle<> continuation) noexcept { waiter = continuation; }
+        bool await_resume() const noexcept { return rose; }
+
+    private:
+        friend class Team;
+        static void Cancelled(void* wait);
+        void Answer(bool resurrection);
+        void Unlink() noexcept;
+
+        Team* team = nullptr;
+        RiseWait* previous = nullptr;
+        RiseWait* next = nullptr;
+        std::uint32_t round;
+        bool answered = false;
+        bool rose = false;
+        std::coroutine_handle<> waiter;
+        Engine::CancellationTokenRegistration registration;
+    };
+
     // The team's special-card deck (only the player's team may have one), or null.
     BattleLogic::Onyra* GetOnyra() const { return onyra.get(); }
     void SetOnyra(std::unique_ptr<BattleLogic::Onyra> deck);
@@ -114,6 +147,11 @@ private:
     PriorityEvent<Damage&> afterGetDamageEvent;
     PriorityEvent<CFighter&> fighterDiedEvent;
     std::optional<Engine::TaskCompletionSource<CFighter*>> someoneResurrected;
+    // The pending RiseWaits in the order they started, and the count of resurrections that tells which a
+    // resurrection answers.
+    RiseWait* firstRiseWait = nullptr;
+    RiseWait* lastRiseWait = nullptr;
+    std::uint32_t resurrections = 0;
     std::unique_ptr<BattleLogic::Onyra> onyra;
 };
 

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/Task.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Damage.h"
@@ -433,4 +436,52 @@ TEST_F(DamageTest, TeamDrawsAsItsOperationsSay)
     EXPECT_EQ(first.GetResult(), &b->Fighter(2));
     EXPECT_EQ(second.GetResult(), &b->Fighter(2));
     EXPECT_FALSE(enemy.WhenSomeoneResurrectedAsync().IsCompleted());
+}
+
+namespace {
+
+// Waits for a resurrection on the side and notes its answer; with `again`, waits once more from where it was
+// answered.
+Engine::Task<> NoteRiseWait(Team& side, Engine::CancellationToken token, std::string name, bool again,
+                            std::vector<std::string>& notes)
+{
+    const bool rose = co_await Team::RiseWait(side, token);
+    notes.push_back(name + (rose ? ":rose" : ":ended"));
+    if (!again) co_return;
+    const bool roseAgain = co_await Team::RiseWait(side, token);
+    notes.push_back(name + (roseAgain ? ":rose again" : ":ended again"));
+}
+
+} // namespace
+
+TEST_F(DamageTest, RiseWaitsAnswerInTheOrderTheyStarted)
+{
+    auto b = std::make_unique<PreparedBattle>(
+        fixtures.Config({fixtures.Fighter("melee", 1, {2, 2})}, {fixtures.Fighter("enemy_melee", 2, {3, 5})}, 3));
+    Team& enemy = b->Battle->EnemyTeam();
+    CFighter& risen = b->Fighter(2);
+    Engine::CancellationTokenSource ended;
+    ended.Cancel();
+    Engine::CancellationTokenSource forA, forB, forC;
+    std::vector<std::string> notes;
+    std::vector<Engine::Task<>> waits;
+    // An ended token answers at once; the others wait, in the order they start.
+    waits.push_back(NoteRiseWait(enemy, ended.Token(), "gone", false, notes));
+    waits.push_back(NoteRiseWait(enemy, forA.Token(), "a", true, notes));
+    waits.push_back(NoteRiseWait(enemy, forB.Token(), "b", false, notes));
+    waits.push_back(NoteRiseWait(enemy, forC.Token(), "c", false, notes));
+    EXPECT_EQ(notes, (std::vector<std::string>{"gone:ended"}));
+
+    forB.Cancel();
+    EXPECT_EQ(notes, (std::vector<std::string>{"gone:ended", "b:ended"}));
+    // a's second wait starts while this resurrection answers: it waits for the next one.
+    enemy.Resurrected(risen);
+    EXPECT_EQ(notes, (std::vector<std::string>{"gone:ended", "b:ended", "a:rose", "c:rose"}));
+    EXPECT_FALSE(waits[1].IsCompleted());
+    enemy.Resurrected(risen);
+    EXPECT_EQ(notes.back(), "a:rose again");
+    // An answered wait leaves its token alone.
+    forC.Cancel();
+    EXPECT_EQ(notes.size(), 5u);
+    for (const auto& wait : waits) EXPECT_TRUE(wait.IsCompleted());
 }
