@@ -65,6 +65,13 @@ public:
     // kept-name: miliseconds (the parameter of the timed calls here and in every performer), spelled so on purpose.
     // Calls onTick every `miliseconds` of battle time until disposed.
     virtual Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) = 0;
+    // The same for a listener the caller keeps (a dot's periods), until it stops listening or goes: a performer
+    // whose clock keeps beats of its own links one to it without a function or a handle. Unless overridden the
+    // listener holds a subscription of OnTick's.
+    virtual void ListenBeats(BeatListener& listener, int miliseconds)
+    {
+        listener.Hold(OnTick(miliseconds, [&listener](std::int64_t count) { listener.OnBeat(count); }));
+    }
     // True after the time, false on cancellation.
     virtual Engine::Task<bool> DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
                                           std::string_view debugInfo) = 0;

@@ -145,6 +145,46 @@ void CallActionPeriodicEvent::Dispose()
     Cancel();
 }
 
+void BeatEvent::Start(Simulator& owner, BeatListener& to, std::int64_t ms)
+{
+    listener = &to;
+    to.Attach(*this);
+    ticksCount = 0;
+    duration = ms;
+    ScheduleOn(owner, ms);
+}
+
+void BeatEvent::Execute(Simulator& owner)
+{
+    running = true;
+    listener->OnBeat(ticksCount);
+    running = false;
+    ++ticksCount;
+    if (listener)
+        ScheduleOn(owner, duration);
+    else
+        GiveBack();
+}
+
+void BeatEvent::Unlink()
+{
+    listener = nullptr;
+    Cancel();
+    if (!running) GiveBack();
+}
+
+void BeatEvent::OnDropped()
+{
+    if (!listener) return;
+    std::exchange(listener, nullptr)->Release();
+    if (!running) GiveBack();
+}
+
+void BeatEvent::GiveBack()
+{
+    spare->push_back(this);
+}
+
 // ---- AsyncEvent ----
 
 AsyncEvent::~AsyncEvent() = default;
@@ -607,6 +647,15 @@ std::shared_ptr<Engine::IDisposable> Simulator::SchedulePeriodicAction(double se
                                                                        std::function<void(std::int64_t)> action)
 {
     return SchedulePeriodicAction(ConvertTime(seconds), std::move(action));
+}
+
+void Simulator::ListenBeats(BeatListener& listener, std::int64_t ms)
+{
+    Logger::Assert(!listener.IsListening());
+    if (spareBeats.empty()) spareBeats.push_back(beats.emplace_back(std::make_unique<BeatEvent>(spareBeats)).get());
+    BeatEvent* beat = spareBeats.back();
+    spareBeats.pop_back();
+    beat->Start(*this, listener, ms);
 }
 
 Engine::Task<bool> Simulator::ScheduleAsync(std::int64_t ms, Engine::CancellationToken token)

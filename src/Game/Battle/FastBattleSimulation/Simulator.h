@@ -163,6 +163,32 @@ private:
     std::int64_t duration = 0;
 };
 
+// The beat of a listener its owner keeps (`Simulator::ListenBeats`): what `CallActionPeriodicEvent` does, held by
+// the simulator, which takes it back when the listener stops and links it to the next listener, so that a dot's
+// periods make no event, handle or function.
+class BeatEvent final : public Event, public BeatListener::Link {
+public:
+    explicit BeatEvent(std::vector<BeatEvent*>& spare) : spare(&spare) { SetHeldByOwner(); }
+    EventType EType() const override { return EventType::Timer; }
+    void Start(Simulator& simulator, BeatListener& listener, std::int64_t ms);
+    void Execute(Simulator& simulator) override;
+    void Unlink() override;
+
+protected:
+    void OnDropped() override;
+
+private:
+    // Back among the spare beats, unless a beat of its own is in progress: the run gives it back after the call,
+    // so that a listener starting within the call cannot take it while its run still reads it.
+    void GiveBack();
+
+    std::vector<BeatEvent*>* spare;
+    BeatListener* listener = nullptr;
+    std::int64_t ticksCount = 0;
+    std::int64_t duration = 0;
+    bool running = false;
+};
+
 // An awaitable event: completes with true when it falls due and with false when it is stopped or the token
 // it waits on is cancelled (never with an error). It can be scheduled again after it completed. Any number
 // of routines may wait on one scheduling; they resume in the order they began to wait, inside the call that
@@ -350,6 +376,8 @@ public:
                                                                 std::function<void(std::int64_t)> action);
     std::shared_ptr<Engine::IDisposable> SchedulePeriodicAction(double seconds,
                                                                 std::function<void(std::int64_t)> action);
+    // The same for a listener the caller keeps, until it stops listening or goes; the beat is the simulator's own.
+    void ListenBeats(BeatListener& listener, std::int64_t ms);
     // True when due, false when cancelled.
     Engine::Task<bool> ScheduleAsync(std::int64_t ms, Engine::CancellationToken token);
     Engine::Task<bool> ScheduleAsync(double seconds, Engine::CancellationToken token);
@@ -406,6 +434,9 @@ private:
     std::vector<std::shared_ptr<IProjectileFlight>> projectiles;
     // Empty between stops; holds the room the flights' list had before the last stop.
     std::vector<std::shared_ptr<IProjectileFlight>> spareFlights;
+    // The listeners' beats, kept from one battle to the next: those not linked to a listener are spare.
+    std::vector<std::unique_ptr<BeatEvent>> beats;
+    std::vector<BeatEvent*> spareBeats;
 };
 
 [[gnu::always_inline]] inline void EventCore::ScheduleOn(Simulator& owner, std::int64_t ms)

@@ -233,6 +233,11 @@ IBattlePerformer::Disposable BattleDebugPerformerBase::OnTick(int miliseconds, s
     return performer->OnTick(miliseconds, std::move(onTick));
 }
 
+void BattleDebugPerformerBase::ListenBeats(BeatListener& listener, int miliseconds)
+{
+    performer->ListenBeats(listener, miliseconds);
+}
+
 Engine::Task<bool> BattleDebugPerformerBase::FinishDelay(Engine::Task<bool> wait, std::uint32_t timerId)
 {
     const bool result = co_await wait;

@@ -72,6 +72,7 @@ public:
     void ListenTicks(TickListener& listener, std::string_view debugInfo) final;
     // kept-name: miliseconds, spelled so on purpose.
     Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) final;
+    void ListenBeats(BeatListener& listener, int miliseconds) final;
     Engine::Task<bool> DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
                                   std::string_view debugInfo) final;
     std::shared_ptr<ITimer> StartTimer(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
