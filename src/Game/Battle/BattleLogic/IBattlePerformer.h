@@ -67,8 +67,8 @@ public:
     virtual Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) = 0;
     // The same for a listener the caller keeps (a dot's periods), until it stops listening or goes: a performer
     // whose clock keeps beats of its own links one to it without a function or a handle. Unless overridden the
-    // listener holds a subscription of OnTick's.
-    virtual void ListenBeats(BeatListener& listener, int miliseconds)
+    // listener holds a subscription of OnTick's (out of line, so that the headless callers' frames stay small).
+    [[gnu::noinline]] virtual void ListenBeats(BeatListener& listener, int miliseconds)
     {
         listener.Hold(OnTick(miliseconds, [&listener](std::int64_t count) { listener.OnBeat(count); }));
     }
@@ -89,6 +89,17 @@ public:
                                     std::string_view /*debugInfo*/)
     {
         return false;
+    }
+    // What DelayWithTime does for a listener the caller keeps (an ultimate's cooldown), started again after it ran or
+    // was disposed: a performer whose clock keeps delays of its own links one to it without a function or a handle.
+    // Unless overridden the listener holds a delay of DelayWithTime's, which DelayWithTimeAgain starts again (out of
+    // line, so that the headless callers' frames stay small).
+    [[gnu::noinline]] virtual void ListenDelay(DelayListener& listener, std::int64_t miliseconds,
+                                               std::string_view debugInfo)
+    {
+        if (ITimeDisposable* held = listener.Held(); held && DelayWithTimeAgain(*held, miliseconds, debugInfo)) return;
+        listener.Hold(DelayWithTime(
+            miliseconds, [&listener] { listener.OnDelayEnd(); }, debugInfo));
     }
     // Brings the fighter's view into the battle; completes when the view is ready.
     virtual Engine::Task<> ActivateFighterAsync(std::shared_ptr<CFighter> fighter,

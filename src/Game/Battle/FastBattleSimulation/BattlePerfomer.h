@@ -76,6 +76,10 @@ public:
     {
         return delay.Restart(miliseconds);
     }
+    void ListenDelay(DelayListener& listener, std::int64_t miliseconds, std::string_view) override
+    {
+        simulator->ListenDelay(listener, miliseconds);
+    }
     Engine::Task<> ActivateFighterAsync(std::shared_ptr<BattleLogic::CFighter> fighter,
                                         Engine::CancellationToken cancellationToken, bool showStatus,
                                         std::string animation, std::string additionalAnimation) override;

@@ -176,12 +176,46 @@ void BeatEvent::Unlink()
 void BeatEvent::OnDropped()
 {
     if (!listener) return;
-    std::exchange(listener, nullptr)->Release();
+    std::exchange(listener, nullptr)->Detach();
     if (!running) GiveBack();
 }
 
 void BeatEvent::GiveBack()
 {
+    spare->push_back(this);
+}
+
+void DelayEvent::Start(Simulator& owner, DelayListener& to, std::int64_t ms)
+{
+    listener = &to;
+    to.Attach(*this);
+    ScheduleOn(owner, ms);
+}
+
+void DelayEvent::Execute(Simulator&)
+{
+    // Spare again before the call, which may start its listener anew: nothing of it is read after.
+    DelayListener* to = std::exchange(listener, nullptr);
+    to->Detach();
+    spare->push_back(this);
+    to->OnDelayEnd();
+}
+
+std::int64_t DelayEvent::Dispose()
+{
+    // Only reached while it waits: its listener's link goes once it ran.
+    const std::int64_t left = Priority - simulator->CurrentTime();
+    const std::int64_t remaining = IsPaused() ? remainingTime : left;
+    Cancel();
+    listener = nullptr;
+    spare->push_back(this);
+    return std::max<std::int64_t>(0, remaining);
+}
+
+void DelayEvent::OnDropped()
+{
+    if (!listener) return;
+    std::exchange(listener, nullptr)->Detach();
     spare->push_back(this);
 }
 
@@ -656,6 +690,15 @@ void Simulator::ListenBeats(BeatListener& listener, std::int64_t ms)
     BeatEvent* beat = spareBeats.back();
     spareBeats.pop_back();
     beat->Start(*this, listener, ms);
+}
+
+void Simulator::ListenDelay(DelayListener& listener, std::int64_t ms)
+{
+    if (spareDelays.empty())
+        spareDelays.push_back(delays.emplace_back(std::make_unique<DelayEvent>(spareDelays)).get());
+    DelayEvent* delay = spareDelays.back();
+    spareDelays.pop_back();
+    delay->Start(*this, listener, ms);
 }
 
 Engine::Task<bool> Simulator::ScheduleAsync(std::int64_t ms, Engine::CancellationToken token)

@@ -189,6 +189,25 @@ private:
     bool running = false;
 };
 
+// The delay of a listener its owner keeps (`Simulator::ListenDelay`): what `CallActionTimeDisposableEvent` does,
+// held by the simulator, which takes it back when it runs or is disposed and links it to the next listener, so that
+// an ultimate's cooldown, paused and started again at every rest, makes no event, handle or function.
+class DelayEvent final : public Event, public DelayListener::Link {
+public:
+    explicit DelayEvent(std::vector<DelayEvent*>& spare) : spare(&spare) { SetHeldByOwner(); }
+    EventType EType() const override { return EventType::Timer; }
+    void Start(Simulator& simulator, DelayListener& listener, std::int64_t ms);
+    void Execute(Simulator& simulator) override;
+    std::int64_t Dispose() override;
+
+protected:
+    void OnDropped() override;
+
+private:
+    std::vector<DelayEvent*>* spare;
+    DelayListener* listener = nullptr;
+};
+
 // An awaitable event: completes with true when it falls due and with false when it is stopped or the token
 // it waits on is cancelled (never with an error). It can be scheduled again after it completed. Any number
 // of routines may wait on one scheduling; they resume in the order they began to wait, inside the call that
@@ -378,6 +397,9 @@ public:
                                                                 std::function<void(std::int64_t)> action);
     // The same for a listener the caller keeps, until it stops listening or goes; the beat is the simulator's own.
     void ListenBeats(BeatListener& listener, std::int64_t ms);
+    // What ScheduleActionWithTimeDisposable does for a listener the caller keeps, until it runs or is disposed; the
+    // delay is the simulator's own.
+    void ListenDelay(DelayListener& listener, std::int64_t ms);
     // True when due, false when cancelled.
     Engine::Task<bool> ScheduleAsync(std::int64_t ms, Engine::CancellationToken token);
     Engine::Task<bool> ScheduleAsync(double seconds, Engine::CancellationToken token);
@@ -437,6 +459,9 @@ private:
     // The listeners' beats, kept from one battle to the next: those not linked to a listener are spare.
     std::vector<std::unique_ptr<BeatEvent>> beats;
     std::vector<BeatEvent*> spareBeats;
+    // The listeners' delays, kept likewise.
+    std::vector<std::unique_ptr<DelayEvent>> delays;
+    std::vector<DelayEvent*> spareDelays;
 };
 
 [[gnu::always_inline]] inline void EventCore::ScheduleOn(Simulator& owner, std::int64_t ms)

@@ -105,10 +105,10 @@ public:
         StopListening();
         held = std::move(subscription);
     }
-    // For the clock: its beat now calls this listener, until the clock lets go of it (`Release`, which unlinks
+    // For the clock: its beat now calls this listener, until the clock lets go of it (`Detach`, which unlinks
     // nothing) or the listener stops.
     void Attach(Link& beat) { link = &beat; }
-    void Release() { link = nullptr; }
+    void Detach() { link = nullptr; }
 
 protected:
     BeatListener() = default;

@@ -727,3 +727,64 @@ TEST_F(SimulatorTest, AResetLetsGoOfKeptBeatsAndTheyMayListenAnew)
     other.Run();
     EXPECT_EQ(journal, (std::vector<std::string>{"40:b0", "80:b1", "30:b0"}));
 }
+
+namespace {
+
+// Logs "<time>:<name>" when its delay ends, then runs its action.
+struct DelayProbe final : Game::DelayListener {
+    DelayProbe(std::string name, Simulator& simulator, std::vector<std::string>& journal)
+        : name(std::move(name)), simulator(simulator), journal(journal)
+    {
+    }
+    void OnDelayEnd() override
+    {
+        journal.push_back(std::to_string(simulator.CurrentTime()) + ":" + name);
+        if (action) action();
+    }
+    std::string name;
+    Simulator& simulator;
+    std::vector<std::string>& journal;
+    std::function<void()> action;
+};
+
+} // namespace
+
+// A kept delay tells what was left as a time disposable does, and started again (after it was disposed, or within
+// its own end) it falls where a new one made then would: after one made before it for the same time.
+TEST_F(SimulatorTest, AKeptDelayTellsWhatWasLeftAndStartsAgainWhereANewOneWould)
+{
+    DelayProbe delay("d", simulator, journal);
+    std::shared_ptr<Game::ITimeDisposable> other;
+    simulator.ListenDelay(delay, 500);
+    simulator.ScheduleAction(std::int64_t{200}, [&] {
+        EXPECT_EQ(delay.Dispose(), 300);
+        EXPECT_EQ(delay.Dispose(), 0) << "disposed before";
+        other = simulator.ScheduleActionWithTimeDisposable(std::int64_t{300}, [this] { Log("other"); });
+        simulator.ListenDelay(delay, 300);
+    });
+    int ends = 0;
+    delay.action = [&] {
+        if (++ends == 1) simulator.ListenDelay(delay, 100);
+    };
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"500:other", "500:d", "600:d"}));
+    EXPECT_EQ(delay.Dispose(), 0) << "once it ran";
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+}
+
+// A listener that goes while it waits is never called; a reset lets go of one still waiting, which may start again.
+TEST_F(SimulatorTest, AKeptDelayEndsWithItsListenerAndAResetLetsGoOfIt)
+{
+    auto gone = std::make_unique<DelayProbe>("g", simulator, journal);
+    DelayProbe kept("k", simulator, journal);
+    simulator.ListenDelay(*gone, 100);
+    simulator.ListenDelay(kept, 200);
+    gone.reset();
+    EXPECT_EQ(simulator.WaitingCount(), 1);
+    simulator.Reset();
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+    EXPECT_EQ(kept.Dispose(), 0);
+    simulator.ListenDelay(kept, 50);
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"50:k"}));
+}

@@ -287,6 +287,14 @@ bool BattleDebugPerformerBase::DelayWithTimeAgain(ITimeDisposable& delay, std::i
     return true;
 }
 
+void BattleDebugPerformerBase::ListenDelay(DelayListener& listener, std::int64_t miliseconds,
+                                           std::string_view debugInfo)
+{
+    // One record per start, as a new delay or one started again is logged.
+    Log<DelayLog>(miliseconds, DelayLog::Kind::WithTime, debugInfo);
+    performer->ListenDelay(listener, miliseconds, debugInfo);
+}
+
 Engine::Task<> BattleDebugPerformerBase::ActivateFighterAsync(std::shared_ptr<CFighter> fighter,
                                                               Engine::CancellationToken cancellationToken,
                                                               bool showStatus, std::string animation,
