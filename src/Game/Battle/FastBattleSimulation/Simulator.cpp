@@ -145,15 +145,6 @@ void CallActionPeriodicEvent::Dispose()
     Cancel();
 }
 
-void BeatEvent::Start(Simulator& owner, BeatListener& to, std::int64_t ms)
-{
-    listener = &to;
-    to.Attach(*this);
-    ticksCount = 0;
-    duration = ms;
-    ScheduleOn(owner, ms);
-}
-
 void BeatEvent::Execute(Simulator& owner)
 {
     running = true;
@@ -183,13 +174,6 @@ void BeatEvent::OnDropped()
 void BeatEvent::GiveBack()
 {
     spare->push_back(this);
-}
-
-void DelayEvent::Start(Simulator& owner, DelayListener& to, std::int64_t ms)
-{
-    listener = &to;
-    to.Attach(*this);
-    ScheduleOn(owner, ms);
 }
 
 void DelayEvent::Execute(Simulator&)
@@ -683,22 +667,14 @@ std::shared_ptr<Engine::IDisposable> Simulator::SchedulePeriodicAction(double se
     return SchedulePeriodicAction(ConvertTime(seconds), std::move(action));
 }
 
-void Simulator::ListenBeats(BeatListener& listener, std::int64_t ms)
+void Simulator::AddSpareBeat()
 {
-    Logger::Assert(!listener.IsListening());
-    if (spareBeats.empty()) spareBeats.push_back(beats.emplace_back(std::make_unique<BeatEvent>(spareBeats)).get());
-    BeatEvent* beat = spareBeats.back();
-    spareBeats.pop_back();
-    beat->Start(*this, listener, ms);
+    spareBeats.push_back(beats.emplace_back(std::make_unique<BeatEvent>(spareBeats)).get());
 }
 
-void Simulator::ListenDelay(DelayListener& listener, std::int64_t ms)
+void Simulator::AddSpareDelay()
 {
-    if (spareDelays.empty())
-        spareDelays.push_back(delays.emplace_back(std::make_unique<DelayEvent>(spareDelays)).get());
-    DelayEvent* delay = spareDelays.back();
-    spareDelays.pop_back();
-    delay->Start(*this, listener, ms);
+    spareDelays.push_back(delays.emplace_back(std::make_unique<DelayEvent>(spareDelays)).get());
 }
 
 Engine::Task<bool> Simulator::ScheduleAsync(std::int64_t ms, Engine::CancellationToken token)

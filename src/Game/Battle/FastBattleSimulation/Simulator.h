@@ -440,6 +440,9 @@ private:
     void RunBatch();
     void DropBatch();
     void UnscheduleAll();
+    // Out of line: the kept ones serve nearly every start.
+    void AddSpareBeat();
+    void AddSpareDelay();
 
     EventCalendar<EventCore> eventQueue;
     // The batch being run: its first event alone while no other joins it, else every event in the list.
@@ -486,6 +489,40 @@ private:
     Logger::Assert(cancellationCount == 0);
     ScheduleOn(owner, ms);
     NewPendingState();
+}
+
+[[gnu::always_inline]] inline void BeatEvent::Start(Simulator& owner, BeatListener& to, std::int64_t ms)
+{
+    listener = &to;
+    to.Attach(*this);
+    ticksCount = 0;
+    duration = ms;
+    ScheduleOn(owner, ms);
+}
+
+[[gnu::always_inline]] inline void DelayEvent::Start(Simulator& owner, DelayListener& to, std::int64_t ms)
+{
+    listener = &to;
+    to.Attach(*this);
+    ScheduleOn(owner, ms);
+}
+
+// Inline in the performer's call: most starts take a spare beat or delay.
+[[gnu::always_inline]] inline void Simulator::ListenBeats(BeatListener& listener, std::int64_t ms)
+{
+    Logger::Assert(!listener.IsListening());
+    if (spareBeats.empty()) AddSpareBeat();
+    BeatEvent* beat = spareBeats.back();
+    spareBeats.pop_back();
+    beat->Start(*this, listener, ms);
+}
+
+[[gnu::always_inline]] inline void Simulator::ListenDelay(DelayListener& listener, std::int64_t ms)
+{
+    if (spareDelays.empty()) AddSpareDelay();
+    DelayEvent* delay = spareDelays.back();
+    spareDelays.pop_back();
+    delay->Start(*this, listener, ms);
 }
 
 } // namespace Game::FastSimulation
