@@ -65,6 +65,13 @@ public:
     // kept-name: miliseconds (the parameter of the timed calls here and in every performer), spelled so on purpose.
     // Calls onTick every `miliseconds` of battle time until disposed.
     virtual Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) = 0;
+    // The same for a listener the caller keeps (a dot's periods), until it stops listening or goes: a performer
+    // whose clock keeps beats of its own links one to it without a function or a handle. Unless overridden the
+    // listener holds a subscription of OnTick's (out of line, so that the headless callers' frames stay small).
+    [[gnu::noinline]] virtual void ListenBeats(BeatListener& listener, int miliseconds)
+    {
+        listener.Hold(OnTick(miliseconds, [&listener](std::int64_t count) { listener.OnBeat(count); }));
+    }
     // True after the time, false on cancellation.
     virtual Engine::Task<bool> DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
                                           std::string_view debugInfo) = 0;
@@ -82,6 +89,17 @@ public:
                                     std::string_view /*debugInfo*/)
     {
         return false;
+    }
+    // What DelayWithTime does for a listener the caller keeps (an ultimate's cooldown), started again after it ran or
+    // was disposed: a performer whose clock keeps delays of its own links one to it without a function or a handle.
+    // Unless overridden the listener holds a delay of DelayWithTime's, which DelayWithTimeAgain starts again (out of
+    // line, so that the headless callers' frames stay small).
+    [[gnu::noinline]] virtual void ListenDelay(DelayListener& listener, std::int64_t miliseconds,
+                                               std::string_view debugInfo)
+    {
+        if (ITimeDisposable* held = listener.Held(); held && DelayWithTimeAgain(*held, miliseconds, debugInfo)) return;
+        listener.Hold(DelayWithTime(
+            miliseconds, [&listener] { listener.OnDelayEnd(); }, debugInfo));
     }
     // Brings the fighter's view into the battle; completes when the view is ready.
     virtual Engine::Task<> ActivateFighterAsync(std::shared_ptr<CFighter> fighter,

@@ -61,6 +61,10 @@ public:
     void ListenTicks(TickListener& listener, std::string_view debugInfo) override;
     // kept-name: miliseconds, spelled so on purpose.
     Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) override;
+    void ListenBeats(BeatListener& listener, int miliseconds) override
+    {
+        simulator->ListenBeats(listener, std::int64_t{miliseconds});
+    }
     Engine::Task<bool> DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
                                   std::string_view debugInfo) override;
     std::shared_ptr<ITimer> StartTimer(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
@@ -71,6 +75,10 @@ public:
     bool DelayWithTimeAgain(ITimeDisposable& delay, std::int64_t miliseconds, std::string_view) override
     {
         return delay.Restart(miliseconds);
+    }
+    void ListenDelay(DelayListener& listener, std::int64_t miliseconds, std::string_view) override
+    {
+        simulator->ListenDelay(listener, miliseconds);
     }
     Engine::Task<> ActivateFighterAsync(std::shared_ptr<BattleLogic::CFighter> fighter,
                                         Engine::CancellationToken cancellationToken, bool showStatus,

@@ -145,6 +145,64 @@ void CallActionPeriodicEvent::Dispose()
     Cancel();
 }
 
+void BeatEvent::Execute(Simulator& owner)
+{
+    running = true;
+    listener->OnBeat(ticksCount);
+    running = false;
+    ++ticksCount;
+    if (listener)
+        ScheduleOn(owner, duration);
+    else
+        GiveBack();
+}
+
+void BeatEvent::Unlink()
+{
+    listener = nullptr;
+    Cancel();
+    if (!running) GiveBack();
+}
+
+void BeatEvent::OnDropped()
+{
+    if (!listener) return;
+    std::exchange(listener, nullptr)->Detach();
+    if (!running) GiveBack();
+}
+
+void BeatEvent::GiveBack()
+{
+    spare->push_back(this);
+}
+
+void DelayEvent::Execute(Simulator&)
+{
+    // Spare again before the call, which may start its listener anew: nothing of it is read after.
+    DelayListener* to = std::exchange(listener, nullptr);
+    to->Detach();
+    spare->push_back(this);
+    to->OnDelayEnd();
+}
+
+std::int64_t DelayEvent::Dispose()
+{
+    // Only reached while it waits: its listener's link goes once it ran.
+    const std::int64_t left = Priority - simulator->CurrentTime();
+    const std::int64_t remaining = IsPaused() ? remainingTime : left;
+    Cancel();
+    listener = nullptr;
+    spare->push_back(this);
+    return std::max<std::int64_t>(0, remaining);
+}
+
+void DelayEvent::OnDropped()
+{
+    if (!listener) return;
+    std::exchange(listener, nullptr)->Detach();
+    spare->push_back(this);
+}
+
 // ---- AsyncEvent ----
 
 AsyncEvent::~AsyncEvent() = default;
@@ -607,6 +665,16 @@ std::shared_ptr<Engine::IDisposable> Simulator::SchedulePeriodicAction(double se
                                                                        std::function<void(std::int64_t)> action)
 {
     return SchedulePeriodicAction(ConvertTime(seconds), std::move(action));
+}
+
+void Simulator::AddSpareBeat()
+{
+    spareBeats.push_back(beats.emplace_back(std::make_unique<BeatEvent>(spareBeats)).get());
+}
+
+void Simulator::AddSpareDelay()
+{
+    spareDelays.push_back(delays.emplace_back(std::make_unique<DelayEvent>(spareDelays)).get());
 }
 
 Engine::Task<bool> Simulator::ScheduleAsync(std::int64_t ms, Engine::CancellationToken token)

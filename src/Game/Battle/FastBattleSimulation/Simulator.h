@@ -163,6 +163,51 @@ private:
     std::int64_t duration = 0;
 };
 
+// The beat of a listener its owner keeps (`Simulator::ListenBeats`): what `CallActionPeriodicEvent` does, held by
+// the simulator, which takes it back when the listener stops and links it to the next listener, so that a dot's
+// periods make no event, handle or function.
+class BeatEvent final : public Event, public BeatListener::Link {
+public:
+    explicit BeatEvent(std::vector<BeatEvent*>& spare) : spare(&spare) { SetHeldByOwner(); }
+    EventType EType() const override { return EventType::Timer; }
+    void Start(Simulator& simulator, BeatListener& listener, std::int64_t ms);
+    void Execute(Simulator& simulator) override;
+    void Unlink() override;
+
+protected:
+    void OnDropped() override;
+
+private:
+    // Back among the spare beats, unless a beat of its own is in progress: the run gives it back after the call,
+    // so that a listener starting within the call cannot take it while its run still reads it.
+    void GiveBack();
+
+    std::vector<BeatEvent*>* spare;
+    BeatListener* listener = nullptr;
+    std::int64_t ticksCount = 0;
+    std::int64_t duration = 0;
+    bool running = false;
+};
+
+// The delay of a listener its owner keeps (`Simulator::ListenDelay`): what `CallActionTimeDisposableEvent` does,
+// held by the simulator, which takes it back when it runs or is disposed and links it to the next listener, so that
+// an ultimate's cooldown, paused and started again at every rest, makes no event, handle or function.
+class DelayEvent final : public Event, public DelayListener::Link {
+public:
+    explicit DelayEvent(std::vector<DelayEvent*>& spare) : spare(&spare) { SetHeldByOwner(); }
+    EventType EType() const override { return EventType::Timer; }
+    void Start(Simulator& simulator, DelayListener& listener, std::int64_t ms);
+    void Execute(Simulator& simulator) override;
+    std::int64_t Dispose() override;
+
+protected:
+    void OnDropped() override;
+
+private:
+    std::vector<DelayEvent*>* spare;
+    DelayListener* listener = nullptr;
+};
+
 // An awaitable event: completes with true when it falls due and with false when it is stopped or the token
 // it waits on is cancelled (never with an error). It can be scheduled again after it completed. Any number
 // of routines may wait on one scheduling; they resume in the order they began to wait, inside the call that
@@ -350,6 +395,11 @@ public:
                                                                 std::function<void(std::int64_t)> action);
     std::shared_ptr<Engine::IDisposable> SchedulePeriodicAction(double seconds,
                                                                 std::function<void(std::int64_t)> action);
+    // The same for a listener the caller keeps, until it stops listening or goes; the beat is the simulator's own.
+    void ListenBeats(BeatListener& listener, std::int64_t ms);
+    // What ScheduleActionWithTimeDisposable does for a listener the caller keeps, until it runs or is disposed; the
+    // delay is the simulator's own.
+    void ListenDelay(DelayListener& listener, std::int64_t ms);
     // True when due, false when cancelled.
     Engine::Task<bool> ScheduleAsync(std::int64_t ms, Engine::CancellationToken token);
     Engine::Task<bool> ScheduleAsync(double seconds, Engine::CancellationToken token);
@@ -390,6 +440,9 @@ private:
     void RunBatch();
     void DropBatch();
     void UnscheduleAll();
+    // Out of line: the kept ones serve nearly every start.
+    void AddSpareBeat();
+    void AddSpareDelay();
 
     EventCalendar<EventCore> eventQueue;
     // The batch being run: its first event alone while no other joins it, else every event in the list.
@@ -406,6 +459,12 @@ private:
     std::vector<std::shared_ptr<IProjectileFlight>> projectiles;
     // Empty between stops; holds the room the flights' list had before the last stop.
     std::vector<std::shared_ptr<IProjectileFlight>> spareFlights;
+    // The listeners' beats, kept from one battle to the next: those not linked to a listener are spare.
+    std::vector<std::unique_ptr<BeatEvent>> beats;
+    std::vector<BeatEvent*> spareBeats;
+    // The listeners' delays, kept likewise.
+    std::vector<std::unique_ptr<DelayEvent>> delays;
+    std::vector<DelayEvent*> spareDelays;
 };
 
 [[gnu::always_inline]] inline void EventCore::ScheduleOn(Simulator& owner, std::int64_t ms)
@@ -430,6 +489,40 @@ private:
     Logger::Assert(cancellationCount == 0);
     ScheduleOn(owner, ms);
     NewPendingState();
+}
+
+[[gnu::always_inline]] inline void BeatEvent::Start(Simulator& owner, BeatListener& to, std::int64_t ms)
+{
+    listener = &to;
+    to.Attach(*this);
+    ticksCount = 0;
+    duration = ms;
+    ScheduleOn(owner, ms);
+}
+
+[[gnu::always_inline]] inline void DelayEvent::Start(Simulator& owner, DelayListener& to, std::int64_t ms)
+{
+    listener = &to;
+    to.Attach(*this);
+    ScheduleOn(owner, ms);
+}
+
+// Inline in the performer's call: most starts take a spare beat or delay.
+[[gnu::always_inline]] inline void Simulator::ListenBeats(BeatListener& listener, std::int64_t ms)
+{
+    Logger::Assert(!listener.IsListening());
+    if (spareBeats.empty()) AddSpareBeat();
+    BeatEvent* beat = spareBeats.back();
+    spareBeats.pop_back();
+    beat->Start(*this, listener, ms);
+}
+
+[[gnu::always_inline]] inline void Simulator::ListenDelay(DelayListener& listener, std::int64_t ms)
+{
+    if (spareDelays.empty()) AddSpareDelay();
+    DelayEvent* delay = spareDelays.back();
+    spareDelays.pop_back();
+    delay->Start(*this, listener, ms);
 }
 
 } // namespace Game::FastSimulation

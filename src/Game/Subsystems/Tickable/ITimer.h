@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "Engine/Tasks/Awaitable.h"
 
@@ -35,6 +37,49 @@ public:
     // Once the action ran or was disposed: schedules it again, due `miliseconds` from now, as a new delay made
     // now would be. False when this kind of delay cannot (a new one is made instead) or it still waits.
     virtual bool Restart(std::int64_t /*miliseconds*/) { return false; }
+};
+
+// A delayed call kept by whoever waits for it (an ultimate's cooldown), started again after it ran or was disposed: a
+// clock that keeps delays of its own links one to the listener while it waits, so that a start makes no delay, handle
+// or function; a clock that cannot hands over a delay of its own, which the listener holds (`Hold`) to be started
+// again. Either way disposing tells the milliseconds that were left, and a listener that goes disposes its wait.
+class DelayListener {
+public:
+    // What a clock links to a listener while it waits; disposing it ends the wait and lets the clock take it back.
+    class Link {
+    public:
+        virtual std::int64_t Dispose() = 0;
+
+    protected:
+        ~Link() = default;
+    };
+
+    DelayListener(const DelayListener&) = delete;
+    DelayListener& operator=(const DelayListener&) = delete;
+    virtual ~DelayListener() { Dispose(); }
+
+    virtual void OnDelayEnd() = 0;
+    // The milliseconds that were left: 0 once it ran, when it was disposed before or never waited; never negative.
+    std::int64_t Dispose()
+    {
+        if (link) return std::exchange(link, nullptr)->Dispose();
+        return held ? held->Dispose() : 0;
+    }
+    // The clock's own delay it holds, if any.
+    ITimeDisposable* Held() const { return held.get(); }
+    // Takes the clock's delay in place of the one it held (null: none), without disposing that one.
+    void Hold(std::shared_ptr<ITimeDisposable> delay) { held = std::move(delay); }
+    // For the clock: its delay now ends by calling this listener, until the clock lets go of it (`Detach`, which
+    // disposes nothing) or the listener disposes it.
+    void Attach(Link& delay) { link = &delay; }
+    void Detach() { link = nullptr; }
+
+protected:
+    DelayListener() = default;
+
+private:
+    Link* link = nullptr;
+    std::shared_ptr<ITimeDisposable> held;
 };
 
 } // namespace Game

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "Engine/Reactive/IDisposable.h"
 
@@ -69,6 +71,51 @@ private:
     TickListener* tail = nullptr;
     // The raises in progress, innermost first (a listener may raise the tick again).
     Walk* walks = nullptr;
+};
+
+// A periodic handler kept by whoever listens (a dot's periods): a clock that keeps beats of its own links one to
+// the listener, so that listening makes no handle and a beat calls it without a std::function; a clock that cannot
+// hands over a subscription of its own, which the listener holds (`Hold`). Either way it hears the beats until it
+// stops listening or goes.
+class BeatListener {
+public:
+    // What a clock links to a listener; unlinking ends the beats and lets the clock take the beat back.
+    class Link {
+    public:
+        virtual void Unlink() = 0;
+
+    protected:
+        ~Link() = default;
+    };
+
+    BeatListener(const BeatListener&) = delete;
+    BeatListener& operator=(const BeatListener&) = delete;
+    virtual ~BeatListener() { StopListening(); }
+
+    // The count of the beats before this one: 0 at the first, one period after the listening began.
+    virtual void OnBeat(std::int64_t count) = 0;
+    bool IsListening() const { return link != nullptr || held != nullptr; }
+    void StopListening()
+    {
+        if (link) std::exchange(link, nullptr)->Unlink();
+        if (held) std::exchange(held, nullptr)->Dispose();
+    }
+    void Hold(std::shared_ptr<Engine::IDisposable> subscription)
+    {
+        StopListening();
+        held = std::move(subscription);
+    }
+    // For the clock: its beat now calls this listener, until the clock lets go of it (`Detach`, which unlinks
+    // nothing) or the listener stops.
+    void Attach(Link& beat) { link = &beat; }
+    void Detach() { link = nullptr; }
+
+protected:
+    BeatListener() = default;
+
+private:
+    Link* link = nullptr;
+    std::shared_ptr<Engine::IDisposable> held;
 };
 
 } // namespace Game

@@ -641,3 +641,150 @@ TEST_F(SimulatorTest, AKeptListenerMayGoDuringARaiseAndOutlivesItsEvent)
     event.reset();
     EXPECT_FALSE(last.IsListening());
 }
+
+namespace {
+
+// Logs "<time>:<name><count>" at every beat, then runs its action with the count.
+struct BeatProbe final : Game::BeatListener {
+    BeatProbe(std::string name, Simulator& simulator, std::vector<std::string>& journal)
+        : name(std::move(name)), simulator(&simulator), journal(journal)
+    {
+    }
+    void OnBeat(std::int64_t count) override
+    {
+        journal.push_back(std::to_string(simulator->CurrentTime()) + ":" + name + std::to_string(count));
+        if (action) action(count);
+    }
+    std::string name;
+    // The clock it reads its time from.
+    Simulator* simulator;
+    std::vector<std::string>& journal;
+    std::function<void(std::int64_t)> action;
+};
+
+} // namespace
+
+// A kept listener's beats fall where a periodic action's would and take their place in the batch as one scheduled at
+// the same moment: a listener begun before an action beats before it at every period.
+TEST_F(SimulatorTest, KeptBeatsFallAndRunInTheirBatchAsPeriodicActionsDo)
+{
+    BeatProbe beats("b", simulator, journal);
+    beats.action = [&](std::int64_t count) {
+        if (count == 2) beats.StopListening();
+    };
+    simulator.ListenBeats(beats, 100);
+    std::shared_ptr<Engine::IDisposable> handle;
+    handle = simulator.SchedulePeriodicAction(std::int64_t{100}, [&](std::int64_t count) {
+        Log("f" + std::to_string(count));
+        if (count == 1) handle->Dispose();
+    });
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"100:b0", "100:f0", "200:b1", "200:f1", "300:b2"}));
+    EXPECT_FALSE(beats.IsListening());
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+}
+
+// A listener that stops within its own beat may begin another one in that call, which then beats on a beat of its
+// own from its start; one that goes while it listens hears no more.
+TEST_F(SimulatorTest, AKeptBeatMayEndWithinItselfBeginAnotherOrGoWhileItWaits)
+{
+    auto gone = std::make_unique<BeatProbe>("g", simulator, journal);
+    BeatProbe second("s", simulator, journal);
+    second.action = [&](std::int64_t count) {
+        if (count == 1) second.StopListening();
+    };
+    BeatProbe first("f", simulator, journal);
+    first.action = [&](std::int64_t) {
+        first.StopListening();
+        simulator.ListenBeats(second, 50);
+        gone.reset();
+    };
+    simulator.ListenBeats(*gone, 120);
+    simulator.ListenBeats(first, 100);
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"100:f0", "150:s0", "200:s1"}));
+    EXPECT_FALSE(first.IsListening());
+    EXPECT_FALSE(second.IsListening());
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+}
+
+// A reset lets go of the listeners still listening; a listener may listen again on the reset simulator, counting anew.
+TEST_F(SimulatorTest, AResetLetsGoOfKeptBeatsAndTheyMayListenAnew)
+{
+    BeatProbe beats("b", simulator, journal);
+    beats.action = [&](std::int64_t count) {
+        if (count == 1) simulator.Stop();
+    };
+    simulator.ListenBeats(beats, 40);
+    simulator.Run();
+    simulator.Reset();
+    EXPECT_FALSE(beats.IsListening());
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+    Simulator other{false};
+    beats.simulator = &other;
+    beats.action = [&](std::int64_t) { beats.StopListening(); };
+    other.ListenBeats(beats, 30);
+    other.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"40:b0", "80:b1", "30:b0"}));
+}
+
+namespace {
+
+// Logs "<time>:<name>" when its delay ends, then runs its action.
+struct DelayProbe final : Game::DelayListener {
+    DelayProbe(std::string name, Simulator& simulator, std::vector<std::string>& journal)
+        : name(std::move(name)), simulator(simulator), journal(journal)
+    {
+    }
+    void OnDelayEnd() override
+    {
+        journal.push_back(std::to_string(simulator.CurrentTime()) + ":" + name);
+        if (action) action();
+    }
+    std::string name;
+    Simulator& simulator;
+    std::vector<std::string>& journal;
+    std::function<void()> action;
+};
+
+} // namespace
+
+// A kept delay tells what was left as a time disposable does, and started again (after it was disposed, or within
+// its own end) it falls where a new one made then would: after one made before it for the same time.
+TEST_F(SimulatorTest, AKeptDelayTellsWhatWasLeftAndStartsAgainWhereANewOneWould)
+{
+    DelayProbe delay("d", simulator, journal);
+    std::shared_ptr<Game::ITimeDisposable> other;
+    simulator.ListenDelay(delay, 500);
+    simulator.ScheduleAction(std::int64_t{200}, [&] {
+        EXPECT_EQ(delay.Dispose(), 300);
+        EXPECT_EQ(delay.Dispose(), 0) << "disposed before";
+        other = simulator.ScheduleActionWithTimeDisposable(std::int64_t{300}, [this] { Log("other"); });
+        simulator.ListenDelay(delay, 300);
+    });
+    int ends = 0;
+    delay.action = [&] {
+        if (++ends == 1) simulator.ListenDelay(delay, 100);
+    };
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"500:other", "500:d", "600:d"}));
+    EXPECT_EQ(delay.Dispose(), 0) << "once it ran";
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+}
+
+// A listener that goes while it waits is never called; a reset lets go of one still waiting, which may start again.
+TEST_F(SimulatorTest, AKeptDelayEndsWithItsListenerAndAResetLetsGoOfIt)
+{
+    auto gone = std::make_unique<DelayProbe>("g", simulator, journal);
+    DelayProbe kept("k", simulator, journal);
+    simulator.ListenDelay(*gone, 100);
+    simulator.ListenDelay(kept, 200);
+    gone.reset();
+    EXPECT_EQ(simulator.WaitingCount(), 1);
+    simulator.Reset();
+    EXPECT_EQ(simulator.WaitingCount(), 0);
+    EXPECT_EQ(kept.Dispose(), 0);
+    simulator.ListenDelay(kept, 50);
+    simulator.Run();
+    EXPECT_EQ(journal, (std::vector<std::string>{"50:k"}));
+}

@@ -20,11 +20,7 @@ UltimateAbility::UltimateAbility(std::shared_ptr<const IAbilityData> data, CFigh
 {
 }
 
-UltimateAbility::~UltimateAbility()
-{
-    // The timer's action refers to this ultimate.
-    if (cooldownTimer) cooldownTimer->Dispose();
-}
+UltimateAbility::~UltimateAbility() = default;
 
 void UltimateAbility::Start(bool init)
 {
@@ -40,11 +36,10 @@ void UltimateAbility::Start(bool init)
 
 void UltimateAbility::ScheduleCooldown(std::int64_t miliseconds)
 {
-    // The last timer, run out or paused, is scheduled again rather than made anew: every rest pauses and resumes
-    // every cooldown of its fighter. A timer that is kept is idle while the cooldown is not running or frozen.
-    if (cooldownTimer && Owner().Performer().DelayWithTimeAgain(*cooldownTimer, miliseconds, CooldownText())) return;
-    cooldownTimer = Owner().Performer().DelayWithTime(
-        miliseconds, [this] { CooldownFinished(); }, CooldownText());
+    // Its text is made only for a performer that reads it: a headless series never does.
+    IBattlePerformer& performer = Owner().Performer();
+    performer.ListenDelay(cooldownTimer, miliseconds,
+                          performer.ReadsDebugTexts() ? CooldownText() : std::string_view{});
 }
 
 void UltimateAbility::CooldownFinished()
@@ -55,8 +50,9 @@ void UltimateAbility::CooldownFinished()
 
 void UltimateAbility::PauseCooldown()
 {
-    if (currentCooldown == 0 || cooldownFrozenCounter > 0 || !cooldownTimer) return;
-    restCooldownTime = cooldownTimer->Dispose();
+    // A running cooldown that is not frozen has its timer waiting (its start, or its thaw, started it).
+    if (currentCooldown == 0 || cooldownFrozenCounter > 0) return;
+    restCooldownTime = cooldownTimer.Dispose();
     if (currentCooldown < restCooldownTime)
         Logger::Assert(false,
                        fmt::format("[{0}:{1}] Ability {2} bad elapsed Time <{3} >= {4}>", Owner().Performer().Ticks(),
@@ -71,8 +67,7 @@ void UltimateAbility::ContinueCooldown()
 
 std::string_view UltimateAbility::CooldownText()
 {
-    // Made at the first cooldown a performer reads it for: a headless series never does.
-    if (!Owner().Performer().ReadsDebugTexts()) return {};
+    // Made at the first cooldown a performer reads it for.
     // Appended into room taken once: a chain of `+` makes a text for every step, and formatting the pattern
     // cost ten times the copies.
     if (cooldownText.empty()) {
@@ -137,10 +132,9 @@ Engine::Task<> UltimateAbility::Apply(TargetsProvider& targetsProvider, Engine::
 void UltimateAbility::Dispose()
 {
     currentCooldown = 0;
-    if (cooldownTimer) {
-        auto timer = std::move(cooldownTimer);
-        timer->Dispose();
-    }
+    cooldownTimer.Dispose();
+    // A performer's own timer is let go as well: a later cooldown makes a new one.
+    cooldownTimer.Hold(nullptr);
 }
 
 CFighter* UltimateAbility::SelectEnemyTarget(const std::vector<CFighter*>& targets)

@@ -96,6 +96,7 @@ private:
     void CooldownFinished();
     void PauseCooldown();
     void ContinueCooldown();
+    // For a performer that reads debug texts.
     std::string_view CooldownText();
 
     std::optional<Disablers> disablers;
@@ -103,8 +104,17 @@ private:
     std::int64_t restCooldownTime = 0;
     int cooldownFrozenCounter = 0;
     std::string cooldownText;
-    // The last cooldown timer, kept when it runs out or is paused (idle then) to be scheduled again.
-    std::shared_ptr<ITimeDisposable> cooldownTimer;
+    // The cooldown's timer, kept in the ultimate and started again after it ran out or was paused: every rest pauses
+    // and resumes every cooldown of its fighter. It ends with the ultimate.
+    class CooldownTimer final : public DelayListener {
+    public:
+        explicit CooldownTimer(UltimateAbility& ultimate) : ultimate(ultimate) {}
+        void OnDelayEnd() override { ultimate.CooldownFinished(); }
+
+    private:
+        UltimateAbility& ultimate;
+    };
+    CooldownTimer cooldownTimer{*this};
 };
 
 // The placeholder of an unknown ultimate kind: it never finds targets, so the loop never chooses it.

@@ -241,6 +241,11 @@ IBattlePerformer::Disposable BattleDebugPerformerBase::OnTick(int miliseconds, s
     return performer->OnTick(miliseconds, std::move(onTick));
 }
 
+void BattleDebugPerformerBase::ListenBeats(BeatListener& listener, int miliseconds)
+{
+    performer->ListenBeats(listener, miliseconds);
+}
+
 Engine::Task<bool> BattleDebugPerformerBase::FinishDelay(Engine::Task<bool> wait, std::uint32_t timerId)
 {
     const bool result = co_await wait;
@@ -288,6 +293,14 @@ bool BattleDebugPerformerBase::DelayWithTimeAgain(ITimeDisposable& delay, std::i
     if (!performer->DelayWithTimeAgain(delay, miliseconds, debugInfo)) return false;
     Log<DelayLog>(miliseconds, DelayLog::Kind::WithTime, debugInfo);
     return true;
+}
+
+void BattleDebugPerformerBase::ListenDelay(DelayListener& listener, std::int64_t miliseconds,
+                                           std::string_view debugInfo)
+{
+    // One record per start, as a new delay or one started again is logged.
+    Log<DelayLog>(miliseconds, DelayLog::Kind::WithTime, debugInfo);
+    performer->ListenDelay(listener, miliseconds, debugInfo);
 }
 
 Engine::Task<> BattleDebugPerformerBase::ActivateFighterAsync(std::shared_ptr<CFighter> fighter,

@@ -72,6 +72,7 @@ public:
     void ListenTicks(TickListener& listener, std::string_view debugInfo) final;
     // kept-name: miliseconds, spelled so on purpose.
     Disposable OnTick(int miliseconds, std::function<void(std::int64_t)> onTick) final;
+    void ListenBeats(BeatListener& listener, int miliseconds) final;
     Engine::Task<bool> DelayAsync(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
                                   std::string_view debugInfo) final;
     std::shared_ptr<ITimer> StartTimer(std::int64_t miliseconds, Engine::CancellationToken cancellationToken,
@@ -80,6 +81,7 @@ public:
     std::shared_ptr<ITimeDisposable> DelayWithTime(std::int64_t miliseconds, std::function<void()> onDelay,
                                                    std::string_view debugInfo) final;
     bool DelayWithTimeAgain(ITimeDisposable& delay, std::int64_t miliseconds, std::string_view debugInfo) final;
+    void ListenDelay(DelayListener& listener, std::int64_t miliseconds, std::string_view debugInfo) final;
     Engine::Task<> ActivateFighterAsync(std::shared_ptr<CFighter> fighter, Engine::CancellationToken cancellationToken,
                                         bool showStatus, std::string animation, std::string additionalAnimation) final;
     void DeactivateFighter(CFighter& fighter, bool destroy) final;

@@ -33,21 +33,14 @@ bool Dot::ApplyValue(CFighter& target, int value)
 
 void Dot::Start()
 {
-    // Reached by a plain pointer, held in place by the tick's action: the tick ends with the state (Stop, or
-    // the destructor for a state dropped while applied), as the duration timer does.
-    stop = Owner().Performer().OnTick(period, [this](std::int64_t) { OnTick(); });
+    Owner().Performer().ListenBeats(beat, period);
 }
 
-Dot::~Dot()
-{
-    if (stop) stop->Dispose();
-}
+Dot::~Dot() = default;
 
 void Dot::Stop()
 {
-    if (!stop) return;
-    auto timer = std::move(stop);
-    timer->Dispose();
+    beat.StopListening();
 }
 
 void Dot::OnTick()

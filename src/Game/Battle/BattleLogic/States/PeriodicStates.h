@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "Engine/Reactive/IDisposable.h"
 #include "Game/Battle/BattleCommon/Tags.h"
 #include "Game/Battle/BattleLogic/States/State.h"
+#include "Game/Subsystems/Tickable/TickListener.h"
 
 namespace Game::BattleLogic::States {
 
@@ -56,6 +56,17 @@ protected:
     void OnTick();
 
 private:
+    // The periods' beat, kept in the state: it ends with the state (Stop, or the destructor for a state dropped
+    // while applied), as the duration timer does.
+    class Beat final : public BeatListener {
+    public:
+        explicit Beat(Dot& dot) : dot(dot) {}
+        void OnBeat(std::int64_t) override { dot.OnTick(); }
+
+    private:
+        Dot& dot;
+    };
+
     std::vector<CFighter*> NeighbourEnemies() const;
 
     int totalTicks;
@@ -63,7 +74,7 @@ private:
     bool aroundOwner;
     std::string animation;
     int passedTicks = 0;
-    std::shared_ptr<Engine::IDisposable> stop;
+    Beat beat{*this};
 };
 
 // A periodic state that deals damage. Its damage is tagged `state` and `dot`: it skips the applier's events
