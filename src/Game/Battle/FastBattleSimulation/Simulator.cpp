@@ -667,16 +667,6 @@ std::shared_ptr<Engine::IDisposable> Simulator::SchedulePeriodicAction(double se
     return SchedulePeriodicAction(ConvertTime(seconds), std::move(action));
 }
 
-void Simulator::AddSpareBeat()
-{
-    spareBeats.push_back(beats.emplace_back(std::make_unique<BeatEvent>(spareBeats)).get());
-}
-
-void Simulator::AddSpareDelay()
-{
-    spareDelays.push_back(delays.emplace_back(std::make_unique<DelayEvent>(spareDelays)).get());
-}
-
 Engine::Task<bool> Simulator::ScheduleAsync(std::int64_t ms, Engine::CancellationToken token)
 {
     auto event = Engine::MakePooled<AsyncEvent>(EventType::Timer);

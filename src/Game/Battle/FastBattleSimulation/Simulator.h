@@ -208,6 +208,28 @@ private:
     DelayListener* listener = nullptr;
 };
 
+// The beats or delays of the listeners its owner keeps, kept from one battle to the next: those not linked to a
+// listener are spare, and an event given back puts itself among them (it is made with the spare list).
+template <class E>
+class SpareEvents {
+public:
+    // Inline in the performer's call: most starts take a spare one.
+    E& Take()
+    {
+        if (spare.empty()) AddSpare();
+        E* const event = spare.back();
+        spare.pop_back();
+        return *event;
+    }
+
+private:
+    // Out of line: the kept ones serve nearly every start.
+    [[gnu::noinline]] void AddSpare() { spare.push_back(all.emplace_back(std::make_unique<E>(spare)).get()); }
+
+    std::vector<std::unique_ptr<E>> all;
+    std::vector<E*> spare;
+};
+
 // An awaitable event: completes with true when it falls due and with false when it is stopped or the token
 // it waits on is cancelled (never with an error). It can be scheduled again after it completed. Any number
 // of routines may wait on one scheduling; they resume in the order they began to wait, inside the call that
@@ -440,9 +462,6 @@ private:
     void RunBatch();
     void DropBatch();
     void UnscheduleAll();
-    // Out of line: the kept ones serve nearly every start.
-    void AddSpareBeat();
-    void AddSpareDelay();
 
     EventCalendar<EventCore> eventQueue;
     // The batch being run: its first event alone while no other joins it, else every event in the list.
@@ -459,12 +478,8 @@ private:
     std::vector<std::shared_ptr<IProjectileFlight>> projectiles;
     // Empty between stops; holds the room the flights' list had before the last stop.
     std::vector<std::shared_ptr<IProjectileFlight>> spareFlights;
-    // The listeners' beats, kept from one battle to the next: those not linked to a listener are spare.
-    std::vector<std::unique_ptr<BeatEvent>> beats;
-    std::vector<BeatEvent*> spareBeats;
-    // The listeners' delays, kept likewise.
-    std::vector<std::unique_ptr<DelayEvent>> delays;
-    std::vector<DelayEvent*> spareDelays;
+    SpareEvents<BeatEvent> beats;
+    SpareEvents<DelayEvent> delays;
 };
 
 [[gnu::always_inline]] inline void EventCore::ScheduleOn(Simulator& owner, std::int64_t ms)
@@ -511,18 +526,12 @@ private:
 [[gnu::always_inline]] inline void Simulator::ListenBeats(BeatListener& listener, std::int64_t ms)
 {
     Logger::Assert(!listener.IsListening());
-    if (spareBeats.empty()) AddSpareBeat();
-    BeatEvent* beat = spareBeats.back();
-    spareBeats.pop_back();
-    beat->Start(*this, listener, ms);
+    beats.Take().Start(*this, listener, ms);
 }
 
 [[gnu::always_inline]] inline void Simulator::ListenDelay(DelayListener& listener, std::int64_t ms)
 {
-    if (spareDelays.empty()) AddSpareDelay();
-    DelayEvent* delay = spareDelays.back();
-    spareDelays.pop_back();
-    delay->Start(*this, listener, ms);
+    delays.Take().Start(*this, listener, ms);
 }
 
 } // namespace Game::FastSimulation
