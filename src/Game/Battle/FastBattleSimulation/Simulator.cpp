@@ -712,6 +712,11 @@ void Simulator::StopAllProjectiles()
         flight->flightSlot = static_cast<std::size_t>(-1);
         flight->Dispose();
     }
+    // Let go in the list's order, as its clear would: a kept flight (no hold on it) releases itself in its turn.
+    for (auto& flight : flights) {
+        if (flight.use_count() == 0) flight->ReleaseKept();
+        flight.reset();
+    }
     flights.clear();
     spareFlights = std::move(flights);
 }

@@ -382,6 +382,11 @@ private:
 
 // A projectile flight or a projectile's death animation in progress, cancelled when the battle ends.
 class IProjectileFlight : public Engine::IDisposable {
+protected:
+    // A flight the simulator keeps (`Simulator::TakeKeptFlight`) lets go of what it holds and becomes spare again: the
+    // simulator's list of flights drops it here, where it would drop its hold on a flight of its own.
+    virtual void ReleaseKept() {}
+
 private:
     friend class Simulator;
     std::size_t flightSlot = static_cast<std::size_t>(-1);
@@ -438,6 +443,27 @@ public:
     void Reset();
 
     void AddProjectile(std::shared_ptr<IProjectileFlight> flight);
+    // Flights of one kind the simulator keeps from one flight to the next, so that a shot's flight makes and drops no
+    // object: a spare one, or null (then the caller makes one for `KeepFlight`). Listed without a hold (`AddKept`),
+    // they become spare again by `GiveBackFlight` once they landed, or when the list of flights drops them.
+    IProjectileFlight* TakeKeptFlight()
+    {
+        if (idleFlights.empty()) return nullptr;
+        IProjectileFlight* const flight = idleFlights.back();
+        idleFlights.pop_back();
+        return flight;
+    }
+    IProjectileFlight& KeepFlight(std::unique_ptr<IProjectileFlight> flight)
+    {
+        return *keptFlights.emplace_back(std::move(flight));
+    }
+    // Inline: a shot's every flight is listed so.
+    void AddKept(IProjectileFlight& flight)
+    {
+        flight.flightSlot = projectiles.size();
+        projectiles.emplace_back(std::shared_ptr<void>(), &flight);
+    }
+    void GiveBackFlight(IProjectileFlight& flight) { idleFlights.push_back(&flight); }
     void RemoveProjectile(IProjectileFlight& flight);
     // Disposes every flight in progress.
     void StopAllProjectiles();
@@ -480,6 +506,10 @@ private:
     std::vector<std::shared_ptr<IProjectileFlight>> spareFlights;
     SpareEvents<BeatEvent> beats;
     SpareEvents<DelayEvent> delays;
+    // Destroyed first of the members: the destructor's unscheduling left every kept flight idle, and the list of
+    // flights holds none of them.
+    std::vector<std::unique_ptr<IProjectileFlight>> keptFlights;
+    std::vector<IProjectileFlight*> idleFlights;
 };
 
 [[gnu::always_inline]] inline void EventCore::ScheduleOn(Simulator& owner, std::int64_t ms)

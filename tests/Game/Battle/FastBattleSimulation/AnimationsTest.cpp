@@ -458,6 +458,27 @@ TEST_F(AnimationsTest, FlightsInProgressAreCancelledWithTheBattle)
     EXPECT_EQ(journal, (std::vector<std::string>{"101 start 1 flying", "201 end"}));
 }
 
+// The simulator keeps a shot's flight for the next one: a flight lets go of its argument once it is cancelled or lands,
+// and one cancelled serves the next shot as a new one would.
+TEST_F(AnimationsTest, AFlightLetsGoOfItsArgumentWhenCancelledOrLandedAndTheNextFliesAsANewOne)
+{
+    // The arrow flies 10 units at 10 a second: it lands 1001 ms after its shot at 101 ms.
+    auto animation = Complex(Animation("a", 0.2, {Shoot(0.1, 0, 1, Muzzle(false, false, 10.0f, "arrow"))}));
+    const AnimationArgs cancelled = Args(Projectiles::OneShot(Make(1, 10)));
+    auto play = Note(animation->PlayWithArgs(simulator, cancelled, 1.0f, {}), journal, simulator);
+    simulator.ScheduleAction(std::int64_t{500}, [&] { simulator.StopAllProjectiles(); });
+    simulator.Run();
+    EXPECT_EQ(cancelled.Projectiles.use_count(), 1);
+
+    const AnimationArgs landed = Args(Projectiles::OneShot(Make(2, 10)));
+    auto again = Note(animation->PlayWithArgs(simulator, landed, 1.0f, {}), journal, simulator);
+    simulator.Run();
+    EXPECT_EQ(landed.Projectiles.use_count(), 1);
+    EXPECT_EQ(simulator.ProjectilesCount(), 0u);
+    EXPECT_EQ(journal, (std::vector<std::string>{"101 start 1 flying", "201 end", "601 start 2 flying", "701 end",
+                                                 "1602 hit 2"}));
+}
+
 TEST_F(AnimationsTest, ASimpleAnimationCannotShoot)
 {
     auto animation = std::make_shared<SimpleAnimation>("un_test", AnimationsInfo::SimpleAnimation{"a", 1.0f});

@@ -349,15 +349,36 @@ void ComplexAnimation::Resume()
 void LandingFlight::Start(Simulator& simulator, const std::shared_ptr<ProjectilesArg>& arg,
                           BattleLogic::IProjectile& projectile, double seconds)
 {
-    auto flight = Engine::MakePooled<LandingFlight>(arg, projectile);
-    flight->AnimationEvent::Schedule(simulator, seconds);
-    simulator.AddProjectile(std::move(flight));
+    // The simulator keeps only landing flights.
+    IProjectileFlight* spare = simulator.TakeKeptFlight();
+    auto& flight =
+        static_cast<LandingFlight&>(spare ? *spare : simulator.KeepFlight(std::make_unique<LandingFlight>()));
+    flight.arg = arg;
+    flight.projectile = &projectile;
+    flight.home = &simulator;
+    flight.ScheduleAtSpeedOne(simulator, AnimationTime(seconds));
+    simulator.AddKept(flight);
 }
 
 void LandingFlight::Execute(Simulator& simulator)
 {
     simulator.RemoveProjectile(*this);
     projectile->OnHit();
+    ReleaseKept();
+}
+
+void LandingFlight::ReleaseKept()
+{
+    arg.reset();
+    projectile = nullptr;
+    home->GiveBackFlight(*this);
+}
+
+void LandingFlight::OnDropped()
+{
+    // A reset lets go of the list first; a failed batch leaves it listed.
+    home->RemoveProjectile(*this);
+    ReleaseKept();
 }
 
 void MoveProjectilesEvent::Start(Simulator& simulator, DataContainer& container,

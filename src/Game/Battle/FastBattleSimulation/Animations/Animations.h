@@ -262,24 +262,28 @@ private:
 
 // A projectile on its way with nothing to fly on from its target, most flights: it hits when it arrives. It holds
 // only what its landing reads, so that a shot's flight is made and dropped without the follow-ups' parts.
+// The simulator keeps them from one flight to the next.
 class LandingFlight final : public AnimationEvent, public IProjectileFlight {
 public:
-    // The flight of one of the argument's projectiles: the argument keeps its list, and the list the projectile.
-    LandingFlight(const std::shared_ptr<ProjectilesArg>& arg, BattleLogic::IProjectile& projectile)
-        : arg(arg), projectile(&projectile)
-    {
-    }
+    LandingFlight() { SetHeldByOwner(); }
 
-    // Registered with the simulator's flights.
+    // The flight of one of the argument's projectiles (the argument keeps its list, and the list the projectile),
+    // registered with the simulator's flights.
     static void Start(Simulator& simulator, const std::shared_ptr<ProjectilesArg>& arg,
                       BattleLogic::IProjectile& projectile, double seconds);
 
     void Execute(Simulator& simulator) override;
+    // Its release comes with the simulator's list of flights, which disposes every flight before it drops any.
     void Dispose() override { Cancel(); }
+
+protected:
+    void ReleaseKept() override;
+    void OnDropped() override;
 
 private:
     std::shared_ptr<ProjectilesArg> arg;
-    BattleLogic::IProjectile* projectile;
+    BattleLogic::IProjectile* projectile = nullptr;
+    Simulator* home = nullptr;
 };
 
 // The death animation of a projectile with follow-ups, in the simulator's flights until it ends.
