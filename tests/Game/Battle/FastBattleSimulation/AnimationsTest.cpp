@@ -479,6 +479,20 @@ TEST_F(AnimationsTest, AFlightLetsGoOfItsArgumentWhenCancelledOrLandedAndTheNext
                                                  "1602 hit 2"}));
 }
 
+TEST_F(AnimationsTest, AFlightDroppedByAResetLetsGoOfItsArgument)
+{
+    auto animation = Complex(Animation("a", 0.2, {Shoot(0.1, 0, 1, Muzzle(false, false, 10.0f, "arrow"))}));
+    const AnimationArgs args = Args(Projectiles::OneShot(Make(1, 10)));
+    auto play = Note(animation->PlayWithArgs(simulator, args, 1.0f, {}), journal, simulator);
+    simulator.ScheduleAction(std::int64_t{500}, [&] { simulator.Stop(); });
+    simulator.Run();
+    ASSERT_EQ(simulator.ProjectilesCount(), 1u);
+    simulator.Reset();
+    EXPECT_EQ(args.Projectiles.use_count(), 1);
+    EXPECT_EQ(simulator.ProjectilesCount(), 0u);
+    EXPECT_EQ(journal, (std::vector<std::string>{"101 start 1 flying", "201 end"}));
+}
+
 TEST_F(AnimationsTest, ASimpleAnimationCannotShoot)
 {
     auto animation = std::make_shared<SimpleAnimation>("un_test", AnimationsInfo::SimpleAnimation{"a", 1.0f});
