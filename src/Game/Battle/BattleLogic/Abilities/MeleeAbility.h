@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <span>
 #include <string>
 #include <utility>
