@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <map>
 #include <stdexcept>
 
@@ -54,6 +55,31 @@ std::shared_ptr<BattleConfig> GoldenConfig(const GoldenBattle& battle, bool crea
     return GoldenFixtures().Config(GoldenTeam(battle.Player, true), GoldenTeam(battle.Enemy, false), battle.Seed,
                                    createDump, std::move(deck), drawLog);
 }
+
+// A run that throws (a fighter's fault stops the simulator and comes out of its run) leaves the battle's waits
+// pending on the performer, which is declared first and so outlives the battle: its views, let go last, would end
+// those waits and resume a dying fighter's loop into the battle already gone. Ended here instead, on the way out,
+// while the battle still stands, as the runner and the series end a failed battle; the run's own end resets the
+// performer where it did.
+class ResetWhenThrown {
+public:
+    explicit ResetWhenThrown(BattlePerfomer& performer) : performer(performer) {}
+    ResetWhenThrown(const ResetWhenThrown&) = delete;
+    ResetWhenThrown& operator=(const ResetWhenThrown&) = delete;
+    ~ResetWhenThrown()
+    {
+        if (std::uncaught_exceptions() == thrown) return;
+        try {
+            performer.Reset();
+        } catch (...) {
+            // The fault on its way out is the one to report.
+        }
+    }
+
+private:
+    BattlePerfomer& performer;
+    const int thrown = std::uncaught_exceptions();
+};
 
 // Ids of the form the dumps take, fixed per battle: the n-th battle of the table has the n-th.
 std::string GoldenId(const std::string& name)
@@ -258,6 +284,7 @@ std::string RecordGolden(const GoldenBattle& golden)
 {
     BattlePerformerWithLogs performer(GoldenTimings());
     Battle battle(GoldenConfig(golden, true));
+    ResetWhenThrown reset(performer.Performer());
     std::string text = RunAndDump(battle, performer, GoldenId(golden.Name));
     performer.Performer().Reset();
     return text;
@@ -269,6 +296,7 @@ GoldenReplay ReplayGolden(const std::string& dumpText)
     auto stored = Debug::BattleDump::Deserialize(dumpText, fixtures.MonsterLookup(), fixtures.StateLookup());
     BattlePerformerWithLogs performer(GoldenTimings(), stored);
     Battle battle(std::make_shared<BattleConfig>(stored->Config, true));
+    ResetWhenThrown reset(performer.Performer());
     GoldenReplay replay;
     replay.Rewritten = RunAndDump(battle, performer, stored->ID);
     replay.Differences = stored->Check(battle, false) + performer.ValidationErrors();
@@ -283,6 +311,7 @@ GoldenOutcome FightGoldenBare(const GoldenBattle& golden)
     // As the balance series fights: the draw log keeps only its count.
     auto config = GoldenConfig(golden, false, DrawLog::CountOnly);
     Battle battle(config);
+    ResetWhenThrown reset(performer);
     auto task = battle.Start(performer);
     simulator.Run();
     CheckEnded(task);
@@ -299,6 +328,7 @@ std::set<std::string> GoldenActs(const GoldenBattle& golden)
     Simulator simulator(false);
     BattlePerfomer performer(simulator, GoldenTimings());
     Battle battle(GoldenConfig(golden, false));
+    ResetWhenThrown reset(performer);
     auto acted = std::make_shared<std::set<std::string>>();
     std::vector<Engine::Subscription> subscriptions;
     auto task = battle.Start(performer);

@@ -415,7 +415,7 @@ Engine::Task<> Battle::SpawnedFighterStart(std::shared_ptr<CFighter> spawnedFigh
 }
 
 std::shared_ptr<FighterProjectile> Battle::CreateFighterProjectile(CFighter& target, bool isMelee,
-                                                                   FighterProjectile::Handler onHit, std::any data,
+                                                                   FighterProjectile::Handler onHit, ShotData data,
                                                                    FighterProjectile::Handler onMiss,
                                                                    std::shared_ptr<Projectiles> nextProjectiles)
 {

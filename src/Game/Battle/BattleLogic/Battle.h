@@ -107,7 +107,7 @@ public:
                                        Engine::CancellationToken cancellationToken);
 
     std::shared_ptr<FighterProjectile> CreateFighterProjectile(CFighter& target, bool isMelee,
-                                                               FighterProjectile::Handler onHit, std::any data,
+                                                               FighterProjectile::Handler onHit, ShotData data,
                                                                FighterProjectile::Handler onMiss,
                                                                std::shared_ptr<Projectiles> nextProjectiles);
     // The id of the next projectile made (ids are battle-wide, in the order the projectiles are made).

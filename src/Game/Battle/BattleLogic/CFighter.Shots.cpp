@@ -145,7 +145,7 @@ Engine::Task<bool> CFighter::Shot(const std::string& animation, std::shared_ptr<
 }
 
 std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(CFighter& target, bool isMelee, HitHandler&& onHit,
-                                                              bool showDefaultMiss, std::any&& data,
+                                                              bool showDefaultMiss, ShotData&& data,
                                                               HitHandler&& onMiss,
                                                               std::shared_ptr<Projectiles>&& nextProjectiles)
 {
@@ -166,7 +166,7 @@ std::shared_ptr<FighterProjectile> CFighter::CreateProjectile(const FighterShot&
 
 Engine::Task<bool> CFighter::OneShotInList(const std::string& animation, CFighter& target, bool isMelee,
                                            HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
-                                           std::any&& data, HitHandler&& whenShotMiss)
+                                           ShotData&& data, HitHandler&& whenShotMiss)
 {
     return HandOverShot(Performer(), *this, animation,
                         Projectiles::OneShot(CreateProjectile(target, isMelee, std::move(whenHit), true,
@@ -182,7 +182,7 @@ Engine::Task<bool> CFighter::OneShot(const std::string& animation, std::shared_p
 
 Engine::Task<bool> CFighter::ChainShot(const std::string& animation, CFighter& target, bool isMelee,
                                        HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
-                                       std::any&& data, HitHandler&& whenShotMiss)
+                                       ShotData&& data, HitHandler&& whenShotMiss)
 {
     auto projectile = CreateProjectile(target, isMelee, std::move(whenHit), true, std::move(data),
                                        std::move(whenShotMiss), Engine::MakePooled<Projectiles>());
@@ -280,14 +280,14 @@ Engine::Task<bool> CFighter::MultiShot(const std::string& animation, ProjectileT
 }
 
 void CFighter::ChainShotNext(Projectiles& nextProjectiles, CFighter& target, bool isMelee, HitHandler whenHit,
-                             std::any data)
+                             ShotData data)
 {
     nextProjectiles.AddNextTrackProjectiles({CreateProjectile(
         target, isMelee, std::move(whenHit), false, std::move(data), nullptr, Engine::MakePooled<Projectiles>())});
 }
 
 void CFighter::OneShotNext(Projectiles& nextProjectiles, CFighter& target, bool isMelee, HitHandler whenHit,
-                           std::any data)
+                           ShotData data)
 {
     nextProjectiles.AddNextTrackProjectiles(
         {CreateProjectile(target, isMelee, std::move(whenHit), false, std::move(data))});

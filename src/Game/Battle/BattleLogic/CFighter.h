@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -388,7 +387,7 @@ public:
     Engine::Task<bool> Shot(const std::string& animation, std::shared_ptr<Projectiles> projectiles,
                             Engine::CancellationToken cancellationToken);
     std::shared_ptr<FighterProjectile> CreateProjectile(CFighter& target, bool isMelee, HitHandler&& onHit,
-                                                        bool showDefaultMiss, std::any&& data = {},
+                                                        bool showDefaultMiss, ShotData&& data = {},
                                                         HitHandler&& onMiss = nullptr,
                                                         std::shared_ptr<Projectiles>&& nextProjectiles = nullptr);
     // The projectile of a shot its performer makes (`IBattlePerformer::ShootAtAsync`), this fighter showing its
@@ -430,7 +429,7 @@ public:
     // the line that hands the shot over.
     [[gnu::always_inline]] Engine::Task<bool> OneShot(const std::string& animation, CFighter& target, bool isMelee,
                                                       HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
-                                                      std::any&& data = {}, HitHandler&& whenShotMiss = nullptr)
+                                                      ShotData&& data = {}, HitHandler&& whenShotMiss = nullptr)
     {
         IBattlePerformer& performer = Performer();
         if (performer.KeepsShotLists())
@@ -443,7 +442,7 @@ public:
     Engine::Task<bool> OneShot(const std::string& animation, std::shared_ptr<Projectile> projectile,
                                Engine::CancellationToken cancellationToken);
     Engine::Task<bool> ChainShot(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
-                                 Engine::CancellationToken cancellationToken, std::any&& data = {},
+                                 Engine::CancellationToken cancellationToken, ShotData&& data = {},
                                  HitHandler&& whenShotMiss = nullptr);
     Engine::Task<bool> ShotUltimate(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
                                     Engine::CancellationToken cancellationToken, HitHandler&& whenShotMiss = nullptr);
@@ -475,9 +474,9 @@ public:
     Engine::Task<bool> MultiShot(const std::string& animation, ProjectileTrack projectiles,
                                  Engine::CancellationToken cancellationToken);
     void ChainShotNext(Projectiles& nextProjectiles, CFighter& target, bool isMelee, HitHandler whenHit,
-                       std::any data = {});
+                       ShotData data = {});
     void OneShotNext(Projectiles& nextProjectiles, CFighter& target, bool isMelee, HitHandler whenHit,
-                     std::any data = {});
+                     ShotData data = {});
     void MultiShotNext(Projectiles& nextProjectiles, const std::vector<CFighter*>& targets, bool isMelee,
                        HitHandler whenHit, bool showMiss);
     // The default miss display: this fighter shows "miss", positive when the target is a player fighter.
@@ -489,7 +488,7 @@ private:
 
     // OneShot for a performer that keeps no lists: the shooter makes the projectile and its list.
     Engine::Task<bool> OneShotInList(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
-                                     Engine::CancellationToken cancellationToken, std::any&& data,
+                                     Engine::CancellationToken cancellationToken, ShotData&& data,
                                      HitHandler&& whenShotMiss);
     // The same of MultiTrackShot.
     Engine::Task<bool> MultiTrackShotInList(const std::string& animation, std::span<const FighterShot> shots,

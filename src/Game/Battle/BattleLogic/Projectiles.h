@@ -19,6 +19,7 @@
 #include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
 #include "Game/Battle/BattleLogic/ProjectileHandler.h"
+#include "Game/Battle/BattleLogic/ShotData.h"
 #include "Game/Common/Hexes/Position.h"
 
 namespace Game::BattleLogic {
@@ -255,7 +256,7 @@ public:
     // the data of every projectile are moved once more, not twice.
     // Inline, forced so: a battle makes some 180, and a call of their own cost more than the moves it makes.
     [[gnu::always_inline]] FighterProjectile(std::int64_t id, CFighter& target, bool isMelee, Handler&& onHit,
-                                             std::any&& data, Handler&& onMiss,
+                                             ShotData&& data, Handler&& onMiss,
                                              std::shared_ptr<BattleLogic::Projectiles>&& nextProjectiles)
         : TargetProjectile(id, &target, std::move(nextProjectiles)), IsMelee(isMelee), Data(std::move(data)),
           onHit(std::move(onHit)), onMiss(std::move(onMiss))
@@ -266,7 +267,7 @@ public:
     // Made anew in place, as the constructor makes it, for a shooter's next shot: the old handlers and data go
     // here, as they would have gone with the projectile when that shot replaced it.
     [[gnu::always_inline]] void Renew(std::int64_t newId, CFighter& target, bool isMelee, Handler&& hit,
-                                      std::any&& data, Handler&& miss, CFighter* shooter)
+                                      ShotData&& data, Handler&& miss, CFighter* shooter)
     {
         Projectile::Renew(newId);
         Target = &target;
@@ -296,7 +297,7 @@ public:
     const std::optional<Position>& TargetPosition() const { return targetPosition; }
     // Set again only when the projectile is renewed.
     bool IsMelee;
-    std::any Data;
+    ShotData Data;
     std::string ToString() const;
 
 private:
@@ -318,7 +319,7 @@ struct FighterShot {
     CFighter* target = nullptr;
     bool isMelee = false;
     FighterProjectile::Handler* onHit = nullptr;
-    std::any* data = nullptr;
+    ShotData* data = nullptr;
     FighterProjectile::Handler* onMiss = nullptr;
     bool showMiss = true;
 };

@@ -8,6 +8,8 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Game/Battle/BattleLogic/Battle.h"
@@ -298,15 +300,15 @@ TEST_F(ProjectilesTest, ARenewedProjectileIsTheOneANewShotWouldMakeUnderTheNextI
         CFighter::HitHandler oldHit = [&hits, held = std::move(oldCapture)](FighterProjectile&) {
             hits.push_back(*held);
         };
-        std::any oldData = 1;
+        ShotData oldData = 1;
         CFighter::HitHandler noMiss;
         auto projectile = shooter.CreateProjectile(FighterShot{&oldTarget, c.wasMelee, &oldHit, &oldData, &noMiss});
         projectile->Start({});
         projectile->OnHit();
         ASSERT_EQ(hits, std::vector<int>{7});
 
-        CFighter::HitHandler newHit = [&hits](FighterProjectile& p) { hits.push_back(std::any_cast<int>(p.Data)); };
-        std::any newData = 2;
+        CFighter::HitHandler newHit = [&hits](FighterProjectile& p) { hits.push_back(p.Data.Get<int>()); };
+        ShotData newData = 2;
         shooter.RenewProjectile(*projectile, FighterShot{&newTarget, c.isMelee, &newHit, &newData, &noMiss});
         // The old handler went with the renewal; ids 0 and 1 are the first projectile's and the renewed one's.
         EXPECT_TRUE(oldHeld.expired());
@@ -352,7 +354,7 @@ TEST_F(ProjectilesTest, AShotMadeAnewRenewsEachTracksLandedProjectileAndMakesThe
         CFighter& shooter = b->Fighter(1);
         CFighter& target = b->Fighter(2);
         CFighter::HitHandler none;
-        std::any noData;
+        ShotData noData;
         const FighterShot old{&target, true, &none, &noData, &none};
         ProjectileTrack made;
         std::vector<std::weak_ptr<IProjectile>> olds;
@@ -365,7 +367,7 @@ TEST_F(ProjectilesTest, AShotMadeAnewRenewsEachTracksLandedProjectileAndMakesThe
 
         const std::size_t tracks = c.renewed.size();
         std::vector<CFighter::HitHandler> hits(tracks);
-        std::vector<std::any> data(tracks);
+        std::vector<ShotData> data(tracks);
         std::vector<FighterShot> shots;
         for (std::size_t i = 0; i < tracks; ++i) shots.push_back({&target, false, &hits[i], &data[i], &none});
         list->SetTracks(shooter, shots);
@@ -634,5 +636,42 @@ TEST(ProjectilesRefillTest, AListMadeAnewHoldsTheNewShotOnlyAndLetsTheLastOneGoI
         EXPECT_EQ(TracksOf(*shot), expectedTracks);
         EXPECT_EQ(shot->Get(c.afterCount), nullptr);
         EXPECT_EQ(shot->AsBattleList(), shot.get());
+    }
+}
+
+// A shot's data reads back only as the very type it was given, as a std::any does: an int is no float, a pointer to
+// tags no pointer to const tags, and nothing is no type at all.
+TEST(ShotDataTest, ReadsBackOnlyAsTheTypeItWasGiven)
+{
+    Game::BattleCommon::Tags tags;
+    struct Case {
+        const char* name;
+        ShotData data;
+        std::optional<int> asInt;
+        std::optional<float> asFloat;
+        const Game::BattleCommon::Tags* asConstTags;
+    };
+    const Case cases[] = {
+        {"nothing", {}, std::nullopt, std::nullopt, nullptr},
+        {"an int", 7, 7, std::nullopt, nullptr},
+        {"a float", 0.8f, std::nullopt, 0.8f, nullptr},
+        {"const tags", &std::as_const(tags), std::nullopt, std::nullopt, &tags},
+        {"tags", &tags, std::nullopt, std::nullopt, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShotData copy = c.data;
+        EXPECT_EQ(copy.has_value(), std::string_view(c.name) != "nothing");
+        const int* asInt = copy.TryGet<int>();
+        EXPECT_EQ(asInt ? std::optional<int>(*asInt) : std::nullopt, c.asInt);
+        const float* asFloat = copy.TryGet<float>();
+        EXPECT_EQ(asFloat ? std::optional<float>(*asFloat) : std::nullopt, c.asFloat);
+        auto* const* asConstTags = copy.TryGet<const Game::BattleCommon::Tags*>();
+        EXPECT_EQ(asConstTags ? *asConstTags : nullptr, c.asConstTags);
+        if (c.asInt) {
+            EXPECT_EQ(copy.Get<int>(), *c.asInt);
+        } else {
+            EXPECT_THROW((void)copy.Get<int>(), std::bad_any_cast);
+        }
     }
 }

@@ -366,8 +366,8 @@ TEST_F(BattlePerfomerTest, AShotAtAFighterRenewsTheLandedProjectileUnlessAFlight
     std::vector<int> hits;
     CFighter::HitHandler noMiss;
     const auto shoot = [&](int value) {
-        CFighter::HitHandler hit = [&hits](FighterProjectile& p) { hits.push_back(std::any_cast<int>(p.Data)); };
-        std::any data = value;
+        CFighter::HitHandler hit = [&hits](FighterProjectile& p) { hits.push_back(p.Data.Get<int>()); };
+        ShotData data = value;
         (void)performer.ShootAtAsync(Fighter(2), "atk_r1", FighterShot{&Fighter(101), false, &hit, &data, &noMiss}, {});
     };
     FighterView& view = performer.GetFighterView(Fighter(2));

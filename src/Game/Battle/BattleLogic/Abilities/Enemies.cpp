@@ -40,8 +40,7 @@ void BanditMeleeAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     const bool applied = Damage::Create(Owner(), target, damageTags(), DamageParameters()).Apply();
-    // An unmarked hit carries nothing, and asking an empty value for a type would compare the types' names.
-    if (applied && projectile.Data.has_value() && std::any_cast<BleedingMark>(&projectile.Data))
+    if (applied && projectile.Data.TryGet<BleedingMark>())
         StateUtils::CreateBleedingState(Owner(), target, Args())->Apply();
 }
 
@@ -79,7 +78,7 @@ Engine::Task<bool> BanditBullAbility::Attack(CFighter& target, Engine::Cancellat
     const int light = total - heavy;
     const auto hit = [this](FighterProjectile& projectile) { DoDamage(projectile); };
     HitHandler hits[] = {hit, hit};
-    std::any parts[] = {light, heavy};
+    ShotData parts[] = {light, heavy};
     HitHandler noMiss;
     const FighterShot shots[] = {{&target, true, &hits[0], &parts[0], &noMiss},
                                  {&target, true, &hits[1], &parts[1], &noMiss}};
@@ -89,7 +88,7 @@ Engine::Task<bool> BanditBullAbility::Attack(CFighter& target, Engine::Cancellat
 
 void BanditBullAbility::DoDamage(FighterProjectile& projectile)
 {
-    Damage damage(Owner(), projectile.GetTarget(), std::any_cast<int>(projectile.Data), damageTags());
+    Damage damage(Owner(), projectile.GetTarget(), projectile.Data.Get<int>(), damageTags());
     damage.Apply();
 }
 

@@ -34,7 +34,7 @@ Engine::Task<bool> BanditMeleeToxicAbility::Attack(CFighter& target, Engine::Can
 void BanditMeleeToxicAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    const auto variance = std::any_cast<DoDamageVariance>(projectile.Data);
+    const auto variance = projectile.Data.Get<DoDamageVariance>();
     const float multiplier = variance == DoDamageVariance::Full ? 1.0f : 0.5f;
     const bool applied = Damage::Create(Owner(), target, damageTags(), DamageParameters(), multiplier).Apply();
     if (variance == DoDamageVariance::Half || !applied) return;

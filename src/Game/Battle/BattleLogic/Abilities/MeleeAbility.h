@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <span>
 #include <string>
 #include <utility>
@@ -35,14 +34,14 @@ protected:
     // calls that only passes the shot on cost more than the line.
     [[gnu::always_inline]] Engine::Task<bool> OneShot(const std::string& animation, CFighter& target,
                                                       HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
-                                                      std::any&& data = {})
+                                                      ShotData&& data = {})
     {
         return Owner().OneShot(animation, target, true, std::move(whenHit), std::move(cancellationToken),
                                std::move(data));
     }
     // With a random attack variant.
     [[gnu::always_inline]] Engine::Task<bool> OneShot(CFighter& target, HitHandler&& whenHit,
-                                                      Engine::CancellationToken cancellationToken, std::any&& data = {})
+                                                      Engine::CancellationToken cancellationToken, ShotData&& data = {})
     {
         return Owner().OneShot(GetAttackVariant(), target, true, std::move(whenHit), std::move(cancellationToken),
                                std::move(data));
@@ -86,7 +85,7 @@ protected:
     // Inline into the attacks, as the melee shots are.
     [[gnu::always_inline]] Engine::Task<bool> OneShot(const std::string& animation, CFighter& target,
                                                       HitHandler&& whenHit, Engine::CancellationToken cancellationToken,
-                                                      std::any&& data = {})
+                                                      ShotData&& data = {})
     {
         return Owner().OneShot(animation, target, false, std::move(whenHit), std::move(cancellationToken),
                                std::move(data));

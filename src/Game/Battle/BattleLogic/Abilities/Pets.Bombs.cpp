@@ -1,5 +1,7 @@
 #include "Game/Battle/BattleLogic/Abilities/Pets.Bombs.h"
 
+#include <utility>
+
 #include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Abilities/Pets.h"
 #include "Game/Battle/BattleLogic/BRandom.h"
@@ -103,7 +105,7 @@ BattleCommon::Tags AutomaticTurnAbility::DamageTags() const
 Engine::Task<bool> AutomaticTurnAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     const auto hit = [this](FighterProjectile& projectile) {
-        const bool aimed = std::any_cast<bool>(projectile.Data);
+        const bool aimed = projectile.Data.Get<bool>();
         Damage::Create(Owner(), projectile.GetTarget(), aimed ? damageTags() : aoeTags, DamageParameters(), 0.2f)
             .Apply();
     };
@@ -137,24 +139,25 @@ Engine::Task<bool> FireBombAbility::Attack(const std::vector<CFighter*>& targets
 {
     return Owner().ChainShot(
         Kind(), *targets.front(), false, [this](FighterProjectile& projectile) { DoDamage(projectile); },
-        std::move(cancellationToken), damageTags());
+        std::move(cancellationToken), &damageTags());
 }
 
 void FireBombAbility::DoDamage(FighterProjectile& projectile)
 {
     DoForTarget(projectile);
+    // The neighbours' hits read a pointer to const tags: a shot's data is read as the type it was given.
     ProjectileTrack track;
     for (CFighter* neighbour : AliveNeighbours(Board(), projectile.GetTarget()))
         track.push_back(GetBattle().CreateFighterProjectile(
-            *neighbour, true, [this](FighterProjectile& next) { DoForTarget(next); }, neighboursTags, nullptr,
-            nullptr));
+            *neighbour, true, [this](FighterProjectile& next) { DoForTarget(next); }, &std::as_const(neighboursTags),
+            nullptr, nullptr));
     projectile.nextProjectiles->AddNextTrackProjectiles(std::move(track));
 }
 
 void FireBombAbility::DoForTarget(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, std::any_cast<Tags>(projectile.Data), DamageParameters()).Apply()) return;
+    if (!Damage::Create(Owner(), target, *projectile.Data.Get<const Tags*>(), DamageParameters()).Apply()) return;
     if (Owner().CanApplyState(target, 0.99f)) StateUtils::CreateFireState(Owner(), target, Args())->Apply();
 }
 

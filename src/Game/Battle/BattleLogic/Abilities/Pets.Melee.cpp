@@ -37,7 +37,7 @@ Engine::Task<bool> PunchAbility::Attack(CFighter& target, Engine::CancellationTo
     const int first = Damage::Round(static_cast<double>(total) * 0.8);
     HitHandler hits[] = {[this](FighterProjectile& projectile) { DoDamage(projectile); },
                          [this](FighterProjectile& projectile) { DoLittleDamage(projectile); }};
-    std::any parts[] = {first, total - first};
+    ShotData parts[] = {first, total - first};
     HitHandler noMiss;
     const FighterShot shots[] = {{&target, true, &hits[0], &parts[0], &noMiss},
                                  {&target, true, &hits[1], &parts[1], &noMiss}};
@@ -47,14 +47,14 @@ Engine::Task<bool> PunchAbility::Attack(CFighter& target, Engine::CancellationTo
 void PunchAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    if (!Damage::Create(Owner(), target, damageTags(), std::any_cast<int>(projectile.Data)).Apply()) return;
+    if (!Damage::Create(Owner(), target, damageTags(), projectile.Data.Get<int>()).Apply()) return;
     if (hitProbability && Owner().CanApplyState(target, *hitProbability))
         States::PlayAnimation::Hit(Owner(), target, std::nullopt)->Apply();
 }
 
 void PunchAbility::DoLittleDamage(FighterProjectile& projectile)
 {
-    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), std::any_cast<int>(projectile.Data)).Apply();
+    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), projectile.Data.Get<int>()).Apply();
 }
 
 // ---- RazorAbility ----
@@ -96,7 +96,7 @@ Engine::Task<bool> RazorAbility::Attack(CFighter& target, Engine::CancellationTo
 void RazorAbility::OnHit(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    const auto kind = std::any_cast<DamageKind>(projectile.Data);
+    const auto kind = projectile.Data.Get<DamageKind>();
     const Tags& tags = kind == DamageKind::Neighbour ? neighboursTags : damageTags();
     const float multiplier = kind == DamageKind::Little ? 0.2f : (kind == DamageKind::Normal ? 0.8f : 1.0f);
     if (!Damage::Create(Owner(), target, tags, DamageParameters(), multiplier).Apply() || kind == DamageKind::Little)
@@ -128,8 +128,7 @@ void VampireBiteAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& owner = Owner();
     CFighter& target = projectile.GetTarget();
-    // A whole bite carries nothing, and asking an empty value for a type would compare the types' names.
-    const float* part = projectile.Data.has_value() ? std::any_cast<float>(&projectile.Data) : nullptr;
+    const float* part = projectile.Data.TryGet<float>();
     const float multiplier = part ? *part : 1.0f;
     const auto mutants = owner.GetStates<States::VampireMutant>();
     const BattleCommon::VariadicArgs& damageArgs = mutants.empty() ? Args() : mutants.front()->DamageArgs();
@@ -162,7 +161,7 @@ void ElectroStickAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& owner = Owner();
     CFighter& target = projectile.GetTarget();
-    const auto data = std::any_cast<ProjectileData>(projectile.Data);
+    const auto data = projectile.Data.Get<ProjectileData>();
     if (!Damage::Create(owner, target, damageTags(), DamageParameters(), data.DamageMultiplier).Apply() ||
         !data.ApplyState)
         return;
@@ -182,13 +181,13 @@ FlamethrowerAbility::FlamethrowerAbility(std::shared_ptr<const IAbilityData> dat
 Engine::Task<bool> FlamethrowerAbility::Attack(CFighter& target, Engine::CancellationToken cancellationToken)
 {
     HitHandler hits[ShootsNumber];
-    std::any flames[ShootsNumber];
+    ShotData flames[ShootsNumber];
     HitHandler noMiss;
     FighterShot shots[ShootsNumber];
     for (int flame = 1; flame <= ShootsNumber; ++flame) {
         const auto i = static_cast<std::size_t>(flame - 1);
         hits[i] = [this](FighterProjectile& projectile) { OnMainHit(projectile); };
-        flames[i].emplace<int>(flame);
+        flames[i] = flame;
         shots[i] = {&target, true, &hits[i], &flames[i], &noMiss};
     }
     const std::string& variant = GetAttackVariant();
@@ -208,7 +207,7 @@ inline bool FlamethrowerAbility::KnownWithoutAllies(const CFighter& target) cons
 void FlamethrowerAbility::OnMainHit(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    const bool withState = std::any_cast<int>(projectile.Data) == ShootsNumber;
+    const bool withState = projectile.Data.Get<int>() == ShootsNumber;
     DoDamage(target, damageTags(), withState);
     if (KnownWithoutAllies(target)) return;
     const HexBoard& board = Board();

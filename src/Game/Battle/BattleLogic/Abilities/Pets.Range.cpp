@@ -37,7 +37,7 @@ Engine::Task<bool> BlasterAbility::Attack(CFighter& target, Engine::Cancellation
 void BlasterAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
-    const int part = std::any_cast<int>(projectile.Data);
+    const int part = projectile.Data.Get<int>();
     const std::optional<float> multiplier = part == 1 ? std::nullopt : std::optional<float>(part == 2 ? 0.3f : 0.7f);
     if (!Damage::Create(Owner(), target, damageTags(), DamageParameters(), multiplier).Apply() || part == 2) return;
     const auto probability = Args().TryGetFloat("poison_probability");
@@ -71,8 +71,7 @@ void SniperShotAbility::DoDamage(FighterProjectile& projectile)
 {
     CFighter& target = projectile.GetTarget();
     Damage damage = Damage::Create(Owner(), target, damageTags(), DamageParameters());
-    // An ordinary shot carries nothing, and asking an empty value for a type would compare the types' names.
-    auto* const* fatal = projectile.Data.has_value() ? std::any_cast<Passives::FatalShot*>(&projectile.Data) : nullptr;
+    auto* const* fatal = projectile.Data.TryGet<Passives::FatalShot*>();
     if (fatal && (*fatal)->Activated) {
         damage.CriticalDamageFactor = (*fatal)->Args().GetFloat("damage_multiplier");
         damage.CriticalProbabilityModificator = 1;

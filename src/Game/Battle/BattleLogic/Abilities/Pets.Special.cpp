@@ -148,14 +148,13 @@ Engine::Task<bool> FlyingHammerAbility::Attack(const std::vector<CFighter*>& tar
     auto self = owner.shared_from_this();
     CFighter& target = *targets.front();
     Engine::TaskCompletionSource<> returned;
-    const auto onReturned = [](FighterProjectile& projectile) {
-        std::any_cast<Engine::TaskCompletionSource<>&>(projectile.Data).TrySetResult();
-    };
-    auto hammerBack = GetBattle().CreateFighterProjectile(owner, false, onReturned, returned, onReturned, nullptr);
+    // The return's handlers hold the source they complete: a projectile may outlive this routine.
+    const auto onReturned = [returned](FighterProjectile&) mutable { returned.TrySetResult(); };
+    auto hammerBack = GetBattle().CreateFighterProjectile(owner, false, onReturned, {}, onReturned, nullptr);
     auto follow = Engine::MakePooled<Projectiles>();
     follow->AddNextTrackProjectiles({hammerBack});
     auto hammer = GetBattle().CreateFighterProjectile(
-        target, false, [this](FighterProjectile& projectile) { DoDamage(projectile); }, returned, nullptr, follow);
+        target, false, [this](FighterProjectile& projectile) { DoDamage(projectile); }, {}, nullptr, follow);
     const bool shot = co_await owner.Shot("flying_hammer_p1", Projectiles::OneShot(hammer), cancellationToken);
     if (!hammer->Started()) co_return shot;
     owner.PlayIdle();

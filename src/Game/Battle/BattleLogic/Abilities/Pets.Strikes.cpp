@@ -52,7 +52,7 @@ Engine::Task<bool> DjebAbility::Attack(CFighter& target, Engine::CancellationTok
     const int first = Damage::Round(static_cast<double>(total) * 0.8);
     HitHandler hits[] = {[this](FighterProjectile& projectile) { DoDamageAndHeal(projectile); },
                          [this](FighterProjectile& projectile) { DoDamage(projectile); }};
-    std::any parts[] = {first, total - first};
+    ShotData parts[] = {first, total - first};
     HitHandler noMiss;
     const FighterShot shots[] = {{&target, true, &hits[0], &parts[0], &noMiss, false},
                                  {&target, true, &hits[1], &parts[1], &noMiss}};
@@ -63,7 +63,7 @@ void DjebAbility::DoDamageAndHeal(FighterProjectile& projectile)
 {
     CFighter& owner = Owner();
     const bool applied =
-        Damage::Create(owner, projectile.GetTarget(), damageTags(), std::any_cast<int>(projectile.Data)).Apply();
+        Damage::Create(owner, projectile.GetTarget(), damageTags(), projectile.Data.Get<int>()).Apply();
     if (!healProbability || !applied) return;
     if (Random().Range() < static_cast<double>(*healProbability)) {
         if (!heal) heal = Args().GetInt("heal");
@@ -73,7 +73,7 @@ void DjebAbility::DoDamageAndHeal(FighterProjectile& projectile)
 
 void DjebAbility::DoDamage(FighterProjectile& projectile)
 {
-    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), std::any_cast<int>(projectile.Data)).Apply();
+    Damage::Create(Owner(), projectile.GetTarget(), damageTags(), projectile.Data.Get<int>()).Apply();
 }
 
 // ---- TortoiseShellAbility ----
