@@ -230,7 +230,7 @@ Engine::Task<> DefaultAbility::RefillEndurance(Engine::CancellationToken cancell
 // It runs at every tick of every rest: a tick that only adds makes no call, and any other goes on in DoRefill.
 void DefaultAbility::RestHold::Refill::OnTick(float seconds)
 {
-    if (ended || token->IsCancellationRequested()) return;
+    if (token->IsCancellationRequested()) return;
     if (ability->Owner().TryRefillEnduranceQuietly(static_cast<std::int64_t>(seconds * 1000.0f))) return;
     ability->DoRefill(seconds, *this);
 }
@@ -242,7 +242,8 @@ void DefaultAbility::DoRefill(float dt, RestHold::Refill& refill)
     if (!Owner().RefillEndurance(static_cast<std::int64_t>(dt * 1000.0f))) return;
     CancelRestState();
     EState = EnduranceState::Spend;
-    refill.ended = true;
+    // No tick reaches an ended rest, whenever the frame that keeps it resumes.
+    refill.StopListening();
     refill.tiredness->Stop();
 }
 

@@ -114,8 +114,8 @@ private:
     void EndAttack(CFighter& target);
 
     // What a rest keeps while its animation plays: the stop that ends the animation when the endurance is full and
-    // the listener that refills it at every tick, which stops first, however the frame that keeps them ends. The
-    // refill is over once the rest ended or its action was cancelled, as the animation is.
+    // the listener that refills it at every tick, which stops first, however the frame that keeps them ends, and
+    // at the rest's end. The refill is over once its action is cancelled, as the animation is.
     struct RestHold {
         RestHold() = default;
         RestHold(const RestHold&) = delete;
@@ -126,7 +126,6 @@ private:
             AnimationStop* tiredness = nullptr;
             // The action's token, which the frame that keeps the hold keeps too.
             const Engine::CancellationToken* token = nullptr;
-            bool ended = false;
         };
         AnimationStop tiredness;
         Refill refill;
