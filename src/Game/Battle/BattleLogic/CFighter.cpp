@@ -297,6 +297,19 @@ Engine::Task<bool> CFighter::PlayAnimationAsync(const std::string& animation,
     return Performer().PlayAnimationAsync(*this, animation, std::move(cancellationToken), force);
 }
 
+Engine::CancellationToken AnimationStop::Linked(const Engine::CancellationToken& token)
+{
+    source = Engine::CancellationTokenSource::CreateLinkedTokenSource({token});
+    return source->Token();
+}
+
+Engine::Task<bool> IBattlePerformer::PlayStoppableAnimationAsync(CFighter& fighter, const std::string& animation,
+                                                                 const Engine::CancellationToken& cancellationToken,
+                                                                 AnimationStop& stop)
+{
+    return PlayAnimationAsync(fighter, animation, stop.Linked(cancellationToken), true);
+}
+
 void CFighter::PlayAdditionalAnimation(const std::string& animation)
 {
     Performer().PlayAdditionalAnimation(*this, animation);

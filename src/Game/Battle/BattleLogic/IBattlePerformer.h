@@ -12,6 +12,7 @@
 #include "Engine/Reactive/IDisposable.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Battle/BattleLogic/AnimationStop.h"
 #include "Game/Battle/BattleLogic/BattleForward.h"
 #include "Game/Common/Hexes/Position.h"
 #include "Game/Subsystems/Tickable/ITimer.h"
@@ -133,6 +134,11 @@ public:
     // the name are read during the call only, as in the shots: a rest plays its animation at every pause.
     virtual Engine::Task<bool> PlayAnimationAsync(CFighter& fighter, const std::string& animation,
                                                   Engine::CancellationToken cancellationToken, bool force) = 0;
+    // The same, forced, for a play its caller may also end by `stop` (see AnimationStop); the token is read during
+    // the call only. Unless overridden it plays on a source linked to the token.
+    virtual Engine::Task<bool> PlayStoppableAnimationAsync(CFighter& fighter, const std::string& animation,
+                                                           const Engine::CancellationToken& cancellationToken,
+                                                           AnimationStop& stop);
     // Plays the attack animation and launches the shot's projectiles, whose handlers run as they land; true
     // when the shot ran to its end. The animation's name is read during the call only (an ability's kept name
     // goes in without a copy at every shot), as the debug texts are.

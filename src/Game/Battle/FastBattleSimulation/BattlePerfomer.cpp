@@ -314,6 +314,19 @@ Engine::Task<bool> BattlePerfomer::PlayAnimationAsync(CFighter& fighter, const s
     return GetFighterView(fighter).PlayAnimationAsync(*simulator, animation, token, force);
 }
 
+Engine::Task<bool> BattlePerfomer::PlayStoppableAnimationAsync(CFighter& fighter, const std::string& animation,
+                                                               const Engine::CancellationToken& cancellationToken,
+                                                               BattleLogic::AnimationStop& stop)
+{
+    FighterView& view = GetFighterView(fighter);
+    auto task = view.PlayAnimationAsync(*simulator, animation, cancellationToken, true);
+    // The set's current player is the one just started, unless the play ended inside the call (a token cancelled
+    // already); then there is nothing to stop. The set's table keeps the player as long as the performer lives.
+    if (Animations::IAnimationPlayer* player = view.AnimationsSet().Current())
+        stop.Set([](void* playing) { static_cast<Animations::IAnimationPlayer*>(playing)->Stop(); }, player);
+    return task;
+}
+
 namespace {
 
 // The list of tracks of a view's argument that nothing but the argument holds, when it is the battle's own list.

@@ -102,6 +102,10 @@ public:
     void PlayAnimation(BattleLogic::CFighter& fighter, const std::string& animation) override;
     Engine::Task<bool> PlayAnimationAsync(BattleLogic::CFighter& fighter, const std::string& animation,
                                           Engine::CancellationToken cancellationToken, bool force) override;
+    // The play's stop is its player's own, as the token's cancellation would reach it: no source is linked.
+    Engine::Task<bool> PlayStoppableAnimationAsync(BattleLogic::CFighter& fighter, const std::string& animation,
+                                                   const Engine::CancellationToken& cancellationToken,
+                                                   BattleLogic::AnimationStop& stop) override;
     Engine::Task<bool> ShootAsync(BattleLogic::CFighter& fighter, const std::string& animation,
                                   std::shared_ptr<BattleLogic::IProjectiles> projectiles,
                                   Engine::CancellationToken cancellationToken) override;

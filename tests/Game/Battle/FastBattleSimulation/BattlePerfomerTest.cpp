@@ -56,6 +56,24 @@ protected:
     Battle battle;
 };
 
+// A performer that leaves a stoppable play to the interface's own way: a source linked to the caller's token.
+class LinkedStopPerformer final : public BattlePerfomer {
+public:
+    using BattlePerfomer::BattlePerfomer;
+    Engine::Task<bool> PlayStoppableAnimationAsync(CFighter& fighter, const std::string& animation,
+                                                   const Engine::CancellationToken& token, AnimationStop& stop) override
+    {
+        return IBattlePerformer::PlayStoppableAnimationAsync(fighter, animation, token, stop);
+    }
+};
+
+// The play's end as "<ms after `start`> <result>".
+Engine::Task<> NoteEnd(Engine::Task<bool> play, const Simulator& simulator, std::int64_t start, std::string& end)
+{
+    const bool done = co_await play;
+    end = std::to_string(simulator.CurrentTime() - start) + (done ? " true" : " false");
+}
+
 } // namespace
 
 TEST_F(BattlePerfomerTest, ATickSubscriptionWithAnExpectedEndBringsTheClockThere)
@@ -558,4 +576,46 @@ TEST(ShippedTimingsTest, AShotWhoseProjectileFiresFollowUpsNeedsOneWithADeathAni
     EXPECT_NE(std::find(errors.begin(), errors.end(),
                         "un_boom_boom: atk_r2: its projectile has no death animation to fire the follow-ups"),
               errors.end());
+}
+
+// A play its caller may stop ends at its stop as at its token's cancellation, whichever comes first, the same on the
+// headless performer's own stop and on a source linked to the token; a stop after the end stops nothing. The bear's
+// hit lasts 351 ms.
+TEST_F(BattlePerfomerTest, AStoppablePlayEndsAtItsStopOrItsTokensCancellationWhicheverComesFirst)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> stopAt;
+        std::optional<std::int64_t> cancelAt;
+        std::string end;
+    };
+    const std::vector<Case> cases{
+        {"neither", std::nullopt, std::nullopt, "351 true"},
+        {"stopped", 100, std::nullopt, "100 false"},
+        {"cancelled", std::nullopt, 100, "100 false"},
+        {"cancelled, then stopped", 200, 100, "100 false"},
+        {"stopped, then cancelled", 100, 200, "100 false"},
+        {"stopped after its end", 400, std::nullopt, "351 true"},
+        {"cancelled before it began", std::nullopt, 0, "0 false"},
+    };
+    ActivateAll();
+    LinkedStopPerformer linked{simulator, TestSupport::ProjectDataContainer()};
+    for (const auto& fighter : battle.Fighters())
+        ASSERT_TRUE(linked.ActivateFighterAsync(fighter, {}, true, {}, {}).IsCompleted());
+    for (IBattlePerformer* way :
+         {static_cast<IBattlePerformer*>(&performer), static_cast<IBattlePerformer*>(&linked)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (way == &performer ? ", own stop" : ", linked source"));
+            Engine::CancellationTokenSource source;
+            if (c.cancelAt == std::int64_t{0}) source.Cancel();
+            AnimationStop stop;
+            std::string end;
+            auto noted = NoteEnd(way->PlayStoppableAnimationAsync(Fighter(1), "hit", source.Token(), stop), simulator,
+                                 simulator.CurrentTime(), end);
+            if (c.stopAt) simulator.ScheduleAction(*c.stopAt, [&] { stop.Stop(); });
+            if (c.cancelAt && *c.cancelAt > 0) simulator.ScheduleAction(*c.cancelAt, [&] { source.Cancel(); });
+            simulator.Run();
+            EXPECT_EQ(end, c.end);
+        }
+    }
 }

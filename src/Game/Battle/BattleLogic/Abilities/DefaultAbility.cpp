@@ -206,18 +206,18 @@ Engine::Task<bool> DefaultAbility::StartRefillEnduranceAfter(Engine::Task<bool> 
 Engine::Task<bool> DefaultAbility::Rest(RestHold& hold, const Engine::CancellationToken& cancellationToken)
 {
     CFighter& owner = Owner();
-    hold.tiredness = Engine::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken});
-    // The refill reaches the source and this ability by plain pointers: the hold's listener stops whenever the
-    // frame that keeps it ends, resumed or destroyed, and before the source goes; that frame holds the fighter,
-    // which owns this ability.
+    // The refill reaches this ability, the stop and the token by plain pointers: the hold's listener stops whenever
+    // the frame that keeps it and the token ends, resumed or destroyed, and before the stop goes; that frame holds
+    // the fighter, which owns this ability.
     IBattlePerformer& performer = owner.Performer();
     // The tick's name is a debug text: made (once per fighter) only for a performer that reads it.
     const std::string_view reason = performer.ReadsDebugTexts() ? std::string_view(owner.RestReason()) : "";
     hold.refill.ability = this;
-    hold.refill.source = hold.tiredness.get();
+    hold.refill.tiredness = &hold.tiredness;
+    hold.refill.token = &cancellationToken;
     performer.ListenTicks(hold.refill, reason);
     owner.PlayAdditionalAnimation(std::string(RecoveryEffect));
-    return owner.PlayAnimationAsync(std::string(TiredAnimation), hold.tiredness->Token(), true);
+    return performer.PlayStoppableAnimationAsync(owner, std::string(TiredAnimation), cancellationToken, hold.tiredness);
 }
 
 Engine::Task<> DefaultAbility::RefillEndurance(Engine::CancellationToken cancellationToken)
@@ -230,18 +230,21 @@ Engine::Task<> DefaultAbility::RefillEndurance(Engine::CancellationToken cancell
 // It runs at every tick of every rest: a tick that only adds makes no call, and any other goes on in DoRefill.
 void DefaultAbility::RestHold::Refill::OnTick(float seconds)
 {
-    if (source->IsCancellationRequested()) return;
+    if (token->IsCancellationRequested()) return;
     if (ability->Owner().TryRefillEnduranceQuietly(static_cast<std::int64_t>(seconds * 1000.0f))) return;
-    ability->DoRefill(seconds, *source);
+    ability->DoRefill(seconds, *this);
 }
 
-void DefaultAbility::DoRefill(float dt, Engine::CancellationTokenSource& tiredness)
+// The rest's end stops its animation in one call, as the cancellation of its action would: the routine that awaits it
+// resumes inside the stop.
+void DefaultAbility::DoRefill(float dt, RestHold::Refill& refill)
 {
-    if (tiredness.IsCancellationRequested()) return;
     if (!Owner().RefillEndurance(static_cast<std::int64_t>(dt * 1000.0f))) return;
     CancelRestState();
     EState = EnduranceState::Spend;
-    tiredness.Cancel();
+    // No tick reaches an ended rest, whenever the frame that keeps it resumes.
+    refill.StopListening();
+    refill.tiredness->Stop();
 }
 
 void DefaultAbility::CancelRestState()

@@ -10,6 +10,7 @@
 
 #include "Engine/Tasks/ValueOrTask.h"
 #include "Game/Battle/BattleLogic/Abilities/Ability.h"
+#include "Game/Battle/BattleLogic/AnimationStop.h"
 #include "Game/Battle/BattleLogic/TargetsProvider.h"
 #include "Game/Subsystems/Tickable/TickListener.h"
 
@@ -112,8 +113,9 @@ private:
     // The attack's end: its listeners, the endurance it costs and the team's mana.
     void EndAttack(CFighter& target);
 
-    // What a rest keeps while its animation plays: the source that ends the animation and the listener that
-    // refills the endurance at every tick, which stops first, however the frame that keeps them ends.
+    // What a rest keeps while its animation plays: the stop that ends the animation when the endurance is full and
+    // the listener that refills it at every tick, which stops first, however the frame that keeps them ends, and
+    // at the rest's end. The refill is over once its action is cancelled, as the animation is.
     struct RestHold {
         RestHold() = default;
         RestHold(const RestHold&) = delete;
@@ -121,9 +123,11 @@ private:
         struct Refill final : TickListener {
             void OnTick(float seconds) override;
             DefaultAbility* ability = nullptr;
-            Engine::CancellationTokenSource* source = nullptr;
+            AnimationStop* tiredness = nullptr;
+            // The action's token, which the frame that keeps the hold keeps too.
+            const Engine::CancellationToken* token = nullptr;
         };
-        std::unique_ptr<Engine::CancellationTokenSource> tiredness;
+        AnimationStop tiredness;
         Refill refill;
     };
 
@@ -139,7 +143,7 @@ private:
     Engine::Task<bool> Rest(RestHold& hold, const Engine::CancellationToken& cancellationToken);
     // A rest on its own, while the fighter goes on.
     Engine::Task<> RefillEndurance(Engine::CancellationToken cancellationToken);
-    [[gnu::noinline]] void DoRefill(float dt, Engine::CancellationTokenSource& tiredness);
+    [[gnu::noinline]] void DoRefill(float dt, RestHold::Refill& refill);
     void CancelRestState();
 };
 

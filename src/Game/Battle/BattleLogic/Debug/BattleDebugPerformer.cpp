@@ -403,6 +403,15 @@ Engine::Task<bool> BattleDebugPerformerBase::PlayAnimationAsync(CFighter& fighte
     return performer->PlayAnimationAsync(fighter, animation, std::move(cancellationToken), force);
 }
 
+Engine::Task<bool>
+BattleDebugPerformerBase::PlayStoppableAnimationAsync(CFighter& fighter, const std::string& animation,
+                                                      const Engine::CancellationToken& cancellationToken,
+                                                      AnimationStop& stop)
+{
+    Log<PlayAnimationAsyncLog>(snapshots.Of(fighter), animation);
+    return performer->PlayStoppableAnimationAsync(fighter, animation, cancellationToken, stop);
+}
+
 Engine::Task<bool> BattleDebugPerformerBase::ShootAsync(CFighter& fighter, const std::string& animation,
                                                         std::shared_ptr<IProjectiles> projectiles,
                                                         Engine::CancellationToken cancellationToken)

@@ -102,6 +102,10 @@ public:
     void PlayAnimation(CFighter& fighter, const std::string& animation) final;
     Engine::Task<bool> PlayAnimationAsync(CFighter& fighter, const std::string& animation,
                                           Engine::CancellationToken cancellationToken, bool force) final;
+    // Logged as the play it is, and stopped by the performer underneath.
+    Engine::Task<bool> PlayStoppableAnimationAsync(CFighter& fighter, const std::string& animation,
+                                                   const Engine::CancellationToken& cancellationToken,
+                                                   AnimationStop& stop) final;
     Engine::Task<bool> ShootAsync(CFighter& fighter, const std::string& animation,
                                   std::shared_ptr<IProjectiles> projectiles,
                                   Engine::CancellationToken cancellationToken) final;
