@@ -53,13 +53,19 @@ CancellationStateRef MakeCancellationState()
     void* block = FramePool::Allocate(sizeof(CancellationState));
     return CancellationStateRef(::new (block) CancellationState());
 }
+
+// A linked source's block: its state first, then the source (see CancellationTokenSource::MakeLinked).
+constexpr std::size_t SourceOffset = (sizeof(CancellationState) + alignof(CancellationTokenSource) - 1) /
+                                     alignof(CancellationTokenSource) * alignof(CancellationTokenSource);
+constexpr std::size_t LinkedBlockSize = SourceOffset + sizeof(CancellationTokenSource);
 } // namespace
 
 void CancellationStateHead::DestroyCounted(CancellationStateHead* state) noexcept
 {
     auto* full = static_cast<CancellationState*>(state);
+    const std::size_t size = full->withSource ? LinkedBlockSize : sizeof(CancellationState);
     full->~CancellationState();
-    FramePool::Deallocate(full, sizeof(CancellationState));
+    FramePool::Deallocate(full, size);
 }
 } // namespace Detail
 
@@ -121,9 +127,27 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
 
 CancellationTokenSource::CancellationTokenSource() : state(Detail::MakeCancellationState()) {}
 
+CancellationTokenSource::CancellationTokenSource(Detail::CancellationStateHead& blockState)
+    : state(&blockState), inBlock(true)
+{
+}
+
 void* CancellationTokenSource::operator new(std::size_t size)
 {
     return Detail::FramePool::Allocate(size);
+}
+
+void CancellationTokenSource::operator delete(CancellationTokenSource* source, std::destroying_delete_t) noexcept
+{
+    if (!source->inBlock) {
+        source->~CancellationTokenSource();
+        Detail::FramePool::Deallocate(source, sizeof(CancellationTokenSource));
+        return;
+    }
+    // The block's hold is taken out first: the source and its links go, then the block with the state's last handle
+    // (now, unless a token still holds the state).
+    const Detail::CancellationStateRef hold = std::move(source->state);
+    source->~CancellationTokenSource();
 }
 
 void CancellationTokenSource::operator delete(void* source, std::size_t size) noexcept
@@ -133,20 +157,39 @@ void CancellationTokenSource::operator delete(void* source, std::size_t size) no
 
 CancellationTokenSource::~CancellationTokenSource() = default;
 
+std::unique_ptr<CancellationTokenSource> CancellationTokenSource::MakeLinked()
+{
+    // One block for the two, where a source and its state took one each (a battle links some fifty).
+    void* block = Detail::FramePool::Allocate(Detail::LinkedBlockSize);
+    auto* blockState = ::new (block) Detail::CancellationState();
+    blockState->withSource = true;
+    return std::unique_ptr<CancellationTokenSource>(::new (static_cast<char*>(block) + Detail::SourceOffset)
+                                                        CancellationTokenSource(*blockState));
+}
+
 std::unique_ptr<CancellationTokenSource>
 CancellationTokenSource::CreateLinkedTokenSource(std::initializer_list<CancellationToken> tokens)
 {
-    auto source = std::make_unique<CancellationTokenSource>();
-    source->LinkTo(tokens.begin(), tokens.end());
+    auto source = MakeLinked();
+    // Nearly every linked source follows one token: linked here, without the general loop.
+    if (tokens.size() == 1)
+        tokens.begin()->RegisterIn(source->link, &CancelLinked, source->state.Get());
+    else
+        source->LinkTo(tokens.begin(), tokens.end());
     return source;
 }
 
 std::unique_ptr<CancellationTokenSource>
 CancellationTokenSource::CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens)
 {
-    auto source = std::make_unique<CancellationTokenSource>();
+    auto source = MakeLinked();
     source->LinkTo(tokens.data(), tokens.data() + tokens.size());
     return source;
+}
+
+void CancellationTokenSource::CancelLinked(void* state)
+{
+    CancelState(Detail::CancellationStateRef(static_cast<Detail::CancellationStateHead*>(state)));
 }
 
 void CancellationTokenSource::LinkTo(const CancellationToken* first, const CancellationToken* last)
@@ -156,24 +199,21 @@ void CancellationTokenSource::LinkTo(const CancellationToken* first, const Cance
     // finds nothing to do.
     Detail::CancellationStateHead* child = state.Get();
     bool placed = false;
-    const auto cancel = [](void* state) {
-        CancellationTokenSource::CancelState(
-            Detail::CancellationStateRef(static_cast<Detail::CancellationStateHead*>(state)));
-    };
     for (; first != last; ++first) {
         if (!first->CanBeCanceled()) continue;
-        if (!placed)
-            first->RegisterIn(link, cancel, child);
-        else
-            first->RegisterIn(moreLinks.emplace_back(), cancel, child);
+        if (!placed) {
+            first->RegisterIn(link, &CancelLinked, child);
+        } else {
+            if (!moreLinks) moreLinks = std::make_unique<std::vector<CancellationTokenRegistration>>();
+            first->RegisterIn(moreLinks->emplace_back(), &CancelLinked, child);
+        }
         placed = true;
         if (IsCancellationRequested()) break;
     }
 }
 
-bool CancellationTokenSource::TryRenew() noexcept
+void CancellationTokenSource::MoveLinksToEnd() noexcept
 {
-    if (!CanRenew()) return false;
     const auto moveToEnd = [](CancellationTokenRegistration& registration) {
         Detail::CancellationStateHead* owner = registration.owner;
         // Already at the end (nothing registered on that token since): where it would go.
@@ -182,8 +222,8 @@ bool CancellationTokenSource::TryRenew() noexcept
         owner->Append(registration);
     };
     moveToEnd(link);
-    for (CancellationTokenRegistration& more : moreLinks) moveToEnd(more);
-    return true;
+    if (moreLinks)
+        for (CancellationTokenRegistration& more : *moreLinks) moveToEnd(more);
 }
 
 void CancellationTokenSource::Cancel()

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct CancellationState;
 // handles themselves, oldest first), so that a wait registers and lets go without a call.
 struct CancellationStateHead : PlainCounted {
     bool cancelled = false;
+    // Made in one block with the linked source it belongs to (see CancellationTokenSource::CreateLinkedTokenSource):
+    // the block goes with the state's last handle.
+    bool withSource = false;
     CancellationTokenRegistration* first = nullptr;
     CancellationTokenRegistration* last = nullptr;
 
@@ -148,8 +152,11 @@ public:
     ~CancellationTokenSource();
     CancellationTokenSource(const CancellationTokenSource&) = delete;
     CancellationTokenSource& operator=(const CancellationTokenSource&) = delete;
-    // Sources made on the heap (the linked ones) come from the thread's pool of small blocks.
+    // Sources made on the heap come from the thread's pool of small blocks. A linked one is made in one block with its
+    // state, which may outlive it (a token still held): its deletion drops the source and the block's hold only.
     static void* operator new(std::size_t size);
+    static void operator delete(CancellationTokenSource* source, std::destroying_delete_t) noexcept;
+    // For a constructor that throws inside `new`.
     static void operator delete(void* source, std::size_t size) noexcept;
 
     // A source that is cancelled when any of the given tokens is, or by its own `Cancel()`.
@@ -164,8 +171,15 @@ public:
     // drop it and link a new one (a fighter does so for every action): only when nothing can tell the two apart,
     // that is when it is not cancelled and no token of it nor any registration on it is left anywhere. Its links
     // then move to the end of their tokens' lists, where a new source's links would stand, so the callbacks of a
-    // cancellation still run in the same order. False, with nothing changed, otherwise.
-    bool TryRenew() noexcept;
+    // cancellation still run in the same order. False, with nothing changed, otherwise. Inline up to the move: the
+    // one link of nearly every renewal is still the last of its token's list.
+    bool TryRenew() noexcept
+    {
+        if (!CanRenew()) return false;
+        if (!moreLinks && (!link.owner || link.owner->last == &link)) return true;
+        MoveLinksToEnd();
+        return true;
+    }
     // Whether TryRenew would succeed now (a token anywhere holds the state, so a count of one is this source
     // alone). Inline: a fighter asks at the end of every action.
     bool CanRenew() const noexcept { return !state.Get()->cancelled && state.UseCount() == 1 && !state.Get()->first; }
@@ -174,13 +188,21 @@ public:
     void Cancel();
 
 private:
+    // A linked source in its block, on the state made there.
+    explicit CancellationTokenSource(Detail::CancellationStateHead& blockState);
     static void CancelState(Detail::CancellationStateRef state);
+    // A link's call: cancels the linked source's state.
+    static void CancelLinked(void* state);
+    static std::unique_ptr<CancellationTokenSource> MakeLinked();
     void LinkTo(const CancellationToken* first, const CancellationToken* last);
+    void MoveLinksToEnd() noexcept;
 
+    // First, so that it goes last: a linked source's block may go with it.
     Detail::CancellationStateRef state;
-    // Most sources follow one token: its link is kept in place, further ones in the vector.
+    // Most sources follow one token: its link is kept in place, further ones in the list.
     CancellationTokenRegistration link;
-    std::vector<CancellationTokenRegistration> moreLinks;
+    std::unique_ptr<std::vector<CancellationTokenRegistration>> moreLinks;
+    bool inBlock = false;
 };
 
 inline void Detail::CancellationStateHead::Append(CancellationTokenRegistration& registration) noexcept

@@ -38,7 +38,6 @@ struct FramePoolRelease {
             ::operator delete(block, FramePool::LargeBlockSize);
         }
         lists.largeCount = 0;
-        lists.count = 0;
         lists.armed = false;
         lists.released = true;
     }
@@ -59,7 +58,6 @@ void* FramePool::AllocateSlow(std::size_t size)
             MarkKeptBytes(block, LargeBlockSize, false);
             lists.large = block->next;
             --lists.largeCount;
-            --lists.count;
             return block;
         }
         if (!lists.released && !lists.armed) FramePoolRelease::Ensure();
@@ -70,7 +68,6 @@ void* FramePool::AllocateSlow(std::size_t size)
     if (FreeBlock* block = lists.heads[index]) {
         MarkKept(block, index, false);
         lists.heads[index] = block->next;
-        --lists.count;
         return block;
     }
     if (!lists.released && !lists.armed) FramePoolRelease::Ensure();
@@ -87,7 +84,6 @@ void FramePool::DeallocateSlow(void* block, std::size_t size) noexcept
         free->next = lists.large;
         lists.large = free;
         ++lists.largeCount;
-        ++lists.count;
         MarkKeptBytes(block, LargeBlockSize, true);
         return;
     }
@@ -104,13 +100,26 @@ void FramePool::DeallocateSlow(void* block, std::size_t size) noexcept
     auto* free = static_cast<FreeBlock*>(block);
     free->next = lists.heads[index];
     lists.heads[index] = free;
-    ++lists.count;
     MarkKept(block, index, true);
 }
 
 std::size_t FramePool::FreeBlocks() noexcept
 {
-    return lists.count;
+    // A kept block is poisoned for the address sanitizer: its link is read with the block's first bytes let out.
+    const auto length = [](FreeBlock* block) {
+        std::size_t count = 0;
+        while (block) {
+            ++count;
+            MarkKeptBytes(block, sizeof(FreeBlock), false);
+            FreeBlock* const next = block->next;
+            MarkKeptBytes(block, sizeof(FreeBlock), true);
+            block = next;
+        }
+        return count;
+    };
+    std::size_t count = length(lists.large);
+    for (FreeBlock* head : lists.heads) count += length(head);
+    return count;
 }
 
 } // namespace Engine::Detail

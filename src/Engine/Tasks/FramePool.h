@@ -41,7 +41,6 @@ public:
             if (FreeBlock* block = lists.heads[index]) {
                 MarkKept(block, index, false);
                 lists.heads[index] = block->next;
-                --lists.count;
                 return block;
             }
         }
@@ -54,14 +53,14 @@ public:
             const std::size_t index = (size - 1) / Granularity;
             free->next = lists.heads[index];
             lists.heads[index] = free;
-            ++lists.count;
             MarkKept(block, index, true);
             return;
         }
         DeallocateSlow(block, size);
     }
 
-    // The blocks this thread keeps for reuse (for tests and measurements).
+    // The blocks this thread keeps for reuse (for tests and measurements): counted through the lists, which keep no
+    // count of their own, so that a take and a give-back touch nothing but their list.
     static std::size_t FreeBlocks() noexcept;
 
 private:
@@ -78,7 +77,6 @@ private:
         FreeBlock* heads[Classes] = {};
         FreeBlock* large = nullptr;
         std::size_t largeCount = 0;
-        std::size_t count = 0;
         bool armed = false;
         bool released = false;
     };

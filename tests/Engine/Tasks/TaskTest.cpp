@@ -549,6 +549,37 @@ TEST(CancellationTest, LinkedSourcesFollowTheirParents)
     EXPECT_TRUE(CancellationTokenSource::CreateLinkedTokenSource({battle.Token()})->IsCancellationRequested());
 }
 
+// A linked source and its state share one block of the pool, which a token of the source may keep after the
+// source has gone: the token still tells what the source had come to, hears nothing of the parent any more, and the
+// block goes back to the pool with the token.
+TEST(CancellationTest, ATokenKeepsItsLinkedSourcesStateAfterTheSourceHasGone)
+{
+    struct Case {
+        const char* name;
+        bool cancelledBeforeItGoes;
+    };
+    for (const Case& c : {Case{"pending", false}, Case{"cancelled", true}}) {
+        SCOPED_TRACE(c.name);
+        CancellationTokenSource parent;
+        (void)CancellationTokenSource::CreateLinkedTokenSource({parent.Token()});
+        const std::size_t kept = Detail::FramePool::FreeBlocks();
+        auto source = CancellationTokenSource::CreateLinkedTokenSource({parent.Token()});
+        EXPECT_EQ(Detail::FramePool::FreeBlocks(), kept - 1) << "one block for the source and its state";
+        CancellationToken token = source->Token();
+        int heard = 0;
+        auto registration = token.Register([&heard] { ++heard; });
+        if (c.cancelledBeforeItGoes) source->Cancel();
+        source.reset();
+        EXPECT_EQ(Detail::FramePool::FreeBlocks(), kept - 1) << "the token holds the block";
+        parent.Cancel();
+        EXPECT_EQ(token.IsCancellationRequested(), c.cancelledBeforeItGoes);
+        EXPECT_EQ(heard, c.cancelledBeforeItGoes ? 1 : 0);
+        registration.Dispose();
+        token = CancellationToken();
+        EXPECT_EQ(Detail::FramePool::FreeBlocks(), kept);
+    }
+}
+
 TEST(CancellationTest, ASourceRenewsOnlyWhenNothingOfItIsLeft)
 {
     CancellationTokenSource parent;
