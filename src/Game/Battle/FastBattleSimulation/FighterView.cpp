@@ -167,12 +167,13 @@ FighterView::~FighterView()
 
 void FighterView::SetHex(Position value)
 {
+    stepped = false;
     hex = value;
     position = Utils::Vector2FromHex(value);
     hexCentre = CellCentre(value);
 }
 
-void FighterView::SetHexThroughPartition(Engine::Vector2 point)
+void FighterView::SetHexThroughPartition(Engine::Vector2 point) const
 {
     hex = Utils::HexFromVector2(point);
     hexCentre = CellCentre(hex);
@@ -214,6 +215,7 @@ void FighterView::LookTo(Engine::Vector3 point)
 
 void FighterView::TurnToHex(Position target)
 {
+    Settle();
     const auto from = std::bit_cast<std::uint64_t>(position);
     LookTo(Utils::WorldPointFromHex(target));
     facing.lookedHex = target;
@@ -278,6 +280,7 @@ Engine::Task<bool> FighterView::MoveAsync(Simulator& simulator, Position toHex, 
 {
     // The move in progress ends on its own destination before this one starts.
     if (mover) StopMove();
+    Settle();
     const Engine::Vector2 destination = Utils::Vector2FromHex(toHex);
     if (position == destination) return Engine::Task<bool>::FromResult(true);
     if (lookTo) LookTo(Utils::WorldPointFromVector2(destination));
@@ -320,10 +323,18 @@ void FighterView::MoveTick::OnTick(float seconds)
     FighterView& view = *move.view;
     if (view.animations->IsPaused()) return;
     move.elapsed += view.animations->Speed() * seconds;
+    view.stepped = true;
+}
+
+// The point the tick would have set, of the move that stepped: only the current move steps, and its end (or a point
+// set in place) settles the view before another move can start.
+void FighterView::SettleWalk() const
+{
+    stepped = false;
+    const MoveEvent& move = *moveTick.event;
     const float t = std::clamp(move.elapsed / move.travel, 0.0f, 1.0f);
-    view.SetBoardPoint(move.start + (move.destination - move.start) * t);
-    // Last: the call may end this move and start the next.
-    if (move.onMove) move.onMove(view.hex);
+    position = move.start + (move.destination - move.start) * t;
+    SetHexUnder(position);
 }
 
 void FighterView::OnMoveEnd(MoveEvent& event)
