@@ -141,6 +141,7 @@ public:
     FighterView* view;
     Engine::Vector2 start;
     Engine::Vector2 destination;
+    Position toHex;
     float travel = 0;
     float elapsed = 0;
     std::function<void(Position)> onMove;
@@ -215,6 +216,7 @@ void FighterView::LookTo(Engine::Vector3 point)
 
 void FighterView::TurnToHex(Position target)
 {
+    // A turn to the hex it already faced from the same point makes the same direction, which LookTo tells.
     Settle();
     const auto from = std::bit_cast<std::uint64_t>(position);
     LookTo(Utils::WorldPointFromHex(target));
@@ -303,6 +305,7 @@ Engine::Task<bool> FighterView::MoveAsync(Simulator& simulator, Position toHex, 
     }
     event->start = position;
     event->destination = destination;
+    event->toHex = toHex;
     event->travel = travel;
     event->onMove = std::move(onMove);
     // A move that the last one's end started while this one stopped it still listens: this move takes the view
@@ -342,6 +345,9 @@ void FighterView::OnMoveEnd(MoveEvent& event)
     if (mover.get() != &event) return;
     moveTick.StopListening();
     auto keep = std::move(mover);
+    // The destination is its hex's centre, which the look at the centre gives to that hex without the partition.
+    hex = event.toHex;
+    hexCentre = CellCentre(hex);
     SetBoardPoint(event.destination);
     // Taken out first: the view's own event keeps nothing of a move that ended, and the call may start the next.
     const auto onMove = std::move(event.onMove);

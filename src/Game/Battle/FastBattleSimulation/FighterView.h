@@ -166,9 +166,9 @@ public:
     void LookToHex(Position target)
     {
         // A fighter mostly turns again to the hex it faces from where it stands: the same hex and board point, bit
-        // for bit, make the same direction.
-        Settle();
-        if (facing.lookedHexValid && target == facing.lookedHex &&
+        // for bit, make the same direction. A walk that stepped since its point was last worked out turns on the
+        // long way, which works it out first.
+        if (!stepped && facing.lookedHexValid && target == facing.lookedHex &&
             std::bit_cast<std::uint64_t>(position) == facing.lookedFrom)
             return;
         TurnToHex(target);
@@ -219,8 +219,8 @@ public:
     const AnimationSet& AnimationsSet() const { return *animations; }
 
 private:
-    // The turn of LookToHex to a hex it does not face from here: out of line, so that the turn it skips saves no
-    // registers for it.
+    // The turn of LookToHex to a hex it does not face from here (or of a walk that stepped): out of line, so that
+    // the turn it skips saves no registers for it.
     [[gnu::noinline]] void TurnToHex(Position target);
     void OnMoveEnd(MoveEvent& event);
 
