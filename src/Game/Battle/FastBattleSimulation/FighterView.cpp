@@ -216,12 +216,11 @@ void FighterView::LookTo(Engine::Vector3 point)
 
 void FighterView::TurnToHex(Position target)
 {
-    // A turn to the hex it already faced from the same point makes the same direction, which LookTo tells.
-    Settle();
-    const auto from = std::bit_cast<std::uint64_t>(position);
+    // A turn to the hex it already faced from the same point makes the same direction, which LookTo tells. The
+    // point is read after the turn, which works out a walk's point first and never moves it.
     LookTo(Utils::WorldPointFromHex(target));
     facing.lookedHex = target;
-    facing.lookedFrom = from;
+    facing.lookedFrom = std::bit_cast<std::uint64_t>(position);
     facing.lookedHexValid = true;
 }
 
@@ -292,15 +291,17 @@ Engine::Task<bool> FighterView::MoveAsync(Simulator& simulator, Position toHex, 
 
     // The view's own event serves every move that finds it idle; one started while it is still busy (from inside
     // the end of the move it served) takes an event of its own.
-    std::shared_ptr<MoveEvent> event;
-    if (ownMove && !ownMove->IsScheduled() && ownMove->IsCompleted()) {
-        event = ownMove;
+    MoveEvent* event = ownMove.get();
+    if (event && !event->IsScheduled() && event->IsCompleted()) {
         event->elapsed = 0;
     } else {
-        event = Engine::MakePooled<MoveEvent>(*this);
+        auto made = Engine::MakePooled<MoveEvent>(*this);
+        event = made.get();
         if (!ownMove) {
-            event->SetHeldByOwner();
-            ownMove = event;
+            made->SetHeldByOwner();
+            ownMove = std::move(made);
+        } else {
+            busyMove = std::move(made);
         }
     }
     event->start = position;
@@ -311,7 +312,7 @@ Engine::Task<bool> FighterView::MoveAsync(Simulator& simulator, Position toHex, 
     // A move that the last one's end started while this one stopped it still listens: this move takes the view
     // over, that one goes on unseen and steps no more.
     moveTick.StopListening();
-    moveTick.event = event.get();
+    moveTick.event = event;
     simulator.OnTick().Subscribe(moveTick, 100);
     mover = event;
     event->Schedule(simulator, ConvertTime(static_cast<double>(travel)), animations->Speed());
@@ -342,9 +343,11 @@ void FighterView::SettleWalk() const
 
 void FighterView::OnMoveEnd(MoveEvent& event)
 {
-    if (mover.get() != &event) return;
+    if (mover != &event) return;
     moveTick.StopListening();
-    auto keep = std::move(mover);
+    mover = nullptr;
+    // An event of its own lets go of it here, as the view's own event is let go of by nobody.
+    const auto keep = busyMove.get() == &event ? std::move(busyMove) : nullptr;
     // The destination is its hex's centre, which the look at the centre gives to that hex without the partition.
     hex = event.toHex;
     hexCentre = CellCentre(hex);
@@ -358,11 +361,13 @@ void FighterView::OnMoveEnd(MoveEvent& event)
 void FighterView::StopMove()
 {
     if (!mover) return;
-    auto keep = mover;
-    if (keep->GetStatus() == AsyncEvent::Status::Pending && keep->IsScheduled())
-        keep->Stop();
+    MoveEvent& move = *mover;
+    // An event of its own lets go of it while it stops: it lives on to the end of the stop.
+    const auto keep = busyMove.get() == &move ? busyMove : nullptr;
+    if (move.GetStatus() == AsyncEvent::Status::Pending && move.IsScheduled())
+        move.Stop();
     else
-        OnMoveEnd(*keep);
+        OnMoveEnd(move);
 }
 
 void FighterView::ReplaceView(const std::string& newKind)

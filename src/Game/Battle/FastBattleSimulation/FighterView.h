@@ -283,10 +283,14 @@ private:
     Facing facing;
     std::shared_ptr<AnimationSet> animations;
     Animations::AnimationArgs shotArgs;
-    std::shared_ptr<MoveEvent> mover;
+    // The current move: the view's own event, or the one in `busyMove`.
+    MoveEvent* mover = nullptr;
     // The view's own move event, made at its first move and held for good (it takes no hold on itself), so that a
     // move makes and drops no event.
     std::shared_ptr<MoveEvent> ownMove;
+    // The event of a move started while the view's own was still busy (from inside the end of the move it served),
+    // held while it is the current move.
+    std::shared_ptr<MoveEvent> busyMove;
     // The step of the view's current move at every tick, listening from the move's start to its end.
     struct MoveTick final : TickListener {
         void OnTick(float seconds) override;
