@@ -53,11 +53,16 @@ constexpr int CellSquareSide = 64;
     return ((bits(a.x) ^ bits(b.x)) | (bits(a.y) ^ bits(b.y)) | (bits(a.z) ^ bits(b.z))) == 0;
 }
 
-Engine::Vector2 CellCentre(Position hex)
+bool InCellSquare(Position hex)
 {
-    if (hex.X < 0 || hex.Y < 0 || hex.X >= CellSquareSide || hex.Y >= CellSquareSide)
-        return {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
-    return Utils::Vector2FromHex(hex);
+    return hex.X >= 0 && hex.Y >= 0 && hex.X < CellSquareSide && hex.Y < CellSquareSide;
+}
+
+// The centre of the hex's cell, given as the hex's board point: infinite off the square.
+Engine::Vector2 CellCentre(Position hex, Engine::Vector2 point)
+{
+    if (!InCellSquare(hex)) return {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    return point;
 }
 
 } // namespace
@@ -171,13 +176,13 @@ void FighterView::SetHex(Position value)
     stepped = false;
     hex = value;
     position = Utils::Vector2FromHex(value);
-    hexCentre = CellCentre(value);
+    hexCentre = CellCentre(value, position);
 }
 
 void FighterView::SetHexThroughPartition(Engine::Vector2 point) const
 {
     hex = Utils::HexFromVector2(point);
-    hexCentre = CellCentre(hex);
+    hexCentre = CellCentre(hex, Utils::Vector2FromHex(hex));
 }
 
 Engine::Vector3 FighterView::ApplyTransform(Engine::Vector3 point) const
@@ -280,8 +285,8 @@ Engine::Task<bool> FighterView::MoveAsync(Simulator& simulator, Position toHex, 
                                           Engine::CancellationToken token, std::function<void(Position)> onMove)
 {
     // The move in progress ends on its own destination before this one starts.
+    // Its end leaves the view's point worked out: no walk steps it before this one.
     if (mover) StopMove();
-    Settle();
     const Engine::Vector2 destination = Utils::Vector2FromHex(toHex);
     if (position == destination) return Engine::Task<bool>::FromResult(true);
     if (lookTo) LookTo(Utils::WorldPointFromVector2(destination));
@@ -349,9 +354,14 @@ void FighterView::OnMoveEnd(MoveEvent& event)
     // An event of its own lets go of it here, as the view's own event is let go of by nobody.
     const auto keep = busyMove.get() == &event ? std::move(busyMove) : nullptr;
     // The destination is its hex's centre, which the look at the centre gives to that hex without the partition.
-    hex = event.toHex;
-    hexCentre = CellCentre(hex);
-    SetBoardPoint(event.destination);
+    if (InCellSquare(event.toHex)) {
+        stepped = false;
+        position = event.destination;
+        hex = event.toHex;
+        hexCentre = event.destination;
+    } else {
+        SetBoardPoint(event.destination);
+    }
     // Taken out first: the view's own event keeps nothing of a move that ended, and the call may start the next.
     const auto onMove = std::move(event.onMove);
     event.onMove = nullptr;
