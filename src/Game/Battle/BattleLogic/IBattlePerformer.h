@@ -120,7 +120,8 @@ public:
     virtual void SwitchIsPaused(CFighter& fighter, bool isPausedTickable) = 0;
     // Puts the view on a hex at once.
     virtual void PlaceFighter(CFighter& fighter, Position hex) = 0;
-    // Moves the view, calling onMove with each hex it reaches; true when it arrived (the last onMove was the
+    // Moves the view, calling onMove with each hex it reaches (a performer without a screen may tell the last one
+    // only: the fighter reads the hex it is shown on where it arrives); true when it arrived (the last onMove was the
     // target), false when cancelled.
     virtual Engine::Task<bool> MoveAsync(std::shared_ptr<CFighter> fighter, Position position,
                                          Engine::CancellationToken cancellationToken, bool animated, bool lookTo,

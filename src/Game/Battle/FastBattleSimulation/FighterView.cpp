@@ -53,11 +53,16 @@ constexpr int CellSquareSide = 64;
     return ((bits(a.x) ^ bits(b.x)) | (bits(a.y) ^ bits(b.y)) | (bits(a.z) ^ bits(b.z))) == 0;
 }
 
-Engine::Vector2 CellCentre(Position hex)
+bool InCellSquare(Position hex)
 {
-    if (hex.X < 0 || hex.Y < 0 || hex.X >= CellSquareSide || hex.Y >= CellSquareSide)
-        return {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
-    return Utils::Vector2FromHex(hex);
+    return hex.X >= 0 && hex.Y >= 0 && hex.X < CellSquareSide && hex.Y < CellSquareSide;
+}
+
+// The centre of the hex's cell, given as the hex's board point: infinite off the square.
+Engine::Vector2 CellCentre(Position hex, Engine::Vector2 point)
+{
+    if (!InCellSquare(hex)) return {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    return point;
 }
 
 } // namespace
@@ -141,6 +146,7 @@ public:
     FighterView* view;
     Engine::Vector2 start;
     Engine::Vector2 destination;
+    Position toHex;
     float travel = 0;
     float elapsed = 0;
     std::function<void(Position)> onMove;
@@ -167,15 +173,16 @@ FighterView::~FighterView()
 
 void FighterView::SetHex(Position value)
 {
+    stepped = false;
     hex = value;
     position = Utils::Vector2FromHex(value);
-    hexCentre = CellCentre(value);
+    hexCentre = CellCentre(value, position);
 }
 
-void FighterView::SetHexThroughPartition(Engine::Vector2 point)
+void FighterView::SetHexThroughPartition(Engine::Vector2 point) const
 {
     hex = Utils::HexFromVector2(point);
-    hexCentre = CellCentre(hex);
+    hexCentre = CellCentre(hex, Utils::Vector2FromHex(hex));
 }
 
 Engine::Vector3 FighterView::ApplyTransform(Engine::Vector3 point) const
@@ -214,10 +221,11 @@ void FighterView::LookTo(Engine::Vector3 point)
 
 void FighterView::TurnToHex(Position target)
 {
-    const auto from = std::bit_cast<std::uint64_t>(position);
+    // A turn to the hex it already faced from the same point makes the same direction, which LookTo tells. The
+    // point is read after the turn, which works out a walk's point first and never moves it.
     LookTo(Utils::WorldPointFromHex(target));
     facing.lookedHex = target;
-    facing.lookedFrom = from;
+    facing.lookedFrom = std::bit_cast<std::uint64_t>(position);
     facing.lookedHexValid = true;
 }
 
@@ -277,6 +285,7 @@ Engine::Task<bool> FighterView::MoveAsync(Simulator& simulator, Position toHex, 
                                           Engine::CancellationToken token, std::function<void(Position)> onMove)
 {
     // The move in progress ends on its own destination before this one starts.
+    // Its end leaves the view's point worked out: no walk steps it before this one.
     if (mover) StopMove();
     const Engine::Vector2 destination = Utils::Vector2FromHex(toHex);
     if (position == destination) return Engine::Task<bool>::FromResult(true);
@@ -287,25 +296,28 @@ Engine::Task<bool> FighterView::MoveAsync(Simulator& simulator, Position toHex, 
 
     // The view's own event serves every move that finds it idle; one started while it is still busy (from inside
     // the end of the move it served) takes an event of its own.
-    std::shared_ptr<MoveEvent> event;
-    if (ownMove && !ownMove->IsScheduled() && ownMove->IsCompleted()) {
-        event = ownMove;
+    MoveEvent* event = ownMove.get();
+    if (event && !event->IsScheduled() && event->IsCompleted()) {
         event->elapsed = 0;
     } else {
-        event = Engine::MakePooled<MoveEvent>(*this);
+        auto made = Engine::MakePooled<MoveEvent>(*this);
+        event = made.get();
         if (!ownMove) {
-            event->SetHeldByOwner();
-            ownMove = event;
+            made->SetHeldByOwner();
+            ownMove = std::move(made);
+        } else {
+            busyMove = std::move(made);
         }
     }
     event->start = position;
     event->destination = destination;
+    event->toHex = toHex;
     event->travel = travel;
     event->onMove = std::move(onMove);
     // A move that the last one's end started while this one stopped it still listens: this move takes the view
     // over, that one goes on unseen and steps no more.
     moveTick.StopListening();
-    moveTick.event = event.get();
+    moveTick.event = event;
     simulator.OnTick().Subscribe(moveTick, 100);
     mover = event;
     event->Schedule(simulator, ConvertTime(static_cast<double>(travel)), animations->Speed());
@@ -320,18 +332,36 @@ void FighterView::MoveTick::OnTick(float seconds)
     FighterView& view = *move.view;
     if (view.animations->IsPaused()) return;
     move.elapsed += view.animations->Speed() * seconds;
+    view.stepped = true;
+}
+
+// The point the tick would have set, of the move that stepped: only the current move steps, and its end (or a point
+// set in place) settles the view before another move can start.
+void FighterView::SettleWalk() const
+{
+    stepped = false;
+    const MoveEvent& move = *moveTick.event;
     const float t = std::clamp(move.elapsed / move.travel, 0.0f, 1.0f);
-    view.SetBoardPoint(move.start + (move.destination - move.start) * t);
-    // Last: the call may end this move and start the next.
-    if (move.onMove) move.onMove(view.hex);
+    position = move.start + (move.destination - move.start) * t;
+    SetHexUnder(position);
 }
 
 void FighterView::OnMoveEnd(MoveEvent& event)
 {
-    if (mover.get() != &event) return;
+    if (mover != &event) return;
     moveTick.StopListening();
-    auto keep = std::move(mover);
-    SetBoardPoint(event.destination);
+    mover = nullptr;
+    // An event of its own lets go of it here, as the view's own event is let go of by nobody.
+    const auto keep = busyMove.get() == &event ? std::move(busyMove) : nullptr;
+    // The destination is its hex's centre, which the look at the centre gives to that hex without the partition.
+    if (InCellSquare(event.toHex)) {
+        stepped = false;
+        position = event.destination;
+        hex = event.toHex;
+        hexCentre = event.destination;
+    } else {
+        SetBoardPoint(event.destination);
+    }
     // Taken out first: the view's own event keeps nothing of a move that ended, and the call may start the next.
     const auto onMove = std::move(event.onMove);
     event.onMove = nullptr;
@@ -341,11 +371,13 @@ void FighterView::OnMoveEnd(MoveEvent& event)
 void FighterView::StopMove()
 {
     if (!mover) return;
-    auto keep = mover;
-    if (keep->GetStatus() == AsyncEvent::Status::Pending && keep->IsScheduled())
-        keep->Stop();
+    MoveEvent& move = *mover;
+    // An event of its own lets go of it while it stops: it lives on to the end of the stop.
+    const auto keep = busyMove.get() == &move ? busyMove : nullptr;
+    if (move.GetStatus() == AsyncEvent::Status::Pending && move.IsScheduled())
+        move.Stop();
     else
-        OnMoveEnd(*keep);
+        OnMoveEnd(move);
 }
 
 void FighterView::ReplaceView(const std::string& newKind)

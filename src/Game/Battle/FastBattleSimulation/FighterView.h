@@ -140,13 +140,25 @@ public:
     const int Id;
     // The kind the view was made for; a replaced view keeps it (its animation set has the new kind).
     const std::string& Kind() const { return kind; }
-    Position Hex() const { return hex; }
+    Position Hex() const
+    {
+        Settle();
+        return hex;
+    }
     void SetHex(Position value);
-    Engine::Vector2 BoardPoint() const { return position; }
+    Engine::Vector2 BoardPoint() const
+    {
+        Settle();
+        return position;
+    }
     // Also sets the hex under the point.
     void SetBoardPoint(Engine::Vector2 value);
 
-    Engine::Vector3 WorldPosition() const override { return {position.x, 0.0f, position.y}; }
+    Engine::Vector3 WorldPosition() const override
+    {
+        Settle();
+        return {position.x, 0.0f, position.y};
+    }
     Engine::Vector3 ApplyTransform(Engine::Vector3 point) const override;
     // Turns towards the world point; facing changes the shot points, never the position.
     void LookTo(Engine::Vector3 point);
@@ -154,8 +166,9 @@ public:
     void LookToHex(Position target)
     {
         // A fighter mostly turns again to the hex it faces from where it stands: the same hex and board point, bit
-        // for bit, make the same direction.
-        if (facing.lookedHexValid && target == facing.lookedHex &&
+        // for bit, make the same direction. A walk that stepped since its point was last worked out turns on the
+        // long way, which works it out first.
+        if (!stepped && facing.lookedHexValid && target == facing.lookedHex &&
             std::bit_cast<std::uint64_t>(position) == facing.lookedFrom)
             return;
         TurnToHex(target);
@@ -184,9 +197,9 @@ public:
     std::optional<double> AnimationDuration(const std::string& animation) const;
     std::shared_ptr<Effect> CreateEffect(const std::string& name);
 
-    // Walks to the hex at `speed` world units per second (the kind's speed when none), calling onMove with
-    // the hex under the view on every tick and with the destination at the end; true when it arrived. A move
-    // in progress is stopped first and ends on its own destination.
+    // Walks to the hex at `speed` world units per second (the kind's speed when none), calling onMove with the
+    // destination at the end; true when it arrived. A move in progress is stopped first and ends on its own
+    // destination. The hexes on the way are not told: a fighter reads the hex it is shown on only where it arrives.
     Engine::Task<bool> MoveAsync(Simulator& simulator, Position toHex, std::optional<int> speed, bool lookTo,
                                  Engine::CancellationToken token, std::function<void(Position)> onMove);
     void StopMove();
@@ -206,15 +219,15 @@ public:
     const AnimationSet& AnimationsSet() const { return *animations; }
 
 private:
-    // The turn of LookToHex to a hex it does not face from here: out of line, so that the turn it skips saves no
-    // registers for it.
+    // The turn of LookToHex to a hex it does not face from here (or of a walk that stepped): out of line, so that
+    // the turn it skips saves no registers for it.
     [[gnu::noinline]] void TurnToHex(Position target);
     void OnMoveEnd(MoveEvent& event);
 
     // The hex under a board point, asked at every tick of a walk: the point mostly stays well inside the hex it
     // was on, which a look at the hex's centre tells (inline into the walk's tick), and only the rest goes through
     // the board's partition.
-    void SetHexUnder(Engine::Vector2 point);
+    void SetHexUnder(Engine::Vector2 point) const;
     // The part of a hex's cell around its centre that the board's partition (HexMath::Flat::PointToHex, in units of
     // SimulationSettings::HexSize) surely gives to that hex: its column's strip right of the slanted borders, half a
     // unit to either side of the centre, and its row from a half height below the centre to the rest of the row's
@@ -226,15 +239,26 @@ private:
     static constexpr float CellBelow = (HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
     static constexpr float CellAbove =
         (HexMath::Flat::HexHeight - HexMath::Flat::HexHalfHeight - CellMargin) * SimulationSettings::HexSize;
-    [[gnu::noinline]] void SetHexThroughPartition(Engine::Vector2 point);
+    [[gnu::noinline]] void SetHexThroughPartition(Engine::Vector2 point) const;
+    // A walk's ticks only add to its elapsed time: its point (and the hex under it) is worked out when something
+    // asks for it, from the same elapsed time the tick left, so that a walk nobody looks at costs no point a tick.
+    [[gnu::always_inline]] void Settle() const
+    {
+        if (stepped) [[unlikely]]
+            SettleWalk();
+    }
+    [[gnu::noinline]] void SettleWalk() const;
 
     std::string kind;
     AnimationsPool* pool;
-    Position hex;
-    Engine::Vector2 position;
+    // The point and the hex as of the walk's last settling (see `Settle`).
+    mutable Position hex;
+    mutable Engine::Vector2 position;
     // The board point of the hex's centre, or infinite for a hex off the board's square, where the look at the
     // centre does not hold.
-    Engine::Vector2 hexCentre;
+    mutable Engine::Vector2 hexCentre;
+    // The current walk has stepped since its point was last worked out.
+    mutable bool stepped = false;
     // How the view faces: as a new view does until its first turn, and as `Renew` sets it back.
     struct Facing {
         // Turning happens far more often than shooting: the rotation is made when a shot point asks for it.
@@ -259,10 +283,14 @@ private:
     Facing facing;
     std::shared_ptr<AnimationSet> animations;
     Animations::AnimationArgs shotArgs;
-    std::shared_ptr<MoveEvent> mover;
+    // The current move: the view's own event, or the one in `busyMove`.
+    MoveEvent* mover = nullptr;
     // The view's own move event, made at its first move and held for good (it takes no hold on itself), so that a
     // move makes and drops no event.
     std::shared_ptr<MoveEvent> ownMove;
+    // The event of a move started while the view's own was still busy (from inside the end of the move it served),
+    // held while it is the current move.
+    std::shared_ptr<MoveEvent> busyMove;
     // The step of the view's current move at every tick, listening from the move's start to its end.
     struct MoveTick final : TickListener {
         void OnTick(float seconds) override;
@@ -403,11 +431,12 @@ private:
 // Inline, with the look at the hex's centre, into every tick of a walk.
 inline void FighterView::SetBoardPoint(Engine::Vector2 value)
 {
+    stepped = false;
     position = value;
     SetHexUnder(value);
 }
 
-[[gnu::always_inline]] inline void FighterView::SetHexUnder(Engine::Vector2 point)
+[[gnu::always_inline]] inline void FighterView::SetHexUnder(Engine::Vector2 point) const
 {
     const float dx = point.x - hexCentre.x;
     const float dy = point.y - hexCentre.y;

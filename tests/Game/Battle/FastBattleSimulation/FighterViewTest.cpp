@@ -99,17 +99,30 @@ Engine::Task<> AfterMove(Engine::Task<bool> move, std::function<void()> next)
     next();
 }
 
-// The hexes a walk of the view to `to` at speed 2 tells at the ticks of a clock that also ticks every 100 ms, and
-// how long it takes.
-std::pair<std::vector<Position>, std::int64_t> TickedWalk(FighterView& view, Simulator& simulator, Position to)
+// A walk of the view to `to` at speed 2 under a clock that also ticks every 100 ms: the point and hex the view shows
+// at every such beat, the hexes it tells, and how long it takes.
+struct Walked {
+    std::vector<Engine::Vector2> points;
+    std::vector<Position> shown;
+    std::vector<Position> told;
+    std::int64_t took = 0;
+    bool operator==(const Walked&) const = default;
+};
+
+Walked TickedWalk(FighterView& view, Simulator& simulator, Position to)
 {
-    std::vector<Position> hexes;
+    Walked walked;
     const std::int64_t start = simulator.CurrentTime();
-    auto ticks = simulator.SchedulePeriodicAction(std::int64_t{100}, [](std::int64_t) {});
-    auto walk = AfterMove(view.MoveAsync(simulator, to, 2, false, {}, [&](Position hex) { hexes.push_back(hex); }),
-                          [ticks] { ticks->Dispose(); });
+    auto ticks = simulator.SchedulePeriodicAction(std::int64_t{100}, [&](std::int64_t) {
+        walked.points.push_back(view.BoardPoint());
+        walked.shown.push_back(view.Hex());
+    });
+    auto walk =
+        AfterMove(view.MoveAsync(simulator, to, 2, false, {}, [&](Position hex) { walked.told.push_back(hex); }),
+                  [ticks] { ticks->Dispose(); });
     simulator.Run();
-    return {hexes, simulator.CurrentTime() - start};
+    walked.took = simulator.CurrentTime() - start;
+    return walked;
 }
 
 class FighterViewTest : public ::testing::Test {
@@ -380,7 +393,12 @@ TEST_F(FighterViewTest, EveryMoveStepsAsTheOnlyWalkOfANewViewWould)
     Simulator freshSimulator(false);
     FighterView fresh(2, "un_walker", Position(2, 0), pool);
     const auto expected = TickedWalk(fresh, freshSimulator, Position(5, 3));
-    ASSERT_GT(expected.first.size(), 5u);
+    ASSERT_GT(expected.points.size(), 5u);
+    EXPECT_EQ(expected.told, std::vector<Position>{Position(5, 3)});
+    // The hex shown on the way is the one under the point shown, worked out when asked.
+    for (std::size_t beat = 0; beat < expected.points.size(); ++beat)
+        EXPECT_EQ(expected.shown[beat], Utils::HexFromVector2(expected.points[beat])) << beat;
+    EXPECT_NE(expected.shown.front(), expected.shown.back());
     for (int walk = 0; walk < 2; ++walk) {
         view.SetHex(Position(2, 0));
         EXPECT_EQ(TickedWalk(view, simulator, Position(5, 3)), expected) << "walk " << walk;
