@@ -338,7 +338,6 @@ FighterWait::FighterWait(CFighter& owner, std::shared_ptr<ITimer> timer)
 
 void FighterWait::Leave() noexcept
 {
-    if (!owner) return;
     FighterWait*& first = std::exchange(owner, nullptr)->waits;
     if (this == first) {
         first = next;
@@ -379,6 +378,8 @@ void CFighter::BreakCurrentAction()
 
 Engine::Task<> CFighter::Attack(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken)
 {
+    // The turn's routine holds nothing of the fighter: a control's routine that attacks holds it here.
+    auto self = shared_from_this();
     co_await defaultAbility->TakeTurn(targetsProvider, cancellationToken);
 }
 

@@ -19,13 +19,18 @@ public:
     FighterWait(CFighter& owner, std::shared_ptr<ITimer> timer);
     FighterWait(const FighterWait&) = delete;
     FighterWait& operator=(const FighterWait&) = delete;
-    ~FighterWait() { Leave(); }
+    // Forced inline, as the test: the routines that await a wait are past the compiler's inlining budget, and
+    // nearly every wait has left its list when it goes.
+    [[gnu::always_inline]] ~FighterWait()
+    {
+        if (owner) Leave();
+    }
 
     bool IsCompleted() const { return awaitable.IsCompleted(); }
     // True when the timer ran out, false when it was stopped or its token cancelled.
     bool GetResult()
     {
-        Leave();
+        if (owner) Leave();
         return awaitable.Awaiter().GetResult();
     }
 
@@ -35,6 +40,7 @@ public:
 
 private:
     friend class CFighter;
+    // Out of the list, once: the callers test that it is still in.
     void Leave() noexcept;
     // While linked: not ended yet, so its fighter's pause reaches it.
     bool Running() const { return !awaitable.IsCompleted(); }
