@@ -13,7 +13,8 @@ class CFighter;
 // A fighter's own wait on its performer's clock (`CFighter::Wait`), awaited in place by the one routine that waits:
 // no routine, task or stopped handler of its own. While it is linked it stands in its fighter's list of waits, which
 // pause and resume with the fighter, in the order they started; a wait whose timer has ended is passed over. It
-// leaves the list when its result is read (its waiter resumes) or when it goes, whichever comes first.
+// leaves the list when its result is read (its waiter resumes) or when it goes, whichever comes first. It holds nothing
+// of its fighter: whoever awaits it holds the fighter until it goes.
 class [[nodiscard]] FighterWait {
 public:
     FighterWait(CFighter& owner, std::shared_ptr<ITimer> timer);
