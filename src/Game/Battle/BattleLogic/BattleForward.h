@@ -10,6 +10,7 @@ namespace Game::BattleLogic {
 
 class Battle;
 class CFighter;
+class FighterWait;
 class State;
 class IProjectile;
 class IProjectiles;

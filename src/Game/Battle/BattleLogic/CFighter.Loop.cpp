@@ -313,41 +313,57 @@ void CFighter::Rise(const ResurectData& data)
     GetBattle().HandleFighterResurrected(*this);
 }
 
-Engine::Task<bool> CFighter::Wait(int miliseconds, Engine::CancellationToken cancellationToken, std::string debugInfo)
+FighterWait CFighter::Wait(int miliseconds, const Engine::CancellationToken& cancellationToken,
+                           std::string_view debugInfo)
 {
-    auto self = shared_from_this();
-    std::shared_ptr<ITimer> timer = Performer().StartTimer(miliseconds, cancellationToken, std::move(debugInfo));
+    std::shared_ptr<ITimer> timer = Performer().StartTimer(miliseconds, cancellationToken, debugInfo);
     if (paused > 0) timer->Pause();
-    if (!timers) timers = std::make_unique<std::vector<std::shared_ptr<ITimer>>>();
-    timers->push_back(timer);
-    ITimer* raw = timer.get();
-    const auto forget = [this, raw] {
-        auto it = std::find_if(timers->begin(), timers->end(), [raw](const auto& t) { return t.get() == raw; });
-        if (it != timers->end()) timers->erase(it);
-    };
-    const std::size_t handler = timer->AddStopped([forget](ITimer&, bool) { forget(); });
-    const bool result = co_await timer->Wait();
-    timer->RemoveStopped(handler);
-    forget(); // also for a wait whose token was cancelled before it started
-    co_return result;
+    return FighterWait(*this, std::move(timer));
 }
 
+FighterWait::FighterWait(CFighter& owner, std::shared_ptr<ITimer> timer)
+    : owner(&owner), timer(std::move(timer)), awaitable(this->timer->Wait())
+{
+    FighterWait*& first = owner.waits;
+    if (!first) {
+        previous = this;
+        first = this;
+        return;
+    }
+    FighterWait* last = first->previous;
+    last->next = this;
+    previous = last;
+    first->previous = this;
+}
+
+void FighterWait::Leave() noexcept
+{
+    FighterWait*& first = std::exchange(owner, nullptr)->waits;
+    if (this == first) {
+        first = next;
+        if (next) next->previous = previous;
+        return;
+    }
+    previous->next = next;
+    (next ? next : first)->previous = previous;
+}
+
+// A pause reaches every running wait, in the order they started; pausing a timer calls nothing back, so the list
+// stands while it is walked.
 void CFighter::Pause()
 {
     if (++paused != 1) return;
     Performer().SwitchIsPaused(*this, true);
-    if (!timers) return;
-    const auto snapshot = *timers;
-    for (const auto& timer : snapshot) timer->Pause();
+    for (FighterWait* wait = waits; wait; wait = wait->next)
+        if (wait->Running()) wait->timer->Pause();
 }
 
 void CFighter::Resume()
 {
     if (--paused > 0) return;
     Performer().SwitchIsPaused(*this, false);
-    if (!timers) return;
-    const auto snapshot = *timers;
-    for (const auto& timer : snapshot) timer->Resume();
+    for (FighterWait* wait = waits; wait; wait = wait->next)
+        if (wait->Running()) wait->timer->Resume();
 }
 
 void CFighter::ScheduleAction(ScheduledAction action)
@@ -362,6 +378,8 @@ void CFighter::BreakCurrentAction()
 
 Engine::Task<> CFighter::Attack(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken)
 {
+    // The turn's routine holds nothing of the fighter: a control's routine that attacks holds it here.
+    auto self = shared_from_this();
     co_await defaultAbility->TakeTurn(targetsProvider, cancellationToken);
 }
 

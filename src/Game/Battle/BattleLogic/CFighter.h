@@ -23,6 +23,7 @@
 #include "Game/Battle/BattleCommon/Tags.h"
 #include "Game/Battle/BattleLogic/Abilities/AbilityEvents.h"
 #include "Game/Battle/BattleLogic/Events.h"
+#include "Game/Battle/BattleLogic/FighterWait.h"
 #include "Game/Battle/BattleLogic/Fighter.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
 #include "Game/Battle/BattleLogic/IFighterData.h"
@@ -206,9 +207,10 @@ public:
 
     // ---- the loop ----
     Engine::Task<> Start(Engine::CancellationToken battleStopToken);
-    // A wait that pauses with the fighter.
+    // A wait that pauses with the fighter, awaited in place (`FighterWait`).
     // kept-name: miliseconds, spelled so on purpose.
-    Engine::Task<bool> Wait(int miliseconds, Engine::CancellationToken cancellationToken, std::string debugInfo = {});
+    FighterWait Wait(int miliseconds, const Engine::CancellationToken& cancellationToken,
+                     std::string_view debugInfo = {});
     void Pause();
     void Resume();
     bool IsPausedFighter() const { return paused > 0; }
@@ -485,6 +487,7 @@ public:
 
 private:
     friend class ControllingState;
+    friend class FighterWait;
 
     // OneShot for a performer that keeps no lists: the shooter makes the projectile and its list.
     Engine::Task<bool> OneShotInList(const std::string& animation, CFighter& target, bool isMelee, HitHandler&& whenHit,
@@ -539,7 +542,8 @@ private:
     mutable std::string identificator;
     BattleCommon::Tags tags;
 
-    std::unique_ptr<std::vector<std::shared_ptr<ITimer>>> timers;
+    // The running waits of Wait, linked in place (see FighterWait).
+    FighterWait* waits = nullptr;
     PriorityEvent<ITargetsProvider&> lifeCycleEvent;
     PriorityEvent<HealCalcEvent&> healCalcEvent;
     PriorityEvent<BattleLogic::Heal&> getHealEvent;

@@ -106,6 +106,44 @@ TEST_F(FighterDetailsTest, WaitsPauseWithTheFighterAndPausesAreCounted)
     EXPECT_TRUE(wait.GetResult());
 }
 
+TEST_F(FighterDetailsTest, APauseHoldsOnlyTheWaitsStillRunning)
+{
+    PreparedBattle b(
+        fixtures.Config({fixtures.Fighter("stander", 1, {3, 2})}, {fixtures.Fighter("stander", 2, {3, 5})}, 5));
+    CFighter& fighter = b.Fighter(1);
+    Engine::CancellationTokenSource cancelled;
+    cancelled.Cancel();
+    auto longest = fighter.Wait(1000, {});
+    auto stopped = fighter.Wait(1000, cancelled.Token());
+    auto ended = fighter.Wait(300, {});
+    auto middle = fighter.Wait(600, {});
+    {
+        // Dropped unread while its timer runs: it leaves the fighter's waits.
+        auto dropped = fighter.Wait(800, {});
+    }
+    ASSERT_TRUE(stopped.IsCompleted());
+    EXPECT_FALSE(stopped.GetResult());
+    b.Performer.Advance(300);
+    ASSERT_TRUE(ended.IsCompleted()) << "ended, not read yet, when the fighter pauses";
+    // At 300 ms (the clock steps by 10): the longest has 700 ms left, the middle one 300; the ended and stopped ones
+    // are passed over.
+    fighter.Pause();
+    EXPECT_TRUE(ended.GetResult());
+    b.Performer.Advance(1000);
+    EXPECT_FALSE(middle.IsCompleted());
+    fighter.Resume();
+    b.Performer.Advance(290);
+    EXPECT_FALSE(middle.IsCompleted());
+    b.Performer.Advance(10);
+    ASSERT_TRUE(middle.IsCompleted());
+    EXPECT_TRUE(middle.GetResult());
+    b.Performer.Advance(390);
+    EXPECT_FALSE(longest.IsCompleted());
+    b.Performer.Advance(10);
+    ASSERT_TRUE(longest.IsCompleted());
+    EXPECT_TRUE(longest.GetResult());
+}
+
 TEST_F(FighterDetailsTest, AutomaticRecoveryStopsWhileRestingPausedOrDead)
 {
     auto data = fixtures.Fighter("stander", 1, {3, 2});

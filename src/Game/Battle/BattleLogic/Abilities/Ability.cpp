@@ -107,9 +107,9 @@ bool Ability::CheckTarget(CFighter& target)
     return true;
 }
 
-Engine::Task<bool> Ability::Wait(int miliseconds, Engine::CancellationToken cancellationToken)
+FighterWait Ability::Wait(int miliseconds, const Engine::CancellationToken& cancellationToken)
 {
-    return owner->Wait(miliseconds, std::move(cancellationToken));
+    return owner->Wait(miliseconds, cancellationToken);
 }
 
 Engine::Subject<Ability::ExecutingEventArgs>& Ability::ExecuteSubject() const

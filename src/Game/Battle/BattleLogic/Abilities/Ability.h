@@ -85,7 +85,7 @@ protected:
     }
     // The owner's pausable wait.
     // kept-name: miliseconds, spelled so on purpose.
-    Engine::Task<bool> Wait(int miliseconds, Engine::CancellationToken cancellationToken);
+    FighterWait Wait(int miliseconds, const Engine::CancellationToken& cancellationToken);
     // Whether anybody listens to the execution events (the records are made only then).
     bool HasExecuteListeners() const;
     void BeforExecuteEvent(std::span<CFighter* const> targets);

@@ -91,8 +91,9 @@ void DefaultAbility::EndAttack(CFighter& target)
 Engine::Task<bool> DefaultAbility::Routine(ITargetsProvider& targetsProvider,
                                            Engine::CancellationToken cancellationToken, TargetChoice targeting)
 {
+    // No hold on the owner of its own: every caller holds it for as long as this runs (the owner's loop, its debug
+    // action and CFighter::Attack, whose callers the loop awaits).
     CFighter& owner = Owner();
-    auto self = owner.shared_from_this();
     if (!targeting.IsMade()) {
         bool restPhase = true;
         if (EState == EnduranceState::Spend) {

@@ -63,7 +63,7 @@ public:
 
     class Turn;
 
-    // True when an attack was executed.
+    // True when an attack was executed. The caller holds the owner until the task ends.
     Engine::Task<bool> Run(ITargetsProvider& targetsProvider, Engine::CancellationToken cancellationToken)
     {
         return Routine(targetsProvider, std::move(cancellationToken), TargetChoice::NotYet());
