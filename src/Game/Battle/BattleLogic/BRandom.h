@@ -13,6 +13,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -260,6 +261,31 @@ private:
     }
     void AddDeferredCheck(double value, const std::source_location& place, float probability,
                           const CheckMessage& message);
+    // The same for arguments whose kinds are known where the check is made (numbers and texts): written as they
+    // come, without a message's variants and the tests of their kinds.
+    template <class... Args>
+    requires(sizeof...(Args) <= CheckMessage::MaxArgs)
+        [[gnu::noinline]] void AddDeferredCheckOf(double value, const std::source_location& place, float probability,
+                                                  std::string_view pattern, Args... args)
+    {
+        CheckInfo& check = checks.Next();
+        check.entry = entries.Size();
+        check.probability = probability;
+        check.deferred = true;
+        check.pattern = pattern;
+        check.count = static_cast<std::uint8_t>(sizeof...(Args));
+        unsigned textMask = 0;
+        std::size_t i = 0;
+        (StoreArg(check, i++, textMask, args), ...);
+        check.textMask = static_cast<std::uint8_t>(textMask);
+        entries.PushBack(Entry{value, place});
+    }
+    static void StoreArg(CheckInfo& check, std::size_t i, unsigned&, int number) { check.args[i].number = number; }
+    void StoreArg(CheckInfo& check, std::size_t i, unsigned& textMask, std::string_view text)
+    {
+        textMask |= 1u << i;
+        check.args[i].text = text.empty() ? Detail::TextBlocks::Ref{} : messages.Append(text);
+    }
     std::string CheckText(const CheckInfo& check) const;
     const Entry& At(std::size_t index) const;
     const CheckInfo* FindCheck(std::size_t entry) const;
@@ -371,6 +397,21 @@ public:
             ++randomCalls.counted;
         else
             randomCalls.AddDeferredCheck(draw, place, value, makeMessage());
+        return draw < value;
+    }
+
+    // The same with a pattern whose arguments `makeArgs` makes as a tuple of numbers and texts, only for a log that
+    // keeps them, and that the log writes as they are, without a message between.
+    template <class MakeArgs>
+    [[gnu::always_inline]] bool CheckWith(float value, std::string_view pattern, MakeArgs&& makeArgs,
+                                          std::source_location place = std::source_location::current())
+    {
+        const double draw = random.NextDouble();
+        if (randomCalls.countOnly)
+            ++randomCalls.counted;
+        else
+            std::apply([&](auto... args) { randomCalls.AddDeferredCheckOf(draw, place, value, pattern, args...); },
+                       makeArgs());
         return draw < value;
     }
 

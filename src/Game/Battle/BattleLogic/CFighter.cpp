@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -797,7 +798,7 @@ bool CFighter::CanApplyState(const Fighter& target, float probability)
     const float chance = std::clamp(probability + static_cast<float>(Intelligence() - target.Intelligence()) / 1000.0f,
                                     BattleSettings::MIN_STATE_PROBABILITY, BattleSettings::MAX_STATE_PROBABILITY);
     if (!(chance > 0)) return false;
-    return Random().Check(chance, [this] { return CheckMessage("CanApplyState:{0}", id); });
+    return Random().CheckWith(chance, "CanApplyState:{0}", [this] { return std::tuple<int>(id); });
 }
 
 void CFighter::ClearMain(bool dispose)

@@ -111,7 +111,7 @@ public:
     std::string ToString() const override;
     std::string Identificator() const override { return IdentificatorRef(); }
     // The same without a copy. Made at the first call: a bare battle never reads it.
-    const std::string& IdentificatorRef() const
+    const std::string& IdentificatorRef() const override
     {
         if (identificator.empty()) MakeIdentificator();
         return identificator;

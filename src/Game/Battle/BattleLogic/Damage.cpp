@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -117,20 +119,13 @@ bool Damage::Apply()
         BRandom& random = applier->Random();
         const float miss = std::clamp(applier->MissProbability() + MissProbabilityModificator,
                                       BattleSettings::MIN_MISS_PROBABILITY, BattleSettings::MAX_MISS_PROBABILITY);
-        // A fighter's name is read in place: a copy would cost an allocation per damage. The checks' messages
-        // are made only for a draw log that keeps them, and only such a log asks for the name (a fighter makes
-        // its name when first asked).
-        std::string cardName;
-        std::string_view identificator;
-        if (random.KeepsChecks()) {
-            const CFighter* fighter = applier->AsCFighter();
-            identificator = fighter ? std::string_view(fighter->IdentificatorRef())
-                                    : std::string_view(cardName = applier->Identificator());
-        }
-        const auto message = [this, identificator](std::string_view pattern) {
-            return [this, identificator, pattern] { return CheckMessage(pattern, value, identificator, target->Id()); };
+        // The checks' arguments are made only for a draw log that keeps them, and only such a log asks for the
+        // applier's name, which the applier keeps (a fighter makes it when first asked): a bare battle's damages
+        // set up nothing for them.
+        const auto arguments = [this] {
+            return std::tuple<int, std::string_view, int>(value, applier->IdentificatorRef(), target->Id());
         };
-        if (random.Check(miss, message("[{0}] Damage.IsMiss {1}:{2}"))) {
+        if (random.CheckWith(miss, "[{0}] Damage.IsMiss {1}:{2}", arguments)) {
             mode = DamageMode::Miss;
         } else {
             bool dodged = false;
@@ -141,7 +136,7 @@ bool Damage::Apply()
                 const float dodge =
                     std::clamp(d - h + DoodgeProbabilityModificator, BattleSettings::MIN_DODGE_PROBABILITY,
                                BattleSettings::MAX_DODGE_PROBABILITY);
-                dodged = random.Check(dodge, message("[{0}] Damage.IsDodge {1}:{2}"));
+                dodged = random.CheckWith(dodge, "[{0}] Damage.IsDodge {1}:{2}", arguments);
             }
             if (dodged) {
                 mode = DamageMode::Dodge;
@@ -150,7 +145,7 @@ bool Damage::Apply()
                 const float critical =
                     std::clamp(h + applier->CritProbability() + CriticalProbabilityModificator,
                                BattleSettings::MIN_CRIT_PROBABILITY, BattleSettings::MAX_CRIT_PROBABILITY);
-                if (random.Check(critical, message("[{0}] Damage.IsCritial {1}:{2}"))) {
+                if (random.CheckWith(critical, "[{0}] Damage.IsCritial {1}:{2}", arguments)) {
                     isCritical = true;
                     calc.Modifiers().IncreasePercent(CriticalDamageFactor);
                 }

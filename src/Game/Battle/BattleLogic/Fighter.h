@@ -25,6 +25,8 @@ public:
     // The kind, or an empty text when there is none.
     virtual std::string ToString() const;
     virtual std::string Identificator() const = 0;
+    // The same, kept by the applier: a damage's check messages view it.
+    virtual const std::string& IdentificatorRef() const = 0;
     virtual int Intelligence() const = 0;
     virtual int Lucky() const = 0;
     virtual float MissProbability() const = 0;

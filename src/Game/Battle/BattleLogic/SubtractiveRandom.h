@@ -15,8 +15,9 @@ public:
 
     explicit SubtractiveRandom(std::int32_t seed);
 
-    // The next raw value, in [0, MBIG).
-    std::int32_t NextRaw()
+    // The next raw value, in [0, MBIG). Inlined by force, as its samples are: a damage's checks draw up to three
+    // times in one function, and the compiler left all but the first to a call that cost a third of the step.
+    [[gnu::always_inline]] std::int32_t NextRaw()
     {
         if (++inext >= 56) inext = 1;
         if (++inextp >= 56) inextp = 1;
@@ -28,8 +29,8 @@ public:
         return result;
     }
     // NextRaw / MBIG, in [0, 1).
-    double Sample() { return NextRaw() * (1.0 / MBIG); }
-    double NextDouble() { return Sample(); }
+    [[gnu::always_inline]] double Sample() { return NextRaw() * (1.0 / MBIG); }
+    [[gnu::always_inline]] double NextDouble() { return Sample(); }
     // [0, maxValue) for a non-negative maxValue (0 gives 0).
     std::int32_t Next(std::int32_t maxValue)
     {

@@ -2,8 +2,12 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <list>
 #include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "Game/Battle/BattleLogic/BRandom.h"
@@ -206,6 +210,58 @@ TEST(BRandomTest, DeferredCheckMessagesReadLikeFormattedOnes)
     }
     EXPECT_EQ(b.Place(6000).substr(0, 21), "check:0.1:no argument");
     EXPECT_EQ(Game::BattleLogic::CheckMessage("CanApplyState:{0}", 12).Format(), "CanApplyState:12");
+}
+
+TEST(BRandomTest, ACheckWithArgumentsReadsAsItsFilledPattern)
+{
+    const std::string longName(40, 'n'); // past the short texts' fixed-size copies
+    struct Case {
+        const char* pattern;
+        std::function<bool(BRandom&, const char*)> check;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"[{0}] Damage.IsMiss {1}:{2}",
+         [](BRandom& r, const char* p) {
+             return r.CheckWith(0.5f, p, [] { return std::tuple<int, std::string_view, int>(4, "cat_12", 7); });
+         },
+         "[4] Damage.IsMiss cat_12:7"},
+        {"{0}<{1}>{2}",
+         [](BRandom& r, const char* p) {
+             return r.CheckWith(0.5f, p,
+                                [] { return std::tuple<std::string_view, std::string_view, int>("", "b", -3); });
+         },
+         "<b>-3"},
+        {"{0}!",
+         [&longName](BRandom& r, const char* p) {
+             return r.CheckWith(0.5f, p, [&longName] { return std::tuple<std::string_view>(longName); });
+         },
+         longName + "!"},
+        {"no arguments", [](BRandom& r, const char* p) { return r.CheckWith(0.5f, p, [] { return std::tuple<>(); }); },
+         "no arguments"},
+    };
+    for (int seed : {0, 7}) {
+        BRandom full(seed);
+        BRandom counted(seed, DrawLog::CountOnly);
+        BRandom plain(seed);
+        for (const Case& c : cases) {
+            const bool kept = c.check(full, c.pattern);
+            EXPECT_EQ(c.check(counted, c.pattern), kept) << c.text;
+            EXPECT_EQ(plain.Check(0.5f), kept) << c.text;
+        }
+        ASSERT_EQ(full.RandomCalls().Count(), cases.size());
+        EXPECT_EQ(counted.RandomCalls().Count(), cases.size());
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            EXPECT_EQ(full.RandomCalls().Value(i), plain.RandomCalls().Value(i));
+            EXPECT_EQ(full.RandomCalls().Place(i).rfind("check:0.5:" + cases[i].text + " at [", 0), 0u)
+                << full.RandomCalls().Place(i);
+        }
+    }
+    // A log that keeps only the count never asks for the arguments.
+    BRandom counted(1, DrawLog::CountOnly);
+    int made = 0;
+    counted.CheckWith(0.5f, "{0}", [&made] { return std::tuple<int>(++made); });
+    EXPECT_EQ(made, 0);
 }
 
 TEST(BRandomTest, LongLogsKeepEveryValueAndPlace)

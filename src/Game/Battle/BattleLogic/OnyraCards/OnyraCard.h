@@ -33,6 +33,12 @@ public:
     // "[OnyraCard: Kind={0}, Level={1}, RequiredMana={2}, Type={3}]" with the card's class.
     std::string ToString() const override;
     std::string Identificator() const override { return data->Kind(); }
+    // Made at the first call: only a draw log that keeps its checks' messages asks.
+    const std::string& IdentificatorRef() const override
+    {
+        if (identificator.empty()) identificator = data->Kind();
+        return identificator;
+    }
     int Intelligence() const override { return data->Intelligence(); }
     int Lucky() const override { return data->Lucky(); }
     float MissProbability() const override { return 0; }
@@ -89,6 +95,7 @@ private:
     std::shared_ptr<const IOnyraCardData> data;
     Onyra* owner;
     Engine::ReactiveProperty<int> energyRP;
+    mutable std::string identificator;
 };
 
 // The card of an unknown kind: a cast logs "Execute, <card>" and is refused.
