@@ -11,6 +11,7 @@
 #include "Game/Battle/BattleLogic/CFighter.h"
 #include "Game/Battle/BattleLogic/Debug/BattleDebugCommand.h"
 #include "Game/Battle/BattleLogic/IBattlePerformer.h"
+#include "Game/Battle/BattleLogic/KeptBuffers.h"
 #include "Game/Battle/BattleLogic/Passives/PassiveState.h"
 #include "Game/Battle/BattleLogic/States/State.h"
 #include "Game/Battle/BattleLogic/TargetsProvider.h"
@@ -138,8 +139,9 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
     const Engine::CancellationToken lifeToken = lifeCycleCancellationTokenSource->Token();
     loopRunning = true;
     TargetsProvider targetsProvider(*this);
-    // An ultimate's targets, chosen anew at every turn into the room of the turns before.
-    std::vector<CFighter*> ultimateTargets;
+    // An ultimate's targets, chosen anew at every turn into the room of the turns before: a list the thread keeps,
+    // taken once for the loop, so that a battle's loops reuse the room of the battles before.
+    KeptList<CFighter*> ultimateTargets;
     std::exception_ptr fault;
     try {
         for (auto& ultimate : ultimates) ultimate->Start(true);
@@ -205,7 +207,7 @@ Engine::Task<> CFighter::Start(Engine::CancellationToken battleStopToken)
                             busyState = BusyState::ScheduledAction;
                             co_await action(targetsProvider, token);
                         } else if (targetsProvider.HasEnemies()) {
-                            std::vector<CFighter*>& targets = ultimateTargets;
+                            std::vector<CFighter*>& targets = ultimateTargets.items;
                             targets.clear();
                             UltimateAbility* chosen = ChooseUltimate(targetsProvider, targets);
                             if (chosen) {
