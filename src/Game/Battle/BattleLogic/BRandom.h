@@ -416,8 +416,6 @@ public:
     }
 
     const RandomCallLog& RandomCalls() const { return randomCalls; }
-    // False for a log that keeps only the count: the checks' messages are never made.
-    bool KeepsChecks() const { return !randomCalls.countOnly; }
 
 private:
     std::size_t ElementIndex(std::size_t count, std::source_location place = std::source_location::current());
