@@ -48,52 +48,6 @@ TextBlocks::Ref TextBlocks::AppendToNewBlock(std::string_view text)
 
 } // namespace Detail
 
-namespace {
-
-std::string FormatPattern(std::string_view pattern, const fmt::dynamic_format_arg_store<fmt::format_context>& args)
-{
-    return fmt::vformat(pattern, args);
-}
-
-} // namespace
-
-std::string CheckMessage::Format() const
-{
-    fmt::dynamic_format_arg_store<fmt::format_context> store;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (const int* number = std::get_if<int>(&args[i]))
-            store.push_back(*number);
-        else
-            store.push_back(std::get<std::string_view>(args[i]));
-    }
-    return FormatPattern(pattern, store);
-}
-
-void RandomCallLog::AddDeferredCheck(double value, const std::source_location& place, float probability,
-                                     const CheckMessage& message)
-{
-    CheckInfo& check = checks.Next();
-    check.entry = entries.Size();
-    check.probability = probability;
-    check.deferred = true;
-    check.pattern = message.Pattern();
-    // Read once: the stores below could otherwise be the message's own count for the compiler.
-    const std::size_t count = message.Count();
-    check.count = static_cast<std::uint8_t>(count);
-    unsigned textMask = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (const int* number = std::get_if<int>(&message[i])) {
-            check.args[i].number = *number;
-        } else {
-            const std::string_view text = *std::get_if<std::string_view>(&message[i]);
-            textMask |= 1u << i;
-            check.args[i].text = text.empty() ? Detail::TextBlocks::Ref{} : messages.Append(text);
-        }
-    }
-    check.textMask = static_cast<std::uint8_t>(textMask);
-    entries.PushBack(Entry{value, place});
-}
-
 std::string RandomCallLog::CheckText(const CheckInfo& check) const
 {
     if (!check.deferred) return std::string(messages.Get(check.message));
@@ -104,7 +58,7 @@ std::string RandomCallLog::CheckText(const CheckInfo& check) const
         else
             store.push_back(check.args[i].number);
     }
-    return FormatPattern(check.pattern, store);
+    return fmt::vformat(check.pattern, store);
 }
 
 const RandomCallLog::Entry& RandomCallLog::At(std::size_t index) const

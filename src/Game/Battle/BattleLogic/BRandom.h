@@ -15,7 +15,6 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "Engine/Tasks/FramePool.h"
@@ -156,32 +155,6 @@ private:
 
 } // namespace Detail
 
-// A check message kept as its parts and formatted only when the log is read, so that the many checks of a
-// battle cost no text formatting: a pattern with "{}" places, filled with up to three numbers or texts. The
-// pattern is kept by reference and must outlive the log (a string literal); texts are copied into the log.
-class CheckMessage {
-public:
-    using Arg = std::variant<int, std::string_view>;
-    static constexpr std::size_t MaxArgs = 3;
-
-    template <class... Args>
-    requires(sizeof...(Args) <= MaxArgs) explicit CheckMessage(std::string_view pattern, Args... values)
-        : pattern(pattern), count(static_cast<std::uint8_t>(sizeof...(Args))), args{Arg(values)...}
-    {
-    }
-
-    std::string_view Pattern() const { return pattern; }
-    std::size_t Count() const { return count; }
-    const Arg& operator[](std::size_t i) const { return args[i]; }
-    // The text the message stands for.
-    std::string Format() const;
-
-private:
-    std::string_view pattern;
-    std::uint8_t count;
-    std::array<Arg, MaxArgs> args;
-};
-
 // Every draw of a battle, in draw order. A simulator draws millions of times, so a draw stores only its
 // value and where it came from (16 bytes, in blocks that are never copied as the log grows); the place texts
 // are made when they are read. Probability checks keep their probability and message aside.
@@ -191,6 +164,10 @@ enum class DrawLog { Full, CountOnly };
 
 class RandomCallLog {
 public:
+    // A check's message may be a pattern with "{}" places, filled with up to this many numbers or texts when the
+    // log is read: the many checks of a battle then cost no text formatting.
+    static constexpr std::size_t MaxCheckArgs = 3;
+
     explicit RandomCallLog(DrawLog kept = DrawLog::Full) : countOnly(kept == DrawLog::CountOnly) {}
 
     std::size_t Count() const { return countOnly ? counted : entries.Size(); }
@@ -226,7 +203,7 @@ private:
         std::uint8_t textMask;           // deferred: bit i set for a text argument i
         Detail::TextBlocks::Ref message; // not deferred
         std::string_view pattern;        // deferred
-        std::array<StoredArg, CheckMessage::MaxArgs> args;
+        std::array<StoredArg, MaxCheckArgs> args;
     };
 
     void Add(double value, const std::source_location& place)
@@ -250,21 +227,10 @@ private:
         check.message = message.empty() ? Detail::TextBlocks::Ref{} : messages.Append(message);
         entries.PushBack(Entry{value, place});
     }
-    // Inline, so that a battle fought bare pays no call for the many checks of its damages.
-    void AddCheck(double value, const std::source_location& place, float probability, const CheckMessage& message)
-    {
-        if (countOnly) {
-            ++counted;
-            return;
-        }
-        AddDeferredCheck(value, place, probability, message);
-    }
-    void AddDeferredCheck(double value, const std::source_location& place, float probability,
-                          const CheckMessage& message);
-    // The same for arguments whose kinds are known where the check is made (numbers and texts): written as they
-    // come, without a message's variants and the tests of their kinds.
+    // A check whose message is a pattern and its arguments (numbers and texts, the texts copied into the log; the
+    // pattern is kept by reference and must outlive the log: a string literal), written as they come.
     template <class... Args>
-    requires(sizeof...(Args) <= CheckMessage::MaxArgs)
+    requires(sizeof...(Args) <= MaxCheckArgs)
         [[gnu::noinline]] void AddDeferredCheckOf(double value, const std::source_location& place, float probability,
                                                   std::string_view pattern, Args... args)
     {
@@ -377,31 +343,10 @@ public:
         return *(collection.begin() + ElementIndex(collection.size()));
     }
 
-    // The same with a message formatted only when the log is read.
-    bool Check(float value, const CheckMessage& message, std::source_location place = std::source_location::current())
-    {
-        const double draw = random.NextDouble();
-        randomCalls.AddCheck(draw, place, value, message);
-        return draw < value;
-    }
-    // The same with the message made by `makeMessage` only for a log that keeps it: a battle fought bare checks
-    // some thousand times, and its message's parts would be put together only to be dropped. Inlined by force:
-    // the compiler would otherwise call it, a call that costs more than the message.
-    template <class MakeMessage>
-    requires std::is_invocable_r_v<CheckMessage, MakeMessage&>
-    [[gnu::always_inline]] bool Check(float value, MakeMessage&& makeMessage,
-                                      std::source_location place = std::source_location::current())
-    {
-        const double draw = random.NextDouble();
-        if (randomCalls.countOnly)
-            ++randomCalls.counted;
-        else
-            randomCalls.AddDeferredCheck(draw, place, value, makeMessage());
-        return draw < value;
-    }
-
-    // The same with a pattern whose arguments `makeArgs` makes as a tuple of numbers and texts, only for a log that
-    // keeps them, and that the log writes as they are, without a message between.
+    // The same with a message formatted only when the log is read: a pattern whose arguments `makeArgs` makes as a
+    // tuple of numbers and texts, only for a log that keeps them (a battle fought bare checks some thousand times,
+    // and the parts would be put together only to be dropped). Inlined by force: the compiler would otherwise
+    // call it, a call that costs more than the message.
     template <class MakeArgs>
     [[gnu::always_inline]] bool CheckWith(float value, std::string_view pattern, MakeArgs&& makeArgs,
                                           std::source_location place = std::source_location::current())

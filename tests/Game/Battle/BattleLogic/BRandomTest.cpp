@@ -161,10 +161,11 @@ TEST(BRandomTest, ACountOnlyLogDrawsTheSameAndKeepsOnlyTheCount)
         results.push_back(r.Range(0.5f, 1.5f));
         results.push_back(r.Range());
         results.push_back(r.Check(0.5f, "m") ? 1 : 0);
-        results.push_back(r.Check(0.5f, CheckMessage("[{0}] {1}", 3, std::string_view("text"))) ? 1 : 0);
+        results.push_back(
+            r.CheckWith(0.5f, "[{0}] {1}", [] { return std::tuple<int, std::string_view>(3, "text"); }) ? 1 : 0);
         results.push_back(r.Element(std::vector<int>{4, 5, 6}));
         results.push_back(r.Element(std::vector<int>{7})); // no draw
-        results.push_back(r.Check(0.5f, [&made] { return CheckMessage("made {0}", ++made); }) ? 1 : 0);
+        results.push_back(r.CheckWith(0.5f, "made {0}", [&made] { return std::tuple<int>(++made); }) ? 1 : 0);
         return results;
     };
     for (int seed : {0, 7, INT_MIN}) {
@@ -196,10 +197,10 @@ TEST(BRandomTest, DeferredCheckMessagesReadLikeFormattedOnes)
         std::string applier;
         for (int k = 0; k < i % 41; ++k) applier += static_cast<char>('a' + (i + k) % 26);
         eager.Check(0.5f, "[" + std::to_string(i) + "] Damage.IsMiss " + applier + ":7");
-        deferred.Check(0.5f,
-                       Game::BattleLogic::CheckMessage("[{0}] Damage.IsMiss {1}:{2}", i, std::string_view(applier), 7));
+        deferred.CheckWith(0.5f, "[{0}] Damage.IsMiss {1}:{2}",
+                           [&] { return std::tuple<int, std::string_view, int>(i, applier, 7); });
     }
-    deferred.Check(0.1f, Game::BattleLogic::CheckMessage("no arguments"));
+    deferred.CheckWith(0.1f, "no arguments", [] { return std::tuple<>(); });
     const auto& a = eager.RandomCalls();
     const auto& b = deferred.RandomCalls();
     for (std::size_t i = 0; i < a.Count(); ++i) {
@@ -209,7 +210,9 @@ TEST(BRandomTest, DeferredCheckMessagesReadLikeFormattedOnes)
         EXPECT_EQ(pa.substr(0, pa.find(" at [")), pb.substr(0, pb.find(" at [")));
     }
     EXPECT_EQ(b.Place(6000).substr(0, 21), "check:0.1:no argument");
-    EXPECT_EQ(Game::BattleLogic::CheckMessage("CanApplyState:{0}", 12).Format(), "CanApplyState:12");
+    BRandom state(1);
+    state.CheckWith(0.25f, "CanApplyState:{0}", [] { return std::tuple<int>(12); });
+    EXPECT_EQ(state.RandomCalls().Place(0).rfind("check:0.25:CanApplyState:12 at [", 0), 0u);
 }
 
 TEST(BRandomTest, ACheckWithArgumentsReadsAsItsFilledPattern)
