@@ -208,26 +208,35 @@ private:
     DelayListener* listener = nullptr;
 };
 
-// The beats or delays of the listeners its owner keeps, kept from one battle to the next: those not linked to a
-// listener are spare, and an event given back puts itself among them (it is made with the spare list).
-template <class E>
-class SpareEvents {
+// Objects of one kind their owner keeps from one use to the next, so that a use makes and drops none (a listener's
+// beat or delay, a shot's landing flight): those not in use are spare, taken from the back, and given back when
+// their use ends; when none is spare, the caller's `make` makes one more (a `std::unique_ptr<T>`).
+template <class T>
+class SpareObjects {
 public:
-    // Inline in the performer's call: most starts take a spare one.
-    E& Take()
+    // Inline in the caller: nearly every use takes a spare one.
+    template <class Make>
+    T& Take(Make&& make)
     {
-        if (spare.empty()) AddSpare();
-        E* const event = spare.back();
+        if (spare.empty()) AddSpare(make);
+        T* const object = spare.back();
         spare.pop_back();
-        return *event;
+        return *object;
     }
+    void GiveBack(T& object) { spare.push_back(&object); }
+    // For an object that gives itself back: the list it puts itself on.
+    std::vector<T*>& Spare() { return spare; }
 
 private:
-    // Out of line: the kept ones serve nearly every start.
-    [[gnu::noinline]] void AddSpare() { spare.push_back(all.emplace_back(std::make_unique<E>(spare)).get()); }
+    // Out of line: the kept ones serve nearly every use.
+    template <class Make>
+    [[gnu::noinline]] void AddSpare(Make& make)
+    {
+        spare.push_back(all.emplace_back(make()).get());
+    }
 
-    std::vector<std::unique_ptr<E>> all;
-    std::vector<E*> spare;
+    std::vector<std::unique_ptr<T>> all;
+    std::vector<T*> spare;
 };
 
 // An awaitable event: completes with true when it falls due and with false when it is stopped or the token
@@ -444,18 +453,12 @@ public:
 
     void AddProjectile(std::shared_ptr<IProjectileFlight> flight);
     // Flights of one kind the simulator keeps from one flight to the next, so that a shot's flight makes and drops no
-    // object: a spare one, or null (then the caller makes one for `KeepFlight`). Listed without a hold (`AddKept`),
-    // they become spare again by `GiveBackFlight` once they landed, or when the list of flights drops them.
-    IProjectileFlight* TakeKeptFlight()
+    // object: a spare one, or one `make` makes. Listed without a hold (`AddKept`), they become spare again by
+    // `GiveBackFlight` once they landed, or when the list of flights drops them.
+    template <class Make>
+    IProjectileFlight& TakeKeptFlight(Make&& make)
     {
-        if (idleFlights.empty()) return nullptr;
-        IProjectileFlight* const flight = idleFlights.back();
-        idleFlights.pop_back();
-        return flight;
-    }
-    IProjectileFlight& KeepFlight(std::unique_ptr<IProjectileFlight> flight)
-    {
-        return *keptFlights.emplace_back(std::move(flight));
+        return keptFlights.Take(make);
     }
     // Inline: a shot's every flight is listed so.
     void AddKept(IProjectileFlight& flight)
@@ -463,7 +466,7 @@ public:
         flight.flightSlot = projectiles.size();
         projectiles.emplace_back(std::shared_ptr<void>(), &flight);
     }
-    void GiveBackFlight(IProjectileFlight& flight) { idleFlights.push_back(&flight); }
+    void GiveBackFlight(IProjectileFlight& flight) { keptFlights.GiveBack(flight); }
     void RemoveProjectile(IProjectileFlight& flight);
     // Disposes every flight in progress.
     void StopAllProjectiles();
@@ -504,12 +507,11 @@ private:
     std::vector<std::shared_ptr<IProjectileFlight>> projectiles;
     // Empty between stops; holds the room the flights' list had before the last stop.
     std::vector<std::shared_ptr<IProjectileFlight>> spareFlights;
-    SpareEvents<BeatEvent> beats;
-    SpareEvents<DelayEvent> delays;
+    SpareObjects<BeatEvent> beats;
+    SpareObjects<DelayEvent> delays;
     // Destroyed first of the members: the destructor's unscheduling left every kept flight idle, and the list of
     // flights holds none of them.
-    std::vector<std::unique_ptr<IProjectileFlight>> keptFlights;
-    std::vector<IProjectileFlight*> idleFlights;
+    SpareObjects<IProjectileFlight> keptFlights;
 };
 
 [[gnu::always_inline]] inline void EventCore::ScheduleOn(Simulator& owner, std::int64_t ms)
@@ -556,12 +558,12 @@ private:
 [[gnu::always_inline]] inline void Simulator::ListenBeats(BeatListener& listener, std::int64_t ms)
 {
     Logger::Assert(!listener.IsListening());
-    beats.Take().Start(*this, listener, ms);
+    beats.Take([this] { return std::make_unique<BeatEvent>(beats.Spare()); }).Start(*this, listener, ms);
 }
 
 [[gnu::always_inline]] inline void Simulator::ListenDelay(DelayListener& listener, std::int64_t ms)
 {
-    delays.Take().Start(*this, listener, ms);
+    delays.Take([this] { return std::make_unique<DelayEvent>(delays.Spare()); }).Start(*this, listener, ms);
 }
 
 } // namespace Game::FastSimulation

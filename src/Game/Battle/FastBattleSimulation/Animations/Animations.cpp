@@ -350,9 +350,8 @@ void LandingFlight::Start(Simulator& simulator, const std::shared_ptr<Projectile
                           BattleLogic::IProjectile& projectile, double seconds)
 {
     // The simulator keeps only landing flights.
-    IProjectileFlight* spare = simulator.TakeKeptFlight();
     auto& flight =
-        static_cast<LandingFlight&>(spare ? *spare : simulator.KeepFlight(std::make_unique<LandingFlight>()));
+        static_cast<LandingFlight&>(simulator.TakeKeptFlight([] { return std::make_unique<LandingFlight>(); }));
     flight.arg = arg;
     flight.projectile = &projectile;
     flight.home = &simulator;
