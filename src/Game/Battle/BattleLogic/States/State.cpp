@@ -150,7 +150,8 @@ void State::Dispose()
     if (!IsApplied() && currentState != CurrentState::Cancelled)
         Logger::Assert(false, fmt::format("state must be applied, Owner:{0}, {1}", owner->ToString(), ToString()));
     durationTimer.Dispose();
-    durationTimer.Hold(nullptr);
+    // Only a performer without delays of its own leaves one held.
+    if (durationTimer.Held()) DurationEnded();
     // The owner's list holds an applied state up to here; its share holds the state through the rest of its end.
     const auto keep = owner->RemoveState(*this);
     Stop();
