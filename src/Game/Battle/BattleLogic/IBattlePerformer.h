@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Engine/Reactive/IDisposable.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -101,6 +102,15 @@ public:
         if (ITimeDisposable* held = listener.Held(); held && DelayWithTimeAgain(*held, miliseconds, debugInfo)) return;
         listener.Hold(DelayWithTime(
             miliseconds, [&listener] { listener.OnDelayEnd(); }, debugInfo));
+    }
+    // What Delay does for a listener the caller keeps (a state's duration), until it runs or is disposed: a performer
+    // whose clock keeps delays of its own links one to it without a function or a handle. Unless overridden the
+    // listener holds a delay of Delay's (out of line, so that the headless callers' frames stay small).
+    [[gnu::noinline]] virtual void ListenSimpleDelay(DelayListener& listener, std::int64_t miliseconds,
+                                                     std::string_view debugInfo)
+    {
+        listener.Hold(std::make_shared<HeldDelay>(Delay(
+            miliseconds, [&listener] { listener.OnDelayEnd(); }, debugInfo)));
     }
     // Brings the fighter's view into the battle; completes when the view is ready.
     virtual Engine::Task<> ActivateFighterAsync(std::shared_ptr<CFighter> fighter,
@@ -196,6 +206,22 @@ public:
     virtual void ProcessError(const std::string& message, std::exception_ptr exception) = 0;
     // Once per battle, after the finish animations.
     virtual void EndBattle(BattleResult battleResult) = 0;
+
+private:
+    // Delay's handle as a listener holds it: disposing it disposes the delay (the time left is not told), and
+    // dropping it after the delay ran lets go of the handle alone, as dropping the handle would.
+    class HeldDelay final : public ITimeDisposable {
+    public:
+        explicit HeldDelay(Disposable delay) : delay(std::move(delay)) {}
+        std::int64_t Dispose() override
+        {
+            if (auto held = std::exchange(delay, nullptr)) held->Dispose();
+            return 0;
+        }
+
+    private:
+        Disposable delay;
+    };
 };
 
 } // namespace Game::BattleLogic

@@ -80,6 +80,11 @@ public:
     {
         simulator->ListenDelay(listener, miliseconds);
     }
+    // A plain delay is one of the simulator's kept delays as well: it tells the time left to nobody.
+    void ListenSimpleDelay(DelayListener& listener, std::int64_t miliseconds, std::string_view) override
+    {
+        simulator->ListenDelay(listener, miliseconds);
+    }
     Engine::Task<> ActivateFighterAsync(std::shared_ptr<BattleLogic::CFighter> fighter,
                                         Engine::CancellationToken cancellationToken, bool showStatus,
                                         std::string animation, std::string additionalAnimation) override;

@@ -4,8 +4,11 @@
 
 #include <any>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "Game/Battle/BattleLogic/Abilities/AbilityCreator.h"
@@ -65,6 +68,31 @@ public:
     {
         return IBattlePerformer::PlayStoppableAnimationAsync(fighter, animation, token, stop);
     }
+};
+
+// A performer that leaves a kept listener's plain delay to the interface's own way: a delay of Delay's, held.
+class HeldDelayPerformer final : public BattlePerfomer {
+public:
+    using BattlePerfomer::BattlePerfomer;
+    void ListenSimpleDelay(Game::DelayListener& listener, std::int64_t miliseconds, std::string_view debugInfo) override
+    {
+        IBattlePerformer::ListenSimpleDelay(listener, miliseconds, debugInfo);
+    }
+};
+
+// Notes the clock's time, from `start`, at each of its ends.
+class NotedDelay final : public Game::DelayListener {
+public:
+    NotedDelay(const Simulator& simulator, std::int64_t start, std::vector<std::int64_t>& ends)
+        : simulator(simulator), start(start), ends(ends)
+    {
+    }
+    void OnDelayEnd() override { ends.push_back(simulator.CurrentTime() - start); }
+
+private:
+    const Simulator& simulator;
+    std::int64_t start;
+    std::vector<std::int64_t>& ends;
 };
 
 // The play's end as "<ms after `start`> <result>".
@@ -618,4 +646,48 @@ TEST_F(BattlePerfomerTest, AStoppablePlayEndsAtItsStopOrItsTokensCancellationWhi
             EXPECT_EQ(end, c.end);
         }
     }
+}
+
+TEST_F(BattlePerfomerTest, AKeptListenersPlainDelayEndsItOnceAtItsTimeUnlessDisposedOrDroppedBefore)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> disposeAt;
+        std::optional<std::int64_t> dropAt;
+        std::vector<std::int64_t> ends;
+    };
+    const std::vector<Case> cases{
+        {"left alone", std::nullopt, std::nullopt, {300}},   {"disposed before", 100, std::nullopt, {}},
+        {"dropped before", std::nullopt, 100, {}},           {"disposed after its end", 400, std::nullopt, {300}},
+        {"dropped after its end", std::nullopt, 400, {300}},
+    };
+    HeldDelayPerformer held{simulator, TestSupport::ProjectDataContainer()};
+    Debug::BattleDebugPerformer<BattlePerfomer> recording(performer, nullptr);
+    recording.StartBattle(battle, false);
+    for (IBattlePerformer* way : {static_cast<IBattlePerformer*>(&performer), static_cast<IBattlePerformer*>(&held),
+                                  static_cast<IBattlePerformer*>(&recording)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (way == &performer ? ", own delay"
+                                                : way == &held    ? ", Delay's, held"
+                                                                  : ", recorded"));
+            std::vector<std::int64_t> ends;
+            auto listener = std::make_unique<NotedDelay>(simulator, simulator.CurrentTime(), ends);
+            way->ListenSimpleDelay(*listener, 300, "duration");
+            if (c.disposeAt) simulator.ScheduleAction(*c.disposeAt, [&] { listener->Dispose(); });
+            if (c.dropAt) simulator.ScheduleAction(*c.dropAt, [&] { listener.reset(); });
+            simulator.Run();
+            EXPECT_EQ(ends, c.ends);
+        }
+    }
+
+    // The recording logs every start as the plain delay it stands for.
+    int logged = 0;
+    for (const auto& log : *recording.Logs())
+        if (const auto* record = dynamic_cast<const Debug::BattleLogs::DelayLog*>(&*log)) {
+            EXPECT_EQ(record->DelayKind, Debug::BattleLogs::DelayLog::Kind::Simple);
+            EXPECT_EQ(record->Miliseconds, 300);
+            EXPECT_EQ(record->Reason, "duration");
+            ++logged;
+        }
+    EXPECT_EQ(logged, static_cast<int>(cases.size()));
 }

@@ -214,6 +214,7 @@ Engine::Task<bool> DefaultAbility::Rest(RestHold& hold, const Engine::Cancellati
     // The tick's name is a debug text: made (once per fighter) only for a performer that reads it.
     const std::string_view reason = performer.ReadsDebugTexts() ? std::string_view(owner.RestReason()) : "";
     hold.refill.ability = this;
+    hold.refill.owner = &owner;
     hold.refill.tiredness = &hold.tiredness;
     hold.refill.token = &cancellationToken;
     performer.ListenTicks(hold.refill, reason);
@@ -232,7 +233,7 @@ Engine::Task<> DefaultAbility::RefillEndurance(Engine::CancellationToken cancell
 void DefaultAbility::RestHold::Refill::OnTick(float seconds)
 {
     if (token->IsCancellationRequested()) return;
-    if (ability->Owner().TryRefillEnduranceQuietly(static_cast<std::int64_t>(seconds * 1000.0f))) return;
+    if (owner->TryRefillEnduranceQuietly(static_cast<std::int64_t>(seconds * 1000.0f))) return;
     ability->DoRefill(seconds, *this);
 }
 

@@ -123,6 +123,8 @@ private:
         struct Refill final : TickListener {
             void OnTick(float seconds) override;
             DefaultAbility* ability = nullptr;
+            // The ability's owner, asked at every tick without going through the ability.
+            CFighter* owner = nullptr;
             AnimationStop* tiredness = nullptr;
             // The action's token, which the frame that keeps the hold keeps too.
             const Engine::CancellationToken* token = nullptr;

@@ -303,6 +303,14 @@ void BattleDebugPerformerBase::ListenDelay(DelayListener& listener, std::int64_t
     performer->ListenDelay(listener, miliseconds, debugInfo);
 }
 
+void BattleDebugPerformerBase::ListenSimpleDelay(DelayListener& listener, std::int64_t miliseconds,
+                                                 std::string_view debugInfo)
+{
+    // Logged as the delay it stands for.
+    Log<DelayLog>(miliseconds, DelayLog::Kind::Simple, debugInfo);
+    performer->ListenSimpleDelay(listener, miliseconds, debugInfo);
+}
+
 Engine::Task<> BattleDebugPerformerBase::ActivateFighterAsync(std::shared_ptr<CFighter> fighter,
                                                               Engine::CancellationToken cancellationToken,
                                                               bool showStatus, std::string animation,

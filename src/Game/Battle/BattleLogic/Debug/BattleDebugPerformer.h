@@ -82,6 +82,7 @@ public:
                                                    std::string_view debugInfo) final;
     bool DelayWithTimeAgain(ITimeDisposable& delay, std::int64_t miliseconds, std::string_view debugInfo) final;
     void ListenDelay(DelayListener& listener, std::int64_t miliseconds, std::string_view debugInfo) final;
+    void ListenSimpleDelay(DelayListener& listener, std::int64_t miliseconds, std::string_view debugInfo) final;
     Engine::Task<> ActivateFighterAsync(std::shared_ptr<CFighter> fighter, Engine::CancellationToken cancellationToken,
                                         bool showStatus, std::string animation, std::string additionalAnimation) final;
     void DeactivateFighter(CFighter& fighter, bool destroy) final;

@@ -27,7 +27,7 @@ void RefillEndurance::Stop()
     CFighter& owner = Owner();
     for (const auto& passive : owner.Passives()) passive->Activate();
     for (const auto& ultimate : owner.Ultimates()) ultimate->UnFreezeCooldown();
-    for (auto& hold : disabled) hold.Dispose();
+    // The handles release their holds as they go, first to last.
     disabled.clear();
     halvedDamage.StopListening();
 }

@@ -56,14 +56,11 @@ State::State(StateKind kind, Fighter& applier, CFighter& target, std::optional<i
     shownTags = &config->Tags();
 }
 
-State::~State()
-{
-    // The duration timer reaches this state by a plain pointer, so it must not outlive it. Every end of an
-    // applied state ends the timer first (Dispose); only a state dropped while applied, with its battle torn
-    // down, still holds one here. A performer's timer handle may be disposed after its clock is gone: the
-    // simulator lets go of its events when it goes, and the tick groups' handles find no group.
-    if (timeDisposable) timeDisposable->Dispose();
-}
+// The duration's delay reaches this state by reference, so it must not outlive it. Every end of an applied state
+// ends the delay first (Dispose); only a state dropped while applied, with its battle torn down, still waits on one
+// here, which the timer's destructor disposes. A performer's delay may be disposed after its clock is gone: the
+// simulator lets go of its delays when it goes, and the tick groups' handles find no group.
+State::~State() = default;
 
 std::string State::ToString() const
 {
@@ -88,14 +85,13 @@ BattleCommon::VariadicArgs& State::storage()
 
 void State::StartTime(int miliseconds)
 {
-    // A plain pointer is small enough for the action to be held in place (a weak reference would cost a heap
-    // block per timed state); the destructor ends the timer, so the pointer is live whenever the action runs.
-    timeDisposable = owner->Performer().Delay(miliseconds,
-                                              [this] {
-                                                  const auto self = shared_from_this();
-                                                  DisposeByTime();
-                                              },
-                                              {});
+    owner->Performer().ListenSimpleDelay(durationTimer, miliseconds, {});
+}
+
+void State::DurationTimer::OnDelayEnd()
+{
+    const auto self = state.shared_from_this();
+    state.DisposeByTime();
 }
 
 bool State::CheckCanApply()
@@ -145,7 +141,7 @@ void State::TryCancel()
 
 void State::DisposeByTime()
 {
-    timeDisposable = nullptr;
+    DurationEnded();
     Dispose();
 }
 
@@ -153,10 +149,9 @@ void State::Dispose()
 {
     if (!IsApplied() && currentState != CurrentState::Cancelled)
         Logger::Assert(false, fmt::format("state must be applied, Owner:{0}, {1}", owner->ToString(), ToString()));
-    if (timeDisposable) {
-        auto timer = std::move(timeDisposable);
-        timer->Dispose();
-    }
+    durationTimer.Dispose();
+    // Only a performer without delays of its own leaves one held.
+    if (durationTimer.Held()) DurationEnded();
     // The owner's list holds an applied state up to here; its share holds the state through the rest of its end.
     const auto keep = owner->RemoveState(*this);
     Stop();
@@ -238,7 +233,7 @@ void ControllingState::DisposeByTime()
 {
     if (currentState != CurrentState::Executing)
         Logger::Assert(false, fmt::format("[{0}] Cancel by time not execution CS", ToString()));
-    timeDisposable = nullptr;
+    DurationEnded();
     if (LifeTimeCancellationTokenSource) LifeTimeCancellationTokenSource->Cancel();
 }
 

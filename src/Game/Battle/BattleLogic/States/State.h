@@ -14,6 +14,7 @@
 #include "Game/Battle/BattleLogic/BattleForward.h"
 #include "Game/Battle/BattleLogic/IStateConfig.h"
 #include "Game/Battle/BattleLogic/StateKind.h"
+#include "Game/Subsystems/Tickable/ITimer.h"
 
 namespace Game::BattleLogic {
 
@@ -96,10 +97,24 @@ protected:
     BattleCommon::VariadicArgs& storage();
     bool CheckCanApply();
 
-    std::shared_ptr<Engine::IDisposable> timeDisposable;
+    // Lets go of the duration's delay once it ran: nothing is left to dispose.
+    void DurationEnded() { durationTimer.Hold(nullptr); }
+
     CurrentState currentState = CurrentState::Created;
 
 private:
+    // The duration's delay, kept in the state: a performer whose clock keeps delays links one to it, so that a timed
+    // state makes no event, handle or function. It reaches the state by reference and ends with it (Dispose, or its
+    // own destructor for a state dropped while applied).
+    class DurationTimer final : public DelayListener {
+    public:
+        explicit DurationTimer(State& state) : state(state) {}
+        void OnDelayEnd() override;
+
+    private:
+        State& state;
+    };
+
     std::shared_ptr<const IStateConfig> config;
     Fighter* applier;
     CFighter* owner;
@@ -109,6 +124,7 @@ private:
     std::optional<BattleCommon::Tags> tags;
     // The own tags once set, else the configuration's (the configuration is held above): no call to find them.
     const BattleCommon::Tags* shownTags = nullptr;
+    DurationTimer durationTimer{*this};
 };
 
 // Every state that does not take over its owner's loop. Applying it starts its duration timer.
