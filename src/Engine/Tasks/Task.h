@@ -120,8 +120,9 @@ public:
         completed = true;
         const std::coroutine_handle<> first = std::exchange(firstContinuation, {});
         // Most tasks have one waiter or none (a task made with its result, a routine or a wait that ends before
-        // anyone awaits it): the others and a forgotten task's report go out of line.
-        if (!secondContinuation && (first || !forgotten)) return first;
+        // anyone awaits it, a forgotten routine that ends without a failure, as every fighter's loop runner and
+        // control runner does): the others and a forgotten failure's report go out of line.
+        if (!secondContinuation && (first || !forgotten || !exception)) return first;
         return CompleteOthers(first);
     }
     // The same for completions from plain code: every waiter is resumed inside this call.

@@ -204,6 +204,18 @@ TEST(TaskTest, UnobservedFailuresAreReported)
     cancelled.GetTask().Forget();
     cancelled.TrySetCanceled();
     EXPECT_EQ(spy.messages.size(), 2u);
+
+    // Nor is a forgotten routine that runs to its end, awaited by nobody.
+    TaskCompletionSource<> gate;
+    bool ended = false;
+    const auto runToEnd = [](Task<> inner, bool& done) -> Task<> {
+        co_await inner;
+        done = true;
+    };
+    runToEnd(gate.GetTask(), ended).Forget();
+    gate.TrySetResult();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(spy.messages.size(), 2u);
 }
 
 TEST(TaskTest, SeveralAwaitersResumeInOrder)
