@@ -180,6 +180,34 @@ const FighterDistance* TargetsProvider::FirstEnemy(AbilityTargetPriority priorit
 
 const FighterDistance* TargetsProvider::FindFirstEnemy(AbilityTargetPriority priority, Position from)
 {
+    // The order by distance, its tie folded into one key an enemy (twice the distance, one more for an enemy that
+    // does not aim at the owner): the less key is exactly the one CompareByDistance puts first, and equal keys
+    // keep the first in the list, as the general pass does. Single-hex enemies on the square read their distance
+    // from its table, so the pass makes no call and keeps everything in registers; any other enemy, another
+    // order or an owner off the square goes the general way.
+    if ((priority == AbilityTargetPriority::LessDistance || priority == AbilityTargetPriority::Unset) &&
+        HexMath::Flat::InSquare(from)) {
+        CFighter* best = nullptr;
+        unsigned bestKey = ~0u;
+        for (CFighter* enemy : cachedEnemies) {
+            const Position hex = enemy->HexPosition();
+            if (enemy->HasBoardHexes() || !HexMath::Flat::InSquare(hex)) [[unlikely]]
+                return FindFirstEnemyInOrder(priority, from);
+            const unsigned key = 2u * static_cast<unsigned>(HexMath::Flat::HexDistance(from, hex)) +
+                                 (enemy->CurrentTarget() != &owner ? 1u : 0u);
+            if (key < bestKey) {
+                bestKey = key;
+                best = enemy;
+            }
+        }
+        if (!best) return nullptr;
+        return KeepFirst({best, static_cast<int>(bestKey / 2)}, priority, from);
+    }
+    return FindFirstEnemyInOrder(priority, from);
+}
+
+const FighterDistance* TargetsProvider::FindFirstEnemyInOrder(AbilityTargetPriority priority, Position from)
+{
     const auto& enemies = cachedEnemies;
     return ByPriority(priority, owner, [&](auto compare) -> const FighterDistance* {
         if (enemies.empty()) return nullptr;
@@ -191,13 +219,7 @@ const FighterDistance* TargetsProvider::FindFirstEnemy(AbilityTargetPriority pri
             const FighterDistance candidate = DistanceTo(from, *enemy);
             if (!best.Fighter || compare(candidate, best) < 0) best = candidate;
         }
-        first = best;
-        firstKept = true;
-        firstOfEnemies = enemiesMade;
-        firstPriority = priority;
-        firstPlaces = *enemiesPlacesStamp;
-        firstFrom = from;
-        return &first;
+        return KeepFirst(best, priority, from);
     });
 }
 

@@ -81,6 +81,19 @@ private:
     void CollectEnemies();
     // FirstEnemy without a kept answer: out of line, so that a kept answer is given without the search's set-up.
     [[gnu::noinline]] const FighterDistance* FindFirstEnemy(AbilityTargetPriority priority, Position from);
+    // The pass in the order's own comparison, for what FindFirstEnemy's flat pass does not take.
+    [[gnu::noinline]] const FighterDistance* FindFirstEnemyInOrder(AbilityTargetPriority priority, Position from);
+    // Keeps a pass's answer, and its stamps, for the next asks.
+    const FighterDistance* KeepFirst(FighterDistance found, AbilityTargetPriority priority, Position from)
+    {
+        first = found;
+        firstKept = true;
+        firstOfEnemies = enemiesMade;
+        firstPriority = priority;
+        firstPlaces = *enemiesPlacesStamp;
+        firstFrom = from;
+        return &first;
+    }
 
     CFighter& owner;
     // The answers' lists are the thread's kept ones (`KeptBuffers`), given back when the loop ends.
