@@ -109,20 +109,46 @@ const std::vector<CFighter*>& TargetsProvider::Empty()
     return empty;
 }
 
+inline bool TargetsProvider::CollectUnlistened(const std::vector<std::shared_ptr<CFighter>>& fighters)
+{
+    // With no priority listener on either side every enemy alive is of the normal priority: they are the list, in
+    // the team's order, and it stands until the team's stamp moves on (a listener that comes moves it too). A
+    // listener met on the way leaves the list to the pass that asks every priority, before any listener is asked.
+    cachedEnemies.clear();
+    if (owner.ListensToMyTargetPriority()) return false;
+    for (const auto& enemy : fighters) {
+        if (!Filters::FighterIsAlive(*enemy)) continue;
+        if (enemy->ListensToEnemyTargetPriority()) [[unlikely]] {
+            cachedEnemies.clear();
+            return false;
+        }
+        cachedEnemies.push_back(enemy.get());
+    }
+    enemyPriority = cachedEnemies.empty() ? TargetPriority::Low : TargetPriority::Normal;
+    enemiesKept = true;
+    return true;
+}
+
 void TargetsProvider::CollectEnemies()
 {
     ++enemiesMade;
     const Team& team = owner.OppositeTeam();
-    // The buffer is kept from one computation to the next, with room for the whole opposite team. One pass keeps
-    // the enemies of the highest priority so far, in the team's order: a higher one starts the list anew.
+    // The buffer is kept from one computation to the next, with room for the whole opposite team.
     const auto& fighters = team.Fighters();
     if (cachedEnemies.capacity() < fighters.size()) cachedEnemies.reserve(fighters.size());
-    cachedEnemies.clear();
+    if (!CollectUnlistened(fighters)) CollectEnemiesByPriority(fighters);
+    enemiesStamp = team.TargetsStamp();
+    enemiesTeamStamp = &team.TargetsStamp();
+    enemiesPlacesStamp = &team.PlacesStamp();
+}
+
+void TargetsProvider::CollectEnemiesByPriority(const std::vector<std::shared_ptr<CFighter>>& fighters)
+{
+    // One pass keeps the enemies of the highest priority so far, in the team's order: a higher one starts the list
+    // anew.
     enemyPriority = TargetPriority::Low;
-    bool listened = owner.ListensToMyTargetPriority();
     for (const auto& enemy : fighters) {
         if (!Filters::FighterIsAlive(*enemy)) continue;
-        listened = listened || enemy->ListensToEnemyTargetPriority();
         const TargetPriority p =
             owner.CalcMyTargetPriority(*enemy, enemy->CalcEnemyTargetPriority(owner, TargetPriority::Normal));
         if (p < enemyPriority) continue;
@@ -132,11 +158,8 @@ void TargetsProvider::CollectEnemies()
         }
         cachedEnemies.push_back(enemy.get());
     }
-    // Without a priority listener the list is the same until the team's stamp moves on.
-    enemiesKept = !listened;
-    enemiesStamp = team.TargetsStamp();
-    enemiesTeamStamp = &team.TargetsStamp();
-    enemiesPlacesStamp = &team.PlacesStamp();
+    // A listener may answer differently at every ask: the list is made again at the next cycle.
+    enemiesKept = false;
 }
 
 const std::vector<CFighter*>& TargetsProvider::Allies()

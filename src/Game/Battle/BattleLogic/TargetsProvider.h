@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,7 +79,11 @@ public:
     TargetPriority EnemyPriority() const { return enemyPriority; }
 
 private:
-    void CollectEnemies();
+    // Out of line: inlined into the asks, it would make them save registers for a list most asks do not make.
+    [[gnu::noinline]] void CollectEnemies();
+    // The list when nobody listens to the target priorities (false, with the list empty, when someone does).
+    [[gnu::always_inline]] inline bool CollectUnlistened(const std::vector<std::shared_ptr<CFighter>>& fighters);
+    [[gnu::noinline]] void CollectEnemiesByPriority(const std::vector<std::shared_ptr<CFighter>>& fighters);
     // FirstEnemy without a kept answer: out of line, so that a kept answer is given without the search's set-up.
     [[gnu::noinline]] const FighterDistance* FindFirstEnemy(AbilityTargetPriority priority, Position from);
     // The pass in the order's own comparison, for what FindFirstEnemy's flat pass does not take.
