@@ -210,14 +210,15 @@ const FighterDistance* TargetsProvider::FindFirstEnemy(AbilityTargetPriority pri
     // order or an owner off the square goes the general way.
     if ((priority == AbilityTargetPriority::LessDistance || priority == AbilityTargetPriority::Unset) &&
         HexMath::Flat::InSquare(from)) {
+        const std::uint8_t* distances = HexMath::Flat::SquareDistancesFrom(from);
         CFighter* best = nullptr;
         unsigned bestKey = ~0u;
         for (CFighter* enemy : cachedEnemies) {
             const Position hex = enemy->HexPosition();
             if (enemy->HasBoardHexes() || !HexMath::Flat::InSquare(hex)) [[unlikely]]
                 return FindFirstEnemyInOrder(priority, from);
-            const unsigned key = 2u * static_cast<unsigned>(HexMath::Flat::HexDistance(from, hex)) +
-                                 (enemy->CurrentTarget() != &owner ? 1u : 0u);
+            const unsigned key =
+                2u * distances[HexMath::Flat::SquareCell(hex)] + (enemy->CurrentTarget() != &owner ? 1u : 0u);
             if (key < bestKey) {
                 bestKey = key;
                 best = enemy;
