@@ -187,17 +187,18 @@ const std::vector<FighterDistance>& TargetsProvider::SortEnemies(AbilityTargetPr
 const FighterDistance* TargetsProvider::FirstEnemy(AbilityTargetPriority priority)
 {
     const auto& enemies = Enemies();
-    if (!IntrospectiveSort::PutsFirstLeastFirst(enemies.size())) {
-        const auto& all = SortEnemies(priority);
-        return all.empty() ? nullptr : &all.front();
-    }
     // The first of the least in the enemies' order, without a list: asked at every turn of every fighter, and most
     // turns nobody has moved or turned to another target since the last. A kept answer is one of a list that had
-    // enemies, whose stamps the list's making set.
+    // enemies, whose stamps the list's making set, and that was short enough for the pass below: while it is the
+    // same list, its length needs no test.
     const Position from = owner.HexPosition();
     if (firstKept && firstOfEnemies == enemiesMade && firstPriority == priority && firstPlaces == *enemiesPlacesStamp &&
         firstFrom == from)
         return &first;
+    if (!IntrospectiveSort::PutsFirstLeastFirst(enemies.size())) {
+        const auto& all = SortEnemies(priority);
+        return all.empty() ? nullptr : &all.front();
+    }
     return FindFirstEnemy(priority, from);
 }
 
