@@ -109,20 +109,46 @@ const std::vector<CFighter*>& TargetsProvider::Empty()
     return empty;
 }
 
+inline bool TargetsProvider::CollectUnlistened(const std::vector<std::shared_ptr<CFighter>>& fighters)
+{
+    // With no priority listener on either side every enemy alive is of the normal priority: they are the list, in
+    // the team's order, and it stands until the team's stamp moves on (a listener that comes moves it too). A
+    // listener met on the way leaves the list to the pass that asks every priority, before any listener is asked.
+    cachedEnemies.clear();
+    if (owner.ListensToMyTargetPriority()) return false;
+    for (const auto& enemy : fighters) {
+        if (!Filters::FighterIsAlive(*enemy)) continue;
+        if (enemy->ListensToEnemyTargetPriority()) [[unlikely]] {
+            cachedEnemies.clear();
+            return false;
+        }
+        cachedEnemies.push_back(enemy.get());
+    }
+    enemyPriority = cachedEnemies.empty() ? TargetPriority::Low : TargetPriority::Normal;
+    enemiesKept = true;
+    return true;
+}
+
 void TargetsProvider::CollectEnemies()
 {
     ++enemiesMade;
     const Team& team = owner.OppositeTeam();
-    // The buffer is kept from one computation to the next, with room for the whole opposite team. One pass keeps
-    // the enemies of the highest priority so far, in the team's order: a higher one starts the list anew.
+    // The buffer is kept from one computation to the next, with room for the whole opposite team.
     const auto& fighters = team.Fighters();
     if (cachedEnemies.capacity() < fighters.size()) cachedEnemies.reserve(fighters.size());
-    cachedEnemies.clear();
+    if (!CollectUnlistened(fighters)) CollectEnemiesByPriority(fighters);
+    enemiesStamp = team.TargetsStamp();
+    enemiesTeamStamp = &team.TargetsStamp();
+    enemiesPlacesStamp = &team.PlacesStamp();
+}
+
+void TargetsProvider::CollectEnemiesByPriority(const std::vector<std::shared_ptr<CFighter>>& fighters)
+{
+    // One pass keeps the enemies of the highest priority so far, in the team's order: a higher one starts the list
+    // anew.
     enemyPriority = TargetPriority::Low;
-    bool listened = owner.ListensToMyTargetPriority();
     for (const auto& enemy : fighters) {
         if (!Filters::FighterIsAlive(*enemy)) continue;
-        listened = listened || enemy->ListensToEnemyTargetPriority();
         const TargetPriority p =
             owner.CalcMyTargetPriority(*enemy, enemy->CalcEnemyTargetPriority(owner, TargetPriority::Normal));
         if (p < enemyPriority) continue;
@@ -132,11 +158,8 @@ void TargetsProvider::CollectEnemies()
         }
         cachedEnemies.push_back(enemy.get());
     }
-    // Without a priority listener the list is the same until the team's stamp moves on.
-    enemiesKept = !listened;
-    enemiesStamp = team.TargetsStamp();
-    enemiesTeamStamp = &team.TargetsStamp();
-    enemiesPlacesStamp = &team.PlacesStamp();
+    // A listener may answer differently at every ask: the list is made again at the next cycle.
+    enemiesKept = false;
 }
 
 const std::vector<CFighter*>& TargetsProvider::Allies()
@@ -164,21 +187,51 @@ const std::vector<FighterDistance>& TargetsProvider::SortEnemies(AbilityTargetPr
 const FighterDistance* TargetsProvider::FirstEnemy(AbilityTargetPriority priority)
 {
     const auto& enemies = Enemies();
-    if (!IntrospectiveSort::PutsFirstLeastFirst(enemies.size())) {
-        const auto& all = SortEnemies(priority);
-        return all.empty() ? nullptr : &all.front();
-    }
     // The first of the least in the enemies' order, without a list: asked at every turn of every fighter, and most
     // turns nobody has moved or turned to another target since the last. A kept answer is one of a list that had
-    // enemies, whose stamps the list's making set.
+    // enemies, whose stamps the list's making set, and that was short enough for the pass below: while it is the
+    // same list, its length needs no test.
     const Position from = owner.HexPosition();
     if (firstKept && firstOfEnemies == enemiesMade && firstPriority == priority && firstPlaces == *enemiesPlacesStamp &&
         firstFrom == from)
         return &first;
+    if (!IntrospectiveSort::PutsFirstLeastFirst(enemies.size())) {
+        const auto& all = SortEnemies(priority);
+        return all.empty() ? nullptr : &all.front();
+    }
     return FindFirstEnemy(priority, from);
 }
 
 const FighterDistance* TargetsProvider::FindFirstEnemy(AbilityTargetPriority priority, Position from)
+{
+    // The order by distance, its tie folded into one key an enemy (twice the distance, one more for an enemy that
+    // does not aim at the owner): the less key is exactly the one CompareByDistance puts first, and equal keys
+    // keep the first in the list, as the general pass does. Single-hex enemies on the square read their distance
+    // from its table, so the pass makes no call and keeps everything in registers; any other enemy, another
+    // order or an owner off the square goes the general way.
+    if ((priority == AbilityTargetPriority::LessDistance || priority == AbilityTargetPriority::Unset) &&
+        HexMath::Flat::InSquare(from)) {
+        const std::uint8_t* distances = HexMath::Flat::SquareDistancesFrom(from);
+        CFighter* best = nullptr;
+        unsigned bestKey = ~0u;
+        for (CFighter* enemy : cachedEnemies) {
+            const Position hex = enemy->HexPosition();
+            if (enemy->HasBoardHexes() || !HexMath::Flat::InSquare(hex)) [[unlikely]]
+                return FindFirstEnemyInOrder(priority, from);
+            const unsigned key =
+                2u * distances[HexMath::Flat::SquareCell(hex)] + (enemy->CurrentTarget() != &owner ? 1u : 0u);
+            if (key < bestKey) {
+                bestKey = key;
+                best = enemy;
+            }
+        }
+        if (!best) return nullptr;
+        return KeepFirst({best, static_cast<int>(bestKey / 2)}, priority, from);
+    }
+    return FindFirstEnemyInOrder(priority, from);
+}
+
+const FighterDistance* TargetsProvider::FindFirstEnemyInOrder(AbilityTargetPriority priority, Position from)
 {
     const auto& enemies = cachedEnemies;
     return ByPriority(priority, owner, [&](auto compare) -> const FighterDistance* {
@@ -191,13 +244,7 @@ const FighterDistance* TargetsProvider::FindFirstEnemy(AbilityTargetPriority pri
             const FighterDistance candidate = DistanceTo(from, *enemy);
             if (!best.Fighter || compare(candidate, best) < 0) best = candidate;
         }
-        first = best;
-        firstKept = true;
-        firstOfEnemies = enemiesMade;
-        firstPriority = priority;
-        firstPlaces = *enemiesPlacesStamp;
-        firstFrom = from;
-        return &first;
+        return KeepFirst(best, priority, from);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,9 +79,26 @@ public:
     TargetPriority EnemyPriority() const { return enemyPriority; }
 
 private:
-    void CollectEnemies();
+    // Out of line: inlined into the asks, it would make them save registers for a list most asks do not make.
+    [[gnu::noinline]] void CollectEnemies();
+    // The list when nobody listens to the target priorities (false, with the list empty, when someone does).
+    [[gnu::always_inline]] inline bool CollectUnlistened(const std::vector<std::shared_ptr<CFighter>>& fighters);
+    [[gnu::noinline]] void CollectEnemiesByPriority(const std::vector<std::shared_ptr<CFighter>>& fighters);
     // FirstEnemy without a kept answer: out of line, so that a kept answer is given without the search's set-up.
     [[gnu::noinline]] const FighterDistance* FindFirstEnemy(AbilityTargetPriority priority, Position from);
+    // The pass in the order's own comparison, for what FindFirstEnemy's flat pass does not take.
+    [[gnu::noinline]] const FighterDistance* FindFirstEnemyInOrder(AbilityTargetPriority priority, Position from);
+    // Keeps a pass's answer, and its stamps, for the next asks.
+    const FighterDistance* KeepFirst(FighterDistance found, AbilityTargetPriority priority, Position from)
+    {
+        first = found;
+        firstKept = true;
+        firstOfEnemies = enemiesMade;
+        firstPriority = priority;
+        firstPlaces = *enemiesPlacesStamp;
+        firstFrom = from;
+        return &first;
+    }
 
     CFighter& owner;
     // The answers' lists are the thread's kept ones (`KeptBuffers`), given back when the loop ends.

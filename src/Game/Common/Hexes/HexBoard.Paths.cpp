@@ -67,6 +67,13 @@ Result HexBoard::SearchTowards(Game::Position from, const IHexPositionHolder* ta
                 return search.Path(freeCells, from, to, distance);
         }
     }
+    return SearchInGeneral<Result>(from, target, to, distance);
+}
+
+template <class Result>
+Result HexBoard::SearchInGeneral(Game::Position from, const IHexPositionHolder* target, Game::Position to, int distance)
+{
+    constexpr bool firstStep = std::is_same_v<Result, std::optional<Game::Position>>;
     const std::vector<Game::Position> covered = target ? CoveredHexes(*target) : std::vector<Game::Position>{};
     const ReachEstimate estimate{covered, distance, to};
     // The free neighbours in FreeNeighbourPositions' order, straight to the search.

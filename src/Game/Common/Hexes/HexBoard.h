@@ -302,6 +302,11 @@ private:
     // One search towards `to`, or towards any hex of a multi-hex target: the whole path or its first step.
     template <class Result>
     Result SearchTowards(Game::Position from, const IHexPositionHolder* target, Game::Position to, int distance);
+    // The search of a multi-hex target, of a larger board or off the board: out of line, so that a walk's search on
+    // the cells saves no registers and takes no room on the stack for it.
+    template <class Result>
+    [[gnu::noinline]] Result SearchInGeneral(Game::Position from, const IHexPositionHolder* target, Game::Position to,
+                                             int distance);
 
     std::vector<Hex> board;
     std::unique_ptr<Game::PathFindBoard> pathFindBoard;

@@ -112,6 +112,13 @@ public:
         {
             return static_cast<unsigned>(p.X) < SquareSide && static_cast<unsigned>(p.Y) < SquareSide;
         }
+        // The distances from a hex of the square to each of its hexes, at SquareCell: a pass over many hexes from
+        // one reads one row of the table.
+        static const std::uint8_t* SquareDistancesFrom(Position p) { return &squareDistances[SquareEntry(p, {0, 0})]; }
+        static constexpr unsigned SquareCell(Position p)
+        {
+            return static_cast<unsigned>(p.X) * SquareSide + static_cast<unsigned>(p.Y);
+        }
         // Steps between two hexes (for non-negative coordinates); symmetric. Asked for every enemy of every
         // targeting: on the board, read from a table.
         static int HexDistance(Position p1, Position p2)

@@ -232,6 +232,55 @@ TEST_F(TargetingTest, TheFirstEnemyFollowsEveryMoveAndTarget)
     EXPECT_EQ(first(), "3@3") << "it dies";
 }
 
+// The nearer enemy comes first; at an equal distance one aiming at the owner, else the first of its team. With the
+// owner at (3, 3) the hexes of its column are as far as their rows are apart. A multi-hex enemy (anchored at (3, 3),
+// covering (4, 3) and (3, 4) next to the owner at (4, 4)) is as near as its nearest hex, also behind a single-hex
+// enemy of the team.
+TEST_F(TargetingTest, TheFirstEnemyByDistanceAndAim)
+{
+    struct Case {
+        const char* name;
+        Position hex2;
+        Position hex3;
+        bool aims2;
+        bool aims3;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the nearer, though the farther aims at the owner", {3, 4}, {3, 1}, false, true, "2@1"},
+        {"at an equal distance, the one aiming at the owner", {3, 5}, {3, 1}, false, true, "3@2"},
+        {"both aiming, the first of the team", {3, 5}, {3, 1}, true, true, "2@2"},
+        {"neither aiming, the first of the team", {3, 5}, {3, 1}, false, false, "2@2"},
+        {"the nearer aims at the owner", {3, 0}, {3, 1}, false, true, "3@2"},
+    };
+    const auto first = [](TargetsProvider& provider) {
+        const FighterDistance* found = provider.FirstEnemy(AbilityTargetPriority::LessDistance);
+        return found ? std::to_string(found->Fighter->Id()) + "@" + std::to_string(found->Distance) : "none";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = std::make_unique<PreparedBattle>(fixtures.Config(
+            {fixtures.Fighter("melee", 1, {3, 3})},
+            {fixtures.Fighter("enemy_melee", 2, c.hex2), fixtures.Fighter("enemy_range", 3, c.hex3)}, 5));
+        CFighter& owner = b->Fighter(1);
+        if (c.aims2) b->Fighter(2).SetCurrentTarget(&owner);
+        if (c.aims3) b->Fighter(3).SetCurrentTarget(&owner);
+        TargetsProvider provider(owner);
+        EXPECT_EQ(first(provider), c.expected);
+    }
+    for (bool bigAims : {false, true}) {
+        SCOPED_TRACE(bigAims);
+        auto big = fixtures.Fighter("enemy_melee", 2, {3, 3});
+        big->boardHexes = std::vector<Position>{{0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
+        auto b = std::make_unique<PreparedBattle>(fixtures.Config(
+            {fixtures.Fighter("melee", 1, {4, 4})}, {fixtures.Fighter("enemy_melee", 3, {4, 5}), big}, 5));
+        CFighter& owner = b->Fighter(1);
+        if (bigAims) b->Fighter(2).SetCurrentTarget(&owner);
+        TargetsProvider provider(owner);
+        EXPECT_EQ(first(provider), bigAims ? "2@1" : "3@1");
+    }
+}
+
 // A targeting answers its target (or none) at once, or names the enemy out of reach that the routine's walk starts
 // from, with no target yet.
 TEST_F(TargetingTest, AChoiceIsATargetAtOnceOrTheStartOfAWalk)
