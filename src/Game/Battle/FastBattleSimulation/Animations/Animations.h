@@ -161,6 +161,8 @@ private:
     // Out of line and cold: a play checks for it every time.
     [[gnu::noinline, gnu::cold]] void FailTracksCount(int tracks) const;
     void OnDurationEnd(bool completed);
+    // Out of line: nearly no play has handlers.
+    [[gnu::noinline]] void RaiseStopHeld(bool completed);
     void DisposeClips();
 
     std::shared_ptr<const AnimationsInfo::ComplexAnimation> data;
@@ -188,6 +190,20 @@ protected:
         if (parent) parent->OnDurationEnd(completed);
     }
 };
+
+// Inline into the end's completion: every play of a timeline ends here.
+inline void ComplexAnimation::OnDurationEnd(bool completed)
+{
+    if (!completed) DisposeClips();
+    if (!playing) return;
+    playing = false;
+    // The listener alone needs no hold: it is the animation set, whose table keeps every animation it plays.
+    if (onStop.HasHandlers()) {
+        RaiseStopHeld(completed);
+        return;
+    }
+    onStop.Raise(*this, completed);
+}
 
 // Inline into the play of every attack.
 [[gnu::always_inline]] inline void ComplexAnimation::ScheduleClips(Simulator& simulator, const AnimationArgs& args,
