@@ -1,7 +1,6 @@
 #include "Game/Battle/FastBattleSimulation/Simulator.h"
 
 #include <algorithm>
-#include <cmath>
 #include <typeinfo>
 #include <utility>
 
@@ -12,11 +11,6 @@
 #include "Game/Utils/Logger.h"
 
 namespace Game::FastSimulation {
-
-std::int64_t ConvertTime(double seconds)
-{
-    return static_cast<std::int64_t>(std::ceil(seconds * 1000.0));
-}
 
 // ---- EventCore ----
 
@@ -69,9 +63,8 @@ void EventCore::ReSchedule(std::int64_t ms)
     simulator->eventQueue.UpdatePriority(*this, simulator->CurrentTime() + std::max<std::int64_t>(0, ms));
 }
 
-std::shared_ptr<EventCore> EventCore::Unschedule()
+[[gnu::always_inline]] inline void EventCore::Leave()
 {
-    if (!simulator) return nullptr;
     if (IsTaken())
         simulator->RemoveFromBatch(*this);
     else if (IsPaused())
@@ -80,12 +73,21 @@ std::shared_ptr<EventCore> EventCore::Unschedule()
         simulator->RemoveFromCalendar(*this);
     remainingTime = WaitingState;
     simulator = nullptr;
+}
+
+std::shared_ptr<EventCore> EventCore::Unschedule()
+{
+    if (!simulator) return nullptr;
+    Leave();
     return std::move(keepAlive);
 }
 
-void Event::Cancel()
+void EventCore::Drop()
 {
-    auto keep = Unschedule();
+    if (!simulator) return;
+    Leave();
+    // Last: an event that held itself may go with its hold.
+    if (keepAlive) keepAlive.reset();
 }
 
 // ---- actions ----
