@@ -228,20 +228,10 @@ void AsyncEvent::Schedule(Simulator& owner, double seconds)
     AsyncEvent::Schedule(owner, ConvertTime(seconds));
 }
 
-// Inlined into the event's run and its stop, its only callers: every wait ends through one of them.
+// Inlined into the event's run and its stop: every wait ends through one of them, or through a final kind's own run.
 [[gnu::always_inline]] inline void AsyncEvent::Complete(bool value)
 {
-    status = Status::Succeeded;
-    result = value;
-    DropCancellations();
-    OnCompleting(value);
-    // Not held for the call: a continuation that schedules this event again then finds the state held by the event
-    // alone and makes it new in place, rather than in a block of its own (a completion reads nothing of its state
-    // once it resumes a waiter).
-    if (Engine::Detail::TaskState<bool>* current = state.Get()) {
-        current->SetValue(value);
-        current->CompleteAndResume();
-    }
+    CompleteWith(value, [this](bool completed) { OnCompleting(completed); });
 }
 
 void AsyncEvent::Execute(Simulator&)

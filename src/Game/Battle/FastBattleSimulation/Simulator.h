@@ -293,6 +293,23 @@ protected:
         cancellationCount = 0;
     }
     void Complete(bool value);
+    // What a completion does, with the end's hook called straight: a final kind that runs its own end completes
+    // without the virtual call to its hook.
+    template <class Hook>
+    [[gnu::always_inline]] void CompleteWith(bool value, Hook&& onCompleting)
+    {
+        status = Status::Succeeded;
+        result = value;
+        DropCancellations();
+        onCompleting(value);
+        // Not held for the call: a continuation that schedules this event again then finds the state held by the event
+        // alone and makes it new in place, rather than in a block of its own (a completion reads nothing of its state
+        // once it resumes a waiter).
+        if (Engine::Detail::TaskState<bool>* current = state.Get()) {
+            current->SetValue(value);
+            current->CompleteAndResume();
+        }
+    }
     // Inline, as the wait that asks for it: nearly every wait registers one token on an event that holds none.
     void RegisterCancellation(const Engine::CancellationToken& token)
     {

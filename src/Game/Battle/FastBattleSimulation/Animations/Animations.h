@@ -40,6 +40,12 @@ public:
     void Pause() override;
     void Resume() override;
     AnimationStopEvent& OnStop() override { return onStop; }
+    // Its end handled without the virtual hook between, as a timeline's is.
+    void Execute(Simulator&) override
+    {
+        if (GetStatus() != Status::Pending) return;
+        CompleteWith(true, [this](bool completed) { OnCompleting(completed); });
+    }
 
 protected:
     void OnCompleting(bool completed) override;
@@ -182,6 +188,12 @@ private:
 class ComplexAnimation::DurationEvent final : public AnimationAsyncEvent {
 public:
     explicit DurationEvent(ComplexAnimation& parent) : parent(&parent) {}
+    // Every play of a timeline ends here: its end is handled without the virtual hook between.
+    void Execute(Simulator&) override
+    {
+        if (GetStatus() != Status::Pending) return;
+        CompleteWith(true, [this](bool completed) { OnCompleting(completed); });
+    }
     ComplexAnimation* parent;
 
 protected:
