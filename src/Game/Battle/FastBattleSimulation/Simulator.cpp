@@ -1,7 +1,6 @@
 #include "Game/Battle/FastBattleSimulation/Simulator.h"
 
 #include <algorithm>
-#include <cmath>
 #include <typeinfo>
 #include <utility>
 
@@ -12,11 +11,6 @@
 #include "Game/Utils/Logger.h"
 
 namespace Game::FastSimulation {
-
-std::int64_t ConvertTime(double seconds)
-{
-    return static_cast<std::int64_t>(std::ceil(seconds * 1000.0));
-}
 
 // ---- EventCore ----
 
@@ -69,9 +63,8 @@ void EventCore::ReSchedule(std::int64_t ms)
     simulator->eventQueue.UpdatePriority(*this, simulator->CurrentTime() + std::max<std::int64_t>(0, ms));
 }
 
-std::shared_ptr<EventCore> EventCore::Unschedule()
+[[gnu::always_inline]] inline void EventCore::Leave()
 {
-    if (!simulator) return nullptr;
     if (IsTaken())
         simulator->RemoveFromBatch(*this);
     else if (IsPaused())
@@ -80,12 +73,21 @@ std::shared_ptr<EventCore> EventCore::Unschedule()
         simulator->RemoveFromCalendar(*this);
     remainingTime = WaitingState;
     simulator = nullptr;
+}
+
+std::shared_ptr<EventCore> EventCore::Unschedule()
+{
+    if (!simulator) return nullptr;
+    Leave();
     return std::move(keepAlive);
 }
 
-void Event::Cancel()
+void EventCore::Drop()
 {
-    auto keep = Unschedule();
+    if (!simulator) return;
+    Leave();
+    // Last: an event that held itself may go with its hold.
+    if (keepAlive) keepAlive.reset();
 }
 
 // ---- actions ----
@@ -226,20 +228,10 @@ void AsyncEvent::Schedule(Simulator& owner, double seconds)
     AsyncEvent::Schedule(owner, ConvertTime(seconds));
 }
 
-// Inlined into the event's run and its stop, its only callers: every wait ends through one of them.
+// Inlined into the event's run and its stop: every wait ends through one of them, or through a final kind's own run.
 [[gnu::always_inline]] inline void AsyncEvent::Complete(bool value)
 {
-    status = Status::Succeeded;
-    result = value;
-    DropCancellations();
-    OnCompleting(value);
-    // Not held for the call: a continuation that schedules this event again then finds the state held by the event
-    // alone and makes it new in place, rather than in a block of its own (a completion reads nothing of its state
-    // once it resumes a waiter).
-    if (Engine::Detail::TaskState<bool>* current = state.Get()) {
-        current->SetValue(value);
-        current->CompleteAndResume();
-    }
+    CompleteWith(value, [this](bool completed) { OnCompleting(completed); });
 }
 
 void AsyncEvent::Execute(Simulator&)

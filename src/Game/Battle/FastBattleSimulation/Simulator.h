@@ -29,8 +29,15 @@ enum class EventType : std::int32_t { Timer = 0, TickableHight = 1, Tickable = 2
 
 class Simulator;
 
-// Virtual milliseconds of a duration in seconds: the ceiling of seconds x 1000 (0.5 -> 500, 0.0001 -> 1).
-std::int64_t ConvertTime(double seconds);
+// Virtual milliseconds of a duration in seconds: the ceiling of seconds x 1000 (0.5 -> 500, 0.0001 -> 1). Inline and
+// without the library's ceil: every flight and move works its time out here.
+inline std::int64_t ConvertTime(double seconds)
+{
+    const double ms = seconds * 1000.0;
+    // The cast cuts toward zero, which is the ceiling of a negative or whole number already.
+    const auto whole = static_cast<std::int64_t>(ms);
+    return static_cast<double>(whole) < ms ? whole + 1 : whole;
+}
 
 // Something the simulator runs when its due time comes. An event is idle (not scheduled), waiting (in the
 // simulator's calendar), taken (in the batch being run), or paused (out of the calendar with the milliseconds it
@@ -79,6 +86,8 @@ protected:
     // Takes the event out of the calendar, its batch or the paused list and leaves it idle. The returned reference
     // keeps an event that owned itself alive until the caller is done with it.
     std::shared_ptr<EventCore> Unschedule();
+    // The same, letting go of the hold at once (a cancellation's): no handle made and dropped.
+    void Drop();
     // What `Schedule` does, for the overrides that add to it; inline (below the simulator), so that a shot's clips
     // and a flight are scheduled without a call each.
     void ScheduleOn(Simulator& simulator, std::int64_t ms);
@@ -91,6 +100,9 @@ protected:
 private:
     friend class Simulator;
     friend class EventCalendar<EventCore>;
+    // What `Unschedule` does to a scheduled event, its hold on itself left in place.
+    void Leave();
+
     std::shared_ptr<EventCore> keepAlive;
     // Its neighbours in its slot of the simulator's calendar while it waits there.
     EventCore* CalendarNext = nullptr;
@@ -101,7 +113,7 @@ private:
 class Event : public EventCore {
 public:
     // Unschedules a scheduled event; nothing otherwise.
-    void Cancel();
+    void Cancel() { Drop(); }
 };
 
 class EmptyEvent final : public Event, public Engine::IDisposable {
@@ -290,6 +302,23 @@ protected:
         cancellationCount = 0;
     }
     void Complete(bool value);
+    // What a completion does, with the end's hook called straight: a final kind that runs its own end completes
+    // without the virtual call to its hook.
+    template <class Hook>
+    [[gnu::always_inline]] void CompleteWith(bool value, Hook&& onCompleting)
+    {
+        status = Status::Succeeded;
+        result = value;
+        DropCancellations();
+        onCompleting(value);
+        // Not held for the call: a continuation that schedules this event again then finds the state held by the event
+        // alone and makes it new in place, rather than in a block of its own (a completion reads nothing of its state
+        // once it resumes a waiter).
+        if (Engine::Detail::TaskState<bool>* current = state.Get()) {
+            current->SetValue(value);
+            current->CompleteAndResume();
+        }
+    }
     // Inline, as the wait that asks for it: nearly every wait registers one token on an event that holds none.
     void RegisterCancellation(const Engine::CancellationToken& token)
     {

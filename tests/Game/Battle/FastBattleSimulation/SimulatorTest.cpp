@@ -59,6 +59,11 @@ TEST_F(SimulatorTest, ConvertTimeIsTheCeilingOfMilliseconds)
     EXPECT_EQ(ConvertTime(0.0001), 1);
     EXPECT_EQ(ConvertTime(0.0), 0);
     EXPECT_EQ(ConvertTime(1.2345), 1235);
+    // A whole number of milliseconds stays as it is; below zero the ceiling goes toward zero.
+    EXPECT_EQ(ConvertTime(2.0), 2000);
+    EXPECT_EQ(ConvertTime(-0.25), -250);
+    EXPECT_EQ(ConvertTime(-0.0005), 0);
+    EXPECT_EQ(ConvertTime(-0.0015), -1);
 }
 
 TEST_F(SimulatorTest, EventsLessThanTwoMillisecondsApartRunAsOneBatchAtTheLastTime)

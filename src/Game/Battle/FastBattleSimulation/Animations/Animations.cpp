@@ -71,7 +71,11 @@ SimpleAnimation::~SimpleAnimation()
 
 Engine::Task<bool> SimpleAnimation::Play(Simulator& simulator, float speed, const Engine::CancellationToken& token)
 {
-    AnimationAsyncEvent::Schedule(simulator, durationMs, speed);
+    // Nearly every play is at speed 1, where the length is due as it is: scheduled here without the speed's sum.
+    if (speed == 1.0f && ExactAtSpeedOne(durationMs))
+        ScheduleAtSpeedOne(simulator, durationMs);
+    else
+        AnimationAsyncEvent::Schedule(simulator, durationMs, speed);
     playing = true;
     return AsyncEvent::Wait(token);
 }
@@ -308,17 +312,9 @@ void ComplexAnimation::Stop()
         durationEvent->Stop();
 }
 
-void ComplexAnimation::OnDurationEnd(bool completed)
+void ComplexAnimation::RaiseStopHeld(bool completed)
 {
-    if (!completed) DisposeClips();
-    if (!playing) return;
-    playing = false;
-    // Held for the handlers: one may give this animation back and drop the last reference to it. The listener
-    // alone needs no hold: it is the animation set, whose table keeps every animation it plays.
-    if (!onStop.HasHandlers()) {
-        onStop.Raise(*this, completed);
-        return;
-    }
+    // Held for the handlers: one may give this animation back and drop the last reference to it.
     auto self = weak_from_this().lock();
     onStop.Raise(*this, completed);
 }

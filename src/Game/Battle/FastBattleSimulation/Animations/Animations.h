@@ -40,6 +40,12 @@ public:
     void Pause() override;
     void Resume() override;
     AnimationStopEvent& OnStop() override { return onStop; }
+    // Its end handled without the virtual hook between, as a timeline's is.
+    void Execute(Simulator&) override
+    {
+        if (GetStatus() != Status::Pending) return;
+        CompleteWith(true, [this](bool completed) { OnCompleting(completed); });
+    }
 
 protected:
     void OnCompleting(bool completed) override;
@@ -161,6 +167,8 @@ private:
     // Out of line and cold: a play checks for it every time.
     [[gnu::noinline, gnu::cold]] void FailTracksCount(int tracks) const;
     void OnDurationEnd(bool completed);
+    // Out of line: nearly no play has handlers.
+    [[gnu::noinline]] void RaiseStopHeld(bool completed);
     void DisposeClips();
 
     std::shared_ptr<const AnimationsInfo::ComplexAnimation> data;
@@ -180,6 +188,12 @@ private:
 class ComplexAnimation::DurationEvent final : public AnimationAsyncEvent {
 public:
     explicit DurationEvent(ComplexAnimation& parent) : parent(&parent) {}
+    // Every play of a timeline ends here: its end is handled without the virtual hook between.
+    void Execute(Simulator&) override
+    {
+        if (GetStatus() != Status::Pending) return;
+        CompleteWith(true, [this](bool completed) { OnCompleting(completed); });
+    }
     ComplexAnimation* parent;
 
 protected:
@@ -188,6 +202,20 @@ protected:
         if (parent) parent->OnDurationEnd(completed);
     }
 };
+
+// Inline into the end's completion: every play of a timeline ends here.
+inline void ComplexAnimation::OnDurationEnd(bool completed)
+{
+    if (!completed) DisposeClips();
+    if (!playing) return;
+    playing = false;
+    // The listener alone needs no hold: it is the animation set, whose table keeps every animation it plays.
+    if (onStop.HasHandlers()) {
+        RaiseStopHeld(completed);
+        return;
+    }
+    onStop.Raise(*this, completed);
+}
 
 // Inline into the play of every attack.
 [[gnu::always_inline]] inline void ComplexAnimation::ScheduleClips(Simulator& simulator, const AnimationArgs& args,
