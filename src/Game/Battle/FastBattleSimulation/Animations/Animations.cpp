@@ -60,20 +60,13 @@ std::int64_t DueAtSpeed(std::int64_t ms, float speed)
 
 SimpleAnimation::SimpleAnimation(const std::string& ownerKind, AnimationsInfo::SimpleAnimation record)
     : data(std::move(record)), durationMs(AnimationTime(static_cast<double>(data.Duration))),
-      name(ownerKind + ":" + data.Name)
+      exactAtSpeedOne(ExactAtSpeedOne(durationMs)), name(ownerKind + ":" + data.Name)
 {
 }
 
 SimpleAnimation::~SimpleAnimation()
 {
     if (GetStatus() == Status::Pending && IsScheduled()) AsyncEvent::Stop();
-}
-
-Engine::Task<bool> SimpleAnimation::Play(Simulator& simulator, float speed, const Engine::CancellationToken& token)
-{
-    AnimationAsyncEvent::Schedule(simulator, durationMs, speed);
-    playing = true;
-    return AsyncEvent::Wait(token);
 }
 
 Engine::Task<bool> SimpleAnimation::PlayWithArgs(Simulator&, const AnimationArgs&, float,
@@ -308,7 +301,7 @@ void ComplexAnimation::Stop()
         durationEvent->Stop();
 }
 
-void ComplexAnimation::OnDurationEnd(bool completed)
+[[gnu::always_inline]] inline void ComplexAnimation::OnDurationEnd(bool completed)
 {
     if (!completed) DisposeClips();
     if (!playing) return;
@@ -321,6 +314,11 @@ void ComplexAnimation::OnDurationEnd(bool completed)
     }
     auto self = weak_from_this().lock();
     onStop.Raise(*this, completed);
+}
+
+void ComplexAnimation::DurationEvent::OnCompleting(bool completed)
+{
+    if (parent) parent->OnDurationEnd(completed);
 }
 
 void ComplexAnimation::UpdateSpeed(float speed)
