@@ -420,7 +420,9 @@ TEST(TaskTest, ARenewedStateEndsItsLastUseAsADroppedOne)
         else
             state->SetValue(3);
         state->CompleteAndResume();
-        if (c.failureRead) EXPECT_THROW(state->RethrowIfFaulted(), std::runtime_error);
+        if (c.failureRead) {
+            EXPECT_THROW(state->RethrowIfFaulted(), std::runtime_error);
+        }
         const auto* block = state.Get();
         Detail::RenewTaskState(state);
         EXPECT_EQ(state.Get(), block);
