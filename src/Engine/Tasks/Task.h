@@ -103,6 +103,20 @@ public:
     void MarkObserved() { observed = true; }
 
 protected:
+    // Sets the flags and waiters back as a new state has them, when that is all a destroyed and remade state would
+    // change: no failure to report or let go, no room for more waiters to free. False, with nothing changed, otherwise.
+    [[gnu::always_inline]] bool ResetPlainly() noexcept
+    {
+        if (exception || moreContinuations.capacity() != 0) return false;
+        completed = false;
+        observed = false;
+        forgotten = false;
+        firstContinuation = {};
+        secondContinuation = {};
+        return true;
+    }
+
+protected:
     // Before a result is read: throws when the task has not completed, rethrows its failure. Read once per await,
     // so only the throws go out of line.
     void ReadResult()
@@ -174,6 +188,13 @@ public:
         ReadResult();
         return *value;
     }
+    // The state as a new one, in place, when nothing but its fields would change (see RenewTaskState).
+    [[gnu::always_inline]] bool ResetPlainly() noexcept
+    {
+        if (!TaskStateBase::ResetPlainly()) return false;
+        value.reset();
+        return true;
+    }
 
 private:
     std::optional<T> value;
@@ -183,6 +204,7 @@ template <>
 class TaskState<void> : public TaskStateBase, public FramePooledState<TaskState<void>> {
 public:
     void GetResult() { ReadResult(); }
+    [[gnu::always_inline]] bool ResetPlainly() noexcept { return TaskStateBase::ResetPlainly(); }
 };
 
 // A counted handle on a task's state: the state goes, back to the thread's frame pool, with its last handle.
@@ -196,10 +218,10 @@ TaskStateRef<T> MakeTaskState()
     return TaskStateRef<T>(::new (FramePool::Allocate(sizeof(TaskState<T>))) TaskState<T>());
 }
 
-// Makes the state new for a holder that may be its only handle (a wait reused for every scheduling): in place
-// when it is, the same as dropping it and making another but for the allocation; a new one otherwise.
+// What RenewTaskState does when the fields alone will not do: a state shared or held by nobody is replaced by a
+// new one, one that holds a failure or a list of waiters is destroyed and remade in place.
 template <class T>
-void RenewTaskState(TaskStateRef<T>& state)
+[[gnu::noinline]] void RenewTaskStateFully(TaskStateRef<T>& state)
 {
     if (state.UseCount() != 1) {
         state = MakeTaskState<T>();
@@ -208,6 +230,16 @@ void RenewTaskState(TaskStateRef<T>& state)
     state->~TaskState<T>();
     ::new (state.Get()) TaskState<T>();
     state->references = 1;
+}
+
+// Makes the state new for a holder that may be its only handle (a wait reused for every scheduling): in place
+// when it is, the same as dropping it and making another but for the allocation; a new one otherwise. Inline up to
+// the reset of the fields, which is all a completed wait's state needs (every play and wait of a battle renews one).
+template <class T>
+[[gnu::always_inline]] inline void RenewTaskState(TaskStateRef<T>& state)
+{
+    if (state.UseCount() == 1 && state->ResetPlainly()) return;
+    RenewTaskStateFully(state);
 }
 
 template <class T>

@@ -408,6 +408,51 @@ TEST(TaskTest, ARenewedStateIsNewAndSharedOnesAreLeftAlone)
     EXPECT_FALSE(shared.GetResult());
 }
 
+// A state renewed in place ends its last use as a dropped one would (a failure nobody read is reported, once, one
+// that was read is not) and serves the next use as a new one, whatever the last use left in it.
+TEST(TaskTest, ARenewedStateEndsItsLastUseAsADroppedOne)
+{
+    struct Case {
+        const char* name;
+        bool fails;
+        bool failureRead;
+        std::size_t reports;
+    };
+    const Case cases[] = {
+        {"a value", false, false, 0},
+        {"a failure nobody read", true, false, 1},
+        {"a failure that was read", true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UnobservedSpy spy;
+        auto state = Detail::MakeTaskState<int>();
+        if (c.fails)
+            state->SetException(std::make_exception_ptr(std::runtime_error("lost")));
+        else
+            state->SetValue(3);
+        state->CompleteAndResume();
+        if (c.failureRead) {
+            EXPECT_THROW(state->RethrowIfFaulted(), std::runtime_error);
+        }
+        const auto* block = state.Get();
+        Detail::RenewTaskState(state);
+        EXPECT_EQ(state.Get(), block);
+        EXPECT_EQ(spy.messages.size(), c.reports);
+        EXPECT_FALSE(state->IsCompleted());
+        EXPECT_FALSE(state->IsFaulted());
+
+        std::vector<std::string> trace;
+        Task<int> waiter = AwaitValue(Task<int>(state), trace);
+        EXPECT_FALSE(waiter.IsCompleted());
+        state->SetValue(8);
+        state->CompleteAndResume();
+        ASSERT_TRUE(waiter.IsCompleted());
+        EXPECT_EQ(waiter.GetResult(), 16);
+        EXPECT_EQ(spy.messages.size(), c.reports);
+    }
+}
+
 TEST(CancellationTest, CancelRunsCallbacksInsideTheCallInReverseOrder)
 {
     CancellationTokenSource cts;

@@ -433,13 +433,14 @@ FighterView::AnimationSet::AnimationSet(const std::string& setKind, DataContaine
     for (const auto& simple : data->SimpleAnimations) {
         auto player = std::make_shared<Animations::SimpleAnimation>(kind, simple);
         player->SetHeldByOwner();
-        Add(simple.Name, std::move(player), nullptr);
+        Animations::SimpleAnimation* plain = player.get();
+        Add(simple.Name, std::move(player), nullptr, plain);
     }
     for (const auto& complex : data->ComplexAnimations) {
         auto player = std::make_shared<Animations::ComplexAnimation>(kind, complex, container);
         player->SetHeldByOwner();
         Animations::ComplexAnimation* timeline = player.get();
-        Add(complex->Name, std::move(player), timeline);
+        Add(complex->Name, std::move(player), timeline, nullptr);
     }
     // The timeline animations first: they are the attacks, played far more often than the rest, and a shot's search
     // goes in the table's order (a play without arguments starts at the simple ones, which come next).
@@ -449,11 +450,11 @@ FighterView::AnimationSet::AnimationSet(const std::string& setKind, DataContaine
 }
 
 void FighterView::AnimationSet::Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player,
-                                    Animations::ComplexAnimation* complex)
+                                    Animations::ComplexAnimation* complex, Animations::SimpleAnimation* simple)
 {
     if (Find(name)) throw ArgumentException("An item with the same key has already been added. Key: " + name);
     Animations::AnimationStopEvent* onStop = &player->OnStop();
-    animations.push_back(Entry{name, std::move(player), complex, onStop, KeyOf(name), WordsOf(name)});
+    animations.push_back(Entry{name, std::move(player), complex, simple, onStop, KeyOf(name), WordsOf(name)});
 }
 
 const FighterView::AnimationSet::Entry* FighterView::AnimationSet::FindLong(std::string_view name) const
@@ -504,7 +505,8 @@ Engine::Task<bool> FighterView::AnimationSet::PlayAsync(Simulator& simulator, co
 {
     if (!SetCurrent(animation, force, simpleFrom)) return current->player->Wait(token);
     const Entry* playing = current;
-    auto task = playing->player->Play(simulator, speed, token);
+    auto task = playing->simple ? playing->simple->PlayHere(simulator, speed, token)
+                                : playing->player->Play(simulator, speed, token);
     if (paused && current == playing) playing->player->Pause();
     return task;
 }

@@ -354,8 +354,10 @@ private:
     struct Entry {
         std::string name;
         std::shared_ptr<Animations::IAnimationPlayer> player;
-        // The same player when it is a timeline animation, which a shot plays without the virtual call.
+        // The same player when it is a timeline animation, which a shot plays without the virtual call, or a simple
+        // one, which a play without arguments plays so.
         Animations::ComplexAnimation* complex;
+        Animations::SimpleAnimation* simple;
         Animations::AnimationStopEvent* onStop;
         // The name's length and last character: a kind's names are a dozen or two, and those of one length mostly
         // differ at their end (atk_m1, atk_m2), so that one comparison passes over all but the entry sought.
@@ -408,7 +410,7 @@ private:
     }
     [[gnu::noinline]] const Entry* FindLong(std::string_view name) const;
     void Add(const std::string& name, std::shared_ptr<Animations::IAnimationPlayer> player,
-             Animations::ComplexAnimation* complex);
+             Animations::ComplexAnimation* complex, Animations::SimpleAnimation* simple);
     void OnAnimationStop(Animations::IAnimationPlayer& player, bool completed) override;
     // The current player stops before another becomes current; most plays find none current (the last one ended).
     [[gnu::noinline]] void StopCurrent();

@@ -209,15 +209,6 @@ void DelayEvent::OnDropped()
 
 AsyncEvent::~AsyncEvent() = default;
 
-void AsyncEvent::NewPendingState()
-{
-    status = Status::Pending;
-    result = false;
-    // A completed state nobody else holds any more is made new in place: an animation played again and again
-    // then costs no allocation per play.
-    Engine::Detail::RenewTaskState(state);
-}
-
 void AsyncEvent::Schedule(Simulator& owner, std::int64_t ms)
 {
     ScheduleWait(owner, ms);

@@ -338,6 +338,7 @@ protected:
     void ScheduleWait(Simulator& simulator, std::int64_t ms);
 
 private:
+    // Inline into every scheduling of a wait (below the simulator).
     void NewPendingState();
     // Never scheduled: a wait that has nothing to wait for completes with the event's result.
     void MakeCompletedState();
@@ -558,6 +559,15 @@ private:
         }
     }
     owner.Enqueue(*this, owner.CurrentTime() + std::max<std::int64_t>(0, ms));
+}
+
+[[gnu::always_inline]] inline void AsyncEvent::NewPendingState()
+{
+    status = Status::Pending;
+    result = false;
+    // A completed state nobody else holds any more is made new in place: an animation played again and again
+    // then costs no allocation per play.
+    Engine::Detail::RenewTaskState(state);
 }
 
 [[gnu::always_inline]] inline void AsyncEvent::ScheduleWait(Simulator& owner, std::int64_t ms)

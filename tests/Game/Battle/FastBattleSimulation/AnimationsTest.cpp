@@ -161,7 +161,10 @@ TEST_F(AnimationsTest, ASimpleAnimationLastsItsMillisecondsPlusOneDividedByItsSp
         float speed;
         std::int64_t due;
     };
-    for (const Case c : {Case{0.5f, 1.0f, 501}, Case{0.5f, 2.0f, 251}, Case{0.0f, 1.0f, 0}}) {
+    // 20,000 s last 20,000,001 ms, which a float does not hold: at speed 1 too they fall due by the float quotient,
+    // 20,000,000 (the nearest float, its mantissa even).
+    for (const Case c :
+         {Case{0.5f, 1.0f, 501}, Case{0.5f, 2.0f, 251}, Case{0.0f, 1.0f, 0}, Case{20000.0f, 1.0f, 20000000}}) {
         Simulator sim(false);
         auto animation = std::make_shared<SimpleAnimation>("un_test", AnimationsInfo::SimpleAnimation{"a", c.seconds});
         auto play = animation->Play(sim, c.speed, {});

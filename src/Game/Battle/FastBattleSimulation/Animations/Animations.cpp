@@ -60,24 +60,13 @@ std::int64_t DueAtSpeed(std::int64_t ms, float speed)
 
 SimpleAnimation::SimpleAnimation(const std::string& ownerKind, AnimationsInfo::SimpleAnimation record)
     : data(std::move(record)), durationMs(AnimationTime(static_cast<double>(data.Duration))),
-      name(ownerKind + ":" + data.Name)
+      exactAtSpeedOne(ExactAtSpeedOne(durationMs)), name(ownerKind + ":" + data.Name)
 {
 }
 
 SimpleAnimation::~SimpleAnimation()
 {
     if (GetStatus() == Status::Pending && IsScheduled()) AsyncEvent::Stop();
-}
-
-Engine::Task<bool> SimpleAnimation::Play(Simulator& simulator, float speed, const Engine::CancellationToken& token)
-{
-    // Nearly every play is at speed 1, where the length is due as it is: scheduled here without the speed's sum.
-    if (speed == 1.0f && ExactAtSpeedOne(durationMs))
-        ScheduleAtSpeedOne(simulator, durationMs);
-    else
-        AnimationAsyncEvent::Schedule(simulator, durationMs, speed);
-    playing = true;
-    return AsyncEvent::Wait(token);
 }
 
 Engine::Task<bool> SimpleAnimation::PlayWithArgs(Simulator&, const AnimationArgs&, float,

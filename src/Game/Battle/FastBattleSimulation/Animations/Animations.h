@@ -30,7 +30,22 @@ public:
 
     const std::string& Name() const override { return name; }
     double Duration() const override { return data.Duration; }
-    Engine::Task<bool> Play(Simulator& simulator, float speed, const Engine::CancellationToken& token) override;
+    Engine::Task<bool> Play(Simulator& simulator, float speed, const Engine::CancellationToken& token) override
+    {
+        return PlayHere(simulator, speed, token);
+    }
+    // The same without the virtual call, inline: an animation set knows its simple players and plays one at every
+    // rest and pause.
+    [[gnu::always_inline]] Engine::Task<bool> PlayHere(Simulator& simulator, float speed,
+                                                       const Engine::CancellationToken& token)
+    {
+        if (speed == 1.0f && exactAtSpeedOne)
+            ScheduleAtSpeedOne(simulator, durationMs);
+        else
+            Schedule(simulator, durationMs, speed);
+        playing = true;
+        return AsyncEvent::Wait(token);
+    }
     // Not implemented: a simple animation shoots nothing.
     Engine::Task<bool> PlayWithArgs(Simulator& simulator, const AnimationArgs& args, float speed,
                                     const Engine::CancellationToken& token) override;
@@ -54,6 +69,8 @@ private:
     AnimationsInfo::SimpleAnimation data;
     // The length of a play at speed 1, worked out once: the record never changes.
     std::int64_t durationMs;
+    // A play at speed 1 schedules the length as it is.
+    bool exactAtSpeedOne;
     std::string name;
     AnimationStopEvent onStop;
     bool playing = false;
