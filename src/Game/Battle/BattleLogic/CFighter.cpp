@@ -355,20 +355,20 @@ void CFighter::SetCharacteristics(std::optional<int> newStrength, std::optional<
 
 inline void CFighter::SetRealHealth(int value)
 {
-    realHealthRP.SetValue(std::max(0, value));
+    SetVital(realHealthRP, std::max(0, value));
     SetHealth(realHealthRP.Value() + armorRP.Value());
 }
 
 void CFighter::SetArmor(int value)
 {
-    armorRP.SetValue(std::max(0, value));
+    SetVital(armorRP, std::max(0, value));
     SetHealth(realHealthRP.Value() + armorRP.Value());
 }
 
 inline void CFighter::SetHealth(int value)
 {
     if (lifeState == LifeState::Alive && (value >= 1) != (Health() >= 1)) GetTeam().TargetsChanged();
-    healthRP.SetValue(value);
+    SetVital(healthRP, value);
 }
 
 void CFighter::PlaceChanged()
@@ -386,7 +386,7 @@ void CFighter::SetLifeState(LifeState state)
 
 void CFighter::SetEndurance(int value)
 {
-    enduranceRP.SetValue(std::clamp(value, 0, std::max(0, MaxEndurance())));
+    SetVital(enduranceRP, std::clamp(value, 0, std::max(0, MaxEndurance())));
 }
 
 float CFighter::HealthPct() const
@@ -636,7 +636,7 @@ void CFighter::AddMana(float value, bool spend)
         const float capacity = ManaCapacity();
         if (capacity <= 0) return;
         value = std::min(ManaModifier() * value, capacity);
-        manaCapacityRP.SetValue(capacity - value);
+        SetVital(manaCapacityRP, capacity - value);
     }
     GetTeam().AddMana(value);
 }

@@ -525,6 +525,16 @@ private:
     // Tells the team of a new hex or target (`Team::PlacesStamp`).
     void PlaceChanged();
     void SetEndurance(int value);
+    // A vital's new value: only a view watches the vitals, so a headless battle's every damage, spend and gain sets
+    // them without the call whose notification would find nobody.
+    template <class T>
+    [[gnu::always_inline]] static void SetVital(Engine::ReactiveProperty<T>& property, T value)
+    {
+        if (property.HasObservers())
+            property.SetValue(value);
+        else
+            property.SetUnwatchedValue(value);
+    }
     // The endurance after a refill's step of that many milliseconds.
     inline int RefilledEndurance(std::int64_t msecs) const;
     void MakeIdentificator() const;
