@@ -208,11 +208,6 @@ float CFighter::EnduranceModifier() const
     return enduranceModifiers ? enduranceModifiers->Value() : 1.0f;
 }
 
-float CFighter::ManaModifier() const
-{
-    return manaModifiers ? manaModifiers->Value() : 1.0f;
-}
-
 bool CFighter::IsMelee() const
 {
     return defaultAbility->IsMelee();
@@ -579,19 +574,6 @@ int CFighter::DecEndurance(int deltaEndurance)
     return old - Endurance();
 }
 
-bool CFighter::SpendEndurance(int value)
-{
-    // Without modifiers the factor is 1, and a cost a float holds exactly comes back from the product and its
-    // rounding as it went in: every attack spends, and nearly no fighter has a modifier.
-    constexpr int ExactInFloat = 1 << 24;
-    const int amount =
-        !enduranceModifiers && value <= ExactInFloat
-            ? value
-            : BattleCommon::Utils::Round(static_cast<double>(static_cast<float>(value) * EnduranceModifier()));
-    if (amount <= 0) return true;
-    return DecEndurance(amount) == amount;
-}
-
 Engine::Task<> CFighter::StartRefillEndurance(Engine::CancellationToken cancellationToken)
 {
     auto self = shared_from_this();
@@ -628,17 +610,6 @@ int CFighter::EnduranceRefillEstimateTime() const
     const int max = MaxEndurance();
     if (max == 0) return 0;
     return enduranceRefillTime / max * (max - Endurance());
-}
-
-void CFighter::AddMana(float value, bool spend)
-{
-    if (spend) {
-        const float capacity = ManaCapacity();
-        if (capacity <= 0) return;
-        value = std::min(ManaModifier() * value, capacity);
-        SetVital(manaCapacityRP, capacity - value);
-    }
-    GetTeam().AddMana(value);
 }
 
 // ---- events ----
