@@ -60,7 +60,8 @@ public:
     }
 
     // SetIfChanged for a property nobody watches (HasObservers() false): the notification would find nobody.
-    void SetIfChangedUnwatched(T next)
+    // Inlined by force: its callers test for watchers to save a call, which the compiler would otherwise make.
+    [[gnu::always_inline]] void SetIfChangedUnwatched(T next)
     {
         if ((hasValue && Equal{}(value, next)) || stopped) return;
         value = std::move(next);

@@ -208,11 +208,6 @@ float CFighter::EnduranceModifier() const
     return enduranceModifiers ? enduranceModifiers->Value() : 1.0f;
 }
 
-float CFighter::ManaModifier() const
-{
-    return manaModifiers ? manaModifiers->Value() : 1.0f;
-}
-
 bool CFighter::IsMelee() const
 {
     return defaultAbility->IsMelee();
@@ -355,20 +350,20 @@ void CFighter::SetCharacteristics(std::optional<int> newStrength, std::optional<
 
 inline void CFighter::SetRealHealth(int value)
 {
-    realHealthRP.SetValue(std::max(0, value));
+    SetVital(realHealthRP, std::max(0, value));
     SetHealth(realHealthRP.Value() + armorRP.Value());
 }
 
 void CFighter::SetArmor(int value)
 {
-    armorRP.SetValue(std::max(0, value));
+    SetVital(armorRP, std::max(0, value));
     SetHealth(realHealthRP.Value() + armorRP.Value());
 }
 
 inline void CFighter::SetHealth(int value)
 {
     if (lifeState == LifeState::Alive && (value >= 1) != (Health() >= 1)) GetTeam().TargetsChanged();
-    healthRP.SetValue(value);
+    SetVital(healthRP, value);
 }
 
 void CFighter::PlaceChanged()
@@ -386,7 +381,7 @@ void CFighter::SetLifeState(LifeState state)
 
 void CFighter::SetEndurance(int value)
 {
-    enduranceRP.SetValue(std::clamp(value, 0, std::max(0, MaxEndurance())));
+    SetVital(enduranceRP, std::clamp(value, 0, std::max(0, MaxEndurance())));
 }
 
 float CFighter::HealthPct() const
@@ -579,19 +574,6 @@ int CFighter::DecEndurance(int deltaEndurance)
     return old - Endurance();
 }
 
-bool CFighter::SpendEndurance(int value)
-{
-    // Without modifiers the factor is 1, and a cost a float holds exactly comes back from the product and its
-    // rounding as it went in: every attack spends, and nearly no fighter has a modifier.
-    constexpr int ExactInFloat = 1 << 24;
-    const int amount =
-        !enduranceModifiers && value <= ExactInFloat
-            ? value
-            : BattleCommon::Utils::Round(static_cast<double>(static_cast<float>(value) * EnduranceModifier()));
-    if (amount <= 0) return true;
-    return DecEndurance(amount) == amount;
-}
-
 Engine::Task<> CFighter::StartRefillEndurance(Engine::CancellationToken cancellationToken)
 {
     auto self = shared_from_this();
@@ -628,17 +610,6 @@ int CFighter::EnduranceRefillEstimateTime() const
     const int max = MaxEndurance();
     if (max == 0) return 0;
     return enduranceRefillTime / max * (max - Endurance());
-}
-
-void CFighter::AddMana(float value, bool spend)
-{
-    if (spend) {
-        const float capacity = ManaCapacity();
-        if (capacity <= 0) return;
-        value = std::min(ManaModifier() * value, capacity);
-        manaCapacityRP.SetValue(capacity - value);
-    }
-    GetTeam().AddMana(value);
 }
 
 // ---- events ----

@@ -21,6 +21,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskCompletionSource.h"
 #include "Game/Battle/BattleCommon/Tags.h"
+#include "Game/Battle/BattleCommon/Utils.h"
 #include "Game/Battle/BattleLogic/Abilities/AbilityEvents.h"
 #include "Game/Battle/BattleLogic/Events.h"
 #include "Game/Battle/BattleLogic/FighterWait.h"
@@ -261,7 +262,7 @@ public:
     bool HasDoodgeProbabilityModifiers() const { return dodgeProbabilityModifiers != nullptr; }
     float Speed() const;
     float EnduranceModifier() const;
-    float ManaModifier() const;
+    float ManaModifier() const { return manaModifiers ? manaModifiers->Value() : 1.0f; }
 
     [[nodiscard]] Engine::Subscription AddIntelligenceModifier(float value);
     [[nodiscard]] Engine::Subscription AddMissProbabilityModifier(float value);
@@ -284,7 +285,8 @@ public:
     Engine::Task<ResurectData> WhenResurrectedAsync();
     int AddEndurance(int deltaEndurance);
     int DecEndurance(int deltaEndurance);
-    bool SpendEndurance(int value);
+    // Inline, as AddMana: every attack's end spends and gains.
+    inline bool SpendEndurance(int value);
     // A rest's step at a tick (some 420 a battle), with what it tells: inline, so that the rest's tick listener does
     // it in its own call.
     inline bool RefillEndurance(std::int64_t msecs);
@@ -295,7 +297,7 @@ public:
     void EnduranceAutoRecoveryStart();
     void EnduranceAutoRecoveryStop();
     int EnduranceRefillEstimateTime() const;
-    void AddMana(float value, bool spend);
+    inline void AddMana(float value, bool spend);
 
     // ---- events ----
     [[nodiscard]] Engine::Subscription OnCalcGetDamage(std::function<void(DamageCalcEvent&)> handler);
@@ -525,6 +527,16 @@ private:
     // Tells the team of a new hex or target (`Team::PlacesStamp`).
     void PlaceChanged();
     void SetEndurance(int value);
+    // A vital's new value: only a view watches the vitals, so a headless battle's every damage, spend and gain sets
+    // them without the call whose notification would find nobody.
+    template <class T>
+    [[gnu::always_inline]] static void SetVital(Engine::ReactiveProperty<T>& property, T value)
+    {
+        if (property.HasObservers())
+            property.SetValue(value);
+        else
+            property.SetUnwatchedValue(value);
+    }
     // The endurance after a refill's step of that many milliseconds.
     inline int RefilledEndurance(std::int64_t msecs) const;
     void MakeIdentificator() const;
@@ -644,6 +656,33 @@ inline bool CFighter::TryRefillEnduranceQuietly(std::int64_t msecs)
     if (next >= maxEndurance || enduranceRP.HasObservers() || enduranceRefillEvent.HasListeners()) return false;
     enduranceRP.SetUnwatchedValue(next);
     return true;
+}
+
+inline bool CFighter::SpendEndurance(int value)
+{
+    // Without modifiers the factor is 1, and a cost a float holds exactly comes back from the product and its
+    // rounding as it went in: every attack spends, and nearly no fighter has a modifier.
+    constexpr int ExactInFloat = 1 << 24;
+    const int amount =
+        !enduranceModifiers && value <= ExactInFloat
+            ? value
+            : BattleCommon::Utils::Round(static_cast<double>(static_cast<float>(value) * EnduranceModifier()));
+    if (amount <= 0) return true;
+    // DecEndurance's work for a positive amount.
+    const int old = Endurance();
+    SetVital(enduranceRP, std::clamp(old - amount, 0, std::max(0, maxEndurance)));
+    return old - Endurance() == amount;
+}
+
+inline void CFighter::AddMana(float value, bool spend)
+{
+    if (spend) {
+        const float capacity = ManaCapacity();
+        if (capacity <= 0) return;
+        value = std::min(ManaModifier() * value, capacity);
+        SetVital(manaCapacityRP, capacity - value);
+    }
+    GetTeam().AddMana(value);
 }
 
 } // namespace Game::BattleLogic

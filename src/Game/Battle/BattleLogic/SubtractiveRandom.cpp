@@ -33,6 +33,16 @@ SubtractiveRandom::SubtractiveRandom(std::int32_t seed)
     }
 }
 
+// One draw at a time stepped entry i with the entry 21 places on (wrapped from 55 to 1), which for the first 34
+// entries is one the round has not stepped yet and for the rest one it has: the two loops read just those, and
+// neither reads an entry it writes itself, so the compiler may take several entries at once.
+void SubtractiveRandom::Refill()
+{
+    for (int i = 1; i <= 34; ++i) seedArray[i] = Step(seedArray[i], seedArray[i + 21]);
+    for (int i = 35; i <= 55; ++i) seedArray[i] = Step(seedArray[i], seedArray[i - 34]);
+    next = 1;
+}
+
 void SubtractiveRandom::ThrowNegativeMax()
 {
     throw ArgumentOutOfRangeException("maxValue", "'maxValue' must be greater than or equal to zero.");

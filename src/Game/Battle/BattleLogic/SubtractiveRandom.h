@@ -15,18 +15,14 @@ public:
 
     explicit SubtractiveRandom(std::int32_t seed);
 
-    // The next raw value, in [0, MBIG). Inlined by force, as its samples are: a damage's checks draw up to three
-    // times in one function, and the compiler left all but the first to a call that cost a third of the step.
+    // The next raw value, in [0, MBIG). The steps are taken 55 at a time (`Refill`), each giving the value its
+    // draw would have made one at a time: a draw only reads the next entry. Inlined by force, as its samples are:
+    // a damage's checks draw up to three times in one function.
     [[gnu::always_inline]] std::int32_t NextRaw()
     {
-        if (++inext >= 56) inext = 1;
-        if (++inextp >= 56) inextp = 1;
-        std::int32_t result = WrapSub(seedArray[inext], seedArray[inextp]);
-        if (result == MBIG) --result;
-        // Adds MBIG to a negative result without a branch: the sign is a coin toss, which a branch mispredicts.
-        result = WrapAdd(result, (result >> 31) & MBIG);
-        seedArray[inext] = result;
-        return result;
+        if (next == static_cast<int>(seedArray.size())) [[unlikely]]
+            Refill();
+        return seedArray[next++];
     }
     // NextRaw / MBIG, in [0, 1).
     [[gnu::always_inline]] double Sample() { return NextRaw() * (1.0 / MBIG); }
@@ -50,12 +46,23 @@ private:
     {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
     }
+    // The generator's step, entry i less entry i + 21 (1 to 55, wrapped), taken for every entry in order.
+    [[gnu::always_inline]] static std::int32_t Step(std::int32_t entry, std::int32_t subtrahend)
+    {
+        std::int32_t result = WrapSub(entry, subtrahend);
+        if (result == MBIG) --result;
+        // Adds MBIG to a negative result without a branch: the sign is a coin toss, which a branch mispredicts.
+        return WrapAdd(result, (result >> 31) & MBIG);
+    }
+    // The next 55 steps, as the draws one at a time would take them.
+    void Refill();
     [[noreturn]] static void ThrowNegativeMax();
     double LargeRangeSample();
 
+    // Entries 1 to 55; once refilled, entry i is the i-th draw's value of the round.
     std::array<std::int32_t, 56> seedArray{};
-    int inext = 0;
-    int inextp = 21;
+    // The entry the next draw reads; at the end of the array the next round is stepped.
+    int next = 56;
 };
 
 } // namespace Game::BattleLogic

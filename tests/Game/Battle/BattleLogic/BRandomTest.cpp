@@ -51,6 +51,28 @@ TEST(SubtractiveRandomTest, KnownSequences)
     }
 }
 
+// The steps are taken a round of 55 at a time: the draws on both sides of a round's middle (the 34th and 35th, where
+// the subtracted entry turns from one of the last round to one of this round) and of its ends keep the sequence
+// that one step per draw gives (values worked out by stepping the rules one draw at a time).
+TEST(SubtractiveRandomTest, DrawsAcrossRounds)
+{
+    struct Case {
+        int seed;
+        int draw; // counted from 1
+        std::int32_t raw;
+    };
+    const Case cases[] = {
+        {0, 34, 2122881600}, {0, 35, 1380182313},  {0, 55, 418573418},   {0, 56, 1885901857},  {0, 57, 1772582790},
+        {0, 110, 201816305}, {0, 111, 320184299},  {0, 165, 1747305905}, {0, 166, 1379803995}, {1, 55, 848563345},
+        {1, 56, 333461483},  {1, 111, 1617046705}, {42, 35, 661853736},  {42, 56, 1107915559}, {42, 166, 840623947},
+    };
+    for (const auto& c : cases) {
+        SubtractiveRandom random(c.seed);
+        for (int i = 1; i < c.draw; ++i) random.NextRaw();
+        EXPECT_EQ(random.NextRaw(), c.raw) << "seed " << c.seed << ", draw " << c.draw;
+    }
+}
+
 TEST(SubtractiveRandomTest, DerivedDraws)
 {
     SubtractiveRandom a(7);

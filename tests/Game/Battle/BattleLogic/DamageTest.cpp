@@ -178,6 +178,48 @@ TEST_F(DamageTest, ArmorTakesDamageFirstAndHealsGoToArmor)
     EXPECT_TRUE(b->Performer.Contains({"Message 2 4 40"}));
 }
 
+TEST_F(DamageTest, TheVitalsTellTheirWatchersOfEachChangeAndChangeAlikeUnwatched)
+{
+    // A target of real health 100 and armor 20 takes 30 (a state damage, drawn for nothing): the armor's 20 go
+    // first, then 10 of the real health, the health passing 100 on the way; the applier spends 10 of its endurance
+    // 30 and 2 of its mana capacity 5.
+    for (const bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "unwatched");
+        auto b = Prepare(3);
+        CFighter& fighter = b->Fighter(1);
+        CFighter& target = b->Fighter(2);
+        target.SetCharacteristics({}, 100, {}, {}, {}, {});
+        target.AddHealth(20);
+        std::vector<int> health, armor, realHealth, endurance;
+        std::vector<float> mana;
+        std::vector<Engine::Subscription> watching;
+        if (watched) {
+            const auto into = [](auto& seen) { return [&seen](const auto& value) { seen.push_back(value); }; };
+            watching.push_back(target.HealthRP().AsObservable().Subscribe(into(health)));
+            watching.push_back(target.ArmorRP().AsObservable().Subscribe(into(armor)));
+            watching.push_back(target.RealHealthRP().AsObservable().Subscribe(into(realHealth)));
+            watching.push_back(fighter.EnduranceRP().AsObservable().Subscribe(into(endurance)));
+            watching.push_back(fighter.ManaCapacityRP().AsObservable().Subscribe(into(mana)));
+        }
+        Damage(fighter, target, 30, Tags::Create({Tag::state})).Apply();
+        EXPECT_TRUE(fighter.SpendEndurance(10));
+        fighter.AddMana(2, true);
+
+        EXPECT_EQ(target.Health(), 90);
+        EXPECT_EQ(target.Armor(), 0);
+        EXPECT_EQ(target.RealHealth(), 90);
+        EXPECT_EQ(fighter.Endurance(), 20);
+        EXPECT_FLOAT_EQ(fighter.ManaCapacity(), 3);
+        // A watcher hears the value at its subscription, then every change once.
+        using Ints = std::vector<int>;
+        EXPECT_EQ(health, watched ? (Ints{120, 100, 90}) : Ints{});
+        EXPECT_EQ(armor, watched ? (Ints{20, 0}) : Ints{});
+        EXPECT_EQ(realHealth, watched ? (Ints{100, 90}) : Ints{});
+        EXPECT_EQ(endurance, watched ? (Ints{30, 20}) : Ints{});
+        EXPECT_EQ(mana, watched ? (std::vector<float>{5, 3}) : std::vector<float>{});
+    }
+}
+
 TEST_F(DamageTest, ARejectedHealChangesNothing)
 {
     auto b = Prepare(3);
