@@ -33,6 +33,7 @@
 #include "Game/Battle/BattleLogic/Projectiles.h"
 #include "Game/Battle/BattleLogic/StateKind.h"
 #include "Game/Battle/BattleLogic/States/ControllingStateRunner.h"
+#include "Game/Battle/BattleLogic/WatchableValue.h"
 #include "Game/Common/Hexes/IHexPositionHolder.h"
 #include "Game/Subsystems/Tickable/ITimer.h"
 
@@ -242,18 +243,18 @@ public:
     int RealHealth() const { return realHealthRP.Value(); }
     int Armor() const { return armorRP.Value(); }
     int Health() const { return healthRP.Value(); }
-    const Engine::ReactiveProperty<int>& RealHealthRP() const { return realHealthRP; }
-    const Engine::ReactiveProperty<int>& ArmorRP() const { return armorRP; }
-    const Engine::ReactiveProperty<int>& HealthRP() const { return healthRP; }
+    const Engine::ReactiveProperty<int>& RealHealthRP() const { return realHealthRP.Property(); }
+    const Engine::ReactiveProperty<int>& ArmorRP() const { return armorRP.Property(); }
+    const Engine::ReactiveProperty<int>& HealthRP() const { return healthRP.Property(); }
     int MaxHealth = 0;
     float HealthPct() const;
     int Endurance() const { return enduranceRP.Value(); }
-    const Engine::ReactiveProperty<int>& EnduranceRP() const { return enduranceRP; }
+    const Engine::ReactiveProperty<int>& EnduranceRP() const { return enduranceRP.Property(); }
     int MaxEndurance() const { return maxEndurance; }
     float EndurancePct() const;
     float ManaCapacity() const { return manaCapacityRP.Value(); }
     int ManaCapacityInt() const { return static_cast<int>(manaCapacityRP.Value()); }
-    const Engine::ReactiveProperty<float>& ManaCapacityRP() const { return manaCapacityRP; }
+    const Engine::ReactiveProperty<float>& ManaCapacityRP() const { return manaCapacityRP.Property(); }
     int MaxManaCapacity() const { return data->ManaCapacity(); }
     int DefaultIntellegence() const { return defaultIntelligence; }
     int DefaultLucky() const { return defaultLucky; }
@@ -587,11 +588,12 @@ private:
     std::unique_ptr<FloatModifiersList> missProbabilityModifiers;
     std::unique_ptr<FloatModifiersList> dodgeProbabilityModifiers;
     std::unique_ptr<FloatModifiersList> critProbabilityModifiers;
-    Engine::ReactiveProperty<int> enduranceRP;
-    Engine::ReactiveProperty<float> manaCapacityRP;
-    Engine::ReactiveProperty<int> armorRP;
-    Engine::ReactiveProperty<int> realHealthRP;
-    Engine::ReactiveProperty<int> healthRP;
+    // In place: the properties to watch them by are made only when asked for.
+    WatchableValue<int> enduranceRP;
+    WatchableValue<float> manaCapacityRP;
+    WatchableValue<int> armorRP;
+    WatchableValue<int> realHealthRP;
+    WatchableValue<int> healthRP;
     int maxEndurance;
     int enduranceRefillTime;
     int defaultIntelligence;
