@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "Engine/Reactive/ReactiveProperty.h"
@@ -21,9 +23,11 @@ public:
     const T& Value() const { return value; }
     bool HasObservers() const { return property && property->HasObservers(); }
 
-    // Stored before the observers hear of it, as the property stores it: an observer reads the new value.
+    // As the property sets it: an equal value leaves the one held, and a new one is stored before the observers hear
+    // of it, so that they read it.
     void SetValue(T next)
     {
+        if (KeepsEqual(next)) return;
         value = next;
         if (!property) return;
         property->SetValue(std::move(next));
@@ -34,6 +38,7 @@ public:
     // SetValue from a caller that found HasObservers() false.
     void SetUnwatchedValue(T next)
     {
+        if (KeepsEqual(next)) return;
         value = next;
         if (property) property->SetUnwatchedValue(std::move(next));
     }
@@ -46,6 +51,17 @@ public:
     }
 
 private:
+    // Whether the value held stays for an equal one. An integer equal to it is the same value, so that storing it
+    // changes nothing and the compare, at every set of a fighter's health, is left out; a float's zero keeps its
+    // sign.
+    bool KeepsEqual(const T& next) const
+    {
+        if constexpr (std::is_integral_v<T>)
+            return false;
+        else
+            return std::equal_to<T>{}(value, next);
+    }
+
     T value;
     mutable std::unique_ptr<Engine::ReactiveProperty<T>> property;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "Engine/Reactive/Subscription.h"
@@ -52,4 +53,35 @@ TEST(WatchableValueTest, AnObserverReadsTheNewValueAndMaySetItAgain)
     EXPECT_EQ(read, (std::vector<int>{0, 5, 6}));
     EXPECT_EQ(value.Value(), 6);
     EXPECT_EQ(value.Property().Value(), 6);
+}
+
+// An equal value leaves the one held, as the property leaves its own: a zero set over the other zero keeps the sign
+// it had, watched or not.
+TEST(WatchableValueTest, AnEqualValueLeavesTheOneHeld)
+{
+    struct Case {
+        const char* name;
+        bool watched;
+        bool unwatchedSet;
+    };
+    const Case cases[] = {{"set", false, false},
+                          {"set unwatched", false, true},
+                          {"set with a property", true, false},
+                          {"set unwatched with a property", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WatchableValue<float> value(-0.0f);
+        if (c.watched) value.Property();
+        if (c.unwatchedSet) {
+            value.SetUnwatchedValue(0.0f);
+        } else {
+            value.SetValue(0.0f);
+        }
+        EXPECT_TRUE(std::signbit(value.Value()));
+        if (c.watched) {
+            EXPECT_TRUE(std::signbit(value.Property().Value()));
+        }
+        value.SetValue(1.5f);
+        EXPECT_EQ(value.Value(), 1.5f);
+    }
 }
