@@ -350,20 +350,20 @@ void CFighter::SetCharacteristics(std::optional<int> newStrength, std::optional<
 
 inline void CFighter::SetRealHealth(int value)
 {
-    SetVital(realHealthRP, std::max(0, value));
+    realHealthRP.SetValue(std::max(0, value));
     SetHealth(realHealthRP.Value() + armorRP.Value());
 }
 
 void CFighter::SetArmor(int value)
 {
-    SetVital(armorRP, std::max(0, value));
+    armorRP.SetValue(std::max(0, value));
     SetHealth(realHealthRP.Value() + armorRP.Value());
 }
 
 inline void CFighter::SetHealth(int value)
 {
     if (lifeState == LifeState::Alive && (value >= 1) != (Health() >= 1)) GetTeam().TargetsChanged();
-    SetVital(healthRP, value);
+    healthRP.SetValue(value);
 }
 
 void CFighter::PlaceChanged()
@@ -381,7 +381,7 @@ void CFighter::SetLifeState(LifeState state)
 
 void CFighter::SetEndurance(int value)
 {
-    SetVital(enduranceRP, std::clamp(value, 0, std::max(0, MaxEndurance())));
+    enduranceRP.SetValue(std::clamp(value, 0, std::max(0, MaxEndurance())));
 }
 
 float CFighter::HealthPct() const

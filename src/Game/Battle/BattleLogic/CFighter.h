@@ -34,6 +34,7 @@
 #include "Game/Battle/BattleLogic/Projectiles.h"
 #include "Game/Battle/BattleLogic/StateKind.h"
 #include "Game/Battle/BattleLogic/States/ControllingStateRunner.h"
+#include "Game/Battle/BattleLogic/WatchableValue.h"
 #include "Game/Common/Hexes/IHexPositionHolder.h"
 #include "Game/Subsystems/Tickable/ITimer.h"
 
@@ -243,18 +244,18 @@ public:
     int RealHealth() const { return realHealthRP.Value(); }
     int Armor() const { return armorRP.Value(); }
     int Health() const { return healthRP.Value(); }
-    const Engine::ReactiveProperty<int>& RealHealthRP() const { return realHealthRP; }
-    const Engine::ReactiveProperty<int>& ArmorRP() const { return armorRP; }
-    const Engine::ReactiveProperty<int>& HealthRP() const { return healthRP; }
+    const Engine::ReactiveProperty<int>& RealHealthRP() const { return realHealthRP.Property(); }
+    const Engine::ReactiveProperty<int>& ArmorRP() const { return armorRP.Property(); }
+    const Engine::ReactiveProperty<int>& HealthRP() const { return healthRP.Property(); }
     int MaxHealth = 0;
     float HealthPct() const;
     int Endurance() const { return enduranceRP.Value(); }
-    const Engine::ReactiveProperty<int>& EnduranceRP() const { return enduranceRP; }
+    const Engine::ReactiveProperty<int>& EnduranceRP() const { return enduranceRP.Property(); }
     int MaxEndurance() const { return maxEndurance; }
     float EndurancePct() const;
     float ManaCapacity() const { return manaCapacityRP.Value(); }
     int ManaCapacityInt() const { return static_cast<int>(manaCapacityRP.Value()); }
-    const Engine::ReactiveProperty<float>& ManaCapacityRP() const { return manaCapacityRP; }
+    const Engine::ReactiveProperty<float>& ManaCapacityRP() const { return manaCapacityRP.Property(); }
     int MaxManaCapacity() const { return data->ManaCapacity(); }
     int DefaultIntellegence() const { return defaultIntelligence; }
     int DefaultLucky() const { return defaultLucky; }
@@ -527,16 +528,6 @@ private:
     // Tells the team of a new hex or target (`Team::PlacesStamp`).
     void PlaceChanged();
     void SetEndurance(int value);
-    // A vital's new value: only a view watches the vitals, so a headless battle's every damage, spend and gain sets
-    // them without the call whose notification would find nobody.
-    template <class T>
-    [[gnu::always_inline]] static void SetVital(Engine::ReactiveProperty<T>& property, T value)
-    {
-        if (property.HasObservers())
-            property.SetValue(value);
-        else
-            property.SetUnwatchedValue(value);
-    }
     // The endurance after a refill's step of that many milliseconds.
     inline int RefilledEndurance(std::int64_t msecs) const;
     void MakeIdentificator() const;
@@ -599,11 +590,12 @@ private:
     std::unique_ptr<FloatModifiersList> missProbabilityModifiers;
     std::unique_ptr<FloatModifiersList> dodgeProbabilityModifiers;
     std::unique_ptr<FloatModifiersList> critProbabilityModifiers;
-    Engine::ReactiveProperty<int> enduranceRP;
-    Engine::ReactiveProperty<float> manaCapacityRP;
-    Engine::ReactiveProperty<int> armorRP;
-    Engine::ReactiveProperty<int> realHealthRP;
-    Engine::ReactiveProperty<int> healthRP;
+    // In place: the properties to watch them by are made only when asked for.
+    WatchableValue<int> enduranceRP;
+    WatchableValue<float> manaCapacityRP;
+    WatchableValue<int> armorRP;
+    WatchableValue<int> realHealthRP;
+    WatchableValue<int> healthRP;
     int maxEndurance;
     int enduranceRefillTime;
     int defaultIntelligence;
@@ -670,7 +662,7 @@ inline bool CFighter::SpendEndurance(int value)
     if (amount <= 0) return true;
     // DecEndurance's work for a positive amount.
     const int old = Endurance();
-    SetVital(enduranceRP, std::clamp(old - amount, 0, std::max(0, maxEndurance)));
+    enduranceRP.SetValue(std::clamp(old - amount, 0, std::max(0, maxEndurance)));
     return old - Endurance() == amount;
 }
 
@@ -680,7 +672,7 @@ inline void CFighter::AddMana(float value, bool spend)
         const float capacity = ManaCapacity();
         if (capacity <= 0) return;
         value = std::min(ManaModifier() * value, capacity);
-        SetVital(manaCapacityRP, capacity - value);
+        manaCapacityRP.SetValue(capacity - value);
     }
     GetTeam().AddMana(value);
 }

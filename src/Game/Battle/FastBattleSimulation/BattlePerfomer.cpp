@@ -8,6 +8,7 @@
 #include "Engine/Tasks/PooledShared.h"
 #include "Game/Battle/BattleLogic/Battle.h"
 #include "Game/Battle/BattleLogic/CFighter.h"
+#include "Game/Battle/BattleLogic/DumpData.h"
 #include "Game/Battle/BattleLogic/Events.h"
 #include "Game/Battle/BattleLogic/Exceptions.h"
 #include "Game/Battle/BattleLogic/Projectiles.h"
@@ -92,7 +93,7 @@ void BattlePerfomer::RetireViews()
     retired.swap(fighters);
 }
 
-std::shared_ptr<FighterView> BattlePerfomer::TakeRetired(int id, const std::string& kind, Position hex)
+std::shared_ptr<FighterView> BattlePerfomer::TakeRetired(int id, std::string_view kind, Position hex)
 {
     for (auto it = retired.begin(); it != retired.end(); ++it) {
         if (it->first != id || it->second->Kind() != kind) continue;
@@ -116,17 +117,34 @@ std::shared_ptr<FighterView> BattlePerfomer::ViewPtr(const CFighter& fighter) co
     return GetFighterView(fighter).shared_from_this();
 }
 
+namespace {
+
+// ViewKind read in place for stored data (every fighter of a series): a view is looked for at every fighter's
+// activation, and only a view made anew keeps a copy of its kind. Other data give theirs into `made`.
+std::string_view ViewKindOf(const CFighter& fighter, std::string& made)
+{
+    if (const BattleLogic::DFighterData* stored = fighter.Data()->AsStored()) {
+        if (stored->prefabName && !stored->prefabName->empty()) return *stored->prefabName;
+        return fighter.KindRef();
+    }
+    made = BattlePerfomer::ViewKind(fighter);
+    return made;
+}
+
+} // namespace
+
 FighterView& BattlePerfomer::GetOrCreateFighterView(const CFighter& fighter)
 {
+    std::string made;
+    const std::string_view kind = ViewKindOf(fighter, made);
     if (FighterView* view = FindView(fighter.Id())) {
-        Logger::Assert(view->Kind() == ViewKind(fighter));
+        Logger::Assert(view->Kind() == kind);
         view->SetHex(fighter.HexPosition());
         return *view;
     }
-    std::string kind = ViewKind(fighter);
     auto kept = TakeRetired(fighter.Id(), kind, fighter.HexPosition());
     fighters.emplace_back(fighter.Id(), kept ? std::move(kept)
-                                             : Engine::MakePooled<FighterView>(fighter.Id(), std::move(kind),
+                                             : Engine::MakePooled<FighterView>(fighter.Id(), std::string(kind),
                                                                                fighter.HexPosition(), pool));
     FighterView& view = *fighters.back().second;
     recentViews[SlotOf(fighter.Id())] = {fighter.Id(), &view};

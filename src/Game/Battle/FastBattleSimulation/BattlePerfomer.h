@@ -177,7 +177,7 @@ private:
     // team after team on the same places), the ones kept before and not taken go.
     void RetireViews();
     // A kept view of the id and kind made new on the hex, or null.
-    std::shared_ptr<FighterView> TakeRetired(int id, const std::string& kind, Position hex);
+    std::shared_ptr<FighterView> TakeRetired(int id, std::string_view kind, Position hex);
 
     Simulator* simulator;
     std::shared_ptr<DataContainer> data;
