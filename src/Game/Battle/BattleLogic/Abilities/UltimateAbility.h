@@ -35,7 +35,7 @@ public:
     std::int64_t CurrentCooldown() const { return currentCooldown; }
     std::int64_t RestCooldownTime() const { return restCooldownTime; }
     int CooldownFrozenCounter() const { return cooldownFrozenCounter; }
-    bool Disabled() const { return disablers && disablers->Disabled(); }
+    bool Disabled() const { return restHolds > 0 || (disablers && disablers->Disabled()); }
 
     // Starts the cooldown: the data's Cooldown, or with init its initial cooldown when it has one.
     void Start(bool init);
@@ -43,6 +43,19 @@ public:
     void UnFreezeCooldown();
     // One disabling hold; the ultimate stays disabled while any is held.
     [[nodiscard]] Engine::Subscription Disable();
+    // A rest's hold: the cooldown frozen and the ultimate disabled until the rest lets go. Counted in place rather
+    // than held as a disabling handle: a rest holds every ultimate of its fighter, some twenty times a battle, and
+    // its end lets go of each as surely as a handle would.
+    void HoldForRest()
+    {
+        FreezeCooldown();
+        ++restHolds;
+    }
+    void ReleaseRestHold()
+    {
+        UnFreezeCooldown();
+        --restHolds;
+    }
     // False without targets while the cooldown runs; else SelectTargets decides. Inline: every turn of a fighter
     // asks it of its ultimates, and most find them cooling down.
     bool CanBeApplied(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
@@ -103,6 +116,7 @@ private:
     std::int64_t currentCooldown = 0;
     std::int64_t restCooldownTime = 0;
     int cooldownFrozenCounter = 0;
+    int restHolds = 0;
     std::string cooldownText;
     // The cooldown's timer, kept in the ultimate and started again after it ran out or was paused: every rest pauses
     // and resumes every cooldown of its fighter. It ends with the ultimate.
