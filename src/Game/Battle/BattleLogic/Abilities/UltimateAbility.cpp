@@ -50,19 +50,11 @@ void UltimateAbility::CooldownFinished()
 
 void UltimateAbility::PauseCooldown()
 {
-    // A running cooldown that is not frozen has its timer waiting (its start, or its thaw, started it).
-    if (currentCooldown == 0 || cooldownFrozenCounter > 0) return;
     restCooldownTime = cooldownTimer.Dispose();
     if (currentCooldown < restCooldownTime)
         Logger::Assert(false,
                        fmt::format("[{0}:{1}] Ability {2} bad elapsed Time <{3} >= {4}>", Owner().Performer().Ticks(),
                                    Owner().ToString(), Kind(), currentCooldown, restCooldownTime));
-}
-
-void UltimateAbility::ContinueCooldown()
-{
-    if (currentCooldown == 0 || cooldownFrozenCounter > 0) return;
-    ScheduleCooldown(restCooldownTime);
 }
 
 std::string_view UltimateAbility::CooldownText()
@@ -77,18 +69,6 @@ std::string_view UltimateAbility::CooldownText()
         cooldownText.append(prefix).append(owner).append(1, ':').append(Kind());
     }
     return cooldownText;
-}
-
-void UltimateAbility::FreezeCooldown()
-{
-    if (cooldownFrozenCounter < 1) PauseCooldown();
-    ++cooldownFrozenCounter;
-}
-
-void UltimateAbility::UnFreezeCooldown()
-{
-    Logger::Assert(cooldownFrozenCounter > 0);
-    if (--cooldownFrozenCounter <= 0) ContinueCooldown();
 }
 
 Engine::Subscription UltimateAbility::Disable()

@@ -13,6 +13,7 @@
 #include "Game/Battle/BattleLogic/Projectiles.h"
 #include "Game/Common/Hexes/Position.h"
 #include "Game/Subsystems/Tickable/ITimer.h"
+#include "Game/Utils/Logger.h"
 
 namespace Game::BattleLogic {
 
@@ -39,8 +40,18 @@ public:
 
     // Starts the cooldown: the data's Cooldown, or with init its initial cooldown when it has one.
     void Start(bool init);
-    void FreezeCooldown();
-    void UnFreezeCooldown();
+    // Counted inline: a rest freezes every ultimate of its fighter, and only a running cooldown's first freeze and
+    // last thaw reach its timer.
+    void FreezeCooldown()
+    {
+        if (cooldownFrozenCounter < 1 && currentCooldown != 0) PauseCooldown();
+        ++cooldownFrozenCounter;
+    }
+    void UnFreezeCooldown()
+    {
+        Logger::Assert(cooldownFrozenCounter > 0);
+        if (--cooldownFrozenCounter <= 0 && currentCooldown != 0) ScheduleCooldown(restCooldownTime);
+    }
     // One disabling hold; the ultimate stays disabled while any is held.
     [[nodiscard]] Engine::Subscription Disable();
     // A rest's hold: the cooldown frozen and the ultimate disabled until the rest lets go. Counted in place rather
@@ -107,8 +118,8 @@ protected:
 private:
     void ScheduleCooldown(std::int64_t miliseconds);
     void CooldownFinished();
+    // A running cooldown's first freeze: its timer waits (its start, or its thaw, started it) and goes off the clock.
     void PauseCooldown();
-    void ContinueCooldown();
     // For a performer that reads debug texts.
     std::string_view CooldownText();
 
