@@ -22,6 +22,7 @@ namespace {
 class ProbeUltimate final : public UltimateAbility {
 public:
     using UltimateAbility::SelectEnemyTarget;
+    using UltimateAbility::SelectEnemyTargets;
     using UltimateAbility::SelectTargetForMeleeAOE;
     using UltimateAbility::SelectTargetsForRangeAOE;
     using UltimateAbility::UltimateAbility;
@@ -257,6 +258,13 @@ TEST_F(UltimateTest, SharedTargetChoices)
     EXPECT_EQ(ultimate.SelectEnemyTarget({&f2, &f3, &f4}), &f4);
     owner.SetCurrentTarget(nullptr);
     EXPECT_EQ(ultimate.SelectEnemyTarget({&f2, &f3, &f4}), &f2);
+
+    // The choice as the only target, set in place: the candidates may be the list itself, which keeps its room.
+    std::vector<CFighter*> kept{&f3, &f2, &f4};
+    kept.reserve(8);
+    ultimate.SelectEnemyTargets(kept, kept);
+    EXPECT_EQ(kept, (std::vector<CFighter*>{&f2}));
+    EXPECT_GE(kept.capacity(), 8u);
 
     // One adjacent enemy makes no sweep.
     std::vector<CFighter*> hit;

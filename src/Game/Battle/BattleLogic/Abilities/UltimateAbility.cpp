@@ -123,16 +123,19 @@ CFighter* UltimateAbility::SelectEnemyTarget(const std::vector<CFighter*>& targe
     CFighter& owner = Owner();
     if (owner.CurrentTarget() && std::find(targets.begin(), targets.end(), owner.CurrentTarget()) != targets.end())
         return owner.CurrentTarget();
-    std::vector<CFighter*> attackers;
+    // From the thread's pool: a turn with such an ultimate ready asks for them.
+    std::vector<CFighter*, Engine::Detail::FramePoolAllocator<CFighter*>> attackers;
     for (CFighter* target : targets)
         if (target->CurrentTarget() == &owner) attackers.push_back(target);
     if (!attackers.empty()) return Random().Element(attackers);
     return Random().Element(targets);
 }
 
-std::vector<CFighter*> UltimateAbility::SelectEnemyTargets(const std::vector<CFighter*>& targets)
+void UltimateAbility::SelectEnemyTargets(const std::vector<CFighter*>& candidates, std::vector<CFighter*>& targets)
 {
-    return {SelectEnemyTarget(targets)};
+    // Chosen before the list is set: the candidates may be the list itself.
+    CFighter* const chosen = SelectEnemyTarget(candidates);
+    targets.assign(1, chosen);
 }
 
 CFighter* UltimateAbility::SelectMeleeEnemyTarget(const std::vector<CFighter*>& targets)
@@ -152,7 +155,7 @@ bool UltimateAbility::SelectAdjacentEnemyTargets(TargetsProvider& targetsProvide
         targets.clear();
         return false;
     }
-    targets = SelectEnemyTargets(adjacent);
+    SelectEnemyTargets(adjacent, targets);
     return true;
 }
 

@@ -99,7 +99,9 @@ protected:
     // The owner's current target when a candidate, else a random one of those attacking the owner, else a
     // random candidate. The candidates must not be empty.
     CFighter* SelectEnemyTarget(const std::vector<CFighter*>& targets);
-    std::vector<CFighter*> SelectEnemyTargets(const std::vector<CFighter*>& targets);
+    // That choice as the only target, set in place: the list keeps its room (a fighter's loop keeps one list of its
+    // ultimates' targets for all its turns).
+    void SelectEnemyTargets(const std::vector<CFighter*>& candidates, std::vector<CFighter*>& targets);
     // The same among the candidates next to the owner.
     CFighter* SelectMeleeEnemyTarget(const std::vector<CFighter*>& targets);
     std::vector<CFighter*> SelectMeleeEnemyTargets(const std::vector<CFighter*>& targets);
