@@ -22,6 +22,7 @@ namespace {
 class ProbeUltimate final : public UltimateAbility {
 public:
     using UltimateAbility::SelectEnemyTarget;
+    using UltimateAbility::SelectEnemyTargets;
     using UltimateAbility::SelectTargetForMeleeAOE;
     using UltimateAbility::SelectTargetsForRangeAOE;
     using UltimateAbility::UltimateAbility;
@@ -194,6 +195,40 @@ TEST_F(UltimateTest, CanBeAppliedWaitsForTheCooldown)
     EXPECT_FALSE(ultimate.Disabled());
 }
 
+// A rest's counted hold and a control's disabling handle overlap: the ultimate stays disabled until both let go, in
+// either order, and only the rest's hold freezes the cooldown.
+TEST_F(UltimateTest, ARestHoldAndADisablingHandleEachKeepTheUltimateDisabled)
+{
+    for (const bool restEndsFirst : {true, false}) {
+        SCOPED_TRACE(restEndsFirst ? "the rest ends first" : "the control ends first");
+        auto b = Standers();
+        ProbeUltimate ultimate(UltimateData(1000, std::nullopt), b->Fighter(1), 0);
+        ultimate.Start(false);
+        b->Performer.Advance(400);
+        ultimate.HoldForRest();
+        auto control = ultimate.Disable();
+        EXPECT_TRUE(ultimate.Disabled());
+        EXPECT_EQ(ultimate.RestCooldownTime(), 600);
+        b->Performer.Advance(5000);
+        EXPECT_EQ(ultimate.CurrentCooldown(), 1000) << "frozen through the rest";
+        if (restEndsFirst) {
+            ultimate.ReleaseRestHold();
+            EXPECT_TRUE(ultimate.Disabled());
+            control.Dispose();
+        } else {
+            control.Dispose();
+            EXPECT_TRUE(ultimate.Disabled());
+            ultimate.ReleaseRestHold();
+        }
+        EXPECT_FALSE(ultimate.Disabled());
+        EXPECT_EQ(ultimate.CooldownFrozenCounter(), 0);
+        b->Performer.Advance(590);
+        EXPECT_EQ(ultimate.CurrentCooldown(), 1000);
+        b->Performer.Advance(10);
+        EXPECT_EQ(ultimate.CurrentCooldown(), 0) << "ready 600 ms after the rest";
+    }
+}
+
 TEST_F(UltimateTest, SharedTargetChoices)
 {
     const auto around = NeighboursOf({3, 3});
@@ -223,6 +258,13 @@ TEST_F(UltimateTest, SharedTargetChoices)
     EXPECT_EQ(ultimate.SelectEnemyTarget({&f2, &f3, &f4}), &f4);
     owner.SetCurrentTarget(nullptr);
     EXPECT_EQ(ultimate.SelectEnemyTarget({&f2, &f3, &f4}), &f2);
+
+    // The choice as the only target, set in place: the candidates may be the list itself, which keeps its room.
+    std::vector<CFighter*> kept{&f3, &f2, &f4};
+    kept.reserve(8);
+    ultimate.SelectEnemyTargets(kept, kept);
+    EXPECT_EQ(kept, (std::vector<CFighter*>{&f2}));
+    EXPECT_GE(kept.capacity(), 8u);
 
     // One adjacent enemy makes no sweep.
     std::vector<CFighter*> hit;

@@ -185,7 +185,7 @@ bool CyberneticBatAbility::SelectTargets(TargetsProvider& targetsProvider, std::
     const auto& enemies = targetsProvider.Enemies();
     targets.clear();
     if (enemies.empty()) return false;
-    targets = SelectEnemyTargets(RangeFirst(enemies));
+    SelectEnemyTargets(RangeFirst(enemies), targets);
     return true;
 }
 
@@ -259,7 +259,7 @@ bool AnesthesiaAbility::SelectTargets(TargetsProvider& targetsProvider, std::vec
         if (Filters::NotUnderControlAndStun(*enemy)) candidates.push_back(enemy);
     targets.clear();
     if (candidates.empty()) return false;
-    targets = SelectEnemyTargets(RangeFirst(candidates));
+    SelectEnemyTargets(RangeFirst(candidates), targets);
     return true;
 }
 

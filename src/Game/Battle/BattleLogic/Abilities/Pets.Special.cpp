@@ -137,7 +137,7 @@ bool FlyingHammerAbility::SelectTargets(TargetsProvider& targetsProvider, std::v
     const auto distant = Board().FilterNotNeighbours(Owner(), targetsProvider.Enemies());
     targets.clear();
     if (distant.empty()) return false;
-    targets = SelectEnemyTargets(distant);
+    SelectEnemyTargets(distant, targets);
     return true;
 }
 

@@ -50,19 +50,11 @@ void UltimateAbility::CooldownFinished()
 
 void UltimateAbility::PauseCooldown()
 {
-    // A running cooldown that is not frozen has its timer waiting (its start, or its thaw, started it).
-    if (currentCooldown == 0 || cooldownFrozenCounter > 0) return;
     restCooldownTime = cooldownTimer.Dispose();
     if (currentCooldown < restCooldownTime)
         Logger::Assert(false,
                        fmt::format("[{0}:{1}] Ability {2} bad elapsed Time <{3} >= {4}>", Owner().Performer().Ticks(),
                                    Owner().ToString(), Kind(), currentCooldown, restCooldownTime));
-}
-
-void UltimateAbility::ContinueCooldown()
-{
-    if (currentCooldown == 0 || cooldownFrozenCounter > 0) return;
-    ScheduleCooldown(restCooldownTime);
 }
 
 std::string_view UltimateAbility::CooldownText()
@@ -77,18 +69,6 @@ std::string_view UltimateAbility::CooldownText()
         cooldownText.append(prefix).append(owner).append(1, ':').append(Kind());
     }
     return cooldownText;
-}
-
-void UltimateAbility::FreezeCooldown()
-{
-    if (cooldownFrozenCounter < 1) PauseCooldown();
-    ++cooldownFrozenCounter;
-}
-
-void UltimateAbility::UnFreezeCooldown()
-{
-    Logger::Assert(cooldownFrozenCounter > 0);
-    if (--cooldownFrozenCounter <= 0) ContinueCooldown();
 }
 
 Engine::Subscription UltimateAbility::Disable()
@@ -143,16 +123,19 @@ CFighter* UltimateAbility::SelectEnemyTarget(const std::vector<CFighter*>& targe
     CFighter& owner = Owner();
     if (owner.CurrentTarget() && std::find(targets.begin(), targets.end(), owner.CurrentTarget()) != targets.end())
         return owner.CurrentTarget();
-    std::vector<CFighter*> attackers;
+    // From the thread's pool: a turn with such an ultimate ready asks for them.
+    std::vector<CFighter*, Engine::Detail::FramePoolAllocator<CFighter*>> attackers;
     for (CFighter* target : targets)
         if (target->CurrentTarget() == &owner) attackers.push_back(target);
     if (!attackers.empty()) return Random().Element(attackers);
     return Random().Element(targets);
 }
 
-std::vector<CFighter*> UltimateAbility::SelectEnemyTargets(const std::vector<CFighter*>& targets)
+void UltimateAbility::SelectEnemyTargets(const std::vector<CFighter*>& candidates, std::vector<CFighter*>& targets)
 {
-    return {SelectEnemyTarget(targets)};
+    // Chosen before the list is set: the candidates may be the list itself.
+    CFighter* const chosen = SelectEnemyTarget(candidates);
+    targets.assign(1, chosen);
 }
 
 CFighter* UltimateAbility::SelectMeleeEnemyTarget(const std::vector<CFighter*>& targets)
@@ -172,7 +155,7 @@ bool UltimateAbility::SelectAdjacentEnemyTargets(TargetsProvider& targetsProvide
         targets.clear();
         return false;
     }
-    targets = SelectEnemyTargets(adjacent);
+    SelectEnemyTargets(adjacent, targets);
     return true;
 }
 

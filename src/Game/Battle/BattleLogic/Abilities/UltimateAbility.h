@@ -13,6 +13,7 @@
 #include "Game/Battle/BattleLogic/Projectiles.h"
 #include "Game/Common/Hexes/Position.h"
 #include "Game/Subsystems/Tickable/ITimer.h"
+#include "Game/Utils/Logger.h"
 
 namespace Game::BattleLogic {
 
@@ -35,14 +36,37 @@ public:
     std::int64_t CurrentCooldown() const { return currentCooldown; }
     std::int64_t RestCooldownTime() const { return restCooldownTime; }
     int CooldownFrozenCounter() const { return cooldownFrozenCounter; }
-    bool Disabled() const { return disablers && disablers->Disabled(); }
+    bool Disabled() const { return restHolds > 0 || (disablers && disablers->Disabled()); }
 
     // Starts the cooldown: the data's Cooldown, or with init its initial cooldown when it has one.
     void Start(bool init);
-    void FreezeCooldown();
-    void UnFreezeCooldown();
+    // Counted inline: a rest freezes every ultimate of its fighter, and only a running cooldown's first freeze and
+    // last thaw reach its timer.
+    void FreezeCooldown()
+    {
+        if (cooldownFrozenCounter < 1 && currentCooldown != 0) PauseCooldown();
+        ++cooldownFrozenCounter;
+    }
+    void UnFreezeCooldown()
+    {
+        Logger::Assert(cooldownFrozenCounter > 0);
+        if (--cooldownFrozenCounter <= 0 && currentCooldown != 0) ScheduleCooldown(restCooldownTime);
+    }
     // One disabling hold; the ultimate stays disabled while any is held.
     [[nodiscard]] Engine::Subscription Disable();
+    // A rest's hold: the cooldown frozen and the ultimate disabled until the rest lets go. Counted in place rather
+    // than held as a disabling handle: a rest holds every ultimate of its fighter, some twenty times a battle, and
+    // its end lets go of each as surely as a handle would.
+    void HoldForRest()
+    {
+        FreezeCooldown();
+        ++restHolds;
+    }
+    void ReleaseRestHold()
+    {
+        UnFreezeCooldown();
+        --restHolds;
+    }
     // False without targets while the cooldown runs; else SelectTargets decides. Inline: every turn of a fighter
     // asks it of its ultimates, and most find them cooling down.
     bool CanBeApplied(TargetsProvider& targetsProvider, std::vector<CFighter*>& targets)
@@ -75,7 +99,9 @@ protected:
     // The owner's current target when a candidate, else a random one of those attacking the owner, else a
     // random candidate. The candidates must not be empty.
     CFighter* SelectEnemyTarget(const std::vector<CFighter*>& targets);
-    std::vector<CFighter*> SelectEnemyTargets(const std::vector<CFighter*>& targets);
+    // That choice as the only target, set in place: the list keeps its room (a fighter's loop keeps one list of its
+    // ultimates' targets for all its turns).
+    void SelectEnemyTargets(const std::vector<CFighter*>& candidates, std::vector<CFighter*>& targets);
     // The same among the candidates next to the owner.
     CFighter* SelectMeleeEnemyTarget(const std::vector<CFighter*>& targets);
     std::vector<CFighter*> SelectMeleeEnemyTargets(const std::vector<CFighter*>& targets);
@@ -94,8 +120,8 @@ protected:
 private:
     void ScheduleCooldown(std::int64_t miliseconds);
     void CooldownFinished();
+    // A running cooldown's first freeze: its timer waits (its start, or its thaw, started it) and goes off the clock.
     void PauseCooldown();
-    void ContinueCooldown();
     // For a performer that reads debug texts.
     std::string_view CooldownText();
 
@@ -103,6 +129,7 @@ private:
     std::int64_t currentCooldown = 0;
     std::int64_t restCooldownTime = 0;
     int cooldownFrozenCounter = 0;
+    int restHolds = 0;
     std::string cooldownText;
     // The cooldown's timer, kept in the ultimate and started again after it ran out or was paused: every rest pauses
     // and resumes every cooldown of its fighter. It ends with the ultimate.

@@ -13,11 +13,7 @@ RefillEndurance::RefillEndurance(CFighter& owner) : SimpleState(StateKind::refil
 void RefillEndurance::Start()
 {
     CFighter& owner = Owner();
-    disabled.reserve(owner.Ultimates().size());
-    for (const auto& ultimate : owner.Ultimates()) {
-        ultimate->FreezeCooldown();
-        disabled.push_back(ultimate->Disable());
-    }
+    for (const auto& ultimate : owner.Ultimates()) ultimate->HoldForRest();
     for (const auto& passive : owner.Passives()) passive->Deactivate(false);
     owner.ListenCalcApplyDamage(halvedDamage);
 }
@@ -26,9 +22,7 @@ void RefillEndurance::Stop()
 {
     CFighter& owner = Owner();
     for (const auto& passive : owner.Passives()) passive->Activate();
-    for (const auto& ultimate : owner.Ultimates()) ultimate->UnFreezeCooldown();
-    // The handles release their holds as they go, first to last.
-    disabled.clear();
+    for (const auto& ultimate : owner.Ultimates()) ultimate->ReleaseRestHold();
     halvedDamage.StopListening();
 }
 

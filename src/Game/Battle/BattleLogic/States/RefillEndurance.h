@@ -1,9 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "Engine/Reactive/Subscription.h"
-#include "Engine/Tasks/FramePool.h"
 #include "Game/Battle/BattleLogic/PriorityEvent.h"
 #include "Game/Battle/BattleLogic/States/State.h"
 
@@ -26,9 +22,7 @@ private:
         void OnEvent(DamageCalcEvent& e) override;
     };
 
-    // Held in the state itself, not in a composite made per rest: the ultimates' holds, then the halving of the
-    // damage, released in that order.
-    std::vector<Engine::Subscription, Engine::Detail::FramePoolAllocator<Engine::Subscription>> disabled;
+    // Held in the state itself, not in a subscription made per rest; the ultimates count their rest's holds.
     HalvedDamage halvedDamage;
 };
 
