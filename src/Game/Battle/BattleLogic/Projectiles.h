@@ -397,6 +397,9 @@ public:
     // The same for the shooter's projectile of `shot`: the one it held is renewed in place when nothing else holds
     // it (it landed, and its shot is over), else the shooter makes one.
     void SetOne(CFighter& shooter, const FighterShot& shot);
+    // The projectile such a SetOne renews in place (the one track's lone fighter projectile, landed, that nothing
+    // else holds), else null: inline, so that a performer renews it without a call (`CFighter::RenewProjectile`).
+    FighterProjectile* RenewableOne() const { return count == 1 ? Renewable(first) : nullptr; }
     void SetTracks(std::span<std::shared_ptr<IProjectile>> projectiles);
     // The same for the shooter's projectiles of `shots`, a track each: each track's projectile renewed in place when
     // nothing else holds it, else made by the shooter.

@@ -420,7 +420,13 @@ Engine::Task<bool> BattlePerfomer::ShootAtAsync(CFighter& fighter, const std::st
 {
     return PlayShot(
         fighter, animation, std::move(cancellationToken),
-        [&](BattleLogic::Projectiles& list) { list.SetOne(fighter, shot); },
+        [&](BattleLogic::Projectiles& list) {
+            // Nearly every shot renews the last one's projectile: in place here, without SetOne's call.
+            if (BattleLogic::FighterProjectile* kept = list.RenewableOne())
+                fighter.RenewProjectile(*kept, shot);
+            else
+                list.SetOne(fighter, shot);
+        },
         [&] { return BattleLogic::Projectiles::OneShot(fighter.CreateProjectile(shot)); });
 }
 
