@@ -115,8 +115,6 @@ protected:
         secondContinuation = {};
         return true;
     }
-
-protected:
     // Before a result is read: throws when the task has not completed, rethrows its failure. Read once per await,
     // so only the throws go out of line.
     void ReadResult()
