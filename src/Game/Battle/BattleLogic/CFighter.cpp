@@ -379,11 +379,6 @@ void CFighter::SetLifeState(LifeState state)
     if (IsAlive() != wasAlive) GetTeam().TargetsChanged();
 }
 
-void CFighter::SetEndurance(int value)
-{
-    enduranceRP.SetValue(std::clamp(value, 0, std::max(0, MaxEndurance())));
-}
-
 float CFighter::HealthPct() const
 {
     return static_cast<float>(Health()) / static_cast<float>(MaxHealth);

@@ -527,7 +527,8 @@ private:
     void SetLifeState(LifeState state);
     // Tells the team of a new hex or target (`Team::PlacesStamp`).
     void PlaceChanged();
-    void SetEndurance(int value);
+    // Held within 0 and the maximum; inline, as the spend of every attack that sets it.
+    void SetEndurance(int value) { enduranceRP.SetValue(std::clamp(value, 0, std::max(0, maxEndurance))); }
     // The endurance after a refill's step of that many milliseconds.
     inline int RefilledEndurance(std::int64_t msecs) const;
     void MakeIdentificator() const;
@@ -662,7 +663,7 @@ inline bool CFighter::SpendEndurance(int value)
     if (amount <= 0) return true;
     // DecEndurance's work for a positive amount.
     const int old = Endurance();
-    enduranceRP.SetValue(std::clamp(old - amount, 0, std::max(0, maxEndurance)));
+    SetEndurance(old - amount);
     return old - Endurance() == amount;
 }
 
