@@ -106,32 +106,33 @@ std::shared_ptr<FighterView> BattlePerfomer::TakeRetired(int id, std::string_vie
     return nullptr;
 }
 
+namespace {
+
+// ViewKind, read in place for stored data (every fighter of a series): a view is looked for at every fighter's
+// activation, and only a view made anew keeps a copy of its kind. Other data give their template name into `made`.
+[[gnu::always_inline]] inline std::string_view ViewKindOf(const CFighter& fighter, std::string& made)
+{
+    std::string_view prefab;
+    if (const BattleLogic::DFighterData* stored = fighter.Data()->AsStored()) {
+        if (stored->prefabName) prefab = *stored->prefabName;
+    } else {
+        prefab = made = fighter.PrefabName();
+    }
+    return prefab.empty() ? std::string_view(fighter.KindRef()) : prefab;
+}
+
+} // namespace
+
 std::string BattlePerfomer::ViewKind(const CFighter& fighter)
 {
-    std::string prefab = fighter.PrefabName();
-    return prefab.empty() ? fighter.KindRef() : prefab;
+    std::string made;
+    return std::string(ViewKindOf(fighter, made));
 }
 
 std::shared_ptr<FighterView> BattlePerfomer::ViewPtr(const CFighter& fighter) const
 {
     return GetFighterView(fighter).shared_from_this();
 }
-
-namespace {
-
-// ViewKind read in place for stored data (every fighter of a series): a view is looked for at every fighter's
-// activation, and only a view made anew keeps a copy of its kind. Other data give theirs into `made`.
-std::string_view ViewKindOf(const CFighter& fighter, std::string& made)
-{
-    if (const BattleLogic::DFighterData* stored = fighter.Data()->AsStored()) {
-        if (stored->prefabName && !stored->prefabName->empty()) return *stored->prefabName;
-        return fighter.KindRef();
-    }
-    made = BattlePerfomer::ViewKind(fighter);
-    return made;
-}
-
-} // namespace
 
 FighterView& BattlePerfomer::GetOrCreateFighterView(const CFighter& fighter)
 {
