@@ -171,12 +171,18 @@ FighterView::~FighterView()
     Dispose();
 }
 
-void FighterView::SetHex(Position value)
+// Inline into both its callers: a walk's end places the view so.
+[[gnu::always_inline]] inline void FighterView::PlaceOn(Position value, Engine::Vector2 centre)
 {
     stepped = false;
     hex = value;
-    position = Utils::Vector2FromHex(value);
-    hexCentre = CellCentre(value, position);
+    position = centre;
+    hexCentre = CellCentre(value, centre);
+}
+
+void FighterView::SetHex(Position value)
+{
+    PlaceOn(value, Utils::Vector2FromHex(value));
 }
 
 void FighterView::SetHexThroughPartition(Engine::Vector2 point) const
@@ -354,14 +360,10 @@ void FighterView::OnMoveEnd(MoveEvent& event)
     // An event of its own lets go of it here, as the view's own event is let go of by nobody.
     const auto keep = busyMove.get() == &event ? std::move(busyMove) : nullptr;
     // The destination is its hex's centre, which the look at the centre gives to that hex without the partition.
-    if (InCellSquare(event.toHex)) {
-        stepped = false;
-        position = event.destination;
-        hex = event.toHex;
-        hexCentre = event.destination;
-    } else {
+    if (InCellSquare(event.toHex))
+        PlaceOn(event.toHex, event.destination);
+    else
         SetBoardPoint(event.destination);
-    }
     // Taken out first: the view's own event keeps nothing of a move that ended, and the call may start the next.
     const auto onMove = std::move(event.onMove);
     event.onMove = nullptr;

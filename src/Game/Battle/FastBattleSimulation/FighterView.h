@@ -223,6 +223,8 @@ private:
     // the turn it skips saves no registers for it.
     [[gnu::noinline]] void TurnToHex(Position target);
     void OnMoveEnd(MoveEvent& event);
+    // On the hex, at its centre's board point (`Utils::Vector2FromHex`, or a walk's destination worked out so).
+    void PlaceOn(Position value, Engine::Vector2 centre);
 
     // The hex under a board point, asked at every tick of a walk: the point mostly stays well inside the hex it
     // was on, which a look at the hex's centre tells (inline into the walk's tick), and only the rest goes through
