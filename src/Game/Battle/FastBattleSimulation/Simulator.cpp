@@ -227,8 +227,7 @@ void AsyncEvent::Schedule(Simulator& owner, double seconds)
 
 void AsyncEvent::Execute(Simulator&)
 {
-    if (status != Status::Pending) return;
-    Complete(true);
+    ExecuteWith([this](bool completed) { OnCompleting(completed); });
 }
 
 void AsyncEvent::Stop()

@@ -319,6 +319,12 @@ protected:
             current->CompleteAndResume();
         }
     }
+    // What the run does, with the end's hook called straight (see CompleteWith): a pending event completes with true.
+    template <class Hook>
+    [[gnu::always_inline]] void ExecuteWith(Hook&& onCompleting)
+    {
+        if (status == Status::Pending) CompleteWith(true, onCompleting);
+    }
     // Inline, as the wait that asks for it: nearly every wait registers one token on an event that holds none.
     void RegisterCancellation(const Engine::CancellationToken& token)
     {

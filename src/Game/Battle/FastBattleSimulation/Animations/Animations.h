@@ -58,8 +58,7 @@ public:
     // Its end handled without the virtual hook between, as a timeline's is.
     void Execute(Simulator&) override
     {
-        if (GetStatus() != Status::Pending) return;
-        CompleteWith(true, [this](bool completed) { OnCompleting(completed); });
+        ExecuteWith([this](bool completed) { OnCompleting(completed); });
     }
 
 protected:
@@ -208,8 +207,7 @@ public:
     // Every play of a timeline ends here: its end is handled without the virtual hook between.
     void Execute(Simulator&) override
     {
-        if (GetStatus() != Status::Pending) return;
-        CompleteWith(true, [this](bool completed) { OnCompleting(completed); });
+        ExecuteWith([this](bool completed) { OnCompleting(completed); });
     }
     ComplexAnimation* parent;
 
